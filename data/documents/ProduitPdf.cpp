@@ -1,0 +1,63 @@
+// Met en page un document HTML du projet (guide, crédits) en PDF A4, au moment de la construction,
+// avec le moteur de texte de Qt : le même rendu sur toutes les machines, sans outil de plus.
+#include <QFile>
+#include <QGuiApplication>
+#include <QMarginsF>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPdfWriter>
+#include <QTextDocument>
+#include <QTextStream>
+
+#include <cstdio>
+
+int main(int argc, char* argv[])
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication application(argc, argv);
+    if (argc != 4)
+    {
+        std::fprintf(stderr, "usage : ProduitPdf source.html sortie.pdf titre\n");
+        return 2;
+    }
+    QFile source(QString::fromLocal8Bit(argv[1]));
+    if (!source.open(QIODevice::ReadOnly | QIODevice::Text))
+    {
+        std::fprintf(stderr, "source illisible : %s\n", argv[1]);
+        return 1;
+    }
+    const QString html = QString::fromUtf8(source.readAll());
+
+    // Écrit sous un nom provisoire : une construction interrompue ne laisse pas de PDF tronqué.
+    const QString sortie = QString::fromLocal8Bit(argv[2]);
+    const QString provisoire = sortie + QStringLiteral(".provisoire");
+    {
+        QPdfWriter pdf(provisoire);
+        pdf.setTitle(QString::fromUtf8(argv[3]));
+        pdf.setCreator(QStringLiteral("Kelan"));
+        pdf.setResolution(300);
+        pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                      QMarginsF(18, 16, 18, 16), QPageLayout::Millimeter));
+
+        QTextDocument document;
+        QFont police(QStringLiteral("DejaVu Serif"));
+        police.setPointSizeF(10.5);
+        document.setDefaultFont(police);
+        document.setDefaultStyleSheet(QStringLiteral(
+            "h1 { font-family: 'DejaVu Sans'; color: #7a1f1f; }"
+            "h2 { font-family: 'DejaVu Sans'; color: #7a1f1f; margin-top: 14px; }"
+            "h3 { font-family: 'DejaVu Sans'; color: #333333; margin-top: 10px; }"
+            "p { margin-bottom: 6px; }"
+            "td, th { padding: 3px; }"));
+        document.setHtml(html);
+        // Sans taille de page donnée, l'impression pagine elle-même et numérote les pages.
+        document.print(&pdf);
+    }
+    QFile::remove(sortie);
+    if (!QFile::rename(provisoire, sortie))
+    {
+        std::fprintf(stderr, "impossible d'écrire %s\n", argv[2]);
+        return 1;
+    }
+    return 0;
+}
