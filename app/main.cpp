@@ -1,4 +1,5 @@
 #include "main/ui/Form1.h"
+#include "platform/dialogs/ui/TraductionsQt.h"
 #include "platform/ephemeris/Ephemerides.h"
 
 #include <QApplication>
@@ -9,6 +10,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Kelan"));
     QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
+    plateforme::ChargeTraductionsQt(app);
 
     // Les fichiers d'éphémérides installés, ou les éphémérides analytiques de la bibliothèque.
     plateforme::PrepareEphemerides();
