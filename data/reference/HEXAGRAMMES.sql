@@ -1,6 +1,15 @@
--- Les 64 hexagrammes du Yi King, numérotés dans la suite traditionnelle du roi Wen :
--- nom transcrit et sens court. Les textes longs (connexion, jugement, commentaire, image et
--- textes des traits) accompagnent la fenêtre du Yi King.
+-- Les 64 hexagrammes du Yi King, numérotés dans la suite traditionnelle du roi Wen.
+-- Textes propres au programme, lus par la description d'un hexagramme, la fenêtre du Yi King
+-- et l'inspecteur du thème. Ils passent tels quels dans le texte riche : ni barre oblique
+-- inverse ni accolade ; un saut de ligne y devient un changement de paragraphe.
+--   Nom, comment      nom transcrit et sens court
+--   ordre             pourquoi l'hexagramme suit le précédent dans la suite
+--   Connexion         sa place face aux autres figures (figure inverse, figure opposée, trigrammes)
+--   Jugement          l'oracle attaché à la figure
+--   CommentDecision   le commentaire de ce jugement
+--   Image             l'image des deux trigrammes et la conduite qu'elle inspire
+--   Tk_9, Tk_6        texte du trait k (1 en bas, 6 en haut) : seul le champ de la valeur du trait
+--                     est rempli, 9 pour un trait plein, 6 pour un trait brisé ; l'autre reste NULL.
 CREATE TABLE HEXAGRAMMES (
     num INTEGER PRIMARY KEY,
     Nom TEXT NOT NULL,
@@ -9,7 +18,19 @@ CREATE TABLE HEXAGRAMMES (
     Connexion TEXT NOT NULL DEFAULT '',
     Jugement TEXT NOT NULL DEFAULT '',
     CommentDecision TEXT NOT NULL DEFAULT '',
-    Image TEXT NOT NULL DEFAULT ''
+    Image TEXT NOT NULL DEFAULT '',
+    T1_6 TEXT,
+    T1_9 TEXT,
+    T2_6 TEXT,
+    T2_9 TEXT,
+    T3_6 TEXT,
+    T3_9 TEXT,
+    T4_6 TEXT,
+    T4_9 TEXT,
+    T5_6 TEXT,
+    T5_9 TEXT,
+    T6_6 TEXT,
+    T6_9 TEXT
 );
 INSERT INTO HEXAGRAMMES (num, Nom, comment) VALUES
 (1, 'K''ien', 'Le Créateur'),
@@ -76,3 +97,123 @@ INSERT INTO HEXAGRAMMES (num, Nom, comment) VALUES
 (62, 'Siao Kouo', 'La Prépondérance du petit'),
 (63, 'Ki Tsi', 'Après l''accomplissement'),
 (64, 'Wei Tsi', 'Avant l''accomplissement');
+
+-- 1 : traits, du bas vers le haut, 9 9 9 9 9 9
+UPDATE HEXAGRAMMES SET
+    ordre = 'Le Créateur ouvre la suite des soixante-quatre figures : avant toute chose il y a le ciel et la force qui met en mouvement. Tout ce qui vient ensuite procède de cette première impulsion, que la figure suivante recevra et portera à son terme.',
+    Connexion = 'Le Créateur et le Réceptif forment le couple d''où naissent toutes les autres figures : l''un est fermeté, l''autre souplesse. Six traits pleins répondent ici à six traits brisés ; chacun des soixante-deux hexagrammes qui suivent mêle, dans une proportion qui lui est propre, la part de l''un et la part de l''autre.',
+    Jugement = 'Élan premier, libre passage, profit, fermeté juste : le Créateur réunit les quatre qualités qui font aboutir une entreprise. Celui qui agit en accord avec le ciel réussit à l''origine et jusqu''au bout.',
+    CommentDecision = 'Le ciel est la source à laquelle tous les êtres empruntent leur commencement. Comme le soleil qui parcourt sans relâche son chemin, le Créateur agit à chaque étape en son temps : les six traits sont six moments d''une même montée, et le sage qui les comprend sait quand avancer et quand se retenir. La durée naît de cet accord avec le rythme du ciel.',
+    Image = 'Le ciel, redoublé, poursuit sa course sans jamais faiblir. L''homme noble en tire la leçon : il se fortifie sans cesse et ne laisse pas retomber son effort.',
+    T1_9 = 'Le dragon est encore caché sous les eaux. La force existe, mais son heure n''est pas venue : agir maintenant la gaspillerait. Il convient de mûrir en silence.',
+    T2_9 = 'Le dragon paraît dans les champs. Les qualités commencent à se montrer, sans titre ni pouvoir ; il est bon de rencontrer une personne d''expérience qui saura les reconnaître et les guider.',
+    T3_9 = 'Tout le jour l''homme noble travaille avec ardeur, et le soir encore il reste attentif à ce qu''il a fait. La position est exposée, entre le bas et le haut : la vigilance écarte la faute.',
+    T4_9 = 'Le dragon hésite au-dessus de l''abîme, prêt à s''élever ou à replonger. C''est l''heure du libre choix : celui qui reste fidèle à lui-même, quel que soit le parti qu''il prend, ne commet pas d''erreur.',
+    T5_9 = 'Le dragon vole dans le ciel. La force atteint sa pleine expression et son influence s''étend à tous ; il est avantageux de s''associer à des êtres de valeur qui répondent à cet élan.',
+    T6_9 = 'Le dragon arrogant s''est élevé trop haut. Qui veut dépasser la mesure se coupe des autres et connaîtra le regret : la force qui ne sait plus s''arrêter se retourne contre elle-même.'
+WHERE num = 1;
+
+-- 2 : traits, du bas vers le haut, 6 6 6 6 6 6
+UPDATE HEXAGRAMMES SET
+    ordre = 'Après le ciel vient la terre. Le Créateur donne l''impulsion, le Réceptif lui offre un lieu où prendre forme ; ensemble ils rendent possible tout ce qui suit, et c''est pourquoi tous deux se tiennent en tête du livre.',
+    Connexion = 'Six traits brisés, exacte contrepartie du Créateur. Là où le ciel est ferme, la terre est souple ; là où il commence, elle achève. Le Réceptif n''est pas une faiblesse : c''est la force de porter, de nourrir et de suivre, sans laquelle l''élan du ciel resterait sans effet.',
+    Jugement = 'Réussite sublime par la docilité de la jument, qui parcourt la terre sans se lasser. Celui qui veut précéder s''égare ; celui qui suit trouve un guide. On gagne des amis au sud-ouest, on s''en sépare au nord-est. Une fermeté paisible apporte le bonheur.',
+    CommentDecision = 'La terre accueille sans choisir et donne corps à chaque être. Son étendue est sans limite, sa bonté aussi large que sa surface. Elle ne cherche pas à prendre la tête : elle reçoit l''impulsion et la mène à son terme. Les amis du sud-ouest sont ceux de même nature avec qui l''on travaille ; l''éloignement du nord-est prépare la rencontre avec celui qu''on doit servir.',
+    Image = 'La terre s''étend, ample et accueillante. L''homme noble, à son exemple, élargit sa bienveillance et porte les êtres avec générosité.',
+    T1_6 = 'Sous les pas, un givre léger : la glace dure n''est pas loin. Les premiers signes d''un déclin sont minimes, mais ils annoncent une suite ; les remarquer à temps permet d''y parer.',
+    T2_6 = 'Droit, carré, vaste. Sans rien fabriquer ni calculer, on accomplit tout ce qui est nécessaire, car on suit sa nature. Rien qui ne soit favorable.',
+    T3_6 = 'Les qualités restent voilées et l''on sait demeurer ferme. Au service d''un maître, on ne cherche pas à s''attribuer l''œuvre ; on la conduit jusqu''à son terme sans réclamer de gloire.',
+    T4_6 = 'Le sac est noué. Le temps est à la réserve : ni blâme ni louange pour qui se tait et garde ses pensées pour lui.',
+    T5_6 = 'Un vêtement de dessous jaune : grand bonheur. La couleur du centre et de la terre dit une valeur réelle qui se manifeste avec discrétion, sans s''imposer.',
+    T6_6 = 'Des dragons combattent dans la campagne ; leur sang est noir et jaune. Le principe sombre, poussé à l''extrême, prétend égaler la lumière : le conflit blesse les deux partis.'
+WHERE num = 2;
+
+-- 3 : traits, du bas vers le haut, 9 6 6 6 9 6
+UPDATE HEXAGRAMMES SET
+    ordre = 'Quand le ciel et la terre ont paru, les êtres naissent et emplissent l''espace entre eux. Cette première profusion est encore désordonnée : d''où la Difficulté initiale, qui est l''effort de toute chose à son commencement.',
+    Connexion = 'La Difficulté initiale et la Folie juvénile se font pendant : l''une est la pousse qui perce le sol sans avoir encore trouvé sa place, l''autre l''ignorance qui cherche un maître. Dans la première, le mouvement du tonnerre se heurte au danger de l''eau ; dans la seconde, la figure retournée, le danger s''arrête au pied de la montagne.',
+    Jugement = 'Les débuts sont laborieux mais riches de promesses ; la fermeté est féconde. Il ne faut pas entreprendre à la hâte ; il est avantageux de s''entourer d''aides.',
+    CommentDecision = 'Le fort et le faible se rencontrent pour la première fois, et cela ne va pas sans peine. Le tonnerre se meut au sein de l''eau dangereuse ; la pluie qui menace emplit tout. Dans ce désordre naissant, il vaut mieux établir des appuis que croire le repos arrivé.',
+    Image = 'Des nuées et le tonnerre : l''orage n''a pas encore éclaté. L''homme noble démêle les fils et met en ordre ce qui est confus, comme on prépare la trame d''une étoffe.',
+    T1_9 = 'On hésite, arrêté devant l''obstacle. Mieux vaut demeurer ferme que forcer ; il est bon de chercher des alliés, et celui qui se place humblement au-dessous des autres gagne leur concours.',
+    T2_6 = 'Les difficultés s''accumulent ; chevaux et char tournent sur place. Quelqu''un s''approche, non en ennemi mais en prétendant ; la jeune fille refuse de se lier trop tôt. Après dix ans vient le moment juste.',
+    T3_6 = 'Chasser le cerf sans guide mène au fond de la forêt, où l''on se perd. L''homme avisé reconnaît les signes et renonce ; s''obstiner conduit à l''humiliation.',
+    T4_6 = 'Chevaux et char se séparent. Il faut chercher l''union avec celui qui appelle ; aller à sa rencontre est favorable, car on ne peut franchir seul ce passage.',
+    T5_9 = 'Les bienfaits se heurtent à des obstacles. Dans les petites choses, la persévérance réussit ; dans les grandes, vouloir imposer sa générosité par la force tourne mal.',
+    T6_6 = 'Chevaux et char tournent sur place ; des larmes de sang coulent. Celui qui cède à l''accablement au lieu de chercher de l''aide reste prisonnier de sa peine ; un tel état ne peut durer.'
+WHERE num = 3;
+
+-- 4 : traits, du bas vers le haut, 6 9 6 6 6 9
+UPDATE HEXAGRAMMES SET
+    ordre = 'Ce qui vient de naître est encore ignorant et enveloppé, comme une jeune pousse. Après la Difficulté initiale vient donc la Folie juvénile : l''immaturité qui appelle l''éducation.',
+    Connexion = 'Au pied de la montagne jaillit une source qui ne sait pas encore où couler. La Folie juvénile complète la Difficulté initiale : celle-ci est l''effort de naître, celle-là le besoin d''être instruit. Les deux figures ne sont que la même forme renversée.',
+    Jugement = 'La jeunesse inexpérimentée peut réussir. Ce n''est pas au maître de chercher l''élève, c''est l''élève qui vient au maître. À la première question, une réponse ; à celui qui importune par des questions répétées, aucune. La persévérance est favorable.',
+    CommentDecision = 'Le danger est en bas, l''arrêt en haut : devant le péril, on s''immobilise sans savoir que faire, et c''est là l''ignorance. Le trait ferme de la deuxième place est le maître ; le trait souple de la cinquième, qui lui répond, est l''élève venu de lui-même. Former droitement ce qui est jeune est une tâche sainte.',
+    Image = 'Une source jaillit au pied de la montagne. L''homme noble agit avec résolution, comme l''eau qui remplit chaque creux avant de poursuivre, et nourrit ainsi son caractère.',
+    T1_6 = 'Pour éveiller l''esprit obtus, une discipline est utile ; elle ôte les entraves. Mais la contrainte qui dure au-delà du nécessaire humilie et ne forme plus.',
+    T2_9 = 'Supporter les ignorants avec bienveillance, accueillir même les faibles : bonheur. Celui qui a la force sans l''orgueil peut, comme un fils digne, porter la maison.',
+    T3_6 = 'Ne pas prendre une jeune femme qui, à la vue d''un homme riche, perd la maîtrise d''elle-même. Qui se jette vers l''éclat extérieur renonce à sa propre dignité ; rien de bon n''en sort.',
+    T4_6 = 'L''ignorance enfermée dans ses chimères s''éloigne de tout maître. Elle se réserve ainsi l''humiliation : la réalité finira par la détromper.',
+    T5_6 = 'La candeur de l''enfant qui demande : bonheur. Celui qui cherche l''enseignement sans prétention, ouvert et docile, reçoit ce dont il a besoin.',
+    T6_9 = 'Punir la sottise : on ne gagne rien à la maltraiter, on gagne à la préserver des torts. La correction doit prévenir le désordre, non devenir une violence à son tour.'
+WHERE num = 4;
+
+-- 5 : traits, du bas vers le haut, 9 9 9 6 9 6
+UPDATE HEXAGRAMMES SET
+    ordre = 'Ce qui est jeune a besoin d''être nourri. L''Attente suit la Folie juvénile, car la nourriture, comme la pluie, ne vient qu''en son temps : il faut savoir l''attendre.',
+    Connexion = 'L''Attente et le Conflit sont la même figure retournée. Dans l''une, la force du ciel se tient devant le danger et patiente ; dans l''autre, elle lui tourne le dos et s''oppose. L''Attente, c''est ne pas avancer ; le Conflit, c''est ne pas s''accorder.',
+    Jugement = 'Attendre avec sincérité apporte la lumière et le succès. La fermeté est bénéfique ; il est favorable de traverser la grande eau.',
+    CommentDecision = 'Le danger est devant ; la force, qui ne se précipite pas, ne s''y enlise pas. Le trait ferme de la cinquième place, au centre du trigramme de l''eau, occupe le rang qui lui revient : c''est la confiance qui soutient l''attente. Quand le moment vient, la traversée réussit.',
+    Image = 'Des nuages montent au ciel : la pluie viendra. L''homme noble mange, boit et garde un cœur serein ; il sait que le temps fera son œuvre.',
+    T1_9 = 'Attendre dans la prairie, loin du danger. Mieux vaut garder le cours ordinaire de sa vie sans s''agiter : la constance évite la faute.',
+    T2_9 = 'Attendre sur le sable, près de l''eau. Quelques paroles critiques se font entendre ; qui reste calme et ne répond pas à l''agitation voit l''issue heureuse.',
+    T3_9 = 'Attendre dans la boue, au bord même du fleuve. On s''est avancé trop tôt et l''on attire l''ennemi ; seule une prudence grave peut encore éviter le dommage.',
+    T4_6 = 'Attendre dans le sang. On est au cœur du danger ; il faut sortir du trou en se laissant porter par les circonstances, sans se débattre.',
+    T5_9 = 'Attendre auprès du vin et des mets. Au milieu du danger vient une pause : on en profite pour reprendre des forces, sans perdre de vue le but. La fermeté est heureuse.',
+    T6_6 = 'On tombe dans la fosse ; trois hôtes arrivent sans avoir été invités. Les honorer et les recevoir avec égards amène finalement le bonheur, car l''aide vient d''où on ne l''attendait pas.'
+WHERE num = 5;
+
+-- 6 : traits, du bas vers le haut, 6 9 6 9 9 9
+UPDATE HEXAGRAMMES SET
+    ordre = 'Autour de la nourriture naissent les querelles : là où chacun attend sa part, les intérêts se heurtent. Le Conflit vient donc après l''Attente.',
+    Connexion = 'Le ciel monte, l''eau descend : les deux trigrammes s''écartent l''un de l''autre, image de deux volontés qui ne se rejoignent pas. Renversée, la figure redevient l''Attente ; avec l''Armée qui la suit, elle montre comment la discorde intérieure devient lutte ouverte.',
+    Jugement = 'On a raison mais on se heurte à une opposition. S''arrêter à mi-chemin avec prudence est favorable ; aller jusqu''au bout est funeste. Il est bon de voir un grand homme, défavorable de traverser la grande eau.',
+    CommentDecision = 'La force est en haut, le danger en bas : qui est à la fois dur et retors cherche la querelle. Le trait ferme du centre inférieur vient du dehors et demeure au milieu ; il sait s''arrêter. Un arbitre impartial, le trait central du haut, peut trancher ; se lancer dans une grande entreprise en pleine querelle serait tomber dans l''abîme.',
+    Image = 'Le ciel et l''eau vont en sens contraire. L''homme noble, dans chaque affaire qu''il engage, prend soin du commencement pour ôter d''avance les causes de querelle.',
+    T1_6 = 'On ne prolonge pas l''affaire. Il y a quelques paroles, mais elles restent sans suite, et la fin est heureuse ; le faible ne doit pas pousser un litige qui le dépasse.',
+    T2_9 = 'Incapable de l''emporter, on rentre chez soi et l''on se retire. Les trois cents familles du bourg restent à l''abri : céder à temps épargne tout un entourage.',
+    T3_6 = 'On vit de l''acquis ancien, de ce qui revient à chacun par mérite. La persévérance, même menacée, finit bien ; au service d''un roi, on ne recherche pas l''œuvre pour soi-même.',
+    T4_9 = 'On ne parvient pas à plaider ; on se retourne, on accepte ce qui est juste et l''on change d''attitude. La paix intérieure retrouvée porte bonheur.',
+    T5_9 = 'Plaider devant celui qui juge avec droiture : grand bonheur. Quand l''arbitre est juste et placé au centre, celui qui a raison obtient réparation.',
+    T6_9 = 'Même si l''on reçoit une ceinture de cuir en récompense, on en sera dépouillé trois fois avant la fin de la matinée. La victoire arrachée par la querelle ne donne pas d''honneur durable.'
+WHERE num = 6;
+
+-- 7 : traits, du bas vers le haut, 6 9 6 6 6 6
+UPDATE HEXAGRAMMES SET
+    ordre = 'Lorsque la querelle s''étend, des foules se lèvent les unes contre les autres. L''Armée suit le Conflit : c''est la masse rassemblée qu''il faut discipliner.',
+    Connexion = 'Un seul trait ferme, au centre du trigramme inférieur, commande cinq traits souples : c''est le général au milieu de ses troupes. L''Armée et la Solidarité se répondent, la première rassemblant les hommes pour le combat, la seconde les unissant autour d''un prince.',
+    Jugement = 'L''armée demande de la fermeté et un chef expérimenté ; ainsi, bonheur et aucune faute.',
+    CommentDecision = 'Le danger est caché sous la docilité : l''eau sous la terre, comme la force militaire au sein du peuple. Le trait ferme du centre, soutenu par le souverain souple de la cinquième place, mène les autres sur une voie droite. Celui qui conduit la foule avec justice gagne son adhésion, même à travers les épreuves.',
+    Image = 'Au milieu de la terre, il y a l''eau. L''homme noble, comme la terre qui contient les eaux, accueille le peuple et en fait croître les forces.',
+    T1_6 = 'Une armée doit se mettre en marche selon des règles. Sans ordre, même un succès serait un malheur.',
+    T2_9 = 'Au milieu de l''armée, le chef reçoit trois fois la faveur du roi. Il est à sa place, partage le sort des siens et jouit de la confiance d''en haut : bonheur, aucune faute.',
+    T3_6 = 'Peut-être l''armée ramène-t-elle des cadavres sur ses chariots. Quand plusieurs veulent commander à la fois, la défaite est proche.',
+    T4_6 = 'L''armée se retire. Reculer devant une force supérieure n''est pas une faute : c''est sauver ses gens.',
+    T5_6 = 'Il y a du gibier dans les champs : il est bon de le saisir. Que l''aîné mène l''armée ; si le cadet la conduit, il ramènera des morts, et la constance même serait funeste. Le souverain doit confier la guerre à l''homme d''expérience.',
+    T6_6 = 'Le grand prince publie ses ordres, fonde des États et investit des familles. Mais qu''il n''emploie pas des hommes vulgaires : la victoire acquise, la récompense doit aller aux dignes.'
+WHERE num = 7;
+
+-- 8 : traits, du bas vers le haut, 6 6 6 6 9 6
+UPDATE HEXAGRAMMES SET
+    ordre = 'Une multitude rassemblée a besoin de liens : les hommes se regroupent autour d''un centre. C''est pourquoi la Solidarité suit l''Armée.',
+    Connexion = 'L''eau repose sur la terre et s''unit à elle sans intervalle. Un seul trait ferme, à la place du souverain, rassemble autour de lui les cinq autres ; dans l''Armée, figure renversée, ce trait ferme descendu au rang du général commande au lieu de réunir.',
+    Jugement = 'L''union apporte le bonheur. Qu''on s''interroge encore une fois sur sa propre grandeur, sa constance et sa durée : alors aucune faute. Ceux qui hésitent viennent peu à peu ; celui qui arrive trop tard connaît le malheur.',
+    CommentDecision = 'La solidarité est une aide mutuelle : ceux d''en bas suivent avec docilité. Le trait ferme du centre supérieur est le point où tous se rejoignent. Mais qui veut être ce centre doit se demander s''il en a la valeur ; et qui tarde à se joindre reste seul quand le cercle s''est refermé.',
+    Image = 'Sur la terre, il y a l''eau. Les rois anciens, à cette image, donnaient des fiefs aux États et entretenaient des liens d''amitié avec leurs princes.',
+    T1_6 = 'S''unir à lui avec une sincérité entière : aucune faute. Une bonne foi pleine comme une cruche remplie attire, de surcroît, un bonheur inattendu.',
+    T2_6 = 'On s''unit à lui de l''intérieur. Répondre à l''appel du souverain par fidélité, sans quêter la faveur, est juste ; la constance porte bonheur.',
+    T3_6 = 'On s''unit à des gens qui ne conviennent pas. Ces liens n''offrent pas d''appui ; il faut garder sa réserve.',
+    T4_6 = 'On s''unit à lui ouvertement, au-dehors. Se ranger franchement aux côtés de celui qui mérite d''être suivi est la bonne voie.',
+    T5_9 = 'La solidarité rendue manifeste. À la chasse, le roi laisse une issue et ne poursuit pas le gibier qui s''enfuit ; les gens de la ville n''ont rien à craindre. On ne force personne : ceux qui viennent le font librement.',
+    T6_6 = 'Il manque une tête à l''union. Qui n''a pas su se joindre à temps reste sans chef ni appui ; malheur.'
+WHERE num = 8;
