@@ -217,3 +217,123 @@ UPDATE HEXAGRAMMES SET
     T5_9 = 'La solidarité rendue manifeste. À la chasse, le roi laisse une issue et ne poursuit pas le gibier qui s''enfuit ; les gens de la ville n''ont rien à craindre. On ne force personne : ceux qui viennent le font librement.',
     T6_6 = 'Il manque une tête à l''union. Qui n''a pas su se joindre à temps reste sans chef ni appui ; malheur.'
 WHERE num = 8;
+
+-- 9 : traits, du bas vers le haut, 9 9 9 6 9 9
+UPDATE HEXAGRAMMES SET
+    ordre = 'Ceux qui se sont unis forment une communauté qui commence à amasser. Mais ce qu''on rassemble d''abord est modeste : le Petit Apprivoisement suit la Solidarité.',
+    Connexion = 'Un seul trait souple, à la quatrième place, retient les cinq traits fermes : le faible freine le fort, mais ne peut le dompter tout à fait. Le Petit Apprivoisement a pour figure renversée la Marche, où le même trait souple, descendu à la troisième place, marche derrière la force au lieu de la contenir.',
+    Jugement = 'Le petit apprivoise et réussit. D''épais nuages viennent de l''ouest, mais la pluie ne tombe pas encore.',
+    CommentDecision = 'Le trait souple occupe une place qui lui convient, et les traits fermes, en haut comme en bas, lui répondent : c''est pourquoi il parvient à les retenir un moment. La force intérieure du ciel avance sous la douceur du vent ; les traits du centre sont fermes et la volonté aboutit. Mais l''œuvre n''est pas achevée : les nuages s''amassent sans se résoudre en pluie.',
+    Image = 'Le vent passe au-dessus du ciel. L''homme noble, faute de pouvoir agir en grand, affine l''expression de ses qualités et soigne la forme de ce qu''il fait.',
+    T1_9 = 'On revient sur son propre chemin. Comment serait-ce une faute ? Celui qui rebrousse chemin de lui-même, avant d''être contraint, trouve le bonheur.',
+    T2_9 = 'On se laisse ramener, entraîné par l''exemple d''autrui. Rester au centre et ne pas s''égarer avec les autres : bonheur.',
+    T3_9 = 'Les rayons se détachent de la roue du char ; mari et femme se regardent de travers. Le fort croit pouvoir passer outre et se heurte à l''obstacle qu''il méprisait.',
+    T4_6 = 'Si l''on est sincère, le sang s''éloigne et la crainte se dissipe. Le faible qui contient le fort n''y parvient que par la confiance, jamais par la contrainte.',
+    T5_9 = 'On est sincère et loyalement lié aux autres ; on partage sa richesse avec son voisin. La confiance mutuelle enrichit chacun.',
+    T6_9 = 'La pluie est venue, le repos aussi ; la force accumulée porte ses fruits. Mais la femme qui s''obstinerait serait en danger ; la lune est presque pleine. Qui poursuit plus loin connaît le malheur.'
+WHERE num = 9;
+
+-- 10 : traits, du bas vers le haut, 9 9 6 9 9 9
+UPDATE HEXAGRAMMES SET
+    ordre = 'Quand les êtres ont amassé, ils ont besoin de règles de conduite pour que chacun reste à sa place. D''où la Marche, qui est la manière de se comporter, après le Petit Apprivoisement.',
+    Connexion = 'Le lac joyeux suit pas à pas le ciel, comme le cadet marche sur les traces de l''aîné. Un seul trait souple, à la troisième place, avance au milieu des forts : c''est marcher sur la queue du tigre. Renversée, la figure devient le Petit Apprivoisement.',
+    Jugement = 'Marcher sur la queue du tigre. Il ne mord pas : succès.',
+    CommentDecision = 'Le souple marche sur le dur : la sérénité du lac répond à la puissance du ciel, et le danger est franchi par les bonnes manières. Le trait ferme de la cinquième place, au centre et à sa juste place, se tient sans faute sur le siège du souverain : sa clarté rayonne.',
+    Image = 'Le ciel est en haut, le lac en bas. L''homme noble distingue le haut et le bas et affermit ainsi le sens de chacun de ce qui lui revient.',
+    T1_9 = 'Une conduite simple. On avance sans prétention, sans rien devoir à personne : aucune faute.',
+    T2_9 = 'On marche sur une voie plane et unie. L''homme retiré, qui ne cherche rien, reste ferme : bonheur.',
+    T3_6 = 'Le borgne croit voir, le boiteux croit marcher ; il pose le pied sur la queue du tigre, qui le mord. Se surestimer est funeste ; seul un guerrier au service d''un grand prince agit ainsi.',
+    T4_9 = 'On marche sur la queue du tigre. La crainte et la circonspection conduisent finalement au bonheur.',
+    T5_9 = 'Une conduite résolue. Même dans la droiture il faut rester conscient du danger, car la fermeté du chef l''expose.',
+    T6_9 = 'Regarder la route parcourue et examiner les signes. Quand le parcours a été accompli avec soin, le retour est comblé d''un grand bonheur.'
+WHERE num = 10;
+
+-- 11 : traits, du bas vers le haut, 9 9 9 6 6 6
+UPDATE HEXAGRAMMES SET
+    ordre = 'Quand on se conduit selon la règle, vient la tranquillité. La Paix suit la Marche : l''ordre de la conduite produit l''harmonie.',
+    Connexion = 'La terre est en haut, le ciel en bas : le léger monte, le lourd descend, et les deux se rencontrent. La Paix et la Stagnation sont la même figure vue de deux côtés : l''une est la saison où les contraires s''unissent, l''autre celle où ils se détournent.',
+    Jugement = 'Le petit s''en va, le grand arrive. Bonheur et succès.',
+    CommentDecision = 'Le ciel et la terre communiquent, et tous les êtres en sont pénétrés ; le haut et le bas s''unissent et leur volonté est commune. La lumière est à l''intérieur, l''ombre à l''extérieur ; la force est au-dedans, la docilité au-dehors. La voie de l''homme noble grandit, celle de l''homme vulgaire décline.',
+    Image = 'Le ciel et la terre s''unissent. Le souverain ordonne et achève le cours du ciel et de la terre, et seconde ce qui leur convient, pour venir en aide au peuple.',
+    T1_9 = 'On arrache un roseau, et la touffe vient avec, car les racines tiennent ensemble. Entreprendre avec ses semblables porte bonheur.',
+    T2_9 = 'Supporter les incultes avec douceur, traverser le fleuve sans bateau, ne pas négliger les lointains, ne pas former de clan : ainsi l''on reste dans la voie du milieu.',
+    T3_9 = 'Pas de plaine sans pente, pas d''aller sans retour. Qui reste ferme dans l''épreuve n''a pas à se plaindre ; on jouit encore du bien présent.',
+    T4_6 = 'On descend voltigeant, sans faire valoir ses richesses, avec son voisin, sans défiance et dans la sincérité. Le haut se met de lui-même au niveau du bas.',
+    T5_6 = 'Le souverain donne sa fille en mariage. Le rang s''abaisse par modestie, et cette union apporte la bénédiction et un grand bonheur.',
+    T6_6 = 'Le rempart retombe dans le fossé. Le temps de la paix s''achève : inutile de lever une armée ; dans son propre bourg, on donne ses ordres. S''obstiner serait humiliant.'
+WHERE num = 11;
+
+-- 12 : traits, du bas vers le haut, 6 6 6 9 9 9
+UPDATE HEXAGRAMMES SET
+    ordre = 'Rien ne demeure à jamais dans l''harmonie. La Stagnation suit la Paix, comme le reflux suit le flux.',
+    Connexion = 'Le ciel s''élève et la terre s''enfonce : chacun s''éloigne de l''autre et rien ne passe entre eux. La Stagnation est la Paix renversée ; entre les deux se lit le cycle des temps favorables et contraires.',
+    Jugement = 'Les gens de rien font obstacle. La fermeté de l''homme noble n''est pas favorisée ; le grand s''en va, le petit arrive.',
+    CommentDecision = 'Le ciel et la terre ne s''unissent pas, et les êtres ne se développent pas ; le haut et le bas ne communiquent pas, et le monde perd son ordre. L''ombre est au-dedans, la lumière au-dehors ; la faiblesse est à l''intérieur, la dureté à l''extérieur. La voie de l''homme vulgaire grandit, celle de l''homme noble décline.',
+    Image = 'Le ciel et la terre ne s''unissent pas. L''homme noble se replie sur sa valeur intérieure pour échapper aux difficultés ; il ne se laisse pas honorer par des récompenses.',
+    T1_6 = 'On arrache un roseau, et la touffe vient avec. La fermeté est heureuse : en des temps contraires, on se retire ensemble plutôt que de céder.',
+    T2_6 = 'On supporte et l''on endure. Pour l''homme vulgaire, la docilité est un bonheur ; le grand homme, lui, traverse la stagnation sans s''y compromettre.',
+    T3_6 = 'On porte la honte en soi. Ceux qui se sont élevés par des moyens indignes commencent à en ressentir la gêne.',
+    T4_9 = 'Celui qui agit selon l''ordre du ciel reste sans faute. Ses compagnons partagent sa bénédiction : le temps commence à tourner.',
+    T5_9 = 'La stagnation cède. Pour le grand homme, bonheur ; mais il se répète : « Et si cela périssait ? » et il s''attache comme à un mûrier aux racines profondes.',
+    T6_9 = 'La stagnation prend fin. D''abord l''obstacle, ensuite la joie : un état contraire ne dure pas, encore faut-il agir pour y mettre un terme.'
+WHERE num = 12;
+
+-- 13 : traits, du bas vers le haut, 9 6 9 9 9 9
+UPDATE HEXAGRAMMES SET
+    ordre = 'Les êtres ne peuvent demeurer indéfiniment séparés. Après la Stagnation vient la Communauté avec les hommes, qui les réunit de nouveau.',
+    Connexion = 'Le feu monte vers le ciel : deux natures qui vont dans le même sens. Un seul trait souple, au centre du trigramme inférieur, rassemble autour de lui les cinq traits fermes. La figure renversée est le Grand Avoir : la communauté prépare la possession commune.',
+    Jugement = 'Communauté avec les hommes en pleine campagne : succès. Il est favorable de traverser la grande eau ; la fermeté de l''homme noble est bénéfique.',
+    CommentDecision = 'Le souple a trouvé sa place au centre et répond au Créateur : c''est cela, la communauté. Elle se fait « en pleine campagne », c''est-à-dire ouvertement, et non dans l''ombre d''un parti. La clarté au-dedans et la force au-dehors permettent d''entreprendre de grandes choses ; seul l''homme noble sait comprendre la volonté de tous.',
+    Image = 'Le ciel et le feu. L''homme noble distingue les familles et discerne les choses ; l''union véritable respecte les différences.',
+    T1_9 = 'Communauté avec les hommes à la porte. Avant toute intrigue, on se rassemble ouvertement, au seuil de la maison : aucune faute.',
+    T2_6 = 'Communauté avec les hommes dans le clan. Se limiter aux siens par intérêt mène à l''humiliation.',
+    T3_9 = 'On cache des armes dans les fourrés et l''on monte sur la haute colline. La méfiance empêche de se lever ; trois ans passent sans que rien se fasse.',
+    T4_9 = 'On monte sur le mur mais on ne peut attaquer. Reconnaître à temps l''impasse et renoncer au combat : bonheur.',
+    T5_9 = 'Les hommes unis pleurent et gémissent d''abord, puis ils rient. Après de grandes luttes, ceux qui se cherchaient se rencontrent.',
+    T6_9 = 'Communauté avec les hommes dans la prairie, loin de la ville. L''union n''est pas encore celle de tous, mais on ne regrette rien.'
+WHERE num = 13;
+
+-- 14 : traits, du bas vers le haut, 9 9 9 9 6 9
+UPDATE HEXAGRAMMES SET
+    ordre = 'Celui qui sait vivre en communauté avec les hommes voit les biens venir à lui. Le Grand Avoir suit la Communauté avec les hommes.',
+    Connexion = 'Le feu brille en haut du ciel et éclaire toutes choses. Le souverain, un trait souple à la cinquième place, possède tout parce que les forts lui répondent. Renversée, la figure redevient la Communauté avec les hommes ; avec l''Humilité qui la suit, elle rappelle que l''abondance demande de la modestie.',
+    Jugement = 'Le Grand Avoir : succès suprême.',
+    CommentDecision = 'Le souple a pris la place d''honneur, au grand centre, et le haut comme le bas lui répondent. Sa nature est ferme et claire, son action conforme au ciel et menée au moment voulu. C''est pourquoi il possède sans s''épuiser.',
+    Image = 'Le feu au-dessus du ciel. L''homme noble réprime le mal et favorise le bien ; il obéit ainsi à la volonté bienveillante du ciel.',
+    T1_9 = 'Pas de relation avec ce qui nuit : aucune faute. On ne connaît pas encore les tentations de la richesse ; garder la conscience des difficultés préserve.',
+    T2_9 = 'Un grand chariot pour charger. On a un but, et l''on peut avancer : la richesse est bien employée quand elle sert une entreprise.',
+    T3_9 = 'Le prince l''offre au Fils du Ciel. L''homme médiocre en serait incapable : la richesse n''est pas faite pour soi seul.',
+    T4_9 = 'On fait une différence entre soi et son voisin. Ne pas rivaliser avec les grands de son temps évite la faute.',
+    T5_6 = 'La sincérité de celui qui possède se communique aux autres et le rend digne de respect. Bonheur, à condition de garder la dignité.',
+    T6_9 = 'Le ciel le bénit lui-même. Bonheur : rien qui ne soit favorable. Celui qui possède sans s''en prévaloir reçoit l''aide d''en haut.'
+WHERE num = 14;
+
+-- 15 : traits, du bas vers le haut, 6 6 9 6 6 6
+UPDATE HEXAGRAMMES SET
+    ordre = 'Celui qui possède beaucoup ne doit pas se gonfler de sa richesse. L''Humilité suit le Grand Avoir.',
+    Connexion = 'La montagne est cachée sous la terre : ce qui est élevé se met en dessous. Un seul trait ferme, le dernier du trigramme inférieur, tient les cinq autres sans se montrer. Renversée, la figure devient l''Enthousiasme : la modestie rend possible l''élan joyeux de ceux qui suivent.',
+    Jugement = 'L''Humilité réussit. L''homme noble mène les choses à leur terme.',
+    CommentDecision = 'La voie du ciel est de descendre pour répandre la clarté ; celle de la terre, d''être basse et de monter. Le ciel diminue ce qui est plein et augmente ce qui est modeste ; la terre transforme le plein et abreuve l''humble ; les hommes haïssent l''orgueilleux et aiment le modeste. L''humilité honorée brille davantage ; abaissée, elle reste inviolable.',
+    Image = 'Au milieu de la terre, une montagne. L''homme noble diminue ce qui est trop et augmente ce qui est trop peu ; il pèse les choses et les rend égales.',
+    T1_6 = 'L''homme noble modeste et humble traverse la grande eau : bonheur. Celui qui ne demande rien accomplit aisément les plus grandes tâches.',
+    T2_6 = 'L''humilité qui se manifeste. Elle s''exprime au-dehors parce qu''elle est vraie au-dedans ; la fermeté est heureuse.',
+    T3_9 = 'L''homme noble humble et méritant mène les choses à leur terme. Il a travaillé, on le reconnaît, et il ne s''en attribue rien : bonheur.',
+    T4_6 = 'Rien qui ne soit favorable à l''humilité en mouvement. Même au-dessus des autres, on agit avec mesure et l''on met en avant ceux qui le méritent.',
+    T5_6 = 'On n''est pas riche, mais on a ses voisins avec soi. Il est favorable d''attaquer avec vigueur ce qui résiste : l''humilité n''est pas la mollesse.',
+    T6_6 = 'L''humilité qui se manifeste au-dehors. Il est favorable de mettre l''armée en marche, mais seulement pour remettre de l''ordre dans sa propre ville et en soi.'
+WHERE num = 15;
+
+-- 16 : traits, du bas vers le haut, 6 6 6 9 6 6
+UPDATE HEXAGRAMMES SET
+    ordre = 'Celui qui possède beaucoup et reste modeste suscite la joie autour de lui. L''Enthousiasme suit l''Humilité.',
+    Connexion = 'Le tonnerre sort de la terre et la réveille. Un seul trait ferme, à la quatrième place, est suivi par tous les autres : c''est le ministre qui entraîne le peuple. Renversée, la figure devient l''Humilité ; avec la Suite qui vient après, elle montre comment l''élan rallie les hommes.',
+    Jugement = 'L''Enthousiasme. Il est favorable d''installer des aides et de mettre l''armée en marche.',
+    CommentDecision = 'Le trait ferme trouve un écho en tous, et sa volonté se réalise ; le mouvement va dans le sens du dévouement. Le ciel et la terre se meuvent selon ce même accord : le soleil et la lune ne s''écartent pas de leur cours, les saisons ne se trompent pas. Le sage agit ainsi, et les peines sont légères au peuple qui le suit.',
+    Image = 'Le tonnerre sort de la terre en grondant. Les rois anciens composaient des musiques pour honorer les mérites et les offraient solennellement au Seigneur d''en haut et aux ancêtres.',
+    T1_6 = 'L''enthousiasme qui s''exprime bruyamment. Se vanter de la faveur des puissants est funeste.',
+    T2_6 = 'Ferme comme un roc. On ne se laisse pas emporter par l''ivresse générale ; on voit les germes des choses et l''on n''attend pas la fin du jour pour agir. La fermeté est heureuse.',
+    T3_6 = 'L''enthousiasme qui lève les yeux vers le haut et attend. L''hésitation engendre le repentir ; qui tarde a sujet de regretter.',
+    T4_9 = 'La source de l''enthousiasme. On obtient de grandes choses ; ne pas douter, et les amis se rassemblent autour de soi comme les cheveux dans une agrafe.',
+    T5_6 = 'Malade de façon chronique, on ne meurt pas. Une pression constante empêche l''enthousiasme de se perdre et préserve la vie.',
+    T6_6 = 'L''enthousiasme aveuglé. Mais si, après l''accomplissement, on change encore, aucune faute : il n''est jamais trop tard pour se reprendre.'
+WHERE num = 16;
