@@ -457,3 +457,123 @@ UPDATE HEXAGRAMMES SET
     T5_6 = 'Un retour généreux. On examine sa conduite avec noblesse et l''on se corrige sans regret.',
     T6_6 = 'Manquer le retour : malheur, calamité. Qui laisse passer le moment de revenir mène l''armée à la défaite ; pendant dix ans, il ne pourra plus attaquer.'
 WHERE num = 24;
+
+-- 25 : traits, du bas vers le haut, 9 6 6 9 9 9
+UPDATE HEXAGRAMMES SET
+    ordre = 'Celui qui est revenu à lui-même ne s''écarte plus de la droiture. L''Innocence, qui est l''absence de calcul et d''égarement, suit le Retour.',
+    Connexion = 'Le tonnerre roule sous le ciel : le mouvement naît spontanément, selon la loi d''en haut. L''Innocence a pour figure renversée le Grand Apprivoisement ; l''une est la nature laissée à sa pureté, l''autre la force retenue et cultivée.',
+    Jugement = 'L''Innocence, succès suprême ; la fermeté est favorable. Si quelqu''un n''est pas droit, il a du malheur, et il ne lui est pas favorable d''entreprendre quoi que ce soit.',
+    CommentDecision = 'Le ferme vient de l''extérieur et devient maître au-dedans : le mouvement du tonnerre s''accorde à la force du ciel. Le ferme est au centre et trouve une réponse. Agir sans arrière-pensée, c''est suivre le mandat du ciel ; mais celui qui quitte l''innocence, où irait-il sans que le ciel le désavoue ?',
+    Image = 'Sous le ciel roule le tonnerre, et toutes choses reçoivent leur nature innocente. Les rois anciens, riches de vertu, nourrissaient les êtres en harmonie avec les saisons.',
+    T1_9 = 'Une conduite innocente porte bonheur. Le premier mouvement du cœur, s''il est pur, peut être suivi sans crainte.',
+    T2_6 = 'Labourer sans penser à la récolte, défricher sans songer au champ fertile : alors il est favorable d''entreprendre. On fait chaque tâche pour elle-même.',
+    T3_6 = 'Un malheur immérité. Une vache attachée par quelqu''un est emmenée par un passant ; le voyageur gagne, l''habitant perd. L''innocent peut être frappé sans l''avoir mérité.',
+    T4_9 = 'Qui peut rester ferme demeure sans faute. Ce qui nous appartient vraiment ne se perd pas, même si on le laisse aller.',
+    T5_9 = 'Une maladie qui ne vient pas d''une faute : n''usez pas de remèdes, elle passera d''elle-même. Il ne faut pas combattre par des moyens extérieurs ce qui guérira par sa propre pente.',
+    T6_9 = 'Une action innocente qui tombe à contretemps apporte le malheur. Quand le moment n''y est pas, il faut attendre sans rien forcer.'
+WHERE num = 25;
+
+-- 26 : traits, du bas vers le haut, 9 9 9 6 6 9
+UPDATE HEXAGRAMMES SET
+    ordre = 'Quand l''innocence demeure, on peut accumuler. Le Grand Apprivoisement, qui retient et amasse la force, suit l''Innocence.',
+    Connexion = 'Le ciel est au milieu de la montagne : une puissance immense est contenue, et sa force s''accumule. La figure renversée est l''Innocence ; avec l''Alimentation qui suit, elle parle de réserves amassées pour nourrir.',
+    Jugement = 'Le Grand Apprivoisement. La fermeté est favorable. Ne pas manger à la maison porte bonheur ; il est favorable de traverser la grande eau.',
+    CommentDecision = 'Ferme et fort, sincère et lumineux, on renouvelle chaque jour sa vertu. Le ferme monte et honore le sage ; la montagne peut retenir la force : c''est là une grande droiture. Ne pas manger chez soi, c''est nourrir les sages ; traverser la grande eau, c''est répondre au ciel.',
+    Image = 'Le ciel au milieu de la montagne. L''homme noble apprend à connaître les paroles et les actions du passé, et affermit ainsi son caractère.',
+    T1_9 = 'Un danger est proche. Il est bon de s''arrêter : la force encore jeune doit se laisser retenir.',
+    T2_9 = 'Les rayons sont ôtés du char. On se retient soi-même, sans en vouloir à ce qui retient ; la force contenue n''est pas perdue.',
+    T3_9 = 'Un bon cheval qui en suit d''autres. Il faut rester conscient du danger et ferme ; exercez-vous chaque jour à conduire le char et à vous défendre. Il est favorable d''avoir où aller.',
+    T4_6 = 'La planche protectrice d''un jeune taureau. On retient la force avant que ses cornes aient poussé : grand bonheur.',
+    T5_6 = 'Les défenses d''un sanglier châtré. On apaise la fougue en s''attaquant à sa cause, non à son arme : bonheur.',
+    T6_9 = 'On atteint la voie du ciel : succès. La force longtemps retenue s''ouvre enfin un chemin largement dégagé.'
+WHERE num = 26;
+
+-- 27 : traits, du bas vers le haut, 9 6 6 6 6 9
+UPDATE HEXAGRAMMES SET
+    ordre = 'Quand les êtres ont été retenus et amassés, ils peuvent être nourris. L''Alimentation suit le Grand Apprivoisement.',
+    Connexion = 'La figure dessine une bouche ouverte : deux traits fermes, les lèvres, en bas et en haut, et entre eux quatre traits souples. Le tonnerre en bas se meut, la montagne en haut reste immobile, comme la mâchoire qui mâche sous la mâchoire fixe. La figure, symétrique, demeure la même retournée ; son opposée est la Prépondérance du grand.',
+    Jugement = 'L''Alimentation. La fermeté porte bonheur. Observe ce que l''on nourrit et ce que l''on cherche pour remplir sa propre bouche.',
+    CommentDecision = 'Nourrir selon la droiture porte bonheur. Regarder qui l''on nourrit, et comment l''on se nourrit soi-même, fait connaître un homme. Le ciel et la terre nourrissent tous les êtres ; le sage nourrit les hommes de valeur et, par eux, le peuple entier. Grande est l''importance du temps de l''Alimentation.',
+    Image = 'Au pied de la montagne, il y a le tonnerre. L''homme noble prend garde à ses paroles et met de la mesure dans sa nourriture : ce qui sort de la bouche et ce qui y entre.',
+    T1_9 = 'Tu laisses aller ta tortue magique et tu me regardes, la mâchoire pendante. Envier la nourriture d''autrui quand on pourrait se suffire à soi-même : malheur.',
+    T2_6 = 'On se tourne vers le sommet pour être nourri ; on s''écarte de la voie pour chercher sa nourriture sur la colline. Dépendre de qui ne nous doit rien mène au malheur.',
+    T3_6 = 'On se détourne de l''alimentation véritable. La persévérance dans ce sens est funeste ; pendant dix ans, n''agis pas ainsi.',
+    T4_6 = 'On se tourne vers le sommet pour être nourri : bonheur. Épiant avec des yeux de tigre, avide de trouver des aides ; c''est pour les autres qu''on cherche, donc aucune faute.',
+    T5_6 = 'On s''écarte de la voie. Rester ferme porte bonheur, mais on ne doit pas traverser la grande eau : qui manque de force doit s''appuyer sur un plus sage.',
+    T6_9 = 'La source de l''alimentation. Conscient du danger, on porte une lourde charge : bonheur. Il est favorable de traverser la grande eau.'
+WHERE num = 27;
+
+-- 28 : traits, du bas vers le haut, 6 9 9 9 9 6
+UPDATE HEXAGRAMMES SET
+    ordre = 'Sans nourriture, on ne peut rien mouvoir ; mais ce qui a été bien nourri grandit jusqu''à l''excès. La Prépondérance du grand suit l''Alimentation.',
+    Connexion = 'Quatre traits fermes au milieu, un trait souple à chaque extrémité : la poutre est lourde au centre et faible aux deux bouts, elle ploie. La figure reste la même renversée ; son opposée est l''Alimentation, où les traits fermes sont aux bords et les souples au milieu.',
+    Jugement = 'La Prépondérance du grand. La poutre faîtière fléchit. Il est favorable d''avoir où aller : succès.',
+    CommentDecision = 'Le grand est en excès : la poutre ploie parce que ses extrémités sont faibles. Le ferme domine mais il est au centre ; la douceur et la joie permettent d''agir. Il faut un mouvement, une issue, avant que la charge ne rompe : grand est le temps de la Prépondérance du grand.',
+    Image = 'Le lac monte au-dessus des arbres. L''homme noble, s''il est seul, ne s''inquiète pas ; s''il doit renoncer au monde, il n''en a pas de découragement.',
+    T1_6 = 'Étendre des joncs blancs sous les objets : aucune faute. Dans un moment extraordinaire, une précaution excessive n''est pas ridicule.',
+    T2_9 = 'Un saule desséché produit des pousses à sa racine ; un homme âgé prend une jeune épouse. Rien qui ne soit favorable : l''union du vieux et du jeune ranime.',
+    T3_9 = 'La poutre faîtière fléchit jusqu''à rompre : malheur. Celui qui s''obstine à agir seul, sans écouter, précipite la chute.',
+    T4_9 = 'La poutre est étayée : bonheur. Mais s''il y a d''autres visées, humiliation ; l''appui reçu doit servir l''œuvre, non l''ambition.',
+    T5_9 = 'Un saule desséché donne des fleurs ; une femme âgée prend un jeune mari. Ni blâme ni louange : cet éclat tardif ne porte pas de fruit.',
+    T6_6 = 'On doit traverser l''eau et elle recouvre la tête : malheur, mais aucune faute. Se sacrifier pour une tâche impossible n''est pas une erreur.'
+WHERE num = 28;
+
+-- 29 : traits, du bas vers le haut, 6 9 6 6 9 6
+UPDATE HEXAGRAMMES SET
+    ordre = 'Les choses ne peuvent être en excès sans fin ; ce qui dépasse la mesure tombe. L''Insondable, qui est l''abîme, suit la Prépondérance du grand.',
+    Connexion = 'L''eau redoublée : un danger s''ajoute à un danger. Dans chaque trigramme, un trait ferme est pris entre deux traits souples, comme le cœur sincère au milieu du péril. La figure, symétrique, reste la même retournée ; son opposée est Ce qui s''attache, le feu : l''eau coule vers le bas, le feu monte ; l''une pénètre, l''autre éclaire.',
+    Jugement = 'L''Insondable redoublé. Si l''on est sincère, on a le succès dans le cœur, et ce que l''on fait aboutit.',
+    CommentDecision = 'Le danger redoublé. L''eau coule sans jamais déborder ; elle passe par les lieux périlleux sans perdre sa nature. Le trait ferme est au centre : c''est la sincérité qui traverse. Le ciel a ses dangers, qu''on ne peut gravir ; la terre a les siens, montagnes et fleuves ; les princes s''en servent pour protéger leurs États.',
+    Image = 'L''eau coule sans arrêt et atteint son but. L''homme noble reste constant dans sa conduite et exerce sans relâche l''art d''enseigner.',
+    T1_6 = 'Le danger redoublé : on tombe dans un trou au fond de l''abîme. S''habituer au danger fait perdre la voie : malheur.',
+    T2_9 = 'L''abîme est dangereux. On ne doit chercher à obtenir que de petites choses ; on n''est pas encore sorti.',
+    T3_6 = 'En avant et en arrière, abîme sur abîme. Dans un tel danger, faire une pause et attendre ; ne pas s''engager davantage.',
+    T4_6 = 'Une cruche de vin, un bol de riz en plus ; des récipients de terre, tendus simplement par la fenêtre. Dans le danger, la sincérité dépouillée suffit : aucune faute.',
+    T5_9 = 'L''abîme n''est pas rempli jusqu''à déborder ; il n''est rempli que jusqu''au bord. On s''en sort en allant au plus simple, sans vouloir faire davantage : aucune faute.',
+    T6_6 = 'Lié par des cordes et des câbles, enfermé entre des murs couverts d''épines : trois ans sans trouver son chemin. Malheur pour qui s''est égaré jusqu''au bout.'
+WHERE num = 29;
+
+-- 30 : traits, du bas vers le haut, 9 6 9 9 6 9
+UPDATE HEXAGRAMMES SET
+    ordre = 'Ce qui tombe dans l''abîme doit trouver à quoi s''attacher. D''où Ce qui s''attache, le feu, après l''Insondable.',
+    Connexion = 'Le feu redoublé : une clarté qui s''ajoute à une clarté. Dans chaque trigramme, un trait souple est tenu entre deux traits fermes, comme la flamme qui n''existe qu''attachée à ce qu''elle brûle. La figure, symétrique, reste la même retournée ; son opposée est l''Insondable, l''eau.',
+    Jugement = 'Ce qui s''attache. La fermeté est favorable ; elle procure le succès. Élever une vache porte bonheur.',
+    CommentDecision = 'S''attacher, c''est dépendre de quelque chose : le soleil et la lune tiennent au ciel, les céréales et les plantes tiennent à la terre. La clarté redoublée tient à ce qui est juste et transforme le monde. Le souple, au centre, est attaché à la droiture : c''est pourquoi il réussit, et la docilité de la vache en est l''image.',
+    Image = 'La clarté s''élève deux fois. Le grand homme, par une clarté qu''il perpétue, éclaire les quatre directions du monde.',
+    T1_9 = 'Des pas qui se croisent. Au début, tout se bouscule ; le sérieux et le recueillement écartent la faute.',
+    T2_6 = 'Une lumière jaune : suprême bonheur. La clarté du juste milieu, tempérée, est la plus haute.',
+    T3_9 = 'À la lumière du soleil couchant, on ne frappe plus le tambour et l''on ne chante plus ; on se lamente sur la vieillesse. Se troubler devant le déclin : malheur.',
+    T4_9 = 'Il arrive soudainement, il s''enflamme, il meurt, il est rejeté. Une ardeur sans racine se consume d''elle-même.',
+    T5_6 = 'Des larmes qui coulent à flots, des soupirs et des plaintes : bonheur. La conscience lucide du danger, au sommet, est ce qui sauve.',
+    T6_9 = 'Le roi l''emploie pour partir en campagne. Il est bon de tuer les chefs et de faire prisonniers les suiveurs : aucune faute. La justice vise la racine du mal, non la foule.'
+WHERE num = 30;
+
+-- 31 : traits, du bas vers le haut, 6 6 9 9 9 6
+UPDATE HEXAGRAMMES SET
+    ordre = 'Le ciel et la terre une fois établis, viennent l''homme et la femme, puis la famille et tout l''ordre humain. La seconde partie du livre s''ouvre ainsi sur l''Influence, qui est la rencontre et l''attirance mutuelle.',
+    Connexion = 'La montagne en bas, le lac en haut : la montagne porte le lac qui la nourrit. Le jeune homme se place au-dessous de la jeune fille, et l''attirance naît de cette déférence. Renversée, la figure devient la Durée ; l''une est la rencontre rapide, l''autre la longue persistance.',
+    Jugement = 'L''Influence. Succès ; la fermeté est favorable. Prendre une jeune fille pour épouse porte bonheur.',
+    CommentDecision = 'Le souple est en haut, le ferme en bas : leurs forces s''appellent et s''unissent. L''immobilité en bas et la joie en haut, l''homme au-dessous de la femme : c''est la rencontre. Le ciel et la terre s''influencent et tous les êtres naissent ; le sage touche le cœur des hommes, et le monde trouve la paix. En contemplant ce qui touche, on connaît la nature de tous les êtres.',
+    Image = 'Sur la montagne, il y a un lac. L''homme noble, par sa disponibilité, laisse les autres venir à lui : il accueille avec un cœur vide.',
+    T1_6 = 'L''influence se manifeste dans le gros orteil. Le mouvement est encore invisible ; il ne se voit qu''à l''intention.',
+    T2_6 = 'L''influence se manifeste dans les mollets : malheur. Rester tranquille porte bonheur ; il ne faut pas courir avant d''y être appelé.',
+    T3_9 = 'L''influence se manifeste dans les cuisses. On s''attache à ceux que l''on suit ; continuer ainsi mène à l''humiliation.',
+    T4_9 = 'La fermeté porte bonheur, le regret s''efface. Si l''on s''agite, l''esprit en mouvement, seuls ses amis suivent ses pensées : l''influence calculée n''atteint pas loin.',
+    T5_9 = 'L''influence se manifeste dans la nuque. La volonté ferme ne se laisse pas troubler ; aucun regret, même si l''influence sur autrui reste faible.',
+    T6_6 = 'L''influence se manifeste dans les mâchoires, les joues et la langue. Des paroles sans fond ne touchent personne.'
+WHERE num = 31;
+
+-- 32 : traits, du bas vers le haut, 6 9 9 9 6 6
+UPDATE HEXAGRAMMES SET
+    ordre = 'L''union de l''homme et de la femme ne doit pas être passagère. La Durée suit l''Influence, comme le mariage suit la rencontre.',
+    Connexion = 'Le tonnerre et le vent, l''aîné et la fille aînée : ils se meuvent ensemble et se renforcent. La figure est l''Influence renversée ; avec la Retraite qui suit, elle rappelle que même ce qui dure connaît le moment de se retirer.',
+    Jugement = 'La Durée. Succès, aucune faute. La fermeté est favorable ; il est favorable d''avoir où aller.',
+    CommentDecision = 'La durée, c''est persister. Le ferme est en haut, le souple en bas ; le tonnerre et le vent s''accompagnent, la douceur et le mouvement s''unissent, et le fort répond au souple. La voie du ciel et de la terre dure sans cesse ; mais elle dure parce qu''elle se renouvelle : une fin est toujours suivie d''un commencement. Le soleil et la lune éclairent longtemps parce qu''ils suivent le ciel.',
+    Image = 'Le tonnerre et le vent. L''homme noble se tient ferme et ne change pas de direction.',
+    T1_6 = 'Vouloir trop vite la durée. Exiger d''emblée une permanence profonde est funeste : rien n''est favorable.',
+    T2_9 = 'Le regret disparaît. Celui qui sait se maintenir dans le juste milieu compense ce qui lui manque.',
+    T3_9 = 'Celui qui ne donne pas de durée à son caractère rencontre la honte. La persévérance dans l''inconstance humilie.',
+    T4_9 = 'Pas de gibier dans le champ. Persister à chercher là où il n''y a rien est vain.',
+    T5_6 = 'Donner de la durée à son caractère par la persévérance. Pour une femme, bonheur ; pour un homme, malheur : ce qui est une fidélité chez l''un devient une raideur chez l''autre.',
+    T6_6 = 'L''agitation comme état durable : malheur. Qui ne cesse jamais de s''agiter perd le fruit de ses efforts.'
+WHERE num = 32;
