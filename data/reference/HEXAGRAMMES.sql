@@ -577,3 +577,123 @@ UPDATE HEXAGRAMMES SET
     T5_6 = 'Donner de la durée à son caractère par la persévérance. Pour une femme, bonheur ; pour un homme, malheur : ce qui est une fidélité chez l''un devient une raideur chez l''autre.',
     T6_6 = 'L''agitation comme état durable : malheur. Qui ne cesse jamais de s''agiter perd le fruit de ses efforts.'
 WHERE num = 32;
+
+-- 33 : traits, du bas vers le haut, 6 6 9 9 9 9
+UPDATE HEXAGRAMMES SET
+    ordre = 'Rien ne peut demeurer longtemps à la même place sans que vienne le temps de s''en aller. La Retraite suit la Durée.',
+    Connexion = 'La montagne s''élève sous le ciel, mais le ciel s''en éloigne sans cesse : le fort se retire devant ce qui monte. Deux traits souples gagnent par le bas sur quatre traits fermes. Renversée, la figure devient la Puissance du grand ; l''une recule au bon moment, l''autre avance avec force.',
+    Jugement = 'La Retraite. Succès. Dans les petites choses, la fermeté est favorable.',
+    CommentDecision = 'Se retirer au bon moment, c''est réussir : le trait ferme de la cinquième place est à sa juste place et trouve une réponse, il agit en accord avec le temps. Les forces obscures grandissent peu à peu ; on ne peut pas encore les combattre de front, mais on peut leur refuser sa participation. Grande est la signification du temps de la Retraite.',
+    Image = 'Sous le ciel, une montagne. L''homme noble tient à distance l''homme vulgaire, sans colère mais avec réserve.',
+    T1_6 = 'À la queue de la retraite. Position dangereuse : il ne faut rien entreprendre, mais se tenir tranquille.',
+    T2_6 = 'On le tient avec une lanière de cuir jaune que personne ne peut rompre. Celui qui reste fermement attaché à ce qui est juste ne se laisse pas détacher.',
+    T3_9 = 'Une retraite entravée, pénible et dangereuse. Garder des serviteurs et des servantes porte bonheur, mais ce n''est pas de quoi accomplir de grandes choses.',
+    T4_9 = 'Une retraite volontaire apporte le bonheur à l''homme noble, la ruine à l''homme vulgaire. Savoir partir à temps, sans ressentiment, est une force.',
+    T5_9 = 'Une retraite amicale. La fermeté porte bonheur : on se retire avec courtoisie, mais sans se laisser fléchir.',
+    T6_9 = 'Une retraite joyeuse. Rien qui ne soit favorable : on s''éloigne libre de tout lien et sans doute aucun.'
+WHERE num = 33;
+
+-- 34 : traits, du bas vers le haut, 9 9 9 9 6 6
+UPDATE HEXAGRAMMES SET
+    ordre = 'On ne peut pas se retirer indéfiniment ; vient le moment où la force reprend le dessus. La Puissance du grand suit la Retraite.',
+    Connexion = 'Le tonnerre gronde au-dessus du ciel : la force est en mouvement. Quatre traits fermes montent par le bas et repoussent les deux traits souples. La figure renversée est la Retraite ; l''une sait s''arrêter, l''autre doit apprendre à le faire.',
+    Jugement = 'La Puissance du grand. La fermeté est favorable.',
+    CommentDecision = 'Le grand, c''est-à-dire le fort, devient puissant ; le ferme s''unit au mouvement, et de là vient la puissance. Mais la puissance n''est grande que si elle reste droite : dans la grandeur et la droiture, on voit la nature même du ciel et de la terre.',
+    Image = 'Le tonnerre au-dessus du ciel. L''homme noble ne suit pas les chemins qui ne sont pas conformes à l''ordre.',
+    T1_9 = 'La puissance dans les orteils. Avancer maintenant apporte le malheur, c''est certain : la force d''en bas n''a pas encore de quoi s''appuyer.',
+    T2_9 = 'La fermeté porte bonheur. Au centre, la force est tempérée : on ne se laisse pas griser par les premiers succès.',
+    T3_9 = 'L''homme vulgaire use de sa force, l''homme noble n''en use pas. Persévérer est dangereux : le bouc qui fonce dans la haie s''y prend les cornes.',
+    T4_9 = 'La fermeté porte bonheur, le regret s''efface. La haie s''ouvre, on ne reste pas empêtré ; la puissance repose sur l''essieu d''un grand char.',
+    T5_6 = 'On perd le bouc dans la facilité. Aucun regret : là où la résistance a cessé, la force obstinée devient inutile.',
+    T6_6 = 'Le bouc fonce dans la haie : il ne peut ni reculer ni avancer. Rien n''est favorable ; mais si l''on prend conscience de la difficulté, on trouve le bonheur.'
+WHERE num = 34;
+
+-- 35 : traits, du bas vers le haut, 6 6 6 9 6 9
+UPDATE HEXAGRAMMES SET
+    ordre = 'On ne peut demeurer dans la seule puissance ; elle doit s''exprimer en avançant. Le Progrès suit la Puissance du grand.',
+    Connexion = 'Le soleil monte au-dessus de la terre et sa clarté s''étend. La figure renversée est la Lumière obscurcie, où le soleil s''enfonce sous la terre ; l''une est le matin, l''autre le soir.',
+    Jugement = 'Le Progrès. Le prince puissant est honoré de chevaux en grand nombre ; en un seul jour, il est reçu trois fois.',
+    CommentDecision = 'Progresser, c''est avancer. La clarté s''élève au-dessus de la terre ; la docilité s''attache à la grande clarté ; le souple avance et monte. Ainsi le prince qui sert avec dévouement est comblé de faveurs par le souverain.',
+    Image = 'Le soleil monte au-dessus de la terre. L''homme noble fait briller lui-même sa vertu lumineuse.',
+    T1_6 = 'On progresse, mais on est repoussé. La fermeté porte bonheur ; si l''on ne rencontre pas la confiance, rester généreux et calme écarte la faute.',
+    T2_6 = 'On progresse, mais dans l''affliction. La fermeté porte bonheur ; on reçoit une grande bénédiction de son aïeule.',
+    T3_6 = 'Tous sont d''accord. Le regret s''efface : on avance soutenu par ceux qui partagent le même but.',
+    T4_9 = 'On progresse comme un rat. Amasser furtivement en des temps de progrès est dangereux.',
+    T5_6 = 'Le regret s''efface. Ne prends pas à cœur le gain ou la perte ; avancer ainsi porte bonheur, tout est favorable.',
+    T6_9 = 'On progresse avec les cornes : on ne s''en sert que pour châtier sa propre ville. Conscient du danger, bonheur et aucune faute ; mais la fermeté poussée à bout humilie.'
+WHERE num = 35;
+
+-- 36 : traits, du bas vers le haut, 9 6 9 6 6 6
+UPDATE HEXAGRAMMES SET
+    ordre = 'Celui qui avance sans mesure finit par être blessé. La Lumière obscurcie suit le Progrès.',
+    Connexion = 'Le soleil est descendu sous la terre : la clarté est voilée. La figure renversée est le Progrès ; avec la Famille qui suit, elle montre que le blessé du dehors retourne à sa maison.',
+    Jugement = 'La Lumière obscurcie. Dans la difficulté, il est favorable de rester ferme.',
+    CommentDecision = 'La clarté est entrée au milieu de la terre. Intérieurement lumineux, extérieurement souple et docile, on traverse ainsi une grande épreuve : c''est ce que fit le roi Wen. Voiler sa clarté tout en demeurant ferme dans les difficultés de son entourage, garder sa volonté droite au cœur même du malheur : c''est ce que fit le prince Ki.',
+    Image = 'La lumière entre au sein de la terre. L''homme noble vit avec la foule ; il voile sa clarté et reste pourtant lucide.',
+    T1_9 = 'La lumière obscurcie, pendant le vol : il laisse pendre ses ailes. L''homme noble en voyage passe trois jours sans manger ; partout où il va, on jase de lui. Il faut partir quand même.',
+    T2_6 = 'La lumière obscurcie le blesse à la cuisse gauche. Il porte secours avec la force d''un cheval : bonheur. La blessure n''empêche pas d''aider les autres.',
+    T3_9 = 'La lumière obscurcie, pendant la chasse au sud. On capture le grand chef ; mais il ne faut pas vouloir tout redresser d''un coup.',
+    T4_6 = 'On pénètre dans le côté gauche du ventre. On saisit le cœur même de la lumière obscurcie et l''on sort de la porte et de la cour : on comprend à temps qu''il faut partir.',
+    T5_6 = 'La lumière obscurcie du prince Ki. Au plus près du tyran, il cache sa clarté sans la perdre : la fermeté est favorable.',
+    T6_6 = 'Pas de lumière, mais l''obscurité. D''abord il monte jusqu''au ciel, puis il plonge au fond de la terre. Celui qui a obscurci la lumière des autres finit par s''éteindre lui-même.'
+WHERE num = 36;
+
+-- 37 : traits, du bas vers le haut, 9 6 9 6 9 9
+UPDATE HEXAGRAMMES SET
+    ordre = 'Celui qui a été blessé au-dehors revient dans sa maison. La Famille suit la Lumière obscurcie.',
+    Connexion = 'Le vent sort du feu : l''influence part du foyer et se répand au-dehors. La fille aînée est en haut, la fille cadette en bas, chacune à sa juste place. Renversée, la figure devient l''Opposition : la famille unit ce que la discorde sépare.',
+    Jugement = 'La Famille. La fermeté de la femme est favorable.',
+    CommentDecision = 'Dans la famille, la femme a sa juste place au-dedans, l''homme la sienne au-dehors : c''est le grand ordre du ciel et de la terre. La famille a des chefs sévères : ce sont le père et la mère. Quand le père est père, le fils fils, l''aîné aîné, le cadet cadet, le mari mari et l''épouse épouse, la maison est en ordre ; et quand les maisons sont en ordre, le monde est affermi.',
+    Image = 'Le vent naît du feu. L''homme noble donne à ses paroles un contenu et à sa conduite de la durée.',
+    T1_9 = 'Une réclusion ferme au sein de la famille. Fixer des règles dès le commencement évite le regret.',
+    T2_6 = 'Elle ne doit pas suivre ses caprices ; elle veille à la nourriture de la maison. La fermeté porte bonheur.',
+    T3_9 = 'Quand les esprits s''échauffent dans la famille, trop de sévérité amène le regret, mais finalement le bonheur. Si femme et enfant rient et bavardent, la fin est humiliante.',
+    T4_6 = 'Elle est la richesse de la maison. Celle qui administre sagement le foyer apporte un grand bonheur.',
+    T5_9 = 'Le roi s''approche de sa famille. Ne rien craindre : l''affection, non la peur, tient ensemble la maison. Bonheur.',
+    T6_9 = 'Son œuvre commande le respect. Celui qui se rend responsable de lui-même fait régner l''ordre autour de lui ; à la fin, bonheur.'
+WHERE num = 37;
+
+-- 38 : traits, du bas vers le haut, 9 9 6 9 6 9
+UPDATE HEXAGRAMMES SET
+    ordre = 'Quand la voie de la famille s''épuise, ses membres s''éloignent les uns des autres. L''Opposition suit la Famille.',
+    Connexion = 'Le feu monte, le lac descend : deux éléments qui s''écartent. Les deux filles vivent sous le même toit mais leurs volontés ne vont pas dans le même sens. La figure renversée est la Famille ; avec l''Obstacle qui suit, elle décrit la discorde puis la difficulté qui en naît.',
+    Jugement = 'L''Opposition. Dans les petites choses, bonheur.',
+    CommentDecision = 'Le feu se meut vers le haut, le lac vers le bas ; deux sœurs vivent ensemble, mais leurs pensées divergent. La joie s''attache à la clarté ; le souple avance, atteint le centre et répond au ferme : c''est pourquoi les petites choses réussissent. Le ciel et la terre sont opposés, et leur œuvre est commune ; l''homme et la femme sont opposés, et leurs volontés s''unissent. Grand est l''usage du temps de l''Opposition.',
+    Image = 'En haut le feu, en bas le lac. Au milieu de la communauté, l''homme noble conserve sa singularité.',
+    T1_9 = 'Le regret s''efface. Ne cours pas après le cheval perdu : il reviendra de lui-même. Accueille les méchants gens, et la faute est évitée.',
+    T2_9 = 'On rencontre son seigneur dans une ruelle. Une rencontre fortuite, hors des formes habituelles, n''est pas une faute.',
+    T3_6 = 'On voit le char tiré en arrière, les bœufs arrêtés, l''homme aux cheveux et au nez coupés. Pas de bon début, mais une bonne fin : l''épreuve aboutit.',
+    T4_9 = 'Isolé par l''opposition, on rencontre un homme qui nous ressemble et l''on s''associe à lui en toute bonne foi. Malgré le danger, aucune faute.',
+    T5_6 = 'Le regret s''efface. Le compagnon mord à travers l''enveloppe ; qui ne le reconnaît pas quand il se présente ? Aller vers lui, quelle faute serait-ce ?',
+    T6_9 = 'Isolé par l''opposition, on voit son compagnon comme un porc couvert de boue, comme une voiture chargée de démons. On tend d''abord l''arc, puis on le relâche : ce n''est pas un brigand mais un prétendant. La pluie qui tombe dissipe la méfiance.'
+WHERE num = 38;
+
+-- 39 : traits, du bas vers le haut, 6 6 9 6 9 6
+UPDATE HEXAGRAMMES SET
+    ordre = 'L''opposition engendre nécessairement des difficultés. L''Obstacle suit l''Opposition.',
+    Connexion = 'L''eau sur la montagne : un danger devant, une paroi à franchir. La figure renversée est la Libération ; l''une est le moment où la route se ferme, l''autre celui où elle se rouvre.',
+    Jugement = 'L''Obstacle. Le sud-ouest est favorable, le nord-est ne l''est pas. Il est favorable de voir le grand homme ; la fermeté porte bonheur.',
+    CommentDecision = 'L''obstacle, c''est la difficulté : le danger est devant. Voir le danger et savoir s''arrêter, voilà la sagesse. Aller au sud-ouest, c''est rejoindre la plaine et le centre ; aller au nord-est, c''est s''épuiser en montagne. Le trait ferme de la cinquième place est à sa juste place : qui s''y rallie peut redresser le pays.',
+    Image = 'Sur la montagne, il y a l''eau. L''homme noble se tourne vers lui-même et cultive sa vertu.',
+    T1_6 = 'Aller mène aux obstacles, venir rencontre la louange. Attendre le bon moment est plus sage que foncer.',
+    T2_6 = 'Le serviteur du roi se heurte à obstacle sur obstacle, mais ce n''est pas par sa faute : il doit affronter le danger pour la cause qu''il sert.',
+    T3_9 = 'Aller mène aux obstacles ; aussi revient-on. Ceux du dedans se réjouissent de ce retour.',
+    T4_6 = 'Aller mène aux obstacles ; venir mène à l''union. On rassemble des compagnons avant d''avancer.',
+    T5_9 = 'Au milieu des plus grands obstacles, les amis viennent. Celui qui est appelé à aider rallie autour de lui ceux qui peuvent le seconder.',
+    T6_6 = 'Aller mène aux obstacles, venir mène à un grand bonheur. Il est favorable de voir le grand homme : le sage retiré revient au monde pour aider.'
+WHERE num = 39;
+
+-- 40 : traits, du bas vers le haut, 6 9 6 9 6 6
+UPDATE HEXAGRAMMES SET
+    ordre = 'Les choses ne peuvent demeurer à jamais dans l''obstacle. La Libération suit l''Obstacle.',
+    Connexion = 'Le tonnerre et la pluie éclatent : la tension accumulée se dénoue. La figure renversée est l''Obstacle ; avec la Diminution qui suit, elle montre que la délivrance demande souvent de se défaire d''un poids.',
+    Jugement = 'La Libération. Le sud-ouest est favorable. S''il n''y a plus rien où aller, le retour porte bonheur ; s''il reste quelque chose où aller, la promptitude porte bonheur.',
+    CommentDecision = 'Le danger engendre le mouvement, et par le mouvement on sort du danger : c''est la libération. Aller au sud-ouest gagne la foule ; revenir porte bonheur parce qu''on garde le centre ; agir promptement réussit. Quand le ciel et la terre se délivrent, le tonnerre et la pluie éclatent, et les bourgeons de toutes les plantes s''ouvrent : grand est le temps de la Libération.',
+    Image = 'Le tonnerre et la pluie surviennent. L''homme noble pardonne les erreurs et remet les fautes.',
+    T1_6 = 'Aucune faute. Au sortir de l''obstacle, il suffit de se tenir tranquille et de reprendre des forces.',
+    T2_9 = 'On tue à la chasse trois renards et l''on reçoit une flèche jaune. La fermeté porte bonheur : on écarte les flatteurs en restant droit.',
+    T3_6 = 'Quand on porte un fardeau sur le dos et qu''on voyage en voiture, on attire les brigands. Qui affiche des biens qu''il n''a pas mérités invite la perte.',
+    T4_9 = 'Délivre-toi de ton gros orteil. Alors vient le compagnon à qui tu peux te fier ; il faut rompre avec ceux qui s''accrochent.',
+    T5_6 = 'Si seulement l''homme noble peut se libérer, bonheur. Il prouve ainsi aux hommes vulgaires qu''il est sérieux, et ceux-ci se retirent.',
+    T6_6 = 'Le prince tire sur un faucon posté au haut d''un mur élevé ; il l''abat. Rien qui ne soit favorable : l''obstacle dernier est levé au moment voulu.'
+WHERE num = 40;
