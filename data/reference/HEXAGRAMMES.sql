@@ -697,3 +697,123 @@ UPDATE HEXAGRAMMES SET
     T5_6 = 'Si seulement l''homme noble peut se libérer, bonheur. Il prouve ainsi aux hommes vulgaires qu''il est sérieux, et ceux-ci se retirent.',
     T6_6 = 'Le prince tire sur un faucon posté au haut d''un mur élevé ; il l''abat. Rien qui ne soit favorable : l''obstacle dernier est levé au moment voulu.'
 WHERE num = 40;
+
+-- 41 : traits, du bas vers le haut, 9 9 6 6 6 9
+UPDATE HEXAGRAMMES SET
+    ordre = 'Dans la détente qui suit la libération, on laisse échapper quelque chose. La Diminution vient donc après la Libération.',
+    Connexion = 'Le lac est au pied de la montagne : en s''évaporant, il humecte la montagne et l''enrichit à ses dépens. Ce qui est retiré en bas est ajouté en haut. Renversée, la figure devient l''Augmentation ; l''une et l''autre décrivent le même échange vu de deux côtés.',
+    Jugement = 'La Diminution, jointe à la sincérité, apporte un bonheur suprême, sans faute. On peut demeurer ferme et il est favorable d''entreprendre. Comment s''en servir ? Deux petits bols suffisent pour l''offrande.',
+    CommentDecision = 'On diminue le bas pour augmenter le haut : la voie monte. Mais diminuer n''est heureux que si l''on est sincère. Deux bols suffisent pour l''offrande quand le cœur y est ; il y a un temps pour diminuer le fort et augmenter le faible. Diminuer ou augmenter, remplir ou vider : tout se fait en accord avec le temps.',
+    Image = 'Au pied de la montagne, il y a le lac. L''homme noble maîtrise sa colère et réprime ses désirs.',
+    T1_9 = 'Quand ses affaires sont achevées, aller vite aider les autres est sans faute. Mais il faut peser jusqu''où l''on peut se diminuer soi-même.',
+    T2_9 = 'La fermeté est favorable ; entreprendre serait funeste. Sans se diminuer soi-même, on peut augmenter les autres : on sert sans se perdre.',
+    T3_6 = 'Quand trois voyagent ensemble, ils diminuent d''un ; quand un seul voyage, il trouve un compagnon. Un groupe trop nombreux se divise, la solitude appelle la rencontre.',
+    T4_6 = 'Diminuer ses défauts fait que l''autre se hâte de venir et se réjouit : aucune faute. Reconnaître ses faiblesses ouvre la porte à l''aide.',
+    T5_6 = 'Quelqu''un l''augmente : dix paires de tortues ne pourraient s''y opposer. Grand bonheur pour celui que le destin favorise sans qu''il l''ait cherché.',
+    T6_9 = 'Sans diminuer les autres, on les augmente : aucune faute, la fermeté porte bonheur. Il est favorable d''entreprendre ; on trouve des serviteurs, mais non plus une maison à soi.'
+WHERE num = 41;
+
+-- 42 : traits, du bas vers le haut, 9 6 6 6 9 9
+UPDATE HEXAGRAMMES SET
+    ordre = 'Ce qui diminue sans cesse finit par se remplir : la Diminution poussée à son terme fait place à l''Augmentation.',
+    Connexion = 'Le vent et le tonnerre se renforcent l''un l''autre. Ce qui est pris en haut est donné en bas : le trait ferme du trigramme supérieur est descendu au commencement. La figure renversée est la Diminution ; avec la Percée qui suit, elle montre que l''augmentation, à son comble, exige une rupture.',
+    Jugement = 'L''Augmentation. Il est favorable d''entreprendre quelque chose ; il est favorable de traverser la grande eau.',
+    CommentDecision = 'On diminue le haut pour augmenter le bas : la joie du peuple est sans limite. D''en haut, on s''abaisse vers ceux d''en bas, et la voie brille largement. Le mouvement et la douceur avancent de jour en jour ; le ciel répand, la terre produit, et l''augmentation est sans borne. La voie de l''augmentation va toujours avec le temps.',
+    Image = 'Le vent et le tonnerre. Quand l''homme noble voit le bien, il l''imite ; quand il a des fautes, il s''en défait.',
+    T1_9 = 'Il est favorable d''accomplir de grandes œuvres : suprême bonheur, aucune faute. L''aide venue d''en haut doit être employée à quelque chose de grand.',
+    T2_6 = 'Quelqu''un l''augmente, et dix paires de tortues ne pourraient s''y opposer. Une fermeté constante porte bonheur ; le roi le présente au Seigneur d''en haut.',
+    T3_6 = 'On est augmenté par des événements malheureux. Aucune faute si l''on est sincère et que l''on marche au centre, en rendant compte au prince par le sceau.',
+    T4_6 = 'Si l''on marche au centre et que l''on conseille le prince, il suivra. Il est favorable d''être employé pour déplacer la capitale : le médiateur fidèle rend possibles les grandes décisions.',
+    T5_9 = 'Si tu as un cœur sincère et bon, ne demande rien : suprême bonheur. La bonté vraie est reconnue sans qu''on la proclame.',
+    T6_9 = 'Il n''augmente personne ; peut-être même quelqu''un le frappe-t-il. Il ne garde pas son cœur constant : malheur. Qui refuse de partager s''attire l''hostilité.'
+WHERE num = 42;
+
+-- 43 : traits, du bas vers le haut, 9 9 9 9 9 6
+UPDATE HEXAGRAMMES SET
+    ordre = 'Quand l''augmentation ne cesse pas, elle finit par rompre la digue. La Percée suit l''Augmentation.',
+    Connexion = 'Le lac est monté au-dessus du ciel : la masse d''eau amassée va crever. Cinq traits fermes montent contre un seul trait souple, au sommet, qu''ils vont déloger. Renversée, la figure devient la Rencontre, où le souple reparaît en bas. L''une chasse l''ombre, l''autre la voit revenir.',
+    Jugement = 'La Percée. Il faut publier la chose à la cour du roi et la proclamer avec sincérité ; il y a danger. On doit avertir sa propre ville ; il n''est pas favorable de prendre les armes. Il est favorable d''entreprendre.',
+    CommentDecision = 'Percer, c''est trancher : le ferme tranche le souple. La force s''unit à la joie, la décision à l''harmonie. On expose la faute au grand jour, mais sans recourir aux armes : la violence ferait retomber dans ce qu''on combat. C''est en avançant avec droiture que le ferme achève sa croissance.',
+    Image = 'Le lac est monté au ciel. L''homme noble répand ses richesses vers le bas et se garde de s''appuyer sur sa vertu.',
+    T1_9 = 'Puissant dans les orteils qui s''avancent. Aller sans être à la hauteur de la tâche, c''est commettre une faute.',
+    T2_9 = 'Un cri d''alarme. Des armes le soir et la nuit : ne rien craindre. Qui reste vigilant n''est pas surpris.',
+    T3_9 = 'Être puissant dans les pommettes apporte le malheur. L''homme noble est résolu ; il marche seul sous la pluie, éclaboussé et mal vu, mais sans faute.',
+    T4_9 = 'Il n''y a pas de peau sur ses cuisses, et la marche est pénible. Si l''on se laissait mener comme un mouton, le regret disparaîtrait ; mais on entend ces paroles sans y croire.',
+    T5_9 = 'Face aux mauvaises herbes, il faut une résolution ferme. Marcher au centre reste sans faute ; le mal, trop proche, doit être arraché sans faiblir.',
+    T6_6 = 'Pas de cri : à la fin, le malheur. Le mal qu''on croit vaincu se cache encore ; cesser la vigilance le laisse revenir.'
+WHERE num = 43;
+
+-- 44 : traits, du bas vers le haut, 6 9 9 9 9 9
+UPDATE HEXAGRAMMES SET
+    ordre = 'Quand on a tranché, on rencontre forcément quelque chose. La Rencontre suit la Percée.',
+    Connexion = 'Le vent souffle sous le ciel et touche toutes choses. Un trait souple entre par le bas sous cinq traits fermes : le principe obscur reparaît au moment où la lumière semblait tout occuper. La figure renversée est la Percée ; elle correspond au solstice d''été, quand le jour commence à décroître.',
+    Jugement = 'La Rencontre. La femme est puissante ; il ne faut pas épouser une telle femme.',
+    CommentDecision = 'Rencontrer, c''est aller au-devant : le souple vient au-devant du ferme. Il ne faut pas s''unir à ce qui, arrivé discrètement, voudra tout dominer. Pourtant, quand le ciel et la terre se rencontrent, tous les êtres prennent forme ; quand le ferme trouve le centre et sa juste place, tout le monde s''en ressent. Grande est la signification du temps de la Rencontre.',
+    Image = 'Sous le ciel, il y a le vent. Le prince répand ses ordres et les proclame aux quatre régions du monde.',
+    T1_6 = 'Il faut l''arrêter avec un frein de bronze : la fermeté porte bonheur. Si on le laisse aller, on voit le malheur ; un porc maigre, lui aussi, peut rager.',
+    T2_9 = 'Il y a un poisson dans le réservoir : aucune faute. Mais il ne faut pas le servir aux invités ; ce que l''on tient en garde ne doit pas se répandre.',
+    T3_9 = 'Il n''y a pas de peau sur ses cuisses, et la marche est pénible. Conscient du danger, on ne commet pas de grande faute.',
+    T4_9 = 'Pas de poisson dans le réservoir : cela provoque le malheur. Celui qui a négligé les humbles ne les trouve plus quand il en a besoin.',
+    T5_9 = 'Un melon couvert de feuilles de saule. Des qualités cachées : la chose tombe du ciel, comme un don.',
+    T6_9 = 'Il rencontre avec ses cornes. Humiliation, mais aucune faute : se retirer fièrement de tout contact isole sans nuire.'
+WHERE num = 44;
+
+-- 45 : traits, du bas vers le haut, 6 6 6 9 9 6
+UPDATE HEXAGRAMMES SET
+    ordre = 'Quand les êtres se rencontrent, ils se rassemblent. Le Rassemblement suit la Rencontre.',
+    Connexion = 'Le lac s''élève au-dessus de la terre : l''eau s''y assemble. Deux traits fermes, à la quatrième et à la cinquième place, réunissent autour d''eux les traits souples. Renversée, la figure devient la Poussée vers le haut : l''une rassemble, l''autre élève.',
+    Jugement = 'Le Rassemblement. Succès. Le roi se rend au temple ; il est favorable de voir le grand homme. Faire de grandes offrandes porte bonheur ; il est favorable d''entreprendre quelque chose.',
+    CommentDecision = 'Rassembler, c''est réunir. Docile et joyeux, le ferme au centre trouve une réponse : c''est pourquoi on s''assemble. Le roi se rend au temple pour honorer les ancêtres ; voir le grand homme, c''est se rassembler dans la droiture. Observer ce qui rassemble fait connaître la nature du ciel, de la terre et de tous les êtres.',
+    Image = 'Le lac est monté au-dessus de la terre. L''homme noble renouvelle ses armes pour parer à l''imprévu.',
+    T1_6 = 'Si l''on est sincère, mais sans constance, il y aura tantôt confusion, tantôt rassemblement. Si l''on appelle, une poignée de main fait renaître le rire : ne pas se soucier, aller sans faute.',
+    T2_6 = 'Se laisser attirer porte bonheur et reste sans faute. Quand on est sincère, même une petite offrande est agréée.',
+    T3_6 = 'Rassemblement avec des soupirs. Rien n''est favorable ; aller est sans faute, avec un peu d''humiliation : on cherche sa place dans le groupe.',
+    T4_9 = 'Grand bonheur, aucune faute. Celui qui rassemble les autres au service de son prince le fait sans rien demander pour lui.',
+    T5_9 = 'Rassemblé autour de sa position : aucune faute. Si certains ne sont pas encore sincères, une fermeté durable fait disparaître le regret.',
+    T6_6 = 'Lamentations et soupirs, larmes et reniflements : aucune faute. Celui qu''on repousse exprime sa peine, et cette franchise le réconcilie.'
+WHERE num = 45;
+
+-- 46 : traits, du bas vers le haut, 6 9 9 6 6 6
+UPDATE HEXAGRAMMES SET
+    ordre = 'Ce qui s''assemble et monte, c''est la Poussée vers le haut : elle suit donc le Rassemblement.',
+    Connexion = 'Le bois pousse au milieu de la terre : la plante croît sans hâte, en contournant les obstacles. La figure renversée est le Rassemblement ; avec l''Accablement qui suit, elle avertit que celui qui monte sans arrêt finit par s''épuiser.',
+    Jugement = 'La Poussée vers le haut a un succès suprême. Il faut voir le grand homme ; ne pas craindre. Partir vers le sud porte bonheur.',
+    CommentDecision = 'Le souple s''élève avec le temps ; docile et souple, le ferme au centre trouve une réponse : voilà pourquoi il y a grand succès. Voir le grand homme sans crainte, c''est avoir de quoi se réjouir ; partir vers le sud, c''est voir sa volonté s''accomplir.',
+    Image = 'Au milieu de la terre croît le bois. L''homme noble, d''un caractère docile, accumule les petites choses pour atteindre ce qui est élevé et grand.',
+    T1_6 = 'Une poussée vers le haut qui rencontre la confiance : grand bonheur. Celui qui est en bas est accueilli par ceux d''au-dessus.',
+    T2_9 = 'Si l''on est sincère, il est favorable de faire même une petite offrande : aucune faute. La forme compte peu quand le cœur est droit.',
+    T3_9 = 'On monte dans une ville vide. Aucun obstacle ne s''oppose ; il ne faut pas se demander pourquoi, mais avancer.',
+    T4_6 = 'Le roi fait une offrande sur le mont K''i. Bonheur, aucune faute : celui qui a su monter est admis au rang des honorés.',
+    T5_6 = 'La fermeté porte bonheur. On monte marche après marche, sans brûler les degrés.',
+    T6_6 = 'Monter dans l''obscurité. Il est favorable de rester ferme sans relâche : qui pousse aveuglément vers le haut doit savoir où il va.'
+WHERE num = 46;
+
+-- 47 : traits, du bas vers le haut, 6 9 6 9 9 6
+UPDATE HEXAGRAMMES SET
+    ordre = 'Celui qui monte sans cesse finit par s''épuiser. L''Accablement suit la Poussée vers le haut.',
+    Connexion = 'Le lac est au-dessus, l''eau au-dessous : l''eau s''est écoulée et le lac est à sec. Les traits fermes sont cernés par les souples, comme l''homme de valeur enfermé par des gens médiocres. Renversée, la figure devient le Puits ; l''un est l''épuisement, l''autre la source qui ne tarit pas.',
+    Jugement = 'L''Accablement. Succès. La fermeté du grand homme porte bonheur, aucune faute. Quand on a quelque chose à dire, on n''est pas cru.',
+    CommentDecision = 'Le ferme est recouvert. Dans le danger, rester joyeux ; dans l''accablement, ne pas perdre ce qui fait réussir : seul l''homme noble en est capable. Les traits fermes du centre montrent la fermeté du grand homme. On n''est pas cru quand on parle : qui compte sur ses paroles s''épuise davantage.',
+    Image = 'Il n''y a pas d''eau dans le lac. L''homme noble engage sa vie pour suivre sa volonté.',
+    T1_6 = 'On est assis, accablé, sous un arbre dénudé ; on s''égare dans une vallée sombre. Trois ans sans rien voir : l''abattement intérieur obscurcit tout.',
+    T2_9 = 'On est accablé au milieu du vin et des mets. L''homme aux genoux écarlates arrive ; il est bon de faire des offrandes. Partir serait funeste, mais il n''y a pas de faute.',
+    T3_6 = 'On se laisse accabler par la pierre et l''on s''appuie sur des épines et des chardons. On entre dans sa maison et l''on ne voit pas sa femme : malheur.',
+    T4_9 = 'Il vient très lentement, accablé dans un char d''or. Humiliation, mais on arrive au but : l''aide retardée finit par arriver.',
+    T5_9 = 'Nez et pieds coupés : accablé par l''homme aux genoux pourpres. La joie vient lentement ; il est favorable de faire des offrandes et des sacrifices.',
+    T6_6 = 'Accablé par des lianes rampantes, vacillant, on se dit : le mouvement amène le regret. Si l''on s''en repent, le départ porte bonheur.'
+WHERE num = 47;
+
+-- 48 : traits, du bas vers le haut, 6 9 9 6 9 6
+UPDATE HEXAGRAMMES SET
+    ordre = 'Celui qui est accablé en haut revient nécessairement en bas. Le Puits suit l''Accablement.',
+    Connexion = 'Le bois plonge dans l''eau et la remonte, comme le seau qui puise : la nourriture vient d''en bas. La figure renversée est l''Accablement ; avec la Révolution qui suit, elle apprend qu''un puits négligé doit un jour être renouvelé.',
+    Jugement = 'Le Puits. On peut changer la ville, mais non le puits. Il ne diminue ni n''augmente ; on vient et l''on va y puiser. Si la corde ne va pas jusqu''à l''eau, ou si l''on brise la cruche : malheur.',
+    CommentDecision = 'Le bois entre dans l''eau et la fait monter : voilà le puits, qui nourrit sans s''épuiser. On ne change pas le puits, car le ferme est au centre. Mais si la corde n''atteint pas l''eau, l''œuvre n''est pas encore accomplie ; et si la cruche se brise, on aura travaillé pour rien.',
+    Image = 'Sur le bois, il y a l''eau. L''homme noble encourage le peuple au travail et l''exhorte à s''entraider.',
+    T1_6 = 'On ne boit pas la boue du puits. Personne ne vient à un vieux puits : celui qui s''est laissé aller n''est plus recherché.',
+    T2_9 = 'À la bouche du puits, on tire sur les poissons. La cruche est brisée et fuit : les qualités existent, mais personne ne les puise.',
+    T3_9 = 'Le puits est nettoyé, mais on n''y boit pas : c''est la peine de mon cœur, car on pourrait y puiser. Si le roi était clairvoyant, tous en recevraient le bienfait.',
+    T4_6 = 'On garnit le puits de pierres : aucune faute. Le temps est à se remettre en ordre soi-même, même si l''on ne sert pas encore.',
+    T5_9 = 'Dans le puits, une source claire et fraîche, où l''on peut boire. L''homme de valeur est là ; encore faut-il puiser.',
+    T6_6 = 'On puise au puits sans obstacle. On ne le couvre pas ; il est digne de confiance : suprême bonheur.'
+WHERE num = 48;
