@@ -817,3 +817,123 @@ UPDATE HEXAGRAMMES SET
     T5_9 = 'Dans le puits, une source claire et fraîche, où l''on peut boire. L''homme de valeur est là ; encore faut-il puiser.',
     T6_6 = 'On puise au puits sans obstacle. On ne le couvre pas ; il est digne de confiance : suprême bonheur.'
 WHERE num = 48;
+
+-- 49 : traits, du bas vers le haut, 9 6 9 9 9 6
+UPDATE HEXAGRAMMES SET
+    ordre = 'La voie du puits veut qu''on le renouvelle de temps en temps, sans quoi l''eau se corrompt. La Révolution suit le Puits.',
+    Connexion = 'Le feu est au-dessous du lac : l''eau éteint le feu, le feu fait bouillir l''eau, et l''un doit transformer l''autre. Les deux filles cadettes habitent ensemble sans s''accorder. Renversée, la figure devient le Chaudron : l''une abolit l''ancien, l''autre établit le nouveau.',
+    Jugement = 'La Révolution. Au jour de son accomplissement, on trouve la confiance. Succès suprême ; la fermeté est favorable ; le regret s''efface.',
+    CommentDecision = 'L''eau et le feu se combattent ; deux sœurs vivent ensemble mais leurs volontés s''opposent : cela appelle le changement. Le changement n''est cru que lorsqu''il est accompli ; il faut la clarté au-dedans et la joie au-dehors. Le ciel et la terre se transforment et les quatre saisons s''accomplissent ; les fondateurs changèrent le mandat en accord avec le ciel et en réponse aux hommes. Grand est le temps de la Révolution.',
+    Image = 'Dans le lac, il y a le feu. L''homme noble met en ordre le calendrier et rend claires les saisons.',
+    T1_9 = 'Enveloppé dans la peau d''une vache jaune. Le moment d''agir n''est pas venu : on se tient dans les limites du juste milieu.',
+    T2_6 = 'Quand le jour est venu, on peut faire la révolution. Partir porte bonheur, aucune faute : la préparation permet enfin d''agir.',
+    T3_9 = 'Partir est funeste, la persévérance dangereuse. Quand le discours sur le changement a fait trois fois le tour, on peut s''engager et l''on trouve la confiance.',
+    T4_9 = 'Le regret s''efface. On a la confiance des hommes ; changer le mandat porte bonheur.',
+    T5_9 = 'Le grand homme change comme le tigre. Avant même de consulter l''oracle, il a la confiance de tous : ses raisons éclatent d''elles-mêmes.',
+    T6_6 = 'L''homme noble change comme la panthère, l''homme vulgaire change de visage. Partir serait funeste ; demeurer ferme porte bonheur. La révolution accomplie, on s''en tient au possible.'
+WHERE num = 49;
+
+-- 50 : traits, du bas vers le haut, 6 9 9 9 6 9
+UPDATE HEXAGRAMMES SET
+    ordre = 'Rien ne transforme les choses comme le chaudron, où l''on cuit et l''on change la nature des aliments. Le Chaudron suit donc la Révolution.',
+    Connexion = 'La figure dessine un chaudron : le trait brisé du bas en est les pieds, les traits fermes le ventre, le trait brisé de la cinquième place les oreilles, le trait ferme du haut l''anneau de portage. Le bois nourrit le feu. Renversée, la figure devient la Révolution : après l''abolition de l''ancien, on fonde le nouveau.',
+    Jugement = 'Le Chaudron. Suprême bonheur, succès.',
+    CommentDecision = 'Le chaudron est l''image d''un ustensile : le bois dans le feu, c''est la cuisson des mets. Le sage fait cuire pour offrir au Seigneur d''en haut et fait de grands festins pour nourrir les sages et les dignes. La douceur rend l''oreille fine et l''œil clair ; le souple avance, monte, atteint le centre et répond au ferme : d''où le succès.',
+    Image = 'Sur le bois, il y a le feu. L''homme noble, en rectifiant sa position, affermit son destin.',
+    T1_6 = 'Un chaudron aux pieds renversés. Il est favorable d''en vider les restes ; on prend une concubine pour avoir un fils. Ce qui paraît honteux peut servir un bien : aucune faute.',
+    T2_9 = 'Il y a de la nourriture dans le chaudron. Mes compagnons sont jaloux de moi mais ne peuvent me nuire : bonheur.',
+    T3_9 = 'L''anse du chaudron est changée ; on est gêné dans son mouvement. La graisse du faisan n''est pas mangée. Dès que tombe la pluie, le regret s''efface : à la fin, bonheur.',
+    T4_9 = 'Les pieds du chaudron sont brisés ; la nourriture du prince se renverse et l''on est souillé. Malheur pour celui qui a entrepris plus que ses forces.',
+    T5_6 = 'Le chaudron a des oreilles jaunes et des anneaux d''or. La fermeté est favorable : celui qui est modeste au centre attire à lui les forts.',
+    T6_9 = 'Le chaudron a des anneaux de jade. Grand bonheur, rien qui ne soit favorable : la dureté et la douceur sont en juste proportion.'
+WHERE num = 50;
+
+-- 51 : traits, du bas vers le haut, 9 6 6 9 6 6
+UPDATE HEXAGRAMMES SET
+    ordre = 'Pour veiller sur les vases sacrés, rien ne vaut le fils aîné ; et le fils aîné est le tonnerre. L''Éveilleur suit le Chaudron.',
+    Connexion = 'Le tonnerre redoublé : une secousse suit une secousse. Dans chaque trigramme, un trait ferme surgit sous deux traits souples. Renversée, la figure devient l''Immobilisation, la montagne : l''une met en mouvement, l''autre arrête.',
+    Jugement = 'Le choc apporte le succès. Le choc arrive, on a peur ; puis viennent les paroles rieuses. Le choc fait peur à cent lieues, mais on ne laisse tomber ni la cuillère sacrificielle ni la coupe.',
+    CommentDecision = 'Le choc vient, et l''effroi conduit au bonheur : la crainte rend prudent. Les rires qui suivent montrent qu''on a retrouvé la règle. Le choc effraie au loin et secoue ce qui est proche ; celui qui garde son calme peut veiller sur le temple des ancêtres et les autels du pays.',
+    Image = 'Le tonnerre redoublé. L''homme noble, dans la crainte et le tremblement, met sa vie en ordre et s''examine lui-même.',
+    T1_9 = 'Le choc arrive, on a peur, puis viennent les rires : bonheur. Celui qui a eu peur le premier est aussi le premier à retrouver la sérénité.',
+    T2_6 = 'Le choc arrive dangereusement ; on perd ses biens et l''on monte sur les neuf collines. Ne les poursuis pas : au septième jour, tu les retrouveras.',
+    T3_6 = 'Le choc rend tout désemparé. Si le choc pousse à agir, on reste sans malheur : la peur peut devenir un ressort.',
+    T4_9 = 'Le choc s''enlise dans la boue. Le mouvement ne trouve pas de résistance et se perd.',
+    T5_6 = 'Le choc va et vient, danger. Mais rien n''est perdu, il y a des choses à faire : celui qui reste au centre ne se laisse pas emporter.',
+    T6_6 = 'Le choc fait trembler et l''on regarde autour de soi avec effroi. Avancer serait funeste. Si le choc n''atteint pas encore sa personne, mais son voisin, aucune faute ; les proches pourtant parlent.'
+WHERE num = 51;
+
+-- 52 : traits, du bas vers le haut, 6 6 9 6 6 9
+UPDATE HEXAGRAMMES SET
+    ordre = 'Les choses ne peuvent être toujours en mouvement ; il faut qu''elles s''arrêtent. L''Immobilisation suit l''Éveilleur.',
+    Connexion = 'La montagne redoublée : une immobilité qui repose sur une immobilité. Dans chaque trigramme, un trait ferme domine deux traits souples et les arrête. La figure renversée est l''Éveilleur ; avec le Progrès pas à pas qui suit, elle montre que le repos bien compris prépare la marche.',
+    Jugement = 'Immobiliser son dos de sorte qu''on ne sente plus son corps. On va dans sa cour et l''on ne voit pas ses gens. Aucune faute.',
+    CommentDecision = 'S''immobiliser, c''est s''arrêter : quand le temps est à l''arrêt, on s''arrête ; quand il est à la marche, on marche. Le mouvement et le repos ne manquent pas leur heure et la voie en devient lumineuse. On s''arrête à sa place, là où il convient ; le haut et le bas se font face sans se mêler.',
+    Image = 'Les montagnes se tiennent l''une près de l''autre. L''homme noble ne laisse pas ses pensées sortir de sa situation.',
+    T1_6 = 'Immobiliser ses orteils : aucune faute. S''arrêter avant le premier pas ; une fermeté constante est favorable.',
+    T2_6 = 'Immobiliser ses mollets. On ne peut retenir celui que l''on suit ; le cœur n''en est pas joyeux.',
+    T3_9 = 'Immobiliser ses hanches, raidir le sacrum. Le danger étouffe le cœur : le repos forcé n''est pas la paix.',
+    T4_6 = 'Immobiliser son tronc : aucune faute. On apaise sa propre personne, même si l''on ne peut encore apaiser les autres.',
+    T5_6 = 'Immobiliser ses mâchoires. Les paroles ont de l''ordre ; le regret s''efface.',
+    T6_9 = 'Une immobilité noble et généreuse : bonheur. Au sommet du repos, la paix est accomplie.'
+WHERE num = 52;
+
+-- 53 : traits, du bas vers le haut, 6 6 9 6 9 9
+UPDATE HEXAGRAMMES SET
+    ordre = 'Les choses ne peuvent rester arrêtées : elles reprennent leur marche, mais pas à pas. Le Progrès pas à pas suit l''Immobilisation.',
+    Connexion = 'Un arbre pousse sur la montagne : il grandit lentement et s''enracine. La jeune fille va vers son époux selon les rites, étape après étape. Renversée, la figure devient l''Épousée, où le mariage se fait sans ce lent cheminement.',
+    Jugement = 'Le Progrès pas à pas. La jeune fille est donnée en mariage : bonheur. La fermeté est favorable.',
+    CommentDecision = 'Le progrès graduel, c''est le mariage de la jeune fille selon les règles : il porte bonheur. En avançant, on atteint sa juste place, et l''œuvre aboutit. Le trait ferme de la cinquième place occupe le centre ; l''immobilité et la douceur font que le mouvement ne s''épuise pas.',
+    Image = 'Sur la montagne, il y a un arbre. L''homme noble demeure dans la dignité et la vertu, et améliore ainsi les mœurs.',
+    T1_6 = 'L''oie sauvage s''avance peu à peu vers le rivage. Le jeune fils est en danger ; on parle de lui, mais il n''y a pas de faute.',
+    T2_6 = 'L''oie sauvage s''avance peu à peu vers le rocher. Manger et boire dans la paix et la concorde : bonheur.',
+    T3_9 = 'L''oie sauvage s''avance vers le plateau. L''homme part et ne revient pas, la femme porte un enfant qu''elle ne met pas au monde : malheur. Il est favorable de repousser les brigands.',
+    T4_6 = 'L''oie sauvage s''avance vers l''arbre. Peut-être trouve-t-elle une branche plate où se poser : aucune faute.',
+    T5_9 = 'L''oie sauvage s''avance vers le sommet. Pendant trois ans la femme n''a pas d''enfant ; finalement rien ne peut l''empêcher : bonheur.',
+    T6_9 = 'L''oie sauvage s''avance vers les hauteurs des nuages. Ses plumes peuvent servir à la danse sacrée : bonheur. Celui qui s''est élevé au-dessus des affaires reste un exemple.'
+WHERE num = 53;
+
+-- 54 : traits, du bas vers le haut, 9 9 6 9 6 6
+UPDATE HEXAGRAMMES SET
+    ordre = 'Ce qui avance doit trouver où se fixer. L''Épousée, la jeune fille qui entre dans la maison de son mari, suit le Progrès pas à pas.',
+    Connexion = 'Le tonnerre sur le lac : l''aîné se meut, la cadette le suit avec joie. La jeune fille prend place comme épouse secondaire, sans l''autorité de la première. La figure renversée est le Progrès pas à pas ; l''un suit les rites lentement, l''autre répond à l''attrait du moment.',
+    Jugement = 'L''Épousée. Entreprendre porte malheur ; rien n''est favorable.',
+    CommentDecision = 'L''Épousée exprime le grand sens du ciel et de la terre : sans leur union, rien ne s''épanouit. C''est la fin et le commencement de l''humanité. Mais la joie conduit le mouvement ; les traits ne sont pas à leur juste place et le souple monte sur le ferme : entreprendre serait malheureux.',
+    Image = 'Sur le lac, le tonnerre. L''homme noble, considérant le terme lointain, connaît ce qui se perd.',
+    T1_9 = 'La jeune fille épouse comme concubine. Le boiteux qui peut encore marcher : entreprendre porte bonheur, si l''on sait rester à sa place.',
+    T2_9 = 'Le borgne qui peut voir. La fermeté de l''homme retiré est favorable : fidèle même quand l''autre ne l''est pas.',
+    T3_6 = 'La jeune fille, en attente, épouse comme concubine. Vouloir une place à tout prix rabaisse.',
+    T4_9 = 'La jeune fille laisse passer le temps du mariage. Un mariage tardif vient en son temps : celle qui attend avec dignité n''a rien perdu.',
+    T5_6 = 'Le souverain donne sa fille en mariage ; les manches de l''épouse étaient moins belles que celles de la suivante. La lune est presque pleine : bonheur pour qui préfère la vertu à l''apparence.',
+    T6_6 = 'La femme tient la corbeille, mais elle est vide ; l''homme sacrifie le mouton, mais il n''y a pas de sang. Rien n''est favorable : une union de pure forme ne porte rien.'
+WHERE num = 54;
+
+-- 55 : traits, du bas vers le haut, 9 6 9 9 6 6
+UPDATE HEXAGRAMMES SET
+    ordre = 'Celui qui trouve sa place devient grand. L''Abondance, qui est la grandeur, suit l''Épousée.',
+    Connexion = 'Le tonnerre et l''éclair arrivent ensemble : le mouvement et la clarté s''unissent au plus haut point. La figure renversée est le Voyageur ; l''une est la plénitude qui rassemble tout, l''autre l''homme qui a perdu sa demeure.',
+    Jugement = 'L''Abondance a du succès. Le roi l''atteint. Ne sois pas triste : tu dois être comme le soleil à midi.',
+    CommentDecision = 'L''abondance est la grandeur ; la clarté mise en mouvement la produit. Le roi y parvient parce qu''il estime ce qui est grand. Être comme le soleil à midi, c''est éclairer le monde entier. Mais le soleil à son zénith décline, la lune pleine décroît ; le ciel et la terre ont leurs crues et leurs décrues selon le temps. À plus forte raison les hommes.',
+    Image = 'Le tonnerre et l''éclair arrivent ensemble. L''homme noble tranche les procès et exécute les peines.',
+    T1_9 = 'On rencontre le maître qui nous correspond. Même s''ils restent ensemble dix jours, il n''y a pas de faute ; aller porte honneur.',
+    T2_6 = 'Le rideau est si épais qu''on voit en plein midi les étoiles polaires. En allant, on s''attire soupçon et haine ; si l''on éveille la confiance par la sincérité, bonheur.',
+    T3_9 = 'Le voile est si épais qu''en plein midi on voit les petites étoiles. On se casse le bras droit : aucune faute, car l''empêchement ne vient pas de soi.',
+    T4_9 = 'Le rideau est si épais qu''en plein midi on voit les étoiles polaires. On rencontre le maître de même nature : bonheur.',
+    T5_6 = 'Des lignes viennent, la bénédiction et la gloire sont proches : bonheur. Le prince qui accueille les conseils des hommes capables éclaire tout son règne.',
+    T6_6 = 'Sa maison est dans l''abondance ; il cache sa famille sous un toit. Il regarde par la porte : c''est silencieux, plus personne. Trois ans sans voir âme qui vive : malheur.'
+WHERE num = 55;
+
+-- 56 : traits, du bas vers le haut, 6 6 9 9 6 9
+UPDATE HEXAGRAMMES SET
+    ordre = 'Celui qui épuise sa grandeur finit par perdre sa demeure. Le Voyageur suit l''Abondance.',
+    Connexion = 'Le feu brûle sur la montagne et ne s''y arrête pas : il court, comme l''étranger qui passe. La figure renversée est l''Abondance ; avec le Doux qui suit, elle montre que l''homme sans demeure doit apprendre la souplesse pour être accueilli.',
+    Jugement = 'Le Voyageur. Succès dans les petites choses. Pour le voyageur, la fermeté porte bonheur.',
+    CommentDecision = 'Le souple a obtenu le centre au-dehors et se soumet au ferme ; l''immobilité s''attache à la clarté : d''où le succès dans les petites choses. Le voyageur doit être prudent, réservé et droit ; grand est le sens du temps du Voyageur.',
+    Image = 'Sur la montagne, il y a le feu. L''homme noble applique les peines avec clarté et prudence, et ne fait pas traîner les procès.',
+    T1_6 = 'Si le voyageur s''occupe de choses viles, il s''attire le malheur. En terre étrangère, la petitesse d''esprit humilie.',
+    T2_6 = 'Le voyageur arrive à l''auberge, il a sur lui ses biens et trouve un jeune serviteur fidèle. Modeste et réservé, il trouve un abri.',
+    T3_9 = 'L''auberge du voyageur brûle ; il perd son jeune serviteur. La fermeté est dangereuse : l''arrogance envers les siens les fait partir.',
+    T4_9 = 'Le voyageur trouve un abri, ses biens et une hache. Mais il dit : mon cœur n''est pas joyeux. On est établi sans être chez soi.',
+    T5_6 = 'Il tire sur un faisan ; il le tue de la première flèche. À la fin, on lui fait des louanges et on lui confie une charge.',
+    T6_9 = 'L''oiseau brûle son nid. Le voyageur rit d''abord, puis se lamente et pleure ; il perd sa vache par insouciance : malheur.'
+WHERE num = 56;
