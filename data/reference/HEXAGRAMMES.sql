@@ -650,7 +650,7 @@ UPDATE HEXAGRAMMES SET
     T3_9 = 'Quand les esprits s''échauffent dans la famille, trop de sévérité amène le regret, mais finalement le bonheur. Si femme et enfant rient et bavardent, la fin est humiliante.',
     T4_6 = 'Elle est la richesse de la maison. Celle qui administre sagement le foyer apporte un grand bonheur.',
     T5_9 = 'Le roi s''approche de sa famille. Ne rien craindre : l''affection, non la peur, tient ensemble la maison. Bonheur.',
-    T6_9 = 'Son œuvre commande le respect. Celui qui se rend responsable de lui-même fait régner l''ordre autour de lui ; à la fin, bonheur.'
+    T6_9 = 'Sa sincérité inspire confiance et son autorité le respect : à la fin, bonheur. Celui qui se rend d''abord responsable de lui-même fait régner l''ordre autour de lui.'
 WHERE num = 37;
 
 -- 38 : traits, du bas vers le haut, 9 9 6 9 6 9
@@ -752,7 +752,7 @@ UPDATE HEXAGRAMMES SET
     Image = 'Sous le ciel, il y a le vent. Le prince répand ses ordres et les proclame aux quatre régions du monde.',
     T1_6 = 'Il faut l''arrêter avec un frein de bronze : la fermeté porte bonheur. Si on le laisse aller, on voit le malheur ; un porc maigre, lui aussi, peut rager.',
     T2_9 = 'Il y a un poisson dans le réservoir : aucune faute. Mais il ne faut pas le servir aux invités ; ce que l''on tient en garde ne doit pas se répandre.',
-    T3_9 = 'Il n''y a pas de peau sur ses cuisses, et la marche est pénible. Conscient du danger, on ne commet pas de grande faute.',
+    T3_9 = 'Les cuisses sont à vif et l''on avance avec peine. Qui reste conscient du danger ne commet pas de grande faute.',
     T4_9 = 'Pas de poisson dans le réservoir : cela provoque le malheur. Celui qui a négligé les humbles ne les trouve plus quand il en a besoin.',
     T5_9 = 'Un melon couvert de feuilles de saule. Des qualités cachées : la chose tombe du ciel, comme un don.',
     T6_9 = 'Il rencontre avec ses cornes. Humiliation, mais aucune faute : se retirer fièrement de tout contact isole sans nuire.'
@@ -918,8 +918,8 @@ UPDATE HEXAGRAMMES SET
     T1_9 = 'On rencontre le maître qui nous correspond. Même s''ils restent ensemble dix jours, il n''y a pas de faute ; aller porte honneur.',
     T2_6 = 'Le rideau est si épais qu''on voit en plein midi les étoiles polaires. En allant, on s''attire soupçon et haine ; si l''on éveille la confiance par la sincérité, bonheur.',
     T3_9 = 'Le voile est si épais qu''en plein midi on voit les petites étoiles. On se casse le bras droit : aucune faute, car l''empêchement ne vient pas de soi.',
-    T4_9 = 'Le rideau est si épais qu''en plein midi on voit les étoiles polaires. On rencontre le maître de même nature : bonheur.',
-    T5_6 = 'Des lignes viennent, la bénédiction et la gloire sont proches : bonheur. Le prince qui accueille les conseils des hommes capables éclaire tout son règne.',
+    T4_9 = 'L''ombre couvre tout au milieu du jour, au point que l''étoile du nord paraît. Mais on rencontre le maître de même nature, et l''obscurité se lève : bonheur.',
+    T5_6 = 'Des hommes de talent se présentent ; la bénédiction et la gloire sont proches : bonheur. Le prince qui accueille les conseils des hommes capables éclaire tout son règne.',
     T6_6 = 'Sa maison est dans l''abondance ; il cache sa famille sous un toit. Il regarde par la porte : c''est silencieux, plus personne. Trois ans sans voir âme qui vive : malheur.'
 WHERE num = 55;
 
@@ -937,3 +937,123 @@ UPDATE HEXAGRAMMES SET
     T5_6 = 'Il tire sur un faisan ; il le tue de la première flèche. À la fin, on lui fait des louanges et on lui confie une charge.',
     T6_9 = 'L''oiseau brûle son nid. Le voyageur rit d''abord, puis se lamente et pleure ; il perd sa vache par insouciance : malheur.'
 WHERE num = 56;
+
+-- 57 : traits, du bas vers le haut, 6 9 9 6 9 9
+UPDATE HEXAGRAMMES SET
+    ordre = 'Le voyageur n''a nulle part où se faire accueillir, sinon par la douceur. Le Doux, le vent, suit le Voyageur.',
+    Connexion = 'Le vent redoublé : un souffle suit un souffle et pénètre partout. Dans chaque trigramme, un trait souple se place sous deux traits fermes. Renversée, la figure devient le Serein, le lac : l''un entre doucement, l''autre s''ouvre au-dehors.',
+    Jugement = 'Le Doux. Succès dans les petites choses. Il est favorable d''avoir où aller ; il est favorable de voir le grand homme.',
+    CommentDecision = 'Le vent redoublé sert à répéter les ordres. Le ferme pénètre jusqu''au centre et à sa juste place, et sa volonté s''accomplit ; les souples se soumettent aux fermes. L''influence douce et persévérante atteint ce que la force n''atteindrait pas, mais elle n''accomplit que de petites choses si elle ne suit pas un but clair.',
+    Image = 'Les vents se suivent l''un l''autre. L''homme noble répand ses ordres et mène à bien ses affaires.',
+    T1_6 = 'Avancer et reculer. La fermeté d''un guerrier est favorable : l''indécision doit céder à une résolution nette.',
+    T2_9 = 'Pénétration sous le lit. On emploie des devins et des magiciens en grand nombre : bonheur, aucune faute. Il faut porter la lumière jusque dans les recoins cachés.',
+    T3_9 = 'Une pénétration répétée. Réfléchir sans fin et ne jamais se décider mène à l''humiliation.',
+    T4_6 = 'Le regret s''efface. À la chasse, on capture trois sortes de gibier : l''activité modeste et sûre réussit pleinement.',
+    T5_9 = 'La fermeté porte bonheur, le regret s''efface ; rien qui ne soit favorable. Pas de commencement, mais une fin. Trois jours avant le changement, trois jours après : bonheur.',
+    T6_9 = 'Pénétration sous le lit. On perd ses biens et sa hache. Fouiller sans fin le mal caché épuise les moyens d''agir : la persévérance serait funeste.'
+WHERE num = 57;
+
+-- 58 : traits, du bas vers le haut, 9 9 6 9 9 6
+UPDATE HEXAGRAMMES SET
+    ordre = 'Ce qui a pénétré les choses y trouve la joie. Le Serein, le lac, suit le Doux.',
+    Connexion = 'Le lac redoublé : deux eaux qui se rejoignent et s''entretiennent. Dans chaque trigramme, un trait souple se montre au-dessus de deux traits fermes : la joie paraît au-dehors, la fermeté demeure au-dedans. La figure renversée est le Doux ; avec la Dispersion qui suit, elle rappelle que la joie se répand et se disperse.',
+    Jugement = 'Le Serein. Succès. La fermeté est favorable.',
+    CommentDecision = 'Le Serein, c''est la joie. Ferme au centre et souple au-dehors, on se réjouit dans la droiture : ainsi l''on obéit au ciel et l''on répond aux hommes. Quand on précède le peuple dans la joie, il oublie sa peine ; quand on l''entraîne ainsi dans les difficultés, il oublie même la mort. Grande est la force de la joie pour encourager les hommes.',
+    Image = 'Des lacs qui reposent l''un sur l''autre. L''homme noble se réunit avec ses amis pour discuter et s''exercer.',
+    T1_9 = 'Une sérénité tranquille : bonheur. La joie qui se suffit à elle-même ne cherche rien au-dehors.',
+    T2_9 = 'Une sérénité sincère : bonheur, le regret s''efface. La confiance intérieure protège des plaisirs douteux.',
+    T3_6 = 'Une sérénité qui vient de l''extérieur : malheur. Qui cherche sa joie dans ce qui l''attire se vide lui-même.',
+    T4_9 = 'Une sérénité qu''on pèse, et l''on n''est pas en paix. Celui qui rejette les défauts trouve la joie.',
+    T5_9 = 'La sincérité envers ce qui désagrège est dangereuse. Le souverain qui accorde sa confiance aux flatteurs s''expose.',
+    T6_6 = 'Une sérénité séduisante. Celui qui se laisse entraîner par la joie au lieu de la gouverner dépend de ce qui le charme.'
+WHERE num = 58;
+
+-- 59 : traits, du bas vers le haut, 6 9 6 6 9 9
+UPDATE HEXAGRAMMES SET
+    ordre = 'Après la joie vient la dispersion : ce qui s''épanche se répand. La Dispersion suit le Serein.',
+    Connexion = 'Le vent souffle sur l''eau et disperse la glace ; il chasse les nuages. La figure renversée est la Limitation : l''une dissout ce qui s''est figé, l''autre donne des bornes à ce qui se répand.',
+    Jugement = 'La Dispersion. Succès. Le roi se rend au temple. Il est favorable de traverser la grande eau ; la fermeté est favorable.',
+    CommentDecision = 'Le ferme vient et ne s''épuise pas ; le souple obtient sa place au-dehors et s''accorde avec le haut. Le roi se rend au temple pour rassembler les cœurs au centre. La traversée réussit, portée par le bois sur l''eau, comme un navire : c''est là l''œuvre qui réunit ce qui était dispersé.',
+    Image = 'Le vent souffle sur l''eau. Les rois anciens offraient des sacrifices au Seigneur et élevaient des temples.',
+    T1_6 = 'Il apporte son aide avec la force d''un cheval : bonheur. Quand la discorde commence, il faut la dissiper aussitôt.',
+    T2_9 = 'Dans la dispersion, il court vers ce qui le soutient. Le regret s''efface : on trouve appui dans ce qui nous relie aux autres.',
+    T3_6 = 'Il dissout sa propre personne : aucun regret. Renoncer à soi pour une tâche plus grande délivre.',
+    T4_6 = 'Il dissout son groupe : suprême bonheur. La dispersion fait naître un rassemblement plus large ; ce n''est pas une chose à laquelle pensent les gens ordinaires.',
+    T5_9 = 'Dans la dispersion, ses cris retentissent comme une sueur qui perle. Le roi répand ses réserves : aucune faute. Une grande idée rassemble ceux qui étaient séparés.',
+    T6_9 = 'Il dissout son sang, il s''en va, il se tient au loin : aucune faute. Écarter le danger pour soi et pour les siens.'
+WHERE num = 59;
+
+-- 60 : traits, du bas vers le haut, 9 9 6 6 9 6
+UPDATE HEXAGRAMMES SET
+    ordre = 'Les choses ne peuvent se disperser sans fin ; il faut leur donner des bornes. La Limitation suit la Dispersion.',
+    Connexion = 'Au-dessus du lac, il y a l''eau : le lac a ses rives, et l''eau ne peut y demeurer qu''en quantité limitée. La figure renversée est la Dispersion ; avec la Vérité intérieure qui suit, elle montre que la mesure n''est féconde que si l''on y croit.',
+    Jugement = 'La Limitation. Succès. Une limitation amère ne doit pas être maintenue avec obstination.',
+    CommentDecision = 'La limitation réussit parce que le ferme et le souple sont partagés, et que le ferme occupe le centre. Mais une limitation amère ne peut durer : sa voie s''épuise. La joie permet de traverser le danger ; à la juste place, elle règle ; au centre, elle ouvre le passage. Le ciel et la terre ont leurs bornes, et les quatre saisons se forment ; des institutions mesurées ne ruinent pas les biens et ne blessent pas le peuple.',
+    Image = 'Au-dessus du lac, il y a l''eau. L''homme noble établit le nombre et la mesure et examine ce qu''est la vertu et la juste conduite.',
+    T1_9 = 'Ne pas sortir de la porte et de la cour : aucune faute. Savoir quand le chemin est ouvert ou fermé, et se retenir tant qu''il est fermé.',
+    T2_9 = 'Ne pas sortir de la porte et de la cour : malheur. Quand le temps d''agir est venu, rester enfermé, c''est manquer l''occasion.',
+    T3_6 = 'Celui qui ne connaît pas de limitation aura à s''en lamenter. Mais s''il en prend conscience et se l''impose, il n''y a pas de faute.',
+    T4_6 = 'Une limitation paisible : succès. On accepte la mesure naturellement, sans s''y contraindre.',
+    T5_9 = 'Une limitation douce : bonheur. Celui qui se l''impose d''abord à lui-même peut la demander aux autres ; avancer attire l''estime.',
+    T6_6 = 'Une limitation amère. Persévérer est funeste ; pourtant le regret disparaît : il faut parfois cette rigueur pour sauver son âme.'
+WHERE num = 60;
+
+-- 61 : traits, du bas vers le haut, 9 9 6 6 9 9
+UPDATE HEXAGRAMMES SET
+    ordre = 'Celui qui se donne des bornes gagne la confiance des autres. La Vérité intérieure suit la Limitation.',
+    Connexion = 'Le vent souffle au-dessus du lac et en touche la surface : l''influence invisible agit au fond. Deux traits souples au centre, entourés de traits fermes : un cœur vide, une fermeté tout autour. La figure, symétrique, reste la même retournée ; son opposée est la Prépondérance du petit.',
+    Jugement = 'La Vérité intérieure. Porcs et poissons : bonheur. Il est favorable de traverser la grande eau ; la fermeté est favorable.',
+    CommentDecision = 'Le souple est au-dedans, le ferme occupe le centre : la joie et la douceur réunies transforment le pays. Même les porcs et les poissons, les êtres les moins accessibles, sont touchés par cette sincérité. On traverse la grande eau comme porté par un bateau vide ; la vérité intérieure, jointe à la fermeté, répond au ciel.',
+    Image = 'Au-dessus du lac, il y a le vent. L''homme noble examine les causes criminelles pour arrêter les exécutions.',
+    T1_9 = 'Être prêt apporte le bonheur. S''il y a d''autres arrière-pensées, on n''a plus de repos : la confiance demande un cœur tranquille.',
+    T2_9 = 'Une grue appelle depuis l''ombre ; son petit lui répond. J''ai une bonne coupe, je la partagerai avec toi. La sincérité trouve un écho au-delà des distances.',
+    T3_6 = 'Il trouve un compagnon. Tantôt il bat le tambour, tantôt il s''arrête, tantôt il sanglote, tantôt il chante : qui dépend d''autrui pour sa paix est ballotté.',
+    T4_6 = 'La lune est presque pleine ; le cheval de l''attelage s''en va. Aucune faute : on se détache de ses pairs pour se tourner vers plus haut.',
+    T5_9 = 'Il possède la vérité, qui lie les hommes ensemble. Aucune faute : le souverain tient les cœurs par sa sincérité.',
+    T6_9 = 'Le chant du coq monte jusqu''au ciel. La persévérance est funeste : des paroles qui montent plus haut que ce qu''on vit.'
+WHERE num = 61;
+
+-- 62 : traits, du bas vers le haut, 6 6 9 9 6 6
+UPDATE HEXAGRAMMES SET
+    ordre = 'Celui qui a la confiance des autres est porté à agir ; il en fait un peu trop. La Prépondérance du petit suit la Vérité intérieure.',
+    Connexion = 'Le tonnerre sur la montagne : un bruit lointain qui ne dépasse guère la crête. Quatre traits souples entourent deux traits fermes au centre : l''oiseau a le corps au milieu et les ailes au bord. La figure, symétrique, reste la même retournée ; son opposée est la Vérité intérieure.',
+    Jugement = 'La Prépondérance du petit. Succès ; la fermeté est favorable. On peut faire de petites choses, non de grandes. L''oiseau qui vole laisse son chant : il ne faut pas monter, il faut descendre. Grand bonheur.',
+    CommentDecision = 'Le petit l''emporte et réussit ; le dépassement doit être joint à la fermeté, pour aller avec le temps. Le souple obtient le centre : d''où le bonheur dans les petites choses. Le ferme a perdu sa place et n''est pas au centre : on ne peut faire de grandes choses. Monter irait contre le cours des choses, descendre le suit.',
+    Image = 'Sur la montagne, il y a le tonnerre. L''homme noble, dans sa conduite, excède en respect ; dans le deuil, en tristesse ; dans la dépense, en économie.',
+    T1_6 = 'L''oiseau rencontre le malheur en volant. Celui qui veut s''élever avant de savoir voler va à sa perte.',
+    T2_6 = 'Il passe devant l''aïeul et rencontre l''aïeule ; il n''atteint pas le prince et rencontre le ministre. Aucune faute : on reste dans les limites de sa fonction.',
+    T3_9 = 'S''il ne prend pas de précautions extraordinaires, quelqu''un pourra venir par-derrière et le frapper : malheur. Se croire en sécurité est le danger.',
+    T4_9 = 'Aucune faute. Sans dépasser, il le rencontre. Aller est dangereux, il faut être sur ses gardes ; ne pas agir, mais rester constamment ferme.',
+    T5_6 = 'Des nuages épais, pas de pluie, venus de notre région de l''ouest. Le prince tire et atteint celui qui est dans la caverne : on cherche des aides là où ils se cachent.',
+    T6_6 = 'Sans le rencontrer, il le dépasse. L''oiseau qui vole s''éloigne : malheur. C''est là ce qu''on appelle calamité et dommage.'
+WHERE num = 62;
+
+-- 63 : traits, du bas vers le haut, 9 6 9 6 9 6
+UPDATE HEXAGRAMMES SET
+    ordre = 'Celui qui dépasse les autres mène les choses à leur terme. C''est pourquoi Après l''accomplissement vient à la suite de la Prépondérance du petit.',
+    Connexion = 'L''eau au-dessus du feu : chaque trait est à la place que demande sa nature, les fermes aux places impaires, les souples aux places paires. Tout est en ordre, et c''est pourquoi l''équilibre est fragile. Renversée, la figure devient Avant l''accomplissement, dernière du livre, où chaque trait est hors de sa place.',
+    Jugement = 'Après l''accomplissement. Succès dans les petites choses. La fermeté est favorable. Au commencement bonheur, à la fin désordre.',
+    CommentDecision = 'L''accomplissement réussit dans les petites choses. Le ferme et le souple sont justes et chacun à sa place. Au commencement, bonheur : le souple obtient le centre. À la fin, on s''arrête et le désordre vient : la voie s''épuise si l''on croit que tout est achevé.',
+    Image = 'L''eau est au-dessus du feu. L''homme noble réfléchit au malheur et s''en garde d''avance.',
+    T1_9 = 'Il freine ses roues ; la queue du renard se mouille dans l''eau. Aucune faute : au début de l''accomplissement, on retient l''élan.',
+    T2_6 = 'La femme perd le rideau de sa voiture. Ne la poursuis pas : au septième jour, tu le retrouveras. Ce qui revient de droit n''a pas besoin d''être réclamé.',
+    T3_9 = 'Le haut ancêtre châtie le pays du démon ; au bout de trois ans, il le soumet. On ne doit pas employer d''hommes vulgaires dans une telle œuvre.',
+    T4_6 = 'Les plus beaux vêtements tournent aux guenilles. Être vigilant tout le jour : la prospérité cache des fissures.',
+    T5_9 = 'Le voisin de l''est, qui sacrifie un bœuf, reçoit moins de bénédiction que le voisin de l''ouest avec sa modeste offrande. La sincérité vaut plus que la pompe.',
+    T6_6 = 'Il se mouille la tête : danger. Celui qui se retourne après avoir traversé, croyant l''affaire terminée, se perd.'
+WHERE num = 63;
+
+-- 64 : traits, du bas vers le haut, 6 9 6 9 6 9
+UPDATE HEXAGRAMMES SET
+    ordre = 'Les choses ne peuvent s''épuiser. Le livre ne s''achève donc pas sur l''accomplissement mais sur Avant l''accomplissement : une fin qui ouvre sur un nouveau commencement.',
+    Connexion = 'Le feu au-dessus de l''eau : chaque élément va vers sa région, le feu monte, l''eau descend, et ils ne se rencontrent pas. Aucun trait n''est à la place que demanderait sa nature, mais chacun répond à son correspondant. La figure renversée est Après l''accomplissement ; ensemble elles ferment le cycle et le rouvrent.',
+    Jugement = 'Avant l''accomplissement. Succès. Mais si le petit renard, ayant presque traversé, mouille sa queue, rien n''est favorable.',
+    CommentDecision = 'Le succès est possible parce que le souple obtient le centre. Le petit renard a presque traversé : il n''est pas encore sorti du milieu. S''il mouille sa queue, il ne peut achever : la constance manque jusqu''au bout. Bien que les traits ne soient pas à leur place, le ferme et le souple se répondent : l''ordre reste à faire, et il peut se faire.',
+    Image = 'Le feu est au-dessus de l''eau. L''homme noble distingue avec soin les choses, pour que chacune vienne à sa place.',
+    T1_6 = 'Il mouille sa queue. Humiliation : on s''est lancé sans mesurer la distance.',
+    T2_9 = 'Il freine ses roues. La fermeté porte bonheur : retenir la force jusqu''au moment juste.',
+    T3_6 = 'Avant l''accomplissement, l''attaque porte malheur. Il est pourtant favorable de traverser la grande eau : il faut changer de terrain plutôt que forcer.',
+    T4_9 = 'La fermeté porte bonheur, le regret s''efface. Un choc pour châtier le pays du démon ; trois ans durant, il est récompensé par de grands royaumes.',
+    T5_6 = 'La fermeté porte bonheur ; aucun regret. La lumière de l''homme noble est vraie : bonheur. La victoire obtenue, sa clarté rayonne.',
+    T6_9 = 'On boit du vin avec une confiance sincère : aucune faute. Mais si l''on se mouille la tête, on perd cette confiance : la fête ne doit pas tourner à l''excès.'
+WHERE num = 64;
