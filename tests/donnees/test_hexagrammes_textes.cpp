@@ -12,7 +12,6 @@
 
 #include <array>
 #include <map>
-#include <set>
 
 namespace
 {
@@ -53,7 +52,8 @@ QString champTrait(int trait, int valeur)
     return QStringLiteral("T%1_%2").arg(trait).arg(valeur);
 }
 
-const QStringList champsObligatoires{"Nom", "comment", "ordre", "Connexion", "Jugement", "CommentDecision", "Image"};
+const QStringList champsObligatoires{"Nom",      "comment",         "ordre", "Connexion",
+                                     "Jugement", "CommentDecision", "Image"};
 
 class TextesHexagrammes : public ::testing::Test
 {
