@@ -1,6 +1,15 @@
--- Les 64 hexagrammes du Yi King, numérotés dans la suite traditionnelle du roi Wen :
--- nom transcrit et sens court. Les textes longs (connexion, jugement, commentaire, image et
--- textes des traits) accompagnent la fenêtre du Yi King.
+-- Les 64 hexagrammes du Yi King, numérotés dans la suite traditionnelle du roi Wen.
+-- Textes propres au programme, lus par la description d'un hexagramme, la fenêtre du Yi King
+-- et l'inspecteur du thème. Ils passent tels quels dans le texte riche : ni barre oblique
+-- inverse ni accolade ; un saut de ligne y devient un changement de paragraphe.
+--   Nom, comment      nom transcrit et sens court
+--   ordre             pourquoi l'hexagramme suit le précédent dans la suite
+--   Connexion         sa place face aux autres figures (figure inverse, figure opposée, trigrammes)
+--   Jugement          l'oracle attaché à la figure
+--   CommentDecision   le commentaire de ce jugement
+--   Image             l'image des deux trigrammes et la conduite qu'elle inspire
+--   Tk_9, Tk_6        texte du trait k (1 en bas, 6 en haut) : seul le champ de la valeur du trait
+--                     est rempli, 9 pour un trait plein, 6 pour un trait brisé ; l'autre reste NULL.
 CREATE TABLE HEXAGRAMMES (
     num INTEGER PRIMARY KEY,
     Nom TEXT NOT NULL,
@@ -9,7 +18,19 @@ CREATE TABLE HEXAGRAMMES (
     Connexion TEXT NOT NULL DEFAULT '',
     Jugement TEXT NOT NULL DEFAULT '',
     CommentDecision TEXT NOT NULL DEFAULT '',
-    Image TEXT NOT NULL DEFAULT ''
+    Image TEXT NOT NULL DEFAULT '',
+    T1_6 TEXT,
+    T1_9 TEXT,
+    T2_6 TEXT,
+    T2_9 TEXT,
+    T3_6 TEXT,
+    T3_9 TEXT,
+    T4_6 TEXT,
+    T4_9 TEXT,
+    T5_6 TEXT,
+    T5_9 TEXT,
+    T6_6 TEXT,
+    T6_9 TEXT
 );
 INSERT INTO HEXAGRAMMES (num, Nom, comment) VALUES
 (1, 'K''ien', 'Le Créateur'),
@@ -76,3 +97,963 @@ INSERT INTO HEXAGRAMMES (num, Nom, comment) VALUES
 (62, 'Siao Kouo', 'La Prépondérance du petit'),
 (63, 'Ki Tsi', 'Après l''accomplissement'),
 (64, 'Wei Tsi', 'Avant l''accomplissement');
+
+-- 1 : traits, du bas vers le haut, 9 9 9 9 9 9
+UPDATE HEXAGRAMMES SET
+    ordre = 'Le Créateur ouvre la suite des soixante-quatre figures : avant toute chose il y a le ciel et la force qui met en mouvement. Tout ce qui vient ensuite procède de cette première impulsion, que la figure suivante recevra et portera à son terme.',
+    Connexion = 'Le Créateur et le Réceptif forment le couple d''où naissent toutes les autres figures : l''un est fermeté, l''autre souplesse. Six traits pleins répondent ici à six traits brisés ; chacun des soixante-deux hexagrammes qui suivent mêle, dans une proportion qui lui est propre, la part de l''un et la part de l''autre.',
+    Jugement = 'Élan premier, libre passage, profit, fermeté juste : le Créateur réunit les quatre qualités qui font aboutir une entreprise. Celui qui agit en accord avec le ciel réussit à l''origine et jusqu''au bout.',
+    CommentDecision = 'Le ciel est la source à laquelle tous les êtres empruntent leur commencement. Comme le soleil qui parcourt sans relâche son chemin, le Créateur agit à chaque étape en son temps : les six traits sont six moments d''une même montée, et le sage qui les comprend sait quand avancer et quand se retenir. La durée naît de cet accord avec le rythme du ciel.',
+    Image = 'Le ciel, redoublé, poursuit sa course sans jamais faiblir. L''homme noble en tire la leçon : il se fortifie sans cesse et ne laisse pas retomber son effort.',
+    T1_9 = 'Le dragon est encore caché sous les eaux. La force existe, mais son heure n''est pas venue : agir maintenant la gaspillerait. Il convient de mûrir en silence.',
+    T2_9 = 'Le dragon paraît dans les champs. Les qualités commencent à se montrer, sans titre ni pouvoir ; il est bon de rencontrer une personne d''expérience qui saura les reconnaître et les guider.',
+    T3_9 = 'Tout le jour l''homme noble travaille avec ardeur, et le soir encore il reste attentif à ce qu''il a fait. La position est exposée, entre le bas et le haut : la vigilance écarte la faute.',
+    T4_9 = 'Le dragon hésite au-dessus de l''abîme, prêt à s''élever ou à replonger. C''est l''heure du libre choix : celui qui reste fidèle à lui-même, quel que soit le parti qu''il prend, ne commet pas d''erreur.',
+    T5_9 = 'Le dragon vole dans le ciel. La force atteint sa pleine expression et son influence s''étend à tous ; il est avantageux de s''associer à des êtres de valeur qui répondent à cet élan.',
+    T6_9 = 'Le dragon arrogant s''est élevé trop haut. Qui veut dépasser la mesure se coupe des autres et connaîtra le regret : la force qui ne sait plus s''arrêter se retourne contre elle-même.'
+WHERE num = 1;
+
+-- 2 : traits, du bas vers le haut, 6 6 6 6 6 6
+UPDATE HEXAGRAMMES SET
+    ordre = 'Après le ciel vient la terre. Le Créateur donne l''impulsion, le Réceptif lui offre un lieu où prendre forme ; ensemble ils rendent possible tout ce qui suit, et c''est pourquoi tous deux se tiennent en tête du livre.',
+    Connexion = 'Six traits brisés, exacte contrepartie du Créateur. Là où le ciel est ferme, la terre est souple ; là où il commence, elle achève. Le Réceptif n''est pas une faiblesse : c''est la force de porter, de nourrir et de suivre, sans laquelle l''élan du ciel resterait sans effet.',
+    Jugement = 'Réussite sublime par la docilité de la jument, qui parcourt la terre sans se lasser. Celui qui veut précéder s''égare ; celui qui suit trouve un guide. On gagne des amis au sud-ouest, on s''en sépare au nord-est. Une fermeté paisible apporte le bonheur.',
+    CommentDecision = 'La terre accueille sans choisir et donne corps à chaque être. Son étendue est sans limite, sa bonté aussi large que sa surface. Elle ne cherche pas à prendre la tête : elle reçoit l''impulsion et la mène à son terme. Les amis du sud-ouest sont ceux de même nature avec qui l''on travaille ; l''éloignement du nord-est prépare la rencontre avec celui qu''on doit servir.',
+    Image = 'La terre s''étend, ample et accueillante. L''homme noble, à son exemple, élargit sa bienveillance et porte les êtres avec générosité.',
+    T1_6 = 'Sous les pas, un givre léger : la glace dure n''est pas loin. Les premiers signes d''un déclin sont minimes, mais ils annoncent une suite ; les remarquer à temps permet d''y parer.',
+    T2_6 = 'Droit, carré, vaste. Sans rien fabriquer ni calculer, on accomplit tout ce qui est nécessaire, car on suit sa nature. Rien qui ne soit favorable.',
+    T3_6 = 'Les qualités restent voilées et l''on sait demeurer ferme. Au service d''un maître, on ne cherche pas à s''attribuer l''œuvre ; on la conduit jusqu''à son terme sans réclamer de gloire.',
+    T4_6 = 'Le sac est noué. Le temps est à la réserve : ni blâme ni louange pour qui se tait et garde ses pensées pour lui.',
+    T5_6 = 'Un vêtement de dessous jaune : grand bonheur. La couleur du centre et de la terre dit une valeur réelle qui se manifeste avec discrétion, sans s''imposer.',
+    T6_6 = 'Des dragons combattent dans la campagne ; leur sang est noir et jaune. Le principe sombre, poussé à l''extrême, prétend égaler la lumière : le conflit blesse les deux partis.'
+WHERE num = 2;
+
+-- 3 : traits, du bas vers le haut, 9 6 6 6 9 6
+UPDATE HEXAGRAMMES SET
+    ordre = 'Quand le ciel et la terre ont paru, les êtres naissent et emplissent l''espace entre eux. Cette première profusion est encore désordonnée : d''où la Difficulté initiale, qui est l''effort de toute chose à son commencement.',
+    Connexion = 'La Difficulté initiale et la Folie juvénile se font pendant : l''une est la pousse qui perce le sol sans avoir encore trouvé sa place, l''autre l''ignorance qui cherche un maître. Dans la première, le mouvement du tonnerre se heurte au danger de l''eau ; dans la seconde, la figure retournée, le danger s''arrête au pied de la montagne.',
+    Jugement = 'Les débuts sont laborieux mais riches de promesses ; la fermeté est féconde. Il ne faut pas entreprendre à la hâte ; il est avantageux de s''entourer d''aides.',
+    CommentDecision = 'Le fort et le faible se rencontrent pour la première fois, et cela ne va pas sans peine. Le tonnerre se meut au sein de l''eau dangereuse ; la pluie qui menace emplit tout. Dans ce désordre naissant, il vaut mieux établir des appuis que croire le repos arrivé.',
+    Image = 'Des nuées et le tonnerre : l''orage n''a pas encore éclaté. L''homme noble démêle les fils et met en ordre ce qui est confus, comme on prépare la trame d''une étoffe.',
+    T1_9 = 'On hésite, arrêté devant l''obstacle. Mieux vaut demeurer ferme que forcer ; il est bon de chercher des alliés, et celui qui se place humblement au-dessous des autres gagne leur concours.',
+    T2_6 = 'Les difficultés s''accumulent ; chevaux et char tournent sur place. Quelqu''un s''approche, non en ennemi mais en prétendant ; la jeune fille refuse de se lier trop tôt. Après dix ans vient le moment juste.',
+    T3_6 = 'Chasser le cerf sans guide mène au fond de la forêt, où l''on se perd. L''homme avisé reconnaît les signes et renonce ; s''obstiner conduit à l''humiliation.',
+    T4_6 = 'Chevaux et char se séparent. Il faut chercher l''union avec celui qui appelle ; aller à sa rencontre est favorable, car on ne peut franchir seul ce passage.',
+    T5_9 = 'Les bienfaits se heurtent à des obstacles. Dans les petites choses, la persévérance réussit ; dans les grandes, vouloir imposer sa générosité par la force tourne mal.',
+    T6_6 = 'Chevaux et char tournent sur place ; des larmes de sang coulent. Celui qui cède à l''accablement au lieu de chercher de l''aide reste prisonnier de sa peine ; un tel état ne peut durer.'
+WHERE num = 3;
+
+-- 4 : traits, du bas vers le haut, 6 9 6 6 6 9
+UPDATE HEXAGRAMMES SET
+    ordre = 'Ce qui vient de naître est encore ignorant et enveloppé, comme une jeune pousse. Après la Difficulté initiale vient donc la Folie juvénile : l''immaturité qui appelle l''éducation.',
+    Connexion = 'Au pied de la montagne jaillit une source qui ne sait pas encore où couler. La Folie juvénile complète la Difficulté initiale : celle-ci est l''effort de naître, celle-là le besoin d''être instruit. Les deux figures ne sont que la même forme renversée.',
+    Jugement = 'La jeunesse inexpérimentée peut réussir. Ce n''est pas au maître de chercher l''élève, c''est l''élève qui vient au maître. À la première question, une réponse ; à celui qui importune par des questions répétées, aucune. La persévérance est favorable.',
+    CommentDecision = 'Le danger est en bas, l''arrêt en haut : devant le péril, on s''immobilise sans savoir que faire, et c''est là l''ignorance. Le trait ferme de la deuxième place est le maître ; le trait souple de la cinquième, qui lui répond, est l''élève venu de lui-même. Former droitement ce qui est jeune est une tâche sainte.',
+    Image = 'Une source jaillit au pied de la montagne. L''homme noble agit avec résolution, comme l''eau qui remplit chaque creux avant de poursuivre, et nourrit ainsi son caractère.',
+    T1_6 = 'Pour éveiller l''esprit obtus, une discipline est utile ; elle ôte les entraves. Mais la contrainte qui dure au-delà du nécessaire humilie et ne forme plus.',
+    T2_9 = 'Supporter les ignorants avec bienveillance, accueillir même les faibles : bonheur. Celui qui a la force sans l''orgueil peut, comme un fils digne, porter la maison.',
+    T3_6 = 'Ne pas prendre une jeune femme qui, à la vue d''un homme riche, perd la maîtrise d''elle-même. Qui se jette vers l''éclat extérieur renonce à sa propre dignité ; rien de bon n''en sort.',
+    T4_6 = 'L''ignorance enfermée dans ses chimères s''éloigne de tout maître. Elle se réserve ainsi l''humiliation : la réalité finira par la détromper.',
+    T5_6 = 'La candeur de l''enfant qui demande : bonheur. Celui qui cherche l''enseignement sans prétention, ouvert et docile, reçoit ce dont il a besoin.',
+    T6_9 = 'Punir la sottise : on ne gagne rien à la maltraiter, on gagne à la préserver des torts. La correction doit prévenir le désordre, non devenir une violence à son tour.'
+WHERE num = 4;
+
+-- 5 : traits, du bas vers le haut, 9 9 9 6 9 6
+UPDATE HEXAGRAMMES SET
+    ordre = 'Ce qui est jeune a besoin d''être nourri. L''Attente suit la Folie juvénile, car la nourriture, comme la pluie, ne vient qu''en son temps : il faut savoir l''attendre.',
+    Connexion = 'L''Attente et le Conflit sont la même figure retournée. Dans l''une, la force du ciel se tient devant le danger et patiente ; dans l''autre, elle lui tourne le dos et s''oppose. L''Attente, c''est ne pas avancer ; le Conflit, c''est ne pas s''accorder.',
+    Jugement = 'Attendre avec sincérité apporte la lumière et le succès. La fermeté est bénéfique ; il est favorable de traverser la grande eau.',
+    CommentDecision = 'Le danger est devant ; la force, qui ne se précipite pas, ne s''y enlise pas. Le trait ferme de la cinquième place, au centre du trigramme de l''eau, occupe le rang qui lui revient : c''est la confiance qui soutient l''attente. Quand le moment vient, la traversée réussit.',
+    Image = 'Des nuages montent au ciel : la pluie viendra. L''homme noble mange, boit et garde un cœur serein ; il sait que le temps fera son œuvre.',
+    T1_9 = 'Attendre dans la prairie, loin du danger. Mieux vaut garder le cours ordinaire de sa vie sans s''agiter : la constance évite la faute.',
+    T2_9 = 'Attendre sur le sable, près de l''eau. Quelques paroles critiques se font entendre ; qui reste calme et ne répond pas à l''agitation voit l''issue heureuse.',
+    T3_9 = 'Attendre dans la boue, au bord même du fleuve. On s''est avancé trop tôt et l''on attire l''ennemi ; seule une prudence grave peut encore éviter le dommage.',
+    T4_6 = 'Attendre dans le sang. On est au cœur du danger ; il faut sortir du trou en se laissant porter par les circonstances, sans se débattre.',
+    T5_9 = 'Attendre auprès du vin et des mets. Au milieu du danger vient une pause : on en profite pour reprendre des forces, sans perdre de vue le but. La fermeté est heureuse.',
+    T6_6 = 'On tombe dans la fosse ; trois hôtes arrivent sans avoir été invités. Les honorer et les recevoir avec égards amène finalement le bonheur, car l''aide vient d''où on ne l''attendait pas.'
+WHERE num = 5;
+
+-- 6 : traits, du bas vers le haut, 6 9 6 9 9 9
+UPDATE HEXAGRAMMES SET
+    ordre = 'Autour de la nourriture naissent les querelles : là où chacun attend sa part, les intérêts se heurtent. Le Conflit vient donc après l''Attente.',
+    Connexion = 'Le ciel monte, l''eau descend : les deux trigrammes s''écartent l''un de l''autre, image de deux volontés qui ne se rejoignent pas. Renversée, la figure redevient l''Attente ; avec l''Armée qui la suit, elle montre comment la discorde intérieure devient lutte ouverte.',
+    Jugement = 'On a raison mais on se heurte à une opposition. S''arrêter à mi-chemin avec prudence est favorable ; aller jusqu''au bout est funeste. Il est bon de voir un grand homme, défavorable de traverser la grande eau.',
+    CommentDecision = 'La force est en haut, le danger en bas : qui est à la fois dur et retors cherche la querelle. Le trait ferme du centre inférieur vient du dehors et demeure au milieu ; il sait s''arrêter. Un arbitre impartial, le trait central du haut, peut trancher ; se lancer dans une grande entreprise en pleine querelle serait tomber dans l''abîme.',
+    Image = 'Le ciel et l''eau vont en sens contraire. L''homme noble, dans chaque affaire qu''il engage, prend soin du commencement pour ôter d''avance les causes de querelle.',
+    T1_6 = 'On ne prolonge pas l''affaire. Il y a quelques paroles, mais elles restent sans suite, et la fin est heureuse ; le faible ne doit pas pousser un litige qui le dépasse.',
+    T2_9 = 'Incapable de l''emporter, on rentre chez soi et l''on se retire. Les trois cents familles du bourg restent à l''abri : céder à temps épargne tout un entourage.',
+    T3_6 = 'On vit de l''acquis ancien, de ce qui revient à chacun par mérite. La persévérance, même menacée, finit bien ; au service d''un roi, on ne recherche pas l''œuvre pour soi-même.',
+    T4_9 = 'On ne parvient pas à plaider ; on se retourne, on accepte ce qui est juste et l''on change d''attitude. La paix intérieure retrouvée porte bonheur.',
+    T5_9 = 'Plaider devant celui qui juge avec droiture : grand bonheur. Quand l''arbitre est juste et placé au centre, celui qui a raison obtient réparation.',
+    T6_9 = 'Même si l''on reçoit une ceinture de cuir en récompense, on en sera dépouillé trois fois avant la fin de la matinée. La victoire arrachée par la querelle ne donne pas d''honneur durable.'
+WHERE num = 6;
+
+-- 7 : traits, du bas vers le haut, 6 9 6 6 6 6
+UPDATE HEXAGRAMMES SET
+    ordre = 'Lorsque la querelle s''étend, des foules se lèvent les unes contre les autres. L''Armée suit le Conflit : c''est la masse rassemblée qu''il faut discipliner.',
+    Connexion = 'Un seul trait ferme, au centre du trigramme inférieur, commande cinq traits souples : c''est le général au milieu de ses troupes. L''Armée et la Solidarité se répondent, la première rassemblant les hommes pour le combat, la seconde les unissant autour d''un prince.',
+    Jugement = 'L''armée demande de la fermeté et un chef expérimenté ; ainsi, bonheur et aucune faute.',
+    CommentDecision = 'Le danger est caché sous la docilité : l''eau sous la terre, comme la force militaire au sein du peuple. Le trait ferme du centre, soutenu par le souverain souple de la cinquième place, mène les autres sur une voie droite. Celui qui conduit la foule avec justice gagne son adhésion, même à travers les épreuves.',
+    Image = 'Au milieu de la terre, il y a l''eau. L''homme noble, comme la terre qui contient les eaux, accueille le peuple et en fait croître les forces.',
+    T1_6 = 'Une armée doit se mettre en marche selon des règles. Sans ordre, même un succès serait un malheur.',
+    T2_9 = 'Au milieu de l''armée, le chef reçoit trois fois la faveur du roi. Il est à sa place, partage le sort des siens et jouit de la confiance d''en haut : bonheur, aucune faute.',
+    T3_6 = 'Peut-être l''armée ramène-t-elle des cadavres sur ses chariots. Quand plusieurs veulent commander à la fois, la défaite est proche.',
+    T4_6 = 'L''armée se retire. Reculer devant une force supérieure n''est pas une faute : c''est sauver ses gens.',
+    T5_6 = 'Il y a du gibier dans les champs : il est bon de le saisir. Que l''aîné mène l''armée ; si le cadet la conduit, il ramènera des morts, et la constance même serait funeste. Le souverain doit confier la guerre à l''homme d''expérience.',
+    T6_6 = 'Le grand prince publie ses ordres, fonde des États et investit des familles. Mais qu''il n''emploie pas des hommes vulgaires : la victoire acquise, la récompense doit aller aux dignes.'
+WHERE num = 7;
+
+-- 8 : traits, du bas vers le haut, 6 6 6 6 9 6
+UPDATE HEXAGRAMMES SET
+    ordre = 'Une multitude rassemblée a besoin de liens : les hommes se regroupent autour d''un centre. C''est pourquoi la Solidarité suit l''Armée.',
+    Connexion = 'L''eau repose sur la terre et s''unit à elle sans intervalle. Un seul trait ferme, à la place du souverain, rassemble autour de lui les cinq autres ; dans l''Armée, figure renversée, ce trait ferme descendu au rang du général commande au lieu de réunir.',
+    Jugement = 'L''union apporte le bonheur. Qu''on s''interroge encore une fois sur sa propre grandeur, sa constance et sa durée : alors aucune faute. Ceux qui hésitent viennent peu à peu ; celui qui arrive trop tard connaît le malheur.',
+    CommentDecision = 'La solidarité est une aide mutuelle : ceux d''en bas suivent avec docilité. Le trait ferme du centre supérieur est le point où tous se rejoignent. Mais qui veut être ce centre doit se demander s''il en a la valeur ; et qui tarde à se joindre reste seul quand le cercle s''est refermé.',
+    Image = 'Sur la terre, il y a l''eau. Les rois anciens, à cette image, donnaient des fiefs aux États et entretenaient des liens d''amitié avec leurs princes.',
+    T1_6 = 'S''unir à lui avec une sincérité entière : aucune faute. Une bonne foi pleine comme une cruche remplie attire, de surcroît, un bonheur inattendu.',
+    T2_6 = 'On s''unit à lui de l''intérieur. Répondre à l''appel du souverain par fidélité, sans quêter la faveur, est juste ; la constance porte bonheur.',
+    T3_6 = 'On s''unit à des gens qui ne conviennent pas. Ces liens n''offrent pas d''appui ; il faut garder sa réserve.',
+    T4_6 = 'On s''unit à lui ouvertement, au-dehors. Se ranger franchement aux côtés de celui qui mérite d''être suivi est la bonne voie.',
+    T5_9 = 'La solidarité rendue manifeste. À la chasse, le roi laisse une issue et ne poursuit pas le gibier qui s''enfuit ; les gens de la ville n''ont rien à craindre. On ne force personne : ceux qui viennent le font librement.',
+    T6_6 = 'Il manque une tête à l''union. Qui n''a pas su se joindre à temps reste sans chef ni appui ; malheur.'
+WHERE num = 8;
+
+-- 9 : traits, du bas vers le haut, 9 9 9 6 9 9
+UPDATE HEXAGRAMMES SET
+    ordre = 'Ceux qui se sont unis forment une communauté qui commence à amasser. Mais ce qu''on rassemble d''abord est modeste : le Petit Apprivoisement suit la Solidarité.',
+    Connexion = 'Un seul trait souple, à la quatrième place, retient les cinq traits fermes : le faible freine le fort, mais ne peut le dompter tout à fait. Le Petit Apprivoisement a pour figure renversée la Marche, où le même trait souple, descendu à la troisième place, marche derrière la force au lieu de la contenir.',
+    Jugement = 'Le petit apprivoise et réussit. D''épais nuages viennent de l''ouest, mais la pluie ne tombe pas encore.',
+    CommentDecision = 'Le trait souple occupe une place qui lui convient, et les traits fermes, en haut comme en bas, lui répondent : c''est pourquoi il parvient à les retenir un moment. La force intérieure du ciel avance sous la douceur du vent ; les traits du centre sont fermes et la volonté aboutit. Mais l''œuvre n''est pas achevée : les nuages s''amassent sans se résoudre en pluie.',
+    Image = 'Le vent passe au-dessus du ciel. L''homme noble, faute de pouvoir agir en grand, affine l''expression de ses qualités et soigne la forme de ce qu''il fait.',
+    T1_9 = 'On revient sur son propre chemin. Comment serait-ce une faute ? Celui qui rebrousse chemin de lui-même, avant d''être contraint, trouve le bonheur.',
+    T2_9 = 'On se laisse ramener, entraîné par l''exemple d''autrui. Rester au centre et ne pas s''égarer avec les autres : bonheur.',
+    T3_9 = 'Les rayons se détachent de la roue du char ; mari et femme se regardent de travers. Le fort croit pouvoir passer outre et se heurte à l''obstacle qu''il méprisait.',
+    T4_6 = 'Si l''on est sincère, le sang s''éloigne et la crainte se dissipe. Le faible qui contient le fort n''y parvient que par la confiance, jamais par la contrainte.',
+    T5_9 = 'On est sincère et loyalement lié aux autres ; on partage sa richesse avec son voisin. La confiance mutuelle enrichit chacun.',
+    T6_9 = 'La pluie est venue, le repos aussi ; la force accumulée porte ses fruits. Mais la femme qui s''obstinerait serait en danger ; la lune est presque pleine. Qui poursuit plus loin connaît le malheur.'
+WHERE num = 9;
+
+-- 10 : traits, du bas vers le haut, 9 9 6 9 9 9
+UPDATE HEXAGRAMMES SET
+    ordre = 'Quand les êtres ont amassé, ils ont besoin de règles de conduite pour que chacun reste à sa place. D''où la Marche, qui est la manière de se comporter, après le Petit Apprivoisement.',
+    Connexion = 'Le lac joyeux suit pas à pas le ciel, comme le cadet marche sur les traces de l''aîné. Un seul trait souple, à la troisième place, avance au milieu des forts : c''est marcher sur la queue du tigre. Renversée, la figure devient le Petit Apprivoisement.',
+    Jugement = 'Marcher sur la queue du tigre. Il ne mord pas : succès.',
+    CommentDecision = 'Le souple marche sur le dur : la sérénité du lac répond à la puissance du ciel, et le danger est franchi par les bonnes manières. Le trait ferme de la cinquième place, au centre et à sa juste place, se tient sans faute sur le siège du souverain : sa clarté rayonne.',
+    Image = 'Le ciel est en haut, le lac en bas. L''homme noble distingue le haut et le bas et affermit ainsi le sens de chacun de ce qui lui revient.',
+    T1_9 = 'Une conduite simple. On avance sans prétention, sans rien devoir à personne : aucune faute.',
+    T2_9 = 'On marche sur une voie plane et unie. L''homme retiré, qui ne cherche rien, reste ferme : bonheur.',
+    T3_6 = 'Le borgne croit voir, le boiteux croit marcher ; il pose le pied sur la queue du tigre, qui le mord. Se surestimer est funeste ; seul un guerrier au service d''un grand prince agit ainsi.',
+    T4_9 = 'On marche sur la queue du tigre. La crainte et la circonspection conduisent finalement au bonheur.',
+    T5_9 = 'Une conduite résolue. Même dans la droiture il faut rester conscient du danger, car la fermeté du chef l''expose.',
+    T6_9 = 'Regarder la route parcourue et examiner les signes. Quand le parcours a été accompli avec soin, le retour est comblé d''un grand bonheur.'
+WHERE num = 10;
+
+-- 11 : traits, du bas vers le haut, 9 9 9 6 6 6
+UPDATE HEXAGRAMMES SET
+    ordre = 'Quand on se conduit selon la règle, vient la tranquillité. La Paix suit la Marche : l''ordre de la conduite produit l''harmonie.',
+    Connexion = 'La terre est en haut, le ciel en bas : le léger monte, le lourd descend, et les deux se rencontrent. La Paix et la Stagnation sont la même figure vue de deux côtés : l''une est la saison où les contraires s''unissent, l''autre celle où ils se détournent.',
+    Jugement = 'Le petit s''en va, le grand arrive. Bonheur et succès.',
+    CommentDecision = 'Le ciel et la terre communiquent, et tous les êtres en sont pénétrés ; le haut et le bas s''unissent et leur volonté est commune. La lumière est à l''intérieur, l''ombre à l''extérieur ; la force est au-dedans, la docilité au-dehors. La voie de l''homme noble grandit, celle de l''homme vulgaire décline.',
+    Image = 'Le ciel et la terre s''unissent. Le souverain ordonne et achève le cours du ciel et de la terre, et seconde ce qui leur convient, pour venir en aide au peuple.',
+    T1_9 = 'On arrache un roseau, et la touffe vient avec, car les racines tiennent ensemble. Entreprendre avec ses semblables porte bonheur.',
+    T2_9 = 'Supporter les incultes avec douceur, traverser le fleuve sans bateau, ne pas négliger les lointains, ne pas former de clan : ainsi l''on reste dans la voie du milieu.',
+    T3_9 = 'Pas de plaine sans pente, pas d''aller sans retour. Qui reste ferme dans l''épreuve n''a pas à se plaindre ; on jouit encore du bien présent.',
+    T4_6 = 'On descend voltigeant, sans faire valoir ses richesses, avec son voisin, sans défiance et dans la sincérité. Le haut se met de lui-même au niveau du bas.',
+    T5_6 = 'Le souverain donne sa fille en mariage. Le rang s''abaisse par modestie, et cette union apporte la bénédiction et un grand bonheur.',
+    T6_6 = 'Le rempart retombe dans le fossé. Le temps de la paix s''achève : inutile de lever une armée ; dans son propre bourg, on donne ses ordres. S''obstiner serait humiliant.'
+WHERE num = 11;
+
+-- 12 : traits, du bas vers le haut, 6 6 6 9 9 9
+UPDATE HEXAGRAMMES SET
+    ordre = 'Rien ne demeure à jamais dans l''harmonie. La Stagnation suit la Paix, comme le reflux suit le flux.',
+    Connexion = 'Le ciel s''élève et la terre s''enfonce : chacun s''éloigne de l''autre et rien ne passe entre eux. La Stagnation est la Paix renversée ; entre les deux se lit le cycle des temps favorables et contraires.',
+    Jugement = 'Les gens de rien font obstacle. La fermeté de l''homme noble n''est pas favorisée ; le grand s''en va, le petit arrive.',
+    CommentDecision = 'Le ciel et la terre ne s''unissent pas, et les êtres ne se développent pas ; le haut et le bas ne communiquent pas, et le monde perd son ordre. L''ombre est au-dedans, la lumière au-dehors ; la faiblesse est à l''intérieur, la dureté à l''extérieur. La voie de l''homme vulgaire grandit, celle de l''homme noble décline.',
+    Image = 'Le ciel et la terre ne s''unissent pas. L''homme noble se replie sur sa valeur intérieure pour échapper aux difficultés ; il ne se laisse pas honorer par des récompenses.',
+    T1_6 = 'On arrache un roseau, et la touffe vient avec. La fermeté est heureuse : en des temps contraires, on se retire ensemble plutôt que de céder.',
+    T2_6 = 'On supporte et l''on endure. Pour l''homme vulgaire, la docilité est un bonheur ; le grand homme, lui, traverse la stagnation sans s''y compromettre.',
+    T3_6 = 'On porte la honte en soi. Ceux qui se sont élevés par des moyens indignes commencent à en ressentir la gêne.',
+    T4_9 = 'Celui qui agit selon l''ordre du ciel reste sans faute. Ses compagnons partagent sa bénédiction : le temps commence à tourner.',
+    T5_9 = 'La stagnation cède. Pour le grand homme, bonheur ; mais il se répète : « Et si cela périssait ? » et il s''attache comme à un mûrier aux racines profondes.',
+    T6_9 = 'La stagnation prend fin. D''abord l''obstacle, ensuite la joie : un état contraire ne dure pas, encore faut-il agir pour y mettre un terme.'
+WHERE num = 12;
+
+-- 13 : traits, du bas vers le haut, 9 6 9 9 9 9
+UPDATE HEXAGRAMMES SET
+    ordre = 'Les êtres ne peuvent demeurer indéfiniment séparés. Après la Stagnation vient la Communauté avec les hommes, qui les réunit de nouveau.',
+    Connexion = 'Le feu monte vers le ciel : deux natures qui vont dans le même sens. Un seul trait souple, au centre du trigramme inférieur, rassemble autour de lui les cinq traits fermes. La figure renversée est le Grand Avoir : la communauté prépare la possession commune.',
+    Jugement = 'Communauté avec les hommes en pleine campagne : succès. Il est favorable de traverser la grande eau ; la fermeté de l''homme noble est bénéfique.',
+    CommentDecision = 'Le souple a trouvé sa place au centre et répond au Créateur : c''est cela, la communauté. Elle se fait « en pleine campagne », c''est-à-dire ouvertement, et non dans l''ombre d''un parti. La clarté au-dedans et la force au-dehors permettent d''entreprendre de grandes choses ; seul l''homme noble sait comprendre la volonté de tous.',
+    Image = 'Le ciel et le feu. L''homme noble distingue les familles et discerne les choses ; l''union véritable respecte les différences.',
+    T1_9 = 'Communauté avec les hommes à la porte. Avant toute intrigue, on se rassemble ouvertement, au seuil de la maison : aucune faute.',
+    T2_6 = 'Communauté avec les hommes dans le clan. Se limiter aux siens par intérêt mène à l''humiliation.',
+    T3_9 = 'On cache des armes dans les fourrés et l''on monte sur la haute colline. La méfiance empêche de se lever ; trois ans passent sans que rien se fasse.',
+    T4_9 = 'On monte sur le mur mais on ne peut attaquer. Reconnaître à temps l''impasse et renoncer au combat : bonheur.',
+    T5_9 = 'Les hommes unis pleurent et gémissent d''abord, puis ils rient. Après de grandes luttes, ceux qui se cherchaient se rencontrent.',
+    T6_9 = 'Communauté avec les hommes dans la prairie, loin de la ville. L''union n''est pas encore celle de tous, mais on ne regrette rien.'
+WHERE num = 13;
+
+-- 14 : traits, du bas vers le haut, 9 9 9 9 6 9
+UPDATE HEXAGRAMMES SET
+    ordre = 'Celui qui sait vivre en communauté avec les hommes voit les biens venir à lui. Le Grand Avoir suit la Communauté avec les hommes.',
+    Connexion = 'Le feu brille en haut du ciel et éclaire toutes choses. Le souverain, un trait souple à la cinquième place, possède tout parce que les forts lui répondent. Renversée, la figure redevient la Communauté avec les hommes ; avec l''Humilité qui la suit, elle rappelle que l''abondance demande de la modestie.',
+    Jugement = 'Le Grand Avoir : succès suprême.',
+    CommentDecision = 'Le souple a pris la place d''honneur, au grand centre, et le haut comme le bas lui répondent. Sa nature est ferme et claire, son action conforme au ciel et menée au moment voulu. C''est pourquoi il possède sans s''épuiser.',
+    Image = 'Le feu au-dessus du ciel. L''homme noble réprime le mal et favorise le bien ; il obéit ainsi à la volonté bienveillante du ciel.',
+    T1_9 = 'Pas de relation avec ce qui nuit : aucune faute. On ne connaît pas encore les tentations de la richesse ; garder la conscience des difficultés préserve.',
+    T2_9 = 'Un grand chariot pour charger. On a un but, et l''on peut avancer : la richesse est bien employée quand elle sert une entreprise.',
+    T3_9 = 'Le prince l''offre au Fils du Ciel. L''homme médiocre en serait incapable : la richesse n''est pas faite pour soi seul.',
+    T4_9 = 'On fait une différence entre soi et son voisin. Ne pas rivaliser avec les grands de son temps évite la faute.',
+    T5_6 = 'La sincérité de celui qui possède se communique aux autres et le rend digne de respect. Bonheur, à condition de garder la dignité.',
+    T6_9 = 'Le ciel le bénit lui-même. Bonheur : rien qui ne soit favorable. Celui qui possède sans s''en prévaloir reçoit l''aide d''en haut.'
+WHERE num = 14;
+
+-- 15 : traits, du bas vers le haut, 6 6 9 6 6 6
+UPDATE HEXAGRAMMES SET
+    ordre = 'Celui qui possède beaucoup ne doit pas se gonfler de sa richesse. L''Humilité suit le Grand Avoir.',
+    Connexion = 'La montagne est cachée sous la terre : ce qui est élevé se met en dessous. Un seul trait ferme, le dernier du trigramme inférieur, tient les cinq autres sans se montrer. Renversée, la figure devient l''Enthousiasme : la modestie rend possible l''élan joyeux de ceux qui suivent.',
+    Jugement = 'L''Humilité réussit. L''homme noble mène les choses à leur terme.',
+    CommentDecision = 'La voie du ciel est de descendre pour répandre la clarté ; celle de la terre, d''être basse et de monter. Le ciel diminue ce qui est plein et augmente ce qui est modeste ; la terre transforme le plein et abreuve l''humble ; les hommes haïssent l''orgueilleux et aiment le modeste. L''humilité honorée brille davantage ; abaissée, elle reste inviolable.',
+    Image = 'Au milieu de la terre, une montagne. L''homme noble diminue ce qui est trop et augmente ce qui est trop peu ; il pèse les choses et les rend égales.',
+    T1_6 = 'L''homme noble modeste et humble traverse la grande eau : bonheur. Celui qui ne demande rien accomplit aisément les plus grandes tâches.',
+    T2_6 = 'L''humilité qui se manifeste. Elle s''exprime au-dehors parce qu''elle est vraie au-dedans ; la fermeté est heureuse.',
+    T3_9 = 'L''homme noble humble et méritant mène les choses à leur terme. Il a travaillé, on le reconnaît, et il ne s''en attribue rien : bonheur.',
+    T4_6 = 'Rien qui ne soit favorable à l''humilité en mouvement. Même au-dessus des autres, on agit avec mesure et l''on met en avant ceux qui le méritent.',
+    T5_6 = 'On n''est pas riche, mais on a ses voisins avec soi. Il est favorable d''attaquer avec vigueur ce qui résiste : l''humilité n''est pas la mollesse.',
+    T6_6 = 'L''humilité qui se manifeste au-dehors. Il est favorable de mettre l''armée en marche, mais seulement pour remettre de l''ordre dans sa propre ville et en soi.'
+WHERE num = 15;
+
+-- 16 : traits, du bas vers le haut, 6 6 6 9 6 6
+UPDATE HEXAGRAMMES SET
+    ordre = 'Celui qui possède beaucoup et reste modeste suscite la joie autour de lui. L''Enthousiasme suit l''Humilité.',
+    Connexion = 'Le tonnerre sort de la terre et la réveille. Un seul trait ferme, à la quatrième place, est suivi par tous les autres : c''est le ministre qui entraîne le peuple. Renversée, la figure devient l''Humilité ; avec la Suite qui vient après, elle montre comment l''élan rallie les hommes.',
+    Jugement = 'L''Enthousiasme. Il est favorable d''installer des aides et de mettre l''armée en marche.',
+    CommentDecision = 'Le trait ferme trouve un écho en tous, et sa volonté se réalise ; le mouvement va dans le sens du dévouement. Le ciel et la terre se meuvent selon ce même accord : le soleil et la lune ne s''écartent pas de leur cours, les saisons ne se trompent pas. Le sage agit ainsi, et les peines sont légères au peuple qui le suit.',
+    Image = 'Le tonnerre sort de la terre en grondant. Les rois anciens composaient des musiques pour honorer les mérites et les offraient solennellement au Seigneur d''en haut et aux ancêtres.',
+    T1_6 = 'L''enthousiasme qui s''exprime bruyamment. Se vanter de la faveur des puissants est funeste.',
+    T2_6 = 'Ferme comme un roc. On ne se laisse pas emporter par l''ivresse générale ; on voit les germes des choses et l''on n''attend pas la fin du jour pour agir. La fermeté est heureuse.',
+    T3_6 = 'L''enthousiasme qui lève les yeux vers le haut et attend. L''hésitation engendre le repentir ; qui tarde a sujet de regretter.',
+    T4_9 = 'La source de l''enthousiasme. On obtient de grandes choses ; ne pas douter, et les amis se rassemblent autour de soi comme les cheveux dans une agrafe.',
+    T5_6 = 'Malade de façon chronique, on ne meurt pas. Une pression constante empêche l''enthousiasme de se perdre et préserve la vie.',
+    T6_6 = 'L''enthousiasme aveuglé. Mais si, après l''accomplissement, on change encore, aucune faute : il n''est jamais trop tard pour se reprendre.'
+WHERE num = 16;
+
+-- 17 : traits, du bas vers le haut, 9 6 6 9 9 6
+UPDATE HEXAGRAMMES SET
+    ordre = 'Là où règne un enthousiasme sincère, les hommes suivent volontiers. La Suite vient donc après l''Enthousiasme.',
+    Connexion = 'Le tonnerre s''est retiré au milieu du lac : le fort se place sous le faible et gagne ainsi son adhésion. La Suite a pour figure renversée la Réparation de ce qui est gâté ; l''une accueille ce qui vient, l''autre redresse ce qui s''est corrompu.',
+    Jugement = 'La Suite a un succès suprême. La fermeté est favorable : aucune faute.',
+    CommentDecision = 'Le ferme vient se placer sous le souple ; le mouvement en bas, la joie en haut : c''est suivre. Mais pour qu''on suive sans faute, il faut être soi-même capable de suivre le temps ; le monde entier se règle alors sur la saison. Grande est la portée d''une conduite qui s''accorde au moment.',
+    Image = 'Le tonnerre au milieu du lac. À la tombée du jour, l''homme noble rentre chez lui pour se reposer ; il sait suivre le rythme des heures.',
+    T1_9 = 'La règle change. La fermeté porte bonheur ; sortir de sa porte et fréquenter d''autres personnes donne des œuvres durables. On ne s''enferme pas dans ses opinions.',
+    T2_6 = 'Si l''on s''attache au petit garçon, on perd l''homme fort. Choisir une compagnie médiocre fait manquer la bonne.',
+    T3_6 = 'Si l''on s''attache à l''homme fort, on perd le petit garçon. En suivant, on trouve ce que l''on cherche ; la fermeté est favorable, car on a laissé derrière soi ce qui est superficiel.',
+    T4_9 = 'La suite apporte des succès, mais la persévérance dans ce sens serait funeste. Qui se fait suivre pour son propre avantage s''égare ; la sincérité sur la voie éclaire et garde de la faute.',
+    T5_9 = 'La sincérité envers le bien : bonheur. Le souverain qui suit de tout cœur ce qui est excellent trouve sa voie.',
+    T6_6 = 'On est enchaîné et lié ; on s''attache encore davantage. Le roi le présente à la Montagne de l''ouest. Le sage retiré est rappelé et suivi jusqu''au bout.'
+WHERE num = 17;
+
+-- 18 : traits, du bas vers le haut, 6 9 9 6 6 9
+UPDATE HEXAGRAMMES SET
+    ordre = 'Celui qui suit les autres pour le plaisir finit par laisser les choses se gâter. D''où la Réparation de ce qui est gâté, après la Suite.',
+    Connexion = 'Le vent souffle au pied de la montagne et y reste enfermé : l''air stagne et les choses pourrissent. La figure est la Suite renversée ; elle montre qu''après l''abandon à la joie vient le temps de redresser, avec l''Approche qui suit.',
+    Jugement = 'La réparation de ce qui est gâté a un succès suprême. Il est favorable de traverser la grande eau. Trois jours avant le commencement, trois jours après le commencement.',
+    CommentDecision = 'Le ferme est en haut, le souple en bas ; la douceur en dessous, l''immobilité au-dessus : ainsi les choses se gâtent. Mais le gâté porte en lui un recommencement : ce qui finit annonce ce qui commence, telle est la marche du ciel. Il faut réfléchir avant d''agir et veiller ensuite à ce que le mal ne revienne pas.',
+    Image = 'Au pied de la montagne souffle le vent. L''homme noble secoue le peuple et fortifie son esprit ; il renouvelle ce qui s''est engourdi.',
+    T1_6 = 'Réparer ce qu''a gâté le père. Si le fils est capable, le défunt père reste sans blâme. Le danger existe, mais la fin est heureuse.',
+    T2_9 = 'Réparer ce qu''a gâté la mère. Il ne faut pas être trop rigide : ce qui s''est gâté par faiblesse se répare avec ménagement.',
+    T3_9 = 'Réparer ce qu''a gâté le père. Un peu de regret, mais pas de grande faute : l''énergie excessive vaut mieux que l''inaction.',
+    T4_6 = 'Tolérer ce qu''a gâté le père. Laisser aller les choses, c''est voir venir l''humiliation.',
+    T5_6 = 'Réparer ce qu''a gâté le père. On reçoit des louanges : on a su s''entourer d''aides capables.',
+    T6_9 = 'Il ne sert ni roi ni prince ; il se propose des buts plus élevés. Se tenir à l''écart des affaires n''est pas une fuite quand on travaille à une œuvre qui les dépasse.'
+WHERE num = 18;
+
+-- 19 : traits, du bas vers le haut, 9 9 6 6 6 6
+UPDATE HEXAGRAMMES SET
+    ordre = 'Quand ce qui était gâté a été réparé, on peut grandir. L''Approche, qui est croissance et venue vers ce qui est proche, suit la Réparation.',
+    Connexion = 'Deux traits fermes montent par le bas vers quatre traits souples : la lumière s''approche. La figure renversée est la Contemplation ; l''une est le supérieur qui s''approche des inférieurs, l''autre les inférieurs qui lèvent les yeux vers lui. L''une donne, l''autre regarde.',
+    Jugement = 'L''Approche a un succès suprême ; la fermeté est favorable. Au huitième mois, il y aura du malheur.',
+    CommentDecision = 'Le ferme pénètre et grandit peu à peu ; joyeux et docile, il a le centre et une réponse. C''est la voie du ciel : un grand succès par la droiture. Mais le printemps ne dure pas : quand le huitième mois viendra, la lumière déclinera, et il faut le savoir d''avance.',
+    Image = 'Au-dessus du lac, il y a la terre. L''homme noble est inépuisable dans son intention d''enseigner et sans limites dans sa manière de protéger et de soutenir le peuple.',
+    T1_9 = 'L''approche commune. Avancer avec d''autres dans la même bonne disposition porte bonheur ; la fermeté est heureuse.',
+    T2_9 = 'L''approche commune : bonheur, tout est favorable. On n''a pas à craindre l''avenir, car la force est au centre.',
+    T3_6 = 'L''approche complaisante. Rien n''est favorable ; mais si l''on s''en afflige et que l''on corrige sa légèreté, il n''y a pas de faute.',
+    T4_6 = 'L''approche accomplie. Celui qui, d''en haut, vient à la rencontre d''un homme capable sans souci de son rang reste sans faute.',
+    T5_6 = 'L''approche sage. Le souverain qui sait choisir ses aides et leur laisser agir se conduit comme il convient à un grand prince : bonheur.',
+    T6_6 = 'L''approche généreuse. Le sage revenu du monde se consacre encore à ceux qui viennent après lui : bonheur, aucune faute.'
+WHERE num = 19;
+
+-- 20 : traits, du bas vers le haut, 6 6 6 6 9 9
+UPDATE HEXAGRAMMES SET
+    ordre = 'Ce qui est grand devient visible de loin et se propose à l''attention. La Contemplation suit donc l''Approche.',
+    Connexion = 'Le vent passe au-dessus de la terre et touche toute chose. Deux traits fermes en haut sont vus par les quatre traits souples d''en bas, comme une tour que l''on regarde de la plaine. La figure renversée est l''Approche.',
+    Jugement = 'La Contemplation. L''ablution a été faite, mais pas encore l''offrande. Pleins de confiance, ils lèvent les yeux vers lui.',
+    CommentDecision = 'Le grand exemple est en haut, docile et pénétrant, au centre et à sa juste place, et il se donne à voir au monde. Ceux d''en bas le contemplent et sont transformés. Qui contemple la voie divine du ciel voit les saisons ne jamais se tromper ; le sage s''en inspire pour enseigner, et tous se soumettent.',
+    Image = 'Le vent passe sur la terre. Les rois anciens visitaient les régions, observaient le peuple et donnaient l''enseignement.',
+    T1_6 = 'La contemplation de l''enfant. Pour l''homme ordinaire, ce n''est pas une faute ; pour l''homme noble, c''est une humiliation de ne pas voir plus loin.',
+    T2_6 = 'Contempler par la fente de la porte. Cela convient à la femme retirée dans la maison ; pour qui doit agir dans le monde, c''est une vue trop étroite.',
+    T3_6 = 'La contemplation de sa propre vie décide de l''avance ou du recul. Se regarder soi-même avant d''agir garde de l''erreur.',
+    T4_6 = 'La contemplation de la lumière du royaume. Il est favorable d''être l''hôte d''un roi et de servir un État dont on a reconnu la valeur.',
+    T5_9 = 'La contemplation de sa propre vie. L''homme noble qui juge ses actes par leurs effets sur les autres reste sans faute.',
+    T6_9 = 'La contemplation de la vie d''autrui. Affranchi de soi, l''homme noble regarde les lois de la vie : aucune faute.'
+WHERE num = 20;
+
+-- 21 : traits, du bas vers le haut, 9 6 6 9 6 9
+UPDATE HEXAGRAMMES SET
+    ordre = 'Ce qui attire les regards crée des liens ; mais des liens faussés réclament qu''on tranche. Mordre au travers suit la Contemplation.',
+    Connexion = 'La figure ressemble à une bouche ouverte où un obstacle, le trait ferme de la quatrième place, se tient entre les mâchoires : il faut mordre pour le briser. Renversée, elle devient la Grâce ; l''une tranche par la justice, l''autre orne et adoucit.',
+    Jugement = 'Mordre au travers a du succès. Il est favorable d''administrer la justice.',
+    CommentDecision = 'Quand il y a quelque chose entre les mâchoires, on doit mordre au travers. Le ferme et le souple sont partagés, le mouvement et la clarté unis, le tonnerre et l''éclair réunis en une seule apparition. Le souple de la cinquième place est au centre et monte : bien qu''il ne soit pas à sa place, il convient à l''exercice de la justice.',
+    Image = 'Le tonnerre et l''éclair. Les rois anciens rendaient clairs les châtiments et fermes les lois.',
+    T1_9 = 'Les pieds sont pris dans les entraves et les orteils disparaissent. Une petite punition au premier faux pas évite la récidive : aucune faute.',
+    T2_6 = 'On mord dans une chair tendre, si profond que le nez disparaît. Il est facile de punir un coupable endurci, même si l''on dépasse la mesure : aucune faute.',
+    T3_6 = 'On mord dans de la viande séchée et l''on tombe sur quelque chose de vénéneux. Un peu d''humiliation, mais pas de faute : la tâche dépasse le pouvoir de celui qui l''assume.',
+    T4_9 = 'On mord dans une viande sèche et dure et l''on trouve des flèches de métal. Il est bon de rester conscient des difficultés et ferme : bonheur.',
+    T5_6 = 'On mord dans de la viande sèche et l''on trouve de l''or jaune. Ferme et conscient du danger, on juge avec impartialité : aucune faute.',
+    T6_9 = 'Le cou est pris dans la cangue et les oreilles disparaissent. Celui qui ne veut rien entendre s''endurcit jusqu''au malheur.'
+WHERE num = 21;
+
+-- 22 : traits, du bas vers le haut, 9 6 9 6 6 9
+UPDATE HEXAGRAMMES SET
+    ordre = 'Les choses ne peuvent s''unir n''importe comment ; une fois l''obstacle tranché, vient le besoin de forme et d''ornement. La Grâce suit Mordre au travers.',
+    Connexion = 'Le feu brûle au pied de la montagne et en éclaire la beauté. La Grâce est Mordre au travers renversé : la justice tranchée devient une forme qui orne et met de l''ordre. Avec l''Éclatement qui suit, elle avertit que l''ornement poussé à l''extrême épuise ce qu''il recouvre.',
+    Jugement = 'La Grâce a du succès. Dans les petites choses, il est favorable d''entreprendre quelque chose.',
+    CommentDecision = 'Le souple vient orner le ferme ; le ferme monte orner le souple : c''est la forme du ciel. La clarté, arrêtée par la montagne, donne la forme de la civilisation. On contemple la forme du ciel pour comprendre les temps, et celle des hommes pour transformer le monde ; mais l''ornement ne décide pas des grandes choses.',
+    Image = 'Au pied de la montagne, il y a le feu. L''homme noble éclaire les affaires courantes, mais il n''ose pas trancher ainsi les causes litigieuses.',
+    T1_9 = 'Il orne ses pieds, laisse la voiture et marche. Préférer la simplicité à un éclat emprunté est digne.',
+    T2_6 = 'Il orne sa barbe. La forme n''a de sens que portée par un contenu : la barbe suit le mouvement du menton.',
+    T3_9 = 'Gracieux et humide. Une fermeté durable porte bonheur : l''agrément ne doit pas endormir la vigilance.',
+    T4_6 = 'Grâce ou simplicité ? Un cheval blanc arrive comme avec des ailes. Ce n''est pas un brigand : il vient demander une alliance. Mieux vaut la simplicité sincère.',
+    T5_6 = 'La grâce dans les collines et les jardins. Le rouleau de soie est mince et petit ; humiliation, mais finalement bonheur. La sincérité compte plus que la richesse du présent.',
+    T6_9 = 'Une grâce simple et blanche : aucune faute. Au sommet de l''ornement, on revient à la forme pure.'
+WHERE num = 22;
+
+-- 23 : traits, du bas vers le haut, 6 6 6 6 6 9
+UPDATE HEXAGRAMMES SET
+    ordre = 'Quand l''ornement est poussé à l''extrême, la réussite s''épuise. L''Éclatement suit la Grâce.',
+    Connexion = 'Cinq traits souples montent par le bas et menacent le dernier trait ferme, comme la montagne rongée dont il ne reste que le sommet. La figure renversée est le Retour : ce qui s''effondre en haut renaît en bas. L''une est la fin d''une saison, l''autre le commencement de la suivante.',
+    Jugement = 'L''Éclatement. Il n''est pas favorable d''aller où que ce soit.',
+    CommentDecision = 'Le souple transforme le ferme : les gens de rien gagnent du terrain. Il ne faut pas entreprendre, mais se soumettre au temps et s''arrêter ; on contemple l''image. L''homme noble observe le rythme de la croissance et du déclin, du plein et du vide, car c''est la marche du ciel.',
+    Image = 'La montagne repose sur la terre. Ceux d''en haut ne peuvent assurer leur position qu''en donnant largement à ceux d''en bas.',
+    T1_6 = 'On brise les pieds du lit. Ceux qui restent fidèles sont anéantis : malheur. Le mal commence par ruiner les fondements.',
+    T2_6 = 'On brise le rebord du lit. Le mal s''approche ; rester obstiné dans l''isolement, sans appui, est funeste.',
+    T3_6 = 'On le brise, mais aucune faute. On rompt avec ses compagnons pour rester fidèle à ce qui est juste.',
+    T4_6 = 'On brise le lit jusqu''à la peau. Le malheur touche désormais la personne même : malheur.',
+    T5_6 = 'Un banc de poissons. La faveur vient par les dames de la cour. Le souple qui conduit les autres souples vers le fort qui reste : rien qui ne soit favorable.',
+    T6_9 = 'Un grand fruit n''a pas encore été mangé. L''homme noble reçoit une voiture ; la maison de l''homme vulgaire s''effondre. La semence survit à la ruine et prépare le renouveau.'
+WHERE num = 23;
+
+-- 24 : traits, du bas vers le haut, 9 6 6 6 6 6
+UPDATE HEXAGRAMMES SET
+    ordre = 'Les choses ne peuvent être détruites pour toujours : quand l''éclatement est achevé en haut, elles reviennent en bas. D''où le Retour.',
+    Connexion = 'Le tonnerre remue au sein de la terre : la lumière renaît au plus profond de l''obscurité. Un seul trait ferme entre par le bas sous cinq traits souples. La figure est l''Éclatement renversé ; elle correspond au solstice d''hiver, quand la lumière recommence à croître.',
+    Jugement = 'Le Retour, succès. Sortie et entrée sans faute ; les amis viennent sans faute. Le chemin va et revient ; au septième jour vient le retour. Il est favorable d''avoir où aller.',
+    CommentDecision = 'Le ferme revient ; le mouvement naît de la docilité. La voie ramène à son point de départ selon un rythme : c''est la marche du ciel. Dans le Retour on voit le cœur du ciel et de la terre, qui est de faire renaître.',
+    Image = 'Le tonnerre au milieu de la terre. Les rois anciens fermaient les passes au temps du solstice ; marchands et voyageurs ne circulaient pas, et le prince ne parcourait pas les provinces. Ce qui renaît doit être ménagé.',
+    T1_9 = 'Retour à une faible distance. Pas de regret à craindre : on s''est écarté à peine et l''on revient aussitôt. Grand bonheur.',
+    T2_6 = 'Un retour paisible. Suivre l''exemple d''un homme bon et revenir avec lui : bonheur.',
+    T3_6 = 'Retour répété. On s''égare et l''on revient, encore et encore ; la situation est dangereuse, mais on ne commet pas de faute.',
+    T4_6 = 'On marche au milieu des autres et l''on revient seul. Suivre sa conviction quand tous vont ailleurs demande un grand courage.',
+    T5_6 = 'Un retour généreux. On examine sa conduite avec noblesse et l''on se corrige sans regret.',
+    T6_6 = 'Manquer le retour : malheur, calamité. Qui laisse passer le moment de revenir mène l''armée à la défaite ; pendant dix ans, il ne pourra plus attaquer.'
+WHERE num = 24;
+
+-- 25 : traits, du bas vers le haut, 9 6 6 9 9 9
+UPDATE HEXAGRAMMES SET
+    ordre = 'Celui qui est revenu à lui-même ne s''écarte plus de la droiture. L''Innocence, qui est l''absence de calcul et d''égarement, suit le Retour.',
+    Connexion = 'Le tonnerre roule sous le ciel : le mouvement naît spontanément, selon la loi d''en haut. L''Innocence a pour figure renversée le Grand Apprivoisement ; l''une est la nature laissée à sa pureté, l''autre la force retenue et cultivée.',
+    Jugement = 'L''Innocence, succès suprême ; la fermeté est favorable. Si quelqu''un n''est pas droit, il a du malheur, et il ne lui est pas favorable d''entreprendre quoi que ce soit.',
+    CommentDecision = 'Le ferme vient de l''extérieur et devient maître au-dedans : le mouvement du tonnerre s''accorde à la force du ciel. Le ferme est au centre et trouve une réponse. Agir sans arrière-pensée, c''est suivre le mandat du ciel ; mais celui qui quitte l''innocence, où irait-il sans que le ciel le désavoue ?',
+    Image = 'Sous le ciel roule le tonnerre, et toutes choses reçoivent leur nature innocente. Les rois anciens, riches de vertu, nourrissaient les êtres en harmonie avec les saisons.',
+    T1_9 = 'Une conduite innocente porte bonheur. Le premier mouvement du cœur, s''il est pur, peut être suivi sans crainte.',
+    T2_6 = 'Labourer sans penser à la récolte, défricher sans songer au champ fertile : alors il est favorable d''entreprendre. On fait chaque tâche pour elle-même.',
+    T3_6 = 'Un malheur immérité. Une vache attachée par quelqu''un est emmenée par un passant ; le voyageur gagne, l''habitant perd. L''innocent peut être frappé sans l''avoir mérité.',
+    T4_9 = 'Qui peut rester ferme demeure sans faute. Ce qui nous appartient vraiment ne se perd pas, même si on le laisse aller.',
+    T5_9 = 'Une maladie qui ne vient pas d''une faute : n''usez pas de remèdes, elle passera d''elle-même. Il ne faut pas combattre par des moyens extérieurs ce qui guérira par sa propre pente.',
+    T6_9 = 'Une action innocente qui tombe à contretemps apporte le malheur. Quand le moment n''y est pas, il faut attendre sans rien forcer.'
+WHERE num = 25;
+
+-- 26 : traits, du bas vers le haut, 9 9 9 6 6 9
+UPDATE HEXAGRAMMES SET
+    ordre = 'Quand l''innocence demeure, on peut accumuler. Le Grand Apprivoisement, qui retient et amasse la force, suit l''Innocence.',
+    Connexion = 'Le ciel est au milieu de la montagne : une puissance immense est contenue, et sa force s''accumule. La figure renversée est l''Innocence ; avec l''Alimentation qui suit, elle parle de réserves amassées pour nourrir.',
+    Jugement = 'Le Grand Apprivoisement. La fermeté est favorable. Ne pas manger à la maison porte bonheur ; il est favorable de traverser la grande eau.',
+    CommentDecision = 'Ferme et fort, sincère et lumineux, on renouvelle chaque jour sa vertu. Le ferme monte et honore le sage ; la montagne peut retenir la force : c''est là une grande droiture. Ne pas manger chez soi, c''est nourrir les sages ; traverser la grande eau, c''est répondre au ciel.',
+    Image = 'Le ciel au milieu de la montagne. L''homme noble apprend à connaître les paroles et les actions du passé, et affermit ainsi son caractère.',
+    T1_9 = 'Un danger est proche. Il est bon de s''arrêter : la force encore jeune doit se laisser retenir.',
+    T2_9 = 'Les rayons sont ôtés du char. On se retient soi-même, sans en vouloir à ce qui retient ; la force contenue n''est pas perdue.',
+    T3_9 = 'Un bon cheval qui en suit d''autres. Il faut rester conscient du danger et ferme ; exercez-vous chaque jour à conduire le char et à vous défendre. Il est favorable d''avoir où aller.',
+    T4_6 = 'La planche protectrice d''un jeune taureau. On retient la force avant que ses cornes aient poussé : grand bonheur.',
+    T5_6 = 'Les défenses d''un sanglier châtré. On apaise la fougue en s''attaquant à sa cause, non à son arme : bonheur.',
+    T6_9 = 'On atteint la voie du ciel : succès. La force longtemps retenue s''ouvre enfin un chemin largement dégagé.'
+WHERE num = 26;
+
+-- 27 : traits, du bas vers le haut, 9 6 6 6 6 9
+UPDATE HEXAGRAMMES SET
+    ordre = 'Quand les êtres ont été retenus et amassés, ils peuvent être nourris. L''Alimentation suit le Grand Apprivoisement.',
+    Connexion = 'La figure dessine une bouche ouverte : deux traits fermes, les lèvres, en bas et en haut, et entre eux quatre traits souples. Le tonnerre en bas se meut, la montagne en haut reste immobile, comme la mâchoire qui mâche sous la mâchoire fixe. La figure, symétrique, demeure la même retournée ; son opposée est la Prépondérance du grand.',
+    Jugement = 'L''Alimentation. La fermeté porte bonheur. Observe ce que l''on nourrit et ce que l''on cherche pour remplir sa propre bouche.',
+    CommentDecision = 'Nourrir selon la droiture porte bonheur. Regarder qui l''on nourrit, et comment l''on se nourrit soi-même, fait connaître un homme. Le ciel et la terre nourrissent tous les êtres ; le sage nourrit les hommes de valeur et, par eux, le peuple entier. Grande est l''importance du temps de l''Alimentation.',
+    Image = 'Au pied de la montagne, il y a le tonnerre. L''homme noble prend garde à ses paroles et met de la mesure dans sa nourriture : ce qui sort de la bouche et ce qui y entre.',
+    T1_9 = 'Tu laisses aller ta tortue magique et tu me regardes, la mâchoire pendante. Envier la nourriture d''autrui quand on pourrait se suffire à soi-même : malheur.',
+    T2_6 = 'On se tourne vers le sommet pour être nourri ; on s''écarte de la voie pour chercher sa nourriture sur la colline. Dépendre de qui ne nous doit rien mène au malheur.',
+    T3_6 = 'On se détourne de l''alimentation véritable. La persévérance dans ce sens est funeste ; pendant dix ans, n''agis pas ainsi.',
+    T4_6 = 'On se tourne vers le sommet pour être nourri : bonheur. Épiant avec des yeux de tigre, avide de trouver des aides ; c''est pour les autres qu''on cherche, donc aucune faute.',
+    T5_6 = 'On s''écarte de la voie. Rester ferme porte bonheur, mais on ne doit pas traverser la grande eau : qui manque de force doit s''appuyer sur un plus sage.',
+    T6_9 = 'La source de l''alimentation. Conscient du danger, on porte une lourde charge : bonheur. Il est favorable de traverser la grande eau.'
+WHERE num = 27;
+
+-- 28 : traits, du bas vers le haut, 6 9 9 9 9 6
+UPDATE HEXAGRAMMES SET
+    ordre = 'Sans nourriture, on ne peut rien mouvoir ; mais ce qui a été bien nourri grandit jusqu''à l''excès. La Prépondérance du grand suit l''Alimentation.',
+    Connexion = 'Quatre traits fermes au milieu, un trait souple à chaque extrémité : la poutre est lourde au centre et faible aux deux bouts, elle ploie. La figure reste la même renversée ; son opposée est l''Alimentation, où les traits fermes sont aux bords et les souples au milieu.',
+    Jugement = 'La Prépondérance du grand. La poutre faîtière fléchit. Il est favorable d''avoir où aller : succès.',
+    CommentDecision = 'Le grand est en excès : la poutre ploie parce que ses extrémités sont faibles. Le ferme domine mais il est au centre ; la douceur et la joie permettent d''agir. Il faut un mouvement, une issue, avant que la charge ne rompe : grand est le temps de la Prépondérance du grand.',
+    Image = 'Le lac monte au-dessus des arbres. L''homme noble, s''il est seul, ne s''inquiète pas ; s''il doit renoncer au monde, il n''en a pas de découragement.',
+    T1_6 = 'Étendre des joncs blancs sous les objets : aucune faute. Dans un moment extraordinaire, une précaution excessive n''est pas ridicule.',
+    T2_9 = 'Un saule desséché produit des pousses à sa racine ; un homme âgé prend une jeune épouse. Rien qui ne soit favorable : l''union du vieux et du jeune ranime.',
+    T3_9 = 'La poutre faîtière fléchit jusqu''à rompre : malheur. Celui qui s''obstine à agir seul, sans écouter, précipite la chute.',
+    T4_9 = 'La poutre est étayée : bonheur. Mais s''il y a d''autres visées, humiliation ; l''appui reçu doit servir l''œuvre, non l''ambition.',
+    T5_9 = 'Un saule desséché donne des fleurs ; une femme âgée prend un jeune mari. Ni blâme ni louange : cet éclat tardif ne porte pas de fruit.',
+    T6_6 = 'On doit traverser l''eau et elle recouvre la tête : malheur, mais aucune faute. Se sacrifier pour une tâche impossible n''est pas une erreur.'
+WHERE num = 28;
+
+-- 29 : traits, du bas vers le haut, 6 9 6 6 9 6
+UPDATE HEXAGRAMMES SET
+    ordre = 'Les choses ne peuvent être en excès sans fin ; ce qui dépasse la mesure tombe. L''Insondable, qui est l''abîme, suit la Prépondérance du grand.',
+    Connexion = 'L''eau redoublée : un danger s''ajoute à un danger. Dans chaque trigramme, un trait ferme est pris entre deux traits souples, comme le cœur sincère au milieu du péril. La figure, symétrique, reste la même retournée ; son opposée est Ce qui s''attache, le feu : l''eau coule vers le bas, le feu monte ; l''une pénètre, l''autre éclaire.',
+    Jugement = 'L''Insondable redoublé. Si l''on est sincère, on a le succès dans le cœur, et ce que l''on fait aboutit.',
+    CommentDecision = 'Le danger redoublé. L''eau coule sans jamais déborder ; elle passe par les lieux périlleux sans perdre sa nature. Le trait ferme est au centre : c''est la sincérité qui traverse. Le ciel a ses dangers, qu''on ne peut gravir ; la terre a les siens, montagnes et fleuves ; les princes s''en servent pour protéger leurs États.',
+    Image = 'L''eau coule sans arrêt et atteint son but. L''homme noble reste constant dans sa conduite et exerce sans relâche l''art d''enseigner.',
+    T1_6 = 'Le danger redoublé : on tombe dans un trou au fond de l''abîme. S''habituer au danger fait perdre la voie : malheur.',
+    T2_9 = 'L''abîme est dangereux. On ne doit chercher à obtenir que de petites choses ; on n''est pas encore sorti.',
+    T3_6 = 'En avant et en arrière, abîme sur abîme. Dans un tel danger, faire une pause et attendre ; ne pas s''engager davantage.',
+    T4_6 = 'Une cruche de vin, un bol de riz en plus ; des récipients de terre, tendus simplement par la fenêtre. Dans le danger, la sincérité dépouillée suffit : aucune faute.',
+    T5_9 = 'L''abîme n''est pas rempli jusqu''à déborder ; il n''est rempli que jusqu''au bord. On s''en sort en allant au plus simple, sans vouloir faire davantage : aucune faute.',
+    T6_6 = 'Lié par des cordes et des câbles, enfermé entre des murs couverts d''épines : trois ans sans trouver son chemin. Malheur pour qui s''est égaré jusqu''au bout.'
+WHERE num = 29;
+
+-- 30 : traits, du bas vers le haut, 9 6 9 9 6 9
+UPDATE HEXAGRAMMES SET
+    ordre = 'Ce qui tombe dans l''abîme doit trouver à quoi s''attacher. D''où Ce qui s''attache, le feu, après l''Insondable.',
+    Connexion = 'Le feu redoublé : une clarté qui s''ajoute à une clarté. Dans chaque trigramme, un trait souple est tenu entre deux traits fermes, comme la flamme qui n''existe qu''attachée à ce qu''elle brûle. La figure, symétrique, reste la même retournée ; son opposée est l''Insondable, l''eau.',
+    Jugement = 'Ce qui s''attache. La fermeté est favorable ; elle procure le succès. Élever une vache porte bonheur.',
+    CommentDecision = 'S''attacher, c''est dépendre de quelque chose : le soleil et la lune tiennent au ciel, les céréales et les plantes tiennent à la terre. La clarté redoublée tient à ce qui est juste et transforme le monde. Le souple, au centre, est attaché à la droiture : c''est pourquoi il réussit, et la docilité de la vache en est l''image.',
+    Image = 'La clarté s''élève deux fois. Le grand homme, par une clarté qu''il perpétue, éclaire les quatre directions du monde.',
+    T1_9 = 'Des pas qui se croisent. Au début, tout se bouscule ; le sérieux et le recueillement écartent la faute.',
+    T2_6 = 'Une lumière jaune : suprême bonheur. La clarté du juste milieu, tempérée, est la plus haute.',
+    T3_9 = 'À la lumière du soleil couchant, on ne frappe plus le tambour et l''on ne chante plus ; on se lamente sur la vieillesse. Se troubler devant le déclin : malheur.',
+    T4_9 = 'Il arrive soudainement, il s''enflamme, il meurt, il est rejeté. Une ardeur sans racine se consume d''elle-même.',
+    T5_6 = 'Des larmes qui coulent à flots, des soupirs et des plaintes : bonheur. La conscience lucide du danger, au sommet, est ce qui sauve.',
+    T6_9 = 'Le roi l''emploie pour partir en campagne. Il est bon de tuer les chefs et de faire prisonniers les suiveurs : aucune faute. La justice vise la racine du mal, non la foule.'
+WHERE num = 30;
+
+-- 31 : traits, du bas vers le haut, 6 6 9 9 9 6
+UPDATE HEXAGRAMMES SET
+    ordre = 'Le ciel et la terre une fois établis, viennent l''homme et la femme, puis la famille et tout l''ordre humain. La seconde partie du livre s''ouvre ainsi sur l''Influence, qui est la rencontre et l''attirance mutuelle.',
+    Connexion = 'La montagne en bas, le lac en haut : la montagne porte le lac qui la nourrit. Le jeune homme se place au-dessous de la jeune fille, et l''attirance naît de cette déférence. Renversée, la figure devient la Durée ; l''une est la rencontre rapide, l''autre la longue persistance.',
+    Jugement = 'L''Influence. Succès ; la fermeté est favorable. Prendre une jeune fille pour épouse porte bonheur.',
+    CommentDecision = 'Le souple est en haut, le ferme en bas : leurs forces s''appellent et s''unissent. L''immobilité en bas et la joie en haut, l''homme au-dessous de la femme : c''est la rencontre. Le ciel et la terre s''influencent et tous les êtres naissent ; le sage touche le cœur des hommes, et le monde trouve la paix. En contemplant ce qui touche, on connaît la nature de tous les êtres.',
+    Image = 'Sur la montagne, il y a un lac. L''homme noble, par sa disponibilité, laisse les autres venir à lui : il accueille avec un cœur vide.',
+    T1_6 = 'L''influence se manifeste dans le gros orteil. Le mouvement est encore invisible ; il ne se voit qu''à l''intention.',
+    T2_6 = 'L''influence se manifeste dans les mollets : malheur. Rester tranquille porte bonheur ; il ne faut pas courir avant d''y être appelé.',
+    T3_9 = 'L''influence se manifeste dans les cuisses. On s''attache à ceux que l''on suit ; continuer ainsi mène à l''humiliation.',
+    T4_9 = 'La fermeté porte bonheur, le regret s''efface. Si l''on s''agite, l''esprit en mouvement, seuls ses amis suivent ses pensées : l''influence calculée n''atteint pas loin.',
+    T5_9 = 'L''influence se manifeste dans la nuque. La volonté ferme ne se laisse pas troubler ; aucun regret, même si l''influence sur autrui reste faible.',
+    T6_6 = 'L''influence se manifeste dans les mâchoires, les joues et la langue. Des paroles sans fond ne touchent personne.'
+WHERE num = 31;
+
+-- 32 : traits, du bas vers le haut, 6 9 9 9 6 6
+UPDATE HEXAGRAMMES SET
+    ordre = 'L''union de l''homme et de la femme ne doit pas être passagère. La Durée suit l''Influence, comme le mariage suit la rencontre.',
+    Connexion = 'Le tonnerre et le vent, l''aîné et la fille aînée : ils se meuvent ensemble et se renforcent. La figure est l''Influence renversée ; avec la Retraite qui suit, elle rappelle que même ce qui dure connaît le moment de se retirer.',
+    Jugement = 'La Durée. Succès, aucune faute. La fermeté est favorable ; il est favorable d''avoir où aller.',
+    CommentDecision = 'La durée, c''est persister. Le ferme est en haut, le souple en bas ; le tonnerre et le vent s''accompagnent, la douceur et le mouvement s''unissent, et le fort répond au souple. La voie du ciel et de la terre dure sans cesse ; mais elle dure parce qu''elle se renouvelle : une fin est toujours suivie d''un commencement. Le soleil et la lune éclairent longtemps parce qu''ils suivent le ciel.',
+    Image = 'Le tonnerre et le vent. L''homme noble se tient ferme et ne change pas de direction.',
+    T1_6 = 'Vouloir trop vite la durée. Exiger d''emblée une permanence profonde est funeste : rien n''est favorable.',
+    T2_9 = 'Le regret disparaît. Celui qui sait se maintenir dans le juste milieu compense ce qui lui manque.',
+    T3_9 = 'Celui qui ne donne pas de durée à son caractère rencontre la honte. La persévérance dans l''inconstance humilie.',
+    T4_9 = 'Pas de gibier dans le champ. Persister à chercher là où il n''y a rien est vain.',
+    T5_6 = 'Donner de la durée à son caractère par la persévérance. Pour une femme, bonheur ; pour un homme, malheur : ce qui est une fidélité chez l''un devient une raideur chez l''autre.',
+    T6_6 = 'L''agitation comme état durable : malheur. Qui ne cesse jamais de s''agiter perd le fruit de ses efforts.'
+WHERE num = 32;
+
+-- 33 : traits, du bas vers le haut, 6 6 9 9 9 9
+UPDATE HEXAGRAMMES SET
+    ordre = 'Rien ne peut demeurer longtemps à la même place sans que vienne le temps de s''en aller. La Retraite suit la Durée.',
+    Connexion = 'La montagne s''élève sous le ciel, mais le ciel s''en éloigne sans cesse : le fort se retire devant ce qui monte. Deux traits souples gagnent par le bas sur quatre traits fermes. Renversée, la figure devient la Puissance du grand ; l''une recule au bon moment, l''autre avance avec force.',
+    Jugement = 'La Retraite. Succès. Dans les petites choses, la fermeté est favorable.',
+    CommentDecision = 'Se retirer au bon moment, c''est réussir : le trait ferme de la cinquième place est à sa juste place et trouve une réponse, il agit en accord avec le temps. Les forces obscures grandissent peu à peu ; on ne peut pas encore les combattre de front, mais on peut leur refuser sa participation. Grande est la signification du temps de la Retraite.',
+    Image = 'Sous le ciel, une montagne. L''homme noble tient à distance l''homme vulgaire, sans colère mais avec réserve.',
+    T1_6 = 'À la queue de la retraite. Position dangereuse : il ne faut rien entreprendre, mais se tenir tranquille.',
+    T2_6 = 'On le tient avec une lanière de cuir jaune que personne ne peut rompre. Celui qui reste fermement attaché à ce qui est juste ne se laisse pas détacher.',
+    T3_9 = 'Une retraite entravée, pénible et dangereuse. Garder des serviteurs et des servantes porte bonheur, mais ce n''est pas de quoi accomplir de grandes choses.',
+    T4_9 = 'Une retraite volontaire apporte le bonheur à l''homme noble, la ruine à l''homme vulgaire. Savoir partir à temps, sans ressentiment, est une force.',
+    T5_9 = 'Une retraite amicale. La fermeté porte bonheur : on se retire avec courtoisie, mais sans se laisser fléchir.',
+    T6_9 = 'Une retraite joyeuse. Rien qui ne soit favorable : on s''éloigne libre de tout lien et sans doute aucun.'
+WHERE num = 33;
+
+-- 34 : traits, du bas vers le haut, 9 9 9 9 6 6
+UPDATE HEXAGRAMMES SET
+    ordre = 'On ne peut pas se retirer indéfiniment ; vient le moment où la force reprend le dessus. La Puissance du grand suit la Retraite.',
+    Connexion = 'Le tonnerre gronde au-dessus du ciel : la force est en mouvement. Quatre traits fermes montent par le bas et repoussent les deux traits souples. La figure renversée est la Retraite ; l''une sait s''arrêter, l''autre doit apprendre à le faire.',
+    Jugement = 'La Puissance du grand. La fermeté est favorable.',
+    CommentDecision = 'Le grand, c''est-à-dire le fort, devient puissant ; le ferme s''unit au mouvement, et de là vient la puissance. Mais la puissance n''est grande que si elle reste droite : dans la grandeur et la droiture, on voit la nature même du ciel et de la terre.',
+    Image = 'Le tonnerre au-dessus du ciel. L''homme noble ne suit pas les chemins qui ne sont pas conformes à l''ordre.',
+    T1_9 = 'La puissance dans les orteils. Avancer maintenant apporte le malheur, c''est certain : la force d''en bas n''a pas encore de quoi s''appuyer.',
+    T2_9 = 'La fermeté porte bonheur. Au centre, la force est tempérée : on ne se laisse pas griser par les premiers succès.',
+    T3_9 = 'L''homme vulgaire use de sa force, l''homme noble n''en use pas. Persévérer est dangereux : le bouc qui fonce dans la haie s''y prend les cornes.',
+    T4_9 = 'La fermeté porte bonheur, le regret s''efface. La haie s''ouvre, on ne reste pas empêtré ; la puissance repose sur l''essieu d''un grand char.',
+    T5_6 = 'On perd le bouc dans la facilité. Aucun regret : là où la résistance a cessé, la force obstinée devient inutile.',
+    T6_6 = 'Le bouc fonce dans la haie : il ne peut ni reculer ni avancer. Rien n''est favorable ; mais si l''on prend conscience de la difficulté, on trouve le bonheur.'
+WHERE num = 34;
+
+-- 35 : traits, du bas vers le haut, 6 6 6 9 6 9
+UPDATE HEXAGRAMMES SET
+    ordre = 'On ne peut demeurer dans la seule puissance ; elle doit s''exprimer en avançant. Le Progrès suit la Puissance du grand.',
+    Connexion = 'Le soleil monte au-dessus de la terre et sa clarté s''étend. La figure renversée est la Lumière obscurcie, où le soleil s''enfonce sous la terre ; l''une est le matin, l''autre le soir.',
+    Jugement = 'Le Progrès. Le prince puissant est honoré de chevaux en grand nombre ; en un seul jour, il est reçu trois fois.',
+    CommentDecision = 'Progresser, c''est avancer. La clarté s''élève au-dessus de la terre ; la docilité s''attache à la grande clarté ; le souple avance et monte. Ainsi le prince qui sert avec dévouement est comblé de faveurs par le souverain.',
+    Image = 'Le soleil monte au-dessus de la terre. L''homme noble fait briller lui-même sa vertu lumineuse.',
+    T1_6 = 'On progresse, mais on est repoussé. La fermeté porte bonheur ; si l''on ne rencontre pas la confiance, rester généreux et calme écarte la faute.',
+    T2_6 = 'On progresse, mais dans l''affliction. La fermeté porte bonheur ; on reçoit une grande bénédiction de son aïeule.',
+    T3_6 = 'Tous sont d''accord. Le regret s''efface : on avance soutenu par ceux qui partagent le même but.',
+    T4_9 = 'On progresse comme un rat. Amasser furtivement en des temps de progrès est dangereux.',
+    T5_6 = 'Le regret s''efface. Ne prends pas à cœur le gain ou la perte ; avancer ainsi porte bonheur, tout est favorable.',
+    T6_9 = 'On progresse avec les cornes : on ne s''en sert que pour châtier sa propre ville. Conscient du danger, bonheur et aucune faute ; mais la fermeté poussée à bout humilie.'
+WHERE num = 35;
+
+-- 36 : traits, du bas vers le haut, 9 6 9 6 6 6
+UPDATE HEXAGRAMMES SET
+    ordre = 'Celui qui avance sans mesure finit par être blessé. La Lumière obscurcie suit le Progrès.',
+    Connexion = 'Le soleil est descendu sous la terre : la clarté est voilée. La figure renversée est le Progrès ; avec la Famille qui suit, elle montre que le blessé du dehors retourne à sa maison.',
+    Jugement = 'La Lumière obscurcie. Dans la difficulté, il est favorable de rester ferme.',
+    CommentDecision = 'La clarté est entrée au milieu de la terre. Intérieurement lumineux, extérieurement souple et docile, on traverse ainsi une grande épreuve : c''est ce que fit le roi Wen. Voiler sa clarté tout en demeurant ferme dans les difficultés de son entourage, garder sa volonté droite au cœur même du malheur : c''est ce que fit le prince Ki.',
+    Image = 'La lumière entre au sein de la terre. L''homme noble vit avec la foule ; il voile sa clarté et reste pourtant lucide.',
+    T1_9 = 'La lumière obscurcie, pendant le vol : il laisse pendre ses ailes. L''homme noble en voyage passe trois jours sans manger ; partout où il va, on jase de lui. Il faut partir quand même.',
+    T2_6 = 'La lumière obscurcie le blesse à la cuisse gauche. Il porte secours avec la force d''un cheval : bonheur. La blessure n''empêche pas d''aider les autres.',
+    T3_9 = 'La lumière obscurcie, pendant la chasse au sud. On capture le grand chef ; mais il ne faut pas vouloir tout redresser d''un coup.',
+    T4_6 = 'On pénètre dans le côté gauche du ventre. On saisit le cœur même de la lumière obscurcie et l''on sort de la porte et de la cour : on comprend à temps qu''il faut partir.',
+    T5_6 = 'La lumière obscurcie du prince Ki. Au plus près du tyran, il cache sa clarté sans la perdre : la fermeté est favorable.',
+    T6_6 = 'Pas de lumière, mais l''obscurité. D''abord il monte jusqu''au ciel, puis il plonge au fond de la terre. Celui qui a obscurci la lumière des autres finit par s''éteindre lui-même.'
+WHERE num = 36;
+
+-- 37 : traits, du bas vers le haut, 9 6 9 6 9 9
+UPDATE HEXAGRAMMES SET
+    ordre = 'Celui qui a été blessé au-dehors revient dans sa maison. La Famille suit la Lumière obscurcie.',
+    Connexion = 'Le vent sort du feu : l''influence part du foyer et se répand au-dehors. La fille aînée est en haut, la fille cadette en bas, chacune à sa juste place. Renversée, la figure devient l''Opposition : la famille unit ce que la discorde sépare.',
+    Jugement = 'La Famille. La fermeté de la femme est favorable.',
+    CommentDecision = 'Dans la famille, la femme a sa juste place au-dedans, l''homme la sienne au-dehors : c''est le grand ordre du ciel et de la terre. La famille a des chefs sévères : ce sont le père et la mère. Quand le père est père, le fils fils, l''aîné aîné, le cadet cadet, le mari mari et l''épouse épouse, la maison est en ordre ; et quand les maisons sont en ordre, le monde est affermi.',
+    Image = 'Le vent naît du feu. L''homme noble donne à ses paroles un contenu et à sa conduite de la durée.',
+    T1_9 = 'Une réclusion ferme au sein de la famille. Fixer des règles dès le commencement évite le regret.',
+    T2_6 = 'Elle ne doit pas suivre ses caprices ; elle veille à la nourriture de la maison. La fermeté porte bonheur.',
+    T3_9 = 'Quand les esprits s''échauffent dans la famille, trop de sévérité amène le regret, mais finalement le bonheur. Si femme et enfant rient et bavardent, la fin est humiliante.',
+    T4_6 = 'Elle est la richesse de la maison. Celle qui administre sagement le foyer apporte un grand bonheur.',
+    T5_9 = 'Le roi s''approche de sa famille. Ne rien craindre : l''affection, non la peur, tient ensemble la maison. Bonheur.',
+    T6_9 = 'Sa sincérité inspire confiance et son autorité le respect : à la fin, bonheur. Celui qui se rend d''abord responsable de lui-même fait régner l''ordre autour de lui.'
+WHERE num = 37;
+
+-- 38 : traits, du bas vers le haut, 9 9 6 9 6 9
+UPDATE HEXAGRAMMES SET
+    ordre = 'Quand la voie de la famille s''épuise, ses membres s''éloignent les uns des autres. L''Opposition suit la Famille.',
+    Connexion = 'Le feu monte, le lac descend : deux éléments qui s''écartent. Les deux filles vivent sous le même toit mais leurs volontés ne vont pas dans le même sens. La figure renversée est la Famille ; avec l''Obstacle qui suit, elle décrit la discorde puis la difficulté qui en naît.',
+    Jugement = 'L''Opposition. Dans les petites choses, bonheur.',
+    CommentDecision = 'Le feu se meut vers le haut, le lac vers le bas ; deux sœurs vivent ensemble, mais leurs pensées divergent. La joie s''attache à la clarté ; le souple avance, atteint le centre et répond au ferme : c''est pourquoi les petites choses réussissent. Le ciel et la terre sont opposés, et leur œuvre est commune ; l''homme et la femme sont opposés, et leurs volontés s''unissent. Grand est l''usage du temps de l''Opposition.',
+    Image = 'En haut le feu, en bas le lac. Au milieu de la communauté, l''homme noble conserve sa singularité.',
+    T1_9 = 'Le regret s''efface. Ne cours pas après le cheval perdu : il reviendra de lui-même. Accueille les méchants gens, et la faute est évitée.',
+    T2_9 = 'On rencontre son seigneur dans une ruelle. Une rencontre fortuite, hors des formes habituelles, n''est pas une faute.',
+    T3_6 = 'On voit le char tiré en arrière, les bœufs arrêtés, l''homme aux cheveux et au nez coupés. Pas de bon début, mais une bonne fin : l''épreuve aboutit.',
+    T4_9 = 'Isolé par l''opposition, on rencontre un homme qui nous ressemble et l''on s''associe à lui en toute bonne foi. Malgré le danger, aucune faute.',
+    T5_6 = 'Le regret s''efface. Le compagnon mord à travers l''enveloppe ; qui ne le reconnaît pas quand il se présente ? Aller vers lui, quelle faute serait-ce ?',
+    T6_9 = 'Isolé par l''opposition, on voit son compagnon comme un porc couvert de boue, comme une voiture chargée de démons. On tend d''abord l''arc, puis on le relâche : ce n''est pas un brigand mais un prétendant. La pluie qui tombe dissipe la méfiance.'
+WHERE num = 38;
+
+-- 39 : traits, du bas vers le haut, 6 6 9 6 9 6
+UPDATE HEXAGRAMMES SET
+    ordre = 'L''opposition engendre nécessairement des difficultés. L''Obstacle suit l''Opposition.',
+    Connexion = 'L''eau sur la montagne : un danger devant, une paroi à franchir. La figure renversée est la Libération ; l''une est le moment où la route se ferme, l''autre celui où elle se rouvre.',
+    Jugement = 'L''Obstacle. Le sud-ouest est favorable, le nord-est ne l''est pas. Il est favorable de voir le grand homme ; la fermeté porte bonheur.',
+    CommentDecision = 'L''obstacle, c''est la difficulté : le danger est devant. Voir le danger et savoir s''arrêter, voilà la sagesse. Aller au sud-ouest, c''est rejoindre la plaine et le centre ; aller au nord-est, c''est s''épuiser en montagne. Le trait ferme de la cinquième place est à sa juste place : qui s''y rallie peut redresser le pays.',
+    Image = 'Sur la montagne, il y a l''eau. L''homme noble se tourne vers lui-même et cultive sa vertu.',
+    T1_6 = 'Aller mène aux obstacles, venir rencontre la louange. Attendre le bon moment est plus sage que foncer.',
+    T2_6 = 'Le serviteur du roi se heurte à obstacle sur obstacle, mais ce n''est pas par sa faute : il doit affronter le danger pour la cause qu''il sert.',
+    T3_9 = 'Aller mène aux obstacles ; aussi revient-on. Ceux du dedans se réjouissent de ce retour.',
+    T4_6 = 'Aller mène aux obstacles ; venir mène à l''union. On rassemble des compagnons avant d''avancer.',
+    T5_9 = 'Au milieu des plus grands obstacles, les amis viennent. Celui qui est appelé à aider rallie autour de lui ceux qui peuvent le seconder.',
+    T6_6 = 'Aller mène aux obstacles, venir mène à un grand bonheur. Il est favorable de voir le grand homme : le sage retiré revient au monde pour aider.'
+WHERE num = 39;
+
+-- 40 : traits, du bas vers le haut, 6 9 6 9 6 6
+UPDATE HEXAGRAMMES SET
+    ordre = 'Les choses ne peuvent demeurer à jamais dans l''obstacle. La Libération suit l''Obstacle.',
+    Connexion = 'Le tonnerre et la pluie éclatent : la tension accumulée se dénoue. La figure renversée est l''Obstacle ; avec la Diminution qui suit, elle montre que la délivrance demande souvent de se défaire d''un poids.',
+    Jugement = 'La Libération. Le sud-ouest est favorable. S''il n''y a plus rien où aller, le retour porte bonheur ; s''il reste quelque chose où aller, la promptitude porte bonheur.',
+    CommentDecision = 'Le danger engendre le mouvement, et par le mouvement on sort du danger : c''est la libération. Aller au sud-ouest gagne la foule ; revenir porte bonheur parce qu''on garde le centre ; agir promptement réussit. Quand le ciel et la terre se délivrent, le tonnerre et la pluie éclatent, et les bourgeons de toutes les plantes s''ouvrent : grand est le temps de la Libération.',
+    Image = 'Le tonnerre et la pluie surviennent. L''homme noble pardonne les erreurs et remet les fautes.',
+    T1_6 = 'Aucune faute. Au sortir de l''obstacle, il suffit de se tenir tranquille et de reprendre des forces.',
+    T2_9 = 'On tue à la chasse trois renards et l''on reçoit une flèche jaune. La fermeté porte bonheur : on écarte les flatteurs en restant droit.',
+    T3_6 = 'Quand on porte un fardeau sur le dos et qu''on voyage en voiture, on attire les brigands. Qui affiche des biens qu''il n''a pas mérités invite la perte.',
+    T4_9 = 'Délivre-toi de ton gros orteil. Alors vient le compagnon à qui tu peux te fier ; il faut rompre avec ceux qui s''accrochent.',
+    T5_6 = 'Si seulement l''homme noble peut se libérer, bonheur. Il prouve ainsi aux hommes vulgaires qu''il est sérieux, et ceux-ci se retirent.',
+    T6_6 = 'Le prince tire sur un faucon posté au haut d''un mur élevé ; il l''abat. Rien qui ne soit favorable : l''obstacle dernier est levé au moment voulu.'
+WHERE num = 40;
+
+-- 41 : traits, du bas vers le haut, 9 9 6 6 6 9
+UPDATE HEXAGRAMMES SET
+    ordre = 'Dans la détente qui suit la libération, on laisse échapper quelque chose. La Diminution vient donc après la Libération.',
+    Connexion = 'Le lac est au pied de la montagne : en s''évaporant, il humecte la montagne et l''enrichit à ses dépens. Ce qui est retiré en bas est ajouté en haut. Renversée, la figure devient l''Augmentation ; l''une et l''autre décrivent le même échange vu de deux côtés.',
+    Jugement = 'La Diminution, jointe à la sincérité, apporte un bonheur suprême, sans faute. On peut demeurer ferme et il est favorable d''entreprendre. Comment s''en servir ? Deux petits bols suffisent pour l''offrande.',
+    CommentDecision = 'On diminue le bas pour augmenter le haut : la voie monte. Mais diminuer n''est heureux que si l''on est sincère. Deux bols suffisent pour l''offrande quand le cœur y est ; il y a un temps pour diminuer le fort et augmenter le faible. Diminuer ou augmenter, remplir ou vider : tout se fait en accord avec le temps.',
+    Image = 'Au pied de la montagne, il y a le lac. L''homme noble maîtrise sa colère et réprime ses désirs.',
+    T1_9 = 'Quand ses affaires sont achevées, aller vite aider les autres est sans faute. Mais il faut peser jusqu''où l''on peut se diminuer soi-même.',
+    T2_9 = 'La fermeté est favorable ; entreprendre serait funeste. Sans se diminuer soi-même, on peut augmenter les autres : on sert sans se perdre.',
+    T3_6 = 'Quand trois voyagent ensemble, ils diminuent d''un ; quand un seul voyage, il trouve un compagnon. Un groupe trop nombreux se divise, la solitude appelle la rencontre.',
+    T4_6 = 'Diminuer ses défauts fait que l''autre se hâte de venir et se réjouit : aucune faute. Reconnaître ses faiblesses ouvre la porte à l''aide.',
+    T5_6 = 'Quelqu''un l''augmente : dix paires de tortues ne pourraient s''y opposer. Grand bonheur pour celui que le destin favorise sans qu''il l''ait cherché.',
+    T6_9 = 'Sans diminuer les autres, on les augmente : aucune faute, la fermeté porte bonheur. Il est favorable d''entreprendre ; on trouve des serviteurs, mais non plus une maison à soi.'
+WHERE num = 41;
+
+-- 42 : traits, du bas vers le haut, 9 6 6 6 9 9
+UPDATE HEXAGRAMMES SET
+    ordre = 'Ce qui diminue sans cesse finit par se remplir : la Diminution poussée à son terme fait place à l''Augmentation.',
+    Connexion = 'Le vent et le tonnerre se renforcent l''un l''autre. Ce qui est pris en haut est donné en bas : le trait ferme du trigramme supérieur est descendu au commencement. La figure renversée est la Diminution ; avec la Percée qui suit, elle montre que l''augmentation, à son comble, exige une rupture.',
+    Jugement = 'L''Augmentation. Il est favorable d''entreprendre quelque chose ; il est favorable de traverser la grande eau.',
+    CommentDecision = 'On diminue le haut pour augmenter le bas : la joie du peuple est sans limite. D''en haut, on s''abaisse vers ceux d''en bas, et la voie brille largement. Le mouvement et la douceur avancent de jour en jour ; le ciel répand, la terre produit, et l''augmentation est sans borne. La voie de l''augmentation va toujours avec le temps.',
+    Image = 'Le vent et le tonnerre. Quand l''homme noble voit le bien, il l''imite ; quand il a des fautes, il s''en défait.',
+    T1_9 = 'Il est favorable d''accomplir de grandes œuvres : suprême bonheur, aucune faute. L''aide venue d''en haut doit être employée à quelque chose de grand.',
+    T2_6 = 'Quelqu''un l''augmente, et dix paires de tortues ne pourraient s''y opposer. Une fermeté constante porte bonheur ; le roi le présente au Seigneur d''en haut.',
+    T3_6 = 'On est augmenté par des événements malheureux. Aucune faute si l''on est sincère et que l''on marche au centre, en rendant compte au prince par le sceau.',
+    T4_6 = 'Si l''on marche au centre et que l''on conseille le prince, il suivra. Il est favorable d''être employé pour déplacer la capitale : le médiateur fidèle rend possibles les grandes décisions.',
+    T5_9 = 'Si tu as un cœur sincère et bon, ne demande rien : suprême bonheur. La bonté vraie est reconnue sans qu''on la proclame.',
+    T6_9 = 'Il n''augmente personne ; peut-être même quelqu''un le frappe-t-il. Il ne garde pas son cœur constant : malheur. Qui refuse de partager s''attire l''hostilité.'
+WHERE num = 42;
+
+-- 43 : traits, du bas vers le haut, 9 9 9 9 9 6
+UPDATE HEXAGRAMMES SET
+    ordre = 'Quand l''augmentation ne cesse pas, elle finit par rompre la digue. La Percée suit l''Augmentation.',
+    Connexion = 'Le lac est monté au-dessus du ciel : la masse d''eau amassée va crever. Cinq traits fermes montent contre un seul trait souple, au sommet, qu''ils vont déloger. Renversée, la figure devient la Rencontre, où le souple reparaît en bas. L''une chasse l''ombre, l''autre la voit revenir.',
+    Jugement = 'La Percée. Il faut publier la chose à la cour du roi et la proclamer avec sincérité ; il y a danger. On doit avertir sa propre ville ; il n''est pas favorable de prendre les armes. Il est favorable d''entreprendre.',
+    CommentDecision = 'Percer, c''est trancher : le ferme tranche le souple. La force s''unit à la joie, la décision à l''harmonie. On expose la faute au grand jour, mais sans recourir aux armes : la violence ferait retomber dans ce qu''on combat. C''est en avançant avec droiture que le ferme achève sa croissance.',
+    Image = 'Le lac est monté au ciel. L''homme noble répand ses richesses vers le bas et se garde de s''appuyer sur sa vertu.',
+    T1_9 = 'Puissant dans les orteils qui s''avancent. Aller sans être à la hauteur de la tâche, c''est commettre une faute.',
+    T2_9 = 'Un cri d''alarme. Des armes le soir et la nuit : ne rien craindre. Qui reste vigilant n''est pas surpris.',
+    T3_9 = 'Être puissant dans les pommettes apporte le malheur. L''homme noble est résolu ; il marche seul sous la pluie, éclaboussé et mal vu, mais sans faute.',
+    T4_9 = 'Il n''y a pas de peau sur ses cuisses, et la marche est pénible. Si l''on se laissait mener comme un mouton, le regret disparaîtrait ; mais on entend ces paroles sans y croire.',
+    T5_9 = 'Face aux mauvaises herbes, il faut une résolution ferme. Marcher au centre reste sans faute ; le mal, trop proche, doit être arraché sans faiblir.',
+    T6_6 = 'Pas de cri : à la fin, le malheur. Le mal qu''on croit vaincu se cache encore ; cesser la vigilance le laisse revenir.'
+WHERE num = 43;
+
+-- 44 : traits, du bas vers le haut, 6 9 9 9 9 9
+UPDATE HEXAGRAMMES SET
+    ordre = 'Quand on a tranché, on rencontre forcément quelque chose. La Rencontre suit la Percée.',
+    Connexion = 'Le vent souffle sous le ciel et touche toutes choses. Un trait souple entre par le bas sous cinq traits fermes : le principe obscur reparaît au moment où la lumière semblait tout occuper. La figure renversée est la Percée ; elle correspond au solstice d''été, quand le jour commence à décroître.',
+    Jugement = 'La Rencontre. La femme est puissante ; il ne faut pas épouser une telle femme.',
+    CommentDecision = 'Rencontrer, c''est aller au-devant : le souple vient au-devant du ferme. Il ne faut pas s''unir à ce qui, arrivé discrètement, voudra tout dominer. Pourtant, quand le ciel et la terre se rencontrent, tous les êtres prennent forme ; quand le ferme trouve le centre et sa juste place, tout le monde s''en ressent. Grande est la signification du temps de la Rencontre.',
+    Image = 'Sous le ciel, il y a le vent. Le prince répand ses ordres et les proclame aux quatre régions du monde.',
+    T1_6 = 'Il faut l''arrêter avec un frein de bronze : la fermeté porte bonheur. Si on le laisse aller, on voit le malheur ; un porc maigre, lui aussi, peut rager.',
+    T2_9 = 'Il y a un poisson dans le réservoir : aucune faute. Mais il ne faut pas le servir aux invités ; ce que l''on tient en garde ne doit pas se répandre.',
+    T3_9 = 'Les cuisses sont à vif et l''on avance avec peine. Qui reste conscient du danger ne commet pas de grande faute.',
+    T4_9 = 'Pas de poisson dans le réservoir : cela provoque le malheur. Celui qui a négligé les humbles ne les trouve plus quand il en a besoin.',
+    T5_9 = 'Un melon couvert de feuilles de saule. Des qualités cachées : la chose tombe du ciel, comme un don.',
+    T6_9 = 'Il rencontre avec ses cornes. Humiliation, mais aucune faute : se retirer fièrement de tout contact isole sans nuire.'
+WHERE num = 44;
+
+-- 45 : traits, du bas vers le haut, 6 6 6 9 9 6
+UPDATE HEXAGRAMMES SET
+    ordre = 'Quand les êtres se rencontrent, ils se rassemblent. Le Rassemblement suit la Rencontre.',
+    Connexion = 'Le lac s''élève au-dessus de la terre : l''eau s''y assemble. Deux traits fermes, à la quatrième et à la cinquième place, réunissent autour d''eux les traits souples. Renversée, la figure devient la Poussée vers le haut : l''une rassemble, l''autre élève.',
+    Jugement = 'Le Rassemblement. Succès. Le roi se rend au temple ; il est favorable de voir le grand homme. Faire de grandes offrandes porte bonheur ; il est favorable d''entreprendre quelque chose.',
+    CommentDecision = 'Rassembler, c''est réunir. Docile et joyeux, le ferme au centre trouve une réponse : c''est pourquoi on s''assemble. Le roi se rend au temple pour honorer les ancêtres ; voir le grand homme, c''est se rassembler dans la droiture. Observer ce qui rassemble fait connaître la nature du ciel, de la terre et de tous les êtres.',
+    Image = 'Le lac est monté au-dessus de la terre. L''homme noble renouvelle ses armes pour parer à l''imprévu.',
+    T1_6 = 'Si l''on est sincère, mais sans constance, il y aura tantôt confusion, tantôt rassemblement. Si l''on appelle, une poignée de main fait renaître le rire : ne pas se soucier, aller sans faute.',
+    T2_6 = 'Se laisser attirer porte bonheur et reste sans faute. Quand on est sincère, même une petite offrande est agréée.',
+    T3_6 = 'Rassemblement avec des soupirs. Rien n''est favorable ; aller est sans faute, avec un peu d''humiliation : on cherche sa place dans le groupe.',
+    T4_9 = 'Grand bonheur, aucune faute. Celui qui rassemble les autres au service de son prince le fait sans rien demander pour lui.',
+    T5_9 = 'Rassemblé autour de sa position : aucune faute. Si certains ne sont pas encore sincères, une fermeté durable fait disparaître le regret.',
+    T6_6 = 'Lamentations et soupirs, larmes et reniflements : aucune faute. Celui qu''on repousse exprime sa peine, et cette franchise le réconcilie.'
+WHERE num = 45;
+
+-- 46 : traits, du bas vers le haut, 6 9 9 6 6 6
+UPDATE HEXAGRAMMES SET
+    ordre = 'Ce qui s''assemble et monte, c''est la Poussée vers le haut : elle suit donc le Rassemblement.',
+    Connexion = 'Le bois pousse au milieu de la terre : la plante croît sans hâte, en contournant les obstacles. La figure renversée est le Rassemblement ; avec l''Accablement qui suit, elle avertit que celui qui monte sans arrêt finit par s''épuiser.',
+    Jugement = 'La Poussée vers le haut a un succès suprême. Il faut voir le grand homme ; ne pas craindre. Partir vers le sud porte bonheur.',
+    CommentDecision = 'Le souple s''élève avec le temps ; docile et souple, le ferme au centre trouve une réponse : voilà pourquoi il y a grand succès. Voir le grand homme sans crainte, c''est avoir de quoi se réjouir ; partir vers le sud, c''est voir sa volonté s''accomplir.',
+    Image = 'Au milieu de la terre croît le bois. L''homme noble, d''un caractère docile, accumule les petites choses pour atteindre ce qui est élevé et grand.',
+    T1_6 = 'Une poussée vers le haut qui rencontre la confiance : grand bonheur. Celui qui est en bas est accueilli par ceux d''au-dessus.',
+    T2_9 = 'Si l''on est sincère, il est favorable de faire même une petite offrande : aucune faute. La forme compte peu quand le cœur est droit.',
+    T3_9 = 'On monte dans une ville vide. Aucun obstacle ne s''oppose ; il ne faut pas se demander pourquoi, mais avancer.',
+    T4_6 = 'Le roi fait une offrande sur le mont K''i. Bonheur, aucune faute : celui qui a su monter est admis au rang des honorés.',
+    T5_6 = 'La fermeté porte bonheur. On monte marche après marche, sans brûler les degrés.',
+    T6_6 = 'Monter dans l''obscurité. Il est favorable de rester ferme sans relâche : qui pousse aveuglément vers le haut doit savoir où il va.'
+WHERE num = 46;
+
+-- 47 : traits, du bas vers le haut, 6 9 6 9 9 6
+UPDATE HEXAGRAMMES SET
+    ordre = 'Celui qui monte sans cesse finit par s''épuiser. L''Accablement suit la Poussée vers le haut.',
+    Connexion = 'Le lac est au-dessus, l''eau au-dessous : l''eau s''est écoulée et le lac est à sec. Les traits fermes sont cernés par les souples, comme l''homme de valeur enfermé par des gens médiocres. Renversée, la figure devient le Puits ; l''un est l''épuisement, l''autre la source qui ne tarit pas.',
+    Jugement = 'L''Accablement. Succès. La fermeté du grand homme porte bonheur, aucune faute. Quand on a quelque chose à dire, on n''est pas cru.',
+    CommentDecision = 'Le ferme est recouvert. Dans le danger, rester joyeux ; dans l''accablement, ne pas perdre ce qui fait réussir : seul l''homme noble en est capable. Les traits fermes du centre montrent la fermeté du grand homme. On n''est pas cru quand on parle : qui compte sur ses paroles s''épuise davantage.',
+    Image = 'Il n''y a pas d''eau dans le lac. L''homme noble engage sa vie pour suivre sa volonté.',
+    T1_6 = 'On est assis, accablé, sous un arbre dénudé ; on s''égare dans une vallée sombre. Trois ans sans rien voir : l''abattement intérieur obscurcit tout.',
+    T2_9 = 'On est accablé au milieu du vin et des mets. L''homme aux genoux écarlates arrive ; il est bon de faire des offrandes. Partir serait funeste, mais il n''y a pas de faute.',
+    T3_6 = 'On se laisse accabler par la pierre et l''on s''appuie sur des épines et des chardons. On entre dans sa maison et l''on ne voit pas sa femme : malheur.',
+    T4_9 = 'Il vient très lentement, accablé dans un char d''or. Humiliation, mais on arrive au but : l''aide retardée finit par arriver.',
+    T5_9 = 'Nez et pieds coupés : accablé par l''homme aux genoux pourpres. La joie vient lentement ; il est favorable de faire des offrandes et des sacrifices.',
+    T6_6 = 'Accablé par des lianes rampantes, vacillant, on se dit : le mouvement amène le regret. Si l''on s''en repent, le départ porte bonheur.'
+WHERE num = 47;
+
+-- 48 : traits, du bas vers le haut, 6 9 9 6 9 6
+UPDATE HEXAGRAMMES SET
+    ordre = 'Celui qui est accablé en haut revient nécessairement en bas. Le Puits suit l''Accablement.',
+    Connexion = 'Le bois plonge dans l''eau et la remonte, comme le seau qui puise : la nourriture vient d''en bas. La figure renversée est l''Accablement ; avec la Révolution qui suit, elle apprend qu''un puits négligé doit un jour être renouvelé.',
+    Jugement = 'Le Puits. On peut changer la ville, mais non le puits. Il ne diminue ni n''augmente ; on vient et l''on va y puiser. Si la corde ne va pas jusqu''à l''eau, ou si l''on brise la cruche : malheur.',
+    CommentDecision = 'Le bois entre dans l''eau et la fait monter : voilà le puits, qui nourrit sans s''épuiser. On ne change pas le puits, car le ferme est au centre. Mais si la corde n''atteint pas l''eau, l''œuvre n''est pas encore accomplie ; et si la cruche se brise, on aura travaillé pour rien.',
+    Image = 'Sur le bois, il y a l''eau. L''homme noble encourage le peuple au travail et l''exhorte à s''entraider.',
+    T1_6 = 'On ne boit pas la boue du puits. Personne ne vient à un vieux puits : celui qui s''est laissé aller n''est plus recherché.',
+    T2_9 = 'À la bouche du puits, on tire sur les poissons. La cruche est brisée et fuit : les qualités existent, mais personne ne les puise.',
+    T3_9 = 'Le puits est nettoyé, mais on n''y boit pas : c''est la peine de mon cœur, car on pourrait y puiser. Si le roi était clairvoyant, tous en recevraient le bienfait.',
+    T4_6 = 'On garnit le puits de pierres : aucune faute. Le temps est à se remettre en ordre soi-même, même si l''on ne sert pas encore.',
+    T5_9 = 'Dans le puits, une source claire et fraîche, où l''on peut boire. L''homme de valeur est là ; encore faut-il puiser.',
+    T6_6 = 'On puise au puits sans obstacle. On ne le couvre pas ; il est digne de confiance : suprême bonheur.'
+WHERE num = 48;
+
+-- 49 : traits, du bas vers le haut, 9 6 9 9 9 6
+UPDATE HEXAGRAMMES SET
+    ordre = 'La voie du puits veut qu''on le renouvelle de temps en temps, sans quoi l''eau se corrompt. La Révolution suit le Puits.',
+    Connexion = 'Le feu est au-dessous du lac : l''eau éteint le feu, le feu fait bouillir l''eau, et l''un doit transformer l''autre. Les deux filles cadettes habitent ensemble sans s''accorder. Renversée, la figure devient le Chaudron : l''une abolit l''ancien, l''autre établit le nouveau.',
+    Jugement = 'La Révolution. Au jour de son accomplissement, on trouve la confiance. Succès suprême ; la fermeté est favorable ; le regret s''efface.',
+    CommentDecision = 'L''eau et le feu se combattent ; deux sœurs vivent ensemble mais leurs volontés s''opposent : cela appelle le changement. Le changement n''est cru que lorsqu''il est accompli ; il faut la clarté au-dedans et la joie au-dehors. Le ciel et la terre se transforment et les quatre saisons s''accomplissent ; les fondateurs changèrent le mandat en accord avec le ciel et en réponse aux hommes. Grand est le temps de la Révolution.',
+    Image = 'Dans le lac, il y a le feu. L''homme noble met en ordre le calendrier et rend claires les saisons.',
+    T1_9 = 'Enveloppé dans la peau d''une vache jaune. Le moment d''agir n''est pas venu : on se tient dans les limites du juste milieu.',
+    T2_6 = 'Quand le jour est venu, on peut faire la révolution. Partir porte bonheur, aucune faute : la préparation permet enfin d''agir.',
+    T3_9 = 'Partir est funeste, la persévérance dangereuse. Quand le discours sur le changement a fait trois fois le tour, on peut s''engager et l''on trouve la confiance.',
+    T4_9 = 'Le regret s''efface. On a la confiance des hommes ; changer le mandat porte bonheur.',
+    T5_9 = 'Le grand homme change comme le tigre. Avant même de consulter l''oracle, il a la confiance de tous : ses raisons éclatent d''elles-mêmes.',
+    T6_6 = 'L''homme noble change comme la panthère, l''homme vulgaire change de visage. Partir serait funeste ; demeurer ferme porte bonheur. La révolution accomplie, on s''en tient au possible.'
+WHERE num = 49;
+
+-- 50 : traits, du bas vers le haut, 6 9 9 9 6 9
+UPDATE HEXAGRAMMES SET
+    ordre = 'Rien ne transforme les choses comme le chaudron, où l''on cuit et l''on change la nature des aliments. Le Chaudron suit donc la Révolution.',
+    Connexion = 'La figure dessine un chaudron : le trait brisé du bas en est les pieds, les traits fermes le ventre, le trait brisé de la cinquième place les oreilles, le trait ferme du haut l''anneau de portage. Le bois nourrit le feu. Renversée, la figure devient la Révolution : après l''abolition de l''ancien, on fonde le nouveau.',
+    Jugement = 'Le Chaudron. Suprême bonheur, succès.',
+    CommentDecision = 'Le chaudron est l''image d''un ustensile : le bois dans le feu, c''est la cuisson des mets. Le sage fait cuire pour offrir au Seigneur d''en haut et fait de grands festins pour nourrir les sages et les dignes. La douceur rend l''oreille fine et l''œil clair ; le souple avance, monte, atteint le centre et répond au ferme : d''où le succès.',
+    Image = 'Sur le bois, il y a le feu. L''homme noble, en rectifiant sa position, affermit son destin.',
+    T1_6 = 'Un chaudron aux pieds renversés. Il est favorable d''en vider les restes ; on prend une concubine pour avoir un fils. Ce qui paraît honteux peut servir un bien : aucune faute.',
+    T2_9 = 'Il y a de la nourriture dans le chaudron. Mes compagnons sont jaloux de moi mais ne peuvent me nuire : bonheur.',
+    T3_9 = 'L''anse du chaudron est changée ; on est gêné dans son mouvement. La graisse du faisan n''est pas mangée. Dès que tombe la pluie, le regret s''efface : à la fin, bonheur.',
+    T4_9 = 'Les pieds du chaudron sont brisés ; la nourriture du prince se renverse et l''on est souillé. Malheur pour celui qui a entrepris plus que ses forces.',
+    T5_6 = 'Le chaudron a des oreilles jaunes et des anneaux d''or. La fermeté est favorable : celui qui est modeste au centre attire à lui les forts.',
+    T6_9 = 'Le chaudron a des anneaux de jade. Grand bonheur, rien qui ne soit favorable : la dureté et la douceur sont en juste proportion.'
+WHERE num = 50;
+
+-- 51 : traits, du bas vers le haut, 9 6 6 9 6 6
+UPDATE HEXAGRAMMES SET
+    ordre = 'Pour veiller sur les vases sacrés, rien ne vaut le fils aîné ; et le fils aîné est le tonnerre. L''Éveilleur suit le Chaudron.',
+    Connexion = 'Le tonnerre redoublé : une secousse suit une secousse. Dans chaque trigramme, un trait ferme surgit sous deux traits souples. Renversée, la figure devient l''Immobilisation, la montagne : l''une met en mouvement, l''autre arrête.',
+    Jugement = 'Le choc apporte le succès. Le choc arrive, on a peur ; puis viennent les paroles rieuses. Le choc fait peur à cent lieues, mais on ne laisse tomber ni la cuillère sacrificielle ni la coupe.',
+    CommentDecision = 'Le choc vient, et l''effroi conduit au bonheur : la crainte rend prudent. Les rires qui suivent montrent qu''on a retrouvé la règle. Le choc effraie au loin et secoue ce qui est proche ; celui qui garde son calme peut veiller sur le temple des ancêtres et les autels du pays.',
+    Image = 'Le tonnerre redoublé. L''homme noble, dans la crainte et le tremblement, met sa vie en ordre et s''examine lui-même.',
+    T1_9 = 'Le choc arrive, on a peur, puis viennent les rires : bonheur. Celui qui a eu peur le premier est aussi le premier à retrouver la sérénité.',
+    T2_6 = 'Le choc arrive dangereusement ; on perd ses biens et l''on monte sur les neuf collines. Ne les poursuis pas : au septième jour, tu les retrouveras.',
+    T3_6 = 'Le choc rend tout désemparé. Si le choc pousse à agir, on reste sans malheur : la peur peut devenir un ressort.',
+    T4_9 = 'Le choc s''enlise dans la boue. Le mouvement ne trouve pas de résistance et se perd.',
+    T5_6 = 'Le choc va et vient, danger. Mais rien n''est perdu, il y a des choses à faire : celui qui reste au centre ne se laisse pas emporter.',
+    T6_6 = 'Le choc fait trembler et l''on regarde autour de soi avec effroi. Avancer serait funeste. Si le choc n''atteint pas encore sa personne, mais son voisin, aucune faute ; les proches pourtant parlent.'
+WHERE num = 51;
+
+-- 52 : traits, du bas vers le haut, 6 6 9 6 6 9
+UPDATE HEXAGRAMMES SET
+    ordre = 'Les choses ne peuvent être toujours en mouvement ; il faut qu''elles s''arrêtent. L''Immobilisation suit l''Éveilleur.',
+    Connexion = 'La montagne redoublée : une immobilité qui repose sur une immobilité. Dans chaque trigramme, un trait ferme domine deux traits souples et les arrête. La figure renversée est l''Éveilleur ; avec le Progrès pas à pas qui suit, elle montre que le repos bien compris prépare la marche.',
+    Jugement = 'Immobiliser son dos de sorte qu''on ne sente plus son corps. On va dans sa cour et l''on ne voit pas ses gens. Aucune faute.',
+    CommentDecision = 'S''immobiliser, c''est s''arrêter : quand le temps est à l''arrêt, on s''arrête ; quand il est à la marche, on marche. Le mouvement et le repos ne manquent pas leur heure et la voie en devient lumineuse. On s''arrête à sa place, là où il convient ; le haut et le bas se font face sans se mêler.',
+    Image = 'Les montagnes se tiennent l''une près de l''autre. L''homme noble ne laisse pas ses pensées sortir de sa situation.',
+    T1_6 = 'Immobiliser ses orteils : aucune faute. S''arrêter avant le premier pas ; une fermeté constante est favorable.',
+    T2_6 = 'Immobiliser ses mollets. On ne peut retenir celui que l''on suit ; le cœur n''en est pas joyeux.',
+    T3_9 = 'Immobiliser ses hanches, raidir le sacrum. Le danger étouffe le cœur : le repos forcé n''est pas la paix.',
+    T4_6 = 'Immobiliser son tronc : aucune faute. On apaise sa propre personne, même si l''on ne peut encore apaiser les autres.',
+    T5_6 = 'Immobiliser ses mâchoires. Les paroles ont de l''ordre ; le regret s''efface.',
+    T6_9 = 'Une immobilité noble et généreuse : bonheur. Au sommet du repos, la paix est accomplie.'
+WHERE num = 52;
+
+-- 53 : traits, du bas vers le haut, 6 6 9 6 9 9
+UPDATE HEXAGRAMMES SET
+    ordre = 'Les choses ne peuvent rester arrêtées : elles reprennent leur marche, mais pas à pas. Le Progrès pas à pas suit l''Immobilisation.',
+    Connexion = 'Un arbre pousse sur la montagne : il grandit lentement et s''enracine. La jeune fille va vers son époux selon les rites, étape après étape. Renversée, la figure devient l''Épousée, où le mariage se fait sans ce lent cheminement.',
+    Jugement = 'Le Progrès pas à pas. La jeune fille est donnée en mariage : bonheur. La fermeté est favorable.',
+    CommentDecision = 'Le progrès graduel, c''est le mariage de la jeune fille selon les règles : il porte bonheur. En avançant, on atteint sa juste place, et l''œuvre aboutit. Le trait ferme de la cinquième place occupe le centre ; l''immobilité et la douceur font que le mouvement ne s''épuise pas.',
+    Image = 'Sur la montagne, il y a un arbre. L''homme noble demeure dans la dignité et la vertu, et améliore ainsi les mœurs.',
+    T1_6 = 'L''oie sauvage s''avance peu à peu vers le rivage. Le jeune fils est en danger ; on parle de lui, mais il n''y a pas de faute.',
+    T2_6 = 'L''oie sauvage s''avance peu à peu vers le rocher. Manger et boire dans la paix et la concorde : bonheur.',
+    T3_9 = 'L''oie sauvage s''avance vers le plateau. L''homme part et ne revient pas, la femme porte un enfant qu''elle ne met pas au monde : malheur. Il est favorable de repousser les brigands.',
+    T4_6 = 'L''oie sauvage s''avance vers l''arbre. Peut-être trouve-t-elle une branche plate où se poser : aucune faute.',
+    T5_9 = 'L''oie sauvage s''avance vers le sommet. Pendant trois ans la femme n''a pas d''enfant ; finalement rien ne peut l''empêcher : bonheur.',
+    T6_9 = 'L''oie sauvage s''avance vers les hauteurs des nuages. Ses plumes peuvent servir à la danse sacrée : bonheur. Celui qui s''est élevé au-dessus des affaires reste un exemple.'
+WHERE num = 53;
+
+-- 54 : traits, du bas vers le haut, 9 9 6 9 6 6
+UPDATE HEXAGRAMMES SET
+    ordre = 'Ce qui avance doit trouver où se fixer. L''Épousée, la jeune fille qui entre dans la maison de son mari, suit le Progrès pas à pas.',
+    Connexion = 'Le tonnerre sur le lac : l''aîné se meut, la cadette le suit avec joie. La jeune fille prend place comme épouse secondaire, sans l''autorité de la première. La figure renversée est le Progrès pas à pas ; l''un suit les rites lentement, l''autre répond à l''attrait du moment.',
+    Jugement = 'L''Épousée. Entreprendre porte malheur ; rien n''est favorable.',
+    CommentDecision = 'L''Épousée exprime le grand sens du ciel et de la terre : sans leur union, rien ne s''épanouit. C''est la fin et le commencement de l''humanité. Mais la joie conduit le mouvement ; les traits ne sont pas à leur juste place et le souple monte sur le ferme : entreprendre serait malheureux.',
+    Image = 'Sur le lac, le tonnerre. L''homme noble, considérant le terme lointain, connaît ce qui se perd.',
+    T1_9 = 'La jeune fille épouse comme concubine. Le boiteux qui peut encore marcher : entreprendre porte bonheur, si l''on sait rester à sa place.',
+    T2_9 = 'Le borgne qui peut voir. La fermeté de l''homme retiré est favorable : fidèle même quand l''autre ne l''est pas.',
+    T3_6 = 'La jeune fille, en attente, épouse comme concubine. Vouloir une place à tout prix rabaisse.',
+    T4_9 = 'La jeune fille laisse passer le temps du mariage. Un mariage tardif vient en son temps : celle qui attend avec dignité n''a rien perdu.',
+    T5_6 = 'Le souverain donne sa fille en mariage ; les manches de l''épouse étaient moins belles que celles de la suivante. La lune est presque pleine : bonheur pour qui préfère la vertu à l''apparence.',
+    T6_6 = 'La femme tient la corbeille, mais elle est vide ; l''homme sacrifie le mouton, mais il n''y a pas de sang. Rien n''est favorable : une union de pure forme ne porte rien.'
+WHERE num = 54;
+
+-- 55 : traits, du bas vers le haut, 9 6 9 9 6 6
+UPDATE HEXAGRAMMES SET
+    ordre = 'Celui qui trouve sa place devient grand. L''Abondance, qui est la grandeur, suit l''Épousée.',
+    Connexion = 'Le tonnerre et l''éclair arrivent ensemble : le mouvement et la clarté s''unissent au plus haut point. La figure renversée est le Voyageur ; l''une est la plénitude qui rassemble tout, l''autre l''homme qui a perdu sa demeure.',
+    Jugement = 'L''Abondance a du succès. Le roi l''atteint. Ne sois pas triste : tu dois être comme le soleil à midi.',
+    CommentDecision = 'L''abondance est la grandeur ; la clarté mise en mouvement la produit. Le roi y parvient parce qu''il estime ce qui est grand. Être comme le soleil à midi, c''est éclairer le monde entier. Mais le soleil à son zénith décline, la lune pleine décroît ; le ciel et la terre ont leurs crues et leurs décrues selon le temps. À plus forte raison les hommes.',
+    Image = 'Le tonnerre et l''éclair arrivent ensemble. L''homme noble tranche les procès et exécute les peines.',
+    T1_9 = 'On rencontre le maître qui nous correspond. Même s''ils restent ensemble dix jours, il n''y a pas de faute ; aller porte honneur.',
+    T2_6 = 'Le rideau est si épais qu''on voit en plein midi les étoiles polaires. En allant, on s''attire soupçon et haine ; si l''on éveille la confiance par la sincérité, bonheur.',
+    T3_9 = 'Le voile est si épais qu''en plein midi on voit les petites étoiles. On se casse le bras droit : aucune faute, car l''empêchement ne vient pas de soi.',
+    T4_9 = 'L''ombre couvre tout au milieu du jour, au point que l''étoile du nord paraît. Mais on rencontre le maître de même nature, et l''obscurité se lève : bonheur.',
+    T5_6 = 'Des hommes de talent se présentent ; la bénédiction et la gloire sont proches : bonheur. Le prince qui accueille les conseils des hommes capables éclaire tout son règne.',
+    T6_6 = 'Sa maison est dans l''abondance ; il cache sa famille sous un toit. Il regarde par la porte : c''est silencieux, plus personne. Trois ans sans voir âme qui vive : malheur.'
+WHERE num = 55;
+
+-- 56 : traits, du bas vers le haut, 6 6 9 9 6 9
+UPDATE HEXAGRAMMES SET
+    ordre = 'Celui qui épuise sa grandeur finit par perdre sa demeure. Le Voyageur suit l''Abondance.',
+    Connexion = 'Le feu brûle sur la montagne et ne s''y arrête pas : il court, comme l''étranger qui passe. La figure renversée est l''Abondance ; avec le Doux qui suit, elle montre que l''homme sans demeure doit apprendre la souplesse pour être accueilli.',
+    Jugement = 'Le Voyageur. Succès dans les petites choses. Pour le voyageur, la fermeté porte bonheur.',
+    CommentDecision = 'Le souple a obtenu le centre au-dehors et se soumet au ferme ; l''immobilité s''attache à la clarté : d''où le succès dans les petites choses. Le voyageur doit être prudent, réservé et droit ; grand est le sens du temps du Voyageur.',
+    Image = 'Sur la montagne, il y a le feu. L''homme noble applique les peines avec clarté et prudence, et ne fait pas traîner les procès.',
+    T1_6 = 'Si le voyageur s''occupe de choses viles, il s''attire le malheur. En terre étrangère, la petitesse d''esprit humilie.',
+    T2_6 = 'Le voyageur arrive à l''auberge, il a sur lui ses biens et trouve un jeune serviteur fidèle. Modeste et réservé, il trouve un abri.',
+    T3_9 = 'L''auberge du voyageur brûle ; il perd son jeune serviteur. La fermeté est dangereuse : l''arrogance envers les siens les fait partir.',
+    T4_9 = 'Le voyageur trouve un abri, ses biens et une hache. Mais il dit : mon cœur n''est pas joyeux. On est établi sans être chez soi.',
+    T5_6 = 'Il tire sur un faisan ; il le tue de la première flèche. À la fin, on lui fait des louanges et on lui confie une charge.',
+    T6_9 = 'L''oiseau brûle son nid. Le voyageur rit d''abord, puis se lamente et pleure ; il perd sa vache par insouciance : malheur.'
+WHERE num = 56;
+
+-- 57 : traits, du bas vers le haut, 6 9 9 6 9 9
+UPDATE HEXAGRAMMES SET
+    ordre = 'Le voyageur n''a nulle part où se faire accueillir, sinon par la douceur. Le Doux, le vent, suit le Voyageur.',
+    Connexion = 'Le vent redoublé : un souffle suit un souffle et pénètre partout. Dans chaque trigramme, un trait souple se place sous deux traits fermes. Renversée, la figure devient le Serein, le lac : l''un entre doucement, l''autre s''ouvre au-dehors.',
+    Jugement = 'Le Doux. Succès dans les petites choses. Il est favorable d''avoir où aller ; il est favorable de voir le grand homme.',
+    CommentDecision = 'Le vent redoublé sert à répéter les ordres. Le ferme pénètre jusqu''au centre et à sa juste place, et sa volonté s''accomplit ; les souples se soumettent aux fermes. L''influence douce et persévérante atteint ce que la force n''atteindrait pas, mais elle n''accomplit que de petites choses si elle ne suit pas un but clair.',
+    Image = 'Les vents se suivent l''un l''autre. L''homme noble répand ses ordres et mène à bien ses affaires.',
+    T1_6 = 'Avancer et reculer. La fermeté d''un guerrier est favorable : l''indécision doit céder à une résolution nette.',
+    T2_9 = 'Pénétration sous le lit. On emploie des devins et des magiciens en grand nombre : bonheur, aucune faute. Il faut porter la lumière jusque dans les recoins cachés.',
+    T3_9 = 'Une pénétration répétée. Réfléchir sans fin et ne jamais se décider mène à l''humiliation.',
+    T4_6 = 'Le regret s''efface. À la chasse, on capture trois sortes de gibier : l''activité modeste et sûre réussit pleinement.',
+    T5_9 = 'La fermeté porte bonheur, le regret s''efface ; rien qui ne soit favorable. Pas de commencement, mais une fin. Trois jours avant le changement, trois jours après : bonheur.',
+    T6_9 = 'Pénétration sous le lit. On perd ses biens et sa hache. Fouiller sans fin le mal caché épuise les moyens d''agir : la persévérance serait funeste.'
+WHERE num = 57;
+
+-- 58 : traits, du bas vers le haut, 9 9 6 9 9 6
+UPDATE HEXAGRAMMES SET
+    ordre = 'Ce qui a pénétré les choses y trouve la joie. Le Serein, le lac, suit le Doux.',
+    Connexion = 'Le lac redoublé : deux eaux qui se rejoignent et s''entretiennent. Dans chaque trigramme, un trait souple se montre au-dessus de deux traits fermes : la joie paraît au-dehors, la fermeté demeure au-dedans. La figure renversée est le Doux ; avec la Dispersion qui suit, elle rappelle que la joie se répand et se disperse.',
+    Jugement = 'Le Serein. Succès. La fermeté est favorable.',
+    CommentDecision = 'Le Serein, c''est la joie. Ferme au centre et souple au-dehors, on se réjouit dans la droiture : ainsi l''on obéit au ciel et l''on répond aux hommes. Quand on précède le peuple dans la joie, il oublie sa peine ; quand on l''entraîne ainsi dans les difficultés, il oublie même la mort. Grande est la force de la joie pour encourager les hommes.',
+    Image = 'Des lacs qui reposent l''un sur l''autre. L''homme noble se réunit avec ses amis pour discuter et s''exercer.',
+    T1_9 = 'Une sérénité tranquille : bonheur. La joie qui se suffit à elle-même ne cherche rien au-dehors.',
+    T2_9 = 'Une sérénité sincère : bonheur, le regret s''efface. La confiance intérieure protège des plaisirs douteux.',
+    T3_6 = 'Une sérénité qui vient de l''extérieur : malheur. Qui cherche sa joie dans ce qui l''attire se vide lui-même.',
+    T4_9 = 'Une sérénité qu''on pèse, et l''on n''est pas en paix. Celui qui rejette les défauts trouve la joie.',
+    T5_9 = 'La sincérité envers ce qui désagrège est dangereuse. Le souverain qui accorde sa confiance aux flatteurs s''expose.',
+    T6_6 = 'Une sérénité séduisante. Celui qui se laisse entraîner par la joie au lieu de la gouverner dépend de ce qui le charme.'
+WHERE num = 58;
+
+-- 59 : traits, du bas vers le haut, 6 9 6 6 9 9
+UPDATE HEXAGRAMMES SET
+    ordre = 'Après la joie vient la dispersion : ce qui s''épanche se répand. La Dispersion suit le Serein.',
+    Connexion = 'Le vent souffle sur l''eau et disperse la glace ; il chasse les nuages. La figure renversée est la Limitation : l''une dissout ce qui s''est figé, l''autre donne des bornes à ce qui se répand.',
+    Jugement = 'La Dispersion. Succès. Le roi se rend au temple. Il est favorable de traverser la grande eau ; la fermeté est favorable.',
+    CommentDecision = 'Le ferme vient et ne s''épuise pas ; le souple obtient sa place au-dehors et s''accorde avec le haut. Le roi se rend au temple pour rassembler les cœurs au centre. La traversée réussit, portée par le bois sur l''eau, comme un navire : c''est là l''œuvre qui réunit ce qui était dispersé.',
+    Image = 'Le vent souffle sur l''eau. Les rois anciens offraient des sacrifices au Seigneur et élevaient des temples.',
+    T1_6 = 'Il apporte son aide avec la force d''un cheval : bonheur. Quand la discorde commence, il faut la dissiper aussitôt.',
+    T2_9 = 'Dans la dispersion, il court vers ce qui le soutient. Le regret s''efface : on trouve appui dans ce qui nous relie aux autres.',
+    T3_6 = 'Il dissout sa propre personne : aucun regret. Renoncer à soi pour une tâche plus grande délivre.',
+    T4_6 = 'Il dissout son groupe : suprême bonheur. La dispersion fait naître un rassemblement plus large ; ce n''est pas une chose à laquelle pensent les gens ordinaires.',
+    T5_9 = 'Dans la dispersion, ses cris retentissent comme une sueur qui perle. Le roi répand ses réserves : aucune faute. Une grande idée rassemble ceux qui étaient séparés.',
+    T6_9 = 'Il dissout son sang, il s''en va, il se tient au loin : aucune faute. Écarter le danger pour soi et pour les siens.'
+WHERE num = 59;
+
+-- 60 : traits, du bas vers le haut, 9 9 6 6 9 6
+UPDATE HEXAGRAMMES SET
+    ordre = 'Les choses ne peuvent se disperser sans fin ; il faut leur donner des bornes. La Limitation suit la Dispersion.',
+    Connexion = 'Au-dessus du lac, il y a l''eau : le lac a ses rives, et l''eau ne peut y demeurer qu''en quantité limitée. La figure renversée est la Dispersion ; avec la Vérité intérieure qui suit, elle montre que la mesure n''est féconde que si l''on y croit.',
+    Jugement = 'La Limitation. Succès. Une limitation amère ne doit pas être maintenue avec obstination.',
+    CommentDecision = 'La limitation réussit parce que le ferme et le souple sont partagés, et que le ferme occupe le centre. Mais une limitation amère ne peut durer : sa voie s''épuise. La joie permet de traverser le danger ; à la juste place, elle règle ; au centre, elle ouvre le passage. Le ciel et la terre ont leurs bornes, et les quatre saisons se forment ; des institutions mesurées ne ruinent pas les biens et ne blessent pas le peuple.',
+    Image = 'Au-dessus du lac, il y a l''eau. L''homme noble établit le nombre et la mesure et examine ce qu''est la vertu et la juste conduite.',
+    T1_9 = 'Ne pas sortir de la porte et de la cour : aucune faute. Savoir quand le chemin est ouvert ou fermé, et se retenir tant qu''il est fermé.',
+    T2_9 = 'Ne pas sortir de la porte et de la cour : malheur. Quand le temps d''agir est venu, rester enfermé, c''est manquer l''occasion.',
+    T3_6 = 'Celui qui ne connaît pas de limitation aura à s''en lamenter. Mais s''il en prend conscience et se l''impose, il n''y a pas de faute.',
+    T4_6 = 'Une limitation paisible : succès. On accepte la mesure naturellement, sans s''y contraindre.',
+    T5_9 = 'Une limitation douce : bonheur. Celui qui se l''impose d''abord à lui-même peut la demander aux autres ; avancer attire l''estime.',
+    T6_6 = 'Une limitation amère. Persévérer est funeste ; pourtant le regret disparaît : il faut parfois cette rigueur pour sauver son âme.'
+WHERE num = 60;
+
+-- 61 : traits, du bas vers le haut, 9 9 6 6 9 9
+UPDATE HEXAGRAMMES SET
+    ordre = 'Celui qui se donne des bornes gagne la confiance des autres. La Vérité intérieure suit la Limitation.',
+    Connexion = 'Le vent souffle au-dessus du lac et en touche la surface : l''influence invisible agit au fond. Deux traits souples au centre, entourés de traits fermes : un cœur vide, une fermeté tout autour. La figure, symétrique, reste la même retournée ; son opposée est la Prépondérance du petit.',
+    Jugement = 'La Vérité intérieure. Porcs et poissons : bonheur. Il est favorable de traverser la grande eau ; la fermeté est favorable.',
+    CommentDecision = 'Le souple est au-dedans, le ferme occupe le centre : la joie et la douceur réunies transforment le pays. Même les porcs et les poissons, les êtres les moins accessibles, sont touchés par cette sincérité. On traverse la grande eau comme porté par un bateau vide ; la vérité intérieure, jointe à la fermeté, répond au ciel.',
+    Image = 'Au-dessus du lac, il y a le vent. L''homme noble examine les causes criminelles pour arrêter les exécutions.',
+    T1_9 = 'Être prêt apporte le bonheur. S''il y a d''autres arrière-pensées, on n''a plus de repos : la confiance demande un cœur tranquille.',
+    T2_9 = 'Une grue appelle depuis l''ombre ; son petit lui répond. J''ai une bonne coupe, je la partagerai avec toi. La sincérité trouve un écho au-delà des distances.',
+    T3_6 = 'Il trouve un compagnon. Tantôt il bat le tambour, tantôt il s''arrête, tantôt il sanglote, tantôt il chante : qui dépend d''autrui pour sa paix est ballotté.',
+    T4_6 = 'La lune est presque pleine ; le cheval de l''attelage s''en va. Aucune faute : on se détache de ses pairs pour se tourner vers plus haut.',
+    T5_9 = 'Il possède la vérité, qui lie les hommes ensemble. Aucune faute : le souverain tient les cœurs par sa sincérité.',
+    T6_9 = 'Le chant du coq monte jusqu''au ciel. La persévérance est funeste : des paroles qui montent plus haut que ce qu''on vit.'
+WHERE num = 61;
+
+-- 62 : traits, du bas vers le haut, 6 6 9 9 6 6
+UPDATE HEXAGRAMMES SET
+    ordre = 'Celui qui a la confiance des autres est porté à agir ; il en fait un peu trop. La Prépondérance du petit suit la Vérité intérieure.',
+    Connexion = 'Le tonnerre sur la montagne : un bruit lointain qui ne dépasse guère la crête. Quatre traits souples entourent deux traits fermes au centre : l''oiseau a le corps au milieu et les ailes au bord. La figure, symétrique, reste la même retournée ; son opposée est la Vérité intérieure.',
+    Jugement = 'La Prépondérance du petit. Succès ; la fermeté est favorable. On peut faire de petites choses, non de grandes. L''oiseau qui vole laisse son chant : il ne faut pas monter, il faut descendre. Grand bonheur.',
+    CommentDecision = 'Le petit l''emporte et réussit ; le dépassement doit être joint à la fermeté, pour aller avec le temps. Le souple obtient le centre : d''où le bonheur dans les petites choses. Le ferme a perdu sa place et n''est pas au centre : on ne peut faire de grandes choses. Monter irait contre le cours des choses, descendre le suit.',
+    Image = 'Sur la montagne, il y a le tonnerre. L''homme noble, dans sa conduite, excède en respect ; dans le deuil, en tristesse ; dans la dépense, en économie.',
+    T1_6 = 'L''oiseau rencontre le malheur en volant. Celui qui veut s''élever avant de savoir voler va à sa perte.',
+    T2_6 = 'Il passe devant l''aïeul et rencontre l''aïeule ; il n''atteint pas le prince et rencontre le ministre. Aucune faute : on reste dans les limites de sa fonction.',
+    T3_9 = 'S''il ne prend pas de précautions extraordinaires, quelqu''un pourra venir par-derrière et le frapper : malheur. Se croire en sécurité est le danger.',
+    T4_9 = 'Aucune faute. Sans dépasser, il le rencontre. Aller est dangereux, il faut être sur ses gardes ; ne pas agir, mais rester constamment ferme.',
+    T5_6 = 'Des nuages épais, pas de pluie, venus de notre région de l''ouest. Le prince tire et atteint celui qui est dans la caverne : on cherche des aides là où ils se cachent.',
+    T6_6 = 'Sans le rencontrer, il le dépasse. L''oiseau qui vole s''éloigne : malheur. C''est là ce qu''on appelle calamité et dommage.'
+WHERE num = 62;
+
+-- 63 : traits, du bas vers le haut, 9 6 9 6 9 6
+UPDATE HEXAGRAMMES SET
+    ordre = 'Celui qui dépasse les autres mène les choses à leur terme. C''est pourquoi Après l''accomplissement vient à la suite de la Prépondérance du petit.',
+    Connexion = 'L''eau au-dessus du feu : chaque trait est à la place que demande sa nature, les fermes aux places impaires, les souples aux places paires. Tout est en ordre, et c''est pourquoi l''équilibre est fragile. Renversée, la figure devient Avant l''accomplissement, dernière du livre, où chaque trait est hors de sa place.',
+    Jugement = 'Après l''accomplissement. Succès dans les petites choses. La fermeté est favorable. Au commencement bonheur, à la fin désordre.',
+    CommentDecision = 'L''accomplissement réussit dans les petites choses. Le ferme et le souple sont justes et chacun à sa place. Au commencement, bonheur : le souple obtient le centre. À la fin, on s''arrête et le désordre vient : la voie s''épuise si l''on croit que tout est achevé.',
+    Image = 'L''eau est au-dessus du feu. L''homme noble réfléchit au malheur et s''en garde d''avance.',
+    T1_9 = 'Il freine ses roues ; la queue du renard se mouille dans l''eau. Aucune faute : au début de l''accomplissement, on retient l''élan.',
+    T2_6 = 'La femme perd le rideau de sa voiture. Ne la poursuis pas : au septième jour, tu le retrouveras. Ce qui revient de droit n''a pas besoin d''être réclamé.',
+    T3_9 = 'Le haut ancêtre châtie le pays du démon ; au bout de trois ans, il le soumet. On ne doit pas employer d''hommes vulgaires dans une telle œuvre.',
+    T4_6 = 'Les plus beaux vêtements tournent aux guenilles. Être vigilant tout le jour : la prospérité cache des fissures.',
+    T5_9 = 'Le voisin de l''est, qui sacrifie un bœuf, reçoit moins de bénédiction que le voisin de l''ouest avec sa modeste offrande. La sincérité vaut plus que la pompe.',
+    T6_6 = 'Il se mouille la tête : danger. Celui qui se retourne après avoir traversé, croyant l''affaire terminée, se perd.'
+WHERE num = 63;
+
+-- 64 : traits, du bas vers le haut, 6 9 6 9 6 9
+UPDATE HEXAGRAMMES SET
+    ordre = 'Les choses ne peuvent s''épuiser. Le livre ne s''achève donc pas sur l''accomplissement mais sur Avant l''accomplissement : une fin qui ouvre sur un nouveau commencement.',
+    Connexion = 'Le feu au-dessus de l''eau : chaque élément va vers sa région, le feu monte, l''eau descend, et ils ne se rencontrent pas. Aucun trait n''est à la place que demanderait sa nature, mais chacun répond à son correspondant. La figure renversée est Après l''accomplissement ; ensemble elles ferment le cycle et le rouvrent.',
+    Jugement = 'Avant l''accomplissement. Succès. Mais si le petit renard, ayant presque traversé, mouille sa queue, rien n''est favorable.',
+    CommentDecision = 'Le succès est possible parce que le souple obtient le centre. Le petit renard a presque traversé : il n''est pas encore sorti du milieu. S''il mouille sa queue, il ne peut achever : la constance manque jusqu''au bout. Bien que les traits ne soient pas à leur place, le ferme et le souple se répondent : l''ordre reste à faire, et il peut se faire.',
+    Image = 'Le feu est au-dessus de l''eau. L''homme noble distingue avec soin les choses, pour que chacune vienne à sa place.',
+    T1_6 = 'Il mouille sa queue. Humiliation : on s''est lancé sans mesurer la distance.',
+    T2_9 = 'Il freine ses roues. La fermeté porte bonheur : retenir la force jusqu''au moment juste.',
+    T3_6 = 'Avant l''accomplissement, l''attaque porte malheur. Il est pourtant favorable de traverser la grande eau : il faut changer de terrain plutôt que forcer.',
+    T4_9 = 'La fermeté porte bonheur, le regret s''efface. Un choc pour châtier le pays du démon ; trois ans durant, il est récompensé par de grands royaumes.',
+    T5_6 = 'La fermeté porte bonheur ; aucun regret. La lumière de l''homme noble est vraie : bonheur. La victoire obtenue, sa clarté rayonne.',
+    T6_9 = 'On boit du vin avec une confiance sincère : aucune faute. Mais si l''on se mouille la tête, on perd cette confiance : la fête ne doit pas tourner à l''excès.'
+WHERE num = 64;
