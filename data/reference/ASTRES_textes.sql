@@ -1,0 +1,340 @@
+-- Textes des fiches d'astres, appliqués après ASTRES.sql (les sources sont lues dans l'ordre de leurs
+-- noms) : une mise à jour par astre, de 1 à 114.
+-- DescMeta : aspects métaphysiques de l'astre, ce qu'il enseigne au-delà des événements.
+-- Decription : aspects exotériques, la fiche de l'astre dans les rapports et dans l'inspecteur :
+-- nature, domaine, conduite brillant ou déchu, alliances et rencontres.
+-- Ces deux champs sont des fragments de texte riche : paragraphes séparés par « \par », et l'astre n
+-- cité par %n% (le rapport y met son nom en gras, dans la langue choisie).
+-- PartieCorps : parties du corps que l'astre gouverne ; imprimé tel quel, donc texte simple, sans
+-- marque d'astre, sans accolade ni barre oblique inverse.
+-- Aliments, Objets : texte simple où %n% est permis.
+-- Correspondances suivies : celles des cinq éléments de la médecine chinoise classique (Bois : foie,
+-- vésicule, tendons, yeux, saveur acide ; Feu : cœur, intestin grêle, sang et vaisseaux, langue,
+-- saveur amère ; Terre : rate, estomac, chairs, bouche, saveur douce ; Métal : poumons, gros
+-- intestin, peau, nez, saveur piquante ; Eau : reins, vessie, os, oreilles, saveur salée), avec les
+-- céréales, fruits, légumes et viandes que la même tradition range sous chaque élément (variante des
+-- saveurs : riz et jujube pour la Terre, blé et abricot pour le Feu, haricots et châtaigne pour l'Eau,
+-- prune et ciboulette pour le Bois, pêche et oignon vert pour le Métal), précisées par ce que l'école
+-- vietnamienne courante attache à chaque astre (maladies, métiers, choses de son domaine).
+-- Les éléments cités sont ceux de la table ASTRES.
+
+
+UPDATE ASTRES SET
+    DescMeta = 'La Grâce Lumineuse est la lumière qui revient à celui qui a donné. Elle enseigne que la faveur reçue n''est pas un dû mais l''écho d''une dette ancienne réglée avec bonté : l''âme qu''elle éclaire apprend la gratitude et la fidélité aux maîtres, et trouve dans le culte des ancêtres la source de sa protection.',
+    Decription = 'Astre secondaire du Bois, de nature faste, la Grâce Lumineuse gouverne les bienfaits venus d''en haut : la reconnaissance des supérieurs, la recommandation d''un protecteur, la récompense tardive d''un travail honnête. Elle forme avec %86% un couple inséparable : réunis ou se faisant face, les deux astres annoncent des appuis sûrs, des examens réussis et des honneurs qui ne doivent rien à l''intrigue. Dans le palais de la Personnalité, elle donne un caractère reconnaissant, loyal envers ceux qui l''ont aidé, et une certaine élégance de manières. \par Elle gagne beaucoup à la rencontre de %78% et de %94%, qui lui amènent des protecteurs de haut rang, et de %110% ou %109%, qui tournent ses faveurs vers les lettres et les diplômes. Avec %24% elle promet une réputation fondée sur le mérite. Les astres de ruine la ternissent sans l''éteindre : près de %15% ou de %16%, les bienfaits promis tardent ou passent par des détours ; sous %99%, l''aide attendue arrive amoindrie.',
+    PartieCorps = 'Les yeux et le regard ; le foie, qui garde le sang et nourrit la vue.',
+    Aliments = 'Fruits offerts à l''autel et partagés ensuite, thé vert infusé pour un hôte, prunes et jeunes pousses.',
+    Objets = 'Lettres de recommandation, diplômes d''honneur, lanternes de papier, baguettes d''encens de la gratitude.'
+WHERE numAstre = 1;
+
+UPDATE ASTRES SET
+    DescMeta = 'Le Lettré incarne l''intelligence qui écoute avant de parler. Il rappelle que le savoir reçu est un dépôt à transmettre : celui qu''il marque a pour tâche d''éclairer autrui sans orgueil, et sa paix intérieure grandit à mesure qu''il comprend plutôt qu''il ne juge.',
+    Decription = 'Premier astre du cycle des lettrés, de l''élément Eau, le Lettré accompagne toujours %36%, dont il partage le palais. Il apporte l''intelligence, le goût de l''étude, la capacité de conseiller et la réflexion posée. Dans le palais de la Personnalité, il fait l''esprit curieux, méthodique, attiré par les métiers du savoir, de l''enseignement ou du conseil ; au palais de la Santé, il tempère les maux par une bonne hygiène et une intelligence des soins. \par Avec %36% il réunit la connaissance et les biens, le savoir qui rapporte. Il s''épanouit auprès de %24%, qui fait reconnaître son instruction, et de %110% ou %109%, qui ajoutent la plume et l''éloquence. Sa douceur est contrariée par %32% et %9%, qui poussent à la controverse savante et à l''entêtement, tandis que %25% peut le rendre trop critique ou l''exposer aux jalousies de ses pairs.',
+    PartieCorps = 'Le cerveau et la moelle ; les reins, qui nourrissent la mémoire ; les oreilles.',
+    Aliments = 'Haricots noirs, noix et graines de sésame, poissons de rivière, thé léger des heures d''étude.',
+    Objets = 'Livres, pinceaux et pierre à encre, cahiers de notes, lampe de bureau, sceau de lettré.'
+WHERE numAstre = 2;
+
+UPDATE ASTRES SET
+    DescMeta = 'Le Tigre Blanc est le gardien de l''Occident, l''esprit de l''automne qui tranche ce qui doit tomber. Il enseigne le courage devant la perte et le respect de la force : dompté par la droiture, il devient protecteur ; laissé à lui-même, il rappelle que toute violence appelle son prix.',
+    Decription = 'Astre tertiaire du Métal, de nature néfaste, le Tigre Blanc appartient aux astres du deuil et se place d''après la branche de l''année. Il annonce les blessures, les accidents de sang, les morsures, les fractures et les deuils, mais il donne aussi l''audace, la parole tranchante et le goût du combat. Dans le palais de la Personnalité, il fait un caractère fier, prompt, capable de prendre des risques que d''autres évitent, et qui réussit dans l''armée, la justice ou la chirurgie. \par Joint à %60%, il forme le couple redouté des années de deuil et de séparation. Avec %61% il devient orateur et plaideur redoutable ; avec %47% on dit que le tigre prend des ailes, signe d''une ascension rapide dans les carrières d''autorité. Auprès de %75% ou de %32%, il faut craindre les procès, les opérations et les accidents ; %72% et %44% adoucissent ses coups, et %21% en écarte une part.',
+    PartieCorps = 'Les os et les articulations ; les poumons et la peau ; le sang versé par les blessures.',
+    Aliments = 'Gibier et viandes rouges saisies à vif, os à moelle, piment et gingembre, alcool de riz fort.',
+    Objets = 'Armes blanches, griffes et peaux de bête, vêtements blancs du deuil, bandages et attelles.'
+WHERE numAstre = 3;
+
+UPDATE ASTRES SET
+    DescMeta = 'Les Huit Sièges figurent la place que le ciel réserve à chacun dans l''ordre du monde. L''astre enseigne que le rang est une charge avant d''être une gloire : on ne s''assied dignement qu''après avoir servi, et la vraie stabilité naît de la constance du cœur.',
+    Decription = 'Astre secondaire du Bois, de polarité Yin, les Huit Sièges appartiennent aux astres des honneurs et se lisent avec %59%, leur compagnon des Trois Terrasses. Ils donnent la dignité, la position assise dans la société, le véhicule et la suite qui accompagnent le rang. Dans le palais de la Personnalité, ils font une personne posée, attachée aux formes, qui gagne peu à peu la considération de son milieu. \par Réunis à %59%, ils annoncent une élévation sociale régulière, des titres et des fonctions de représentation. Avec %58% et %30%, l''entourage porte la personne vers le haut ; avec %104% ou %83%, l''honneur se double d''une autorité réelle. Sous l''effet de %15%, %16% ou des barres %99% et %105%, la position reste plus apparente que solide, et l''on occupe des places honorifiques sans grand pouvoir.',
+    PartieCorps = 'Les hanches et le bassin, sur lesquels le corps s''assied ; les tendons des cuisses.',
+    Aliments = 'Repas de réception servis dans l''ordre, thé de cérémonie, jeunes pousses de bambou.',
+    Objets = 'Fauteuils et sièges d''honneur, palanquins et voitures de fonction, coussins brodés, estrades.'
+WHERE numAstre = 4;
+
+UPDATE ASTRES SET
+    DescMeta = 'La Maladie est la sixième étape du cycle de la vie : la force qui avait culminé se retire vers l''intérieur. Elle enseigne l''humilité du corps et la compassion : celui qui a connu la faiblesse apprend à soigner, et trouve dans le repos une sagesse que la vigueur ignorait.',
+    Decription = 'Astre tertiaire du Feu, de nature néfaste, la Maladie prend place dans le cycle de longévité après %57%. Elle indique une énergie qui décline, une santé plus fragile dans le palais qu''elle occupe, des petits maux répétés, de la fatigue et un manque d''élan. Dans le palais de la Personnalité, elle fait une constitution délicate mais aussi une sensibilité aux souffrances d''autrui. \par Près de %95%, elle oriente vers la médecine, les soins ou la pharmacie, et la faiblesse devient vocation. Avec %6% ou %112% les maux deviennent plus tenaces, et %25% y ajoute l''inquiétude ; %73%, %14% et %21% en atténuent la portée, tandis qu''un astre majeur brillant la relègue au second plan.',
+    PartieCorps = 'Le cœur et la circulation quand la force décline ; la chaleur du corps, les fièvres légères.',
+    Aliments = 'Bouillie de riz claire, bouillons de légumes, gingembre en infusion, tisanes amères du soir.',
+    Objets = 'Bols de remèdes, coussin de convalescent, couverture légère, pots de plantes médicinales.'
+WHERE numAstre = 5;
+
+UPDATE ASTRES SET
+    DescMeta = 'Le Porteur de Maladie rappelle que le corps garde la trace des excès et des rancunes. Son enseignement est celui de la patience : ce qui a été accumulé lentement se défait lentement, et la guérison passe par l''ordre retrouvé dans la vie quotidienne.',
+    Decription = 'Astre tertiaire de la Terre, de nature néfaste, rangé parmi les astres de la maladie, le Porteur de Maladie appartient au cycle qui part de %36%. Il annonce des maux chroniques, surtout digestifs, des affaires qui traînent et des contrariétés répétées. Dans le palais de la Personnalité, il fait une personne sujette aux petites indispositions, un peu soucieuse, qui doit veiller à son alimentation. \par Avec %5% ou %112%, il signale une santé à ménager durablement ; avec %25% les soucis s''enracinent. %95% et %90% aident à la guérison, %73% et %21% dénouent les difficultés. Dans le palais des Finances, il fait dépenser pour les soins ou des réparations successives.',
+    PartieCorps = 'L''estomac et la rate ; la digestion lente, les ballonnements, les chairs molles.',
+    Aliments = 'Plats trop gras ou réchauffés, mets mal conservés, sucreries en excès : ce dont l''astre avertit de se garder.',
+    Objets = 'Ordonnances, fioles et boîtes de pilules, vieux vêtements usés, ustensiles ébréchés.'
+WHERE numAstre = 6;
+
+UPDATE ASTRES SET
+    DescMeta = 'Le Veuf Solitaire est la part de l''homme qui marche seul. Il enseigne que la solitude peut être un exil ou une retraite choisie : subie, elle dessèche ; acceptée, elle ouvre la voie de la méditation et de l''indépendance intérieure.',
+    Decription = 'Astre tertiaire de la Terre, de polarité Yang et de nature néfaste, le Veuf Solitaire se place d''après la branche de l''année et se lit avec %52%. Il annonce l''isolement, l''éloignement de la famille, un caractère fier qui n''aime pas demander de l''aide. Dans le palais de la Personnalité, il fait une personne indépendante, réservée, parfois distante ; dans celui de l''Amour, un mariage tardif ou marqué par les absences. \par Réuni à %52%, il accentue la solitude et les séparations, surtout chez l''homme. Il convient aux vies religieuses ou aux métiers qui demandent de travailler seul. Près de %79% ou %15%, il pousse vers la spiritualité ; %74%, %29% et %11% l''adoucissent et ramènent de la chaleur dans les liens.',
+    PartieCorps = 'Le dos et les épaules, qui portent seul ; la rate et les chairs, la peau sèche.',
+    Aliments = 'Riz blanc sans garniture, légumes bouillis, thé amer bu seul, plats de temple.',
+    Objets = 'Chapelet, lampe unique, maison isolée, vêtements sobres de teinte terre.'
+WHERE numAstre = 7;
+
+UPDATE ASTRES SET
+    DescMeta = 'La Grande Porte est l''astre de l''obscurité du Boisseau du Nord : la porte qui ouvre ou ferme. Elle enseigne le poids de la parole : ce qui est dit ne se reprend pas. L''âme qu''elle marque doit apprendre à sortir de l''ombre du doute, et sa lumière se trouve dans la vérité dite avec justesse.',
+    Decription = 'Astre majeur de l''Eau, de polarité Yin, appartenant au groupe du Trésor Céleste, la Grande Porte est l''astre obscur du système : elle gouverne la parole, la bouche, les controverses, les soupçons et les malentendus. Brillante, elle fait l''orateur, l''avocat, l''enseignant, le commerçant habile à convaincre, un esprit pénétrant qui va au fond des choses. Déchue, elle apporte les médisances, les querelles, les procès et une méfiance qui éloigne les proches ; la réussite vient alors tard et au prix d''efforts. \par Avec %64% brillant, son ombre se dissipe et la parole mène à la renommée, surtout dans l''enseignement ou les affaires publiques. Réunie à %70%, elle donne un esprit vif et spéculatif ; elle est dite « jade caché dans la pierre » lorsqu''elle brille seule avec %26% ou %27%, qui la révèlent. Avec %25% elle devient dangereuse : conflits, calomnies et litiges. %32% et %9% y ajoutent la dureté, %75% les affaires de justice, %87% les plaisirs qui compromettent.',
+    PartieCorps = 'La bouche, la gorge et la langue ; l''estomac et l''appareil digestif ; les reins et les humeurs.',
+    Aliments = 'Mets salés et fermentés, sauce de poisson, fruits de mer et coquillages, haricots noirs.',
+    Objets = 'Portes et portails, puits, micro et instruments de parole, documents de plaidoirie, sceaux de bouche.'
+WHERE numAstre = 8;
+
+UPDATE ASTRES SET
+    DescMeta = 'Le Filet Tournant est la force qui retient. Il enseigne la persévérance : ce qui avance lentement peut aller loin. Celui qu''il marque apprend à dénouer ses propres liens, car le filet qui l''entrave est le plus souvent tissé de ses propres obstinations.',
+    Decription = 'Astre secondaire du Métal, de polarité Yin, rangé parmi les six astres néfastes, le Filet Tournant suit %36% d''un palais en arrière et fait couple avec %32%. Il gouverne les retards, les obstacles qui s''enroulent, les affaires qui traînent et les souffrances cachées. Brillant dans les quatre palais de la Terre, il donne l''endurance, la ruse utile et une réussite lente mais solide, souvent dans les métiers manuels ou techniques. Déchu, il fait l''entêtement, la rancune et les maux chroniques. \par Avec %67% il annonce une vie de plaisirs et de talents mêlés d''excès, et des blessures liées aux passions. Avec %28% ou %35% il aggrave les accidents ; avec %25% les litiges s''éternisent. Face à %104%, %83% ou %36%, il est contenu et devient ténacité. Avec %32% dans le même triangle, les épreuves physiques sont à craindre.',
+    PartieCorps = 'Les dents et les mâchoires ; la peau et ses cicatrices ; les articulations qui se bloquent.',
+    Aliments = 'Tendons et pieds mijotés, nouilles longues, plats longuement cuits, racines coriaces.',
+    Objets = 'Cordes, filets et chaînes, roues et engrenages, nœuds, outils de métal tordus.'
+WHERE numAstre = 9;
+
+UPDATE ASTRES SET
+    DescMeta = 'La Grande Perte enseigne le détachement par l''épreuve : ce que l''on croyait posséder s''en va. Son sens profond est la générosité ; l''âme qui sait donner de bon gré ne connaît plus la perte subie, et la dépense devient offrande.',
+    Decription = 'Astre tertiaire du Feu, de polarité Yang et de nature néfaste, la Grande Perte appartient au cycle des lettrés et se lit avec %98%. Elle annonce les grandes dépenses, les pertes d''argent, les biens qui s''échappent et une certaine prodigalité. Dans le palais de la Personnalité, elle fait une personne généreuse, dépensière, peu attachée à l''épargne ; au palais des Finances, l''argent entre et sort vite. \par Les deux astres de perte réunis dans les palais du Chat et du Coq changent de sens et favorisent les affaires rapides et le commerce. Ailleurs, avec %15% et %16%, la ruine est à craindre ; avec %82%, les frais de voyage ou de déménagement pèsent. %36% et %26% compensent par des rentrées, %83% limite les fuites.',
+    PartieCorps = 'L''intestin grêle et le transit ; le cœur quand l''inquiétude des pertes l''agite.',
+    Aliments = 'Mets coûteux et festins dispendieux, vins importés, plats commandés en trop.',
+    Objets = 'Bourse percée, objets de luxe vite lassés, billets de jeu, cadeaux somptueux.'
+WHERE numAstre = 10;
+
+UPDATE ASTRES SET
+    DescMeta = 'La Fleur de Pêcher est la beauté du printemps qui éveille le désir. Elle enseigne que l''attrait est un don qu''il faut gouverner : tourné vers l''autre avec délicatesse, il devient amour et art ; laissé à lui-même, il se fane aussi vite que la fleur.',
+    Decription = 'Astre secondaire du Bois, de nature faste, rangé parmi les astres de l''amour, la Fleur de Pêcher se place d''après la branche de l''année. Elle donne le charme, la grâce, la séduction et le goût des relations ; elle favorise les rencontres, les arts et les métiers de l''apparence. Dans le palais de la Personnalité, elle fait une personne aimable, attirante, recherchée ; dans celui de l''Amour, une union fondée sur l''attirance. \par Avec %29% et %74%, elle forme le trio des joies amoureuses et annonce fiançailles et mariages heureux. Avec %67% ou %87%, le charme devient passion et l''on risque les excès ou les liaisons multiples. %24% en fait le charme de l''artiste reconnu ; %32%, %9% ou %25% apportent les scandales et les chagrins d''amour, et %79% les amours déçues.',
+    PartieCorps = 'Le visage et le teint ; les yeux ; les organes de la séduction et de la fécondité.',
+    Aliments = 'Pêches et fruits roses, vin de fleurs, pétales confits, douceurs de printemps.',
+    Objets = 'Fleurs coupées, parfums, miroirs, bijoux, fards et soieries aux couleurs tendres.'
+WHERE numAstre = 11;
+
+UPDATE ASTRES SET
+    DescMeta = 'Le Seigneur du Boisseau règle le passage des mois comme le manche de la Grande Ourse tourne dans le ciel. Il enseigne la discipline du temps : celui qu''il marque apprend que chaque chose a sa saison, et que la sévérité juste est une forme de protection.',
+    Decription = 'Astre secondaire du Feu, de nature néfaste, le Seigneur du Boisseau se calcule d''après la branche de l''année, le mois et l''heure ; il préside au déroulement des mois dans l''étude d''une année. Il apporte une autorité sévère, le goût de l''ordre, une certaine rigidité et la solitude de celui qui commande. Dans le palais de la Personnalité, il fait un caractère strict, exigeant envers soi et envers les autres. \par Dans l''étude annuelle, le mois qu''il désigne est celui où s''ouvre le cycle des mois et où l''on juge la tonalité de l''année. Avec %104% ou %27%, il renforce l''autorité ; avec %75% ou %66%, il annonce sanctions et responsabilités lourdes. %72% et %44% adoucissent sa rigueur.',
+    PartieCorps = 'Le cœur, qui bat la mesure du corps ; la nuque raidie ; la tension du sang.',
+    Aliments = 'Repas pris à heure fixe, riz mesuré au boisseau, thé fort, mets amers.',
+    Objets = 'Boisseau et mesures de grain, calendrier, balance, registres et cadrans.'
+WHERE numAstre = 12;
+
+UPDATE ASTRES SET
+    DescMeta = 'L''Apogée est le midi de la vie, l''instant où la force ne peut plus croître. Il enseigne que la plénitude appelle la mesure : celui qui sait se tenir au sommet sans vouloir monter encore garde sa force longtemps.',
+    Decription = 'Astre tertiaire du Métal, de nature faste, l''Apogée est la cinquième étape du cycle de longévité, après %33%. Il donne la pleine puissance, l''assurance, la vigueur et l''ambition ; dans le palais de la Personnalité, il fait un caractère affirmé, capable de diriger, parfois autoritaire. \par Auprès de %104%, %69% ou %27%, il renforce le commandement et la réussite ; auprès de %111% il favorise les finances. Avec %32% ou %16%, la force se tourne en dureté et la chute suit l''excès. Dans le palais des Enfants, il annonce une descendance vigoureuse.',
+    PartieCorps = 'Les poumons et le souffle puissant ; la carrure, la poitrine, la voix forte.',
+    Aliments = 'Viandes rôties, plats fortifiants, bouillons d''os, poivre et gingembre.',
+    Objets = 'Couronne et bannière, trophées, armures, objets de métal poli.'
+WHERE numAstre = 13;
+
+UPDATE ASTRES SET
+    DescMeta = 'La Délivrance Terrestre est la main qui dénoue ce que la terre retient. Elle enseigne que chaque difficulté porte sa sortie : celui qu''elle marque apprend à pardonner les dettes et à libérer ce qui ne lui appartient plus.',
+    Decription = 'Astre tertiaire de la Terre, de polarité Yin et de nature faste, la Délivrance Terrestre se place d''après le mois de naissance et fait couple avec %73%. Elle dénoue les difficultés matérielles, les litiges de terrains, de maisons et d''héritage, et tempère les effets des astres néfastes du palais. Dans le palais de la Personnalité, elle fait une personne conciliante, qui sait trouver des arrangements. \par Avec %73% et %21%, elle forme la triade de délivrance qui atténue fortement maladies, procès et accidents. Elle protège contre les excès de %75% et de %54%. Seule face à %15% et %16%, elle retient une partie des pertes mais ne les empêche pas.',
+    PartieCorps = 'La rate et le ventre ; les chairs et les muscles, qui se relâchent quand la tension cède.',
+    Aliments = 'Soupes de riz et de racines, patates douces, jujubes, miel de campagne.',
+    Objets = 'Clés et verrous ouverts, titres de propriété, actes de conciliation, bornes de champs.'
+WHERE numAstre = 14;
+
+UPDATE ASTRES SET
+    DescMeta = 'Le Vide Terrestre est le vide qui précède la création. Il enseigne le détachement : ce que l''on tient trop fort se dérobe. Celui qu''il marque trouve souvent sa voie dans la pensée, la foi ou l''invention, là où le vide devient espace de liberté.',
+    Decription = 'Astre secondaire du Feu, de polarité Yin, rangé parmi les six astres néfastes et placé d''après l''heure de naissance, le Vide Terrestre fait couple avec %16%. Il annonce les pertes soudaines, les projets qui s''évanouissent, les espoirs déçus et les efforts sans fruit. Brillant dans les palais du Tigre, du Serpent, du Singe et du Sanglier, il donne au contraire une pensée originale et des réussites soudaines, aussi promptes à paraître qu''à disparaître. \par Réuni à %16%, il forme le couple de ruine le plus redouté : pertes d''argent, faillites, accidents. Il vide le trésor de %83% et de %36%, et ternit les honneurs de %4% et %59%. Avec %79% il pousse à la vie spirituelle, avec %70% il fait l''inventeur ou le chercheur. Les astres majeurs brillants et %104% limitent ses effets ; %99% ou %105% sur le même palais les annulent en partie.',
+    PartieCorps = 'Le système nerveux et la tête : vertiges, évanouissements ; le cœur aux battements inégaux.',
+    Aliments = 'Jeûnes et repas frugaux, eau claire, aliments creux et légers, riz soufflé.',
+    Objets = 'Calebasses creuses, maisons vides, cloches de temple, ballons et bulles, bourses vides.'
+WHERE numAstre = 15;
+
+UPDATE ASTRES SET
+    DescMeta = 'La Rapine Terrestre est le feu qui dévore ce qui a été amassé. Elle enseigne l''impermanence des biens et la valeur de ce qui ne se vole pas : celui qu''elle éprouve apprend à bâtir sur le savoir et la vertu plutôt que sur la fortune.',
+    Decription = 'Astre secondaire du Feu, de polarité Yang, rangé parmi les six astres néfastes et placé d''après l''heure de naissance, la Rapine Terrestre fait couple avec %15%. Elle annonce les pertes brutales, les vols, les revers de fortune, les incendies et les entreprises interrompues. Brillante dans les palais du Tigre, du Serpent, du Singe et du Sanglier, elle donne l''audace, la hardiesse des entreprises risquées et des gains aussi rapides que fragiles. \par Avec %15% elle forme la plus forte des ruines, surtout dans le palais des Finances ou de la Personnalité. Avec %28% ou %35%, les accidents par le feu sont à craindre ; avec %25%, les dettes et les procès. Auprès de %104%, %83% ou de deux astres majeurs brillants, elle se change en esprit d''entreprise ; %72%, %44% et les trois délivrances %14%, %73%, %21% en diminuent les dommages.',
+    PartieCorps = 'Le sang et le cœur ; les brûlures ; les hémorragies et les plaies franches.',
+    Aliments = 'Mets très épicés avalés à la hâte, viandes grillées au feu vif, alcools forts.',
+    Objets = 'Couteaux et lames, allumettes et briquets, coffres forcés, dés et cartes de jeu.'
+WHERE numAstre = 16;
+
+UPDATE ASTRES SET
+    DescMeta = 'Les Rets de la Terre sont le filet tendu au point où la terre s''achève. Ils enseignent que l''entrave est une épreuve de patience : celui qui s''y débat s''y prend davantage, celui qui attend en paix voit le filet se relâcher.',
+    Decription = 'Astre tertiaire de la Terre, de polarité Yin et de nature néfaste, les Rets de la Terre se tiennent toujours au palais du Chien et se lisent avec %80%, toujours au palais du Dragon, en face. Ils annoncent les entraves, l''enfermement, les situations sans issue et les affaires qui piétinent. Dans le palais de la Personnalité, ils font une vie où l''on doit longtemps lutter avant de se libérer. \par %104% et %93% dans les palais du Dragon et du Chien sont dits pris dans les filets du Ciel et de la Terre : l''autorité y est gênée par les circonstances. %69% et %45% y rompent les mailles par la force. Les astres de délivrance %21%, %73% et %14% ouvrent le filet, et la persévérance finit par l''emporter.',
+    PartieCorps = 'Les jambes et les pieds, qui se sentent entravés ; la rate, les chairs lourdes.',
+    Aliments = 'Mets enveloppés : raviolis, riz gluant en feuilles de bananier, pâtés en croûte.',
+    Objets = 'Filets et nasses, cages et enclos, pièges, barrières et grilles.'
+WHERE numAstre = 17;
+
+UPDATE ASTRES SET
+    DescMeta = 'Le Visiteur Funèbre est celui qui vient partager la peine d''autrui. Il enseigne la compassion et la fidélité aux morts : la tristesse honorée ne pèse plus ; celui qu''il marque apprend à consoler par la présence plus que par les mots.',
+    Decription = 'Astre tertiaire du Feu, de nature néfaste, rangé parmi les astres du deuil et placé d''après la branche de l''année, le Visiteur Funèbre annonce les nouvelles de deuil, les déplacements tristes, les visites de condoléances. Il donne aussi la parole facile, le goût des relations et un esprit qui se plaît à voyager. Dans le palais de la Personnalité, il fait une personne sociable, volubile, qui prend parti avec vivacité. \par Réuni à %3% et %60%, il complète le groupe du deuil : l''année peut apporter la perte d''un proche ou des séparations. Avec %82%, il annonce des voyages loin pour des raisons pénibles. %72%, %44% et %84% adoucissent ses nouvelles.',
+    PartieCorps = 'La gorge et la voix ; le cœur serré par le chagrin ; les poumons du soupir.',
+    Aliments = 'Thé servi aux visiteurs, gâteaux de riz des cérémonies, fruits d''offrande.',
+    Objets = 'Couronnes funéraires, bandeaux blancs, baguettes d''encens, bâton de voyageur.'
+WHERE numAstre = 18;
+
+UPDATE ASTRES SET
+    DescMeta = 'La Nourrice est l''étape où la vie se prépare dans le secret, avant de renaître. Elle enseigne la valeur du soin donné sans retour : celui qu''elle marque apprend que nourrir autrui, c''est se nourrir soi-même.',
+    Decription = 'Astre tertiaire du Bois, de nature faste, la Nourrice est la dernière étape du cycle de longévité, après %62% et avant %101%. Elle annonce une croissance protégée, une enfance entourée, et la faculté de prendre soin d''autrui. Dans le palais des Progénitures, elle signale souvent un enfant adoptif, élevé ou confié ; dans le palais de la Personnalité, une personne protectrice, patiente, tournée vers l''éducation. \par Avec %81% ou %71%, elle oriente vers les métiers de l''enfance, de l''éducation et des soins. Avec %101% en regard, la vitalité se renouvelle sans cesse. Les astres de perte %10% et %98% affaiblissent ses ressources, mais la bienveillance demeure.',
+    PartieCorps = 'Le foie qui emmagasine le sang ; le sein nourricier ; la croissance des enfants.',
+    Aliments = 'Lait et laitages, bouillie de riz, œufs, jeunes pousses, fruits tendres.',
+    Objets = 'Berceaux, couvertures, biberons et jouets d''éveil, hamacs, livres d''enfance.'
+WHERE numAstre = 19;
+
+UPDATE ASTRES SET
+    DescMeta = 'Le Sceau du Palais est la marque d''une charge reçue. Il enseigne que l''autorité n''est légitime que si elle sert : celui qu''il marque doit honorer la confiance qui lui est faite et laisser une empreinte juste là où il passe.',
+    Decription = 'Astre tertiaire du Bois, de nature faste, rangé parmi les astres des honneurs et placé d''après le tronc de l''année, le Sceau du Palais annonce une fonction officielle, un emploi stable, un rang reconnu et souvent une belle demeure. Dans le palais de la Personnalité, il fait une personne digne, soucieuse de sa réputation, qui réussit dans l''administration. \par Avec %56% il forme les deux sceaux de l''autorité et promet des responsabilités publiques. Avec %27% et %93%, la fonction s''accompagne de pouvoir ; avec %36% ou %26%, d''un bon traitement. Au palais des Possessions, il annonce une maison de qualité ; %99% et %105% retardent la nomination.',
+    PartieCorps = 'Les mains, qui tiennent le sceau ; les tendons des poignets et des doigts.',
+    Aliments = 'Repas de fonction, banquets officiels, thé d''accueil, fruits de saison bien présentés.',
+    Objets = 'Sceaux et cachets, tampons officiels, résidence de fonction, écritoire de bureau.'
+WHERE numAstre = 20;
+
+UPDATE ASTRES SET
+    DescMeta = 'Le Génie Libérateur est l''esprit qui délie. Il enseigne que le pardon libère d''abord celui qui pardonne : celui qu''il accompagne apprend à ne pas nourrir les conflits et à ouvrir aux autres les portes qu''on lui a ouvertes.',
+    Decription = 'Astre tertiaire du Bois, de nature faste, rangé parmi les astres protecteurs, le Génie Libérateur accompagne %51% et se place comme lui d''après la branche de l''année. Il dénoue les difficultés, dissipe les conflits, apaise les procès et fait sortir des mauvais pas. À la Personnalité, il donne une nature conciliante, apte à la médiation et aux métiers qui règlent les différends. \par Avec %14% et %73%, il forme la triade des délivrances, qui allège maladies, accidents et litiges. Il tempère %75%, %54% et %55%, et réduit les dommages de %25%. Au palais de la Santé, il annonce une guérison par un bon remède ou un bon médecin, surtout avec %95%.',
+    PartieCorps = 'Le foie et la vésicule biliaire, qui libèrent la colère retenue ; les tendons qui se dénouent.',
+    Aliments = 'Prunes aigrelettes, infusions de chrysanthème, herbes amères qui rafraîchissent le foie.',
+    Objets = 'Clés, ciseaux qui coupent les liens, actes de grâce et de désistement, nœuds défaits.'
+WHERE numAstre = 21;
+
+UPDATE ASTRES SET
+    DescMeta = 'Le Génie de la Joie rappelle que la joie est une vertu et non un hasard. Il enseigne la gratitude pour les bonheurs simples : celui qu''il marque rayonne d''une gaîté qui soigne autour de lui, à condition de ne pas la confondre avec l''insouciance.',
+    Decription = 'Astre tertiaire du Feu, de nature faste, appartenant au cycle des lettrés, le Génie de la Joie annonce les fêtes, les bonnes nouvelles, les réjouissances familiales et les heureuses surprises. À la Personnalité, il donne un tempérament gai, accueillant, qui aime recevoir et sait mettre les autres à l''aise. \par Avec %74% et %29%, il annonce mariages et naissances dans l''année ; avec %68%, une nouvelle heureuse touchant le travail. Il adoucit les astres du deuil %60% et %3% sans les effacer. Près de %10% et %98%, les fêtes coûtent plus qu''elles ne rapportent.',
+    PartieCorps = 'Le cœur joyeux et le teint coloré ; la langue et le rire ; la circulation du sang.',
+    Aliments = 'Gâteaux de fête, riz gluant rouge, fruits confits, vin doux des réjouissances.',
+    Objets = 'Lanternes rouges, pétards, guirlandes, cartes d''invitation, instruments de fête.'
+WHERE numAstre = 22;
+
+UPDATE ASTRES SET
+    DescMeta = 'Le Dais Fleuri est le baldaquin sous lequel on honore ce qui est sacré. Il enseigne la noblesse solitaire de l''art et de la prière : celui qu''il couvre cherche une beauté plus haute que le monde, au risque de s''en séparer par orgueil.',
+    Decription = 'Astre tertiaire du Métal, de nature faste, rangé parmi les astres des lettres et placé d''après la branche de l''année, le Dais Fleuri donne le goût des arts, de la religion, de la philosophie, une élégance recherchée et une certaine solitude élevée. À la Personnalité, il fait une personne raffinée, fière, parfois hautaine, attirée par les choses de l''esprit. \par Auprès de %104%, il couvre l''empereur de son dais et renforce la dignité. Avec %110%, %109% ou %24%, il favorise les lettres et les arts ; avec %7% et %52%, il pousse vers la vie religieuse. Avec %15% ou %79% il conduit à la méditation, mais aussi à l''isolement si les liens familiaux sont faibles.',
+    PartieCorps = 'La peau et les pores ; le nez et les sinus ; les poumons, où la respiration se fait prière.',
+    Aliments = 'Riz blanc parfumé, fleurs de lotus, thé de temple, mets végétariens présentés avec art.',
+    Objets = 'Dais et ombrelles, baldaquins, étoffes brodées, instruments de culte, œuvres d''art.'
+WHERE numAstre = 23;
+
+UPDATE ASTRES SET
+    DescMeta = 'La Renommée est la transformation de l''Eau en reflet : ce que l''on est se montre au monde. Elle enseigne que la réputation juste découle de l''étude et de la droiture ; celui qu''elle éclaire doit préférer le mérite au renom, et le renom viendra par surcroît.',
+    Decription = 'Astre secondaire de l''Eau, de polarité Yang, l''une des quatre transformations et des astres des lettres, la Renommée change l''astre qu''elle touche en source de réputation : examens, diplômes, titres, distinctions et bonne presse. Elle a aussi la vertu de protéger : elle atténue les maladies et les malheurs du palais où elle se trouve. À la Personnalité, elle fait une personne cultivée, estimée, reconnue pour son savoir. \par Avec %26% et %27%, elle forme l''enchaînement des trois transformations heureuses, promesse d''une réussite complète. Avec %110% et %109%, elle assure le succès aux concours ; avec %78% et %94%, une réputation soutenue par les puissants. Face à %25%, elle en amortit les coups ; avec %15% ou %16%, la renommée est éphémère, et sous %99% ou %105% elle se fait attendre.',
+    PartieCorps = 'Les reins et les oreilles ; le cerveau nourri par l''étude ; la chevelure.',
+    Aliments = 'Poissons et fruits de mer raffinés, thé de lettré, gâteaux de lune des concours.',
+    Objets = 'Diplômes, médailles et palmes, journaux et publications, tableau d''honneur, pinceau d''or.'
+WHERE numAstre = 24;
+
+UPDATE ASTRES SET
+    DescMeta = 'L''Obstacle est la transformation de l''Eau en glace : ce qui coulait se fige. Il enseigne que l''obstacle révèle le désir : là où il se tient, l''âme est attachée. Celui qui accepte de regarder ses jalousies et ses peurs transforme l''empêchement en connaissance de soi.',
+    Decription = 'Astre secondaire de l''Eau, de polarité Yin et de nature néfaste, l''une des quatre transformations, l''Obstacle apporte les soucis, les jalousies, les rumeurs, les empêchements et les regrets. Il obscurcit l''astre qu''il touche : les qualités de celui-ci se retournent en défauts. À la Personnalité, il fait une personne inquiète, méfiante, qui doit redoubler d''efforts pour être reconnue, mais aussi tenace et scrupuleuse. \par Avec %8%, il annonce les querelles de paroles et les procès ; avec %64% ou %63% déchus, les maux des yeux et les soucis liés au père ou à la mère. Avec %66%, les médisances deviennent publiques. %24% le tempère, %104% et %83% le contiennent, les délivrances %21%, %73% et %14% en dissipent une part. Sous %99% ou %105%, son effet est coupé, et l''on dit alors que l''obstacle se retourne en avantage.',
+    PartieCorps = 'Les reins et la vessie ; les yeux quand il touche les astres de lumière ; les maux cachés.',
+    Aliments = 'Eau stagnante, mets trop salés ou avariés, ce que l''on mange avec amertume.',
+    Objets = 'Obstacles et barrières, lettres anonymes, dettes écrites, objets perdus puis retrouvés.'
+WHERE numAstre = 25;
+
+UPDATE ASTRES SET
+    DescMeta = 'La Prospérité est la transformation du Bois en fruit : la sève devient récolte. Elle enseigne que l''abondance circule : retenue, elle se gâte ; partagée, elle revient. Celui qu''elle touche apprend la générosité qui attire la chance.',
+    Decription = 'Astre secondaire du Bois, de polarité Yin, l''une des quatre transformations et des astres de la richesse, la Prospérité change l''astre qu''elle touche en source de gains : revenus, avantages, popularité, facilités matérielles. À la Personnalité, elle fait une personne aimée, habile à se créer des ressources, qui attire les occasions. \par Avec %36%, elle forme la double prospérité, promesse d''une fortune stable. Avec %82%, la richesse vient par les voyages et le commerce ; avec %111% ou %83%, par la gestion et la finance. Elle redoute %15% et %16%, qui la dissipent, et les barres %99% et %105%, qui l''arrêtent ; %25% dans le même triangle apporte les litiges d''argent.',
+    PartieCorps = 'Le foie et la vésicule ; les chairs pleines ; la bonne assimilation des aliments.',
+    Aliments = 'Riz gluant aux haricots, porc laqué, fruits mûrs en abondance, vin de riz des récoltes.',
+    Objets = 'Pièces de monnaie, greniers pleins, grappes de fruits, paniers d''abondance, lingots.'
+WHERE numAstre = 26;
+
+UPDATE ASTRES SET
+    DescMeta = 'L''Autorité est la transformation du Bois en tronc : ce qui croît se dresse et s''impose. Elle enseigne que le pouvoir est une responsabilité envers ceux qu''il couvre ; celui qu''elle marque doit apprendre à commander sans écraser.',
+    Decription = 'Astre secondaire du Bois, de polarité Yang, l''une des quatre transformations, l''Autorité change l''astre qu''elle touche en source de pouvoir : commandement, influence, capacité de décider et de faire obéir. À la Personnalité, elle fait une personne décidée, ambitieuse, qui prend naturellement la direction des affaires. \par Avec %104% ou %69%, elle donne le pouvoir réel ; avec %111%, l''autorité dans les finances ; avec %8%, l''autorité de la parole. Avec %26% et %24%, la réussite est complète. Avec %32% ou %75%, l''autorité devient dureté, et l''on s''expose aux conflits ; avec %25%, aux luttes de pouvoir.',
+    PartieCorps = 'Les tendons et les muscles tendus ; le foie, qui gouverne la décision ; la mâchoire serrée.',
+    Aliments = 'Viandes grillées, aliments acides et toniques, thé noir fort des matins d''action.',
+    Objets = 'Sceptre et bâton de commandement, insignes de grade, bureau de direction, sceau de pouvoir.'
+WHERE numAstre = 27;
+
+UPDATE ASTRES SET
+    DescMeta = 'L''Astre du Feu est la flamme soudaine qui purifie ou qui détruit. Il enseigne la maîtrise de l''impulsion : la même énergie qui fait les colères fait aussi les éclairs de génie, selon que l''âme la dirige ou la subit.',
+    Decription = 'Astre secondaire du Feu, de polarité Yang, du Boisseau du Sud, rangé parmi les six astres néfastes, l''Astre du Feu fait couple avec %35%. Il apporte l''impulsivité, les colères, les accidents par le feu, les brûlures et les événements brusques. Brillant dans les palais du printemps et de l''été, il donne une énergie hors du commun, le courage et des réussites rapides ; déchu, il rend irritable et expose aux blessures. \par Avec %67%, il forme l''alliance du feu et de l''avidité, signe de fortune soudaine, souvent par l''audace ou la spéculation. Avec %32% ou %9%, les accidents sont à craindre ; avec %15% et %16%, les incendies et les pertes. %104% et %83% tempèrent sa violence, et %63% l''apaise.',
+    PartieCorps = 'Le cœur et le sang ; les fièvres et les inflammations ; les brûlures de la peau.',
+    Aliments = 'Piments et poivre, viandes grillées au charbon, mouton rôti, alcools qui chauffent.',
+    Objets = 'Torches et braseros, pétards, poudre, fourneaux, briquets, armes à feu.'
+WHERE numAstre = 28;
+
+UPDATE ASTRES SET
+    DescMeta = 'Le Phénix Rouge est l''oiseau des noces, qui ne vit qu''en couple. Il enseigne l''union fidèle et la beauté qui s''offre : celui qu''il touche apprend que l''amour est un engagement autant qu''une grâce.',
+    Decription = 'Astre secondaire de l''Eau, de polarité Yin, rangé parmi les astres de l''amour et placé d''après la branche de l''année, le Phénix Rouge se tient toujours en face de %74%. Il annonce le mariage, les fiançailles, le bonheur amoureux, la beauté et la douceur des manières. À la Personnalité, il donne un visage gracieux, une nature aimable et des talents artistiques. \par Dans l''étude d''une année, il annonce pour les jeunes gens mariages et fiançailles, surtout avec %74% et %22%. Avec %11%, l''attrait est grand ; avec %87%, l''amour se mêle de passions troubles. Avec %3% et %60%, l''année peut apporter la perte d''un parent âgé. %24% en fait la beauté reconnue des artistes.',
+    PartieCorps = 'Les reins et le sang de la femme ; le visage et les lèvres ; la fécondité.',
+    Aliments = 'Gâteaux de noces, graines de lotus au sucre, thé des fiançailles, fruits rouges.',
+    Objets = 'Robes de mariée, bijoux de noces, broderies de phénix, miroirs et peignes.'
+WHERE numAstre = 29;
+
+UPDATE ASTRES SET
+    DescMeta = 'L''Assistant de Droite est la main qui aide sans se montrer. Il enseigne la force du service discret et de la loyauté : celui qu''il accompagne apprend à recevoir l''aide sans honte et à la rendre sans compter.',
+    Decription = 'Astre secondaire de l''Eau, de polarité Yin, du Boisseau du Nord, rangé parmi les six astres favorables et placé d''après le mois, l''Assistant de Droite fait couple avec %58%. Il apporte l''aide de l''entourage, le soutien discret des amis, des collaborateurs et des subordonnés, la souplesse et la diplomatie. À la Personnalité, il fait une personne serviable, conciliante, qui s''entoure bien. \par Avec %58% dans le même palais ou de part et d''autre de la Personnalité, il promet une vie soutenue par les autres et une réussite collective. Auprès de %104%, il forme la cour de l''empereur. Au palais de l''Amour, les deux assistants peuvent annoncer un second attachement. Avec %15% et %16%, l''aide se retire au moment où on l''attend.',
+    PartieCorps = 'Les reins et la vessie ; le côté droit du corps ; le bras droit qui soutient.',
+    Aliments = 'Plats partagés, soupes familiales, poissons et haricots cuisinés pour autrui.',
+    Objets = 'Outils du second, carnet d''adresses, rampes et appuis, canne, bras de fauteuil.'
+WHERE numAstre = 30;
+
+UPDATE ASTRES SET
+    DescMeta = 'Le Meurtre Brigand représente la violence qui surgit du dehors. Il enseigne la vigilance et la sobriété : celui qui ne provoque pas la force attire moins ses coups, et la prudence vaut mieux que le courage téméraire.',
+    Decription = 'Astre tertiaire du Feu, de nature néfaste, placé d''après la branche de l''année, le Meurtre Brigand annonce la violence, les vols, les agressions et les dangers imprévus. À la Personnalité, il fait un caractère vif, parfois emporté, qui doit se méfier des situations risquées ; il donne aussi l''esprit de décision dans l''urgence. \par Avec %16%, il aggrave les pertes par le vol ; avec %40%, il annonce les dangers de route et les plaies qui saignent ; avec %75%, les opérations chirurgicales. %72%, %44% et les astres de délivrance l''adoucissent, et un astre majeur brillant en limite la portée.',
+    PartieCorps = 'Le sang et les vaisseaux ; les plaies ouvertes ; le cœur pris d''effroi.',
+    Aliments = 'Viandes saignantes, mets mangés debout et à la hâte, boissons fortes.',
+    Objets = 'Poignards, serrures forcées, masques, objets volés, barreaux.'
+WHERE numAstre = 31;
+
+UPDATE ASTRES SET
+    DescMeta = 'Le Bélier Fougueux est la pointe du Métal qui perce. Il enseigne la droiture du combat : la force qui sert une cause juste devient héroïsme, celle qui sert l''orgueil devient blessure. Celui qu''il marque doit apprendre où diriger son tranchant.',
+    Decription = 'Astre secondaire du Métal, de polarité Yang, du Boisseau du Nord, rangé parmi les six astres néfastes, le Bélier Fougueux précède %36% d''un palais et fait couple avec %9%. Il apporte le courage, l''esprit de compétition, la franchise brutale, mais aussi les rivalités, les blessures et les opérations. Brillant dans les quatre palais de la Terre, il fait le chef militaire, le chirurgien, le sportif ; déchu dans les palais du Rat, du Chat, du Cheval et du Coq, il expose aux accidents et aux conflits. \par Dans le palais du Cheval, il est dit « l''épée sur la tête du cheval » : gloire militaire et danger à la fois. Avec %69% ou %75%, il donne une énergie guerrière, dangereuse sans astres favorables. Avec %27%, l''autorité devient redoutable ; avec %28% ou %35%, les accidents se multiplient. %104% et %83% le soumettent et en font une force d''action.',
+    PartieCorps = 'La tête et le visage, les yeux ; la peau et les cicatrices ; les os brisés.',
+    Aliments = 'Mouton et chèvre, viandes coupées au couteau, épices piquantes, aliments crus.',
+    Objets = 'Épées, couteaux de chirurgien, armes, cornes, outils tranchants, médailles sportives.'
+WHERE numAstre = 32;
+
+UPDATE ASTRES SET
+    DescMeta = 'La Prise de Charge est la maturité qui accepte le poids du monde. Elle enseigne que devenir adulte, c''est répondre de ses actes : celui qu''elle marque trouve sa dignité dans la responsabilité assumée.',
+    Decription = 'Astre tertiaire du Métal, de nature faste, quatrième étape du cycle de longévité, entre %53% et %13%, la Prise de Charge annonce la maturité, l''accès aux responsabilités, la prise d''un poste ou d''une fonction. À la Personnalité, elle fait une personne sérieuse, capable de mener, qui gagne en assurance avec l''âge. \par Avec %27% ou %20%, elle annonce une promotion ; avec %104% ou %93%, des responsabilités publiques. Avec %15% ou %16%, la charge devient fardeau ; %58% et %30% apportent les collaborateurs qui la rendent légère.',
+    PartieCorps = 'Les poumons et le souffle régulier ; les épaules qui portent ; la peau mûrie.',
+    Aliments = 'Repas de travail, riz et poulet bouilli, légumes piquants, thé de réunion.',
+    Objets = 'Clés de bureau, registres de service, insignes de fonction, serviette de cuir.'
+WHERE numAstre = 33;
+
+UPDATE ASTRES SET
+    DescMeta = 'L''Intègre est l''astre de la droiture éprouvée. Feu intérieur caché sous une apparence froide, il enseigne la lutte entre le désir et la loi : l''âme qu''il marque doit choisir entre la pureté et la passion, et trouve sa grandeur dans la justice rendue à soi-même autant qu''aux autres.',
+    Decription = 'Astre majeur du Feu, de polarité Yin, du Boisseau du Nord, du groupe de l''Empereur Pourpre, l''Intègre gouverne la droiture, l''ambition, le sens de la justice et de la règle ; la tradition l''appelle aussi astre prisonnier, et second astre de la séduction. Brillant, il fait l''homme de loi, l''officier, le fonctionnaire intègre, un caractère ferme et courageux. Déchu, il apporte la dureté, les procès, les entraves, les passions qui conduisent aux ennuis et les maladies du sang. \par Avec %67%, surtout dans les palais du Serpent et du Sanglier, il annonce les excès, les liaisons dangereuses et le risque de prison. Avec %69%, il donne la réussite militaire ou technique ; avec %45%, des entreprises audacieuses et des revers ; avec %83% ou %93%, il est tempéré et devient probité. Avec %75%, il fait le juge ou le policier, mais aussi le justiciable ; avec %25%, les litiges s''aggravent. %26% le change en habileté commerciale.',
+    PartieCorps = 'Le cœur et le sang ; les vaisseaux ; les organes génitaux et les maladies du sang.',
+    Aliments = 'Viande de mouton, abricots, aliments amers et rouges, thé fort sans sucre.',
+    Objets = 'Codes et recueils de lois, menottes, uniformes, armes de service, sceaux de justice.'
+WHERE numAstre = 34;
+
+UPDATE ASTRES SET
+    DescMeta = 'L''Astre de la Cloche est le feu couvé qui gronde sans flamme. Il enseigne que la rancune brûle celui qui la garde ; l''âme qu''il marque doit faire sonner clair ce qu''elle tait, et sa force devient alors vigilance.',
+    Decription = 'Astre secondaire du Feu, de polarité Yin, du Boisseau du Sud, rangé parmi les six astres néfastes, l''Astre de la Cloche fait couple avec %28%. Il apporte les tensions intérieures, les rancunes, les inquiétudes, les accidents soudains et les nouvelles qui frappent comme un coup de cloche. Brillant dans les palais du printemps et de l''été, il donne l''ardeur, la ténacité et le sens de l''alerte ; déchu, il ronge la santé nerveuse. \par Avec %67%, il annonce des gains imprévus, plus discrets que ceux de %28%. Avec %32% et %9%, il aggrave les conflits ; avec %15% et %16%, les pertes brutales. Près de %25%, les ressentiments s''installent. %104%, %83% et %63% l''apaisent.',
+    PartieCorps = 'Le cœur et les nerfs ; les oreilles qui bourdonnent ; les brûlures internes.',
+    Aliments = 'Mets épicés mijotés, gingembre confit, alcool de serpent, piments séchés.',
+    Objets = 'Cloches et clochettes, sirènes, réveils, charbons couvants, lampes à huile.'
+WHERE numAstre = 35;
+
+UPDATE ASTRES SET
+    DescMeta = 'Le Gardien des Biens est la Terre qui garde. Il enseigne que la richesse véritable est une réserve pour les jours difficiles et un devoir envers les siens ; celui qu''il protège apprend que la prudence est une forme de bonté.',
+    Decription = 'Astre secondaire de la Terre, du Boisseau du Nord, rangé parmi les astres de la richesse et placé d''après le tronc de l''année, le Gardien des Biens est flanqué de %32% et de %9%, et ouvre le cycle des lettrés avec %2%. Il donne l''épargne, la richesse accumulée, la prudence, la protection et la longévité. À la Personnalité, il fait une personne économe, réservée, parfois solitaire, qui bâtit patiemment. \par Avec %26%, il forme la double prospérité ; avec %82%, la rencontre du cheval et des biens annonce des gains par le mouvement et le commerce. Il remplit le trésor de %83% et soutient %111%. Il redoute %15% et %16%, qui vident ce qu''il garde, et les barres %99% et %105%. Flanqué des deux astres néfastes, il rend parfois méfiant et isolé.',
+    PartieCorps = 'La rate et l''estomac ; les chairs fermes ; la bouche, qui goûte avec mesure.',
+    Aliments = 'Riz de réserve, jujubes séchés, bœuf braisé, mauve et légumes doux, miel.',
+    Objets = 'Coffres et coffres-forts, greniers, tirelires, livrets d''épargne, jarres scellées.'
+WHERE numAstre = 36;
+
+UPDATE ASTRES SET
+    DescMeta = 'La Vertu du Dragon est la bienveillance de la puissance. Elle enseigne que la force se grandit en protégeant ; celui qu''elle accompagne reçoit de l''aide parce qu''il en a donné, et la chaîne des bienfaits ne se rompt pas.',
+    Decription = 'Astre tertiaire de l''Eau, de nature faste, l''un des quatre astres de vertu et des astres protecteurs, la Vertu du Dragon se place d''après la branche de l''année. Elle apporte la protection, la bienveillance, l''aide obtenue au bon moment et une bonne moralité. À la Personnalité, elle fait une personne droite, charitable, estimée de ses proches. \par Avec %72%, %44% et %50%, elle complète les quatre vertus et adoucit nettement les astres néfastes du palais. Avec %3% ou %60%, elle atténue les deuils ; avec %75%, les procès. Seule, elle reste discrète et agit surtout comme protection.',
+    PartieCorps = 'Les reins, force du dragon ; la colonne vertébrale ; les oreilles.',
+    Aliments = 'Soupes de poisson, haricots noirs, châtaignes, eau de source.',
+    Objets = 'Talismans au dragon, statuettes protectrices, amulettes de jade, fontaines.'
+WHERE numAstre = 37;
+
+UPDATE ASTRES SET
+    DescMeta = 'Le Bassin du Dragon est l''eau où le dragon se repose avant de s''élever. Il enseigne la patience de la préparation : la réussite naît du calme et de l''étude ; celui qu''il marque apprend que l''honneur est la floraison d''une longue gestation.',
+    Decription = 'Astre secondaire de l''Eau, de polarité Yang, rangé parmi les astres des lettres et placé d''après la branche de l''année, le Bassin du Dragon se lit avec %51%. Il annonce les honneurs, la réussite aux examens, les naissances heureuses et le bien-être de la maison. À la Personnalité, il donne une belle allure, l''intelligence et le goût de l''élégance. \par Réuni à %51%, il forme le couple du dragon et du phénix : talents, diplômes, honneurs et mariages brillants. Avec %24% et %110%, il promet la réussite aux concours ; au palais des Progénitures, des enfants doués. Avec %25% ou %9%, il annonce des troubles de l''ouïe ; avec %15%, des honneurs sans lendemain.',
+    PartieCorps = 'Les oreilles et l''ouïe ; les reins ; les eaux du corps et la fertilité.',
+    Aliments = 'Poissons d''étang, crevettes, graines de lotus, soupes claires, châtaignes d''eau.',
+    Objets = 'Bassins et fontaines, vases de porcelaine, aquariums, ornements au dragon.'
+WHERE numAstre = 38;
+
+UPDATE ASTRES SET
+    DescMeta = 'L''Homme Fort est la vigueur mise au service d''un maître. Il enseigne que la force sans discipline s''épuise ; celui qu''il marque trouve sa valeur dans le service, la loyauté et la maîtrise de son propre corps.',
+    Decription = 'Astre tertiaire du Feu, de nature faste, appartenant au cycle des lettrés, l''Homme Fort apporte la force physique, l''endurance, la puissance d''action et le goût de l''effort. À la Personnalité, il fait une personne robuste, active, douée pour les sports, les métiers physiques ou la défense. \par Auprès de %36% ou de %104%, il protège et sert l''autorité. Avec %32% ou %69%, la force devient violence, et l''on s''expose aux combats ; avec %27%, il donne l''autorité sur les hommes. %15% et %16% gaspillent sa vigueur.',
+    PartieCorps = 'Le cœur robuste et le sang chaud ; les muscles ; la poitrine.',
+    Aliments = 'Viandes grillées, mouton, millet, aliments énergétiques des efforts physiques.',
+    Objets = 'Haltères et poids, armes de garde, outils de force, brancards, armures.'
+WHERE numAstre = 39;
+
+UPDATE ASTRES SET
+    DescMeta = 'Le Flux Céleste est l''eau qui s''écoule sans retour. Il enseigne la prudence devant ce qui fuit : le sang, le temps, l''argent ; celui qu''il marque apprend à respecter les passages et à ne pas défier le courant.',
+    Decription = 'Astre tertiaire de l''Eau, de nature néfaste, placé d''après le tronc de l''année, le Flux Céleste annonce les dangers des voyages et des eaux, les noyades, les pertes de sang et, pour la femme, les couches difficiles. À la Personnalité, il fait une personne mobile, parfois imprudente, qui doit se garder des risques de route. \par Avec %31%, il annonce les blessures de route ; avec %82%, les dangers de voyage ; avec %45%, les accidents d''eau. %95% et %21% limitent les pertes de sang, et %72% protège pendant les déplacements.',
+    PartieCorps = 'Le sang et les règles ; les reins et la vessie ; les écoulements du corps.',
+    Aliments = 'Soupes de sang, boudins, eau-de-vie, coquillages crus, boissons glacées.',
+    Objets = 'Barques et radeaux, ponts, seaux, robinets, bandages.'
+WHERE numAstre = 40;
