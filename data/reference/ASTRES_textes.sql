@@ -338,3 +338,323 @@ UPDATE ASTRES SET
     Aliments = 'Soupes de sang, boudins, eau-de-vie, coquillages crus, boissons glacées.',
     Objets = 'Barques et radeaux, ponts, seaux, robinets, bandages.'
 WHERE numAstre = 40;
+
+UPDATE ASTRES SET
+    DescMeta = 'Les Lettres de l''Année sont l''étoile qui veille sur les concours de chaque saison. Elles enseignent que l''intelligence se renouvelle d''année en année : celui qu''elles éclairent doit rester élève toute sa vie pour garder leur faveur.',
+    Decription = 'Astre tertiaire du Feu, de nature faste, rangé parmi les astres des lettres et placé d''après le tronc de l''année, les Lettres de l''Année favorisent la réussite intellectuelle, les examens, les publications et les démarches écrites. Elles signalent, dans l''étude d''une année, le palais où l''esprit s''éveille et où l''étude porte ses fruits. \par Avec %110%, %109% et %24%, elles annoncent le succès aux concours et les diplômes obtenus. Avec %38% et %51%, elles ajoutent les honneurs. Près de %25%, elles exposent aux erreurs de copie et aux critiques ; %15% et %16% rendent l''effort moins fructueux.',
+    PartieCorps = 'Le cœur, siège de l''esprit ; la langue qui récite ; les yeux fatigués par la lecture.',
+    Aliments = 'Thé vert des veilles, gâteaux de riz des candidats, abricots secs, noix.',
+    Objets = 'Copies d''examen, manuels, almanachs, calendriers d''étude, pinceaux neufs.'
+WHERE numAstre = 41;
+
+UPDATE ASTRES SET
+    DescMeta = 'Le Tombeau est l''étape où la vie se retire dans la terre pour s''y conserver. Il enseigne la mémoire des ancêtres et la valeur de ce qui est mis en réserve ; celui qu''il marque apprend que rien ne se perd de ce qui a été bien gardé.',
+    Decription = 'Astre tertiaire de la Terre, de nature néfaste, huitième étape du cycle de longévité, le Tombeau se tient toujours dans l''un des quatre palais de la Terre. Il signifie ce qui est mis en réserve : l''épargne, les secrets, les héritages, la fin d''un cycle et le lien avec les ancêtres. À la Personnalité, il fait une personne réservée, économe, qui réussit tard mais durablement. \par Au palais des Possessions, avec %83% ou %36%, il annonce un patrimoine transmis et bien conservé. Avec %67% ou %111%, il favorise l''accumulation. Avec %3% ou %60%, il rappelle les deuils ; avec %15% et %16%, les réserves se perdent. Les tombes des ancêtres, bien entretenues, en font une protection.',
+    PartieCorps = 'La rate et l''estomac qui retiennent ; le ventre ; les chairs lourdes.',
+    Aliments = 'Conserves, salaisons, riz de réserve, légumes saumurés, racines gardées en cave.',
+    Objets = 'Urnes, caveaux, coffres fermés, archives, jarres enterrées, stèles.'
+WHERE numAstre = 42;
+
+UPDATE ASTRES SET
+    DescMeta = 'Le Bain est le premier contact de l''enfant avec le monde, nu et sans défense. Il enseigne la pudeur et la maîtrise des sens : celui qu''il marque doit apprendre à se vêtir de vertu, car le désir qui l''habite ne connaît pas encore ses limites.',
+    Decription = 'Astre tertiaire de l''Eau, de nature néfaste, rangé parmi les astres de l''amour, deuxième étape du cycle de longévité, le Bain signifie la jeunesse insouciante, les désirs, la coquetterie, le goût des plaisirs et une certaine dissipation. À la Personnalité, il fait une personne attirante, soucieuse de son apparence, changeante dans ses attachements. \par Avec %11% ou %87%, il accentue la séduction et les aventures ; avec %67%, le goût des plaisirs. Avec %29% et %74%, l''attirance mène au mariage. %23% et %24% le tournent vers les arts et la beauté, %72% et %44% vers la retenue.',
+    PartieCorps = 'Les reins et les organes de la fécondité ; la peau baignée ; les humeurs du corps.',
+    Aliments = 'Fruits d''eau, soupes légères, boissons sucrées, friandises de la jeunesse.',
+    Objets = 'Baignoires et bains publics, savons, serviettes, parfums, vêtements à la mode.'
+WHERE numAstre = 43;
+
+UPDATE ASTRES SET
+    DescMeta = 'La Vertu Lunaire est la bonté douce qui protège la nuit. Elle enseigne la compassion discrète, celle des mères et des femmes sages ; celui qu''elle touche apprend à pardonner et à guérir par la patience.',
+    Decription = 'Astre tertiaire du Feu, de polarité Yin, de nature faste, l''un des quatre astres de vertu et des astres protecteurs, la Vertu Lunaire se lit avec %72%. Elle apporte la bonté, la protection dans les épreuves, l''aide des femmes et des personnes âgées, et une conduite morale. À la Personnalité, elle donne douceur, tact et bienveillance. \par Réunie à %72%, elle forme le couple des deux vertus, qui dissout une grande part des malheurs et favorise un mariage heureux. Elle adoucit %3%, %60%, %75% et %25%. Avec %63% brillante, elle désigne une mère ou une épouse protectrice.',
+    PartieCorps = 'Le cœur apaisé ; le sang des femmes ; le sommeil de la nuit.',
+    Aliments = 'Gâteaux de lune, thé au jasmin, soupes douces, riz au lait de coco.',
+    Objets = 'Lanternes de la mi-automne, miroirs ronds, chapelets, couvertures tissées.'
+WHERE numAstre = 44;
+
+UPDATE ASTRES SET
+    DescMeta = 'Le Briseur d''Armée est l''avant-garde qui ouvre la route en détruisant l''ancien ordre. Il enseigne la loi du changement : rien ne se bâtit sans démolir d''abord ; l''âme qu''il marque doit apprendre à transformer sans ravager, et à reconstruire avec ce que la tempête a laissé.',
+    Decription = 'Astre majeur de l''Eau, de polarité Yin, du Boisseau du Nord et du groupe du Trésor Céleste, le Briseur d''Armée gouverne les changements radicaux, la destruction suivie de reconstruction, l''esprit pionnier, l''indépendance et l''audace. Brillant, notamment dans les palais du Rat et du Cheval où il est dit « astre héroïque au temple », il fait le chef, l''entrepreneur, le soldat, le réformateur, et une vie aux renversements féconds. Déchu, il apporte l''instabilité, les ruptures, le gaspillage, les querelles familiales et les accidents. \par Avec %104%, il forme l''alliance de l''empereur et de l''avant-garde : autorité mêlée de rébellion. Avec %34%, les entreprises sont hardies mais les revers nombreux ; avec %111%, les finances connaissent hauts et bas. Avec %110% et %109%, il est dit que le lettré se noie : carrière intellectuelle contrariée et dangers de l''eau. %26%, %27% et %36% le fixent et en font un bâtisseur ; %32%, %28% et %15% le rendent dévastateur.',
+    PartieCorps = 'Les reins et la vessie ; le sang et les règles ; les os brisés ; les oreilles.',
+    Aliments = 'Fruits de mer, porc, soja et haricots, mets salés, plats de campagne partagés en troupe.',
+    Objets = 'Pioches et outils de démolition, bateaux, armes anciennes, objets cassés puis réparés.'
+WHERE numAstre = 45;
+
+UPDATE ASTRES SET
+    DescMeta = 'La Brisure est la fêlure par où l''épreuve entre. Elle enseigne l''attention aux petites fissures avant qu''elles ne deviennent ruptures ; celui qu''elle marque apprend à réparer plutôt qu''à jeter.',
+    Decription = 'Astre tertiaire du Feu, de nature néfaste, placé d''après la branche de l''année, la Brisure annonce les choses cassées, les projets interrompus, les paroles blessantes et les dépenses de réparation. À la Personnalité, elle fait un caractère impatient, prompt à rompre, et une parole tranchante. \par Avec %45%, les ruptures se multiplient ; avec %8%, les paroles détruisent les liens ; avec %10%, les dépenses imprévues s''accumulent. %21% et %73% en limitent les effets, et %70% aide à réparer ce qui s''est brisé.',
+    PartieCorps = 'Le cœur qui se serre ; les fractures ; les dents cassées.',
+    Aliments = 'Biscuits croquants, mets brûlés, vaisselle que l''on brise aux fêtes.',
+    Objets = 'Vaisselle cassée, verre brisé, outils de réparation, colle et ficelle.'
+WHERE numAstre = 46;
+
+UPDATE ASTRES SET
+    DescMeta = 'La Calomnie Volante est la rumeur qui vole plus vite que la vérité. Elle enseigne la prudence dans la parole et la paix devant l''injustice : celui qui ne répond pas à la médisance la laisse retomber d''elle-même.',
+    Decription = 'Astre tertiaire du Feu, de nature néfaste, appartenant au cycle des lettrés, la Calomnie Volante annonce les médisances, les rumeurs, les accusations légères et les querelles de voisinage. Elle donne aussi la vitesse et l''agilité : à la Personnalité, elle fait une personne vive, prompte, parfois bavarde. \par Avec %3%, la tradition dit que le tigre prend des ailes : réussite rapide dans les carrières d''autorité, mais aussi exposition aux attaques. Avec %8% ou %25%, les rumeurs deviennent procès. %24% et %72% protègent la réputation.',
+    PartieCorps = 'Le cœur agité ; la langue ; les jambes promptes à la course.',
+    Aliments = 'Mets grillés sur le pouce, oiseaux rôtis, plats épicés de marché.',
+    Objets = 'Plumes et ailes, messages anonymes, journaux à scandales, cerfs-volants.'
+WHERE numAstre = 47;
+
+UPDATE ASTRES SET
+    DescMeta = 'Le Décret d''Honneur est la parole du souverain qui élève. Il enseigne que l''honneur reçu oblige envers ceux qui n''en ont pas ; celui qu''il marque doit porter son titre comme un service.',
+    Decription = 'Astre tertiaire de la Terre, de polarité Yin, de nature faste, rangé parmi les astres des honneurs et placé d''après l''heure de naissance, le Décret d''Honneur se lit avec %65%. Il annonce les distinctions, les titres, les nominations et les récompenses officielles. À la Personnalité, il fait une personne attachée à sa réputation et à la reconnaissance publique. \par Réuni à %65%, il forme le couple des décrets et des maîtres : promotion, prix, titres honorifiques. Avec %27% et %20%, l''honneur s''accompagne de pouvoir ; avec %24%, d''une renommée durable. %99% et %105% retardent les décrets attendus.',
+    PartieCorps = 'La rate et l''estomac ; la bouche qui prononce ; les lèvres.',
+    Aliments = 'Banquets de remise de titres, riz parfumé, jujubes, gâteaux de mérite.',
+    Objets = 'Décrets et brevets, rouleaux scellés, médailles, diplômes encadrés.'
+WHERE numAstre = 48;
+
+UPDATE ASTRES SET
+    DescMeta = 'Les Soldats Cachés sont l''ennemi qu''on ne voit pas, et parfois celui que l''on porte en soi. Ils enseignent la lucidité : celui qu''ils marquent doit reconnaître ses propres intentions cachées avant de soupçonner celles des autres.',
+    Decription = 'Astre tertiaire du Feu, de nature néfaste, appartenant au cycle des lettrés, les Soldats Cachés annoncent les trahisons, les embûches, les ennemis dissimulés et les coups bas. À la Personnalité, ils font une personne méfiante, secrète, habile à la stratégie. \par Avec %25% ou %8%, les intrigues se multiplient ; avec %32%, les attaques sont ouvertes. Au palais de l''Entourage, ils signalent des collaborateurs peu sûrs. %72% et %44% déjouent les pièges, et %58% et %30% apportent des alliés fidèles.',
+    PartieCorps = 'Le cœur et les vaisseaux ; les maladies qui couvent sans signe.',
+    Aliments = 'Mets farcis et plats dont on ignore la composition, boissons servies par autrui.',
+    Objets = 'Embuscades et abris, armes dissimulées, lettres secrètes, passages dérobés.'
+WHERE numAstre = 49;
+
+UPDATE ASTRES SET
+    DescMeta = 'La Vertu Heureuse est le bonheur qui naît du mérite des ancêtres. Elle enseigne que la paix du cœur est un héritage qui se cultive ; celui qu''elle touche reçoit ce que d''autres ont semé, et sème à son tour.',
+    Decription = 'Astre tertiaire de la Terre, de nature faste, l''un des quatre astres de vertu et des astres protecteurs, placé d''après la branche de l''année, la Vertu Heureuse apporte un bonheur tranquille, la bienveillance, la protection des ancêtres et une conduite honnête. À la Personnalité, elle fait une personne paisible, généreuse, aimée de son entourage. \par Avec %72%, %44% et %37%, elle complète les quatre vertus. Au palais de l''Individualité, elle renforce la chance de la lignée. Elle adoucit %3%, %60% et %66% ; avec %26% ou %36%, elle apporte le confort matériel.',
+    PartieCorps = 'La rate et l''estomac en bonne harmonie ; les chairs saines ; la bouche souriante.',
+    Aliments = 'Riz nouveau, jujubes, patates douces, plats de famille partagés.',
+    Objets = 'Autels des ancêtres, tablettes familiales, caractères de bonheur, maison de famille.'
+WHERE numAstre = 50;
+
+UPDATE ASTRES SET
+    DescMeta = 'Le Pavillon du Phénix est la demeure de l''oiseau qui n''apparaît qu''aux temps de paix. Il enseigne l''élégance du cœur : la beauté extérieure n''a de prix que si elle traduit une harmonie intérieure.',
+    Decription = 'Astre secondaire du Bois, de polarité Yin, rangé parmi les astres des lettres et placé d''après la branche de l''année, le Pavillon du Phénix se lit avec %38% et s''accompagne de %21%. Il annonce l''élégance, les talents artistiques, les honneurs, la belle tenue et les mariages brillants. À la Personnalité, il donne une allure soignée et le goût du beau. \par Avec %38%, il forme le couple du dragon et du phénix : diplômes, honneurs et unions heureuses. Avec %11% et %29%, le charme est grand ; avec %110% ou %24%, il favorise les arts et les lettres. Près de %15% ou %9%, la beauté se ternit et les talents s''exercent sans reconnaissance.',
+    PartieCorps = 'Le foie et les yeux ; les cheveux ; la peau du visage.',
+    Aliments = 'Thé fin, gâteaux ouvragés, fruits présentés avec art, mets de cérémonie.',
+    Objets = 'Pavillons, paravents peints, éventails, broderies au phénix, coiffes et parures.'
+WHERE numAstre = 51;
+
+UPDATE ASTRES SET
+    DescMeta = 'La Veuve Solitaire est la part de la femme qui veille seule. Elle enseigne la dignité dans l''absence et la force de la fidélité ; acceptée, sa solitude devient recueillement et indépendance.',
+    Decription = 'Astre tertiaire de la Terre, de polarité Yin et de nature néfaste, placé d''après la branche de l''année, la Veuve Solitaire se lit avec %7%. Elle annonce la solitude, l''éloignement du conjoint, un caractère froid en apparence, exigeant et indépendant. Au palais de l''Amour, elle signale un mariage tardif ou des séparations ; à la Personnalité, une personne qui aime le calme et la retraite. \par Avec %7%, la solitude est marquée, surtout chez la femme. Avec %111%, elle renforce le caractère indépendant et les risques de veuvage. %74%, %29% et %44% ramènent la chaleur du foyer ; %23% et %79% orientent vers la vie spirituelle.',
+    PartieCorps = 'La rate et les chairs ; le ventre de la femme ; le teint pâle.',
+    Aliments = 'Bouillon de légumes, riz blanc, thé froid, mets frugaux pris seul.',
+    Objets = 'Chambre isolée, fenêtre fermée, métier à tisser, vêtements de deuil gris.'
+WHERE numAstre = 52;
+
+UPDATE ASTRES SET
+    DescMeta = 'La Ceinture Officielle est le moment où l''on se vêt pour entrer dans le monde. Elle enseigne que l''habit ne fait pas le mérite, mais qu''on doit s''en montrer digne ; celui qu''elle marque apprend les règles avant de prétendre les changer.',
+    Decription = 'Astre tertiaire du Métal, de nature faste, troisième étape du cycle de longévité, après %43% et avant %33%, la Ceinture Officielle annonce le début d''une carrière, l''entrée dans le monde, les premiers succès et le soin de l''apparence. À la Personnalité, elle fait une personne ambitieuse, soucieuse de son rang. \par Avec %20% et %56%, elle promet l''entrée dans une fonction ; avec %110% et %109%, la réussite aux premiers concours. Avec %15% ou %16%, les débuts sont difficiles ; %58% et %30% aident à franchir les premières marches.',
+    PartieCorps = 'Les poumons et la taille ; la peau ; la ceinture abdominale.',
+    Aliments = 'Repas d''entrée en fonction, poulet et riz blanc, mets piquants.',
+    Objets = 'Ceintures, uniformes, costumes neufs, cartes de visite, boutons et boucles.'
+WHERE numAstre = 53;
+
+UPDATE ASTRES SET
+    DescMeta = 'Le Sceau du Juge rappelle que tout acte laisse une trace et sera un jour pesé. Il enseigne la rectitude et l''exactitude : celui qu''il marque doit tenir ses engagements par écrit comme en conscience.',
+    Decription = 'Astre tertiaire du Feu, de nature néfaste, placé d''après la branche de l''année dans le cortège de %66%, le Sceau du Juge annonce les procès, les papiers officiels, les démarches administratives et les litiges. Avec %66% et %3%, il forme le trigone décisif que l''on suit dans l''étude de la destinée : son palais montre où se jouent l''ascension ou la chute. \par Avec %75%, il annonce des affaires de justice ; avec %25%, des litiges qui s''éternisent ; avec %27%, des responsabilités administratives. %21%, %73% et %72% font gagner les procès ou les éteignent.',
+    PartieCorps = 'Le cœur soucieux ; la langue qui argumente ; la tension des vaisseaux.',
+    Aliments = 'Repas pris sur le pouce entre deux audiences, thé fort, mets amers.',
+    Objets = 'Dossiers et actes notariés, tampons, assignations, registres de greffe.'
+WHERE numAstre = 54;
+
+UPDATE ASTRES SET
+    DescMeta = 'Le Tribunal est la salle où l''on répond de ses actes. Il enseigne la justice intérieure avant la justice des hommes : celui qu''il marque gagne à régler ses différends par l''accord plutôt que par le procès.',
+    Decription = 'Astre tertiaire du Feu, de nature néfaste, appartenant au cycle des lettrés, le Tribunal annonce les affaires de justice, les querelles administratives, les convocations et les sanctions. À la Personnalité, il fait une personne procédurière, attachée à ses droits, apte aux métiers du droit. \par Avec %75% et %54%, les affaires de justice se multiplient ; avec %8%, les disputes deviennent plaintes. %93% et %81% l''orientent vers la défense d''autrui ; %21% et %73% apaisent les différends.',
+    PartieCorps = 'Le cœur et la poitrine oppressée ; la gorge qui plaide.',
+    Aliments = 'Repas rapides, café et thé forts, mets amers et secs.',
+    Objets = 'Barre de tribunal, robes de juge, codes, balances de justice, marteau.'
+WHERE numAstre = 55;
+
+UPDATE ASTRES SET
+    DescMeta = 'Le Sceau du Royaume est la marque de l''autorité légitime. Il enseigne que le pouvoir vient d''en haut et doit retourner vers le bien commun ; celui qui le porte répond de la confiance de tous.',
+    Decription = 'Astre tertiaire de la Terre, de nature faste, rangé parmi les astres des honneurs et placé d''après le tronc de l''année, le Sceau du Royaume annonce le pouvoir officiel, l''autorité reconnue, les postes de responsabilité publique et les signatures qui engagent. À la Personnalité, il fait une personne sérieuse, digne de confiance. \par Avec %20%, il forme les deux sceaux ; avec %27% ou %104%, l''autorité devient pouvoir réel. Avec %93%, le sceau est entre des mains loyales. %15% et %16% en font un sceau sans usage, et %99% retarde les nominations.',
+    PartieCorps = 'La rate et l''estomac ; les mains qui signent ; le tronc du corps.',
+    Aliments = 'Repas officiels, bœuf braisé, riz de cérémonie, jujubes rouges.',
+    Objets = 'Grands sceaux, cachets de cire, cartes d''identité, tampons d''État, drapeaux.'
+WHERE numAstre = 56;
+
+UPDATE ASTRES SET
+    DescMeta = 'Le Déclin est le soir de la force, l''heure où l''on apprend la modération. Il enseigne que la sagesse vient quand la vigueur décroît ; celui qu''il marque trouve sa paix en renonçant à l''excès.',
+    Decription = 'Astre tertiaire de l''Eau, de nature néfaste, sixième étape du cycle de longévité, après %13% et avant %5%, le Déclin annonce une force qui diminue, un besoin de prudence et de modération. À la Personnalité, il fait une personne mesurée, parfois lasse, qui préfère conserver plutôt qu''entreprendre. \par Avec %104% ou %83%, il rend prudent et conservateur ; avec %45% ou %69%, il tempère l''audace. Avec %25%, la lassitude devient découragement ; %101% et %13% dans le triangle relancent la vitalité.',
+    PartieCorps = 'Les reins qui s''épuisent ; les os et les articulations fatiguées ; l''ouïe qui baisse.',
+    Aliments = 'Soupes de haricots, bouillons d''os, châtaignes, aliments salés avec mesure.',
+    Objets = 'Lampes qui faiblissent, vieux meubles, cannes, horloges de salon.'
+WHERE numAstre = 57;
+
+UPDATE ASTRES SET
+    DescMeta = 'L''Assistant de Gauche est la main qui soutient ouvertement. Il enseigne la générosité du conseil et l''art d''organiser : celui qu''il accompagne apprend que l''œuvre commune dépasse le mérite de chacun.',
+    Decription = 'Astre secondaire de la Terre, de polarité Yang, du Boisseau du Nord, rangé parmi les six astres favorables et placé d''après le mois, l''Assistant de Gauche fait couple avec %30%. Il apporte l''aide et le soutien des amis, le talent d''organisateur, la générosité et la capacité de fédérer. À la Personnalité, il fait une personne affable, fiable, qui sait s''entourer et diriger une équipe. \par Avec %30%, que ce soit dans le même palais ou de part et d''autre de la Personnalité, il annonce une vie soutenue et une réussite collective. Auprès de %104%, il forme la cour de l''empereur. Au palais de l''Amour, il peut annoncer un second attachement. %15% et %16% lui font perdre ses appuis.',
+    PartieCorps = 'La rate et l''estomac ; le côté gauche du corps ; le bras gauche.',
+    Aliments = 'Repas de travail en équipe, riz et bœuf, plats doux partagés.',
+    Objets = 'Outils d''organisation, agendas, tables de réunion, appuis et rampes.'
+WHERE numAstre = 58;
+
+UPDATE ASTRES SET
+    DescMeta = 'Les Trois Terrasses figurent les degrés qui mènent au ciel. Elles enseignent l''élévation pas à pas : chaque marche gravie doit être méritée, et celui qu''elles marquent monte par la constance plus que par l''éclat.',
+    Decription = 'Astre secondaire de l''Eau, de polarité Yang, rangé parmi les astres des honneurs, les Trois Terrasses se lisent avec %4%. Elles annoncent l''élévation sociale, les honneurs, les postes élevés et les titres. À la Personnalité, elles donnent une allure digne et le désir de s''élever. \par Réunies à %4%, elles forment le couple des terrasses et des sièges : rang, prestige et carrière régulière. Avec %110% et %109%, l''élévation passe par les études ; avec %27%, par l''autorité. %15% et %16% font des honneurs de façade.',
+    PartieCorps = 'Les reins et les genoux qui montent les marches ; la colonne vertébrale.',
+    Aliments = 'Gâteaux en étages, banquets d''honneur, poissons servis entiers, haricots.',
+    Objets = 'Escaliers et terrasses, estrades, podiums, échelles.'
+WHERE numAstre = 59;
+
+UPDATE ASTRES SET
+    DescMeta = 'La Porte du Deuil est le seuil du chagrin que chacun doit franchir. Elle enseigne l''acceptation de la séparation et la fidélité du souvenir ; celui qu''elle éprouve apprend que la tristesse honorée se change en sagesse.',
+    Decription = 'Astre tertiaire du Bois, de nature néfaste, rangé parmi les astres du deuil et placé d''après la branche de l''année dans le cortège de %66%, la Porte du Deuil annonce les chagrins, les séparations, les deuils et la mélancolie. À la Personnalité, elle fait une personne sérieuse, inquiète, marquée par les épreuves familiales. \par Avec %3%, elle forme le couple le plus redouté des années de deuil ; avec %18%, les nouvelles tristes arrivent de loin. Avec %77% et %76%, les larmes sont nombreuses. %72%, %44% et %50% en adoucissent la portée, et %22% ramène la joie.',
+    PartieCorps = 'Le foie qui retient le chagrin ; les yeux qui pleurent ; la poitrine oppressée.',
+    Aliments = 'Riz blanc et mets végétariens du deuil, thé amer, fruits d''offrande.',
+    Objets = 'Portes drapées de blanc, bandeaux de deuil, autels funéraires, photographies anciennes.'
+WHERE numAstre = 60;
+
+UPDATE ASTRES SET
+    DescMeta = 'Le Rapport au Trône est la parole écrite qui monte vers le souverain. Il enseigne la responsabilité de celui qui informe : la plume doit servir la vérité, car un rapport flatteur égare le prince et l''auteur.',
+    Decription = 'Astre tertiaire du Métal, de nature faste, rangé parmi les astres des lettres et appartenant au cycle des lettrés, le Rapport au Trône donne le talent d''écriture, l''éloquence, le goût de l''exposé clair et la réussite des requêtes. À la Personnalité, il fait une personne persuasive, douée pour le secrétariat, le journalisme ou la plaidoirie. \par Avec %3%, il fait l''orateur redouté des prétoires ; avec %110%, %109% et %24%, l''écrivain reconnu ; avec %8% brillant, le conférencier. Avec %47% ou %25%, les écrits attirent la critique ; %72% leur assure un bon accueil.',
+    PartieCorps = 'Les poumons et la voix ; le nez ; la peau des mains qui écrivent.',
+    Aliments = 'Thé de lettré, gâteaux de riz blanc, poires et mets piquants légers.',
+    Objets = 'Rapports et suppliques, encriers, papier de riz, machine à écrire, tribune.'
+WHERE numAstre = 61;
+
+UPDATE ASTRES SET
+    DescMeta = 'La Conception est l''instant où la vie se noue avant d''être visible. Elle enseigne que toute œuvre commence dans le secret et demande protection ; celui qu''elle marque porte en lui des projets qu''il doit laisser mûrir.',
+    Decription = 'Astre tertiaire de la Terre, de nature faste, septième étape du cycle de longévité, après %42% et avant %19%, la Conception annonce la naissance d''un projet, la gestation, les idées neuves et, au palais des Progénitures, une grossesse. À la Personnalité, elle fait une personne imaginative, parfois hésitante, qui change souvent d''idée avant de s''engager. \par Avec %11%, %43% ou %29%, elle signale une grossesse précoce ou inattendue ; avec %74%, une naissance heureuse. Avec %15%, les projets restent à l''état d''idée ; %58% et %30% aident à les faire aboutir.',
+    PartieCorps = 'Le ventre et la matrice ; la rate qui nourrit l''enfant à naître.',
+    Aliments = 'Mets de la femme enceinte : bouillie de riz, jujubes, œufs, soupes douces.',
+    Objets = 'Berceaux préparés, layettes, esquisses et plans, graines et semis.'
+WHERE numAstre = 62;
+
+UPDATE ASTRES SET
+    DescMeta = 'La Lune est le principe Yin du ciel : elle reçoit la lumière et la rend adoucie. Elle enseigne l''intériorité, la patience et la douceur qui nourrit ; l''âme qu''elle marque doit apprendre à refléter sans se perdre, et trouve sa plénitude dans le soin des siens et la contemplation.',
+    Decription = 'Astre majeur de l''Eau, de polarité Yin, du groupe du Trésor Céleste et des astres de la richesse, la Lune gouverne la douceur, la richesse tranquille, les biens immobiliers, la mère, l''épouse, les filles et la sensibilité. Brillante dans les palais de la nuit, de l''automne à l''hiver, elle fait une personne douce, raffinée, cultivée, qui accumule patiemment et jouit d''un foyer harmonieux. Déchue dans les palais du jour, elle apporte la mélancolie, l''instabilité des biens, des soucis avec les femmes de la famille et des maux des yeux. \par Elle forme couple avec %64% : lorsque tous deux brillent, la lumière est complète et la réussite assurée ; au palais du Sanglier, elle est dite « lune illuminant la porte du ciel ». Avec %71%, elle donne une grâce heureuse ; avec %70%, l''intelligence fine ; avec %36% ou %26%, la fortune foncière. %25% la voile : troubles des yeux, peine de la mère ou de l''épouse ; %28% et %35% la troublent, tandis que %110% et %109% en font une âme d''artiste.',
+    PartieCorps = 'Les reins et la vessie ; l''œil droit ; les cycles et les humeurs de la femme ; le sommeil.',
+    Aliments = 'Poissons et fruits de mer, lait, haricots blancs, châtaignes, gâteaux de lune.',
+    Objets = 'Miroirs d''argent, perles, lanternes, maisons et terres, draps et lingerie fine.'
+WHERE numAstre = 63;
+
+UPDATE ASTRES SET
+    DescMeta = 'Le Soleil est le principe Yang du ciel, la lumière qui donne sans compter. Il enseigne la générosité et la droiture : l''âme qu''il marque doit rayonner sans brûler, éclairer sans aveugler, et trouve sa grandeur à servir le bien commun plutôt que sa propre gloire.',
+    Decription = 'Astre majeur du Feu, de polarité Yang, du groupe de l''Empereur Pourpre, le Soleil gouverne le rayonnement, la générosité, la franchise, la renommée, le père, le mari et les fils. Brillant dans les palais du jour, du Tigre au Cheval, il fait une personne ouverte, active, généreuse, qui réussit dans la vie publique et jouit d''une bonne réputation. Déchu dans les palais de la nuit, il donne de l''agitation sans résultat, des efforts mal récompensés, des soucis liés au père ou au mari et des troubles de la vue. \par En couple avec %63%, il annonce la lumière complète lorsque tous deux brillent ; au palais du Chat, il est dit « soleil levant sur le mûrier ». Avec %8%, il dissipe l''obscurité de la parole et mène à la renommée ; avec %81%, %110% et %36%, il promet les concours et les honneurs. %25% le voile : maux des yeux, différends avec les hommes de la famille ; %32% et %9% l''exposent aux blessures de la tête. Avec %27%, il donne l''autorité publique.',
+    PartieCorps = 'Le cœur et le sang ; la tête ; l''œil gauche ; la tension artérielle.',
+    Aliments = 'Blé et pain, abricots, mouton rôti, mets amers et rouges, thé chaud.',
+    Objets = 'Lampes et projecteurs, objets dorés, miroirs, emblèmes solaires, drapeaux.'
+WHERE numAstre = 64;
+
+UPDATE ASTRES SET
+    DescMeta = 'Le Précepteur est le maître qui forme avant de laisser partir. Il enseigne la transmission et la reconnaissance envers ceux qui instruisent ; celui qu''il marque devient à son tour guide pour d''autres.',
+    Decription = 'Astre tertiaire du Métal, de polarité Yang, de nature faste, rangé parmi les astres des honneurs et placé d''après l''heure de naissance, le Précepteur se lit avec %48%. Il annonce le soutien d''un maître, les honneurs par le savoir, le goût de l''enseignement et une réputation de sérieux. À la Personnalité, il fait une personne posée, qui inspire confiance et aime transmettre. \par Avec %48%, il promet titres et promotions ; avec %2% et %24%, il favorise l''enseignement et la recherche. Avec %15% ou %16%, les maîtres font défaut ; avec %32%, l''enseignement devient sévère.',
+    PartieCorps = 'Les poumons et la poitrine ; la voix qui enseigne ; le nez.',
+    Aliments = 'Thé d''érudit, riz et poulet bouilli, poires au sirop, mets légers et clairs.',
+    Objets = 'Chaire et tableau, règles et baguettes d''enseignant, livres de référence, lunettes.'
+WHERE numAstre = 65;
+
+UPDATE ASTRES SET
+    DescMeta = 'Le Grand Maître de l''Année est le génie qui gouverne chaque année du cycle. Il enseigne le respect des temps et des autorités ; celui qui l''honore traverse l''année sans le heurter, celui qui le défie en reçoit les rigueurs.',
+    Decription = 'Astre secondaire du Feu, de nature néfaste, placé au palais de la branche de l''année, le Grand Maître de l''Année ouvre le cortège des douze génies annuels. Il donne l''autorité de l''année, les responsabilités, les procès, la franchise de parole et l''esprit critique. À la Personnalité, il fait une personne droite, sérieuse, qui dit ce qu''elle pense et s''attire parfois des inimitiés. \par Avec %3% et %54%, il forme le trigone décisif que l''on suit dans l''étude de la destinée : les astres qui l''accompagnent disent le sens de l''évolution, ascension ou chute. Avec %8% ou %25%, il annonce les querelles de paroles ; avec %110% et %109%, il fait l''orateur. En face de lui, %106% annonce les ruptures de l''année.',
+    PartieCorps = 'Le cœur et la tête ; la langue franche ; la tension des vaisseaux.',
+    Aliments = 'Mets de l''année nouvelle, gâteaux carrés de riz gluant, thé des vœux, abricots.',
+    Objets = 'Calendriers, almanachs, tablettes du génie de l''année, sceaux et mandats.'
+WHERE numAstre = 66;
+
+UPDATE ASTRES SET
+    DescMeta = 'Le Loup Avide est l''astre du désir sous toutes ses formes. Il enseigne que la soif de vivre peut conduire à la perte ou à la sagesse : l''âme qu''il marque doit éprouver les plaisirs pour en connaître le vide, et trouve sa voie lorsque son appétit se tourne vers l''art, la connaissance ou la quête spirituelle.',
+    Decription = 'Astre majeur de l''Eau, de polarité Yang, du Boisseau du Nord, du groupe du Trésor Céleste et des astres de l''amour, le Loup Avide gouverne les désirs, les plaisirs, la séduction, les talents multiples, l''ambition et la longévité. Brillant, notamment dans les palais de la Terre, il fait une personne habile, sociable, douée pour les arts, le commerce et la diplomatie, qui réussit souvent après la trentaine. Déchu, il apporte les excès, le jeu, la boisson, les liaisons compromettantes et la ruse. \par Avec %28% ou %35%, il forme l''alliance du feu et de l''avidité : fortune soudaine, souvent dans les affaires risquées. Avec %111%, la richesse vient tard mais solidement ; avec %104%, l''empereur est troublé par les plaisirs ; avec %34%, les excès conduisent aux ennuis judiciaires. Avec %9%, la tradition voit l''homme de plaisirs blessé par ses passions. %15% et %16% le ramènent vers la spiritualité ; %24% et %110% tournent ses talents vers les arts.',
+    PartieCorps = 'Le foie et les reins ; les organes génitaux ; les maladies nées des excès.',
+    Aliments = 'Vins et alcools, mets riches et épicés, viandes grasses, fruits de mer, desserts.',
+    Objets = 'Jeux et cartes, instruments de musique, coupes à vin, parfums et cosmétiques, bijoux.'
+WHERE numAstre = 67;
+
+UPDATE ASTRES SET
+    DescMeta = 'Le Dragon Vert est l''esprit du printemps qui monte de l''Orient. Il enseigne la confiance dans le renouveau : celui qu''il accompagne sait saisir le bon moment, car le dragon ne s''élève qu''avec les nuées.',
+    Decription = 'Astre tertiaire de l''Eau, de nature faste, appartenant au cycle des lettrés, le Dragon Vert annonce les joies, la réussite, les nouvelles heureuses et les occasions favorables. À la Personnalité, il fait une personne élégante, optimiste, qui sait profiter des circonstances. \par Avec %25%, dans les palais du Dragon et du Chien, il forme l''image du dragon au milieu des nuages : les obstacles eux-mêmes deviennent tremplins. Avec %26% ou %27%, il annonce une promotion ; avec %22%, des fêtes. %15% et %16% lui font manquer ses occasions.',
+    PartieCorps = 'Les reins et les eaux du corps ; le dos souple ; les oreilles.',
+    Aliments = 'Poissons frais, crevettes, thé vert de printemps, soupes de haricots mungo.',
+    Objets = 'Ornements au dragon, bannières vertes, cerfs-volants, jade vert.'
+WHERE numAstre = 68;
+
+UPDATE ASTRES SET
+    DescMeta = 'Les Sept Meurtres sont l''astre du général, le Métal qui tranche pour défendre. Ils enseignent la maîtrise de la violence : la force destructrice, si elle est mise au service d''une cause juste, devient courage et protection ; l''âme qu''ils marquent doit apprendre à porter l''épée sans s''y blesser.',
+    Decription = 'Astre majeur du Métal, de polarité Yang, du Boisseau du Sud et du groupe du Trésor Céleste, les Sept Meurtres gouvernent l''énergie guerrière, les décisions tranchantes, l''indépendance, le commandement et les dangers. Brillants, notamment dans les palais du Rat, du Tigre, du Cheval et du Singe, ils font le chef, le militaire, l''entrepreneur qui réussit par l''audace et après des luttes. Déchus, ils apportent les accidents, les blessures, les conflits et une vie heurtée. \par Avec %104%, ils sont dits « tueurs changés en pouvoir » : la violence devient autorité légitime. Avec %26%, %36% ou %27%, ils font la fortune par l''effort ; avec %111%, la rigueur en affaires. Avec %32%, %75% ou %28%, les blessures et les opérations sont à craindre ; avec %34%, les entreprises sont risquées. %110% et %109% les adoucissent sans les changer.',
+    PartieCorps = 'Les poumons et les voies respiratoires ; les os ; les blessures et les cicatrices.',
+    Aliments = 'Viandes rouges et gibier, poulet épicé, mets piquants, alcools blancs.',
+    Objets = 'Sabres, armes, uniformes, outils de métal, trophées, galons.'
+WHERE numAstre = 69;
+
+UPDATE ASTRES SET
+    DescMeta = 'Le Mécanisme Céleste est l''intelligence qui perçoit les rouages du monde. Il enseigne que tout est lié et que chaque cause a son effet : l''âme qu''il marque cherche la loi derrière les apparences, et doit apprendre à calmer l''agitation de l''esprit pour en saisir le sens.',
+    Decription = 'Astre majeur du Bois, de polarité Yin, du Boisseau du Sud et du groupe de l''Empereur Pourpre, le Mécanisme Céleste gouverne l''intelligence, l''habileté, l''esprit d''invention, la stratégie et le mouvement. Brillant, il fait le conseiller, l''ingénieur, le technicien, le chercheur, une personne ingénieuse, serviable et prudente. Déchu, il rend inquiet, nerveux, changeant, et expose aux maux des membres et du système nerveux. \par Avec %63%, %71% et %81%, il forme la configuration des serviteurs de l''État : carrière régulière dans l''administration ou l''enseignement. Avec %8%, il donne un esprit vif et spéculatif ; avec %81% au même palais, il tourne vers la stratégie, la religion ou la médecine. %15% et %16% le rendent chimérique ; %25% fait douter de tout ; %26% et %24% font reconnaître ses talents.',
+    PartieCorps = 'Le foie et la vésicule biliaire ; les membres, les tendons ; le système nerveux.',
+    Aliments = 'Prunes et fruits acides, jeunes pousses, ciboulette, haricots rouges.',
+    Objets = 'Machines et mécanismes, horloges, outils de précision, ordinateurs, cartes et plans.'
+WHERE numAstre = 70;
+
+UPDATE ASTRES SET
+    DescMeta = 'L''Enfant Céleste est la part d''innocence que le ciel garde en chacun. Il enseigne le bonheur simple et la confiance ; l''âme qu''il marque doit toutefois apprendre à grandir, car la douceur qui ne se met jamais à l''épreuve devient paresse.',
+    Decription = 'Astre majeur de l''Eau, de polarité Yang, du Boisseau du Sud et du groupe de l''Empereur Pourpre, l''Enfant Céleste gouverne la douceur, le bonheur simple, le goût du confort, la bonté et les plaisirs paisibles ; il est un astre de bonne fortune. Brillant, il fait une personne aimable, adaptable, souvent épargnée par les grandes épreuves, qui réussit après avoir commencé modestement. Déchu, il rend indolent, changeant, porté aux plaisirs faciles et aux émotions instables. \par Avec %63%, il donne grâce et sensibilité ; avec %81%, bienveillance et vocation de service ; avec %8%, des émotions difficiles et des débuts pénibles. Avec %27% ou %24%, il se réveille et agit. %25% le rend capricieux ; %32% et %9% lui imposent des épreuves qui le font mûrir.',
+    PartieCorps = 'La vessie et les reins ; les oreilles ; les liquides du corps.',
+    Aliments = 'Friandises, lait sucré, soupes de haricots, mets d''enfance, fruits tendres.',
+    Objets = 'Jouets, lits moelleux, coussins, objets de loisir, vêtements confortables.'
+WHERE numAstre = 71;
+
+UPDATE ASTRES SET
+    DescMeta = 'La Vertu Céleste est la bonté qui descend du ciel sur ceux qui la méritent. Elle enseigne que la protection suit la vertu : celui qu''elle accompagne agit avec droiture, et les malheurs se détournent de son chemin.',
+    Decription = 'Astre tertiaire du Feu, de polarité Yang, de nature faste, l''un des quatre astres de vertu et des astres protecteurs, la Vertu Céleste se lit avec %44%. Elle apporte la protection contre le malheur, la bonté, la piété et l''aide des personnes haut placées. À la Personnalité, elle fait une personne droite, pieuse, généreuse. \par Avec %44%, elle forme le couple des deux vertus, qui dissout une grande part des malheurs du palais. Elle adoucit %75%, %3%, %60% et %16%. Avec %104% ou %81%, elle donne une réputation de sagesse ; au palais de l''Amour, un conjoint de bonne moralité.',
+    PartieCorps = 'Le cœur serein ; le sang pur ; la poitrine ouverte.',
+    Aliments = 'Mets végétariens des jours de fête, riz rouge, thé offert aux moines.',
+    Objets = 'Talismans protecteurs, chapelets, livres de prières, statues de bodhisattva.'
+WHERE numAstre = 72;
+
+UPDATE ASTRES SET
+    DescMeta = 'La Délivrance Céleste est la main du ciel qui retire le fardeau. Elle enseigne que la grâce répond à la prière sincère ; celui qu''elle marque apprend qu''aucune épreuve n''est sans issue.',
+    Decription = 'Astre tertiaire du Feu, de polarité Yang, de nature faste, rangé parmi les astres protecteurs et placé d''après le mois, la Délivrance Céleste se lit avec %14%. Elle annonce la fin des épreuves et des maladies, le règlement des litiges et la libération des contraintes. À la Personnalité, elle fait une personne optimiste, qui se tire des mauvais pas. \par Avec %14% et %21%, elle forme la triade des délivrances. Elle tempère %75%, %54%, %25% et les accidents annoncés par %28% ; au palais de la Santé, avec %95%, elle annonce une bonne guérison.',
+    PartieCorps = 'Le cœur soulagé ; la poitrine qui se libère ; le sang qui circule.',
+    Aliments = 'Tisanes rafraîchissantes, soupes de haricots mungo, melon d''hiver, thé au lotus.',
+    Objets = 'Chaînes brisées, lettres de grâce, remèdes, portes ouvertes.'
+WHERE numAstre = 73;
+
+UPDATE ASTRES SET
+    DescMeta = 'La Joie Céleste est l''allégresse qui salue la vie nouvelle. Elle enseigne que la joie partagée grandit : celui qu''elle touche reçoit le bonheur en le célébrant avec d''autres.',
+    Decription = 'Astre secondaire de l''Eau, de polarité Yang, rangé parmi les astres de l''amour et placé d''après la branche de l''année, la Joie Céleste se tient toujours en face de %29%. Elle annonce les mariages, les naissances, les réjouissances et les bonnes nouvelles. À la Personnalité, elle donne un caractère gai, aimable, souriant. \par Avec %29%, %11% et %22%, elle annonce une année de noces ou de naissance. Avec %62%, une naissance attendue ; avec %38% et %51%, un événement honorable. Avec %77% ou %60%, la joie se mêle de larmes ; %15% et %79% la rendent fugace.',
+    PartieCorps = 'Les reins et la fécondité ; les oreilles qui reçoivent les bonnes nouvelles ; le rire.',
+    Aliments = 'Gâteaux de noces, graines de pastèque, riz gluant au gấc, vin de riz doux.',
+    Objets = 'Caractère double bonheur, faire-part, berceau décoré, lanternes, pétards.'
+WHERE numAstre = 74;
+
+UPDATE ASTRES SET
+    DescMeta = 'Le Châtiment Céleste est la loi qui retranche pour guérir. Il enseigne la discipline intérieure : celui qui s''impose la règle n''a pas à la subir ; tourné vers soi, le châtiment devient ascèse et rectitude.',
+    Decription = 'Astre secondaire du Feu, de polarité Yang, de nature néfaste, rangé parmi les astres de la maladie et placé d''après le mois, le Châtiment Céleste se lit avec %87%. Il gouverne la discipline, la justice, la chirurgie, les sanctions, les blessures et les procès. Bien placé, notamment dans les palais du Tigre, du Chat, du Singe et du Coq, il fait le juge, le militaire, le chirurgien, un caractère sévère et intègre. Mal placé, il apporte les accidents, les opérations et les démêlés judiciaires. \par Avec %93% ou %104%, il fait l''homme de loi respecté ; avec %34%, le policier ou le juge, mais aussi le risque d''entraves. Avec %32%, %69% ou %31%, les blessures par le fer sont à craindre ; avec %87%, l''attrait et la sévérité se disputent la personne. %95% en fait un chirurgien ; %72% et %73% en adoucissent les coups.',
+    PartieCorps = 'Le sang et les vaisseaux ; la peau et les cicatrices ; les organes opérés.',
+    Aliments = 'Aliments amers et purgatifs, mets sans sel des régimes, eau chaude, jeûnes.',
+    Objets = 'Scalpels et instruments de chirurgie, lois et règlements, menottes, fouets, balances.'
+WHERE numAstre = 75;
+
+UPDATE ASTRES SET
+    DescMeta = 'La Vacuité Céleste est le vide que l''âme ressent quand le monde ne la comble pas. Elle enseigne que cette tristesse sans cause est un appel : celui qu''elle marque trouve la paix en cherchant un sens plus haut que les biens.',
+    Decription = 'Astre secondaire de l''Eau, de polarité Yin, de nature néfaste, rangé parmi les astres du deuil et placé d''après la branche de l''année, la Vacuité Céleste se lit avec %77%. Elle annonce la tristesse, les soucis sans cause apparente, les projets creux et une voix plaintive. À la Personnalité, elle fait une personne inquiète, songeuse, mais aussi profonde. \par Avec %77%, dans les palais du Rat et du Cheval, la tradition voit la gloire au terme des épreuves ; ailleurs, les chagrins dominent. Avec %15% et %79%, le vide devient quête spirituelle. %22% et %74% chassent la mélancolie.',
+    PartieCorps = 'Les reins et les poumons affaiblis ; la voix faible ; le souffle court.',
+    Aliments = 'Bouillons clairs, thé léger, aliments creux et légers, eau tiède.',
+    Objets = 'Vases vides, cloches de bronze, flûtes, maisons désertes.'
+WHERE numAstre = 76;
+
+UPDATE ASTRES SET
+    DescMeta = 'Les Pleurs Célestes sont les larmes qui lavent. Ils enseignent que le chagrin exprimé se dissout et que la compassion naît de la souffrance connue ; celui qu''ils marquent apprend à consoler.',
+    Decription = 'Astre secondaire de l''Eau, de polarité Yang, de nature néfaste, rangé parmi les astres du deuil et placé d''après la branche de l''année, les Pleurs Célestes se lisent avec %76%. Ils annoncent les chagrins, les larmes, les lamentations, mais aussi la voix forte et l''art de la parole. À la Personnalité, ils font une personne sensible, émotive, qui vit intensément ses peines. \par Avec %76%, dans les palais du Rat et du Cheval, ils annoncent la réussite après les épreuves et une renommée acquise par la parole ; ailleurs, les deuils et les déceptions. Avec %60% et %3%, les larmes sont celles du deuil ; avec %110% et %109%, les émotions se font poésie.',
+    PartieCorps = 'Les yeux et les larmes ; les poumons et la gorge ; les reins.',
+    Aliments = 'Mets salés par les larmes, soupes d''algues, riz de deuil, thé froid.',
+    Objets = 'Mouchoirs, instruments de lamentation, tambours funéraires, poèmes élégiaques.'
+WHERE numAstre = 77;
+
+UPDATE ASTRES SET
+    DescMeta = 'Le Chef Céleste est la lumière du protecteur qui vient de jour. Il enseigne que l''aide reçue oblige à aider : celui qu''il marque devient à son tour guide et parrain pour ceux qui le suivent.',
+    Decription = 'Astre secondaire du Feu, de polarité Yang, du Boisseau du Sud, rangé parmi les six astres favorables et placé d''après le tronc de l''année, le Chef Céleste fait couple avec %94%. Il apporte la protection des personnes haut placées, les appuis visibles, la première place aux concours, une réputation de sérieux. À la Personnalité, il fait une personne estimée, qui occupe volontiers la première place. \par Avec %94%, il forme le couple des protecteurs de jour et de nuit, promesse de soutiens constants. Avec %110%, %109% et %24%, il assure la réussite aux examens ; avec %104% ou %64%, il ouvre les portes du pouvoir. %15% et %16% font disparaître les protecteurs au mauvais moment.',
+    PartieCorps = 'Le cœur et la tête ; le front haut ; le sang.',
+    Aliments = 'Mets servis en premier aux invités d''honneur, abricots, mouton, thé d''accueil.',
+    Objets = 'Insignes de chef, premier prix, lettres de parrainage, couronnes de laurier.'
+WHERE numAstre = 78;
+
+UPDATE ASTRES SET
+    DescMeta = 'Le Néant Céleste est le vide du ciel d''où tout procède et où tout retourne. Il enseigne la vanité des illusions et la liberté du détachement ; celui qu''il marque perd ce qu''il croyait tenir pour trouver ce qui ne se perd pas.',
+    Decription = 'Astre secondaire du Feu, de nature néfaste, placé d''après la branche de l''année, le Néant Céleste annonce les illusions, les projets vains, les promesses sans suite et les pertes par excès de confiance. Il donne aussi l''ingéniosité et le goût de la philosophie. À la Personnalité, il fait une personne rêveuse, habile en paroles, parfois rusée. \par Avec %11%, l''amour passe comme il est venu ; avec %15% et %16%, les pertes s''ajoutent aux pertes. Avec %23% ou %7%, il pousse vers la religion ; avec %70%, vers la spéculation intellectuelle. %104% et %83% limitent ses effets.',
+    PartieCorps = 'Le cœur et l''esprit ; les vertiges ; le souffle.',
+    Aliments = 'Jeûnes, nourriture de temple, riz soufflé, boissons légères.',
+    Objets = 'Bulles, ballons, mirages et reflets, bols vides, cloches de pagode.'
+WHERE numAstre = 79;
+
+UPDATE ASTRES SET
+    DescMeta = 'Le Filet du Ciel est le filet que le ciel tend au point où le jour commence. Il enseigne que nul n''échappe aux conséquences de ses actes, et que la patience dénoue ce que l''agitation resserre.',
+    Decription = 'Astre tertiaire de la Terre, de polarité Yang, de nature néfaste, le Filet du Ciel se tient toujours au palais du Dragon et se lit avec %17%, toujours au palais du Chien, en face. Il annonce les entraves, les pièges, les retards, les situations dont on ne sort qu''avec effort. À la Personnalité, il fait une vie où les premières années sont contraintes. \par Avec %104% et %93% dans les palais du Dragon et du Chien, l''autorité est prise dans les filets ; %69% et %45% les rompent par la force. Les délivrances %21%, %73% et %14% relâchent les mailles, et %36% apporte les moyens de s''en dégager.',
+    PartieCorps = 'Les chairs et les muscles engourdis ; l''estomac noué ; les membres entravés.',
+    Aliments = 'Nouilles enchevêtrées, vermicelles, mets en filet, pâtes de riz.',
+    Objets = 'Filets de pêche, rets et pièges, toiles d''araignée, grillages.'
+WHERE numAstre = 80;
