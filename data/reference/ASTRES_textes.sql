@@ -658,3 +658,275 @@ UPDATE ASTRES SET
     Aliments = 'Nouilles enchevêtrées, vermicelles, mets en filet, pâtes de riz.',
     Objets = 'Filets de pêche, rets et pièges, toiles d''araignée, grillages.'
 WHERE numAstre = 80;
+
+UPDATE ASTRES SET
+    DescMeta = 'La Poutre Céleste est la poutre maîtresse qui soutient la maison : l''astre de l''ancien, du sage et du protecteur. Elle enseigne que la vraie force est de porter les autres ; l''âme qu''elle marque doit apprendre à protéger sans dominer et à vieillir en sagesse, car sa mission est d''abriter.',
+    Decription = 'Astre majeur du Bois, de polarité Yin, du Boisseau du Sud et du groupe du Trésor Céleste, la Poutre Céleste gouverne la protection, la sagesse, la longévité, la bienveillance envers les faibles, la médecine et la religion ; on la nomme l''astre de l''ombre protectrice, qui change les malheurs en bonheurs. Brillante, elle fait le sage, le médecin, le magistrat, l''enseignant, une personne mûre avant l''âge, respectée, qui sort indemne des dangers. Déchue, elle rend errant, solitaire, donneur de leçons, et fait vivre des épreuves dont on ne sort qu''à demi. \par Avec %64% dans le palais du Chat, et %110% et %36%, elle forme la configuration des lauréats : réussite aux concours et carrière d''honneur. Avec %70%, elle donne la stratégie, la religion ou la médecine ; avec %71%, la bonté et la vie paisible. Avec %32% ou %75%, elle protège dans les procès et les opérations. %82% dans les palais du Serpent et du Sanglier la pousse aux voyages sans repos ; %15% et %16% la tournent vers la vie spirituelle.',
+    PartieCorps = 'Le foie et la vésicule biliaire ; l''estomac et la poitrine ; les tendons des personnes âgées.',
+    Aliments = 'Plantes médicinales, infusions amères et acides, prunes, bouillons fortifiants des anciens.',
+    Objets = 'Poutres et charpentes, remèdes et pharmacie, cannes, ouvrages de sagesse, autels.'
+WHERE numAstre = 81;
+
+UPDATE ASTRES SET
+    DescMeta = 'Le Cheval Céleste est le coursier qui porte le destin d''un lieu à l''autre. Il enseigne que le mouvement est une chance quand il a un but ; celui qu''il marque doit apprendre où il court, sinon le voyage devient fuite.',
+    Decription = 'Astre secondaire du Feu, de polarité Yang, rangé parmi les astres de la richesse et placé d''après la branche de l''année, le Cheval Céleste ne se tient que dans les palais du Tigre, du Serpent, du Singe et du Sanglier. Il gouverne le mouvement, les voyages, les déplacements, les changements et l''activité. À la Personnalité, il fait une personne active, entreprenante, qui aime bouger et réussit loin de son lieu de naissance. \par Avec %36% ou %26%, il forme la rencontre du cheval et des biens : richesse par le commerce et les voyages. Avec %75%, il devient cheval de guerre, et %28% lui donne la fougue du combat. Sous %99% ou %105%, le cheval est entravé : projets de départ bloqués. Avec %15% ou %16%, les voyages coûtent ; avec %40%, ils exposent aux accidents.',
+    PartieCorps = 'Les jambes et les pieds ; le cœur qui bat vite ; la circulation du sang.',
+    Aliments = 'Mets de voyage : provisions sèches, viande de cheval séchée, thé de route.',
+    Objets = 'Chevaux et véhicules, selles, valises, billets de voyage, fers à cheval.'
+WHERE numAstre = 82;
+
+UPDATE ASTRES SET
+    DescMeta = 'Le Trésor Céleste est la Terre qui reçoit, garde et nourrit. Il est le reflet de l''empereur au Sud comme l''Empereur Pourpre règne au Nord. Il enseigne que gouverner, c''est pourvoir ; l''âme qu''il marque doit apprendre à conserver sans avarice et à nourrir sans se vider, car son rôle est de tenir les réserves du monde.',
+    Decription = 'Astre majeur de la Terre, de polarité Yang, du Boisseau du Sud, chef du groupe qui porte son nom et rangé parmi les astres de la richesse, le Trésor Céleste gouverne la richesse, la prudence, le sens de la gestion, la stabilité et la générosité mesurée. Brillant, il fait une personne posée, digne, bon administrateur, qui accumule et protège, et jouit d''une vie matérielle stable. Moins bien placé, il rend conservateur, méfiant, attaché au confort et aux apparences. \par Reflet de %104%, il forme avec lui le couple de l''empereur et du trésor, de grande puissance dans les palais du Tigre et du Singe. Avec %36% ou %26%, le trésor est plein ; avec %111%, la gestion devient fortune. Il redoute %15% et %16%, qui le vident, et les barres %99% et %105% : la tradition parle alors de trésor ouvert aux quatre vents. Il tempère la violence de %69% et de %32%, et adoucit %25%.',
+    PartieCorps = 'L''estomac et la rate ; la digestion ; les chairs et la corpulence.',
+    Aliments = 'Riz et céréales en abondance, bœuf, jujubes, miel, gâteaux de patate douce.',
+    Objets = 'Coffres-forts, greniers, banques, registres comptables, clés des réserves, jarres.'
+WHERE numAstre = 83;
+
+UPDATE ASTRES SET
+    DescMeta = 'Le Bonheur Céleste est la bénédiction qui récompense la droiture silencieuse. Il enseigne que la joie la plus sûre vient du devoir accompli ; celui qu''il touche reçoit des faveurs qu''il n''a pas demandées.',
+    Decription = 'Astre tertiaire de la Terre, de polarité Yin, de nature faste, rangé parmi les astres protecteurs et placé d''après le tronc de l''année, le Bonheur Céleste se lit avec %85%. Il annonce les faveurs, les aides inattendues, la sérénité et la protection des maîtres spirituels. À la Personnalité, il fait une personne heureuse de peu, bienveillante, souvent religieuse. \par Avec %85%, il forme le couple des honneurs et des bonheurs : protection officielle et faveurs durables. Avec %81% ou %72%, il oriente vers la religion ; avec %26%, vers l''aisance. %15% et %79% rendent ses faveurs passagères.',
+    PartieCorps = 'L''estomac en paix ; la rate ; le ventre détendu.',
+    Aliments = 'Riz gluant des offrandes, fruits de la pagode, gâteaux de haricots sucrés.',
+    Objets = 'Porte-bonheur, amulettes, encensoirs, rouleaux de bénédiction.'
+WHERE numAstre = 84;
+
+UPDATE ASTRES SET
+    DescMeta = 'Le Mandarin Céleste est le fonctionnaire du ciel qui veille sur ceux qui servent bien. Il enseigne l''intégrité dans la charge : l''honneur qui vient d''en haut ne demeure que chez celui qui ne trahit pas sa mission.',
+    Decription = 'Astre tertiaire du Feu, de polarité Yang, de nature faste, rangé parmi les astres protecteurs et placé d''après le tronc de l''année, le Mandarin Céleste se lit avec %84%. Il annonce les honneurs, la protection officielle, les promotions et une conduite digne. À la Personnalité, il fait une personne respectable, attirée par les fonctions publiques. \par Avec %84%, il apporte une protection double ; avec %20% et %56%, des postes officiels ; avec %104%, une autorité reconnue. %99% et %105% retardent les honneurs, %25% les fait contester.',
+    PartieCorps = 'Le cœur et la tête ; le sang bien réglé ; le port altier.',
+    Aliments = 'Banquets de mandarins, mouton rôti, blé, thé offert en signe de respect.',
+    Objets = 'Chapeaux et robes de mandarin, tablettes d''audience, sceaux de fonction.'
+WHERE numAstre = 85;
+
+UPDATE ASTRES SET
+    DescMeta = 'La Noblesse Céleste est la noblesse du cœur plus que du sang. Elle enseigne que l''honneur se gagne par les bienfaits rendus ; celui qu''elle marque attire les protecteurs parce qu''il protège lui-même.',
+    Decription = 'Astre secondaire de la Terre, de polarité Yin, de nature faste, rangé parmi les astres des honneurs, la Noblesse Céleste se lit avec %1%. Elle annonce les bienfaits, la protection, la reconnaissance et l''estime des autres. À la Personnalité, elle donne une noblesse de manières, de la dignité et de la loyauté. \par Réunie à %1%, elle forme le couple de la grâce et de la noblesse : examens réussis, appuis et honneurs. Avec %78% et %94%, les protecteurs sont nombreux ; avec %24%, la réputation s''établit. %15% et %16% font tarder les bienfaits.',
+    PartieCorps = 'La rate et l''estomac ; la bouche ; les chairs bien nourries.',
+    Aliments = 'Mets raffinés des grandes maisons, riz parfumé, jujubes et miel.',
+    Objets = 'Titres de noblesse, blasons, bijoux de famille, vaisselle fine.'
+WHERE numAstre = 86;
+
+UPDATE ASTRES SET
+    DescMeta = 'La Séduction Céleste est le charme qui trouble l''âme et le corps. Elle enseigne la vigilance envers ses propres désirs : tourné vers l''art ou la guérison, le charme élève ; abandonné à lui-même, il enchaîne.',
+    Decription = 'Astre secondaire de l''Eau, de polarité Yin, de nature néfaste, rangé parmi les astres de l''amour et placé d''après le mois, la Séduction Céleste se lit avec %75% et s''accompagne de %95%. Elle apporte les plaisirs, le charme trouble, les excès, les amours secrètes, mais aussi le sens esthétique et l''intuition. À la Personnalité, elle fait une personne attirante, sensuelle, parfois mélancolique. \par Avec %11% et %67%, la passion domine et les excès menacent ; avec %75%, l''attrait et la sévérité se heurtent. Avec %95%, elle tourne vers la médecine ou la pharmacie. %72% et %44% retiennent ses excès ; %25% fait des secrets amoureux une source d''ennuis.',
+    PartieCorps = 'Les reins et les organes génitaux ; les maladies vénériennes ; les humeurs froides.',
+    Aliments = 'Vins doux, alcools de fruits, mets aphrodisiaques, huîtres et fruits de mer.',
+    Objets = 'Parfums capiteux, fards, lingerie, lettres d''amour, miroirs de poche.'
+WHERE numAstre = 87;
+
+UPDATE ASTRES SET
+    DescMeta = 'Le Messager Céleste porte les avertissements du ciel. Il enseigne l''écoute des signes : celui qui reçoit à temps la mauvaise nouvelle peut en réparer les effets ; la prudence change le malheur annoncé en épreuve surmontée.',
+    Decription = 'Astre tertiaire de l''Eau, de polarité Yin, de nature néfaste, rangé parmi les astres de la maladie, le Messager Céleste se tient toujours au palais de la Santé et se lit avec %91%, qui garde celui de l''Entourage. Il annonce les mauvaises nouvelles, les maladies soudaines et les contrariétés. Dans l''étude des périodes, le palais où passe la décennie ou l''année prend ses effets. \par Avec %91%, il encadre la vie de deux avertissements. Quand une période tombe sur son palais, avec %25% ou %16%, la santé doit être surveillée. %95% et %73% l''adoucissent, et un astre majeur brillant dans la période en atténue les nouvelles.',
+    PartieCorps = 'Les reins et la vessie ; les maladies subites ; l''ouïe.',
+    Aliments = 'Eaux froides, mets trop salés, restes mal conservés : ce que l''astre invite à éviter.',
+    Objets = 'Lettres et télégrammes, messages de mauvaise nouvelle, sonnettes, enveloppes noires.'
+WHERE numAstre = 88;
+
+UPDATE ASTRES SET
+    DescMeta = 'Le Talent Céleste est le don reçu en naissant. Il enseigne que le talent est une dette envers le ciel : négligé, il s''étiole ; cultivé, il sert autrui et honore celui qui l''a reçu.',
+    Decription = 'Astre tertiaire de la Terre, de polarité Yang, de nature faste, le Talent Céleste se lit avec %90%. Il annonce les dons naturels, l''intelligence pratique, l''habileté et la capacité d''apprendre vite. À la Personnalité, il fait une personne douée, ingénieuse, qui brille dans un domaine précis. \par Avec %90%, il annonce un talent qui s''exerce longtemps ; avec %70% ou %110%, une intelligence technique ou littéraire ; avec %67%, des talents multiples. Placé avec des astres néfastes, le talent sert à de mauvaises fins ; %15% le disperse.',
+    PartieCorps = 'La rate et les mains habiles ; la bouche qui goûte ; les chairs.',
+    Aliments = 'Mets préparés avec adresse, gâteaux de riz ouvragés, jujubes farcies.',
+    Objets = 'Outils d''artisan, instruments de musique, pinceaux, œuvres faites main.'
+WHERE numAstre = 89;
+
+UPDATE ASTRES SET
+    DescMeta = 'La Longévité Céleste est le souffle qui dure. Elle enseigne que la longue vie se nourrit de calme et de bienveillance ; celui qu''elle marque apprend à ménager son souffle et à vieillir sans amertume.',
+    Decription = 'Astre tertiaire de la Terre, de polarité Yin, de nature faste, la Longévité Céleste se lit avec %89%. Elle annonce une santé solide, une vie longue, la bonté et la sérénité. À la Personnalité, elle donne un caractère paisible, patient, bienveillant. \par Avec %81%, la longévité se double de sagesse ; avec %36% et %83%, d''une vieillesse aisée. Avec %89%, les talents durent toute la vie. %5%, %108% ou %15% en diminuent les effets sans les effacer.',
+    PartieCorps = 'La rate et l''estomac qui digèrent bien ; les chairs fermes ; les dents des anciens.',
+    Aliments = 'Pêches de longévité, bouillie de riz aux jujubes, patates douces, nouilles longues.',
+    Objets = 'Caractère de longévité brodé, pins et grues en peinture, cannes sculptées.'
+WHERE numAstre = 90;
+
+UPDATE ASTRES SET
+    DescMeta = 'La Blessure Céleste rappelle que les autres peuvent nous blesser là où nous les avons laissés entrer. Elle enseigne le discernement dans les liens : celui qu''elle marque choisit ses compagnons avec soin et pardonne sans oublier la leçon.',
+    Decription = 'Astre tertiaire de la Terre, de polarité Yang, de nature néfaste, rangé parmi les astres de la maladie, la Blessure Céleste se tient toujours au palais de l''Entourage et se lit avec %88%, qui garde celui de la Santé. Elle annonce les déboires venus de l''entourage, les trahisons d''amis, les pertes par la faute d''autrui et les peines morales. \par Quand une décennie ou une année passe sur son palais, avec %16% ou %25%, il faut craindre les pertes et les chagrins. %72%, %44% et %21% en adoucissent l''effet, et un astre majeur brillant en fait une simple épreuve.',
+    PartieCorps = 'L''estomac noué par les contrariétés ; la rate ; les chairs meurtries.',
+    Aliments = 'Repas partagés avec des inconnus, mets offerts par intérêt, nourriture trop lourde.',
+    Objets = 'Lettres de rupture, promesses non tenues, dettes impayées, objets prêtés non rendus.'
+WHERE numAstre = 91;
+
+UPDATE ASTRES SET
+    DescMeta = 'La Cuisine Céleste est le foyer qui nourrit le monde. Elle enseigne que partager la nourriture est la première des vertus ; celui qu''elle marque reçoit l''abondance en proportion de ce qu''il donne à manger.',
+    Decription = 'Astre tertiaire de la Terre, de nature faste, rangé parmi les astres de la richesse et placé d''après le tronc de l''année, la Cuisine Céleste annonce la bonne table, l''abondance de nourriture, les revenus liés à l''alimentation et l''hospitalité. À la Personnalité, elle fait une personne gourmande, accueillante, douée pour la cuisine ou le commerce de bouche. \par Avec %36% ou %26%, la table est riche et le commerce prospère ; avec %22%, les banquets se multiplient. Avec %10% et %98%, la gourmandise coûte cher ; avec %6%, elle fatigue l''estomac.',
+    PartieCorps = 'L''estomac et la bouche ; la rate qui transforme les aliments ; le goût.',
+    Aliments = 'Banquets et grandes tablées, bœuf braisé, riz gluant, mets sucrés, jujubes et miel.',
+    Objets = 'Marmites, fourneaux, baguettes et bols, garde-manger, restaurants.'
+WHERE numAstre = 92;
+
+UPDATE ASTRES SET
+    DescMeta = 'Le Ministre Céleste est le sceau qui sert l''empereur. Il enseigne la loyauté et la justice : celui qui tient le sceau ne l''utilise pas pour lui-même. L''âme qu''il marque trouve sa grandeur dans le service, la mesure et la défense de ceux qui n''ont pas de voix.',
+    Decription = 'Astre majeur de l''Eau, de polarité Yang, du Boisseau du Sud et du groupe du Trésor Céleste, le Ministre Céleste gouverne la loyauté, le sens du service, la justice, la protection et l''élégance ; on le nomme astre du sceau. Brillant, il fait une personne digne, serviable, équitable, qui réussit dans les fonctions de confiance, l''administration ou la mode. Déchu, il rend hésitant, dépendant de l''avis d''autrui, et expose à porter les fautes des autres. \par Avec %104% dans les palais du Dragon et du Chien, il est pris dans les filets de %80% et %17%. Placé entre %34% et %75%, il est dit « sceau entre le prisonnier et le châtiment » : risque de procès. Avec %26% et %36% de part et d''autre, il est dit « sceau entre deux prospérités » : fortune et honneurs. Il tempère %25% et %32%, et avec %20% et %56% annonce une fonction officielle.',
+    PartieCorps = 'La vessie et les reins ; la peau et le visage ; les voies urinaires.',
+    Aliments = 'Poissons et fruits de mer, soupes claires, haricots, mets servis avec cérémonie.',
+    Objets = 'Sceaux de fonction, vêtements de cérémonie, uniformes, coffrets à sceau, tissus fins.'
+WHERE numAstre = 93;
+
+UPDATE ASTRES SET
+    DescMeta = 'Le Sommet Céleste est le protecteur qui vient de nuit, discrètement. Il enseigne que l''aide la plus précieuse est celle qui ne se montre pas ; celui qu''il marque sait reconnaître ses bienfaiteurs cachés.',
+    Decription = 'Astre secondaire du Feu, de polarité Yin, du Boisseau du Sud, rangé parmi les six astres favorables et placé d''après le tronc de l''année, le Sommet Céleste fait couple avec %78%. Il apporte l''aide discrète des protecteurs, les recommandations, les succès aux examens et une réputation honnête. À la Personnalité, il fait une personne distinguée, qui inspire la confiance. \par Avec %78%, il forme le couple des protecteurs de jour et de nuit. Avec %110% et %109%, il favorise les concours ; avec %63% ou %93%, les appuis féminins ou administratifs. %15% et %16% font disparaître les protecteurs, %25% les rend méfiants.',
+    PartieCorps = 'Le cœur et les vaisseaux ; la tête ; la poitrine.',
+    Aliments = 'Mets servis lors des visites nocturnes, gâteaux de riz, thé au lotus.',
+    Objets = 'Lettres de recommandation secrètes, lanternes de nuit, sceaux privés.'
+WHERE numAstre = 94;
+
+UPDATE ASTRES SET
+    DescMeta = 'Le Médecin Céleste est le don de guérir que le ciel confie à certains. Il enseigne que soigner est un service sacré : celui qu''il marque doit d''abord se soigner lui-même, de corps et d''esprit, pour guérir les autres.',
+    Decription = 'Astre tertiaire de l''Eau, de nature faste, rangé parmi les astres de la maladie et placé d''après le mois, le Médecin Céleste accompagne toujours %87%. Il annonce la guérison, les dons pour les soins, la pharmacie et l''herboristerie. À la Personnalité, il fait une personne attentive à la santé, attirée par les métiers de soin. \par Avec %81% ou %75%, il fait le médecin ou le chirurgien ; avec %73%, la guérison est assurée. Au palais de la Santé, il atténue les maladies annoncées par %5% et %6%. Avec %87%, il oriente vers les remèdes de l''intimité.',
+    PartieCorps = 'Les reins et la vessie ; le système immunitaire ; les eaux du corps.',
+    Aliments = 'Herbes médicinales, ginseng, tisanes, bouillons aux plantes, racines de réglisse.',
+    Objets = 'Trousses de médecin, aiguilles d''acupuncture, mortiers à remèdes, herbiers.'
+WHERE numAstre = 95;
+
+UPDATE ASTRES SET
+    DescMeta = 'Le Jeune Yin est la lune naissante, la douceur qui n''a pas encore sa pleine force. Il enseigne la délicatesse et l''écoute ; celui qu''il marque sait aider sans bruit et éclaire par sa discrétion.',
+    Decription = 'Astre tertiaire de l''Eau, de polarité Yin, de nature faste, placé d''après la branche de l''année dans le cortège de %66%, le Jeune Yin se lit avec %97%. Il apporte la douceur, l''aide féminine, la sensibilité et l''intelligence fine. À la Personnalité, il fait une personne délicate, bienveillante, intuitive. \par Avec %63% brillante, il renforce la grâce et l''aide des femmes ; avec %97%, il équilibre l''intelligence et la douceur. %25% et %87% le rendent trop émotif ; %72% en fait une aide précieuse.',
+    PartieCorps = 'Les reins et les humeurs de la femme ; la peau fine ; le sommeil.',
+    Aliments = 'Mets doux et rafraîchissants, soupes de lotus, lait de soja, poires.',
+    Objets = 'Éventails, voiles de soie, petits miroirs, objets de toilette.'
+WHERE numAstre = 96;
+
+UPDATE ASTRES SET
+    DescMeta = 'Le Jeune Yang est le soleil du matin, la vivacité qui s''éveille. Il enseigne la clarté d''esprit et la gaîté ; celui qu''il marque éclaire les autres par son intelligence, à condition de ne pas se disperser.',
+    Decription = 'Astre tertiaire du Feu, de polarité Yang, de nature faste, placé d''après la branche de l''année dans le cortège de %66%, le Jeune Yang se lit avec %96%. Il donne l''intelligence vive, la gaîté, la générosité et la perspicacité. À la Personnalité, il fait une personne rayonnante, rapide à comprendre. \par Avec %64% brillant, il renforce la clarté et les appuis masculins ; avec %96%, l''esprit gagne en finesse. Avec %28%, l''esprit devient impatient ; %110% et %109% tournent son intelligence vers les lettres.',
+    PartieCorps = 'Le cœur et la langue ; les yeux vifs ; le teint clair.',
+    Aliments = 'Thé du matin, abricots, mets grillés légers, gâteaux de blé.',
+    Objets = 'Lampes, bougies, jouets d''éveil, instruments d''astronomie.'
+WHERE numAstre = 97;
+
+UPDATE ASTRES SET
+    DescMeta = 'La Petite Perte enseigne la vigilance envers ce qui s''en va goutte à goutte. Elle rappelle que la mesure dans les petites choses garde les grandes ; celui qu''elle marque apprend l''économie sans mesquinerie.',
+    Decription = 'Astre tertiaire du Feu, de polarité Yin, de nature néfaste, appartenant au cycle des lettrés, la Petite Perte se lit avec %10%. Elle annonce les dépenses courantes, l''argent qui file, les petits vols, les objets perdus et une certaine légèreté dans la gestion. À la Personnalité, elle fait une personne dépensière dans les petites choses, mais aussi généreuse et mobile. \par Réunie à %10% dans les palais du Chat et du Coq, elle favorise le commerce rapide ; ailleurs, les deux pertes vident la bourse. Avec %82%, les frais de déplacement pèsent ; %36% et %83% compensent les fuites.',
+    PartieCorps = 'L''intestin grêle ; les petites pertes de sang ; le cœur fatigué.',
+    Aliments = 'Grignotages, friandises achetées en chemin, mets de rue, boissons sucrées.',
+    Objets = 'Menue monnaie, porte-monnaie, objets perdus, petits achats inutiles.'
+WHERE numAstre = 98;
+
+UPDATE ASTRES SET
+    DescMeta = 'La Barre de Coupe est le tranchant du Métal qui sépare le chemin en deux. Elle enseigne que le destin connaît des ruptures nécessaires : ce qui est coupé tôt laisse place à ce qui doit croître. Celui qu''elle touche apprend à recommencer, et à ne pas confondre l''obstacle avec la fin.',
+    Decription = 'La Barre de Coupe, de l''élément Métal, n''est pas un astre placé : elle barre les deux palais voisins qu''elle couvre et coupe leur élan. Son effet se fait sentir surtout dans la première moitié de la vie, jusque vers trente ans, puis s''affaiblit. Elle réduit la force des astres favorables de ces palais, retarde ce qu''ils promettent et fait commencer les choses par un échec, mais elle arrête aussi la nuisance des astres néfastes : %32%, %9%, %15% et %16% y perdent leur tranchant. \par L''effet ne se partage pas également : il est fort dans le palais dont la parité s''accorde avec l''année étudiée, faible dans l''autre. Sous la barre, %82% est un cheval entravé et %83% un trésor fermé ; %25% au contraire y perd son venin. Lorsque la %105% couvre le même palais, les deux barres se neutralisent en partie.',
+    PartieCorps = 'Les poumons et la respiration coupée ; la peau et les cicatrices ; les membres sectionnés.',
+    Aliments = 'Mets tranchés et découpés, repas interrompus, nourriture froide de la veille.',
+    Objets = 'Lames et ciseaux, barrières, routes coupées, ponts rompus, fils tranchés.'
+WHERE numAstre = 99;
+
+UPDATE ASTRES SET
+    DescMeta = 'La Tablette Directe est la règle droite qui ne plie pas. Elle enseigne que la rigidité blesse autant que la faiblesse ; celui qu''elle marque doit apprendre la souplesse qui garde la droiture sans l''entêtement.',
+    Decription = 'Astre tertiaire du Métal, de nature néfaste, placé d''après la branche de l''année et dernier du cortège de %66%, la Tablette Directe annonce les obstinations, les heurts avec l''autorité, les querelles de principe et les sanctions. À la Personnalité, elle fait une personne franche, rigide, qui refuse les compromis. \par Avec %75% ou %54%, les heurts mènent aux procès ; avec %27%, l''obstination devient autorité dure. %72% et %81% l''adoucissent et tournent sa droiture vers la défense de la justice.',
+    PartieCorps = 'Les poumons et la poitrine raide ; la nuque ; la peau sèche.',
+    Aliments = 'Mets secs et durs, biscuits de voyage, thé sans sucre, oignons verts.',
+    Objets = 'Règles et équerres, tablettes d''audience, pieux et piquets, barres de fer.'
+WHERE numAstre = 100;
+
+UPDATE ASTRES SET
+    DescMeta = 'La Naissance est le premier souffle, le commencement de tout cycle. Elle enseigne la confiance dans la vie qui se renouvelle : celui qu''elle marque porte en lui une force de recommencement qui ne s''épuise pas, pourvu qu''il la nourrisse.',
+    Decription = 'Astre tertiaire de l''Eau, de nature faste, premier astre du cycle de longévité, la Naissance annonce la vitalité, un départ heureux, la croissance et la bonne santé. À la Personnalité, elle fait une personne vive, bienveillante, qui se remet vite des épreuves et garde longtemps sa jeunesse d''esprit. \par Avec %90% ou %81%, elle promet la longévité ; avec %26%, une prospérité qui croît ; au palais des Progénitures, des enfants robustes. Avec %15% et %16%, la vitalité se disperse ; %99% en retarde l''éclosion.',
+    PartieCorps = 'Les reins, source de la vie ; la croissance des os ; la vigueur de la jeunesse.',
+    Aliments = 'Œufs, graines germées, lait, soupes de haricots noirs, châtaignes nouvelles.',
+    Objets = 'Graines et semences, berceaux, registres de naissance, pousses en pot.'
+WHERE numAstre = 101;
+
+UPDATE ASTRES SET
+    DescMeta = 'La Mort, dans le cycle de la vie, n''est pas la fin de la personne mais celle d''un état. Elle enseigne le renoncement et le détachement : laisser mourir ce qui a fait son temps, pour que la vie reprenne sous une autre forme.',
+    Decription = 'Astre tertiaire de l''Eau, de nature néfaste, rangé parmi les astres de la maladie, septième étape du cycle de longévité, entre %5% et %42%, la Mort annonce la fin d''un état, le renoncement, la stagnation et le détachement. À la Personnalité, elle fait une personne réservée, peu démonstrative, qui garde ses ressources cachées. \par Avec %26% ou %36%, elle annonce une richesse discrète, mise à l''abri ; avec %23% ou %79%, un goût pour la méditation. Avec %3% et %60%, les deuils se précisent ; %101% et %72% ramènent l''élan vital.',
+    PartieCorps = 'Les reins épuisés ; les os ; le froid des extrémités.',
+    Aliments = 'Mets froids, aliments conservés, riz des offrandes funéraires, eau de riz.',
+    Objets = 'Cercueils, linceuls, objets abandonnés, horloges arrêtées.'
+WHERE numAstre = 102;
+
+UPDATE ASTRES SET
+    DescMeta = 'La Tablette Funèbre est la tablette où l''on inscrit le nom des défunts. Elle enseigne le devoir de mémoire et la piété filiale ; celui qu''elle marque trouve la paix en honorant ceux qui l''ont précédé.',
+    Decription = 'Astre tertiaire du Métal, de nature néfaste, rangé parmi les astres du deuil et placé d''après la branche de l''année dans le cortège de %66%, la Tablette Funèbre annonce les deuils, les tristesses familiales, les maladies des proches et les cérémonies funéraires. À la Personnalité, elle fait une personne grave, fidèle à la tradition familiale. \par Avec %3% et %60%, l''année apporte des deuils ; avec %77% et %76%, les larmes. %72%, %44% et %50% en atténuent la portée, et le culte des ancêtres bien tenu en fait une protection.',
+    PartieCorps = 'Les poumons qui soupirent ; la peau pâle ; la poitrine serrée.',
+    Aliments = 'Offrandes aux ancêtres : riz blanc, poulet bouilli, alcool de riz, fruits.',
+    Objets = 'Tablettes funéraires, autels des ancêtres, encensoirs, registres de famille.'
+WHERE numAstre = 103;
+
+UPDATE ASTRES SET
+    DescMeta = 'L''Empereur Pourpre est l''étoile polaire autour de laquelle tourne le ciel, le souverain du Boisseau du Nord. Il enseigne la souveraineté intérieure : régner, c''est d''abord se gouverner soi-même. L''âme qu''il marque est appelée à tenir le centre, à protéger et à ordonner ; sans ministres ni vertu, elle connaît la solitude du trône.',
+    Decription = 'Astre majeur de la Terre, de polarité Yin, du Boisseau du Nord, chef du groupe qui porte son nom, l''Empereur Pourpre gouverne la dignité, l''autorité, la protection, le sens des responsabilités et la capacité de commander ; sa place décide de celle des autres astres majeurs. Brillant, notamment dans le palais du Cheval, il fait une personne noble, généreuse, respectée, qui s''élève et protège les siens ; il atténue les maux et dissout une part des astres néfastes. Moins bien placé, il rend orgueilleux, autoritaire, crédule envers les flatteurs, et seul au sommet. \par Entouré de %58% et %30%, il forme la cour de l''empereur : soutiens, pouvoir et réussite. Avec %83%, il forme le couple du souverain et du trésor ; avec %69%, il change la violence en pouvoir ; avec %45%, l''autorité se mêle de rébellion ; avec %67%, l''empereur est distrait par les plaisirs ; avec %93% dans les palais du Dragon et du Chien, il est pris dans les filets. Sans astre favorable, avec %15% et %16%, il est un souverain sans ministres. %99% et %105% diminuent son éclat, %27% et %24% l''accroissent.',
+    PartieCorps = 'La rate et l''estomac ; le sommet de la tête ; le teint et les chairs.',
+    Aliments = 'Riz impérial, bœuf, jujubes et miel, mets dorés servis en abondance, thé de cour.',
+    Objets = 'Sceau impérial, trône, robe pourpre, jade, couronne, bâton de commandement.'
+WHERE numAstre = 104;
+
+UPDATE ASTRES SET
+    DescMeta = 'La Barre de Néant est le vide du Feu, la flamme qui consume ce qu''elle entoure. Elle enseigne que ce que l''on possède n''est qu''emprunté ; celui qu''elle touche apprend, avec l''âge, à trouver dans le détachement une liberté que l''abondance ne donnait pas.',
+    Decription = 'La Barre de Néant, de l''élément Feu, n''est pas un astre placé : elle recouvre deux palais voisins et les rend vides, comme si leurs astres parlaient à voix basse. Son effet grandit avec l''âge et se fait sentir surtout dans la seconde moitié de la vie, après trente ans. Elle affaiblit les promesses des astres favorables de ces palais, mais elle retient aussi les néfastes : %28%, %35% et %75% y perdent de leur force. \par L''effet se partage entre les deux palais selon la parité : le plus fort là où la parité s''accorde avec l''année étudiée, le plus faible dans l''autre. Sous cette barre, %36% et %26% ne retiennent plus l''argent et %82% tourne en rond ; %25% y devient presque inoffensif. Quand la %99% couvre le même palais, les deux effets se contrarient et s''atténuent l''un l''autre.',
+    PartieCorps = 'Le cœur et l''esprit qui se vident ; le sang qui manque ; la fatigue de l''âge.',
+    Aliments = 'Mets creux et légers, bouillons sans viande, thé léger, jeûnes rituels.',
+    Objets = 'Cercles vides, bols retournés, maisons inhabitées, lanternes éteintes.'
+WHERE numAstre = 105;
+
+UPDATE ASTRES SET
+    DescMeta = 'La Rupture de l''Année est la fissure qui s''ouvre face à l''autorité du temps. Elle enseigne que s''opposer n''est juste que pour une juste cause ; celui qu''elle marque doit choisir ses combats et apprendre à rompre sans détruire.',
+    Decription = 'Astre tertiaire du Feu, de nature néfaste, placé d''après la branche de l''année, la Rupture de l''Année se tient en face de %66%. Elle annonce les oppositions, les ruptures, les contestations et les dégâts matériels ; la tradition lui attribue aussi les maux de dents. À la Personnalité, elle fait une personne frondeuse, qui aime contredire. \par Avec %45% ou %46%, les ruptures sont nettes ; avec %8%, les disputes deviennent rupture ; avec %75%, les contestations vont en justice. %72% et %21% tempèrent son esprit de contradiction.',
+    PartieCorps = 'Les dents et les gencives ; le cœur agité ; la bouche.',
+    Aliments = 'Mets durs à mâcher, os à ronger, noix et graines à casser, sucreries qui abîment les dents.',
+    Objets = 'Objets fendus, murs lézardés, contrats rompus, outils cassés.'
+WHERE numAstre = 106;
+
+UPDATE ASTRES SET
+    DescMeta = 'Le Général est le courage qui se met au service d''une cause. Il enseigne que le commandement se mérite au front ; celui qu''il marque doit conduire par l''exemple et répondre de ceux qu''il mène.',
+    Decription = 'Astre tertiaire du Bois, de nature faste, appartenant au cycle des lettrés, le Général donne le courage, le commandement, l''esprit de conquête, l''autorité naturelle et l''orgueil. À la Personnalité, il fait une personne décidée, combative, qui aime diriger. \par Avec %27% ou %69%, il renforce le commandement ; avec %82%, il est le général à cheval, fait pour les conquêtes lointaines. Avec %32% et %75%, l''ardeur devient violence ; au palais de l''Amour, il annonce un conjoint autoritaire. %93% lui donne le sens de la justice.',
+    PartieCorps = 'Le foie et la colère ; les tendons et les muscles ; les yeux perçants.',
+    Aliments = 'Rations de campagne, viande grillée, mets aigres et forts, alcool de victoire.',
+    Objets = 'Bannières, épées de commandement, cartes d''état-major, médailles, casques.'
+WHERE numAstre = 107;
+
+UPDATE ASTRES SET
+    DescMeta = 'L''Extinction est le point le plus bas du cycle, où la flamme semble éteinte. Elle enseigne que du néant même renaît la vie : celui qu''elle marque connaît les ruptures, mais aussi la capacité de repartir de rien.',
+    Decription = 'Astre tertiaire de la Terre, de nature néfaste, première étape du cycle de longévité avant %62%, l''Extinction se tient toujours dans l''un des palais du Tigre, du Serpent, du Singe ou du Sanglier. Elle annonce l''épuisement des forces, la rupture d''un lien, l''isolement et les situations sans appui. À la Personnalité, elle fait une personne indépendante, qui se forge seule. \par Avec %15% et %16%, les pertes sont lourdes ; avec %7% ou %52%, la solitude domine. Avec %26% ou %36%, on dit que l''extinction trouve son renouveau : la fortune vient après la ruine. %101% en face ramène l''élan.',
+    PartieCorps = 'L''estomac vide ; la rate épuisée ; les chairs amaigries.',
+    Aliments = 'Nourriture de disette, riz clair, racines sauvages, bouillon maigre.',
+    Objets = 'Feux éteints, cendres, puits taris, cordes rompues.'
+WHERE numAstre = 108;
+
+UPDATE ASTRES SET
+    DescMeta = 'Le Chant Littéraire est l''Eau de l''éloquence, la parole qui coule et charme. Il enseigne que l''art élève lorsqu''il dit le vrai ; celui qu''il marque a reçu le don d''émouvoir et doit le mettre au service de ce qui est beau et juste.',
+    Decription = 'Astre secondaire de l''Eau, de polarité Yin, du Boisseau du Nord, rangé parmi les six astres favorables et les astres des lettres, placé d''après l''heure de naissance, le Chant Littéraire se lit avec %110%. Il donne l''éloquence, les talents artistiques, la musique, la poésie, la finesse et le charme. Brillant dans les palais du Buffle, du Serpent et du Coq, il fait l''artiste, l''orateur, le lettré séduisant ; déchu dans les palais du Tigre, du Cheval et du Chien, il rend beau parleur sans profondeur. \par Avec %110%, il forme le couple des lettres, promesse d''études réussies et de réputation. Avec %24%, il assure le succès aux concours ; avec %67% ou %11%, il fait l''artiste de spectacle. Avec %45%, le lettré connaît les revers et les dangers de l''eau ; avec %25%, les écrits attirent les ennuis.',
+    PartieCorps = 'Les reins et les oreilles ; la voix et la gorge qui chantent.',
+    Aliments = 'Thé parfumé, poissons délicats, fruits de mer fins, gâteaux de lotus.',
+    Objets = 'Instruments de musique, recueils de poèmes, partitions, flûtes, pinceaux de calligraphe.'
+WHERE numAstre = 109;
+
+UPDATE ASTRES SET
+    DescMeta = 'La Prospérité Lettrée est le Métal de l''écrit qui fixe et ordonne. Elle enseigne que la culture est une discipline : celui qu''elle marque élève son esprit par l''étude patiente, et sa réussite dépend de la rigueur de sa pensée.',
+    Decription = 'Astre secondaire du Métal, de polarité Yang, du Boisseau du Sud, rangé parmi les six astres favorables et les astres des lettres, placé d''après l''heure de naissance, la Prospérité Lettrée se lit avec %109%. Elle gouverne les études, les écrits, les diplômes, les documents officiels et la culture. Brillante dans les palais du Buffle, du Serpent et du Coq, elle fait le lettré, l''écrivain, le fonctionnaire instruit ; déchue dans les palais du Tigre, du Cheval et du Chien, elle expose aux erreurs d''écrit et aux diplômes inutiles. \par Avec %109%, elle forme le couple des lettres. Avec %64%, %81% et %36%, elle complète la configuration des lauréats ; avec %24%, la réussite aux concours est assurée. Avec %45%, le lettré se noie dans les difficultés ; avec %25%, les papiers causent des soucis ; avec %15%, les études s''interrompent.',
+    PartieCorps = 'Les poumons et le nez ; la peau ; les mains qui écrivent.',
+    Aliments = 'Poires, riz blanc des lettrés, thé vert, mets légèrement épicés.',
+    Objets = 'Livres et manuels, diplômes, encre et papier, cachets, bibliothèques.'
+WHERE numAstre = 110;
+
+UPDATE ASTRES SET
+    DescMeta = 'Le Chant Martial est le Métal de la décision, l''astre qui tranche pour agir. Il enseigne la maîtrise de l''argent et de la force : l''un et l''autre sont des instruments ; l''âme qu''il marque doit apprendre à ne pas s''y réduire, et à garder la douceur dans la fermeté.',
+    Decription = 'Astre majeur du Métal, de polarité Yin, du Boisseau du Nord, du groupe de l''Empereur Pourpre et des astres de la richesse, le Chant Martial est l''astre des finances : il gouverne l''argent, la décision, le courage, la rigueur et l''action. Brillant, il fait le financier, le commerçant, le militaire, une personne énergique, franche, qui réussit par l''effort. Déchu, il rend rigide, solitaire, malchanceux en affaires ; chez la femme, la tradition y voit un caractère indépendant et un risque de solitude. \par Avec %67%, la fortune vient tard mais elle est solide ; avec %69%, la rigueur devient dureté ; avec %45%, les finances sont instables ; avec %83%, la gestion est prudente ; avec %93%, l''argent sert des causes justes. %26% et %36% en font un grand détenteur de richesses ; %15% et %16% le ruinent ; %32% et %75% l''exposent aux blessures par le métal.',
+    PartieCorps = 'Les poumons et les voies respiratoires ; le nez ; les os et les dents.',
+    Aliments = 'Poulet, riz, pêches, oignons verts, mets piquants et poivrés.',
+    Objets = 'Monnaie et lingots, coffres de métal, armes, outils de forge, balances de changeur.'
+WHERE numAstre = 111;
+
+UPDATE ASTRES SET
+    DescMeta = 'La Lune Céleste est la pâleur qui vient avec la fatigue. Elle enseigne l''écoute du corps et le respect du repos ; celui qu''elle marque guérit en ralentissant.',
+    Decription = 'Astre tertiaire du Feu, de nature néfaste, rangé parmi les astres de la maladie et placé d''après le mois, la Lune Céleste annonce les maladies légères, les langueurs, les fièvres passagères et les rechutes. À la Personnalité, elle fait une santé sensible aux changements de saison. \par Avec %5% ou %6%, les maux s''installent ; %95% et %73% les dissipent. Au palais de la Santé, elle recommande une vie réglée et du repos.',
+    PartieCorps = 'Le cœur fatigué ; les fièvres ; la circulation ralentie.',
+    Aliments = 'Soupes tièdes, bouillie de riz au gingembre, infusions amères.',
+    Objets = 'Couvertures, bouillottes, éventails de malade, lampes de chevet.'
+WHERE numAstre = 112;
+
+UPDATE ASTRES SET
+    DescMeta = 'Le Meurtre Caché est l''ombre qui agit sans se montrer. Il enseigne la protection par la clarté : celui qui vit sans secret honteux ne donne pas de prise aux influences sournoises.',
+    Decription = 'Astre tertiaire de l''Eau, de nature néfaste, placé d''après le mois, le Meurtre Caché annonce les influences néfastes sournoises, les peurs, les intrigues, les maléfices et les dangers que l''on ne voit pas venir. À la Personnalité, il fait une personne inquiète, méfiante, sensible à l''invisible. \par Avec %49%, les ennemis cachés se multiplient ; avec %25%, les craintes deviennent obsessions. %72%, %44% et %114% protègent contre ses effets.',
+    PartieCorps = 'Les reins et la peur qui les glace ; les os ; les nuits agitées.',
+    Aliments = 'Mets préparés par des inconnus, eaux troubles, nourriture de nuit.',
+    Objets = 'Amulettes, talismans, poupées de sorcellerie, coins sombres.'
+WHERE numAstre = 113;
+
+UPDATE ASTRES SET
+    DescMeta = 'Le Devin Céleste est l''intuition qui perçoit le sens caché des choses. Il enseigne que la connaissance du destin est un service et non un pouvoir ; celui qu''il marque entend ce que d''autres ne perçoivent pas, et doit en faire usage avec humilité.',
+    Decription = 'Astre tertiaire de l''Eau, de nature faste, placé d''après le mois, le Devin Céleste donne l''intuition, le goût du mystère, des croyances et des arts divinatoires ; la tradition lui attribue aussi les héritages et les biens transmis. À la Personnalité, il fait une personne intuitive, attirée par la spiritualité. \par Avec %23% ou %79%, il oriente vers la religion ; avec %70%, vers l''astrologie ou la philosophie. Avec %36% ou %42%, il annonce un héritage. %113% le trouble de craintes, %72% le protège.',
+    PartieCorps = 'Les reins et les oreilles ; l''intuition que la tradition loge dans le ventre.',
+    Aliments = 'Thé de temple, eau de source, mets d''offrande aux esprits.',
+    Objets = 'Baguettes divinatoires, livres d''astrologie, boussoles géomantiques, héritages.'
+WHERE numAstre = 114;
