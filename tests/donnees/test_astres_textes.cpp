@@ -92,9 +92,9 @@ bool texteRicheBienForme(const QString& texte)
 
 QStringList defautsTexte(const QString& texte, Forme forme)
 {
-    QStringList defauts;
     if (texte.trimmed().isEmpty())
         return {"vide"};
+    QStringList defauts;
     static const QRegularExpression provisoire("à venir|à compléter|lorem|\\btodo\\b",
                                                QRegularExpression::CaseInsensitiveOption);
     if (texte.contains(provisoire))
@@ -163,23 +163,25 @@ TEST(TextesAstres, ChaqueAstreASaFicheComplete)
 // Deux fiches correctes, qui portent déjà marques, paragraphes et gras.
 Fiches fichesCorrectes()
 {
-    return {{1,
-             {{"DescMeta", "Lumière reçue en retour d'un bienfait."},
-              {"Decription", "Faveurs des supérieurs ; se lit avec %86%. \\par Avec {\\b %114%} elle s'élève."},
-              {"PartieCorps", "Les yeux ; le foie."},
-              {"Aliments", "Thé vert, prunes."},
-              {"Objets", "Lettres de recommandation, comme %1%."}}},
-            {2,
-             {{"DescMeta", "Le savoir est un dépôt à transmettre."},
-              {"Decription", "Intelligence et étude ; compagnon de %36%."},
-              {"PartieCorps", "Le cerveau ; les reins."},
-              {"Aliments", "Haricots noirs, noix."},
-              {"Objets", "Livres et pinceaux."}}}};
+    return {
+        {1,
+         {{"DescMeta", "Lumière reçue en retour d'un bienfait."},
+          {"Decription", "Faveurs des supérieurs ; se lit avec %86%. \\par Avec {\\b %114%} elle s'élève."},
+          {"PartieCorps", "Les yeux ; le foie."},
+          {"Aliments", "Thé vert, prunes."},
+          {"Objets", "Lettres de recommandation, comme %1%."}}},
+        {2,
+         {{"DescMeta", "Le savoir est un dépôt à transmettre."},
+          {"Decription", "Intelligence et étude ; compagnon de %36%."},
+          {"PartieCorps", "Le cerveau ; les reins."},
+          {"Aliments", "Haricots noirs, noix."},
+          {"Objets", "Livres et pinceaux."}}}};
 }
 
 TEST(TextesAstres, FichesCorrectesSansDefaut)
 {
-    EXPECT_TRUE(defautsFiches(fichesCorrectes()).isEmpty()) << defautsFiches(fichesCorrectes()).join('\n').toStdString();
+    EXPECT_TRUE(defautsFiches(fichesCorrectes()).isEmpty())
+        << defautsFiches(fichesCorrectes()).join('\n').toStdString();
 }
 
 struct CasDefaut
