@@ -1,0 +1,932 @@
+-- Textes des fiches d'astres, appliqués après ASTRES.sql (les sources sont lues dans l'ordre de leurs
+-- noms) : une mise à jour par astre, de 1 à 114.
+-- DescMeta : aspects métaphysiques de l'astre, ce qu'il enseigne au-delà des événements.
+-- Decription : aspects exotériques, la fiche de l'astre dans les rapports et dans l'inspecteur :
+-- nature, domaine, conduite brillant ou déchu, alliances et rencontres.
+-- Ces deux champs sont des fragments de texte riche : paragraphes séparés par « \par », et l'astre n
+-- cité par %n% (le rapport y met son nom en gras, dans la langue choisie).
+-- PartieCorps : parties du corps que l'astre gouverne ; imprimé tel quel, donc texte simple, sans
+-- marque d'astre, sans accolade ni barre oblique inverse.
+-- Aliments, Objets : texte simple où %n% est permis.
+-- Correspondances suivies : celles des cinq éléments de la médecine chinoise classique (Bois : foie,
+-- vésicule, tendons, yeux, saveur acide ; Feu : cœur, intestin grêle, sang et vaisseaux, langue,
+-- saveur amère ; Terre : rate, estomac, chairs, bouche, saveur douce ; Métal : poumons, gros
+-- intestin, peau, nez, saveur piquante ; Eau : reins, vessie, os, oreilles, saveur salée), avec les
+-- céréales, fruits, légumes et viandes que la même tradition range sous chaque élément (variante des
+-- saveurs : riz et jujube pour la Terre, blé et abricot pour le Feu, haricots et châtaigne pour l'Eau,
+-- prune et ciboulette pour le Bois, pêche et oignon vert pour le Métal), précisées par ce que l'école
+-- vietnamienne courante attache à chaque astre (maladies, métiers, choses de son domaine).
+-- Les éléments cités sont ceux de la table ASTRES.
+
+
+UPDATE ASTRES SET
+    DescMeta = 'La Grâce Lumineuse est la lumière qui revient à celui qui a donné. Elle enseigne que la faveur reçue n''est pas un dû mais l''écho d''une dette ancienne réglée avec bonté : l''âme qu''elle éclaire apprend la gratitude et la fidélité aux maîtres, et trouve dans le culte des ancêtres la source de sa protection.',
+    Decription = 'Astre secondaire du Bois, de nature faste, la Grâce Lumineuse gouverne les bienfaits venus d''en haut : la reconnaissance des supérieurs, la recommandation d''un protecteur, la récompense tardive d''un travail honnête. Elle forme avec %86% un couple inséparable : réunis ou se faisant face, les deux astres annoncent des appuis sûrs, des examens réussis et des honneurs qui ne doivent rien à l''intrigue. Dans le palais de la Personnalité, elle donne un caractère reconnaissant, loyal envers ceux qui l''ont aidé, et une certaine élégance de manières. \par Elle gagne beaucoup à la rencontre de %78% et de %94%, qui lui amènent des protecteurs de haut rang, et de %110% ou %109%, qui tournent ses faveurs vers les lettres et les diplômes. Avec %24% elle promet une réputation fondée sur le mérite. Les astres de ruine la ternissent sans l''éteindre : près de %15% ou de %16%, les bienfaits promis tardent ou passent par des détours ; sous %99%, l''aide attendue arrive amoindrie.',
+    PartieCorps = 'Les yeux et le regard ; le foie, qui garde le sang et nourrit la vue.',
+    Aliments = 'Fruits offerts à l''autel et partagés ensuite, thé vert infusé pour un hôte, prunes et jeunes pousses.',
+    Objets = 'Lettres de recommandation, diplômes d''honneur, lanternes de papier, baguettes d''encens de la gratitude.'
+WHERE numAstre = 1;
+
+UPDATE ASTRES SET
+    DescMeta = 'Le Lettré incarne l''intelligence qui écoute avant de parler. Il rappelle que le savoir reçu est un dépôt à transmettre : celui qu''il marque a pour tâche d''éclairer autrui sans orgueil, et sa paix intérieure grandit à mesure qu''il comprend plutôt qu''il ne juge.',
+    Decription = 'Astre tertiaire de l''Eau, de nature faste, premier du cycle des lettrés, le Lettré accompagne toujours %36%, dont il partage le palais. Il apporte l''intelligence, le goût de l''étude, la capacité de conseiller et la réflexion posée. Dans le palais de la Personnalité, il fait l''esprit curieux, méthodique, attiré par les métiers du savoir, de l''enseignement ou du conseil ; au palais de la Santé, il tempère les maux par une bonne hygiène et une intelligence des soins. \par Avec %36% il réunit la connaissance et les biens, le savoir qui rapporte. Il s''épanouit auprès de %24%, qui fait reconnaître son instruction, et de %110% ou %109%, qui ajoutent la plume et l''éloquence. Sa douceur est contrariée par %32% et %9%, qui poussent à la controverse savante et à l''entêtement, tandis que %25% peut le rendre trop critique ou l''exposer aux jalousies de ses pairs.',
+    PartieCorps = 'Le cerveau et la moelle ; les reins, qui nourrissent la mémoire ; les oreilles.',
+    Aliments = 'Haricots noirs, noix et graines de sésame, poissons de rivière, thé léger des heures d''étude.',
+    Objets = 'Livres, pinceaux et pierre à encre, cahiers de notes, lampe de bureau, sceau de lettré.'
+WHERE numAstre = 2;
+
+UPDATE ASTRES SET
+    DescMeta = 'Le Tigre Blanc est le gardien de l''Occident, l''esprit de l''automne qui tranche ce qui doit tomber. Il enseigne le courage devant la perte et le respect de la force : dompté par la droiture, il devient protecteur ; laissé à lui-même, il rappelle que toute violence appelle son prix.',
+    Decription = 'Astre tertiaire du Métal, de nature néfaste, le Tigre Blanc appartient aux astres du deuil et se place d''après la branche de l''année. Il annonce les blessures, les accidents de sang, les morsures, les fractures et les deuils, mais il donne aussi l''audace, la parole tranchante et le goût du combat. Dans le palais de la Personnalité, il fait un caractère fier, prompt, capable de prendre des risques que d''autres évitent, et qui réussit dans l''armée, la justice ou la chirurgie. \par Joint à %60%, il forme le couple redouté des années de deuil et de séparation. Avec %61% il devient orateur et plaideur redoutable ; avec %47% on dit que le tigre prend des ailes, signe d''une ascension rapide dans les carrières d''autorité. Auprès de %75% ou de %32%, il faut craindre les procès, les opérations et les accidents ; %72% et %44% adoucissent ses coups, et %21% en écarte une part.',
+    PartieCorps = 'Les os et les articulations ; les poumons et la peau ; le sang versé par les blessures.',
+    Aliments = 'Gibier et viandes rouges saisies à vif, os à moelle, piment et gingembre, alcool de riz fort.',
+    Objets = 'Armes blanches, griffes et peaux de bête, vêtements blancs du deuil, bandages et attelles.'
+WHERE numAstre = 3;
+
+UPDATE ASTRES SET
+    DescMeta = 'Les Huit Sièges figurent la place que le ciel réserve à chacun dans l''ordre du monde. L''astre enseigne que le rang est une charge avant d''être une gloire : on ne s''assied dignement qu''après avoir servi, et la vraie stabilité naît de la constance du cœur.',
+    Decription = 'Astre secondaire du Bois, de polarité Yin, les Huit Sièges appartiennent aux astres des honneurs et se lisent avec %59%, leur compagnon. Ils donnent la dignité, la position assise dans la société, le véhicule et la suite qui accompagnent le rang. À la Personnalité, ils font une personne posée, attachée aux formes, qui gagne peu à peu la considération de son milieu. \par Réunis à %59%, ils annoncent une élévation sociale régulière, des titres et des fonctions de représentation. Avec %58% et %30%, l''entourage porte la personne vers le haut ; avec %104% ou %83%, l''honneur se double d''une autorité réelle. Sous l''effet de %15%, %16% ou des barres %99% et %105%, la position reste plus apparente que solide, et l''on occupe des places honorifiques sans grand pouvoir.',
+    PartieCorps = 'Les hanches et le bassin, sur lesquels le corps s''assied ; les tendons des cuisses.',
+    Aliments = 'Repas de réception servis dans l''ordre, thé de cérémonie, jeunes pousses de bambou.',
+    Objets = 'Fauteuils et sièges d''honneur, palanquins et voitures de fonction, coussins brodés, estrades.'
+WHERE numAstre = 4;
+
+UPDATE ASTRES SET
+    DescMeta = 'La Maladie est la septième étape du cycle de la vie : la force qui avait culminé se retire vers l''intérieur. Elle enseigne l''humilité du corps et la compassion : celui qui a connu la faiblesse apprend à soigner, et trouve dans le repos une sagesse que la vigueur ignorait.',
+    Decription = 'Astre tertiaire du Feu, de nature néfaste, la Maladie prend place dans le cycle de longévité après %57%. Elle indique une énergie qui décline, une santé plus fragile dans le palais qu''elle occupe, des petits maux répétés, de la fatigue et un manque d''élan. Dans le palais de la Personnalité, elle fait une constitution délicate mais aussi une sensibilité aux souffrances d''autrui. \par Près de %95%, elle oriente vers la médecine, les soins ou la pharmacie, et la faiblesse devient vocation. Avec %6% ou %112% les maux deviennent plus tenaces, et %25% y ajoute l''inquiétude ; %73%, %14% et %21% en atténuent la portée, tandis qu''un astre majeur brillant la relègue au second plan.',
+    PartieCorps = 'Le cœur et la circulation quand la force décline ; la chaleur du corps, les fièvres légères.',
+    Aliments = 'Bouillie de riz claire, bouillons de légumes, gingembre en infusion, tisanes amères du soir.',
+    Objets = 'Bols de remèdes, coussin de convalescent, couverture légère, pots de plantes médicinales.'
+WHERE numAstre = 5;
+
+UPDATE ASTRES SET
+    DescMeta = 'Le Porteur de Maladie rappelle que le corps garde la trace des excès et des rancunes. Son enseignement est celui de la patience : ce qui a été accumulé lentement se défait lentement, et la guérison passe par l''ordre retrouvé dans la vie quotidienne.',
+    Decription = 'Astre tertiaire de la Terre, de nature néfaste, rangé parmi les astres de la maladie, le Porteur de Maladie appartient au cycle qui part de %36%. Il annonce des maux chroniques, surtout digestifs, des affaires qui traînent et des contrariétés répétées. À la Personnalité, il fait une personne sujette aux petites indispositions, un peu soucieuse, qui doit veiller à son alimentation. \par Avec %5% ou %112%, il signale une santé à ménager durablement ; avec %25% les soucis s''enracinent. %95% et %90% aident à la guérison, %73% et %21% dénouent les difficultés. Dans le palais des Finances, il fait dépenser pour les soins ou des réparations successives.',
+    PartieCorps = 'L''estomac et la rate ; la digestion lente, les ballonnements, les chairs molles.',
+    Aliments = 'Plats trop gras ou réchauffés, mets mal conservés, sucreries en excès : ce dont l''astre avertit de se garder.',
+    Objets = 'Ordonnances, fioles et boîtes de pilules, vieux vêtements usés, ustensiles ébréchés.'
+WHERE numAstre = 6;
+
+UPDATE ASTRES SET
+    DescMeta = 'Le Veuf Solitaire est la part de l''homme qui marche seul. Il enseigne que la solitude peut être un exil ou une retraite choisie : subie, elle dessèche ; acceptée, elle ouvre la voie de la méditation et de l''indépendance intérieure.',
+    Decription = 'Astre tertiaire de la Terre, de polarité Yang et de nature néfaste, le Veuf Solitaire se place d''après la branche de l''année et se lit avec %52%. Il annonce l''isolement, l''éloignement de la famille, un caractère fier qui n''aime pas demander de l''aide. Au palais de la Personnalité, il dessine une personne indépendante, réservée, parfois distante ; dans celui de l''Amour, un mariage tardif ou marqué par les absences. \par Réuni à %52%, il accentue la solitude et les séparations, surtout chez l''homme. Il convient aux vies religieuses ou aux métiers qui demandent de travailler seul. Près de %79% ou %15%, il pousse vers la spiritualité ; %74%, %29% et %11% l''adoucissent et ramènent de la chaleur dans les liens.',
+    PartieCorps = 'Le dos et les épaules, qui portent seul ; la rate et les chairs, la peau sèche.',
+    Aliments = 'Riz blanc sans garniture, légumes bouillis, thé amer bu seul, plats de temple.',
+    Objets = 'Chapelet, lampe unique, maison isolée, vêtements sobres de teinte terre.'
+WHERE numAstre = 7;
+
+UPDATE ASTRES SET
+    DescMeta = 'La Grande Porte est l''astre de l''obscurité du Boisseau du Nord : la porte qui ouvre ou ferme. Elle enseigne le poids de la parole : ce qui est dit ne se reprend pas. L''âme qu''elle marque doit apprendre à sortir de l''ombre du doute, et sa lumière se trouve dans la vérité dite avec justesse.',
+    Decription = 'Astre majeur de l''Eau, de polarité Yin et de nature néfaste, du Boisseau du Nord et du groupe du Trésor Céleste, la Grande Porte est l''astre obscur du système : elle gouverne la parole, la bouche, les controverses, les soupçons et les malentendus. Brillante, elle fait l''orateur, l''avocat, l''enseignant, le commerçant habile à convaincre, un esprit pénétrant qui va au fond des choses. Déchue, elle apporte les médisances, les querelles, les procès et une méfiance qui éloigne les proches ; la réussite vient alors tard et au prix d''efforts. \par Avec %64% brillant, son ombre se dissipe et la parole mène à la renommée, surtout dans l''enseignement ou les affaires publiques. Réunie à %70%, elle donne un esprit vif et spéculatif ; elle est dite « jade caché dans la pierre » lorsqu''elle brille seule avec %26% ou %27%, qui la révèlent. Avec %25% elle devient dangereuse : conflits, calomnies et litiges. %32% et %9% y ajoutent la dureté, %75% les affaires de justice, %87% les plaisirs qui compromettent.',
+    PartieCorps = 'La bouche, la gorge et la langue ; l''estomac et l''appareil digestif ; les reins et les humeurs.',
+    Aliments = 'Mets salés et fermentés, sauce de poisson, fruits de mer et coquillages, haricots noirs.',
+    Objets = 'Portes et portails, puits, micro et instruments de parole, documents de plaidoirie, sceaux de bouche.'
+WHERE numAstre = 8;
+
+UPDATE ASTRES SET
+    DescMeta = 'Le Filet Tournant est la force qui retient. Il enseigne la persévérance : ce qui avance lentement peut aller loin. Celui qu''il marque apprend à dénouer ses propres liens, car le filet qui l''entrave est le plus souvent tissé de ses propres obstinations.',
+    Decription = 'Astre secondaire du Métal, de polarité Yin, rangé parmi les six astres néfastes, le Filet Tournant se tient dans le palais qui précède %36% et fait couple avec %32%. Il gouverne les retards, les obstacles qui s''enroulent, les affaires qui traînent et les souffrances cachées. Brillant dans les quatre palais de la Terre, il donne l''endurance, la ruse utile et une réussite lente mais solide, souvent dans les métiers manuels ou techniques. Déchu, il fait l''entêtement, la rancune et les maux chroniques. \par Avec %67% il annonce une vie de plaisirs et de talents mêlés d''excès, et des blessures liées aux passions. Avec %28% ou %35% il aggrave les accidents ; avec %25% les litiges s''éternisent. Face à %104%, %83% ou %36%, il est contenu et devient ténacité. Avec %32% dans le même triangle, les épreuves physiques sont à craindre.',
+    PartieCorps = 'Les dents et les mâchoires ; la peau et ses cicatrices ; les articulations qui se bloquent.',
+    Aliments = 'Tendons et pieds mijotés, nouilles longues, plats longuement cuits, racines coriaces.',
+    Objets = 'Cordes, filets et chaînes, roues et engrenages, nœuds, outils de métal tordus.'
+WHERE numAstre = 9;
+
+UPDATE ASTRES SET
+    DescMeta = 'La Grande Perte enseigne le détachement par l''épreuve : ce que l''on croyait posséder s''en va. Son sens profond est la générosité ; l''âme qui sait donner de bon gré ne connaît plus la perte subie, et la dépense devient offrande.',
+    Decription = 'Astre tertiaire du Feu, de polarité Yang et de nature néfaste, la Grande Perte appartient au cycle des lettrés et se lit avec %98%. Elle annonce les grandes dépenses, les pertes d''argent, les biens qui s''échappent et une certaine prodigalité. À la Personnalité, elle fait une personne généreuse, dépensière, peu attachée à l''épargne ; au palais des Finances, l''argent entre et sort vite. \par Les deux astres de perte réunis dans les palais du Chat et du Coq changent de sens et favorisent les affaires rapides et le commerce. Ailleurs, avec %15% et %16%, la ruine est à craindre ; avec %82%, les frais de voyage ou de déménagement pèsent. %36% et %26% compensent par des rentrées, %83% limite les fuites.',
+    PartieCorps = 'L''intestin grêle et le transit ; le cœur quand l''inquiétude des pertes l''agite.',
+    Aliments = 'Mets coûteux et festins dispendieux, vins importés, plats commandés en trop.',
+    Objets = 'Bourse percée, objets de luxe vite lassés, billets de jeu, cadeaux somptueux.'
+WHERE numAstre = 10;
+
+UPDATE ASTRES SET
+    DescMeta = 'La Fleur de Pêcher est la beauté du printemps qui éveille le désir. Elle enseigne que l''attrait est un don qu''il faut gouverner : tourné vers l''autre avec délicatesse, il devient amour et art ; laissé à lui-même, il se fane aussi vite que la fleur.',
+    Decription = 'Astre secondaire du Bois, de nature faste, rangé parmi les astres de l''amour, la Fleur de Pêcher se place d''après la branche de l''année. Elle donne le charme, la grâce, la séduction et le goût des relations ; elle favorise les rencontres, les arts et les métiers de l''apparence. Au palais de la Personnalité, elle dessine une personne aimable, attirante, recherchée ; dans celui de l''Amour, une union fondée sur l''attirance. \par Avec %29% et %74%, elle forme le trio des joies amoureuses et annonce fiançailles et mariages heureux. Avec %67% ou %87%, le charme devient passion et l''on risque les excès ou les liaisons multiples. %24% en fait le charme de l''artiste reconnu ; %32%, %9% ou %25% apportent les scandales et les chagrins d''amour, et %79% les amours déçues.',
+    PartieCorps = 'Le visage et le teint ; les yeux ; les organes de la séduction et de la fécondité.',
+    Aliments = 'Pêches et fruits roses, vin de fleurs, pétales confits, douceurs de printemps.',
+    Objets = 'Fleurs coupées, parfums, miroirs, bijoux, fards et soieries aux couleurs tendres.'
+WHERE numAstre = 11;
+
+UPDATE ASTRES SET
+    DescMeta = 'Le Seigneur du Boisseau règle le passage des mois comme le manche de la Grande Ourse tourne dans le ciel. Il enseigne la discipline du temps : celui qu''il marque apprend que chaque chose a sa saison, et que la sévérité juste est une forme de protection.',
+    Decription = 'Astre secondaire du Feu, de nature néfaste, le Seigneur du Boisseau se calcule d''après la branche de l''année, le mois et l''heure ; il préside au déroulement des mois dans l''étude d''une année. Il apporte une autorité sévère, le goût de l''ordre, une certaine rigidité et la solitude de celui qui commande. Dans le palais de la Personnalité, il fait un caractère strict, exigeant envers soi et envers les autres. \par Dans l''étude annuelle, le mois qu''il désigne est celui où s''ouvre le cycle des mois et où l''on juge la tonalité de l''année. Avec %104% ou %27%, il renforce l''autorité ; avec %75% ou %66%, il annonce sanctions et responsabilités lourdes. %72% et %44% adoucissent sa rigueur.',
+    PartieCorps = 'Le cœur, qui bat la mesure du corps ; la nuque raidie ; la tension du sang.',
+    Aliments = 'Repas pris à heure fixe, riz mesuré au boisseau, thé fort, mets amers.',
+    Objets = 'Boisseau et mesures de grain, calendrier, balance, registres et cadrans.'
+WHERE numAstre = 12;
+
+UPDATE ASTRES SET
+    DescMeta = 'L''Apogée est le midi de la vie, l''instant où la force ne peut plus croître. Il enseigne que la plénitude appelle la mesure : celui qui sait se tenir au sommet sans vouloir monter encore garde sa force longtemps.',
+    Decription = 'Astre tertiaire du Métal, de nature faste, l''Apogée est la cinquième étape du cycle de longévité, après %33%. Il donne la pleine puissance, l''assurance, la vigueur et l''ambition ; dans le palais de la Personnalité, il fait un caractère affirmé, capable de diriger, parfois autoritaire. \par Auprès de %104%, %69% ou %27%, il renforce le commandement et la réussite ; auprès de %111% il favorise les finances. Avec %32% ou %16%, la force se tourne en dureté et la chute suit l''excès. Au palais des Progénitures, il annonce une descendance vigoureuse.',
+    PartieCorps = 'Les poumons et le souffle puissant ; la carrure, la poitrine, la voix forte.',
+    Aliments = 'Viandes rôties, plats fortifiants, bouillons d''os, poivre et gingembre.',
+    Objets = 'Couronne et bannière, trophées, armures, objets de métal poli.'
+WHERE numAstre = 13;
+
+UPDATE ASTRES SET
+    DescMeta = 'La Délivrance Terrestre est la main qui dénoue ce que la terre retient. Elle enseigne que chaque difficulté porte sa sortie : celui qu''elle marque apprend à pardonner les dettes et à libérer ce qui ne lui appartient plus.',
+    Decription = 'Astre tertiaire de la Terre, de polarité Yin et de nature faste, la Délivrance Terrestre se place d''après le mois de naissance et fait couple avec %73%. Elle dénoue les difficultés matérielles, les litiges de terrains, de maisons et d''héritage, et tempère les effets des astres néfastes du palais. Placée à la Personnalité, elle révèle une personne conciliante, qui sait trouver des arrangements. \par Avec %73% et %21%, elle forme la triade de délivrance qui atténue fortement maladies, procès et accidents. Elle protège contre les excès de %75% et de %54%. Seule face à %15% et %16%, elle retient une partie des pertes mais ne les empêche pas.',
+    PartieCorps = 'La rate et le ventre ; les chairs et les muscles, qui se relâchent quand la tension cède.',
+    Aliments = 'Soupes de riz et de racines, patates douces, jujubes, miel de campagne.',
+    Objets = 'Clés et verrous ouverts, titres de propriété, actes de conciliation, bornes de champs.'
+WHERE numAstre = 14;
+
+UPDATE ASTRES SET
+    DescMeta = 'Le Vide Terrestre est le vide qui précède la création. Il enseigne le détachement : ce que l''on tient trop fort se dérobe. Celui qu''il marque trouve souvent sa voie dans la pensée, la foi ou l''invention, là où le vide devient espace de liberté.',
+    Decription = 'Astre secondaire du Feu, de polarité Yin, rangé parmi les six astres néfastes et placé d''après l''heure de naissance, le Vide Terrestre fait couple avec %16%. Il annonce les pertes soudaines, les projets qui s''évanouissent, les espoirs déçus et les efforts sans fruit. Brillant dans les palais du Tigre, du Serpent, du Singe et du Sanglier, il donne au contraire une pensée originale et des réussites soudaines, aussi promptes à paraître qu''à disparaître. \par Réuni à %16%, il forme le couple de ruine le plus redouté : pertes d''argent, faillites, accidents. Il vide le trésor de %83% et de %36%, et ternit les honneurs de %4% et %59%. Avec %79% il pousse à la vie spirituelle, avec %70% il fait l''inventeur ou le chercheur. Les astres majeurs brillants et %104% limitent ses effets ; %99% ou %105% sur le même palais les annulent en partie.',
+    PartieCorps = 'Le système nerveux et la tête : vertiges, évanouissements ; le cœur aux battements inégaux.',
+    Aliments = 'Jeûnes et repas frugaux, eau claire, aliments creux et légers, riz soufflé.',
+    Objets = 'Calebasses creuses, maisons vides, cloches de temple, ballons et bulles, bourses vides.'
+WHERE numAstre = 15;
+
+UPDATE ASTRES SET
+    DescMeta = 'La Rapine Terrestre est le feu qui dévore ce qui a été amassé. Elle enseigne l''impermanence des biens et la valeur de ce qui ne se vole pas : celui qu''elle éprouve apprend à bâtir sur le savoir et la vertu plutôt que sur la fortune.',
+    Decription = 'Astre secondaire du Feu, de polarité Yang, rangé parmi les six astres néfastes et placé d''après l''heure de naissance, la Rapine Terrestre fait couple avec %15%. Elle annonce les pertes brutales, les vols, les revers de fortune, les incendies et les entreprises interrompues. Brillante dans les palais du Tigre, du Serpent, du Singe et du Sanglier, elle donne l''audace, la hardiesse des entreprises risquées et des gains aussi rapides que fragiles. \par Avec %15% elle forme la plus forte des ruines, surtout dans le palais des Finances ou de la Personnalité. Avec %28% ou %35%, les accidents par le feu sont à craindre ; avec %25%, les dettes et les procès. Auprès de %104%, %83% ou de deux astres majeurs brillants, elle se change en esprit d''entreprise ; %72%, %44% et les trois délivrances %14%, %73%, %21% en diminuent les dommages.',
+    PartieCorps = 'Le sang et le cœur ; les brûlures ; les hémorragies et les plaies franches.',
+    Aliments = 'Mets très épicés avalés à la hâte, viandes grillées au feu vif, alcools forts.',
+    Objets = 'Couteaux et lames, allumettes et briquets, coffres forcés, dés et cartes de jeu.'
+WHERE numAstre = 16;
+
+UPDATE ASTRES SET
+    DescMeta = 'Les Rets de la Terre sont le filet tendu au point où la terre s''achève. Ils enseignent que l''entrave est une épreuve de patience : celui qui s''y débat s''y prend davantage, celui qui attend en paix voit le filet se relâcher.',
+    Decription = 'Astre tertiaire de la Terre, de polarité Yin et de nature néfaste, les Rets de la Terre se tiennent toujours au palais du Chien et se lisent avec %80%, toujours au palais du Dragon, en face. Ils annoncent les entraves, l''enfermement, les situations sans issue et les affaires qui piétinent. Dans le palais de la Personnalité, ils font une vie où l''on doit longtemps lutter avant de se libérer. \par %104% et %93% dans les palais du Dragon et du Chien sont dits pris dans les filets du Ciel et de la Terre : l''autorité y est gênée par les circonstances. %69% et %45% y rompent les mailles par la force. Les astres de délivrance %21%, %73% et %14% ouvrent le filet, et la persévérance finit par l''emporter.',
+    PartieCorps = 'Les jambes et les pieds, qui se sentent entravés ; la rate, les chairs lourdes.',
+    Aliments = 'Mets enveloppés : raviolis, riz gluant en feuilles de bananier, pâtés en croûte.',
+    Objets = 'Filets et nasses, cages et enclos, pièges, barrières et grilles.'
+WHERE numAstre = 17;
+
+UPDATE ASTRES SET
+    DescMeta = 'Le Visiteur Funèbre est celui qui vient partager la peine d''autrui. Il enseigne la compassion et la fidélité aux morts : la tristesse honorée ne pèse plus ; celui qu''il marque apprend à consoler par la présence plus que par les mots.',
+    Decription = 'Astre tertiaire du Feu, de nature néfaste, rangé parmi les astres du deuil et placé d''après la branche de l''année, le Visiteur Funèbre annonce les nouvelles de deuil, les déplacements tristes, les visites de condoléances. Il donne aussi la parole facile, le goût des relations et un esprit qui se plaît à voyager. Placé à la Personnalité, il révèle une personne sociable, volubile, qui prend parti avec vivacité. \par Réuni à %3% et %60%, il complète le groupe du deuil : l''année peut apporter la perte d''un proche ou des séparations. Avec %82%, il annonce des voyages loin pour des raisons pénibles. %72%, %44% et %84% adoucissent ses nouvelles.',
+    PartieCorps = 'La gorge et la voix ; le cœur serré par le chagrin ; les poumons du soupir.',
+    Aliments = 'Thé servi aux visiteurs, gâteaux de riz des cérémonies, fruits d''offrande.',
+    Objets = 'Couronnes funéraires, bandeaux blancs, baguettes d''encens, bâton de voyageur.'
+WHERE numAstre = 18;
+
+UPDATE ASTRES SET
+    DescMeta = 'La Nourrice est l''étape où la vie se prépare dans le secret, avant de renaître. Elle enseigne la valeur du soin donné sans retour : celui qu''elle marque apprend que nourrir autrui, c''est se nourrir soi-même.',
+    Decription = 'Astre tertiaire du Bois, de nature faste, la Nourrice est la dernière étape du cycle de longévité, après %62% et avant %101%. Elle annonce une croissance protégée, une enfance entourée, et la faculté de prendre soin d''autrui. Dans le palais des Progénitures, elle signale souvent un enfant adoptif, élevé ou confié ; dans le palais de la Personnalité, une personne protectrice, patiente, tournée vers l''éducation. \par Avec %81% ou %71%, elle oriente vers les métiers de l''enfance, de l''éducation et des soins. Voisine de %101%, qui la suit dans le cycle, elle annonce une vitalité qui se renouvelle sans cesse. Les astres de perte %10% et %98% affaiblissent ses ressources, mais la bienveillance demeure.',
+    PartieCorps = 'Le foie qui emmagasine le sang ; le sein nourricier ; la croissance des enfants.',
+    Aliments = 'Lait et laitages, bouillie de riz, œufs, jeunes pousses, fruits tendres.',
+    Objets = 'Berceaux, couvertures, biberons et jouets d''éveil, hamacs, livres d''enfance.'
+WHERE numAstre = 19;
+
+UPDATE ASTRES SET
+    DescMeta = 'Le Sceau du Palais est la marque d''une charge reçue. Il enseigne que l''autorité n''est légitime que si elle sert : celui qu''il marque doit honorer la confiance qui lui est faite et laisser une empreinte juste là où il passe.',
+    Decription = 'Astre tertiaire du Bois, de nature faste, rangé parmi les astres des honneurs et placé d''après le tronc de l''année, le Sceau du Palais annonce une fonction officielle, un emploi stable, un rang reconnu et souvent une belle demeure. Gardant la Personnalité, il forme une personne digne, soucieuse de sa réputation, qui réussit dans l''administration. \par Avec %56% il forme les deux sceaux de l''autorité et promet des responsabilités publiques. Avec %27% et %93%, la fonction s''accompagne de pouvoir ; avec %36% ou %26%, d''un bon traitement. Au palais des Possessions, il annonce une maison de qualité ; %99% et %105% retardent la nomination.',
+    PartieCorps = 'Les mains, qui tiennent le sceau ; les tendons des poignets et des doigts.',
+    Aliments = 'Repas de fonction, banquets officiels, thé d''accueil, fruits de saison bien présentés.',
+    Objets = 'Sceaux et cachets, tampons officiels, résidence de fonction, écritoire de bureau.'
+WHERE numAstre = 20;
+
+UPDATE ASTRES SET
+    DescMeta = 'Le Génie Libérateur est l''esprit qui délie. Il enseigne que le pardon libère d''abord celui qui pardonne : celui qu''il accompagne apprend à ne pas nourrir les conflits et à ouvrir aux autres les portes qu''on lui a ouvertes.',
+    Decription = 'Astre tertiaire du Bois, de nature faste, rangé parmi les astres protecteurs, le Génie Libérateur accompagne %51% et se place comme lui d''après la branche de l''année. Il dénoue les difficultés, dissipe les conflits, apaise les procès et fait sortir des mauvais pas. À la Personnalité, il donne une nature conciliante, apte à la médiation et aux métiers qui règlent les différends. \par Avec %14% et %73%, il forme la triade des délivrances, qui allège maladies, accidents et litiges. Il tempère %75%, %54% et %55%, et réduit les dommages de %25%. Au palais de la Santé, il annonce une guérison par un bon remède ou un bon médecin, surtout avec %95%.',
+    PartieCorps = 'Le foie et la vésicule biliaire, qui libèrent la colère retenue ; les tendons qui se dénouent.',
+    Aliments = 'Prunes aigrelettes, infusions de chrysanthème, herbes amères qui rafraîchissent le foie.',
+    Objets = 'Clés, ciseaux qui coupent les liens, actes de grâce et de désistement, nœuds défaits.'
+WHERE numAstre = 21;
+
+UPDATE ASTRES SET
+    DescMeta = 'Le Génie de la Joie rappelle que la joie est une vertu et non un hasard. Il enseigne la gratitude pour les bonheurs simples : celui qu''il marque rayonne d''une gaîté qui soigne autour de lui, à condition de ne pas la confondre avec l''insouciance.',
+    Decription = 'Astre tertiaire du Feu, de nature faste, appartenant au cycle des lettrés, le Génie de la Joie annonce les fêtes, les bonnes nouvelles, les réjouissances familiales et les heureuses surprises. À la Personnalité, il donne un tempérament gai, accueillant, qui aime recevoir et sait mettre les autres à l''aise. \par Avec %74% et %29%, il annonce mariages et naissances dans l''année ; avec %68%, une nouvelle heureuse touchant le travail. Il adoucit les astres du deuil %60% et %3% sans les effacer. Près de %10% et %98%, les fêtes coûtent plus qu''elles ne rapportent.',
+    PartieCorps = 'Le cœur joyeux et le teint coloré ; la langue et le rire ; la circulation du sang.',
+    Aliments = 'Gâteaux de fête, riz gluant rouge, fruits confits, vin doux des réjouissances.',
+    Objets = 'Lanternes rouges, pétards, guirlandes, cartes d''invitation, instruments de fête.'
+WHERE numAstre = 22;
+
+UPDATE ASTRES SET
+    DescMeta = 'Le Dais Fleuri est le baldaquin sous lequel on honore ce qui est sacré. Il enseigne la noblesse solitaire de l''art et de la prière : celui qu''il couvre cherche une beauté plus haute que le monde, au risque de s''en séparer par orgueil.',
+    Decription = 'Astre tertiaire du Métal, de nature faste, rangé parmi les astres des lettres et placé d''après la branche de l''année, le Dais Fleuri donne le goût des arts, de la religion, de la philosophie, une élégance recherchée et une certaine solitude élevée. À la Personnalité, on reconnaît sous son influence une personne raffinée, fière, parfois hautaine, attirée par les choses de l''esprit. \par Auprès de %104%, il couvre l''empereur de son dais et renforce la dignité. Avec %110%, %109% ou %24%, il favorise les lettres et les arts ; avec %7% et %52%, il pousse vers la vie religieuse. Avec %15% ou %79% il conduit à la méditation, mais aussi à l''isolement si les liens familiaux sont faibles.',
+    PartieCorps = 'La peau et les pores ; le nez et les sinus ; les poumons, où la respiration se fait prière.',
+    Aliments = 'Riz blanc parfumé, fleurs de lotus, thé de temple, mets végétariens présentés avec art.',
+    Objets = 'Dais et ombrelles, baldaquins, étoffes brodées, instruments de culte, œuvres d''art.'
+WHERE numAstre = 23;
+
+UPDATE ASTRES SET
+    DescMeta = 'La Renommée est la transformation de l''Eau en reflet : ce que l''on est se montre au monde. Elle enseigne que la réputation juste découle de l''étude et de la droiture ; celui qu''elle éclaire doit préférer le mérite au renom, et le renom viendra par surcroît.',
+    Decription = 'Astre secondaire de l''Eau, de polarité Yang, l''une des quatre transformations et des astres des lettres, la Renommée change l''astre qu''elle touche en source de réputation : examens, diplômes, titres, distinctions et bonne presse. Elle a aussi la vertu de protéger : elle atténue les maladies et les malheurs du palais où elle se trouve. Gardant la Personnalité, elle forme une personne cultivée, estimée, reconnue pour son savoir. \par Avec %26% et %27%, elle forme l''enchaînement des trois transformations heureuses, promesse d''une réussite complète. Avec %110% et %109%, elle assure le succès aux concours ; avec %78% et %94%, une réputation soutenue par les puissants. Face à %25%, elle en amortit les coups ; avec %15% ou %16%, la renommée est éphémère, et sous %99% ou %105% elle se fait attendre.',
+    PartieCorps = 'Les reins et les oreilles ; le cerveau nourri par l''étude ; la chevelure.',
+    Aliments = 'Poissons et fruits de mer raffinés, thé de lettré, gâteaux de lune des concours.',
+    Objets = 'Diplômes, médailles et palmes, journaux et publications, tableau d''honneur, pinceau d''or.'
+WHERE numAstre = 24;
+
+UPDATE ASTRES SET
+    DescMeta = 'L''Obstacle est la transformation de l''Eau en glace : ce qui coulait se fige. Il enseigne que l''obstacle révèle le désir : là où il se tient, l''âme est attachée. Celui qui accepte de regarder ses jalousies et ses peurs transforme l''empêchement en connaissance de soi.',
+    Decription = 'Astre secondaire de l''Eau, de polarité Yin et de nature néfaste, l''une des quatre transformations, l''Obstacle apporte les soucis, les jalousies, les rumeurs, les empêchements et les regrets. Il obscurcit l''astre qu''il touche : les qualités de celui-ci se retournent en défauts. À la Personnalité, il fait une personne inquiète, méfiante, qui doit redoubler d''efforts pour être reconnue, mais aussi tenace et scrupuleuse. \par Avec %8%, il annonce les querelles de paroles et les procès ; avec %64% ou %63% déchus, les maux des yeux et les soucis liés au père ou à la mère. Avec %66%, les médisances deviennent publiques. %24% le tempère, %104% et %83% le contiennent, les délivrances %21%, %73% et %14% en dissipent une part. Sous %99% ou %105%, son effet est coupé, et l''on dit alors que l''obstacle se retourne en avantage.',
+    PartieCorps = 'Les reins et la vessie ; les yeux quand il touche les astres de lumière ; les maux cachés.',
+    Aliments = 'Eau stagnante, mets trop salés ou avariés, ce que l''on mange avec amertume.',
+    Objets = 'Obstacles et barrières, lettres anonymes, dettes écrites, objets perdus puis retrouvés.'
+WHERE numAstre = 25;
+
+UPDATE ASTRES SET
+    DescMeta = 'La Prospérité est la transformation du Bois en fruit : la sève devient récolte. Elle enseigne que l''abondance circule : retenue, elle se gâte ; partagée, elle revient. Celui qu''elle touche apprend la générosité qui attire la chance.',
+    Decription = 'Astre secondaire du Bois, de polarité Yin, l''une des quatre transformations et des astres de la richesse, la Prospérité change l''astre qu''elle touche en source de gains : revenus, avantages, popularité, facilités matérielles. À la Personnalité, on reconnaît sous son influence une personne aimée, habile à se créer des ressources, qui attire les occasions. \par Avec %36%, elle forme la double prospérité, promesse d''une fortune stable. Avec %82%, la richesse vient par les voyages et le commerce ; avec %111% ou %83%, par la gestion et la finance. Elle redoute %15% et %16%, qui la dissipent, et les barres %99% et %105%, qui l''arrêtent ; %25% dans le même triangle apporte les litiges d''argent.',
+    PartieCorps = 'Le foie et la vésicule ; les chairs pleines ; la bonne assimilation des aliments.',
+    Aliments = 'Riz gluant aux haricots, porc laqué, fruits mûrs en abondance, vin de riz des récoltes.',
+    Objets = 'Pièces de monnaie, greniers pleins, grappes de fruits, paniers d''abondance, lingots.'
+WHERE numAstre = 26;
+
+UPDATE ASTRES SET
+    DescMeta = 'L''Autorité est la transformation du Bois en tronc : ce qui croît se dresse et s''impose. Elle enseigne que le pouvoir est une responsabilité envers ceux qu''il couvre ; celui qu''elle marque doit apprendre à commander sans écraser.',
+    Decription = 'Astre secondaire du Bois, de polarité Yang, l''une des quatre transformations, l''Autorité change l''astre qu''elle touche en source de pouvoir : commandement, influence, capacité de décider et de faire obéir. À la Personnalité, elle fait une personne décidée, ambitieuse, qui prend naturellement la direction des affaires. \par Avec %104% ou %69%, elle donne le pouvoir réel ; avec %111%, l''autorité dans les finances ; avec %8%, l''autorité de la parole. Avec %26% et %24%, la réussite est complète. Avec %32% ou %75%, l''autorité devient dureté, et l''on s''expose aux conflits ; avec %25%, aux luttes de pouvoir.',
+    PartieCorps = 'Les tendons et les muscles tendus ; le foie, qui gouverne la décision ; la mâchoire serrée.',
+    Aliments = 'Viandes grillées, aliments acides et toniques, thé noir fort des matins d''action.',
+    Objets = 'Sceptre et bâton de commandement, insignes de grade, bureau de direction, sceau de pouvoir.'
+WHERE numAstre = 27;
+
+UPDATE ASTRES SET
+    DescMeta = 'L''Astre du Feu est la flamme soudaine qui purifie ou qui détruit. Il enseigne la maîtrise de l''impulsion : la même énergie qui fait les colères fait aussi les éclairs de génie, selon que l''âme la dirige ou la subit.',
+    Decription = 'Astre secondaire du Feu, de polarité Yang, du Boisseau du Sud, rangé parmi les six astres néfastes, l''Astre du Feu fait couple avec %35%. Il apporte l''impulsivité, les colères, les accidents par le feu, les brûlures et les événements brusques. Brillant dans les palais du printemps et de l''été, il donne une énergie hors du commun, le courage et des réussites rapides ; déchu, il rend irritable et expose aux blessures. \par Avec %67%, il forme l''alliance du feu et de l''avidité, signe de fortune soudaine, souvent par l''audace ou la spéculation. Avec %32% ou %9%, les accidents sont à craindre ; avec %15% et %16%, les incendies et les pertes. %104% et %83% tempèrent sa violence, et %63% l''apaise.',
+    PartieCorps = 'Le cœur et le sang ; les fièvres et les inflammations ; les brûlures de la peau.',
+    Aliments = 'Piments et poivre, viandes grillées au charbon, mouton rôti, alcools qui chauffent.',
+    Objets = 'Torches et braseros, pétards, poudre, fourneaux, briquets, armes à feu.'
+WHERE numAstre = 28;
+
+UPDATE ASTRES SET
+    DescMeta = 'Le Phénix Rouge est l''oiseau des noces, qui ne vit qu''en couple. Il enseigne l''union fidèle et la beauté qui s''offre : celui qu''il touche apprend que l''amour est un engagement autant qu''une grâce.',
+    Decription = 'Astre secondaire de l''Eau, de polarité Yin, rangé parmi les astres de l''amour et placé d''après la branche de l''année, le Phénix Rouge se tient toujours en face de %74%. Il annonce le mariage, les fiançailles, le bonheur amoureux, la beauté et la douceur des manières. À la Personnalité, il donne un visage gracieux, une nature aimable et des talents artistiques. \par Dans l''étude d''une année, il annonce pour les jeunes gens mariages et fiançailles, surtout avec %74% et %22%. Avec %11%, l''attrait est grand ; avec %87%, l''amour se mêle de passions troubles. Avec %3% et %60%, l''année peut apporter la perte d''un parent âgé. %24% en fait la beauté reconnue des artistes.',
+    PartieCorps = 'Les reins et le sang de la femme ; le visage et les lèvres ; la fécondité.',
+    Aliments = 'Gâteaux de noces, graines de lotus au sucre, thé des fiançailles, fruits rouges.',
+    Objets = 'Robes de mariée, bijoux de noces, broderies de phénix, miroirs et peignes.'
+WHERE numAstre = 29;
+
+UPDATE ASTRES SET
+    DescMeta = 'L''Assistant de Droite est la main qui aide sans se montrer. Il enseigne la force du service discret et de la loyauté : celui qu''il accompagne apprend à recevoir l''aide sans honte et à la rendre sans compter.',
+    Decription = 'Astre secondaire de l''Eau, de polarité Yin, du Boisseau du Nord, rangé parmi les six astres favorables et placé d''après le mois, l''Assistant de Droite fait couple avec %58%. Il apporte l''aide de l''entourage, le soutien discret des amis, des collaborateurs et des subordonnés, la souplesse et la diplomatie. Au palais de la Personnalité, il dessine une personne serviable, conciliante, qui s''entoure bien. \par Avec %58% dans le même palais ou de part et d''autre de la Personnalité, il promet une vie soutenue par les autres et une réussite collective. Auprès de %104%, il forme la cour de l''empereur. Au palais de l''Amour, les deux assistants peuvent annoncer un second attachement. Avec %15% et %16%, l''aide se retire au moment où on l''attend.',
+    PartieCorps = 'Les reins et la vessie ; le côté droit du corps ; le bras droit qui soutient.',
+    Aliments = 'Plats partagés, soupes familiales, poissons et haricots cuisinés pour autrui.',
+    Objets = 'Outils du second, carnet d''adresses, rampes et appuis, canne, bras de fauteuil.'
+WHERE numAstre = 30;
+
+UPDATE ASTRES SET
+    DescMeta = 'Le Meurtre Brigand représente la violence qui surgit du dehors. Il enseigne la vigilance et la sobriété : celui qui ne provoque pas la force attire moins ses coups, et la prudence vaut mieux que le courage téméraire.',
+    Decription = 'Astre tertiaire du Feu, de nature néfaste, placé d''après la branche de l''année, le Meurtre Brigand annonce la violence, les vols, les agressions et les dangers imprévus. À la Personnalité, il fait un caractère vif, parfois emporté, qui doit se méfier des situations risquées ; il donne aussi l''esprit de décision dans l''urgence. \par Avec %16%, il aggrave les pertes par le vol ; avec %40%, il annonce les dangers de route et les plaies qui saignent ; avec %75%, les opérations chirurgicales. %72%, %44% et les astres de délivrance l''adoucissent, et un astre majeur brillant en limite la portée.',
+    PartieCorps = 'Le sang et les vaisseaux ; les plaies ouvertes ; le cœur pris d''effroi.',
+    Aliments = 'Viandes saignantes, mets mangés debout et à la hâte, boissons fortes.',
+    Objets = 'Poignards, serrures forcées, masques, objets volés, barreaux.'
+WHERE numAstre = 31;
+
+UPDATE ASTRES SET
+    DescMeta = 'Le Bélier Fougueux est la pointe du Métal qui perce. Il enseigne la droiture du combat : la force qui sert une cause juste devient héroïsme, celle qui sert l''orgueil devient blessure. Celui qu''il marque doit apprendre où diriger son tranchant.',
+    Decription = 'Astre secondaire du Métal, de polarité Yang, du Boisseau du Nord, rangé parmi les six astres néfastes, le Bélier Fougueux se tient dans le palais qui suit %36% et fait couple avec %9%. Il apporte le courage, l''esprit de compétition, la franchise brutale, mais aussi les rivalités, les blessures et les opérations. Brillant dans les quatre palais de la Terre, il fait le chef militaire, le chirurgien, le sportif ; déchu dans les palais du Rat, du Chat, du Cheval et du Coq, il expose aux accidents et aux conflits. \par Dans le palais du Cheval, il est dit « l''épée sur la tête du cheval » : gloire militaire et danger à la fois. Avec %69% ou %75%, il donne une énergie guerrière, dangereuse sans astres favorables. Avec %27%, l''autorité devient redoutable ; avec %28% ou %35%, les accidents se multiplient. %104% et %83% le soumettent et en font une force d''action.',
+    PartieCorps = 'La tête et le visage, les yeux ; la peau et les cicatrices ; les os brisés.',
+    Aliments = 'Mouton et chèvre, viandes coupées au couteau, épices piquantes, aliments crus.',
+    Objets = 'Épées, couteaux de chirurgien, armes, cornes, outils tranchants, médailles sportives.'
+WHERE numAstre = 32;
+
+UPDATE ASTRES SET
+    DescMeta = 'La Prise de Charge est la maturité qui accepte le poids du monde. Elle enseigne que devenir adulte, c''est répondre de ses actes : celui qu''elle marque trouve sa dignité dans la responsabilité assumée.',
+    Decription = 'Astre tertiaire du Métal, de nature faste, quatrième étape du cycle de longévité, entre %53% et %13%, la Prise de Charge annonce la maturité, l''accès aux responsabilités, la prise d''un poste ou d''une fonction. Au palais de la Personnalité, elle dessine une personne sérieuse, capable de mener, qui gagne en assurance avec l''âge. \par Avec %27% ou %20%, elle annonce une promotion ; avec %104% ou %93%, des responsabilités publiques. Avec %15% ou %16%, la charge devient fardeau ; %58% et %30% apportent les collaborateurs qui la rendent légère.',
+    PartieCorps = 'Les poumons et le souffle régulier ; les épaules qui portent ; la peau mûrie.',
+    Aliments = 'Repas de travail, riz et poulet bouilli, légumes piquants, thé de réunion.',
+    Objets = 'Clés de bureau, registres de service, insignes de fonction, serviette de cuir.'
+WHERE numAstre = 33;
+
+UPDATE ASTRES SET
+    DescMeta = 'L''Intègre est l''astre de la droiture éprouvée. Feu intérieur caché sous une apparence froide, il enseigne la lutte entre le désir et la loi : l''âme qu''il marque doit choisir entre la pureté et la passion, et trouve sa grandeur dans la justice rendue à soi-même autant qu''aux autres.',
+    Decription = 'Astre majeur du Feu, de polarité Yin et de nature néfaste, du Boisseau du Nord, du groupe de l''Empereur Pourpre, l''Intègre gouverne la droiture, l''ambition, le sens de la justice et de la règle ; la tradition l''appelle aussi astre prisonnier, et second astre de la séduction. Brillant, il fait l''homme de loi, l''officier, le fonctionnaire intègre, un caractère ferme et courageux. Déchu, il apporte la dureté, les procès, les entraves, les passions qui conduisent aux ennuis et les maladies du sang. \par Avec %67%, surtout dans les palais du Serpent et du Sanglier, il annonce les excès, les liaisons dangereuses et le risque de prison. Avec %69%, il donne la réussite militaire ou technique ; avec %45%, des entreprises audacieuses et des revers ; avec %83% ou %93%, il est tempéré et devient probité. Avec %75%, il fait le juge ou le policier, mais aussi le justiciable ; avec %25%, les litiges s''aggravent. %26% le change en habileté commerciale.',
+    PartieCorps = 'Le cœur et le sang ; les vaisseaux ; les organes génitaux et les maladies du sang.',
+    Aliments = 'Viande de mouton, abricots, aliments amers et rouges, thé fort sans sucre.',
+    Objets = 'Codes et recueils de lois, menottes, uniformes, armes de service, sceaux de justice.'
+WHERE numAstre = 34;
+
+UPDATE ASTRES SET
+    DescMeta = 'L''Astre de la Cloche est le feu couvé qui gronde sans flamme. Il enseigne que la rancune brûle celui qui la garde ; l''âme qu''il marque doit faire sonner clair ce qu''elle tait, et sa force devient alors vigilance.',
+    Decription = 'Astre secondaire du Feu, de polarité Yin, du Boisseau du Sud, rangé parmi les six astres néfastes, l''Astre de la Cloche fait couple avec %28%. Il apporte les tensions intérieures, les rancunes, les inquiétudes, les accidents soudains et les nouvelles qui frappent comme un coup de cloche. Brillant dans les palais du printemps et de l''été, il donne l''ardeur, la ténacité et le sens de l''alerte ; déchu, il ronge la santé nerveuse. \par Avec %67%, il annonce des gains imprévus, plus discrets que ceux de %28%. Avec %32% et %9%, il aggrave les conflits ; avec %15% et %16%, les pertes brutales. Près de %25%, les ressentiments s''installent. %104%, %83% et %63% l''apaisent.',
+    PartieCorps = 'Le cœur et les nerfs ; les oreilles qui bourdonnent ; les brûlures internes.',
+    Aliments = 'Mets épicés mijotés, gingembre confit, alcool de serpent, piments séchés.',
+    Objets = 'Cloches et clochettes, sirènes, réveils, charbons couvants, lampes à huile.'
+WHERE numAstre = 35;
+
+UPDATE ASTRES SET
+    DescMeta = 'Le Gardien des Biens est la Terre qui garde. Il enseigne que la richesse véritable est une réserve pour les jours difficiles et un devoir envers les siens ; celui qu''il protège apprend que la prudence est une forme de bonté.',
+    Decription = 'Astre secondaire de la Terre, du Boisseau du Nord, rangé parmi les astres de la richesse et placé d''après le tronc de l''année, le Gardien des Biens est flanqué de %32% et de %9%, et ouvre le cycle des lettrés avec %2%. Il donne l''épargne, la richesse accumulée, la prudence, la protection et la longévité. Placé à la Personnalité, il révèle une personne économe, réservée, parfois solitaire, qui bâtit patiemment. \par Avec %26%, il forme la double prospérité ; avec %82%, la rencontre du cheval et des biens annonce des gains par le mouvement et le commerce. Il remplit le trésor de %83% et soutient %111%. Il redoute %15% et %16%, qui vident ce qu''il garde, et les barres %99% et %105%. Flanqué des deux astres néfastes, il rend parfois méfiant et isolé.',
+    PartieCorps = 'La rate et l''estomac ; les chairs fermes ; la bouche, qui goûte avec mesure.',
+    Aliments = 'Riz de réserve, jujubes séchés, bœuf braisé, mauve et légumes doux, miel.',
+    Objets = 'Coffres et coffres-forts, greniers, tirelires, livrets d''épargne, jarres scellées.'
+WHERE numAstre = 36;
+
+UPDATE ASTRES SET
+    DescMeta = 'La Vertu du Dragon est la bienveillance de la puissance. Elle enseigne que la force se grandit en protégeant ; celui qu''elle accompagne reçoit de l''aide parce qu''il en a donné, et la chaîne des bienfaits ne se rompt pas.',
+    Decription = 'Astre tertiaire de l''Eau, de nature faste, l''un des quatre astres de vertu et des astres protecteurs, la Vertu du Dragon se place d''après la branche de l''année. Elle apporte la protection, la bienveillance, l''aide obtenue au bon moment et une bonne moralité. Placée à la Personnalité, elle révèle une personne droite, charitable, estimée de ses proches. \par Avec %72%, %44% et %50%, elle complète les quatre vertus et adoucit nettement les astres néfastes du palais. Avec %3% ou %60%, elle atténue les deuils ; avec %75%, les procès. Seule, elle reste discrète et agit surtout comme protection.',
+    PartieCorps = 'Les reins, force du dragon ; la colonne vertébrale ; les oreilles.',
+    Aliments = 'Soupes de poisson, haricots noirs, châtaignes, eau de source.',
+    Objets = 'Talismans au dragon, statuettes protectrices, amulettes de jade, fontaines.'
+WHERE numAstre = 37;
+
+UPDATE ASTRES SET
+    DescMeta = 'Le Bassin du Dragon est l''eau où le dragon se repose avant de s''élever. Il enseigne la patience de la préparation : la réussite naît du calme et de l''étude ; celui qu''il marque apprend que l''honneur est la floraison d''une longue gestation.',
+    Decription = 'Astre secondaire de l''Eau, de polarité Yang, rangé parmi les astres des lettres et placé d''après la branche de l''année, le Bassin du Dragon se lit avec %51%. Il annonce les honneurs, la réussite aux examens, les naissances heureuses et le bien-être de la maison. À la Personnalité, il donne une belle allure, l''intelligence et le goût de l''élégance. \par Réuni à %51%, il forme le couple du dragon et du phénix : talents, diplômes, honneurs et mariages brillants. Avec %24% et %110%, il promet la réussite aux concours ; au palais des Progénitures, des enfants doués. Avec %25% ou %9%, il annonce des troubles de l''ouïe ; avec %15%, des honneurs sans lendemain.',
+    PartieCorps = 'Les oreilles et l''ouïe ; les reins ; les eaux du corps et la fertilité.',
+    Aliments = 'Poissons d''étang, crevettes, graines de lotus, soupes claires, châtaignes d''eau.',
+    Objets = 'Bassins et fontaines, vases de porcelaine, aquariums, ornements au dragon.'
+WHERE numAstre = 38;
+
+UPDATE ASTRES SET
+    DescMeta = 'L''Homme Fort est la vigueur mise au service d''un maître. Il enseigne que la force sans discipline s''épuise ; celui qu''il marque trouve sa valeur dans le service, la loyauté et la maîtrise de son propre corps.',
+    Decription = 'Astre tertiaire du Feu, de nature faste, appartenant au cycle des lettrés, l''Homme Fort apporte la force physique, l''endurance, la puissance d''action et le goût de l''effort. Gardant la Personnalité, il forme une personne robuste, active, douée pour les sports, les métiers physiques ou la défense. \par Auprès de %36% ou de %104%, il protège et sert l''autorité. Avec %32% ou %69%, la force devient violence, et l''on s''expose aux combats ; avec %27%, il donne l''autorité sur les hommes. %15% et %16% gaspillent sa vigueur.',
+    PartieCorps = 'Le cœur robuste et le sang chaud ; les muscles ; la poitrine.',
+    Aliments = 'Viandes grillées, mouton, millet, aliments énergétiques des efforts physiques.',
+    Objets = 'Haltères et poids, armes de garde, outils de force, brancards, armures.'
+WHERE numAstre = 39;
+
+UPDATE ASTRES SET
+    DescMeta = 'Le Flux Céleste est l''eau qui s''écoule sans retour. Il enseigne la prudence devant ce qui fuit : le sang, le temps, l''argent ; celui qu''il marque apprend à respecter les passages et à ne pas défier le courant.',
+    Decription = 'Astre tertiaire de l''Eau, de nature néfaste, placé d''après le tronc de l''année, le Flux Céleste annonce les dangers des voyages et des eaux, les noyades, les pertes de sang et, pour la femme, les couches difficiles. À la Personnalité, on reconnaît sous son influence une personne mobile, parfois imprudente, qui doit se garder des risques de route. \par Avec %31%, il annonce les blessures de route ; avec %82%, les dangers de voyage ; avec %45%, les accidents d''eau. %95% et %21% limitent les pertes de sang, et %72% protège pendant les déplacements.',
+    PartieCorps = 'Le sang et les règles ; les reins et la vessie ; les écoulements du corps.',
+    Aliments = 'Soupes de sang, boudins, eau-de-vie, coquillages crus, boissons glacées.',
+    Objets = 'Barques et radeaux, ponts, seaux, robinets, bandages.'
+WHERE numAstre = 40;
+
+UPDATE ASTRES SET
+    DescMeta = 'Les Lettres de l''Année sont l''étoile qui veille sur les concours de chaque saison. Elles enseignent que l''intelligence se renouvelle d''année en année : celui qu''elles éclairent doit rester élève toute sa vie pour garder leur faveur.',
+    Decription = 'Astre tertiaire du Feu, de nature faste, rangé parmi les astres des lettres et placé d''après le tronc de l''année, les Lettres de l''Année favorisent la réussite intellectuelle, les examens, les publications et les démarches écrites. Elles signalent, dans l''étude d''une année, le palais où l''esprit s''éveille et où l''étude porte ses fruits. \par Avec %110%, %109% et %24%, elles annoncent le succès aux concours et les diplômes obtenus. Avec %38% et %51%, elles ajoutent les honneurs. Près de %25%, elles exposent aux erreurs de copie et aux critiques ; %15% et %16% rendent l''effort moins fructueux.',
+    PartieCorps = 'Le cœur, siège de l''esprit ; la langue qui récite ; les yeux fatigués par la lecture.',
+    Aliments = 'Thé vert des veilles, gâteaux de riz des candidats, abricots secs, noix.',
+    Objets = 'Copies d''examen, manuels, almanachs, calendriers d''étude, pinceaux neufs.'
+WHERE numAstre = 41;
+
+UPDATE ASTRES SET
+    DescMeta = 'Le Tombeau est l''étape où la vie se retire dans la terre pour s''y conserver. Il enseigne la mémoire des ancêtres et la valeur de ce qui est mis en réserve ; celui qu''il marque apprend que rien ne se perd de ce qui a été bien gardé.',
+    Decription = 'Astre tertiaire de la Terre, de nature néfaste, neuvième étape du cycle de longévité, le Tombeau se tient toujours dans l''un des quatre palais de la Terre. Il signifie ce qui est mis en réserve : l''épargne, les secrets, les héritages, la fin d''un cycle et le lien avec les ancêtres. À la Personnalité, il fait une personne réservée, économe, qui réussit tard mais durablement. \par Au palais des Possessions, avec %83% ou %36%, il annonce un patrimoine transmis et bien conservé. Avec %67% ou %111%, il favorise l''accumulation. Avec %3% ou %60%, il rappelle les deuils ; avec %15% et %16%, les réserves se perdent. Les tombes des ancêtres, bien entretenues, en font une protection.',
+    PartieCorps = 'La rate et l''estomac qui retiennent ; le ventre ; les chairs lourdes.',
+    Aliments = 'Conserves, salaisons, riz de réserve, légumes saumurés, racines gardées en cave.',
+    Objets = 'Urnes, caveaux, coffres fermés, archives, jarres enterrées, stèles.'
+WHERE numAstre = 42;
+
+UPDATE ASTRES SET
+    DescMeta = 'Le Bain est le premier contact de l''enfant avec le monde, nu et sans défense. Il enseigne la pudeur et la maîtrise des sens : celui qu''il marque doit apprendre à se vêtir de vertu, car le désir qui l''habite ne connaît pas encore ses limites.',
+    Decription = 'Astre tertiaire de l''Eau, de nature néfaste, rangé parmi les astres de l''amour, deuxième étape du cycle de longévité, le Bain signifie la jeunesse insouciante, les désirs, la coquetterie, le goût des plaisirs et une certaine dissipation. Au palais de la Personnalité, il dessine une personne attirante, soucieuse de son apparence, changeante dans ses attachements. \par Avec %11% ou %87%, il accentue la séduction et les aventures ; avec %67%, le goût des plaisirs. Avec %29% et %74%, l''attirance mène au mariage. %23% et %24% le tournent vers les arts et la beauté, %72% et %44% vers la retenue.',
+    PartieCorps = 'Les reins et les organes de la fécondité ; la peau baignée ; les humeurs du corps.',
+    Aliments = 'Fruits d''eau, soupes légères, boissons sucrées, friandises de la jeunesse.',
+    Objets = 'Baignoires et bains publics, savons, serviettes, parfums, vêtements à la mode.'
+WHERE numAstre = 43;
+
+UPDATE ASTRES SET
+    DescMeta = 'La Vertu Lunaire est la bonté douce qui protège la nuit. Elle enseigne la compassion discrète, celle des mères et des femmes sages ; celui qu''elle touche apprend à pardonner et à guérir par la patience.',
+    Decription = 'Astre tertiaire du Feu, de polarité Yin, de nature faste, l''un des quatre astres de vertu et des astres protecteurs, la Vertu Lunaire se lit avec %72%. Elle apporte la bonté, la protection dans les épreuves, l''aide des femmes et des personnes âgées, et une conduite morale. À la Personnalité, elle donne douceur, tact et bienveillance. \par Réunie à %72%, elle forme le couple des deux vertus, qui dissout une grande part des malheurs et favorise un mariage heureux. Elle adoucit %3%, %60%, %75% et %25%. Avec %63% brillante, elle désigne une mère ou une épouse protectrice.',
+    PartieCorps = 'Le cœur apaisé ; le sang des femmes ; le sommeil de la nuit.',
+    Aliments = 'Gâteaux de lune, thé au jasmin, soupes douces, riz au lait de coco.',
+    Objets = 'Lanternes de la mi-automne, miroirs ronds, chapelets, couvertures tissées.'
+WHERE numAstre = 44;
+
+UPDATE ASTRES SET
+    DescMeta = 'Le Briseur d''Armée est l''avant-garde qui ouvre la route en détruisant l''ancien ordre. Il enseigne la loi du changement : rien ne se bâtit sans démolir d''abord ; l''âme qu''il marque doit apprendre à transformer sans ravager, et à reconstruire avec ce que la tempête a laissé.',
+    Decription = 'Astre majeur de l''Eau, de polarité Yin et de nature néfaste, du Boisseau du Nord et du groupe du Trésor Céleste, le Briseur d''Armée gouverne les changements radicaux, la destruction suivie de reconstruction, l''esprit pionnier, l''indépendance et l''audace. Brillant, notamment dans les palais du Rat et du Cheval où il est dit « astre héroïque au temple », il fait le chef, l''entrepreneur, le soldat, le réformateur, et une vie aux renversements féconds. Déchu, il apporte l''instabilité, les ruptures, le gaspillage, les querelles familiales et les accidents. \par Avec %104%, il forme l''alliance de l''empereur et de l''avant-garde : autorité mêlée de rébellion. Avec %34%, les entreprises sont hardies mais les revers nombreux ; avec %111%, les finances connaissent hauts et bas. Avec %110% et %109%, il est dit que le lettré se noie : carrière intellectuelle contrariée et dangers de l''eau. %26%, %27% et %36% le fixent et en font un bâtisseur ; %32%, %28% et %15% le rendent dévastateur.',
+    PartieCorps = 'Les reins et la vessie ; le sang et les règles ; les os brisés ; les oreilles.',
+    Aliments = 'Fruits de mer, porc, soja et haricots, mets salés, plats de campagne partagés en troupe.',
+    Objets = 'Pioches et outils de démolition, bateaux, armes anciennes, objets cassés puis réparés.'
+WHERE numAstre = 45;
+
+UPDATE ASTRES SET
+    DescMeta = 'La Brisure est la fêlure par où l''épreuve entre. Elle enseigne l''attention aux petites fissures avant qu''elles ne deviennent ruptures ; celui qu''elle marque apprend à réparer plutôt qu''à jeter.',
+    Decription = 'Astre tertiaire du Feu, de nature néfaste, placé d''après la branche de l''année, la Brisure annonce les choses cassées, les projets interrompus, les paroles blessantes et les dépenses de réparation. À la Personnalité, elle fait un caractère impatient, prompt à rompre, et une parole tranchante. \par Avec %45%, les ruptures se multiplient ; avec %8%, les paroles détruisent les liens ; avec %10%, les dépenses imprévues s''accumulent. %21% et %73% en limitent les effets, et %70% aide à réparer ce qui s''est brisé.',
+    PartieCorps = 'Le cœur qui se serre ; les fractures ; les dents cassées.',
+    Aliments = 'Biscuits croquants, mets brûlés, vaisselle que l''on brise aux fêtes.',
+    Objets = 'Vaisselle cassée, verre brisé, outils de réparation, colle et ficelle.'
+WHERE numAstre = 46;
+
+UPDATE ASTRES SET
+    DescMeta = 'La Calomnie Volante est la rumeur qui vole plus vite que la vérité. Elle enseigne la prudence dans la parole et la paix devant l''injustice : celui qui ne répond pas à la médisance la laisse retomber d''elle-même.',
+    Decription = 'Astre tertiaire du Feu, de nature néfaste, appartenant au cycle des lettrés, la Calomnie Volante annonce les médisances, les rumeurs, les accusations légères et les querelles de voisinage. Elle donne aussi la vitesse et l''agilité : à la Personnalité, elle fait une personne vive, prompte, parfois bavarde. \par Avec %3%, la tradition dit que le tigre prend des ailes : réussite rapide dans les carrières d''autorité, mais aussi exposition aux attaques. Avec %8% ou %25%, les rumeurs deviennent procès. %24% et %72% protègent la réputation.',
+    PartieCorps = 'Le cœur agité ; la langue ; les jambes promptes à la course.',
+    Aliments = 'Mets grillés sur le pouce, oiseaux rôtis, plats épicés de marché.',
+    Objets = 'Plumes et ailes, messages anonymes, journaux à scandales, cerfs-volants.'
+WHERE numAstre = 47;
+
+UPDATE ASTRES SET
+    DescMeta = 'Le Décret d''Honneur est la parole du souverain qui élève. Il enseigne que l''honneur reçu oblige envers ceux qui n''en ont pas ; celui qu''il marque doit porter son titre comme un service.',
+    Decription = 'Astre tertiaire de la Terre, de polarité Yin, de nature faste, rangé parmi les astres des honneurs et placé d''après l''heure de naissance, le Décret d''Honneur se lit avec %65%. Il annonce les distinctions, les titres, les nominations et les récompenses officielles. Placé à la Personnalité, il révèle une personne attachée à sa réputation et à la reconnaissance publique. \par Réuni à %65%, il forme le couple des décrets et des maîtres : promotion, prix, titres honorifiques. Avec %27% et %20%, l''honneur s''accompagne de pouvoir ; avec %24%, d''une renommée durable. %99% et %105% retardent les décrets attendus.',
+    PartieCorps = 'La rate et l''estomac ; la bouche qui prononce ; les lèvres.',
+    Aliments = 'Banquets de remise de titres, riz parfumé, jujubes, gâteaux de mérite.',
+    Objets = 'Décrets et brevets, rouleaux scellés, médailles, diplômes encadrés.'
+WHERE numAstre = 48;
+
+UPDATE ASTRES SET
+    DescMeta = 'Les Soldats Cachés sont l''ennemi qu''on ne voit pas, et parfois celui que l''on porte en soi. Ils enseignent la lucidité : celui qu''ils marquent doit reconnaître ses propres intentions cachées avant de soupçonner celles des autres.',
+    Decription = 'Astre tertiaire du Feu, de nature néfaste, appartenant au cycle des lettrés, les Soldats Cachés annoncent les trahisons, les embûches, les ennemis dissimulés et les coups bas. Au palais de la Personnalité, ils dessinent une personne méfiante, secrète, habile à la stratégie. \par Avec %25% ou %8%, les intrigues se multiplient ; avec %32%, les attaques sont ouvertes. Au palais de l''Entourage, ils signalent des collaborateurs peu sûrs. %72% et %44% déjouent les pièges, et %58% et %30% apportent des alliés fidèles.',
+    PartieCorps = 'Le cœur et les vaisseaux ; les maladies qui couvent sans signe.',
+    Aliments = 'Mets farcis et plats dont on ignore la composition, boissons servies par autrui.',
+    Objets = 'Embuscades et abris, armes dissimulées, lettres secrètes, passages dérobés.'
+WHERE numAstre = 49;
+
+UPDATE ASTRES SET
+    DescMeta = 'La Vertu Heureuse est le bonheur qui naît du mérite des ancêtres. Elle enseigne que la paix du cœur est un héritage qui se cultive ; celui qu''elle touche reçoit ce que d''autres ont semé, et sème à son tour.',
+    Decription = 'Astre tertiaire de la Terre, de nature faste, l''un des quatre astres de vertu et des astres protecteurs, placé d''après la branche de l''année, la Vertu Heureuse apporte un bonheur tranquille, la bienveillance, la protection des ancêtres et une conduite honnête. Gardant la Personnalité, elle forme une personne paisible, généreuse, aimée de son entourage. \par Avec %72%, %44% et %37%, elle complète les quatre vertus. Au palais de l''Individualité, elle renforce la chance de la lignée. Elle adoucit %3%, %60% et %66% ; avec %26% ou %36%, elle apporte le confort matériel.',
+    PartieCorps = 'La rate et l''estomac en bonne harmonie ; les chairs saines ; la bouche souriante.',
+    Aliments = 'Riz nouveau, jujubes, patates douces, plats de famille partagés.',
+    Objets = 'Autels des ancêtres, tablettes familiales, caractères de bonheur, maison de famille.'
+WHERE numAstre = 50;
+
+UPDATE ASTRES SET
+    DescMeta = 'Le Pavillon du Phénix est la demeure de l''oiseau qui n''apparaît qu''aux temps de paix. Il enseigne l''élégance du cœur : la beauté extérieure n''a de prix que si elle traduit une harmonie intérieure.',
+    Decription = 'Astre secondaire du Bois, de polarité Yin, rangé parmi les astres des lettres et placé d''après la branche de l''année, le Pavillon du Phénix se lit avec %38% et s''accompagne de %21%. Il annonce l''élégance, les talents artistiques, les honneurs, la belle tenue et les mariages brillants. À la Personnalité, il donne une allure soignée et le goût du beau. \par Avec %38%, il forme le couple du dragon et du phénix : diplômes, honneurs et unions heureuses. Avec %11% et %29%, le charme est grand ; avec %110% ou %24%, il favorise les arts et les lettres. Près de %15% ou %9%, la beauté se ternit et les talents s''exercent sans reconnaissance.',
+    PartieCorps = 'Le foie et les yeux ; les cheveux ; la peau du visage.',
+    Aliments = 'Thé fin, gâteaux ouvragés, fruits présentés avec art, mets de cérémonie.',
+    Objets = 'Pavillons, paravents peints, éventails, broderies au phénix, coiffes et parures.'
+WHERE numAstre = 51;
+
+UPDATE ASTRES SET
+    DescMeta = 'La Veuve Solitaire est la part de la femme qui veille seule. Elle enseigne la dignité dans l''absence et la force de la fidélité ; acceptée, sa solitude devient recueillement et indépendance.',
+    Decription = 'Astre tertiaire de la Terre, de polarité Yin et de nature néfaste, placé d''après la branche de l''année, la Veuve Solitaire se lit avec %7%. Elle annonce la solitude, l''éloignement du conjoint, un caractère froid en apparence, exigeant et indépendant. Au palais de l''Amour, elle signale un mariage tardif ou des séparations ; à la Personnalité, une personne qui aime le calme et la retraite. \par Avec %7%, la solitude est marquée, surtout chez la femme. Avec %111%, elle renforce le caractère indépendant et les risques de veuvage. %74%, %29% et %44% ramènent la chaleur du foyer ; %23% et %79% orientent vers la vie spirituelle.',
+    PartieCorps = 'La rate et les chairs ; le ventre de la femme ; le teint pâle.',
+    Aliments = 'Bouillon de légumes, riz blanc, thé froid, mets frugaux pris seul.',
+    Objets = 'Chambre isolée, fenêtre fermée, métier à tisser, vêtements de deuil gris.'
+WHERE numAstre = 52;
+
+UPDATE ASTRES SET
+    DescMeta = 'La Ceinture Officielle est le moment où l''on se vêt pour entrer dans le monde. Elle enseigne que l''habit ne fait pas le mérite, mais qu''on doit s''en montrer digne ; celui qu''elle marque apprend les règles avant de prétendre les changer.',
+    Decription = 'Astre tertiaire du Métal, de nature faste, troisième étape du cycle de longévité, après %43% et avant %33%, la Ceinture Officielle annonce le début d''une carrière, l''entrée dans le monde, les premiers succès et le soin de l''apparence. À la Personnalité, on reconnaît sous son influence une personne ambitieuse, soucieuse de son rang. \par Avec %20% et %56%, elle promet l''entrée dans une fonction ; avec %110% et %109%, la réussite aux premiers concours. Avec %15% ou %16%, les débuts sont difficiles ; %58% et %30% aident à franchir les premières marches.',
+    PartieCorps = 'Les poumons et la taille ; la peau ; la ceinture abdominale.',
+    Aliments = 'Repas d''entrée en fonction, poulet et riz blanc, mets piquants.',
+    Objets = 'Ceintures, uniformes, costumes neufs, cartes de visite, boutons et boucles.'
+WHERE numAstre = 53;
+
+UPDATE ASTRES SET
+    DescMeta = 'Le Sceau du Juge rappelle que tout acte laisse une trace et sera un jour pesé. Il enseigne la rectitude et l''exactitude : celui qu''il marque doit tenir ses engagements par écrit comme en conscience.',
+    Decription = 'Astre tertiaire du Feu, de nature néfaste, placé d''après la branche de l''année dans le cortège de %66%, le Sceau du Juge annonce les procès, les papiers officiels, les démarches administratives et les litiges. Avec %66% et %3%, il forme le trigone décisif que l''on suit dans l''étude de la destinée : son palais montre où se jouent l''ascension ou la chute. \par Avec %75%, il annonce des affaires de justice ; avec %25%, des litiges qui s''éternisent ; avec %27%, des responsabilités administratives. %21%, %73% et %72% font gagner les procès ou les éteignent.',
+    PartieCorps = 'Le cœur soucieux ; la langue qui argumente ; la tension des vaisseaux.',
+    Aliments = 'Repas pris sur le pouce entre deux audiences, thé fort, mets amers.',
+    Objets = 'Dossiers et actes notariés, tampons, assignations, registres de greffe.'
+WHERE numAstre = 54;
+
+UPDATE ASTRES SET
+    DescMeta = 'Le Tribunal est la salle où l''on répond de ses actes. Il enseigne la justice intérieure avant la justice des hommes : celui qu''il marque gagne à régler ses différends par l''accord plutôt que par le procès.',
+    Decription = 'Astre tertiaire du Feu, de nature néfaste, appartenant au cycle des lettrés, le Tribunal annonce les affaires de justice, les querelles administratives, les convocations et les sanctions. Gardant la Personnalité, il forme une personne procédurière, attachée à ses droits, apte aux métiers du droit. \par Avec %75% et %54%, les affaires de justice se multiplient ; avec %8%, les disputes deviennent plaintes. %93% et %81% l''orientent vers la défense d''autrui ; %21% et %73% apaisent les différends.',
+    PartieCorps = 'Le cœur et la poitrine oppressée ; la gorge qui plaide.',
+    Aliments = 'Repas rapides, café et thé forts, mets amers et secs.',
+    Objets = 'Barre de tribunal, robes de juge, codes, balances de justice, marteau.'
+WHERE numAstre = 55;
+
+UPDATE ASTRES SET
+    DescMeta = 'Le Sceau du Royaume est la marque de l''autorité légitime. Il enseigne que le pouvoir vient d''en haut et doit retourner vers le bien commun ; celui qui le porte répond de la confiance de tous.',
+    Decription = 'Astre tertiaire de la Terre, de nature faste, rangé parmi les astres des honneurs et placé d''après le tronc de l''année, le Sceau du Royaume annonce le pouvoir officiel, l''autorité reconnue, les postes de responsabilité publique et les signatures qui engagent. À la Personnalité, on reconnaît sous son influence une personne sérieuse, digne de confiance. \par Avec %20%, il forme les deux sceaux ; avec %27% ou %104%, l''autorité devient pouvoir réel. Avec %93%, le sceau est entre des mains loyales. %15% et %16% en font un sceau sans usage, et %99% retarde les nominations.',
+    PartieCorps = 'La rate et l''estomac ; les mains qui signent ; le tronc du corps.',
+    Aliments = 'Repas officiels, bœuf braisé, riz de cérémonie, jujubes rouges.',
+    Objets = 'Grands sceaux, cachets de cire, cartes d''identité, tampons d''État, drapeaux.'
+WHERE numAstre = 56;
+
+UPDATE ASTRES SET
+    DescMeta = 'Le Déclin est le soir de la force, l''heure où l''on apprend la modération. Il enseigne que la sagesse vient quand la vigueur décroît ; celui qu''il marque trouve sa paix en renonçant à l''excès.',
+    Decription = 'Astre tertiaire de l''Eau, de nature néfaste, sixième étape du cycle de longévité, après %13% et avant %5%, le Déclin annonce une force qui diminue, un besoin de prudence et de modération. À la Personnalité, il fait une personne mesurée, parfois lasse, qui préfère conserver plutôt qu''entreprendre. \par Avec %104% ou %83%, il rend prudent et conservateur ; avec %45% ou %69%, il tempère l''audace. Avec %25%, la lassitude devient découragement ; un astre majeur brillant ou %26% dans le même palais relancent la vitalité.',
+    PartieCorps = 'Les reins qui s''épuisent ; les os et les articulations fatiguées ; l''ouïe qui baisse.',
+    Aliments = 'Soupes de haricots, bouillons d''os, châtaignes, aliments salés avec mesure.',
+    Objets = 'Lampes qui faiblissent, vieux meubles, cannes, horloges de salon.'
+WHERE numAstre = 57;
+
+UPDATE ASTRES SET
+    DescMeta = 'L''Assistant de Gauche est la main qui soutient ouvertement. Il enseigne la générosité du conseil et l''art d''organiser : celui qu''il accompagne apprend que l''œuvre commune dépasse le mérite de chacun.',
+    Decription = 'Astre secondaire de la Terre, de polarité Yang, du Boisseau du Nord, rangé parmi les six astres favorables et placé d''après le mois, l''Assistant de Gauche fait couple avec %30%. Il apporte l''aide et le soutien des amis, le talent d''organisateur, la générosité et la capacité de fédérer. Au palais de la Personnalité, il dessine une personne affable, fiable, qui sait s''entourer et diriger une équipe. \par Avec %30%, que ce soit dans le même palais ou de part et d''autre de la Personnalité, il annonce une vie soutenue et une réussite collective. Auprès de %104%, il forme la cour de l''empereur. Au palais de l''Amour, il peut annoncer un second attachement. %15% et %16% lui font perdre ses appuis.',
+    PartieCorps = 'La rate et l''estomac ; le côté gauche du corps ; le bras gauche.',
+    Aliments = 'Repas de travail en équipe, riz et bœuf, plats doux partagés.',
+    Objets = 'Outils d''organisation, agendas, tables de réunion, appuis et rampes.'
+WHERE numAstre = 58;
+
+UPDATE ASTRES SET
+    DescMeta = 'Les Trois Terrasses figurent les degrés qui mènent au ciel. Elles enseignent l''élévation pas à pas : chaque marche gravie doit être méritée, et celui qu''elles marquent monte par la constance plus que par l''éclat.',
+    Decription = 'Astre secondaire de l''Eau, de polarité Yang, rangé parmi les astres des honneurs, les Trois Terrasses se lisent avec %4%. Elles annoncent l''élévation sociale, les honneurs, les postes élevés et les titres. À la Personnalité, elles donnent une allure digne et le désir de s''élever. \par Réunies à %4%, elles forment le couple des terrasses et des sièges : rang, prestige et carrière régulière. Avec %110% et %109%, l''élévation passe par les études ; avec %27%, par l''autorité. %15% et %16% font des honneurs de façade.',
+    PartieCorps = 'Les reins et les genoux qui montent les marches ; la colonne vertébrale.',
+    Aliments = 'Gâteaux en étages, banquets d''honneur, poissons servis entiers, haricots.',
+    Objets = 'Escaliers et terrasses, estrades, podiums, échelles.'
+WHERE numAstre = 59;
+
+UPDATE ASTRES SET
+    DescMeta = 'La Porte du Deuil est le seuil du chagrin que chacun doit franchir. Elle enseigne l''acceptation de la séparation et la fidélité du souvenir ; celui qu''elle éprouve apprend que la tristesse honorée se change en sagesse.',
+    Decription = 'Astre tertiaire du Bois, de nature néfaste, rangé parmi les astres du deuil et placé d''après la branche de l''année dans le cortège de %66%, la Porte du Deuil annonce les chagrins, les séparations, les deuils et la mélancolie. À la Personnalité, elle fait une personne sérieuse, inquiète, marquée par les épreuves familiales. \par Avec %3%, elle forme le couple le plus redouté des années de deuil ; avec %18%, les nouvelles tristes arrivent de loin. Avec %77% et %76%, les larmes sont nombreuses. %72%, %44% et %50% en adoucissent la portée, et %22% ramène la joie.',
+    PartieCorps = 'Le foie qui retient le chagrin ; les yeux qui pleurent ; la poitrine oppressée.',
+    Aliments = 'Riz blanc et mets végétariens du deuil, thé amer, fruits d''offrande.',
+    Objets = 'Portes drapées de blanc, bandeaux de deuil, autels funéraires, photographies anciennes.'
+WHERE numAstre = 60;
+
+UPDATE ASTRES SET
+    DescMeta = 'Le Rapport au Trône est la parole écrite qui monte vers le souverain. Il enseigne la responsabilité de celui qui informe : la plume doit servir la vérité, car un rapport flatteur égare le prince et l''auteur.',
+    Decription = 'Astre tertiaire du Métal, de nature faste, rangé parmi les astres des lettres et appartenant au cycle des lettrés, le Rapport au Trône donne le talent d''écriture, l''éloquence, le goût de l''exposé clair et la réussite des requêtes. Placé à la Personnalité, il révèle une personne persuasive, douée pour le secrétariat, le journalisme ou la plaidoirie. \par Avec %3%, il fait l''orateur redouté des prétoires ; avec %110%, %109% et %24%, l''écrivain reconnu ; avec %8% brillant, le conférencier. Avec %47% ou %25%, les écrits attirent la critique ; %72% leur assure un bon accueil.',
+    PartieCorps = 'Les poumons et la voix ; le nez ; la peau des mains qui écrivent.',
+    Aliments = 'Thé de lettré, gâteaux de riz blanc, poires et mets piquants légers.',
+    Objets = 'Rapports et suppliques, encriers, papier de riz, machine à écrire, tribune.'
+WHERE numAstre = 61;
+
+UPDATE ASTRES SET
+    DescMeta = 'La Conception est l''instant où la vie se noue avant d''être visible. Elle enseigne que toute œuvre commence dans le secret et demande protection ; celui qu''elle marque porte en lui des projets qu''il doit laisser mûrir.',
+    Decription = 'Astre tertiaire de la Terre, de nature faste, onzième étape du cycle de longévité, après %108% et avant %19%, la Conception annonce la naissance d''un projet, la gestation, les idées neuves et, au palais des Progénitures, une grossesse. Au palais de la Personnalité, elle dessine une personne imaginative, parfois hésitante, qui change souvent d''idée avant de s''engager. \par Avec %11%, %43% ou %29%, elle signale une grossesse précoce ou inattendue ; avec %74%, une naissance heureuse. Avec %15%, les projets restent à l''état d''idée ; %58% et %30% aident à les faire aboutir.',
+    PartieCorps = 'Le ventre et la matrice ; la rate qui nourrit l''enfant à naître.',
+    Aliments = 'Mets de la femme enceinte : bouillie de riz, jujubes, œufs, soupes douces.',
+    Objets = 'Berceaux préparés, layettes, esquisses et plans, graines et semis.'
+WHERE numAstre = 62;
+
+UPDATE ASTRES SET
+    DescMeta = 'La Lune est le principe Yin du ciel : elle reçoit la lumière et la rend adoucie. Elle enseigne l''intériorité, la patience et la douceur qui nourrit ; l''âme qu''elle marque doit apprendre à refléter sans se perdre, et trouve sa plénitude dans le soin des siens et la contemplation.',
+    Decription = 'Astre majeur de l''Eau, de polarité Yin, du groupe du Trésor Céleste et des astres de la richesse, la Lune gouverne la douceur, la richesse tranquille, les biens immobiliers, la mère, l''épouse, les filles et la sensibilité. Brillante dans les palais de la nuit, de l''automne à l''hiver, elle fait une personne douce, raffinée, cultivée, qui accumule patiemment et jouit d''un foyer harmonieux. Déchue dans les palais du jour, elle apporte la mélancolie, l''instabilité des biens, des soucis avec les femmes de la famille et des maux des yeux. \par Elle forme couple avec %64% : lorsque tous deux brillent, la lumière est complète et la réussite assurée ; au palais du Sanglier, elle est dite « lune illuminant la porte du ciel ». Avec %71%, elle donne une grâce heureuse ; avec %70%, l''intelligence fine ; avec %36% ou %26%, la fortune foncière. %25% la voile : troubles des yeux, peine de la mère ou de l''épouse ; %28% et %35% la troublent, tandis que %110% et %109% en font une âme d''artiste.',
+    PartieCorps = 'Les reins et la vessie ; l''œil droit ; les cycles et les humeurs de la femme ; le sommeil.',
+    Aliments = 'Poissons et fruits de mer, lait, haricots blancs, châtaignes, gâteaux de lune.',
+    Objets = 'Miroirs d''argent, perles, lanternes, maisons et terres, draps et lingerie fine.'
+WHERE numAstre = 63;
+
+UPDATE ASTRES SET
+    DescMeta = 'Le Soleil est le principe Yang du ciel, la lumière qui donne sans compter. Il enseigne la générosité et la droiture : l''âme qu''il marque doit rayonner sans brûler, éclairer sans aveugler, et trouve sa grandeur à servir le bien commun plutôt que sa propre gloire.',
+    Decription = 'Astre majeur du Feu, de polarité Yang, du groupe de l''Empereur Pourpre, le Soleil gouverne le rayonnement, la générosité, la franchise, la renommée, le père, le mari et les fils. Brillant dans les palais du jour, du Tigre au Cheval, il fait une personne ouverte, active, généreuse, qui réussit dans la vie publique et jouit d''une bonne réputation. Déchu dans les palais de la nuit, il donne de l''agitation sans résultat, des efforts mal récompensés, des soucis liés au père ou au mari et des troubles de la vue. \par En couple avec %63%, il annonce la lumière complète lorsque tous deux brillent ; au palais du Chat, il est dit « soleil levant sur le mûrier ». Avec %8%, il dissipe l''obscurité de la parole et mène à la renommée ; avec %81%, %110% et %36%, il promet les concours et les honneurs. %25% le voile : maux des yeux, différends avec les hommes de la famille ; %32% et %9% l''exposent aux blessures de la tête. Avec %27%, il donne l''autorité publique.',
+    PartieCorps = 'Le cœur et le sang ; la tête ; l''œil gauche ; la tension artérielle.',
+    Aliments = 'Blé et pain, abricots, mouton rôti, mets amers et rouges, thé chaud.',
+    Objets = 'Lampes et projecteurs, objets dorés, miroirs, emblèmes solaires, drapeaux.'
+WHERE numAstre = 64;
+
+UPDATE ASTRES SET
+    DescMeta = 'Le Précepteur est le maître qui forme avant de laisser partir. Il enseigne la transmission et la reconnaissance envers ceux qui instruisent ; celui qu''il marque devient à son tour guide pour d''autres.',
+    Decription = 'Astre tertiaire du Métal, de polarité Yang, de nature faste, rangé parmi les astres des honneurs et placé d''après l''heure de naissance, le Précepteur se lit avec %48%. Il annonce le soutien d''un maître, les honneurs par le savoir, le goût de l''enseignement et une réputation de sérieux. Gardant la Personnalité, il forme une personne posée, qui inspire confiance et aime transmettre. \par Avec %48%, il promet titres et promotions ; avec %2% et %24%, il favorise l''enseignement et la recherche. Avec %15% ou %16%, les maîtres font défaut ; avec %32%, l''enseignement devient sévère.',
+    PartieCorps = 'Les poumons et la poitrine ; la voix qui enseigne ; le nez.',
+    Aliments = 'Thé d''érudit, riz et poulet bouilli, poires au sirop, mets légers et clairs.',
+    Objets = 'Chaire et tableau, règles et baguettes d''enseignant, livres de référence, lunettes.'
+WHERE numAstre = 65;
+
+UPDATE ASTRES SET
+    DescMeta = 'Le Grand Maître de l''Année est le génie qui gouverne chaque année du cycle. Il enseigne le respect des temps et des autorités ; celui qui l''honore traverse l''année sans le heurter, celui qui le défie en reçoit les rigueurs.',
+    Decription = 'Astre secondaire du Feu, de nature néfaste, placé au palais de la branche de l''année, le Grand Maître de l''Année ouvre le cortège des douze génies annuels. Il donne l''autorité de l''année, les responsabilités, les procès, la franchise de parole et l''esprit critique. À la Personnalité, on reconnaît sous son influence une personne droite, sérieuse, qui dit ce qu''elle pense et s''attire parfois des inimitiés. \par Avec %3% et %54%, il forme le trigone décisif que l''on suit dans l''étude de la destinée : les astres qui l''accompagnent disent le sens de l''évolution, ascension ou chute. Avec %8% ou %25%, il annonce les querelles de paroles ; avec %110% et %109%, il fait l''orateur. En face de lui, %106% annonce les ruptures de l''année.',
+    PartieCorps = 'Le cœur et la tête ; la langue franche ; la tension des vaisseaux.',
+    Aliments = 'Mets de l''année nouvelle, gâteaux carrés de riz gluant, thé des vœux, abricots.',
+    Objets = 'Calendriers, almanachs, tablettes du génie de l''année, sceaux et mandats.'
+WHERE numAstre = 66;
+
+UPDATE ASTRES SET
+    DescMeta = 'Le Loup Avide est l''astre du désir sous toutes ses formes. Il enseigne que la soif de vivre peut conduire à la perte ou à la sagesse : l''âme qu''il marque doit éprouver les plaisirs pour en connaître le vide, et trouve sa voie lorsque son appétit se tourne vers l''art, la connaissance ou la quête spirituelle.',
+    Decription = 'Astre majeur de l''Eau, de polarité Yang et de nature néfaste, du Boisseau du Nord, du groupe du Trésor Céleste et des astres de l''amour, le Loup Avide gouverne les désirs, les plaisirs, la séduction, les talents multiples, l''ambition et la longévité. Brillant, notamment dans les palais de la Terre, il fait une personne habile, sociable, douée pour les arts, le commerce et la diplomatie, qui réussit souvent après la trentaine. Déchu, il apporte les excès, le jeu, la boisson, les liaisons compromettantes et la ruse. \par Avec %28% ou %35%, il forme l''alliance du feu et de l''avidité : fortune soudaine, souvent dans les affaires risquées. Avec %111%, la richesse vient tard mais solidement ; avec %104%, l''empereur est troublé par les plaisirs ; avec %34%, les excès conduisent aux ennuis judiciaires. Avec %9%, la tradition voit l''homme de plaisirs blessé par ses passions. %15% et %16% le ramènent vers la spiritualité ; %24% et %110% tournent ses talents vers les arts.',
+    PartieCorps = 'Le foie et les reins ; les organes génitaux ; les maladies nées des excès.',
+    Aliments = 'Vins et alcools, mets riches et épicés, viandes grasses, fruits de mer, desserts.',
+    Objets = 'Jeux et cartes, instruments de musique, coupes à vin, parfums et cosmétiques, bijoux.'
+WHERE numAstre = 67;
+
+UPDATE ASTRES SET
+    DescMeta = 'Le Dragon Vert est l''esprit du printemps qui monte de l''Orient. Il enseigne la confiance dans le renouveau : celui qu''il accompagne sait saisir le bon moment, car le dragon ne s''élève qu''avec les nuées.',
+    Decription = 'Astre tertiaire de l''Eau, de nature faste, appartenant au cycle des lettrés, le Dragon Vert annonce les joies, la réussite, les nouvelles heureuses et les occasions favorables. À la Personnalité, il fait une personne élégante, optimiste, qui sait profiter des circonstances. \par Avec %25%, dans les palais du Dragon et du Chien, il forme l''image du dragon au milieu des nuages : les obstacles eux-mêmes deviennent tremplins. Avec %26% ou %27%, il annonce une promotion ; avec %22%, des fêtes. %15% et %16% lui font manquer ses occasions.',
+    PartieCorps = 'Les reins et les eaux du corps ; le dos souple ; les oreilles.',
+    Aliments = 'Poissons frais, crevettes, thé vert de printemps, soupes de haricots mungo.',
+    Objets = 'Ornements au dragon, bannières vertes, cerfs-volants, jade vert.'
+WHERE numAstre = 68;
+
+UPDATE ASTRES SET
+    DescMeta = 'Les Sept Meurtres sont l''astre du général, le Métal qui tranche pour défendre. Ils enseignent la maîtrise de la violence : la force destructrice, si elle est mise au service d''une cause juste, devient courage et protection ; l''âme qu''ils marquent doit apprendre à porter l''épée sans s''y blesser.',
+    Decription = 'Astre majeur du Métal, de polarité Yang et de nature néfaste, du Boisseau du Sud et du groupe du Trésor Céleste, les Sept Meurtres gouvernent l''énergie guerrière, les décisions tranchantes, l''indépendance, le commandement et les dangers. Brillants, notamment dans les palais du Rat, du Tigre, du Cheval et du Singe, ils font le chef, le militaire, l''entrepreneur qui réussit par l''audace et après des luttes. Déchus, ils apportent les accidents, les blessures, les conflits et une vie heurtée. \par Avec %104%, ils sont dits « tueurs changés en pouvoir » : la violence devient autorité légitime. Avec %26%, %36% ou %27%, ils font la fortune par l''effort ; avec %111%, la rigueur en affaires. Avec %32%, %75% ou %28%, les blessures et les opérations sont à craindre ; avec %34%, les entreprises sont risquées. %110% et %109% les adoucissent sans les changer.',
+    PartieCorps = 'Les poumons et les voies respiratoires ; les os ; les blessures et les cicatrices.',
+    Aliments = 'Viandes rouges et gibier, poulet épicé, mets piquants, alcools blancs.',
+    Objets = 'Sabres, armes, uniformes, outils de métal, trophées, galons.'
+WHERE numAstre = 69;
+
+UPDATE ASTRES SET
+    DescMeta = 'Le Mécanisme Céleste est l''intelligence qui perçoit les rouages du monde. Il enseigne que tout est lié et que chaque cause a son effet : l''âme qu''il marque cherche la loi derrière les apparences, et doit apprendre à calmer l''agitation de l''esprit pour en saisir le sens.',
+    Decription = 'Astre majeur du Bois, de polarité Yin, du Boisseau du Sud et du groupe de l''Empereur Pourpre, le Mécanisme Céleste gouverne l''intelligence, l''habileté, l''esprit d''invention, la stratégie et le mouvement. Brillant, il fait le conseiller, l''ingénieur, le technicien, le chercheur, une personne ingénieuse, serviable et prudente. Déchu, il rend inquiet, nerveux, changeant, et expose aux maux des membres et du système nerveux. \par Avec %63%, %71% et %81%, il forme la configuration des serviteurs de l''État : carrière régulière dans l''administration ou l''enseignement. Avec %8%, il donne un esprit vif et spéculatif ; avec %81% au même palais, il tourne vers la stratégie, la religion ou la médecine. %15% et %16% le rendent chimérique ; %25% fait douter de tout ; %26% et %24% font reconnaître ses talents.',
+    PartieCorps = 'Le foie et la vésicule biliaire ; les membres, les tendons ; le système nerveux.',
+    Aliments = 'Prunes et fruits acides, jeunes pousses, ciboulette, haricots rouges.',
+    Objets = 'Machines et mécanismes, horloges, outils de précision, ordinateurs, cartes et plans.'
+WHERE numAstre = 70;
+
+UPDATE ASTRES SET
+    DescMeta = 'L''Enfant Céleste est la part d''innocence que le ciel garde en chacun. Il enseigne le bonheur simple et la confiance ; l''âme qu''il marque doit toutefois apprendre à grandir, car la douceur qui ne se met jamais à l''épreuve devient paresse.',
+    Decription = 'Astre majeur de l''Eau, de polarité Yang, du Boisseau du Sud et du groupe de l''Empereur Pourpre, l''Enfant Céleste gouverne la douceur, le bonheur simple, le goût du confort, la bonté et les plaisirs paisibles ; il est un astre de bonne fortune. Brillant, il fait une personne aimable, adaptable, souvent épargnée par les grandes épreuves, qui réussit après avoir commencé modestement. Déchu, il rend indolent, changeant, porté aux plaisirs faciles et aux émotions instables. \par Avec %63%, il donne grâce et sensibilité ; avec %81%, bienveillance et vocation de service ; avec %8%, des émotions difficiles et des débuts pénibles. Avec %27% ou %24%, il se réveille et agit. %25% le rend capricieux ; %32% et %9% lui imposent des épreuves qui le font mûrir.',
+    PartieCorps = 'La vessie et les reins ; les oreilles ; les liquides du corps.',
+    Aliments = 'Friandises, lait sucré, soupes de haricots, mets d''enfance, fruits tendres.',
+    Objets = 'Jouets, lits moelleux, coussins, objets de loisir, vêtements confortables.'
+WHERE numAstre = 71;
+
+UPDATE ASTRES SET
+    DescMeta = 'La Vertu Céleste est la bonté qui descend du ciel sur ceux qui la méritent. Elle enseigne que la protection suit la vertu : celui qu''elle accompagne agit avec droiture, et les malheurs se détournent de son chemin.',
+    Decription = 'Astre tertiaire du Feu, de polarité Yang, de nature faste, l''un des quatre astres de vertu et des astres protecteurs, la Vertu Céleste se lit avec %44%. Elle apporte la protection contre le malheur, la bonté, la piété et l''aide des personnes haut placées. Placée à la Personnalité, elle révèle une personne droite, pieuse, généreuse. \par Avec %44%, elle forme le couple des deux vertus, qui dissout une grande part des malheurs du palais. Elle adoucit %75%, %3%, %60% et %16%. Avec %104% ou %81%, elle donne une réputation de sagesse ; au palais de l''Amour, un conjoint de bonne moralité.',
+    PartieCorps = 'Le cœur serein ; le sang pur ; la poitrine ouverte.',
+    Aliments = 'Mets végétariens des jours de fête, riz rouge, thé offert aux moines.',
+    Objets = 'Talismans protecteurs, chapelets, livres de prières, statues de bodhisattva.'
+WHERE numAstre = 72;
+
+UPDATE ASTRES SET
+    DescMeta = 'La Délivrance Céleste est la main du ciel qui retire le fardeau. Elle enseigne que la grâce répond à la prière sincère ; celui qu''elle marque apprend qu''aucune épreuve n''est sans issue.',
+    Decription = 'Astre tertiaire du Feu, de polarité Yang, de nature faste, rangé parmi les astres protecteurs et placé d''après le mois, la Délivrance Céleste se lit avec %14%. Elle annonce la fin des épreuves et des maladies, le règlement des litiges et la libération des contraintes. Gardant la Personnalité, elle forme une personne optimiste, qui se tire des mauvais pas. \par Avec %14% et %21%, elle forme la triade des délivrances. Elle tempère %75%, %54%, %25% et les accidents annoncés par %28% ; au palais de la Santé, avec %95%, elle annonce une bonne guérison.',
+    PartieCorps = 'Le cœur soulagé ; la poitrine qui se libère ; le sang qui circule.',
+    Aliments = 'Tisanes rafraîchissantes, soupes de haricots mungo, melon d''hiver, thé au lotus.',
+    Objets = 'Chaînes brisées, lettres de grâce, remèdes, portes ouvertes.'
+WHERE numAstre = 73;
+
+UPDATE ASTRES SET
+    DescMeta = 'La Joie Céleste est l''allégresse qui salue la vie nouvelle. Elle enseigne que la joie partagée grandit : celui qu''elle touche reçoit le bonheur en le célébrant avec d''autres.',
+    Decription = 'Astre secondaire de l''Eau, de polarité Yang, rangé parmi les astres de l''amour et placé d''après la branche de l''année, la Joie Céleste se tient toujours en face de %29%. Elle annonce les mariages, les naissances, les réjouissances et les bonnes nouvelles. À la Personnalité, elle donne un caractère gai, aimable, souriant. \par Avec %29%, %11% et %22%, elle annonce une année de noces ou de naissance. Avec %62%, une naissance attendue ; avec %38% et %51%, un événement honorable. Avec %77% ou %60%, la joie se mêle de larmes ; %15% et %79% la rendent fugace.',
+    PartieCorps = 'Les reins et la fécondité ; les oreilles qui reçoivent les bonnes nouvelles ; le rire.',
+    Aliments = 'Gâteaux de noces, graines de pastèque, riz gluant au gấc, vin de riz doux.',
+    Objets = 'Caractère double bonheur, faire-part, berceau décoré, lanternes, pétards.'
+WHERE numAstre = 74;
+
+UPDATE ASTRES SET
+    DescMeta = 'Le Châtiment Céleste est la loi qui retranche pour guérir. Il enseigne la discipline intérieure : celui qui s''impose la règle n''a pas à la subir ; tourné vers soi, le châtiment devient ascèse et rectitude.',
+    Decription = 'Astre secondaire du Feu, de polarité Yang, de nature néfaste, placé d''après le mois, le Châtiment Céleste se lit avec %87%. Il gouverne la discipline, la justice, la chirurgie, les sanctions, les blessures et les procès. Bien placé, notamment dans les palais du Tigre, du Chat, du Singe et du Coq, il fait le juge, le militaire, le chirurgien, un caractère sévère et intègre. Mal placé, il apporte les accidents, les opérations et les démêlés judiciaires. \par Avec %93% ou %104%, il fait l''homme de loi respecté ; avec %34%, le policier ou le juge, mais aussi le risque d''entraves. Avec %32%, %69% ou %31%, les blessures par le fer sont à craindre ; avec %87%, l''attrait et la sévérité se disputent la personne. %95% en fait un chirurgien ; %72% et %73% en adoucissent les coups.',
+    PartieCorps = 'Le sang et les vaisseaux ; la peau et les cicatrices ; les organes opérés.',
+    Aliments = 'Aliments amers et purgatifs, mets sans sel des régimes, eau chaude, jeûnes.',
+    Objets = 'Scalpels et instruments de chirurgie, lois et règlements, menottes, fouets, balances.'
+WHERE numAstre = 75;
+
+UPDATE ASTRES SET
+    DescMeta = 'La Vacuité Céleste est le vide que l''âme ressent quand le monde ne la comble pas. Elle enseigne que cette tristesse sans cause est un appel : celui qu''elle marque trouve la paix en cherchant un sens plus haut que les biens.',
+    Decription = 'Astre secondaire de l''Eau, de polarité Yin, de nature néfaste, rangé parmi les astres du deuil et placé d''après la branche de l''année, la Vacuité Céleste se lit avec %77%. Elle annonce la tristesse, les soucis sans cause apparente, les projets creux et une voix plaintive. À la Personnalité, on reconnaît sous son influence une personne inquiète, songeuse, mais aussi profonde. \par Avec %77%, dans les palais du Rat et du Cheval, la tradition voit la gloire au terme des épreuves ; ailleurs, les chagrins dominent. Avec %15% et %79%, le vide devient quête spirituelle. %22% et %74% chassent la mélancolie.',
+    PartieCorps = 'Les reins et les poumons affaiblis ; la voix faible ; le souffle court.',
+    Aliments = 'Bouillons clairs, thé léger, aliments creux et légers, eau tiède.',
+    Objets = 'Vases vides, cloches de bronze, flûtes, maisons désertes.'
+WHERE numAstre = 76;
+
+UPDATE ASTRES SET
+    DescMeta = 'Les Pleurs Célestes sont les larmes qui lavent. Ils enseignent que le chagrin exprimé se dissout et que la compassion naît de la souffrance connue ; celui qu''ils marquent apprend à consoler.',
+    Decription = 'Astre secondaire de l''Eau, de polarité Yang, de nature néfaste, rangé parmi les astres du deuil et placé d''après la branche de l''année, les Pleurs Célestes se lisent avec %76%. Ils annoncent les chagrins, les larmes, les lamentations, mais aussi la voix forte et l''art de la parole. À la Personnalité, ils font une personne sensible, émotive, qui vit intensément ses peines. \par Avec %76%, dans les palais du Rat et du Cheval, ils annoncent la réussite après les épreuves et une renommée acquise par la parole ; ailleurs, les deuils et les déceptions. Avec %60% et %3%, les larmes sont celles du deuil ; avec %110% et %109%, les émotions se font poésie.',
+    PartieCorps = 'Les yeux et les larmes ; les poumons et la gorge ; les reins.',
+    Aliments = 'Mets salés par les larmes, soupes d''algues, riz de deuil, thé froid.',
+    Objets = 'Mouchoirs, instruments de lamentation, tambours funéraires, poèmes élégiaques.'
+WHERE numAstre = 77;
+
+UPDATE ASTRES SET
+    DescMeta = 'Le Chef Céleste est la lumière du protecteur qui vient de jour. Il enseigne que l''aide reçue oblige à aider : celui qu''il marque devient à son tour guide et parrain pour ceux qui le suivent.',
+    Decription = 'Astre secondaire du Feu, de polarité Yang, du Boisseau du Sud, rangé parmi les six astres favorables et placé d''après le tronc de l''année, le Chef Céleste fait couple avec %94%. Il apporte la protection des personnes haut placées, les appuis visibles, la première place aux concours, une réputation de sérieux. Au palais de la Personnalité, il dessine une personne estimée, qui occupe volontiers la première place. \par Avec %94%, il forme le couple des protecteurs de jour et de nuit, promesse de soutiens constants. Avec %110%, %109% et %24%, il assure la réussite aux examens ; avec %104% ou %64%, il ouvre les portes du pouvoir. %15% et %16% font disparaître les protecteurs au mauvais moment.',
+    PartieCorps = 'Le cœur et la tête ; le front haut ; le sang.',
+    Aliments = 'Mets servis en premier aux invités d''honneur, abricots, mouton, thé d''accueil.',
+    Objets = 'Insignes de chef, premier prix, lettres de parrainage, couronnes de laurier.'
+WHERE numAstre = 78;
+
+UPDATE ASTRES SET
+    DescMeta = 'Le Néant Céleste est le vide du ciel d''où tout procède et où tout retourne. Il enseigne la vanité des illusions et la liberté du détachement ; celui qu''il marque perd ce qu''il croyait tenir pour trouver ce qui ne se perd pas.',
+    Decription = 'Astre secondaire du Feu, de nature néfaste, placé d''après la branche de l''année, le Néant Céleste annonce les illusions, les projets vains, les promesses sans suite et les pertes par excès de confiance. Il donne aussi l''ingéniosité et le goût de la philosophie. Placé à la Personnalité, il révèle une personne rêveuse, habile en paroles, parfois rusée. \par Avec %11%, l''amour passe comme il est venu ; avec %15% et %16%, les pertes s''ajoutent aux pertes. Avec %23% ou %7%, il pousse vers la religion ; avec %70%, vers la spéculation intellectuelle. %104% et %83% limitent ses effets.',
+    PartieCorps = 'Le cœur et l''esprit ; les vertiges ; le souffle.',
+    Aliments = 'Jeûnes, nourriture de temple, riz soufflé, boissons légères.',
+    Objets = 'Bulles, ballons, mirages et reflets, bols vides, cloches de pagode.'
+WHERE numAstre = 79;
+
+UPDATE ASTRES SET
+    DescMeta = 'Le Filet du Ciel est le filet que le ciel tend au point où le jour commence. Il enseigne que nul n''échappe aux conséquences de ses actes, et que la patience dénoue ce que l''agitation resserre.',
+    Decription = 'Astre tertiaire de la Terre, de polarité Yang, de nature néfaste, le Filet du Ciel se tient toujours au palais du Dragon et se lit avec %17%, toujours au palais du Chien, en face. Il annonce les entraves, les pièges, les retards, les situations dont on ne sort qu''avec effort. À la Personnalité, il fait une vie où les premières années sont contraintes. \par Avec %104% et %93% dans les palais du Dragon et du Chien, l''autorité est prise dans les filets ; %69% et %45% les rompent par la force. Les délivrances %21%, %73% et %14% relâchent les mailles, et %36% apporte les moyens de s''en dégager.',
+    PartieCorps = 'Les chairs et les muscles engourdis ; l''estomac noué ; les membres entravés.',
+    Aliments = 'Nouilles enchevêtrées, vermicelles, mets en filet, pâtes de riz.',
+    Objets = 'Filets de pêche, rets et pièges, toiles d''araignée, grillages.'
+WHERE numAstre = 80;
+
+UPDATE ASTRES SET
+    DescMeta = 'La Poutre Céleste est la poutre maîtresse qui soutient la maison : l''astre de l''ancien, du sage et du protecteur. Elle enseigne que la vraie force est de porter les autres ; l''âme qu''elle marque doit apprendre à protéger sans dominer et à vieillir en sagesse, car sa mission est d''abriter.',
+    Decription = 'Astre majeur du Bois, de polarité Yin, du Boisseau du Sud et du groupe du Trésor Céleste, la Poutre Céleste gouverne la protection, la sagesse, la longévité, la bienveillance envers les faibles, la médecine et la religion ; on la nomme l''astre de l''ombre protectrice, qui change les malheurs en bonheurs. Brillante, elle fait le sage, le médecin, le magistrat, l''enseignant, une personne mûre avant l''âge, respectée, qui sort indemne des dangers. Déchue, elle rend errant, solitaire, donneur de leçons, et fait vivre des épreuves dont on ne sort qu''à demi. \par Avec %64% dans le palais du Chat, et %110% et %36%, elle forme la configuration des lauréats : réussite aux concours et carrière d''honneur. Avec %70%, elle donne la stratégie, la religion ou la médecine ; avec %71%, la bonté et la vie paisible. Avec %32% ou %75%, elle protège dans les procès et les opérations. %82% dans les palais du Serpent et du Sanglier la pousse aux voyages sans repos ; %15% et %16% la tournent vers la vie spirituelle.',
+    PartieCorps = 'Le foie et la vésicule biliaire ; l''estomac et la poitrine ; les tendons des personnes âgées.',
+    Aliments = 'Plantes médicinales, infusions amères et acides, prunes, bouillons fortifiants des anciens.',
+    Objets = 'Poutres et charpentes, remèdes et pharmacie, cannes, ouvrages de sagesse, autels.'
+WHERE numAstre = 81;
+
+UPDATE ASTRES SET
+    DescMeta = 'Le Cheval Céleste est le coursier qui porte le destin d''un lieu à l''autre. Il enseigne que le mouvement est une chance quand il a un but ; celui qu''il marque doit apprendre où il court, sinon le voyage devient fuite.',
+    Decription = 'Astre secondaire du Feu, de polarité Yang, rangé parmi les astres de la richesse et placé d''après la branche de l''année, le Cheval Céleste ne se tient que dans les palais du Tigre, du Serpent, du Singe et du Sanglier. Il gouverne le mouvement, les voyages, les déplacements, les changements et l''activité. Gardant la Personnalité, il forme une personne active, entreprenante, qui aime bouger et réussit loin de son lieu de naissance. \par Avec %36% ou %26%, il forme la rencontre du cheval et des biens : richesse par le commerce et les voyages. Avec %75%, il devient cheval de guerre, et %28% lui donne la fougue du combat. Sous %99% ou %105%, le cheval est entravé : projets de départ bloqués. Avec %15% ou %16%, les voyages coûtent ; avec %40%, ils exposent aux accidents.',
+    PartieCorps = 'Les jambes et les pieds ; le cœur qui bat vite ; la circulation du sang.',
+    Aliments = 'Mets de voyage : provisions sèches, viande de cheval séchée, thé de route.',
+    Objets = 'Chevaux et véhicules, selles, valises, billets de voyage, fers à cheval.'
+WHERE numAstre = 82;
+
+UPDATE ASTRES SET
+    DescMeta = 'Le Trésor Céleste est la Terre qui reçoit, garde et nourrit. Il est le reflet de l''empereur au Sud comme l''Empereur Pourpre règne au Nord. Il enseigne que gouverner, c''est pourvoir ; l''âme qu''il marque doit apprendre à conserver sans avarice et à nourrir sans se vider, car son rôle est de tenir les réserves du monde.',
+    Decription = 'Astre majeur de la Terre, de polarité Yang, du Boisseau du Sud, chef du groupe qui porte son nom et rangé parmi les astres de la richesse, le Trésor Céleste gouverne la richesse, la prudence, le sens de la gestion, la stabilité et la générosité mesurée. Brillant, il fait une personne posée, digne, bon administrateur, qui accumule et protège, et jouit d''une vie matérielle stable. Moins bien placé, il rend conservateur, méfiant, attaché au confort et aux apparences. \par Reflet de %104%, il forme avec lui le couple de l''empereur et du trésor, de grande puissance dans les palais du Tigre et du Singe. Avec %36% ou %26%, le trésor est plein ; avec %111%, la gestion devient fortune. Il redoute %15% et %16%, qui le vident, et les barres %99% et %105% : la tradition parle alors de trésor ouvert aux quatre vents. Il tempère la violence de %69% et de %32%, et adoucit %25%.',
+    PartieCorps = 'L''estomac et la rate ; la digestion ; les chairs et la corpulence.',
+    Aliments = 'Riz et céréales en abondance, bœuf, jujubes, miel, gâteaux de patate douce.',
+    Objets = 'Coffres-forts, greniers, banques, registres comptables, clés des réserves, jarres.'
+WHERE numAstre = 83;
+
+UPDATE ASTRES SET
+    DescMeta = 'Le Bonheur Céleste est la bénédiction qui récompense la droiture silencieuse. Il enseigne que la joie la plus sûre vient du devoir accompli ; celui qu''il touche reçoit des faveurs qu''il n''a pas demandées.',
+    Decription = 'Astre tertiaire de la Terre, de polarité Yin, de nature faste, rangé parmi les astres protecteurs et placé d''après le tronc de l''année, le Bonheur Céleste se lit avec %85%. Il annonce les faveurs, les aides inattendues, la sérénité et la protection des maîtres spirituels. À la Personnalité, on reconnaît sous son influence une personne heureuse de peu, bienveillante, souvent religieuse. \par Avec %85%, il forme le couple des honneurs et des bonheurs : protection officielle et faveurs durables. Avec %81% ou %72%, il oriente vers la religion ; avec %26%, vers l''aisance. %15% et %79% rendent ses faveurs passagères.',
+    PartieCorps = 'L''estomac en paix ; la rate ; le ventre détendu.',
+    Aliments = 'Riz gluant des offrandes, fruits de la pagode, gâteaux de haricots sucrés.',
+    Objets = 'Porte-bonheur, amulettes, encensoirs, rouleaux de bénédiction.'
+WHERE numAstre = 84;
+
+UPDATE ASTRES SET
+    DescMeta = 'Le Mandarin Céleste est le fonctionnaire du ciel qui veille sur ceux qui servent bien. Il enseigne l''intégrité dans la charge : l''honneur qui vient d''en haut ne demeure que chez celui qui ne trahit pas sa mission.',
+    Decription = 'Astre tertiaire du Feu, de polarité Yang, de nature faste, rangé parmi les astres protecteurs et placé d''après le tronc de l''année, le Mandarin Céleste se lit avec %84%. Il annonce les honneurs, la protection officielle, les promotions et une conduite digne. À la Personnalité, il fait une personne respectable, attirée par les fonctions publiques. \par Avec %84%, il apporte une protection double ; avec %20% et %56%, des postes officiels ; avec %104%, une autorité reconnue. %99% et %105% retardent les honneurs, %25% les fait contester.',
+    PartieCorps = 'Le cœur et la tête ; le sang bien réglé ; le port altier.',
+    Aliments = 'Banquets de mandarins, mouton rôti, blé, thé offert en signe de respect.',
+    Objets = 'Chapeaux et robes de mandarin, tablettes d''audience, sceaux de fonction.'
+WHERE numAstre = 85;
+
+UPDATE ASTRES SET
+    DescMeta = 'La Noblesse Céleste est la noblesse du cœur plus que du sang. Elle enseigne que l''honneur se gagne par les bienfaits rendus ; celui qu''elle marque attire les protecteurs parce qu''il protège lui-même.',
+    Decription = 'Astre secondaire de la Terre, de polarité Yin, de nature faste, rangé parmi les astres des honneurs, la Noblesse Céleste se lit avec %1%. Elle annonce les bienfaits, la protection, la reconnaissance et l''estime des autres. À la Personnalité, elle donne une noblesse de manières, de la dignité et de la loyauté. \par Réunie à %1%, elle forme le couple de la grâce et de la noblesse : examens réussis, appuis et honneurs. Avec %78% et %94%, les protecteurs sont nombreux ; avec %24%, la réputation s''établit. %15% et %16% font tarder les bienfaits.',
+    PartieCorps = 'La rate et l''estomac ; la bouche ; les chairs bien nourries.',
+    Aliments = 'Mets raffinés des grandes maisons, riz parfumé, jujubes et miel.',
+    Objets = 'Titres de noblesse, blasons, bijoux de famille, vaisselle fine.'
+WHERE numAstre = 86;
+
+UPDATE ASTRES SET
+    DescMeta = 'La Séduction Céleste est le charme qui trouble l''âme et le corps. Elle enseigne la vigilance envers ses propres désirs : tourné vers l''art ou la guérison, le charme élève ; abandonné à lui-même, il enchaîne.',
+    Decription = 'Astre secondaire de l''Eau, de polarité Yin, de nature néfaste, rangé parmi les astres de l''amour et placé d''après le mois, la Séduction Céleste se lit avec %75% et s''accompagne de %95%. Elle apporte les plaisirs, le charme trouble, les excès, les amours secrètes, mais aussi le sens esthétique et l''intuition. À la Personnalité, elle fait une personne attirante, sensuelle, parfois mélancolique. \par Avec %11% et %67%, la passion domine et les excès menacent ; avec %75%, l''attrait et la sévérité se heurtent. Avec %95%, elle tourne vers la médecine ou la pharmacie. %72% et %44% retiennent ses excès ; %25% fait des secrets amoureux une source d''ennuis.',
+    PartieCorps = 'Les reins et les organes génitaux ; les maladies vénériennes ; les humeurs froides.',
+    Aliments = 'Vins doux, alcools de fruits, mets aphrodisiaques, huîtres et fruits de mer.',
+    Objets = 'Parfums capiteux, fards, lingerie, lettres d''amour, miroirs de poche.'
+WHERE numAstre = 87;
+
+UPDATE ASTRES SET
+    DescMeta = 'Le Messager Céleste porte les avertissements du ciel. Il enseigne l''écoute des signes : celui qui reçoit à temps la mauvaise nouvelle peut en réparer les effets ; la prudence change le malheur annoncé en épreuve surmontée.',
+    Decription = 'Astre tertiaire de l''Eau, de polarité Yin, de nature néfaste, rangé parmi les astres de la maladie, le Messager Céleste se tient toujours au palais de la Santé et se lit avec %91%, qui garde celui de l''Entourage. Il annonce les mauvaises nouvelles, les maladies soudaines et les contrariétés. Dans l''étude des périodes, la décennie ou l''année qui passe par son palais en reçoit les effets. \par Avec %91%, il encadre la vie de deux avertissements. Quand une période tombe sur son palais, avec %25% ou %16%, la santé doit être surveillée. %95% et %73% l''adoucissent, et un astre majeur brillant dans la période en atténue les nouvelles.',
+    PartieCorps = 'Les reins et la vessie ; les maladies subites ; l''ouïe.',
+    Aliments = 'Eaux froides, mets trop salés, restes mal conservés : ce que l''astre invite à éviter.',
+    Objets = 'Lettres et télégrammes, messages de mauvaise nouvelle, sonnettes, enveloppes noires.'
+WHERE numAstre = 88;
+
+UPDATE ASTRES SET
+    DescMeta = 'Le Talent Céleste est le don reçu en naissant. Il enseigne que le talent est une dette envers le ciel : négligé, il s''étiole ; cultivé, il sert autrui et honore celui qui l''a reçu.',
+    Decription = 'Astre tertiaire de la Terre, de polarité Yang, de nature faste, le Talent Céleste se lit avec %90%. Il annonce les dons naturels, l''intelligence pratique, l''habileté et la capacité d''apprendre vite. Au palais de la Personnalité, il dessine une personne douée, ingénieuse, qui brille dans un domaine précis. \par Avec %90%, il annonce un talent qui s''exerce longtemps ; avec %70% ou %110%, une intelligence technique ou littéraire ; avec %67%, des talents multiples. Placé avec des astres néfastes, le talent sert à de mauvaises fins ; %15% le disperse.',
+    PartieCorps = 'La rate et les mains habiles ; la bouche qui goûte ; les chairs.',
+    Aliments = 'Mets préparés avec adresse, gâteaux de riz ouvragés, jujubes farcies.',
+    Objets = 'Outils d''artisan, instruments de musique, pinceaux, œuvres faites main.'
+WHERE numAstre = 89;
+
+UPDATE ASTRES SET
+    DescMeta = 'La Longévité Céleste est le souffle qui dure. Elle enseigne que la longue vie se nourrit de calme et de bienveillance ; celui qu''elle marque apprend à ménager son souffle et à vieillir sans amertume.',
+    Decription = 'Astre tertiaire de la Terre, de polarité Yin, de nature faste, la Longévité Céleste se lit avec %89%. Elle annonce une santé solide, une vie longue, la bonté et la sérénité. À la Personnalité, elle donne un caractère paisible, patient, bienveillant. \par Avec %81%, la longévité se double de sagesse ; avec %36% et %83%, d''une vieillesse aisée. Avec %89%, les talents durent toute la vie. %5%, %108% ou %15% en diminuent les effets sans les effacer.',
+    PartieCorps = 'La rate et l''estomac qui digèrent bien ; les chairs fermes ; les dents des anciens.',
+    Aliments = 'Pêches de longévité, bouillie de riz aux jujubes, patates douces, nouilles longues.',
+    Objets = 'Caractère de longévité brodé, pins et grues en peinture, cannes sculptées.'
+WHERE numAstre = 90;
+
+UPDATE ASTRES SET
+    DescMeta = 'La Blessure Céleste rappelle que les autres peuvent nous blesser là où nous les avons laissés entrer. Elle enseigne le discernement dans les liens : celui qu''elle marque choisit ses compagnons avec soin et pardonne sans oublier la leçon.',
+    Decription = 'Astre tertiaire de la Terre, de polarité Yang, de nature néfaste, rangé parmi les astres de la maladie, la Blessure Céleste se tient toujours au palais de l''Entourage et se lit avec %88%, qui garde celui de la Santé. Elle annonce les déboires venus de l''entourage, les trahisons d''amis, les pertes par la faute d''autrui et les peines morales. \par Quand une décennie ou une année passe sur son palais, avec %16% ou %25%, il faut craindre les pertes et les chagrins. %72%, %44% et %21% en adoucissent l''effet, et un astre majeur brillant en fait une simple épreuve.',
+    PartieCorps = 'L''estomac noué par les contrariétés ; la rate ; les chairs meurtries.',
+    Aliments = 'Repas partagés avec des inconnus, mets offerts par intérêt, nourriture trop lourde.',
+    Objets = 'Lettres de rupture, promesses non tenues, dettes impayées, objets prêtés non rendus.'
+WHERE numAstre = 91;
+
+UPDATE ASTRES SET
+    DescMeta = 'La Cuisine Céleste est le foyer qui nourrit le monde. Elle enseigne que partager la nourriture est la première des vertus ; celui qu''elle marque reçoit l''abondance en proportion de ce qu''il donne à manger.',
+    Decription = 'Astre tertiaire de la Terre, de nature faste, rangé parmi les astres de la richesse et placé d''après le tronc de l''année, la Cuisine Céleste annonce la bonne table, l''abondance de nourriture, les revenus liés à l''alimentation et l''hospitalité. Au palais de la Personnalité, elle dessine une personne gourmande, accueillante, douée pour la cuisine ou le commerce de bouche. \par Avec %36% ou %26%, la table est riche et le commerce prospère ; avec %22%, les banquets se multiplient. Avec %10% et %98%, la gourmandise coûte cher ; avec %6%, elle fatigue l''estomac.',
+    PartieCorps = 'L''estomac et la bouche ; la rate qui transforme les aliments ; le goût.',
+    Aliments = 'Banquets et grandes tablées, bœuf braisé, riz gluant, mets sucrés, jujubes et miel.',
+    Objets = 'Marmites, fourneaux, baguettes et bols, garde-manger, restaurants.'
+WHERE numAstre = 92;
+
+UPDATE ASTRES SET
+    DescMeta = 'Le Ministre Céleste est le sceau qui sert l''empereur. Il enseigne la loyauté et la justice : celui qui tient le sceau ne l''utilise pas pour lui-même. L''âme qu''il marque trouve sa grandeur dans le service, la mesure et la défense de ceux qui n''ont pas de voix.',
+    Decription = 'Astre majeur de l''Eau, de polarité Yang, du Boisseau du Sud et du groupe du Trésor Céleste, le Ministre Céleste gouverne la loyauté, le sens du service, la justice, la protection et l''élégance ; on le nomme astre du sceau. Brillant, il fait une personne digne, serviable, équitable, qui réussit dans les fonctions de confiance, l''administration ou la mode. Déchu, il rend hésitant, dépendant de l''avis d''autrui, et expose à porter les fautes des autres. \par Avec %104% dans les palais du Dragon et du Chien, il est pris dans les filets de %80% et %17%. Placé entre %34% et %75%, il est dit « sceau entre le prisonnier et le châtiment » : risque de procès. Avec %26% et %36% de part et d''autre, il est dit « sceau entre deux prospérités » : fortune et honneurs. Il tempère %25% et %32%, et avec %20% et %56% annonce une fonction officielle.',
+    PartieCorps = 'La vessie et les reins ; la peau et le visage ; les voies urinaires.',
+    Aliments = 'Poissons et fruits de mer, soupes claires, haricots, mets servis avec cérémonie.',
+    Objets = 'Sceaux de fonction, vêtements de cérémonie, uniformes, coffrets à sceau, tissus fins.'
+WHERE numAstre = 93;
+
+UPDATE ASTRES SET
+    DescMeta = 'Le Sommet Céleste est le protecteur qui vient de nuit, discrètement. Il enseigne que l''aide la plus précieuse est celle qui ne se montre pas ; celui qu''il marque sait reconnaître ses bienfaiteurs cachés.',
+    Decription = 'Astre secondaire du Feu, de polarité Yin, du Boisseau du Sud, rangé parmi les six astres favorables et placé d''après le tronc de l''année, le Sommet Céleste fait couple avec %78%. Il apporte l''aide discrète des protecteurs, les recommandations, les succès aux examens et une réputation honnête. Placé à la Personnalité, il révèle une personne distinguée, qui inspire la confiance. \par Avec %78%, il forme le couple des protecteurs de jour et de nuit. Avec %110% et %109%, il favorise les concours ; avec %63% ou %93%, les appuis féminins ou administratifs. %15% et %16% font disparaître les protecteurs, %25% les rend méfiants.',
+    PartieCorps = 'Le cœur et les vaisseaux ; la tête ; la poitrine.',
+    Aliments = 'Mets servis lors des visites nocturnes, gâteaux de riz, thé au lotus.',
+    Objets = 'Lettres de recommandation secrètes, lanternes de nuit, sceaux privés.'
+WHERE numAstre = 94;
+
+UPDATE ASTRES SET
+    DescMeta = 'Le Médecin Céleste est le don de guérir que le ciel confie à certains. Il enseigne que soigner est un service sacré : celui qu''il marque doit d''abord se soigner lui-même, de corps et d''esprit, pour guérir les autres.',
+    Decription = 'Astre tertiaire de l''Eau, de nature faste, rangé parmi les astres de la maladie et placé d''après le mois, le Médecin Céleste accompagne toujours %87%. Il annonce la guérison, les dons pour les soins, la pharmacie et l''herboristerie. Gardant la Personnalité, il forme une personne attentive à la santé, attirée par les métiers de soin. \par Avec %81% ou %75%, il fait le médecin ou le chirurgien ; avec %73%, la guérison est assurée. Au palais de la Santé, il atténue les maladies annoncées par %5% et %6%. Avec %87%, il oriente vers les remèdes de l''intimité.',
+    PartieCorps = 'Les reins et la vessie ; le système immunitaire ; les eaux du corps.',
+    Aliments = 'Herbes médicinales, ginseng, tisanes, bouillons aux plantes, racines de réglisse.',
+    Objets = 'Trousses de médecin, aiguilles d''acupuncture, mortiers à remèdes, herbiers.'
+WHERE numAstre = 95;
+
+UPDATE ASTRES SET
+    DescMeta = 'Le Jeune Yin est la lune naissante, la douceur qui n''a pas encore sa pleine force. Il enseigne la délicatesse et l''écoute ; celui qu''il marque sait aider sans bruit et éclaire par sa discrétion.',
+    Decription = 'Astre tertiaire de l''Eau, de polarité Yin, de nature faste, placé d''après la branche de l''année dans le cortège de %66%, le Jeune Yin se lit avec %97%. Il apporte la douceur, l''aide féminine, la sensibilité et l''intelligence fine. À la Personnalité, on reconnaît sous son influence une personne délicate, bienveillante, intuitive. \par Avec %63% brillante, il renforce la grâce et l''aide des femmes ; avec %97%, il équilibre l''intelligence et la douceur. %25% et %87% le rendent trop émotif ; %72% en fait une aide précieuse.',
+    PartieCorps = 'Les reins et les humeurs de la femme ; la peau fine ; le sommeil.',
+    Aliments = 'Mets doux et rafraîchissants, soupes de lotus, lait de soja, poires.',
+    Objets = 'Éventails, voiles de soie, petits miroirs, objets de toilette.'
+WHERE numAstre = 96;
+
+UPDATE ASTRES SET
+    DescMeta = 'Le Jeune Yang est le soleil du matin, la vivacité qui s''éveille. Il enseigne la clarté d''esprit et la gaîté ; celui qu''il marque éclaire les autres par son intelligence, à condition de ne pas se disperser.',
+    Decription = 'Astre tertiaire du Feu, de polarité Yang, de nature faste, placé d''après la branche de l''année dans le cortège de %66%, le Jeune Yang se lit avec %96%. Il donne l''intelligence vive, la gaîté, la générosité et la perspicacité. À la Personnalité, il fait une personne rayonnante, rapide à comprendre. \par Avec %64% brillant, il renforce la clarté et les appuis masculins ; avec %96%, l''esprit gagne en finesse. Avec %28%, l''esprit devient impatient ; %110% et %109% tournent son intelligence vers les lettres.',
+    PartieCorps = 'Le cœur et la langue ; les yeux vifs ; le teint clair.',
+    Aliments = 'Thé du matin, abricots, mets grillés légers, gâteaux de blé.',
+    Objets = 'Lampes, bougies, jouets d''éveil, instruments d''astronomie.'
+WHERE numAstre = 97;
+
+UPDATE ASTRES SET
+    DescMeta = 'La Petite Perte enseigne la vigilance envers ce qui s''en va goutte à goutte. Elle rappelle que la mesure dans les petites choses garde les grandes ; celui qu''elle marque apprend l''économie sans mesquinerie.',
+    Decription = 'Astre tertiaire du Feu, de polarité Yin, de nature néfaste, appartenant au cycle des lettrés, la Petite Perte se lit avec %10%. Elle annonce les dépenses courantes, l''argent qui file, les petits vols, les objets perdus et une certaine légèreté dans la gestion. Placée à la Personnalité, elle révèle une personne dépensière dans les petites choses, mais aussi généreuse et mobile. \par Réunie à %10% dans les palais du Chat et du Coq, elle favorise le commerce rapide ; ailleurs, les deux pertes vident la bourse. Avec %82%, les frais de déplacement pèsent ; %36% et %83% compensent les fuites.',
+    PartieCorps = 'L''intestin grêle ; les petites pertes de sang ; le cœur fatigué.',
+    Aliments = 'Grignotages, friandises achetées en chemin, mets de rue, boissons sucrées.',
+    Objets = 'Menue monnaie, porte-monnaie, objets perdus, petits achats inutiles.'
+WHERE numAstre = 98;
+
+UPDATE ASTRES SET
+    DescMeta = 'La Barre de Coupe est le tranchant du Métal qui sépare le chemin en deux. Elle enseigne que le destin connaît des ruptures nécessaires : ce qui est coupé tôt laisse place à ce qui doit croître. Celui qu''elle touche apprend à recommencer, et à ne pas confondre l''obstacle avec la fin.',
+    Decription = 'La Barre de Coupe, de l''élément Métal, n''est pas un astre placé : elle barre les deux palais voisins qu''elle couvre et coupe leur élan. Son effet se fait sentir surtout dans la première moitié de la vie, jusque vers trente ans, puis s''affaiblit. Elle réduit la force des astres favorables de ces palais, retarde ce qu''ils promettent et fait commencer les choses par un échec, mais elle arrête aussi la nuisance des astres néfastes : %32%, %9%, %15% et %16% y perdent leur tranchant. \par L''effet ne se partage pas également : il est fort dans le palais dont la parité s''accorde avec l''année étudiée, faible dans l''autre. Sous la barre, %82% est un cheval entravé et %83% un trésor fermé ; %25% au contraire y perd son venin. Lorsque la %105% couvre le même palais, les deux barres se neutralisent en partie.',
+    PartieCorps = 'Les poumons et la respiration coupée ; la peau et les cicatrices ; les membres sectionnés.',
+    Aliments = 'Mets tranchés et découpés, repas interrompus, nourriture froide de la veille.',
+    Objets = 'Lames et ciseaux, barrières, routes coupées, ponts rompus, fils tranchés.'
+WHERE numAstre = 99;
+
+UPDATE ASTRES SET
+    DescMeta = 'La Tablette Directe est la règle droite qui ne plie pas. Elle enseigne que la rigidité blesse autant que la faiblesse ; celui qu''elle marque doit apprendre la souplesse qui garde la droiture sans l''entêtement.',
+    Decription = 'Astre tertiaire du Métal, de nature néfaste, placé d''après la branche de l''année et dernier du cortège de %66%, la Tablette Directe annonce les obstinations, les heurts avec l''autorité, les querelles de principe et les sanctions. Gardant la Personnalité, elle forme une personne franche, rigide, qui refuse les compromis. \par Avec %75% ou %54%, les heurts mènent aux procès ; avec %27%, l''obstination devient autorité dure. %72% et %81% l''adoucissent et tournent sa droiture vers la défense de la justice.',
+    PartieCorps = 'Les poumons et la poitrine raide ; la nuque ; la peau sèche.',
+    Aliments = 'Mets secs et durs, biscuits de voyage, thé sans sucre, oignons verts.',
+    Objets = 'Règles et équerres, tablettes d''audience, pieux et piquets, barres de fer.'
+WHERE numAstre = 100;
+
+UPDATE ASTRES SET
+    DescMeta = 'La Naissance est le premier souffle, le commencement de tout cycle. Elle enseigne la confiance dans la vie qui se renouvelle : celui qu''elle marque porte en lui une force de recommencement qui ne s''épuise pas, pourvu qu''il la nourrisse.',
+    Decription = 'Astre tertiaire de l''Eau, de nature faste, premier astre du cycle de longévité, la Naissance annonce la vitalité, un départ heureux, la croissance et la bonne santé. À la Personnalité, on reconnaît sous son influence une personne vive, bienveillante, qui se remet vite des épreuves et garde longtemps sa jeunesse d''esprit. \par Avec %90% ou %81%, elle promet la longévité ; avec %26%, une prospérité qui croît ; au palais des Progénitures, des enfants robustes. Avec %15% et %16%, la vitalité se disperse ; %99% en retarde l''éclosion.',
+    PartieCorps = 'Les reins, source de la vie ; la croissance des os ; la vigueur de la jeunesse.',
+    Aliments = 'Œufs, graines germées, lait, soupes de haricots noirs, châtaignes nouvelles.',
+    Objets = 'Graines et semences, berceaux, registres de naissance, pousses en pot.'
+WHERE numAstre = 101;
+
+UPDATE ASTRES SET
+    DescMeta = 'La Mort, dans le cycle de la vie, n''est pas la fin de la personne mais celle d''un état. Elle enseigne le renoncement et le détachement : laisser mourir ce qui a fait son temps, pour que la vie reprenne sous une autre forme.',
+    Decription = 'Astre tertiaire de l''Eau, de nature néfaste, huitième étape du cycle de longévité, entre %5% et %42%, la Mort annonce la fin d''un état, le renoncement, la stagnation et le détachement. À la Personnalité, elle fait une personne réservée, peu démonstrative, qui garde ses ressources cachées. \par Avec %26% ou %36%, elle annonce une richesse discrète, mise à l''abri ; avec %23% ou %79%, un goût pour la méditation. Avec %3% et %60%, les deuils se précisent ; %101% et %72% ramènent l''élan vital.',
+    PartieCorps = 'Les reins épuisés ; les os ; le froid des extrémités.',
+    Aliments = 'Mets froids, aliments conservés, riz des offrandes funéraires, eau de riz.',
+    Objets = 'Cercueils, linceuls, objets abandonnés, horloges arrêtées.'
+WHERE numAstre = 102;
+
+UPDATE ASTRES SET
+    DescMeta = 'La Tablette Funèbre est la tablette où l''on inscrit le nom des défunts. Elle enseigne le devoir de mémoire et la piété filiale ; celui qu''elle marque trouve la paix en honorant ceux qui l''ont précédé.',
+    Decription = 'Astre tertiaire du Métal, de nature néfaste, rangé parmi les astres du deuil et placé d''après la branche de l''année dans le cortège de %66%, la Tablette Funèbre annonce les deuils, les tristesses familiales, les maladies des proches et les cérémonies funéraires. Au palais de la Personnalité, elle dessine une personne grave, fidèle à la tradition familiale. \par Avec %3% et %60%, l''année apporte des deuils ; avec %77% et %76%, les larmes. %72%, %44% et %50% en atténuent la portée, et le culte des ancêtres bien tenu en fait une protection.',
+    PartieCorps = 'Les poumons qui soupirent ; la peau pâle ; la poitrine serrée.',
+    Aliments = 'Offrandes aux ancêtres : riz blanc, poulet bouilli, alcool de riz, fruits.',
+    Objets = 'Tablettes funéraires, autels des ancêtres, encensoirs, registres de famille.'
+WHERE numAstre = 103;
+
+UPDATE ASTRES SET
+    DescMeta = 'L''Empereur Pourpre est l''étoile polaire autour de laquelle tourne le ciel, le souverain du Boisseau du Nord. Il enseigne la souveraineté intérieure : régner, c''est d''abord se gouverner soi-même. L''âme qu''il marque est appelée à tenir le centre, à protéger et à ordonner ; sans ministres ni vertu, elle connaît la solitude du trône.',
+    Decription = 'Astre majeur de la Terre, de polarité Yin, du Boisseau du Nord, chef du groupe qui porte son nom, l''Empereur Pourpre gouverne la dignité, l''autorité, la protection, le sens des responsabilités et la capacité de commander ; sa place décide de celle des autres astres majeurs. Brillant, notamment dans le palais du Cheval, il fait une personne noble, généreuse, respectée, qui s''élève et protège les siens ; il atténue les maux et dissout une part des astres néfastes. Moins bien placé, il rend orgueilleux, autoritaire, crédule envers les flatteurs, et seul au sommet. \par Entouré de %58% et %30%, il forme la cour de l''empereur : soutiens, pouvoir et réussite. Avec %83%, il forme le couple du souverain et du trésor ; avec %69%, il change la violence en pouvoir ; avec %45%, l''autorité se mêle de rébellion ; avec %67%, l''empereur est distrait par les plaisirs ; avec %93% dans les palais du Dragon et du Chien, il est pris dans les filets. Sans astre favorable, avec %15% et %16%, il est un souverain sans ministres. %99% et %105% diminuent son éclat, %27% et %24% l''accroissent.',
+    PartieCorps = 'La rate et l''estomac ; le sommet de la tête ; le teint et les chairs.',
+    Aliments = 'Riz impérial, bœuf, jujubes et miel, mets dorés servis en abondance, thé de cour.',
+    Objets = 'Sceau impérial, trône, robe pourpre, jade, couronne, bâton de commandement.'
+WHERE numAstre = 104;
+
+UPDATE ASTRES SET
+    DescMeta = 'La Barre de Néant est le vide du Feu, la flamme qui consume ce qu''elle entoure. Elle enseigne que ce que l''on possède n''est qu''emprunté ; celui qu''elle touche apprend, avec l''âge, à trouver dans le détachement une liberté que l''abondance ne donnait pas.',
+    Decription = 'La Barre de Néant, de l''élément Feu, n''est pas un astre placé : elle recouvre deux palais voisins et les rend vides, comme si leurs astres parlaient à voix basse. Son effet grandit avec l''âge et se fait sentir surtout dans la seconde moitié de la vie, après trente ans. Elle affaiblit les promesses des astres favorables de ces palais, mais elle retient aussi les néfastes : %28%, %35% et %75% y perdent de leur force. \par L''effet se partage entre les deux palais selon la parité : le plus fort là où la parité s''accorde avec l''année étudiée, le plus faible dans l''autre. Sous cette barre, %36% et %26% ne retiennent plus l''argent et %82% tourne en rond ; %25% y devient presque inoffensif. Quand la %99% couvre le même palais, les deux effets se contrarient et s''atténuent l''un l''autre.',
+    PartieCorps = 'Le cœur et l''esprit qui se vident ; le sang qui manque ; la fatigue de l''âge.',
+    Aliments = 'Mets creux et légers, bouillons sans viande, thé léger, jeûnes rituels.',
+    Objets = 'Cercles vides, bols retournés, maisons inhabitées, lanternes éteintes.'
+WHERE numAstre = 105;
+
+UPDATE ASTRES SET
+    DescMeta = 'La Rupture de l''Année est la fissure qui s''ouvre face à l''autorité du temps. Elle enseigne que s''opposer n''est juste que pour une juste cause ; celui qu''elle marque doit choisir ses combats et apprendre à rompre sans détruire.',
+    Decription = 'Astre tertiaire du Feu, de nature néfaste, placé d''après la branche de l''année, la Rupture de l''Année se tient en face de %66%. Elle annonce les oppositions, les ruptures, les contestations et les dégâts matériels ; la tradition lui attribue aussi les maux de dents. Placée à la Personnalité, elle révèle une personne frondeuse, qui aime contredire. \par Avec %45% ou %46%, les ruptures sont nettes ; avec %8%, les disputes deviennent rupture ; avec %75%, les contestations vont en justice. %72% et %21% tempèrent son esprit de contradiction.',
+    PartieCorps = 'Les dents et les gencives ; le cœur agité ; la bouche.',
+    Aliments = 'Mets durs à mâcher, os à ronger, noix et graines à casser, sucreries qui abîment les dents.',
+    Objets = 'Objets fendus, murs lézardés, contrats rompus, outils cassés.'
+WHERE numAstre = 106;
+
+UPDATE ASTRES SET
+    DescMeta = 'Le Général est le courage qui se met au service d''une cause. Il enseigne que le commandement se mérite au front ; celui qu''il marque doit conduire par l''exemple et répondre de ceux qu''il mène.',
+    Decription = 'Astre tertiaire du Bois, de nature faste, appartenant au cycle des lettrés, le Général donne le courage, le commandement, l''esprit de conquête, l''autorité naturelle et l''orgueil. Au palais de la Personnalité, il dessine une personne décidée, combative, qui aime diriger. \par Avec %27% ou %69%, il renforce le commandement ; avec %82%, il est le général à cheval, fait pour les conquêtes lointaines. Avec %32% et %75%, l''ardeur devient violence ; au palais de l''Amour, il annonce un conjoint autoritaire. %93% lui donne le sens de la justice.',
+    PartieCorps = 'Le foie et la colère ; les tendons et les muscles ; les yeux perçants.',
+    Aliments = 'Rations de campagne, viande grillée, mets aigres et forts, alcool de victoire.',
+    Objets = 'Bannières, épées de commandement, cartes d''état-major, médailles, casques.'
+WHERE numAstre = 107;
+
+UPDATE ASTRES SET
+    DescMeta = 'L''Extinction est le point le plus bas du cycle, où la flamme semble éteinte. Elle enseigne que du néant même renaît la vie : celui qu''elle marque connaît les ruptures, mais aussi la capacité de repartir de rien.',
+    Decription = 'Astre tertiaire de la Terre, de nature néfaste, dixième étape du cycle de longévité, entre %42% et %62%, l''Extinction se tient toujours dans l''un des palais du Tigre, du Serpent, du Singe ou du Sanglier. Elle annonce l''épuisement des forces, la rupture d''un lien, l''isolement et les situations sans appui. Gardant la Personnalité, elle forme une personne indépendante, qui se forge seule. \par Avec %15% et %16%, les pertes sont lourdes ; avec %7% ou %52%, la solitude domine. Avec %26% ou %36%, on dit que l''extinction trouve son renouveau : la fortune vient après la ruine. %101%, qui rouvre le cycle trois palais plus loin, ramène l''élan.',
+    PartieCorps = 'L''estomac vide ; la rate épuisée ; les chairs amaigries.',
+    Aliments = 'Nourriture de disette, riz clair, racines sauvages, bouillon maigre.',
+    Objets = 'Feux éteints, cendres, puits taris, cordes rompues.'
+WHERE numAstre = 108;
+
+UPDATE ASTRES SET
+    DescMeta = 'Le Chant Littéraire est l''Eau de l''éloquence, la parole qui coule et charme. Il enseigne que l''art élève lorsqu''il dit le vrai ; celui qu''il marque a reçu le don d''émouvoir et doit le mettre au service de ce qui est beau et juste.',
+    Decription = 'Astre secondaire de l''Eau, de polarité Yin, du Boisseau du Nord, rangé parmi les six astres favorables et les astres des lettres, placé d''après l''heure de naissance, le Chant Littéraire se lit avec %110%. Il donne l''éloquence, les talents artistiques, la musique, la poésie, la finesse et le charme. Brillant dans les palais du Buffle, du Serpent et du Coq, il fait l''artiste, l''orateur, le lettré séduisant ; déchu dans les palais du Tigre, du Cheval et du Chien, il rend beau parleur sans profondeur. \par Avec %110%, il forme le couple des lettres, promesse d''études réussies et de réputation. Avec %24%, il assure le succès aux concours ; avec %67% ou %11%, il fait l''artiste de spectacle. Avec %45%, le lettré connaît les revers et les dangers de l''eau ; avec %25%, les écrits attirent les ennuis.',
+    PartieCorps = 'Les reins et les oreilles ; la voix et la gorge qui chantent.',
+    Aliments = 'Thé parfumé, poissons délicats, fruits de mer fins, gâteaux de lotus.',
+    Objets = 'Instruments de musique, recueils de poèmes, partitions, flûtes, pinceaux de calligraphe.'
+WHERE numAstre = 109;
+
+UPDATE ASTRES SET
+    DescMeta = 'La Prospérité Lettrée est le Métal de l''écrit qui fixe et ordonne. Elle enseigne que la culture est une discipline : celui qu''elle marque élève son esprit par l''étude patiente, et sa réussite dépend de la rigueur de sa pensée.',
+    Decription = 'Astre secondaire du Métal, de polarité Yang, du Boisseau du Sud, rangé parmi les six astres favorables et les astres des lettres, placé d''après l''heure de naissance, la Prospérité Lettrée se lit avec %109%. Elle gouverne les études, les écrits, les diplômes, les documents officiels et la culture. Brillante dans les palais du Buffle, du Serpent et du Coq, elle fait le lettré, l''écrivain, le fonctionnaire instruit ; déchue dans les palais du Tigre, du Cheval et du Chien, elle expose aux erreurs d''écrit et aux diplômes inutiles. \par Avec %109%, elle forme le couple des lettres. Avec %64%, %81% et %36%, elle complète la configuration des lauréats ; avec %24%, la réussite aux concours est assurée. Avec %45%, le lettré se noie dans les difficultés ; avec %25%, les papiers causent des soucis ; avec %15%, les études s''interrompent.',
+    PartieCorps = 'Les poumons et le nez ; la peau ; les mains qui écrivent.',
+    Aliments = 'Poires, riz blanc des lettrés, thé vert, mets légèrement épicés.',
+    Objets = 'Livres et manuels, diplômes, encre et papier, cachets, bibliothèques.'
+WHERE numAstre = 110;
+
+UPDATE ASTRES SET
+    DescMeta = 'Le Chant Martial est le Métal de la décision, l''astre qui tranche pour agir. Il enseigne la maîtrise de l''argent et de la force : l''un et l''autre sont des instruments ; l''âme qu''il marque doit apprendre à ne pas s''y réduire, et à garder la douceur dans la fermeté.',
+    Decription = 'Astre majeur du Métal, de polarité Yin, du Boisseau du Nord, du groupe de l''Empereur Pourpre et des astres de la richesse, le Chant Martial est l''astre des finances : il gouverne l''argent, la décision, le courage, la rigueur et l''action. Brillant, il fait le financier, le commerçant, le militaire, une personne énergique, franche, qui réussit par l''effort. Déchu, il rend rigide, solitaire, malchanceux en affaires ; chez la femme, la tradition y voit un caractère indépendant et un risque de solitude. \par Avec %67%, la fortune vient tard mais elle est solide ; avec %69%, la rigueur devient dureté ; avec %45%, les finances sont instables ; avec %83%, la gestion est prudente ; avec %93%, l''argent sert des causes justes. %26% et %36% en font un grand détenteur de richesses ; %15% et %16% le ruinent ; %32% et %75% l''exposent aux blessures par le métal.',
+    PartieCorps = 'Les poumons et les voies respiratoires ; le nez ; les os et les dents.',
+    Aliments = 'Poulet, riz, pêches, oignons verts, mets piquants et poivrés.',
+    Objets = 'Monnaie et lingots, coffres de métal, armes, outils de forge, balances de changeur.'
+WHERE numAstre = 111;
+
+UPDATE ASTRES SET
+    DescMeta = 'La Lune Céleste est la pâleur qui vient avec la fatigue. Elle enseigne l''écoute du corps et le respect du repos ; celui qu''elle marque guérit en ralentissant.',
+    Decription = 'Astre tertiaire du Feu, de nature néfaste, rangé parmi les astres de la maladie et placé d''après le mois, la Lune Céleste annonce les maladies légères, les langueurs, les fièvres passagères et les rechutes. À la Personnalité, elle fait une santé sensible aux changements de saison. \par Avec %5% ou %6%, les maux s''installent ; %95% et %73% les dissipent. Au palais de la Santé, elle recommande une vie réglée et du repos.',
+    PartieCorps = 'Le cœur fatigué ; les fièvres ; la circulation ralentie.',
+    Aliments = 'Soupes tièdes, bouillie de riz au gingembre, infusions amères.',
+    Objets = 'Couvertures, bouillottes, éventails de malade, lampes de chevet.'
+WHERE numAstre = 112;
+
+UPDATE ASTRES SET
+    DescMeta = 'Le Meurtre Caché est l''ombre qui agit sans se montrer. Il enseigne la protection par la clarté : celui qui vit sans secret honteux ne donne pas de prise aux influences sournoises.',
+    Decription = 'Astre tertiaire de l''Eau, de nature néfaste, placé d''après le mois, le Meurtre Caché annonce les influences néfastes sournoises, les peurs, les intrigues, les maléfices et les dangers que l''on ne voit pas venir. Placé à la Personnalité, il révèle une personne inquiète, méfiante, sensible à l''invisible. \par Avec %49%, les ennemis cachés se multiplient ; avec %25%, les craintes deviennent obsessions. %72%, %44% et %114% protègent contre ses effets.',
+    PartieCorps = 'Les reins et la peur qui les glace ; les os ; les nuits agitées.',
+    Aliments = 'Mets préparés par des inconnus, eaux troubles, nourriture de nuit.',
+    Objets = 'Amulettes, talismans, poupées de sorcellerie, coins sombres.'
+WHERE numAstre = 113;
+
+UPDATE ASTRES SET
+    DescMeta = 'Le Devin Céleste est l''intuition qui perçoit le sens caché des choses. Il enseigne que la connaissance du destin est un service et non un pouvoir ; celui qu''il marque entend ce que d''autres ne perçoivent pas, et doit en faire usage avec humilité.',
+    Decription = 'Astre tertiaire de l''Eau, de nature faste, placé d''après le mois, le Devin Céleste donne l''intuition, le goût du mystère, des croyances et des arts divinatoires ; la tradition lui attribue aussi les héritages et les biens transmis. Gardant la Personnalité, il forme une personne intuitive, attirée par la spiritualité. \par Avec %23% ou %79%, il oriente vers la religion ; avec %70%, vers l''astrologie ou la philosophie. Avec %36% ou %42%, il annonce un héritage. %113% le trouble de craintes, %72% le protège.',
+    PartieCorps = 'Les reins et les oreilles ; l''intuition que la tradition loge dans le ventre.',
+    Aliments = 'Thé de temple, eau de source, mets d''offrande aux esprits.',
+    Objets = 'Baguettes divinatoires, livres d''astrologie, boussoles géomantiques, héritages.'
+WHERE numAstre = 114;
