@@ -26,11 +26,8 @@ QString FormatJourMoisAnneeLong(ValeurDate date)
 QString FormatJourMoisAnnee(ValeurDate date, const QString& separateur)
 {
     const ValeurDate::Parties p = date.parties();
-    return QStringLiteral("%1%4%2%4%3")
-        .arg(p.jour, 2, 10, QLatin1Char('0'))
-        .arg(NomMois(p.mois))
-        .arg(p.annee)
-        .arg(separateur);
+    return QStringLiteral("%1").arg(p.jour, 2, 10, QLatin1Char('0')) + separateur + NomMois(p.mois) + separateur
+           + QString::number(p.annee);
 }
 
 QString FormatNombre(double valeur, int minDecimales, int maxDecimales)
