@@ -7,6 +7,7 @@
 
 #include <QtGlobal>
 
+#include <algorithm>
 #include <cmath>
 
 namespace medical
@@ -208,8 +209,15 @@ void DessineUranologie(page::ControlePage& vsprinter, Contexte& ctx, const Donne
         couleurs[k] = dessin::CouleurElement(ctx, QString::fromUtf8(kElementsPlanetes[k])).value_or(kNoir);
     QString anglesDuJour[5];
     double derniereEpaisseur[5] = {0, 0, 0, 0, 0}; // phase déjà datée, par son épaisseur
-    const auto dateEtTrait = [&](double xa, double yn, int n) {
-        dessin::InscritTexte(vsprinter, ctx, xa + 0.5, yn, FormatJourMoisAnneeLong(debut.plusJours(n)));
+    // Bas (pour cent) de la dernière date écrite de chaque planète : deux changements de phase
+    // à quelques jours d'écart écriraient leurs dates l'une sur l'autre ; la seconde se place
+    // alors juste dessous.
+    double basDerniereDate[5] = {0, 0, 0, 0, 0};
+    const double hauteurDate = vsprinter.TextWidth(QStringLiteral("M")) * 1.6 / dessin::HauteurImprimable(vsprinter) * 100;
+    const auto dateEtTrait = [&](int k, double xa, double yn, int n) {
+        const double yDate = std::max(yn, basDerniereDate[k - 1]);
+        basDerniereDate[k - 1] = yDate + hauteurDate;
+        dessin::InscritTexte(vsprinter, ctx, xa + 0.5, yDate, FormatJourMoisAnneeLong(debut.plusJours(n)));
         const double epaisseur = vsprinter.PenWidth;
         vsprinter.PenColor = kNoir;
         vsprinter.PenWidth = 1;
@@ -241,7 +249,9 @@ void DessineUranologie(page::ControlePage& vsprinter, Contexte& ctx, const Donne
 
             if (estJourEtude)
             {
-                dessin::InscritTexte(vsprinter, ctx, 10, y(n), FormatJourMoisAnneeLong(jourEtude));
+                // La date du jour d'étude, une fois pour les cinq planètes.
+                if (!etoilesPlacees)
+                    dessin::InscritTexte(vsprinter, ctx, 10, y(n), FormatJourMoisAnneeLong(jourEtude));
                 vsprinter.PenWidth = 0;
                 vsprinter.PenStyle = kTiretPoint;
                 vsprinter.PenColor = kRouge;
@@ -264,13 +274,17 @@ void DessineUranologie(page::ControlePage& vsprinter, Contexte& ctx, const Donne
                 }
             }
 
-            // Colonne des jours au ciel, plus épaisse après quinze jours.
+            // Colonne des jours au ciel, en points plus gros après quinze jours ; un trait sans
+            // longueur ne se peint pas, d'où un disque du diamètre du trait.
             if (jour.NbJoursCiel(planete) > 0)
             {
                 const double epaisseur = vsprinter.PenWidth;
+                const double diametre = jour.NbJoursCiel(planete) < 15 ? 20 : 75;
                 vsprinter.PenColor = couleurs[k - 1];
-                vsprinter.PenWidth = jour.NbJoursCiel(planete) < 15 ? 20 : 75;
-                DessineLigne(vsprinter, 5 - k / 1.5, y(n), 5 - k / 1.5, y(n));
+                vsprinter.BrushColor = couleurs[k - 1];
+                vsprinter.PenWidth = 0;
+                vsprinter.DrawCircle(dessin::PositionX(vsprinter, 5 - k / 1.5), dessin::PositionY(vsprinter, y(n)),
+                                     diametre / 2);
                 vsprinter.PenWidth = epaisseur;
             }
 
@@ -279,11 +293,11 @@ void DessineUranologie(page::ControlePage& vsprinter, Contexte& ctx, const Donne
             if ((phase == kDirect || phase == kLent || phase == kRetrograde) && phase != derniereEpaisseur[k - 1])
             {
                 if (n > 1)
-                    dateEtTrait(XAngle(a), y(n), n);
+                    dateEtTrait(k, XAngle(a), y(n), n);
                 derniereEpaisseur[k - 1] = phase;
             }
             if (((a < 0) != (b < 0)) && n > 1)
-                dateEtTrait(XAngle(a), y(n), n);
+                dateEtTrait(k, XAngle(a), y(n), n);
             vsprinter.PenWidth = kDirect;
         }
     }

@@ -1,7 +1,9 @@
 #include "medical/Uranologie.h"
 
+#include "calendar/TermesSolaires.h"
 #include "calendar/TextesHeures.h"
 #include "drawing/Documents.h"
+#include "drawing/PagePourcent.h"
 #include "drawing/Textes.h"
 #include "platform/db/ControlesDonnees.h"
 #include "platform/ephemeris/EphemeridesSuisses.h"
@@ -246,7 +248,11 @@ Resultat<void> TraiteUranologie(page::ControlePage& vsprinter, Contexte& ctx, Do
     }
 
     DessineUranologie(vsprinter, ctx, u, longueur);
+    // Sous le graphe : à 94 % comptés sans la marge du haut, ce texte couvrirait les degrés de
+    // l'axe ; il part juste sous eux, marges comprises.
     dessin::PositionneTexte(vsprinter, 10, 94);
+    vsprinter.CurrentX = dessin::PositionX(vsprinter, 10);
+    vsprinter.CurrentY = dessin::PositionY(vsprinter, 91.5);
     vsprinter.TextRTF(Credit(QStringLiteral(" \\ql\\fs22{\\b\\ul Date d'étude : } \\par\\fs18 ")
                              + ctx.periodes.TexteDateEtude + QStringLiteral(" \\par \\fs18\\par ")));
     vsprinter.Action(4);
@@ -261,6 +267,13 @@ Resultat<void> TraiteUranologie(page::ControlePage& vsprinter, Contexte& ctx, Do
                                 plateforme::ControlesDonnees& donnees, calendrier::ServicesFenetre& fenetre,
                                 ProgressionUranologie progression)
 {
+    // Les saisons de l'année d'étude : le thème laisse celles de la dernière année qu'il a
+    // traitée, qui peut être l'année de naissance. Le mois intercalaire reste celui du thème.
+    const int moisIntercalaire = ctx.calendrier.MoisIntercalaire;
+    const Resultat<void> saisons = calendrier::CalculeMoisIntercalaire(ctx, ctx.periodes.DateEtudeJour.annee());
+    ctx.calendrier.MoisIntercalaire = moisIntercalaire;
+    if (!saisons)
+        return saisons;
     Resultat<calendrier::PeriodesLegales> periodes = calendrier::LisPeriodes(donnees.CORRDATE2);
     if (!periodes)
         return periodes.erreur();
