@@ -1,12 +1,10 @@
-#include "medical/Uranologie.h"
-
 #include "drawing/Couleurs.h"
 #include "drawing/PagePourcent.h"
 #include "drawing/Textes.h"
 #include "medical/TextesUranologie.h"
+#include "medical/Uranologie.h"
 
 #include <QtGlobal>
-
 #include <algorithm>
 #include <cmath>
 
@@ -42,7 +40,7 @@ struct EtoileGraphe
 {
     const char* libelle;
     double DonneesUranologie::*angle;
-    double angleFixe; // heures et minutes traditionnelles, en degrés
+    double angleFixe;   // heures et minutes traditionnelles, en degrés
     int planeteCouleur; // rang k (1 à 5) de la planète dont elle prend la couleur
 };
 
@@ -67,7 +65,8 @@ void EncadreLegende(page::ControlePage& vsprinter, double largeur, double hauteu
     const double l = largeur * dessin::LargeurImprimable(vsprinter) / 100.0;
     const double margeGauche = vsprinter.MarginLeft;
     const double margeDroite = vsprinter.MarginRight;
-    const auto poseMarges = [&](page::ControlePage& p) {
+    const auto poseMarges = [&](page::ControlePage& p)
+    {
         p.MarginLeft = x + 100;
         p.MarginRight = p.PageWidth() - (x + l);
         p.CurrentX = x + 100;
@@ -115,7 +114,8 @@ void DessineUranologie(page::ControlePage& vsprinter, Contexte& ctx, const Donne
     vsprinter.NewPage();
 
     // Bandes des saisons, aux couleurs pâles de leurs éléments.
-    const auto bande = [&](const char* element, double y1, double y2) {
+    const auto bande = [&](const char* element, double y1, double y2)
+    {
         const page::Couleur c = dessin::CouleurFondElement(QString::fromUtf8(element)).value_or(kBlanc);
         vsprinter.PenColor = c;
         vsprinter.BrushColor = c;
@@ -213,8 +213,10 @@ void DessineUranologie(page::ControlePage& vsprinter, Contexte& ctx, const Donne
     // à quelques jours d'écart écriraient leurs dates l'une sur l'autre ; la seconde se place
     // alors juste dessous.
     double basDerniereDate[5] = {0, 0, 0, 0, 0};
-    const double hauteurDate = vsprinter.TextWidth(QStringLiteral("M")) * 1.6 / dessin::HauteurImprimable(vsprinter) * 100;
-    const auto dateEtTrait = [&](int k, double xa, double yn, int n) {
+    const double hauteurDate =
+        vsprinter.TextWidth(QStringLiteral("M")) * 1.6 / dessin::HauteurImprimable(vsprinter) * 100;
+    const auto dateEtTrait = [&](int k, double xa, double yn, int n)
+    {
         const double yDate = std::max(yn, basDerniereDate[k - 1]);
         basDerniereDate[k - 1] = yDate + hauteurDate;
         dessin::InscritTexte(vsprinter, ctx, xa + 0.5, yDate, FormatJourMoisAnneeLong(debut.plusJours(n)));
@@ -268,7 +270,8 @@ void DessineUranologie(page::ControlePage& vsprinter, Contexte& ctx, const Donne
                         vsprinter.PenColor = couleurs[e.planeteCouleur - 1];
                         vsprinter.BrushColor = couleurs[e.planeteCouleur - 1];
                         DessineCercle(vsprinter, XAngle(angle), y(n), 0.5);
-                        dessin::InscritTexteCentre(vsprinter, XAngle(angle), y(n) + 1, QString::fromUtf8(e.libelle));
+                        dessin::InscritTexteCentre(vsprinter, XAngle(angle), y(n) + 1,
+                                                   QString::fromUtf8(e.libelle));
                         DessineCercle(vsprinter, XAngle(e.angleFixe), y(n), 0.15);
                     }
                 }
@@ -283,14 +286,15 @@ void DessineUranologie(page::ControlePage& vsprinter, Contexte& ctx, const Donne
                 vsprinter.PenColor = couleurs[k - 1];
                 vsprinter.BrushColor = couleurs[k - 1];
                 vsprinter.PenWidth = 0;
-                vsprinter.DrawCircle(dessin::PositionX(vsprinter, 5 - k / 1.5), dessin::PositionY(vsprinter, y(n)),
-                                     diametre / 2);
+                vsprinter.DrawCircle(dessin::PositionX(vsprinter, 5 - k / 1.5),
+                                     dessin::PositionY(vsprinter, y(n)), diametre / 2);
                 vsprinter.PenWidth = epaisseur;
             }
 
             // Chaque nouvelle phase (direct, lent, rétrograde) est datée, sauf au premier jour.
             const double phase = vsprinter.PenWidth;
-            if ((phase == kDirect || phase == kLent || phase == kRetrograde) && phase != derniereEpaisseur[k - 1])
+            if ((phase == kDirect || phase == kLent || phase == kRetrograde) &&
+                phase != derniereEpaisseur[k - 1])
             {
                 if (n > 1)
                     dateEtTrait(k, XAngle(a), y(n), n);
@@ -305,12 +309,12 @@ void DessineUranologie(page::ControlePage& vsprinter, Contexte& ctx, const Donne
     // Légende des couleurs et des angles du jour d'étude.
     dessin::PositionneTexte(vsprinter, 5, 5);
     EncadreLegende(vsprinter, 40, 5,
-                   QStringLiteral("{SATURNE = Jaune - élément {\\b Terre} : ") + anglesDuJour[4]
-                       + QStringLiteral("\\par JUPITER = Vert - élément {\\b Bois} : ") + anglesDuJour[3]
-                       + QStringLiteral("\\par MARS = Rouge - élément {\\b Feu} : ") + anglesDuJour[2]
-                       + QStringLiteral("\\par VENUS = Bleu - élément {\\b Métal} : ") + anglesDuJour[1]
-                       + QStringLiteral("\\par MERCURE = Noir - élément {\\b Eau} : ") + anglesDuJour[0]
-                       + QStringLiteral("}"));
+                   QStringLiteral("{SATURNE = Jaune - élément {\\b Terre} : ") + anglesDuJour[4] +
+                       QStringLiteral("\\par JUPITER = Vert - élément {\\b Bois} : ") + anglesDuJour[3] +
+                       QStringLiteral("\\par MARS = Rouge - élément {\\b Feu} : ") + anglesDuJour[2] +
+                       QStringLiteral("\\par VENUS = Bleu - élément {\\b Métal} : ") + anglesDuJour[1] +
+                       QStringLiteral("\\par MERCURE = Noir - élément {\\b Eau} : ") + anglesDuJour[0] +
+                       QStringLiteral("}"));
 
     vsprinter.PenWidth = 0;
     vsprinter.BrushColor = kBlanc;

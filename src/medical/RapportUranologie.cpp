@@ -1,16 +1,14 @@
-#include "medical/Uranologie.h"
-
 #include "calendar/TermesSolaires.h"
 #include "calendar/TextesHeures.h"
 #include "drawing/Documents.h"
 #include "drawing/PagePourcent.h"
 #include "drawing/Textes.h"
+#include "medical/Uranologie.h"
 #include "platform/db/ControlesDonnees.h"
 #include "platform/ephemeris/EphemeridesSuisses.h"
 #include "shared/Texte.h"
 
 #include <QtGlobal>
-
 #include <cmath>
 #include <numbers>
 
@@ -25,8 +23,8 @@ const QString kAuteurs = QStringLiteral("Dieter Koch et Alois Treindl (Swiss Eph
 
 QString Credit(const QString& avant)
 {
-    return avant + QStringLiteral("Calculs effectués suivant les algorithmes de ") + kAuteurs
-           + QStringLiteral("}}");
+    return avant + QStringLiteral("Calculs effectués suivant les algorithmes de ") + kAuteurs +
+           QStringLiteral("}}");
 }
 
 struct LignePassage
@@ -88,8 +86,10 @@ struct PlaneteRapport
     const char* nomTitre;
 };
 const PlaneteRapport kPlanetesRapport[5] = {
-    {plateforme::astre::Saturne, "{\\b Saturne}", "Saturne"}, {plateforme::astre::Jupiter, "{\\b Jupiter}", "Jupiter"},
-    {plateforme::astre::Mars, "{\\b Mars}", "Mars"},          {plateforme::astre::Venus, "{\\b Venus}", "Vénus"},
+    {plateforme::astre::Saturne, "{\\b Saturne}", "Saturne"},
+    {plateforme::astre::Jupiter, "{\\b Jupiter}", "Jupiter"},
+    {plateforme::astre::Mars, "{\\b Mars}", "Mars"},
+    {plateforme::astre::Venus, "{\\b Venus}", "Vénus"},
     {plateforme::astre::Mercure, "{\\b Mercure}", "Mercure"},
 };
 
@@ -122,16 +122,18 @@ Resultat<QString> LignesPassages(Contexte& ctx, DonneesUranologie& u, ServicesUr
         texte += QString::fromUtf8(bloc.titre);
         for (const LignePassage& ligne : bloc.lignes)
         {
-            const ValeurDate::Parties p = (ligne.date ? s.*(ligne.date) : ctx.periodes.DateEtudeJour).parties();
+            const ValeurDate::Parties p =
+                (ligne.date ? s.*(ligne.date) : ctx.periodes.DateEtudeJour).parties();
             Resultat<double> tampon =
                 services.ephemerides.CalculeDateTransit(longitude, p.annee, p.mois, p.jour, bloc.etoile);
             if (!tampon)
                 return tampon.erreur();
-            texte += QString::fromUtf8(ligne.libelle) + services.TexteHeureSolaireLegale(tampon.valeur())
-                     + QString::fromUtf8(ligne.fin);
+            texte += QString::fromUtf8(ligne.libelle) + services.TexteHeureSolaireLegale(tampon.valeur()) +
+                     QString::fromUtf8(ligne.fin);
         }
         const ValeurDate::Parties p = (s.*(bloc.dateAngle)).parties();
-        Resultat<double> radians = services.ephemerides.CalculeRAAstre(longitude, p.annee, p.mois, p.jour, bloc.etoile);
+        Resultat<double> radians =
+            services.ephemerides.CalculeRAAstre(longitude, p.annee, p.mois, p.jour, bloc.etoile);
         if (!radians)
             return radians.erreur();
         double degres = radians.valeur() * 180.0 / (4.0 * std::atan(1.0)) - 90.0;
@@ -144,7 +146,8 @@ Resultat<QString> LignesPassages(Contexte& ctx, DonneesUranologie& u, ServicesUr
 
 QString Bilan(const Contexte& ctx, const DonneesUranologie& u, int longueur)
 {
-    QString texte = QStringLiteral("{{\\qc\\fs40\\qc  \\par\\ql\\fs38{\\b\\ul Bilan planétaire de la date d'étude} \\par ");
+    QString texte = QStringLiteral(
+        "{{\\qc\\fs40\\qc  \\par\\ql\\fs38{\\b\\ul Bilan planétaire de la date d'étude} \\par ");
     const ValeurDate debut = ctx.calendrier.saisons.DateDebutPrintemps.dateSeule();
     const ValeurDate jourEtude = ctx.periodes.DateEtudeJour.dateSeule();
     for (int n = 1; n <= longueur - 2 && n <= kNbJoursUranologie; ++n)
@@ -157,9 +160,10 @@ QString Bilan(const Contexte& ctx, const DonneesUranologie& u, int longueur)
             const int jours = jour.NbJoursCiel(p.planete);
             if (jours <= 0)
                 continue;
-            texte += QStringLiteral("La planète ") + QString::fromUtf8(p.nomBilan) + QStringLiteral(" est au ciel depuis ")
-                     + QString::number(jours) + QStringLiteral(" jour(s).\\par Evolution ")
-                     + TexteMouvement(jour.Trajectoire(p.planete)) + QStringLiteral(".\\par\\par ");
+            texte += QStringLiteral("La planète ") + QString::fromUtf8(p.nomBilan) +
+                     QStringLiteral(" est au ciel depuis ") + QString::number(jours) +
+                     QStringLiteral(" jour(s).\\par Evolution ") +
+                     TexteMouvement(jour.Trajectoire(p.planete)) + QStringLiteral(".\\par\\par ");
         }
         break;
     }
@@ -168,19 +172,21 @@ QString Bilan(const Contexte& ctx, const DonneesUranologie& u, int longueur)
 
 QString DatesTrajectoires(const DonneesUranologie& u)
 {
-    QString texte = QStringLiteral("{{\\qc\\fs38\\qc {\\b\\ul Dates importantes des trajectoires planétaires}\\par\\par ");
+    QString texte = QStringLiteral(
+        "{{\\qc\\fs38\\qc {\\b\\ul Dates importantes des trajectoires planétaires}\\par\\par ");
     bool premiere = true;
     for (const PlaneteRapport& p : kPlanetesRapport)
     {
-        texte += (premiere ? QStringLiteral(" \\ql\\fs22{\\b\\ul Observation de la trajectoire de ")
-                           : QStringLiteral(" \\par\\par\\ql\\fs22{\\b\\ul Observation de la trajectoire de "))
-                 + QString::fromUtf8(p.nomTitre) + QStringLiteral("} \\par ");
+        texte +=
+            (premiere ? QStringLiteral(" \\ql\\fs22{\\b\\ul Observation de la trajectoire de ")
+                      : QStringLiteral(" \\par\\par\\ql\\fs22{\\b\\ul Observation de la trajectoire de ")) +
+            QString::fromUtf8(p.nomTitre) + QStringLiteral("} \\par ");
         premiere = false;
         const Tableau<QString, 4>& saisons = u.TextePlanete(p.planete);
-        texte += QStringLiteral(" \\ql\\fs20{\\b\\ul Printemps} \\par ") + saisons(1)
-                 + QStringLiteral(" \\par\\ql\\fs20{\\b\\ul Eté} \\par ") + saisons(2)
-                 + QStringLiteral(" \\par\\ql\\fs20{\\b\\ul Automne} \\par ") + saisons(3)
-                 + QStringLiteral(" \\par\\ql\\fs20{\\b\\ul Hiver} \\par ") + saisons(4);
+        texte += QStringLiteral(" \\ql\\fs20{\\b\\ul Printemps} \\par ") + saisons(1) +
+                 QStringLiteral(" \\par\\ql\\fs20{\\b\\ul Eté} \\par ") + saisons(2) +
+                 QStringLiteral(" \\par\\ql\\fs20{\\b\\ul Automne} \\par ") + saisons(3) +
+                 QStringLiteral(" \\par\\ql\\fs20{\\b\\ul Hiver} \\par ") + saisons(4);
     }
     return Credit(texte + QStringLiteral(" \\fs18\\par\\par  "));
 }
@@ -205,11 +211,12 @@ Resultat<void> TraiteUranologie(page::ControlePage& vsprinter, Contexte& ctx, Do
     u = DonneesUranologie{};
     const DatesSaisons& s = ctx.calendrier.saisons;
 
-    QString texte = QStringLiteral("{{ \\par\\qc\\fs40\\qc {\\b\\qc Eléments d'Uranologie Chinoise } \\par\\par"
-                                   " \\ql\\fs18{\\i ")
-                    + services.introduction
-                    + QStringLiteral("   } \\par\\par  \\ql\\fs22{\\b\\ul Date d'étude : } \\par ")
-                    + ctx.periodes.TexteDateEtude + QStringLiteral(" \\par\\par ");
+    QString texte =
+        QStringLiteral("{{ \\par\\qc\\fs40\\qc {\\b\\qc Eléments d'Uranologie Chinoise } \\par\\par"
+                       " \\ql\\fs18{\\i ") +
+        services.introduction +
+        QStringLiteral("   } \\par\\par  \\ql\\fs22{\\b\\ul Date d'étude : } \\par ") +
+        ctx.periodes.TexteDateEtude + QStringLiteral(" \\par\\par ");
     Resultat<QString> passages = LignesPassages(ctx, u, services);
     if (!passages)
         return passages.erreur();
@@ -224,8 +231,8 @@ Resultat<void> TraiteUranologie(page::ControlePage& vsprinter, Contexte& ctx, Do
         services.progression.fixe(6);
     vsprinter.TextRTF(Credit(texte + QStringLiteral(" \\fs18\\par  ")));
 
-    const int longueur = static_cast<int>(std::floor(s.DateDebutPrintempsSuivant.serie())
-                                          - std::floor(s.DateDebutPrintemps.serie()));
+    const int longueur = static_cast<int>(std::floor(s.DateDebutPrintempsSuivant.serie()) -
+                                          std::floor(s.DateDebutPrintemps.serie()));
     if (longueur < 3 || longueur - 1 > kNbJoursUranologie)
         return faitErreur(QStringLiteral("Les saisons de l'année d'étude ne sont pas connues."),
                           QStringLiteral("année d'uranologie de %1 jours").arg(longueur));
@@ -253,8 +260,8 @@ Resultat<void> TraiteUranologie(page::ControlePage& vsprinter, Contexte& ctx, Do
     dessin::PositionneTexte(vsprinter, 10, 94);
     vsprinter.CurrentX = dessin::PositionX(vsprinter, 10);
     vsprinter.CurrentY = dessin::PositionY(vsprinter, 91.5);
-    vsprinter.TextRTF(Credit(QStringLiteral(" \\ql\\fs22{\\b\\ul Date d'étude : } \\par\\fs18 ")
-                             + ctx.periodes.TexteDateEtude + QStringLiteral(" \\par \\fs18\\par ")));
+    vsprinter.TextRTF(Credit(QStringLiteral(" \\ql\\fs22{\\b\\ul Date d'étude : } \\par\\fs18 ") +
+                             ctx.periodes.TexteDateEtude + QStringLiteral(" \\par \\fs18\\par ")));
     vsprinter.Action(4);
 
     vsprinter.TextRTF(Bilan(ctx, u, longueur));
@@ -270,7 +277,8 @@ Resultat<void> TraiteUranologie(page::ControlePage& vsprinter, Contexte& ctx, Do
     // Les saisons de l'année d'étude : le thème laisse celles de la dernière année qu'il a
     // traitée, qui peut être l'année de naissance. Le mois intercalaire reste celui du thème.
     const int moisIntercalaire = ctx.calendrier.MoisIntercalaire;
-    const Resultat<void> saisons = calendrier::CalculeMoisIntercalaire(ctx, ctx.periodes.DateEtudeJour.annee());
+    const Resultat<void> saisons =
+        calendrier::CalculeMoisIntercalaire(ctx, ctx.periodes.DateEtudeJour.annee());
     ctx.calendrier.MoisIntercalaire = moisIntercalaire;
     if (!saisons)
         return saisons;
@@ -284,9 +292,8 @@ Resultat<void> TraiteUranologie(page::ControlePage& vsprinter, Contexte& ctx, Do
     plateforme::EphemeridesSuisses ephemerides;
     ServicesUranologie services{
         ephemerides,
-        [&](double tampon) {
-            return calendrier::TexteHeureSolaireLegale(ctx, tampon, periodes.valeur(), ville, fenetre);
-        },
+        [&](double tampon)
+        { return calendrier::TexteHeureSolaireLegale(ctx, tampon, periodes.valeur(), ville, fenetre); },
         IntroductionUranologie(donnees.ASPECTS), std::move(progression)};
     return TraiteUranologie(vsprinter, ctx, u, services);
 }
@@ -303,10 +310,11 @@ QString IntroductionUranologie(plateforme::Recordset& ASPECTS)
     return {};
 }
 
-Resultat<QString> SauveUranologiePdf(const page::ControlePage& vsprinter, const Contexte& ctx, const QString& nom,
-                                     const QString& prenom)
+Resultat<QString> SauveUranologiePdf(const page::ControlePage& vsprinter, const Contexte& ctx,
+                                     const QString& nom, const QString& prenom)
 {
-    return dessin::SauvePdfDossier(vsprinter, ctx.RepertoireAppli, nom.trimmed() + QLatin1Char(' ') + prenom.trimmed(),
+    return dessin::SauvePdfDossier(vsprinter, ctx.RepertoireAppli,
+                                   nom.trimmed() + QLatin1Char(' ') + prenom.trimmed(),
                                    QStringLiteral("Uranologie.pdf"));
 }
 

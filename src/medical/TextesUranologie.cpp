@@ -1,7 +1,6 @@
 #include "medical/TextesUranologie.h"
 
 #include <QLocale>
-
 #include <cmath>
 
 namespace medical
@@ -26,8 +25,8 @@ QString FormatJourMoisAnneeLong(ValeurDate date)
 QString FormatJourMoisAnnee(ValeurDate date, const QString& separateur)
 {
     const ValeurDate::Parties p = date.parties();
-    return QStringLiteral("%1").arg(p.jour, 2, 10, QLatin1Char('0')) + separateur + NomMois(p.mois) + separateur
-           + QString::number(p.annee);
+    return QStringLiteral("%1").arg(p.jour, 2, 10, QLatin1Char('0')) + separateur + NomMois(p.mois) +
+           separateur + QString::number(p.annee);
 }
 
 QString FormatNombre(double valeur, int minDecimales, int maxDecimales)

@@ -1,6 +1,5 @@
-#include "medical/Uranologie.h"
-
 #include "medical/TextesUranologie.h"
+#include "medical/Uranologie.h"
 
 #include <cmath>
 
@@ -17,15 +16,15 @@ constexpr double kSeuilStation = 0.18;
 struct SuiviPlanete
 {
     bool angleLu = false;
-    double angle = 0;      // angle du jour en main
+    double angle = 0;       // angle du jour en main
     double ecartVeille = 0; // changement d'angle du jour précédent
     int etat = mouvement::AucunVu;
 };
 
 QString LigneMouvement(const QString& date, const QString& mouvementRtf, double ecart)
 {
-    return QStringLiteral(" Le ") + date + QStringLiteral(" Trajectoire ") + mouvementRtf
-           + QStringLiteral(", Vitesse : ") + FormatNombre(ecart, 0, 3) + QStringLiteral(" \\par ");
+    return QStringLiteral(" Le ") + date + QStringLiteral(" Trajectoire ") + mouvementRtf +
+           QStringLiteral(", Vitesse : ") + FormatNombre(ecart, 0, 3) + QStringLiteral(" \\par ");
 }
 
 } // namespace
@@ -36,16 +35,19 @@ Resultat<void> DetermineTrajectoirePlanete(Contexte& ctx, DonneesUranologie& u, 
 {
     const double longitude = ctx.lieux.LongitudeLieu(Lieux::Etude);
     plateforme::BibliothequeEphemerides& eph = services.ephemerides;
-    const auto auCiel = [&](ValeurDate jour, int planete) -> Resultat<bool> {
+    const auto auCiel = [&](ValeurDate jour, int planete) -> Resultat<bool>
+    {
         const ValeurDate::Parties p = jour.parties();
         Resultat<double> r = eph.PlaneteAuCiel(longitude, p.annee, p.mois, p.jour, planete, EtoileRef);
         if (!r)
             return r.erreur();
         return r.valeur() == 1.0;
     };
-    const auto angle = [&](ValeurDate jour, int planete) -> Resultat<double> {
+    const auto angle = [&](ValeurDate jour, int planete) -> Resultat<double>
+    {
         const ValeurDate::Parties p = jour.parties();
-        return eph.CalculeVitessePlanete(longitude, p.annee, p.mois, p.jour, planete, plateforme::astre::Niao);
+        return eph.CalculeVitessePlanete(longitude, p.annee, p.mois, p.jour, planete,
+                                         plateforme::astre::Niao);
     };
 
     // La série de jours au ciel qui finit le premier jour de l'année, sur le mois qui précède.
@@ -71,9 +73,9 @@ Resultat<void> DetermineTrajectoirePlanete(Contexte& ctx, DonneesUranologie& u, 
     for (int t = 0; debut + t < fin; ++t)
     {
         if (!Tableau<TypeJourPlanete, kNbJoursUranologie>::contient(u.IndJour))
-            return faitErreur(QStringLiteral("L'année d'uranologie dépasse les %1 jours prévus.")
-                                  .arg(kNbJoursUranologie),
-                              QStringLiteral("enregistrement %1").arg(u.IndJour));
+            return faitErreur(
+                QStringLiteral("L'année d'uranologie dépasse les %1 jours prévus.").arg(kNbJoursUranologie),
+                QStringLiteral("enregistrement %1").arg(u.IndJour));
         const ValeurDate jour = ValeurDate(debut + t);
         const ValeurDate lendemain = jour.plusJours(1);
         const QString date = FormatJourMoisAnnee(lendemain, ctx.SeparateurDate);
@@ -108,9 +110,10 @@ Resultat<void> DetermineTrajectoirePlanete(Contexte& ctx, DonneesUranologie& u, 
                 ecart += ecart > 0 ? -360 : 360;
 
             QString& texte = u.TextePlanete(planete)(Saison);
-            if (std::abs(ecart) < kSeuilStation && s.etat != mouvement::AucunVu
-                && ((s.ecartVeille < 0 && ecart >= 0) || (s.ecartVeille > 0 && ecart < 0)))
-                texte += QStringLiteral(" Le ") + date + QStringLiteral(" Changement de sens de la Trajectoire \\par ");
+            if (std::abs(ecart) < kSeuilStation && s.etat != mouvement::AucunVu &&
+                ((s.ecartVeille < 0 && ecart >= 0) || (s.ecartVeille > 0 && ecart < 0)))
+                texte += QStringLiteral(" Le ") + date +
+                         QStringLiteral(" Changement de sens de la Trajectoire \\par ");
             s.ecartVeille = ecart;
             if (ecart > 0 && s.etat <= 0)
             {
@@ -122,7 +125,8 @@ Resultat<void> DetermineTrajectoirePlanete(Contexte& ctx, DonneesUranologie& u, 
                 texte += LigneMouvement(date, QStringLiteral("{\\b Rétrograde}"), ecart);
                 s.etat = mouvement::Retrograde;
             }
-            if (std::abs(ecart) <= kSeuilStation && (s.etat == mouvement::Direct || s.etat == mouvement::Retrograde))
+            if (std::abs(ecart) <= kSeuilStation &&
+                (s.etat == mouvement::Direct || s.etat == mouvement::Retrograde))
             {
                 texte += LigneMouvement(date, QStringLiteral("{\\b Stationnaire}"), ecart);
                 s.etat *= 2;

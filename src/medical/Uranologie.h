@@ -8,7 +8,6 @@
 #include "shared/ValeurDate.h"
 
 #include <QString>
-
 #include <functional>
 
 namespace plateforme

@@ -16,8 +16,8 @@ struct EphemeridesScriptees : plateforme::BibliothequeEphemerides
     ValeurDate origine = ValeurDate::depuis(2024, 2, 4);
     // Angle par planète ; par défaut 1° par jour depuis 10° × code.
     std::map<int, std::function<double(int jour)>> angles;
-    std::set<std::pair<int, int>> auCiel;        // (planète, jour)
-    std::map<int, double> ascensionsDroites;     // étoile → radians
+    std::set<std::pair<int, int>> auCiel;    // (planète, jour)
+    std::map<int, double> ascensionsDroites; // étoile → radians
     int appelsAngle = 0;
     int appelsCiel = 0;
 

@@ -4,12 +4,10 @@
 
 #include <QRegularExpression>
 #include <QString>
-
 #include <vector>
 
 // Lecture des opérations enregistrées d'une page, pour les essais.
-template <class Op>
-std::vector<Op> OperationsDe(const page::Feuille& feuille)
+template <class Op> std::vector<Op> OperationsDe(const page::Feuille& feuille)
 {
     std::vector<Op> ops;
     for (const page::Operation& op : feuille.operations)

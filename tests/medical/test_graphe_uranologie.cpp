@@ -3,10 +3,9 @@
 #include "medical/OperationsPage.h"
 #include "medical/Uranologie.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <cmath>
+#include <gtest/gtest.h>
 #include <set>
 
 using namespace medical;
@@ -71,7 +70,8 @@ TEST(GrapheUranologie, EpaisseurDesCheminsSelonLeMouvement)
     g.angles(astre::Jupiter, 100, 0.05); // directe lente
     g.angles(astre::Saturne, 150, 0.05); // directe lente, mais Saturne
     g.dessine();
-    const auto epaisseurs = [&](const char* element) {
+    const auto epaisseurs = [&](const char* element)
+    {
         std::set<double> e;
         for (const page::OpLigne& l : g.chemins(element))
             e.insert(l.stylo.largeur);
@@ -109,9 +109,10 @@ TEST(GrapheUranologie, JourDEtudeEtoilesEtLegende)
         g.angles(astre::Saturne, 120, 0.125);
         g.dessine();
         const auto lignes = OperationsDe<page::OpLigne>(g.page.feuilleCourante());
-        const bool ligneRouge = std::any_of(lignes.begin(), lignes.end(), [&](const page::OpLigne& l) {
-            return l.stylo.couleur == 0x0000FF && l.stylo.style == 3 && l.y1 == l.y2;
-        });
+        const bool ligneRouge =
+            std::any_of(lignes.begin(), lignes.end(),
+                        [&](const page::OpLigne& l)
+                        { return l.stylo.couleur == 0x0000FF && l.stylo.style == 3 && l.y1 == l.y2; });
         EXPECT_EQ(ligneRouge, dansLAnnee);
         const auto cercles = OperationsDe<page::OpCercle>(g.page.feuilleCourante());
         EXPECT_EQ(cercles.size(), dansLAnnee ? 8u : 0u);
@@ -130,7 +131,9 @@ TEST(GrapheUranologie, PhasesDateesSaufAuPremierJour)
     GrapheEssai g;
     // Mars va vite, ralentit au jour 6 puis recule au jour 12.
     for (int n = 1; n < GrapheEssai::L; ++n)
-        g.u.JourPlanete(n).PositionPlanete(astre::Mars) = n <= 6 ? 200 + n : n <= 12 ? 206 + (n - 6) * 0.05 : 206.3 - (n - 12);
+        g.u.JourPlanete(n).PositionPlanete(astre::Mars) = n <= 6    ? 200 + n
+                                                          : n <= 12 ? 206 + (n - 6) * 0.05
+                                                                    : 206.3 - (n - 12);
     g.dessine();
     const QString texte = TexteDe(g.page.feuilleCourante());
     // Le premier jour est direct sans étiquette ; le ralentissement et le recul sont datés.

@@ -3,7 +3,6 @@
 #include "medical/Uranologie.h"
 
 #include <gtest/gtest.h>
-
 #include <numbers>
 #include <numeric>
 
@@ -62,7 +61,7 @@ struct RapportEssai
 TEST(RapportUranologie, OuverturePassagesAnglesEtOrdreDesParties)
 {
     RapportEssai r;
-    r.eph.ascensionsDroites[astre::Niao] = std::numbers::pi;   // 180° - 90°
+    r.eph.ascensionsDroites[astre::Niao] = std::numbers::pi;    // 180° - 90°
     r.eph.ascensionsDroites[astre::Mao] = std::numbers::pi / 4; // 45° - 90° + 360°
     const QString texte = r.ecrit();
     const char* ordre[] = {
@@ -120,9 +119,11 @@ TEST(RapportUranologie, BilanDuJourDEtude)
     r.ecrit();
     const QString bilan = r.bilan();
     // L'enregistrement du 1er mars porte le jour d'avant : 32 jours d'avant l'année, puis 25.
-    EXPECT_TRUE(bilan.contains(QStringLiteral("La planète Saturne est au ciel depuis 57 jour(s). Evolution Normale")))
+    EXPECT_TRUE(
+        bilan.contains(QStringLiteral("La planète Saturne est au ciel depuis 57 jour(s). Evolution Normale")))
         << bilan.toStdString();
-    EXPECT_TRUE(bilan.contains(QStringLiteral("La planète Jupiter est au ciel depuis 57 jour(s). Evolution non encore relevée")))
+    EXPECT_TRUE(bilan.contains(
+        QStringLiteral("La planète Jupiter est au ciel depuis 57 jour(s). Evolution non encore relevée")))
         << bilan.toStdString();
     EXPECT_LT(bilan.indexOf(QStringLiteral("Saturne")), bilan.indexOf(QStringLiteral("Jupiter")));
     EXPECT_LT(bilan.indexOf(QStringLiteral("Jupiter")), bilan.indexOf(QStringLiteral("Mars")));
@@ -149,7 +150,8 @@ TEST(RapportUranologie, BilanSeulementSonTitreHorsDeLAnnee)
         EXPECT_EQ(texte.count(QStringLiteral("Aujourd'hui : ")), 4);
         const QString bilan = r.bilan();
         EXPECT_TRUE(bilan.contains(QStringLiteral("Bilan planétaire de la date d'étude")));
-        EXPECT_FALSE(bilan.contains(QStringLiteral("au ciel depuis"))) << etude.formatJJMMAAAA().toStdString();
+        EXPECT_FALSE(bilan.contains(QStringLiteral("au ciel depuis")))
+            << etude.formatJJMMAAAA().toStdString();
     }
     // L'avant-dernier jour l'est encore.
     RapportEssai r;

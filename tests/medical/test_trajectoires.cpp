@@ -2,7 +2,6 @@
 #include "medical/Uranologie.h"
 
 #include <gtest/gtest.h>
-
 #include <vector>
 
 using namespace medical;
@@ -29,8 +28,8 @@ struct SaisonEssai
     // Les jours de la saison sont ceux des angles moins le dernier (l'angle du lendemain).
     Resultat<void> suit(int jours, int saison = 1)
     {
-        return DetermineTrajectoirePlanete(ctx, u, services, eph.origine, eph.origine.plusJours(jours), saison,
-                                           astre::Niao);
+        return DetermineTrajectoirePlanete(ctx, u, services, eph.origine, eph.origine.plusJours(jours),
+                                           saison, astre::Niao);
     }
     const QString& texteMars(int saison = 1) { return u.TextePlanete(astre::Mars)(saison); }
 };
@@ -51,11 +50,17 @@ TEST(Trajectoires, EtatsEtLignesDuMouvement)
     } cas[] = {
         // Le passage de 359,5° à 0,7° est un mouvement direct de 1,2°, sans ligne de plus.
         {"passage de 360 en direct", {358.3, 359.5, 0.7}, 1, {"Trajectoire {\\b Normale}, Vitesse : 1,2 "}},
-        {"passage de 0 en rétrograde", {1.9, 0.7, 359.5}, -1, {"Trajectoire {\\b Rétrograde}, Vitesse : -1,2 "}},
+        {"passage de 0 en rétrograde",
+         {1.9, 0.7, 359.5},
+         -1,
+         {"Trajectoire {\\b Rétrograde}, Vitesse : -1,2 "}},
         // Un jour immobile depuis l'état 0 n'écrit rien.
         {"immobile", {20, 20}, 0, {}},
         // Un pas lent depuis l'état 0 : Normale puis Stationnaire, état 2.
-        {"lent d'emblée", {20, 20.1}, 2, {"{\\b Normale}, Vitesse : 0,1 ", "{\\b Stationnaire}, Vitesse : 0,1 "}},
+        {"lent d'emblée",
+         {20, 20.1},
+         2,
+         {"{\\b Normale}, Vitesse : 0,1 ", "{\\b Stationnaire}, Vitesse : 0,1 "}},
         // En état 2, après un écart positif, un petit recul : changement de sens, Rétrograde,
         // Stationnaire, état -2.
         {"demi-tour lent",
@@ -66,7 +71,9 @@ TEST(Trajectoires, EtatsEtLignesDuMouvement)
         // Un état stationnaire ne revient pas à 1 quand la vitesse reprend.
         {"reprise après station", {20, 20.1, 21.1}, 2, {"{\\b Normale}", "{\\b Stationnaire}"}},
         // Après -2, un pas direct franc redonne Normale.
-        {"sortie de rétrogradation", {20, 19, 18.95, 20}, 1,
+        {"sortie de rétrogradation",
+         {20, 19, 18.95, 20},
+         1,
          {"{\\b Rétrograde}, Vitesse : -1 ", "{\\b Stationnaire}", "{\\b Normale}, Vitesse : 1,05 "}},
     };
     for (const auto& c : cas)
@@ -84,7 +91,8 @@ TEST(Trajectoires, EtatsEtLignesDuMouvement)
             position = std::max(position, trouve + 1);
         }
         EXPECT_EQ(Occurrences(s.texteMars(), QStringLiteral(" Le ")), static_cast<int>(c.lignes.size()))
-            << c.nom << "\n" << qPrintable(s.texteMars());
+            << c.nom << "\n"
+            << qPrintable(s.texteMars());
     }
 }
 
@@ -135,7 +143,8 @@ TEST(Trajectoires, ProgressionSelonLaFenetre)
     {
         SaisonEssai s;
         double total = 0;
-        s.services.progression.avance = [&](double pas) {
+        s.services.progression.avance = [&](double pas)
+        {
             ++s.avances;
             total += pas;
         };

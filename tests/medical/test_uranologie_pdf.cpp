@@ -18,7 +18,8 @@ TEST(UranologiePdf, DeLaPageAuPdfRelu)
     ProgrammeThemeEssai p;
     ASSERT_TRUE(p.prepare().ok());
     ASSERT_TRUE(p.donnees.paysEtude.ouvre(p.dossier.fichier("France.pys")).ok());
-    p.donnees.CORRDATE2 = plateforme::Recordset::ouvre(p.donnees.paysEtude, QStringLiteral("DECALAGE")).valeur();
+    p.donnees.CORRDATE2 =
+        plateforme::Recordset::ouvre(p.donnees.paysEtude, QStringLiteral("DECALAGE")).valeur();
     p.donnees.Data2 = plateforme::Recordset::ouvre(p.donnees.paysEtude, QStringLiteral("France")).valeur();
     ASSERT_TRUE(p.donnees.Data2.FindFirst(QStringLiteral("Ville"), QStringLiteral("Paris")));
     calendrier::CalculeDecalageLieu(p.ctx.lieux, Lieux::Etude, 0.09);
@@ -34,20 +35,22 @@ TEST(UranologiePdf, DeLaPageAuPdfRelu)
     const auto r = medical::TraiteUranologie(page, p.ctx, u, p.donnees, fenetre, {});
     ASSERT_TRUE(r.ok()) << qPrintable(r.erreur().message);
     page.Action(6);
-    const Resultat<QString> chemin = medical::SauveUranologiePdf(page, p.ctx, QStringLiteral(" Martin "),
-                                                                 QStringLiteral("Léa"));
+    const Resultat<QString> chemin =
+        medical::SauveUranologiePdf(page, p.ctx, QStringLiteral(" Martin "), QStringLiteral("Léa"));
     ASSERT_TRUE(chemin.ok());
     EXPECT_TRUE(chemin.valeur().endsWith(QStringLiteral("Dossiers/Martin Léa/Uranologie.pdf")));
     if (qEnvironmentVariableIsSet("KELAN_GARDE_PDF"))
         QFile::copy(chemin.valeur(), qEnvironmentVariable("KELAN_GARDE_PDF"));
 
     QProcess pdftotext;
-    pdftotext.start(QStringLiteral("pdftotext"), {QStringLiteral("-raw"), QStringLiteral("-enc"),
-                                                   QStringLiteral("UTF-8"), chemin.valeur(), QStringLiteral("-")});
+    pdftotext.start(QStringLiteral("pdftotext"),
+                    {QStringLiteral("-raw"), QStringLiteral("-enc"), QStringLiteral("UTF-8"), chemin.valeur(),
+                     QStringLiteral("-")});
     ASSERT_TRUE(pdftotext.waitForFinished(20000));
     const QString lu = QString::fromUtf8(pdftotext.readAllStandardOutput()).simplified();
     // Le thème dressé pour 1984 (naissance) n'égare pas l'année : ce sont les saisons de 2024.
-    EXPECT_TRUE(lu.contains(QStringLiteral("Début Printemps : 04 février 2024"))) << lu.left(1500).toStdString();
+    EXPECT_TRUE(lu.contains(QStringLiteral("Début Printemps : 04 février 2024")))
+        << lu.left(1500).toStdString();
     EXPECT_TRUE(lu.contains(QStringLiteral("Date d'étude : ")));
     for (const char* attendu : {
              "Eléments d'Uranologie Chinoise",

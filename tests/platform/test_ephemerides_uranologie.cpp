@@ -1,11 +1,9 @@
 #include "platform/ephemeris/Ephemerides.h"
 #include "platform/ephemeris/EphemeridesSuisses.h"
-
 #include "shared/ValeurDate.h"
 
-#include <gtest/gtest.h>
-
 #include <cmath>
+#include <gtest/gtest.h>
 #include <numbers>
 
 using namespace plateforme;
@@ -67,10 +65,11 @@ TEST(EphemeridesUranologie, StationDeMarsEtElongationDeVenus)
     for (int j = 0; j < 40 && jourStation == 0; ++j)
     {
         const ValeurDate::Parties p = ValeurDate::depuis(2024, 11, 21).plusJours(j).parties();
-        const double angle = eph.CalculeVitessePlanete(kParis, p.annee, p.mois, p.jour, astre::Mars, astre::Niao).valeur();
+        const double angle =
+            eph.CalculeVitessePlanete(kParis, p.annee, p.mois, p.jour, astre::Mars, astre::Niao).valeur();
         if (angle < avant)
-            jourStation = static_cast<int>(ValeurDate::depuis(p.annee, p.mois, p.jour).serie() - 1
-                                           - ValeurDate::depuis(2024, 12, 7).serie());
+            jourStation = static_cast<int>(ValeurDate::depuis(p.annee, p.mois, p.jour).serie() - 1 -
+                                           ValeurDate::depuis(2024, 12, 7).serie());
         avant = angle;
     }
     EXPECT_LE(std::abs(jourStation), 1);
@@ -111,7 +110,8 @@ TEST(EphemeridesUranologie, DemandesRefuseesAvecUnMessageClair)
     {
         const auto r = eph.PlaneteAuCiel(kParis, c.annee, c.mois, c.jour, c.planete, c.etoile);
         ASSERT_FALSE(r.ok()) << c.dansLeMessage;
-        EXPECT_TRUE(r.erreur().message.contains(QString::fromUtf8(c.dansLeMessage))) << qPrintable(r.erreur().message);
+        EXPECT_TRUE(r.erreur().message.contains(QString::fromUtf8(c.dansLeMessage)))
+            << qPrintable(r.erreur().message);
     }
     EXPECT_FALSE(eph.CalculeDateTransit(kParis, 3002, 1, 1, astre::Huo).ok());
     EXPECT_FALSE(eph.CalculeRAAstre(kParis, 2024, 1, 1, 25).ok());
@@ -130,8 +130,11 @@ TEST(EphemeridesUranologie, VisibiliteSelonLElongation)
     {
         const double elongation = eph.Elongation(instant, planete).valeur();
         const double auCiel = eph.PlaneteAuCiel(kParis, 2024, 3, 20, planete, astre::Niao).valeur();
-        const double arc = planete == astre::Mercure ? 10 : planete == astre::Venus ? 5 : planete == astre::Mars ? 11.5
-                                                         : planete == astre::Jupiter ? 9 : 11;
+        const double arc = planete == astre::Mercure   ? 10
+                           : planete == astre::Venus   ? 5
+                           : planete == astre::Mars    ? 11.5
+                           : planete == astre::Jupiter ? 9
+                                                       : 11;
         EXPECT_EQ(auCiel, elongation > arc ? 1.0 : 0.0) << planete << " " << elongation;
     }
 }

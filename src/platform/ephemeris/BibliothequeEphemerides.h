@@ -44,7 +44,8 @@ public:
                                                    int planete, int etoile) = 0;
     // Passage de l'étoile au méridien ce jour-là, en nombre dont les douze chiffres se lisent
     // AAAAMMJJHHMM.
-    virtual Resultat<double> CalculeDateTransit(double longitude, int annee, int mois, int jour, int etoile) = 0;
+    virtual Resultat<double> CalculeDateTransit(double longitude, int annee, int mois, int jour,
+                                                int etoile) = 0;
     // Ascension droite de l'étoile ce jour-là, en radians.
     virtual Resultat<double> CalculeRAAstre(double longitude, int annee, int mois, int jour, int etoile) = 0;
 };

@@ -25,7 +25,8 @@ constexpr double Sexagesimal(double a, double m, double s, double facteur)
 // Positions et mouvements propres de la nouvelle réduction des données Hipparcos (2007).
 const EtoileCatalogue kEtoiles[] = {
     {astre::Niao, "Régulus", Sexagesimal(10, 8, 22.311, 15), Sexagesimal(11, 58, 1.95, 1), -248.73, 5.59},
-    {astre::Huo, "Antarès", Sexagesimal(16, 29, 24.4597, 15), -Sexagesimal(26, 25, 55.2094, 1), -12.11, -23.30},
+    {astre::Huo, "Antarès", Sexagesimal(16, 29, 24.4597, 15), -Sexagesimal(26, 25, 55.2094, 1), -12.11,
+     -23.30},
     {astre::Xu, "iota du Verseau", Sexagesimal(22, 6, 26.22742, 15), -Sexagesimal(13, 52, 10.8615, 1), 36.89,
      -58.99},
     {astre::Mao, "Alcyone", Sexagesimal(3, 47, 29.0765, 15), Sexagesimal(24, 6, 18.494, 1), 19.34, -43.67},
@@ -46,12 +47,12 @@ PositionEquatoriale PositionApparente(const EtoileCatalogue& etoile, double jjTT
     // Mouvement propre, linéaire sur les coordonnées : au plus quelques minutes d'arc en mille ans.
     const double annees = (jjTT - 2451545.0) / 365.25;
     const double dec0 = etoile.declinaison + etoile.mouvementPropreDec * annees / 3.6e6;
-    const double ad0 =
-        etoile.ascensionDroite + etoile.mouvementPropreAD * annees / 3.6e6 / std::cos(etoile.declinaison * kDegre);
+    const double ad0 = etoile.ascensionDroite +
+                       etoile.mouvementPropreAD * annees / 3.6e6 / std::cos(etoile.declinaison * kDegre);
 
     // Aberration annuelle au premier ordre : la direction penche vers la vitesse de la Terre.
-    double u[3] = {std::cos(dec0 * kDegre) * std::cos(ad0 * kDegre), std::cos(dec0 * kDegre) * std::sin(ad0 * kDegre),
-                   std::sin(dec0 * kDegre)};
+    double u[3] = {std::cos(dec0 * kDegre) * std::cos(ad0 * kDegre),
+                   std::cos(dec0 * kDegre) * std::sin(ad0 * kDegre), std::sin(dec0 * kDegre)};
     for (int i = 0; i < 3; ++i)
         u[i] += terre.vitesse[i] / kLumiere;
     const double ad1 = std::atan2(u[1], u[0]);
@@ -64,8 +65,10 @@ PositionEquatoriale PositionApparente(const EtoileCatalogue& etoile, double jjTT
     const double z = (2306.2181 * t + 1.09468 * t * t + 0.018203 * t * t * t) / 3600.0 * kDegre;
     const double theta = (2004.3109 * t - 0.42665 * t * t - 0.041833 * t * t * t) / 3600.0 * kDegre;
     const double a = std::cos(dec1) * std::sin(ad1 + zeta);
-    const double b = std::cos(theta) * std::cos(dec1) * std::cos(ad1 + zeta) - std::sin(theta) * std::sin(dec1);
-    const double c = std::sin(theta) * std::cos(dec1) * std::cos(ad1 + zeta) + std::cos(theta) * std::sin(dec1);
+    const double b =
+        std::cos(theta) * std::cos(dec1) * std::cos(ad1 + zeta) - std::sin(theta) * std::sin(dec1);
+    const double c =
+        std::sin(theta) * std::cos(dec1) * std::cos(ad1 + zeta) + std::cos(theta) * std::sin(dec1);
     const double ad2 = (std::atan2(a, b) + z) / kDegre;
     const double dec2 = std::asin(c) / kDegre;
 

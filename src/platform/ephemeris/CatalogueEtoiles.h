@@ -10,11 +10,11 @@ namespace plateforme
 
 struct EtoileCatalogue
 {
-    int code;                 // code de l'étoile pour la bibliothèque (26 à 29)
+    int code; // code de l'étoile pour la bibliothèque (26 à 29)
     const char* nom;
-    double ascensionDroite;   // degrés, J2000
-    double declinaison;       // degrés, J2000
-    double mouvementPropreAD; // millisecondes d'arc par an, multiplié par cos(déclinaison)
+    double ascensionDroite;    // degrés, J2000
+    double declinaison;        // degrés, J2000
+    double mouvementPropreAD;  // millisecondes d'arc par an, multiplié par cos(déclinaison)
     double mouvementPropreDec; // millisecondes d'arc par an
 };
 
@@ -31,8 +31,8 @@ struct PositionEquatoriale
 struct EtatTerre
 {
     double vitesse[3];
-    double obliquiteMoyenne; // degrés
-    double obliquiteVraie;   // degrés
+    double obliquiteMoyenne;  // degrés
+    double obliquiteVraie;    // degrés
     double nutationLongitude; // degrés
 };
 

@@ -27,7 +27,7 @@ struct Planete
 };
 
 constexpr Planete kPlanetes[] = {
-    {astre::Mercure, SE_MERCURY, 10.0}, {astre::Venus, SE_VENUS, 5.0},      {astre::Mars, SE_MARS, 11.5},
+    {astre::Mercure, SE_MERCURY, 10.0}, {astre::Venus, SE_VENUS, 5.0},     {astre::Mars, SE_MARS, 11.5},
     {astre::Jupiter, SE_JUPITER, 9.0},  {astre::Saturne, SE_SATURN, 11.0},
 };
 
@@ -55,8 +55,9 @@ Resultat<double> JourJulien(int annee, int mois, int jour)
 {
     if (annee < kPremiereAnneeEphemerides || annee > kDerniereAnneeEphemerides)
         return ErreurEphemerides(
-            QStringLiteral("Les éphémérides ne couvrent que les années %1 à %2 : le %3/%4/%5 est hors de cette "
-                           "plage.")
+            QStringLiteral(
+                "Les éphémérides ne couvrent que les années %1 à %2 : le %3/%4/%5 est hors de cette "
+                "plage.")
                 .arg(kPremiereAnneeEphemerides)
                 .arg(kDerniereAnneeEphemerides)
                 .arg(jour, 2, 10, QLatin1Char('0'))
@@ -65,8 +66,9 @@ Resultat<double> JourJulien(int annee, int mois, int jour)
             QStringLiteral("année %1 hors plage").arg(annee));
     double jj = 0;
     if (swe_date_conversion(annee, mois, jour, 0.0, 'g', &jj) != OK)
-        return ErreurEphemerides(QStringLiteral("La date %1/%2/%3 n'existe pas.").arg(jour).arg(mois).arg(annee),
-                                 QStringLiteral("date invalide"));
+        return ErreurEphemerides(
+            QStringLiteral("La date %1/%2/%3 n'existe pas.").arg(jour).arg(mois).arg(annee),
+            QStringLiteral("date invalide"));
     return jj;
 }
 
@@ -108,8 +110,8 @@ Resultat<EtatTerre> EtatDeLaTerre(double jjTT)
 // Distance angulaire de deux directions données en ascension droite et déclinaison (degrés).
 double DistanceAngulaire(double ad1, double dec1, double ad2, double dec2)
 {
-    const double c = std::sin(dec1 * kDegre) * std::sin(dec2 * kDegre)
-                     + std::cos(dec1 * kDegre) * std::cos(dec2 * kDegre) * std::cos((ad1 - ad2) * kDegre);
+    const double c = std::sin(dec1 * kDegre) * std::sin(dec2 * kDegre) +
+                     std::cos(dec1 * kDegre) * std::cos(dec2 * kDegre) * std::cos((ad1 - ad2) * kDegre);
     return std::acos(std::clamp(c, -1.0, 1.0)) / kDegre;
 }
 
@@ -128,8 +130,8 @@ double Tampon(double jjSolaire, double longitude)
     swe_revjul(jj, SE_GREG_CAL, &a, &m, &j, &heures);
     // La minute exacte peut revenir un rien en dessous d'elle-même.
     const long long minuteDuJour = static_cast<long long>(std::floor(heures * 60.0 + 1e-4));
-    return ((static_cast<double>(a) * 100 + m) * 100 + j) * 10000.0 + static_cast<double>(minuteDuJour / 60) * 100
-           + static_cast<double>(minuteDuJour % 60);
+    return ((static_cast<double>(a) * 100 + m) * 100 + j) * 10000.0 +
+           static_cast<double>(minuteDuJour / 60) * 100 + static_cast<double>(minuteDuJour % 60);
 }
 
 } // namespace
@@ -172,7 +174,8 @@ Resultat<double> EphemeridesSuisses::Elongation(double jjTU, int planete)
     return DistanceAngulaire(soleil[0], soleil[1], astre[0], astre[1]);
 }
 
-Resultat<double> EphemeridesSuisses::InstantTransit(double longitude, int annee, int mois, int jour, int etoile)
+Resultat<double> EphemeridesSuisses::InstantTransit(double longitude, int annee, int mois, int jour,
+                                                    int etoile)
 {
     if (!TrouveEtoile(etoile))
         return AstreInconnu(etoile);
@@ -191,7 +194,8 @@ Resultat<double> EphemeridesSuisses::InstantTransit(double longitude, int annee,
     // Minuit solaire moyen du lieu, en temps universel ; l'angle horaire de l'étoile y est
     // connu, et l'étoile revient au méridien après (360° - angle horaire) de rotation sidérale.
     const double minuit = jj0.valeur() - longitude / 360.0;
-    const auto angleHoraire = [&](double jj) -> Resultat<double> {
+    const auto angleHoraire = [&](double jj) -> Resultat<double>
+    {
         Resultat<double> ad = AscensionDroiteEtoile(jj, etoile);
         if (!ad)
             return ad;
@@ -213,8 +217,8 @@ Resultat<double> EphemeridesSuisses::InstantTransit(double longitude, int annee,
     return jj;
 }
 
-Resultat<double> EphemeridesSuisses::PlaneteAuCiel(double longitude, int annee, int mois, int jour, int planete,
-                                                   int etoile)
+Resultat<double> EphemeridesSuisses::PlaneteAuCiel(double longitude, int annee, int mois, int jour,
+                                                   int planete, int etoile)
 {
     const Planete* p = TrouvePlanete(planete);
     if (!p)
@@ -239,7 +243,8 @@ Resultat<double> EphemeridesSuisses::CalculeVitessePlanete(double longitude, int
     return AscensionDroitePlanete(instant.valeur(), planete);
 }
 
-Resultat<double> EphemeridesSuisses::CalculeDateTransit(double longitude, int annee, int mois, int jour, int etoile)
+Resultat<double> EphemeridesSuisses::CalculeDateTransit(double longitude, int annee, int mois, int jour,
+                                                        int etoile)
 {
     Resultat<double> instant = InstantTransit(longitude, annee, mois, jour, etoile);
     if (!instant)
@@ -247,7 +252,8 @@ Resultat<double> EphemeridesSuisses::CalculeDateTransit(double longitude, int an
     return Tampon(instant.valeur() + longitude / 360.0, longitude);
 }
 
-Resultat<double> EphemeridesSuisses::CalculeRAAstre(double longitude, int annee, int mois, int jour, int etoile)
+Resultat<double> EphemeridesSuisses::CalculeRAAstre(double longitude, int annee, int mois, int jour,
+                                                    int etoile)
 {
     Resultat<double> instant = InstantTransit(longitude, annee, mois, jour, etoile);
     if (!instant)
