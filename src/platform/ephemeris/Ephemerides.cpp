@@ -17,13 +17,6 @@ namespace
 // dossier courant.
 std::optional<SourceEphemerides> sourceChoisie;
 
-int DrapeauSource()
-{
-    if (!sourceChoisie)
-        PrepareEphemerides();
-    return *sourceChoisie == SourceEphemerides::Fichiers ? SEFLG_SWIEPH : SEFLG_MOSEPH;
-}
-
 Erreur TermesIndisponibles(int annee, const QString& detail)
 {
     return faitErreur(
@@ -43,6 +36,13 @@ double EcartAngle(double degres)
 
 } // namespace
 
+int DrapeauEphemerides()
+{
+    if (!sourceChoisie)
+        PrepareEphemerides();
+    return *sourceChoisie == SourceEphemerides::Fichiers ? SEFLG_SWIEPH : SEFLG_MOSEPH;
+}
+
 SourceEphemerides PrepareEphemerides(const QString& dossier)
 {
     // Le fichier des planètes de 1800 à 2400 témoigne de la présence des données.
@@ -57,7 +57,7 @@ Resultat<ValeurDate::Parties> CalculeDateZhongQi(int annee, int n)
     if (n < 1 || n > 12)
         return faitErreur(QStringLiteral("Le terme solaire demandé n'existe pas."),
                           QStringLiteral("terme principal %1 hors de 1 à 12").arg(n));
-    const int drapeaux = DrapeauSource() | SEFLG_SPEED;
+    const int drapeaux = DrapeauEphemerides() | SEFLG_SPEED;
 
     const double longitudeCible = std::fmod(330.0 + 30.0 * (n - 1), 360.0);
     const int mois = n % 12 + 1;

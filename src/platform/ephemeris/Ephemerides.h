@@ -24,6 +24,8 @@ enum class SourceEphemerides
 // Le premier appel d'éphémérides le fait de lui-même avec le dossier de Debian s'il n'a pas eu
 // lieu.
 SourceEphemerides PrepareEphemerides(const QString& dossier = kDossierEphemerides);
+// Drapeau de la source choisie pour les calculs de la bibliothèque (fichiers ou analytique).
+int DrapeauEphemerides();
 
 // Terme principal n (1 à 12) de l'année : l'instant où la longitude géocentrique apparente du
 // Soleil atteint 330° + 30° × (n - 1), qui tombe dans le mois (n mod 12) + 1. Ses date, heure

@@ -1,0 +1,56 @@
+// Une uranologie entière sur les vraies éphémérides (365 jours × 5 planètes, passages et
+// ascensions droites des 4 étoiles, graphe, bilan et dates), enregistrée sur une page sans PDF.
+#include "medical/Uranologie.h"
+
+#include "calendar/DecalageLieu.h"
+#include "calendar/TermesSolaires.h"
+#include "calendar/TextesHeures.h"
+#include "platform/dialogs/Dialogues.h"
+#include "platform/ephemeris/Ephemerides.h"
+#include "platform/ephemeris/EphemeridesSuisses.h"
+
+#include <benchmark/benchmark.h>
+
+namespace
+{
+
+void UranologieEntiere(benchmark::State& state)
+{
+    plateforme::PrepareEphemerides();
+    Contexte ctx;
+    if (!calendrier::CalculeMoisIntercalaire(ctx, 2024))
+    {
+        state.SkipWithError("saisons de 2024 indisponibles");
+        return;
+    }
+    calendrier::CalculeDecalageLieu(ctx.lieux, Lieux::Etude, 0.09); // Paris
+    ctx.periodes.DateEtudeJour = ValeurDate::depuis(2024, 3, 1, 12, 0);
+    ctx.periodes.TexteDateEtude = QStringLiteral("01/03/2024 12:00");
+    plateforme::DialoguesScriptes dialogues;
+    calendrier::ServicesFenetre fenetre{dialogues, {}};
+    const calendrier::PeriodesLegales periodes;
+    for (auto _ : state)
+    {
+        // Éphémérides neuves à chaque tour : aucun passage gardé d'une mesure à l'autre.
+        plateforme::EphemeridesSuisses ephemerides;
+        medical::ServicesUranologie services{
+            ephemerides,
+            [&](double tampon)
+            { return calendrier::TexteHeureSolaireLegale(ctx, tampon, periodes, {}, fenetre); },
+            QStringLiteral("Ouverture."),
+            {}};
+        medical::DonneesUranologie u;
+        page::ControlePage page;
+        page.Action(3);
+        if (!medical::TraiteUranologie(page, ctx, u, services))
+        {
+            state.SkipWithError("uranologie en échec");
+            return;
+        }
+        page.Action(6);
+        benchmark::DoNotOptimize(page.nombreFeuilles());
+    }
+}
+BENCHMARK(UranologieEntiere)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+} // namespace

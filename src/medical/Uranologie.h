@@ -1,0 +1,131 @@
+#pragma once
+
+#include "platform/ephemeris/BibliothequeEphemerides.h"
+#include "platform/page/ControlePage.h"
+#include "shared/Contexte.h"
+#include "shared/Resultat.h"
+#include "shared/Tableau.h"
+#include "shared/ValeurDate.h"
+
+#include <QString>
+#include <functional>
+
+namespace plateforme
+{
+struct ControlesDonnees;
+class Recordset;
+} // namespace plateforme
+namespace calendrier
+{
+struct ServicesFenetre;
+} // namespace calendrier
+
+// L'uranologie chinoise de l'année d'étude : passages des quatre étoiles de référence aux
+// points des saisons, trajectoires des cinq planètes visibles, graphe de l'année, bilan
+// planétaire du jour d'étude et dates des changements de mouvement.
+namespace medical
+{
+
+// Planètes dans l'ordre fixe de l'uranologie (codes des éphémérides) ; les tables sont
+// indicées par ces codes, de 1 à 10.
+constexpr int kPlanetes[5] = {plateforme::astre::Mercure, plateforme::astre::Venus, plateforme::astre::Mars,
+                              plateforme::astre::Jupiter, plateforme::astre::Saturne};
+constexpr int kNbJoursUranologie = 400;
+
+// États du mouvement d'une planète.
+namespace mouvement
+{
+constexpr int AucunVu = 0;
+constexpr int Direct = 1;
+constexpr int Retrograde = -1;
+constexpr int StationnaireApresDirect = 2;
+constexpr int StationnaireApresRetrograde = -2;
+} // namespace mouvement
+
+// Un jour de l'année d'uranologie : l'enregistrement n porte le jour n - 1 compté depuis le
+// début du printemps.
+struct TypeJourPlanete
+{
+    Tableau<int, 10> NbJoursCiel;        // jours de suite au ciel, jusqu'à ce jour compris
+    Tableau<double, 10> PositionPlanete; // angle du jour, degrés
+    Tableau<int, 10> Trajectoire;        // état du mouvement atteint par le pas de ce jour
+    int NumJour = 0;                     // numéro de l'enregistrement
+};
+
+// Ce que l'uranologie laisse après elle, jusqu'à la suivante.
+struct DonneesUranologie
+{
+    Tableau<TypeJourPlanete, kNbJoursUranologie> JourPlanete;
+    int IndJour = 1;
+    // Changements de mouvement datés, en texte riche : planète 1 à 10, saison 1 à 4.
+    Tableau<Tableau<QString, 4>, 10> TextePlanete;
+    // Ascensions droites des étoiles de référence, en degrés moins 90 (plus 360 si négatif).
+    double AngleNiao = 0;
+    double AngleHuo = 0;
+    double AngleXu = 0;
+    double AngleMao = 0;
+};
+
+// La barre de progression que la fenêtre appelante relie : celle de la fenêtre des modules
+// quand ModeUranologie est posé, celle de la fenêtre des chapitres sinon. Chaque fonction peut
+// rester vide.
+struct ProgressionUranologie
+{
+    std::function<void(double pas)> avance;
+    std::function<void(double valeur)> fixe;
+    // Laisse la fenêtre traiter ses événements en attente (repeindre).
+    std::function<void()> cedeEvenements;
+};
+
+// Ce que l'uranologie demande autour d'elle.
+struct ServicesUranologie
+{
+    plateforme::BibliothequeEphemerides& ephemerides;
+    // Texte de l'heure solaire puis de l'heure légale d'un tampon de passage au lieu d'étude.
+    std::function<QString(double tampon)> TexteHeureSolaireLegale;
+    // Paragraphe d'ouverture (ligne de la table ASPECTS de TypeAspect -12).
+    QString introduction;
+    ProgressionUranologie progression;
+};
+
+// Années d'étude dont l'uranologie peut être calculée : au plus l'an 3000, au moins la première
+// année des éphémérides.
+constexpr int kPremiereAnneeUranologie = plateforme::kPremiereAnneeEphemerides;
+constexpr int kDerniereAnneeUranologie = 3000;
+// Message (titré « ATTENTION ») qui refuse l'uranologie d'une année hors de ces bornes ; vide
+// quand l'année est permise.
+QString RefusAnneeUranologie(int annee);
+
+// Suit les cinq planètes jour par jour sur une saison, de DateDebSaison jusqu'à la veille de
+// DateFinSaison, à partir de l'enregistrement IndJour ; EtoileRef est le code de l'étoile de la
+// saison (26 à 29) et Saison (1 à 4) la colonne des textes.
+Resultat<void> DetermineTrajectoirePlanete(Contexte& ctx, DonneesUranologie& u, ServicesUranologie& services,
+                                           ValeurDate DateDebSaison, ValeurDate DateFinSaison, int Saison,
+                                           int EtoileRef);
+
+// Dessine l'année sur une nouvelle page : L est la longueur de l'année en jours (au moins 3),
+// les enregistrements 1 à L - 1 de la table des jours sont lus.
+void DessineUranologie(page::ControlePage& vsprinter, Contexte& ctx, const DonneesUranologie& u, int L);
+
+// Écrit l'uranologie de l'année de la date d'étude dans la page, dont le document est commencé
+// et reste ouvert. Lit ce que le dernier thème a laissé : saisons de l'année d'étude, date
+// d'étude et son texte, longitude du lieu d'étude.
+Resultat<void> TraiteUranologie(page::ControlePage& vsprinter, Contexte& ctx, DonneesUranologie& u,
+                                ServicesUranologie& services);
+
+// La même, telle que le programme l'appelle : éphémérides de Swiss Ephemeris, heures du pays
+// et de la ville d'étude (CORRDATE2, Data2), ouverture lue dans ASPECTS.
+Resultat<void> TraiteUranologie(page::ControlePage& vsprinter, Contexte& ctx, DonneesUranologie& u,
+                                plateforme::ControlesDonnees& donnees, calendrier::ServicesFenetre& fenetre,
+                                ProgressionUranologie progression);
+
+// Paragraphe d'ouverture : Description de la première ligne d'ASPECTS de TypeAspect -12, sans
+// blancs autour ; vide (et noté au journal) quand la ligne manque.
+QString IntroductionUranologie(plateforme::Recordset& ASPECTS);
+
+// Copie « Uranologie.pdf » du document de la page dans le dossier de la personne (nom et
+// prénom sans blancs autour, joints par un blanc) ; rend le chemin écrit.
+Resultat<QString> SauveUranologiePdf(const page::ControlePage& vsprinter, const Contexte& ctx,
+                                     const QString& nom, const QString& prenom);
+
+} // namespace medical
