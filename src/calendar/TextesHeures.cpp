@@ -39,7 +39,14 @@ QString texteLegal(Contexte& ctx, ValeurDate solaire, const PeriodesLegales& per
         CorrigeHeureLegale(ctx, periodesEtude, solaire, villeEtude, Lieux::Etude, {}, services);
     // Le décalage légal en vigueur à cet instant, en minutes entières.
     const double minutes = std::round((solaire.serie() - universel.serie()) * 1440.0);
-    return formatJourHeure(solaire.plusMinutes(minutes));
+    // L'heure légale se compte depuis le temps universel : l'heure solaire moins le décalage de la
+    // ville, sauf pour une période qui ignore la ville (heure légale et solaire y sont confondues).
+    const Lieux& lieux = ctx.lieux;
+    const ValeurDate base = lieux.SansCorrectionLieu
+                                ? solaire
+                                : solaire.plusMinutes(-std::round(lieux.DecalMinutes(Lieux::Etude)))
+                                      .plusHeures(-lieux.DecalHeures(Lieux::Etude));
+    return formatJourHeure(base.plusMinutes(minutes));
 }
 
 } // namespace
