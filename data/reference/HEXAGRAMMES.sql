@@ -102,120 +102,120 @@ INSERT INTO HEXAGRAMMES (num, Nom, comment) VALUES
 UPDATE HEXAGRAMMES SET
     ordre = 'Le Créateur ouvre la suite des soixante-quatre figures : avant toute chose il y a le ciel et la force qui met en mouvement. Tout ce qui vient ensuite procède de cette première impulsion, que la figure suivante recevra et portera à son terme.',
     Connexion = 'Le Créateur et le Réceptif forment le couple d''où naissent toutes les autres figures : l''un est fermeté, l''autre souplesse. Six traits pleins répondent ici à six traits brisés ; chacun des soixante-deux hexagrammes qui suivent mêle, dans une proportion qui lui est propre, la part de l''un et la part de l''autre.',
-    Jugement = 'Élan premier, libre passage, profit, fermeté juste : le Créateur réunit les quatre qualités qui font aboutir une entreprise. Celui qui agit en accord avec le ciel réussit à l''origine et jusqu''au bout.',
-    CommentDecision = 'Le ciel est la source à laquelle tous les êtres empruntent leur commencement. Comme le soleil qui parcourt sans relâche son chemin, le Créateur agit à chaque étape en son temps : les six traits sont six moments d''une même montée, et le sage qui les comprend sait quand avancer et quand se retenir. La durée naît de cet accord avec le rythme du ciel.',
-    Image = 'Le ciel, redoublé, poursuit sa course sans jamais faiblir. L''homme noble en tire la leçon : il se fortifie sans cesse et ne laisse pas retomber son effort.',
-    T1_9 = 'Le dragon est encore caché sous les eaux. La force existe, mais son heure n''est pas venue : agir maintenant la gaspillerait. Il convient de mûrir en silence.',
-    T2_9 = 'Le dragon paraît dans les champs. Les qualités commencent à se montrer, sans titre ni pouvoir ; il est bon de rencontrer une personne d''expérience qui saura les reconnaître et les guider.',
-    T3_9 = 'Tout le jour l''homme noble travaille avec ardeur, et le soir encore il reste attentif à ce qu''il a fait. La position est exposée, entre le bas et le haut : la vigilance écarte la faute.',
-    T4_9 = 'Le dragon hésite au-dessus de l''abîme, prêt à s''élever ou à replonger. C''est l''heure du libre choix : celui qui reste fidèle à lui-même, quel que soit le parti qu''il prend, ne commet pas d''erreur.',
-    T5_9 = 'Le dragon vole dans le ciel. La force atteint sa pleine expression et son influence s''étend à tous ; il est avantageux de s''associer à des êtres de valeur qui répondent à cet élan.',
-    T6_9 = 'Le dragon arrogant s''est élevé trop haut. Qui veut dépasser la mesure se coupe des autres et connaîtra le regret : la force qui ne sait plus s''arrêter se retourne contre elle-même.'
+    Jugement = 'Quatre qualités réunies : un commencement vigoureux, un chemin ouvert, un résultat utile et une constance qui tient. La figure promet qu''une entreprise juste, lancée avec droiture, peut aller de sa source à son achèvement sans se perdre en route.',
+    CommentDecision = 'Tout ce qui existe reçoit du ciel sa première poussée ; le Créateur n''est pas un état mais une action qui se renouvelle. Pour le consultant, cela veut dire que la réussite vient d''un effort accordé au moment : chaque trait marque une étape de la montée, et savoir où l''on se trouve sur cette échelle compte autant que la force elle-même.',
+    Image = 'Deux fois le ciel, dont la rotation ne s''interrompt jamais. La leçon est celle de l''endurance : ne pas attendre qu''une impulsion extérieure vienne relancer la volonté, mais l''entretenir soi-même, jour après jour, sans relâchement.',
+    T1_9 = 'Le dragon dort encore au fond de l''eau. Vos moyens sont réels mais prématurés ; les exposer aujourd''hui reviendrait à les gâcher. Travaillez en silence et laissez le temps faire mûrir ce que vous portez.',
+    T2_9 = 'Le dragon se montre à la surface des champs. On commence à remarquer vos capacités alors que vous n''avez encore aucun rang ; cherchez l''appui d''une personne avisée et reconnue, qui saura orienter ce talent naissant.',
+    T3_9 = 'Actif du matin au soir, et encore inquiet une fois la nuit tombée. La place est délicate, à mi-hauteur, exposée aux regards d''en haut comme d''en bas ; une attention qui ne se relâche pas empêche l''erreur de s''installer.',
+    T4_9 = 'Le dragon prend son élan au-dessus du gouffre sans savoir encore s''il montera ou redescendra. Le moment laisse le choix : on peut tenter l''envol ou revenir en arrière, et ni l''un ni l''autre n''est blâmable pourvu qu''on reste fidèle à ce que l''on est.',
+    T5_9 = 'Le dragon plane en plein ciel. C''est le sommet de l''influence : ce que vous entreprenez rayonne et trouve écho. Entourez-vous de personnes de valeur, car le succès à ce degré se partage et se consolide à plusieurs.',
+    T6_9 = 'Le dragon a voulu monter plus haut que le ciel. Qui ne connaît plus de limite perd le contact avec ceux qui le soutenaient ; l''avertissement est clair : redescendre de soi-même vaut mieux que d''y être contraint par la chute.'
 WHERE num = 1;
 
 -- 2 : traits, du bas vers le haut, 6 6 6 6 6 6
 UPDATE HEXAGRAMMES SET
     ordre = 'Après le ciel vient la terre. Le Créateur donne l''impulsion, le Réceptif lui offre un lieu où prendre forme ; ensemble ils rendent possible tout ce qui suit, et c''est pourquoi tous deux se tiennent en tête du livre.',
     Connexion = 'Six traits brisés, exacte contrepartie du Créateur. Là où le ciel est ferme, la terre est souple ; là où il commence, elle achève. Le Réceptif n''est pas une faiblesse : c''est la force de porter, de nourrir et de suivre, sans laquelle l''élan du ciel resterait sans effet.',
-    Jugement = 'Réussite sublime par la docilité de la jument, qui parcourt la terre sans se lasser. Celui qui veut précéder s''égare ; celui qui suit trouve un guide. On gagne des amis au sud-ouest, on s''en sépare au nord-est. Une fermeté paisible apporte le bonheur.',
-    CommentDecision = 'La terre accueille sans choisir et donne corps à chaque être. Son étendue est sans limite, sa bonté aussi large que sa surface. Elle ne cherche pas à prendre la tête : elle reçoit l''impulsion et la mène à son terme. Les amis du sud-ouest sont ceux de même nature avec qui l''on travaille ; l''éloignement du nord-est prépare la rencontre avec celui qu''on doit servir.',
-    Image = 'La terre s''étend, ample et accueillante. L''homme noble, à son exemple, élargit sa bienveillance et porte les êtres avec générosité.',
-    T1_6 = 'Sous les pas, un givre léger : la glace dure n''est pas loin. Les premiers signes d''un déclin sont minimes, mais ils annoncent une suite ; les remarquer à temps permet d''y parer.',
-    T2_6 = 'Droit, carré, vaste. Sans rien fabriquer ni calculer, on accomplit tout ce qui est nécessaire, car on suit sa nature. Rien qui ne soit favorable.',
-    T3_6 = 'Les qualités restent voilées et l''on sait demeurer ferme. Au service d''un maître, on ne cherche pas à s''attribuer l''œuvre ; on la conduit jusqu''à son terme sans réclamer de gloire.',
-    T4_6 = 'Le sac est noué. Le temps est à la réserve : ni blâme ni louange pour qui se tait et garde ses pensées pour lui.',
-    T5_6 = 'Un vêtement de dessous jaune : grand bonheur. La couleur du centre et de la terre dit une valeur réelle qui se manifeste avec discrétion, sans s''imposer.',
-    T6_6 = 'Des dragons combattent dans la campagne ; leur sang est noir et jaune. Le principe sombre, poussé à l''extrême, prétend égaler la lumière : le conflit blesse les deux partis.'
+    Jugement = 'La terre promet une grande réussite à qui avance avec la patience d''une jument, endurante et docile. Prendre la tête égare, accompagner fait trouver son chemin ; au sud-ouest se rencontrent des alliés, au nord-est il faut savoir s''en éloigner. Une constance tranquille mène au bien.',
+    CommentDecision = 'Le Réceptif achève ce que le Créateur commence : il donne un corps aux idées, une durée aux élans. Sa force n''est pas de décider mais de soutenir. Pour le consultant, le moment n''est pas à l''initiative : il s''agit de servir un projet qui vous dépasse, de travailler avec vos semblables et, le moment venu, de quitter ce cercle familier pour rejoindre celui à qui votre effort revient.',
+    Image = 'La terre double, immense et sans rebord, qui porte tout ce qui vit sur elle. Elle invite à élargir sa générosité jusqu''à pouvoir soutenir les autres sans distinction, par l''épaisseur de son caractère plutôt que par des gestes.',
+    T1_6 = 'Du givre crisse sous le pied ; la glace épaisse suivra. Un petit signe de dégradation annonce une tendance qui va se poursuivre : c''est maintenant, quand il est encore léger, qu''il faut le prendre au sérieux.',
+    T2_6 = 'Droit, d''équerre et d''une grande ampleur. Sans calcul ni apprentissage particulier, tout ce que vous faites tombe juste, parce que vous agissez selon votre nature profonde ; rien dans cette situation ne vous est contraire.',
+    T3_6 = 'Des qualités tenues en réserve, que l''on garde sans les afficher. Si vous travaillez pour un autre, menez la tâche jusqu''au bout sans en revendiquer le mérite ; c''est ainsi que votre valeur finira par être reconnue.',
+    T4_6 = 'Un sac fermé par un lien. Le moment demande de la discrétion absolue : ne vous découvrez pas, ne prenez pas position. On n''y gagnera pas d''éloges, mais on n''y encourra aucun reproche.',
+    T5_6 = 'Un vêtement jaune porté sous la robe. Le jaune est la couleur du centre : une vraie valeur, sobre et non affichée, attire une chance remarquable. L''élégance tient ici à la retenue.',
+    T6_6 = 'Deux dragons se battent en rase campagne et leur sang, noir et jaune, se mêle. Quand la souplesse veut usurper la place de la force, la lutte blesse les deux camps ; il est temps de reconnaître les rôles plutôt que de prolonger l''affrontement.'
 WHERE num = 2;
 
 -- 3 : traits, du bas vers le haut, 9 6 6 6 9 6
 UPDATE HEXAGRAMMES SET
     ordre = 'Quand le ciel et la terre ont paru, les êtres naissent et emplissent l''espace entre eux. Cette première profusion est encore désordonnée : d''où la Difficulté initiale, qui est l''effort de toute chose à son commencement.',
     Connexion = 'La Difficulté initiale et la Folie juvénile se font pendant : l''une est la pousse qui perce le sol sans avoir encore trouvé sa place, l''autre l''ignorance qui cherche un maître. Dans la première, le mouvement du tonnerre se heurte au danger de l''eau ; dans la seconde, la figure retournée, le danger s''arrête au pied de la montagne.',
-    Jugement = 'Les débuts sont laborieux mais riches de promesses ; la fermeté est féconde. Il ne faut pas entreprendre à la hâte ; il est avantageux de s''entourer d''aides.',
-    CommentDecision = 'Le fort et le faible se rencontrent pour la première fois, et cela ne va pas sans peine. Le tonnerre se meut au sein de l''eau dangereuse ; la pluie qui menace emplit tout. Dans ce désordre naissant, il vaut mieux établir des appuis que croire le repos arrivé.',
-    Image = 'Des nuées et le tonnerre : l''orage n''a pas encore éclaté. L''homme noble démêle les fils et met en ordre ce qui est confus, comme on prépare la trame d''une étoffe.',
-    T1_9 = 'On hésite, arrêté devant l''obstacle. Mieux vaut demeurer ferme que forcer ; il est bon de chercher des alliés, et celui qui se place humblement au-dessous des autres gagne leur concours.',
-    T2_6 = 'Les difficultés s''accumulent ; chevaux et char tournent sur place. Quelqu''un s''approche, non en ennemi mais en prétendant ; la jeune fille refuse de se lier trop tôt. Après dix ans vient le moment juste.',
-    T3_6 = 'Chasser le cerf sans guide mène au fond de la forêt, où l''on se perd. L''homme avisé reconnaît les signes et renonce ; s''obstiner conduit à l''humiliation.',
-    T4_6 = 'Chevaux et char se séparent. Il faut chercher l''union avec celui qui appelle ; aller à sa rencontre est favorable, car on ne peut franchir seul ce passage.',
-    T5_9 = 'Les bienfaits se heurtent à des obstacles. Dans les petites choses, la persévérance réussit ; dans les grandes, vouloir imposer sa générosité par la force tourne mal.',
-    T6_6 = 'Chevaux et char tournent sur place ; des larmes de sang coulent. Celui qui cède à l''accablement au lieu de chercher de l''aide reste prisonnier de sa peine ; un tel état ne peut durer.'
+    Jugement = 'Un commencement difficile, mais porteur d''une grande réussite si l''on garde le cap. Ne vous lancez pas dans des actions précipitées : le besoin du moment est de trouver des collaborateurs et de mettre en place une organisation.',
+    CommentDecision = 'Tout ce qui naît traverse une phase de confusion où les forces se cherchent. Le mouvement, en bas, se heurte au danger, en haut ; l''air est lourd comme avant l''orage. Le consultant ne doit ni s''affoler ni se croire déjà au calme : ce chaos est fécond, à condition de l''encadrer par des appuis solides.',
+    Image = 'Des nuages chargés et le grondement du tonnerre, sans encore de pluie. C''est le temps de débrouiller l''écheveau : classer, relier, donner une structure à ce qui est encore emmêlé, comme le tisserand qui tend sa chaîne avant de tisser.',
+    T1_9 = 'Arrêt devant le premier obstacle. Plutôt que de forcer le passage, tenez bon sur votre intention et appuyez-vous sur d''autres ; en vous mettant à leur service sans hauteur, vous gagnerez leur soutien.',
+    T2_6 = 'Les attelages piétinent et reculent. Quelqu''un approche : ce n''est pas un pillard, c''est un prétendant. La jeune fille ne s''engage pas encore et attend dix ans s''il le faut : une aide offerte trop tôt, venue d''un mauvais côté, peut lier plus qu''elle ne sert.',
+    T3_6 = 'Poursuivre le cerf sans garde-chasse, et s''enfoncer dans les bois. Le sage voit le piège et abandonne ; insister sans connaître le terrain ne vous apporterait que de la confusion.',
+    T4_6 = 'Les chevaux sont dételés du char. On ne peut avancer seul ; une offre de collaboration se présente, et il faut avoir l''humilité de l''accepter. Aller vers celui qui vous tend la main est heureux.',
+    T5_9 = 'Les faveurs que l''on veut répandre rencontrent des résistances. Procédez par petites touches, avec constance : cela réussit. Vouloir imposer d''un coup une grande entreprise, dans ce contexte, se retournerait contre vous.',
+    T6_6 = 'Le cheval et le char tournent en rond et l''on pleure du sang. S''enfermer dans le découragement rend l''impasse définitive ; un tel désespoir ne peut durer, il faut soit changer de voie, soit chercher du secours.'
 WHERE num = 3;
 
 -- 4 : traits, du bas vers le haut, 6 9 6 6 6 9
 UPDATE HEXAGRAMMES SET
     ordre = 'Ce qui vient de naître est encore ignorant et enveloppé, comme une jeune pousse. Après la Difficulté initiale vient donc la Folie juvénile : l''immaturité qui appelle l''éducation.',
     Connexion = 'Au pied de la montagne jaillit une source qui ne sait pas encore où couler. La Folie juvénile complète la Difficulté initiale : celle-ci est l''effort de naître, celle-là le besoin d''être instruit. Les deux figures ne sont que la même forme renversée.',
-    Jugement = 'La jeunesse inexpérimentée peut réussir. Ce n''est pas au maître de chercher l''élève, c''est l''élève qui vient au maître. À la première question, une réponse ; à celui qui importune par des questions répétées, aucune. La persévérance est favorable.',
-    CommentDecision = 'Le danger est en bas, l''arrêt en haut : devant le péril, on s''immobilise sans savoir que faire, et c''est là l''ignorance. Le trait ferme de la deuxième place est le maître ; le trait souple de la cinquième, qui lui répond, est l''élève venu de lui-même. Former droitement ce qui est jeune est une tâche sainte.',
-    Image = 'Une source jaillit au pied de la montagne. L''homme noble agit avec résolution, comme l''eau qui remplit chaque creux avant de poursuivre, et nourrit ainsi son caractère.',
-    T1_6 = 'Pour éveiller l''esprit obtus, une discipline est utile ; elle ôte les entraves. Mais la contrainte qui dure au-delà du nécessaire humilie et ne forme plus.',
-    T2_9 = 'Supporter les ignorants avec bienveillance, accueillir même les faibles : bonheur. Celui qui a la force sans l''orgueil peut, comme un fils digne, porter la maison.',
-    T3_6 = 'Ne pas prendre une jeune femme qui, à la vue d''un homme riche, perd la maîtrise d''elle-même. Qui se jette vers l''éclat extérieur renonce à sa propre dignité ; rien de bon n''en sort.',
-    T4_6 = 'L''ignorance enfermée dans ses chimères s''éloigne de tout maître. Elle se réserve ainsi l''humiliation : la réalité finira par la détromper.',
-    T5_6 = 'La candeur de l''enfant qui demande : bonheur. Celui qui cherche l''enseignement sans prétention, ouvert et docile, reçoit ce dont il a besoin.',
-    T6_9 = 'Punir la sottise : on ne gagne rien à la maltraiter, on gagne à la préserver des torts. La correction doit prévenir le désordre, non devenir une violence à son tour.'
+    Jugement = 'L''inexpérience n''empêche pas la réussite, pourvu qu''elle se mette à l''école. C''est à celui qui ne sait pas de venir demander, non au maître de courir après lui. Une question sincère reçoit une réponse claire ; la même question posée encore et encore, par défiance, n''en reçoit plus.',
+    CommentDecision = 'En bas, un péril ; en haut, une montagne qui arrête : on reste planté là sans savoir où aller. La figure parle de l''éducation comme d''un échange exigeant : le maître, ferme et central, répond à l''élève, souple et bien placé, qui vient de lui-même. Pour le consultant, cela vaut aussi pour l''oracle : consulter une fois, avec sérieux, puis agir.',
+    Image = 'Une source sort du pied de la montagne sans savoir encore où elle ira. Elle emplit chaque creux avant d''avancer : de même, on forme son caractère en menant à terme chaque étape plutôt qu''en sautant par-dessus ce qui résiste.',
+    T1_6 = 'Une discipline pour réveiller l''esprit endormi. Un peu de rigueur dénoue les entraves et permet d''apprendre ; mais maintenir la contrainte au-delà du nécessaire finirait par humilier celui qu''on voulait former.',
+    T2_9 = 'Accueillir avec patience les ignorants et supporter les maladroits. Celui qui sait ainsi tolérer sans mépris est capable de tenir une maison, comme un fils à qui l''on confie les affaires de la famille.',
+    T3_6 = 'Une femme qui perd contenance devant un homme fortuné. Ne vous liez pas à ce qui se laisse séduire par le seul éclat extérieur, et ne vous jetez pas vous-même vers ce qui brille : on y perd sa dignité.',
+    T4_6 = 'L''ignorance prisonnière de ses fantasmes. Qui se coupe de toute personne capable de l''instruire s''expose à la honte ; le maître ne peut que le laisser se heurter au réel, qui lui servira de leçon.',
+    T5_6 = 'La naïveté de l''enfant qui interroge. Une disposition ouverte, sans prétention ni préjugé, est la meilleure pour apprendre : tout ce que vous demanderez vous sera donné.',
+    T6_9 = 'Sévir contre la sottise. La correction doit servir à protéger, non à frapper : il ne sert à rien de punir par colère, mais il est utile d''empêcher les débordements. Mesurez la sanction à ce qu''elle prévient.'
 WHERE num = 4;
 
 -- 5 : traits, du bas vers le haut, 9 9 9 6 9 6
 UPDATE HEXAGRAMMES SET
     ordre = 'Ce qui est jeune a besoin d''être nourri. L''Attente suit la Folie juvénile, car la nourriture, comme la pluie, ne vient qu''en son temps : il faut savoir l''attendre.',
     Connexion = 'L''Attente et le Conflit sont la même figure retournée. Dans l''une, la force du ciel se tient devant le danger et patiente ; dans l''autre, elle lui tourne le dos et s''oppose. L''Attente, c''est ne pas avancer ; le Conflit, c''est ne pas s''accorder.',
-    Jugement = 'Attendre avec sincérité apporte la lumière et le succès. La fermeté est bénéfique ; il est favorable de traverser la grande eau.',
-    CommentDecision = 'Le danger est devant ; la force, qui ne se précipite pas, ne s''y enlise pas. Le trait ferme de la cinquième place, au centre du trigramme de l''eau, occupe le rang qui lui revient : c''est la confiance qui soutient l''attente. Quand le moment vient, la traversée réussit.',
-    Image = 'Des nuages montent au ciel : la pluie viendra. L''homme noble mange, boit et garde un cœur serein ; il sait que le temps fera son œuvre.',
-    T1_9 = 'Attendre dans la prairie, loin du danger. Mieux vaut garder le cours ordinaire de sa vie sans s''agiter : la constance évite la faute.',
-    T2_9 = 'Attendre sur le sable, près de l''eau. Quelques paroles critiques se font entendre ; qui reste calme et ne répond pas à l''agitation voit l''issue heureuse.',
-    T3_9 = 'Attendre dans la boue, au bord même du fleuve. On s''est avancé trop tôt et l''on attire l''ennemi ; seule une prudence grave peut encore éviter le dommage.',
-    T4_6 = 'Attendre dans le sang. On est au cœur du danger ; il faut sortir du trou en se laissant porter par les circonstances, sans se débattre.',
-    T5_9 = 'Attendre auprès du vin et des mets. Au milieu du danger vient une pause : on en profite pour reprendre des forces, sans perdre de vue le but. La fermeté est heureuse.',
-    T6_6 = 'On tombe dans la fosse ; trois hôtes arrivent sans avoir été invités. Les honorer et les recevoir avec égards amène finalement le bonheur, car l''aide vient d''où on ne l''attendait pas.'
+    Jugement = 'Attendre, mais avec une confiance réelle dans l''issue : cela éclaire et fait réussir. Une constance tenace est favorable, et même une grande traversée, une entreprise d''envergure, peut être tentée le moment venu.',
+    CommentDecision = 'Le danger se trouve devant la force, qui ne se jette pas dedans : c''est sa sagesse. La cinquième place, solide et centrale au sein du péril, représente la certitude intérieure qui rend l''attente supportable. Le consultant n''est pas passif : il prépare ses forces, sûr que le temps travaille pour lui.',
+    Image = 'Les nuages sont montés jusqu''au ciel et la pluie ne tombe pas encore. Rien ne sert de tirer sur eux : on continue à se nourrir, à se réjouir et à garder le cœur en paix, en attendant ce qui viendra de soi-même.',
+    T1_9 = 'Attendre dans les prés, loin de la rivière. Le danger n''est pas encore proche ; continuez à vivre normalement, sans dépenser vos forces dans l''inquiétude. C''est cette régularité qui vous garde de la faute.',
+    T2_9 = 'Attendre sur la grève, déjà plus près de l''eau. Des reproches ou des médisances s''élèvent ; n''y répondez pas. En gardant votre calme, vous verrez la situation se dénouer favorablement.',
+    T3_9 = 'Attendre dans la vase, au ras du courant. Vous vous êtes avancé plus qu''il ne fallait et vous offrez une prise à l''adversaire ; seule une extrême circonspection limite désormais les dégâts.',
+    T4_6 = 'Attendre dans le sang. Le péril est là, sans échappatoire immédiate : ne luttez pas à contre-courant, laissez les événements vous porter et sortez du trou dès qu''une issue s''ouvre.',
+    T5_9 = 'Attendre devant le vin et la nourriture. Une accalmie au milieu des difficultés : profitez-en pour reprendre des forces, sans oublier que la tâche n''est pas finie. La persévérance est heureuse.',
+    T6_6 = 'On glisse au fond du trou, et trois visiteurs arrivent sans avoir été annoncés. Recevez-les avec respect même s''ils semblent inopportuns : le secours vient d''une direction inattendue et finit bien.'
 WHERE num = 5;
 
 -- 6 : traits, du bas vers le haut, 6 9 6 9 9 9
 UPDATE HEXAGRAMMES SET
     ordre = 'Autour de la nourriture naissent les querelles : là où chacun attend sa part, les intérêts se heurtent. Le Conflit vient donc après l''Attente.',
     Connexion = 'Le ciel monte, l''eau descend : les deux trigrammes s''écartent l''un de l''autre, image de deux volontés qui ne se rejoignent pas. Renversée, la figure redevient l''Attente ; avec l''Armée qui la suit, elle montre comment la discorde intérieure devient lutte ouverte.',
-    Jugement = 'On a raison mais on se heurte à une opposition. S''arrêter à mi-chemin avec prudence est favorable ; aller jusqu''au bout est funeste. Il est bon de voir un grand homme, défavorable de traverser la grande eau.',
-    CommentDecision = 'La force est en haut, le danger en bas : qui est à la fois dur et retors cherche la querelle. Le trait ferme du centre inférieur vient du dehors et demeure au milieu ; il sait s''arrêter. Un arbitre impartial, le trait central du haut, peut trancher ; se lancer dans une grande entreprise en pleine querelle serait tomber dans l''abîme.',
-    Image = 'Le ciel et l''eau vont en sens contraire. L''homme noble, dans chaque affaire qu''il engage, prend soin du commencement pour ôter d''avance les causes de querelle.',
-    T1_6 = 'On ne prolonge pas l''affaire. Il y a quelques paroles, mais elles restent sans suite, et la fin est heureuse ; le faible ne doit pas pousser un litige qui le dépasse.',
-    T2_9 = 'Incapable de l''emporter, on rentre chez soi et l''on se retire. Les trois cents familles du bourg restent à l''abri : céder à temps épargne tout un entourage.',
-    T3_6 = 'On vit de l''acquis ancien, de ce qui revient à chacun par mérite. La persévérance, même menacée, finit bien ; au service d''un roi, on ne recherche pas l''œuvre pour soi-même.',
-    T4_9 = 'On ne parvient pas à plaider ; on se retourne, on accepte ce qui est juste et l''on change d''attitude. La paix intérieure retrouvée porte bonheur.',
-    T5_9 = 'Plaider devant celui qui juge avec droiture : grand bonheur. Quand l''arbitre est juste et placé au centre, celui qui a raison obtient réparation.',
-    T6_9 = 'Même si l''on reçoit une ceinture de cuir en récompense, on en sera dépouillé trois fois avant la fin de la matinée. La victoire arrachée par la querelle ne donne pas d''honneur durable.'
+    Jugement = 'Vous êtes dans votre droit, mais l''autre partie vous barre la route. Une prudence attentive et l''arrêt à mi-chemin sont heureux ; pousser le conflit jusqu''au bout est désastreux. Consultez une autorité impartiale, et n''engagez pas de grande entreprise tant que le litige dure.',
+    CommentDecision = 'La force en haut et la ruse en bas : de ce mélange naissent les procès. Le trait solide au centre du trigramme inférieur montre celui qui a raison mais qui sait se modérer ; le trait central du haut figure le juge. Pour le consultant, il faut faire trancher le différend par un tiers plutôt que de l''emporter par l''obstination, et surtout ne rien bâtir sur une querelle ouverte.',
+    Image = 'Le ciel monte et l''eau descend : leurs mouvements s''écartent. Dès le départ d''une affaire, on doit en régler les termes avec soin, car c''est là que se forment les désaccords futurs ; un contrat clair vaut mieux qu''un procès gagné.',
+    T1_6 = 'Ne pas faire traîner la dispute. Quelques mots sont échangés, puis l''affaire tourne court et se termine bien ; en position de faiblesse, il vaut mieux lâcher tôt que s''enferrer.',
+    T2_9 = 'Trop faible pour gagner, on se retire dans son village. En renonçant à temps, on épargne aussi tous ceux qui dépendent de soi ; céder n''est pas une défaite quand cela préserve les siens.',
+    T3_6 = 'Se nourrir de ce qui a été acquis par des mérites anciens. Restez sur ce qui vous revient légitimement, même si cela paraît menacé, et ne cherchez pas de gloire en servant un supérieur : la fin est bonne.',
+    T4_9 = 'On renonce à plaider et l''on revient sur ses pas. En acceptant ce qui est juste et en changeant d''état d''esprit, on retrouve la paix ; la constance dans ce choix est heureuse.',
+    T5_9 = 'Porter sa cause devant un arbitre droit et éclairé. Lorsque le juge est équitable, celui qui a vraiment raison obtient pleinement gain de cause : issue très favorable.',
+    T6_9 = 'On vous décerne une ceinture d''honneur, et trois fois dans la matinée on vous l''arrache. Un succès obtenu à force de querelles n''apporte que des contestations renouvelées : il ne vous appartient jamais vraiment.'
 WHERE num = 6;
 
 -- 7 : traits, du bas vers le haut, 6 9 6 6 6 6
 UPDATE HEXAGRAMMES SET
     ordre = 'Lorsque la querelle s''étend, des foules se lèvent les unes contre les autres. L''Armée suit le Conflit : c''est la masse rassemblée qu''il faut discipliner.',
     Connexion = 'Un seul trait ferme, au centre du trigramme inférieur, commande cinq traits souples : c''est le général au milieu de ses troupes. L''Armée et la Solidarité se répondent, la première rassemblant les hommes pour le combat, la seconde les unissant autour d''un prince.',
-    Jugement = 'L''armée demande de la fermeté et un chef expérimenté ; ainsi, bonheur et aucune faute.',
-    CommentDecision = 'Le danger est caché sous la docilité : l''eau sous la terre, comme la force militaire au sein du peuple. Le trait ferme du centre, soutenu par le souverain souple de la cinquième place, mène les autres sur une voie droite. Celui qui conduit la foule avec justice gagne son adhésion, même à travers les épreuves.',
-    Image = 'Au milieu de la terre, il y a l''eau. L''homme noble, comme la terre qui contient les eaux, accueille le peuple et en fait croître les forces.',
-    T1_6 = 'Une armée doit se mettre en marche selon des règles. Sans ordre, même un succès serait un malheur.',
-    T2_9 = 'Au milieu de l''armée, le chef reçoit trois fois la faveur du roi. Il est à sa place, partage le sort des siens et jouit de la confiance d''en haut : bonheur, aucune faute.',
-    T3_6 = 'Peut-être l''armée ramène-t-elle des cadavres sur ses chariots. Quand plusieurs veulent commander à la fois, la défaite est proche.',
-    T4_6 = 'L''armée se retire. Reculer devant une force supérieure n''est pas une faute : c''est sauver ses gens.',
-    T5_6 = 'Il y a du gibier dans les champs : il est bon de le saisir. Que l''aîné mène l''armée ; si le cadet la conduit, il ramènera des morts, et la constance même serait funeste. Le souverain doit confier la guerre à l''homme d''expérience.',
-    T6_6 = 'Le grand prince publie ses ordres, fonde des États et investit des familles. Mais qu''il n''emploie pas des hommes vulgaires : la victoire acquise, la récompense doit aller aux dignes.'
+    Jugement = 'Une troupe a besoin d''un but juste et d''un chef mûr. Si ces deux conditions sont réunies, l''entreprise collective réussit sans reproche ; sans elles, mieux vaut ne pas mettre les gens en mouvement.',
+    CommentDecision = 'Sous la docilité de la terre, le danger de l''eau : la force armée dort au sein de la population. Un unique trait ferme, au centre d''en bas, soutenu par le souverain de la cinquième place, rassemble et dirige. Le consultant qui doit mener un groupe gagne son adhésion par la justesse de sa cause, non par la peur, et peut alors traverser des épreuves sans le perdre.',
+    Image = 'Une nappe d''eau cachée sous la terre. Comme le sol qui retient l''eau pour la rendre utile, celui qui dirige accueille les gens, les protège et fait grandir leurs forces au lieu de les épuiser.',
+    T1_6 = 'Une armée ne sort que dans l''ordre. Avant toute action collective, fixez les règles et les rôles ; sans cette discipline, même une réussite apparente tournerait mal.',
+    T2_9 = 'Le chef se tient parmi ses troupes et reçoit à trois reprises la confiance du souverain. Partager le sort de ceux que l''on conduit, tout en étant soutenu d''en haut : la position est excellente et sans reproche.',
+    T3_6 = 'Des chariots qui rapportent des morts. Quand l''autorité se disperse et que des incompétents s''arrogent le commandement, la défaite suit ; remettez le pouvoir entre les bonnes mains.',
+    T4_6 = 'L''armée recule et installe son camp. Reconnaître qu''on ne peut l''emporter ici et se replier en bon ordre n''est pas une honte : c''est préserver l''essentiel pour plus tard.',
+    T5_6 = 'Du gibier ravage les champs : il est juste de le chasser. Confiez l''opération à la personne expérimentée ; si plusieurs cadets s''en mêlent, la troupe rentrera décimée. Le bon choix du responsable décide de tout.',
+    T6_6 = 'La campagne est finie, le souverain répartit les charges et les domaines. Au moment des récompenses, ne donnez pas de pouvoir à des gens médiocres, même s''ils ont été utiles : on peut les remercier autrement.'
 WHERE num = 7;
 
 -- 8 : traits, du bas vers le haut, 6 6 6 6 9 6
 UPDATE HEXAGRAMMES SET
     ordre = 'Une multitude rassemblée a besoin de liens : les hommes se regroupent autour d''un centre. C''est pourquoi la Solidarité suit l''Armée.',
     Connexion = 'L''eau repose sur la terre et s''unit à elle sans intervalle. Un seul trait ferme, à la place du souverain, rassemble autour de lui les cinq autres ; dans l''Armée, figure renversée, ce trait ferme descendu au rang du général commande au lieu de réunir.',
-    Jugement = 'L''union apporte le bonheur. Qu''on s''interroge encore une fois sur sa propre grandeur, sa constance et sa durée : alors aucune faute. Ceux qui hésitent viennent peu à peu ; celui qui arrive trop tard connaît le malheur.',
-    CommentDecision = 'La solidarité est une aide mutuelle : ceux d''en bas suivent avec docilité. Le trait ferme du centre supérieur est le point où tous se rejoignent. Mais qui veut être ce centre doit se demander s''il en a la valeur ; et qui tarde à se joindre reste seul quand le cercle s''est refermé.',
-    Image = 'Sur la terre, il y a l''eau. Les rois anciens, à cette image, donnaient des fiefs aux États et entretenaient des liens d''amitié avec leurs princes.',
-    T1_6 = 'S''unir à lui avec une sincérité entière : aucune faute. Une bonne foi pleine comme une cruche remplie attire, de surcroît, un bonheur inattendu.',
-    T2_6 = 'On s''unit à lui de l''intérieur. Répondre à l''appel du souverain par fidélité, sans quêter la faveur, est juste ; la constance porte bonheur.',
-    T3_6 = 'On s''unit à des gens qui ne conviennent pas. Ces liens n''offrent pas d''appui ; il faut garder sa réserve.',
-    T4_6 = 'On s''unit à lui ouvertement, au-dehors. Se ranger franchement aux côtés de celui qui mérite d''être suivi est la bonne voie.',
-    T5_9 = 'La solidarité rendue manifeste. À la chasse, le roi laisse une issue et ne poursuit pas le gibier qui s''enfuit ; les gens de la ville n''ont rien à craindre. On ne force personne : ceux qui viennent le font librement.',
-    T6_6 = 'Il manque une tête à l''union. Qui n''a pas su se joindre à temps reste sans chef ni appui ; malheur.'
+    Jugement = 'Se rallier est heureux. Vérifiez en vous-même, comme on consulterait l''oracle une seconde fois, si vous avez la valeur, la constance et la durée pour être un centre ; alors rien à reprocher. Les indécis se rapprochent peu à peu, mais celui qui arrive quand tout est scellé reste dehors.',
+    CommentDecision = 'L''union est soutien réciproque : ceux d''en bas s''accordent à celui qui tient le centre. Le seul trait ferme, à la cinquième place, est le point autour duquel tout se rassemble. Le consultant doit se demander s''il est le centre ou l''un de ceux qui se rallient, et ne pas différer sa décision : une communauté se forme à un moment précis.',
+    Image = 'L''eau se répand sur la terre et en épouse chaque relief. À cette image, celui qui gouverne tisse un réseau de liens personnels, confie des responsabilités à chacun et entretient ces relations comme un tout vivant.',
+    T1_6 = 'Se joindre à lui avec une loyauté totale, sans arrière-pensée. Une sincérité pleine comme un vase rempli à ras bord ne laisse pas de prise au reproche et attire, de surcroît, une chance inattendue.',
+    T2_6 = 'L''union vient de l''intérieur. Répondez à l''appel par une fidélité intime, non pour courtiser : en restant vous-même, vous ne perdez pas votre dignité, et la persévérance vous sera bénéfique.',
+    T3_6 = 'S''associer à des personnes qui ne sont pas les bonnes. Ces liens ne vous apporteront rien de sain ; gardez une relation cordiale mais sans engagement profond, pour rester libre de meilleures alliances.',
+    T4_6 = 'Se rallier ouvertement, devant tous. Votre attachement à une personne de valeur peut se montrer au grand jour ; cette franchise est juste et la constance y est favorable.',
+    T5_9 = 'Le souverain chasse en laissant une issue au gibier. L''union véritable ne contraint personne : on attire ceux qui veulent venir et on laisse partir les autres, et cela rassure tout le monde autour de soi.',
+    T6_6 = 'Un rassemblement sans tête. Celui qui n''a pas su se lier au bon moment se retrouve sans point d''attache, et il est trop tard pour s''y reprendre : issue défavorable.'
 WHERE num = 8;
 
 -- 9 : traits, du bas vers le haut, 9 9 9 6 9 9
