@@ -222,120 +222,120 @@ WHERE num = 8;
 UPDATE HEXAGRAMMES SET
     ordre = 'Ceux qui se sont unis forment une communauté qui commence à amasser. Mais ce qu''on rassemble d''abord est modeste : le Petit Apprivoisement suit la Solidarité.',
     Connexion = 'Un seul trait souple, à la quatrième place, retient les cinq traits fermes : le faible freine le fort, mais ne peut le dompter tout à fait. Le Petit Apprivoisement a pour figure renversée la Marche, où le même trait souple, descendu à la troisième place, marche derrière la force au lieu de la contenir.',
-    Jugement = 'Le petit apprivoise et réussit. D''épais nuages viennent de l''ouest, mais la pluie ne tombe pas encore.',
-    CommentDecision = 'Le trait souple occupe une place qui lui convient, et les traits fermes, en haut comme en bas, lui répondent : c''est pourquoi il parvient à les retenir un moment. La force intérieure du ciel avance sous la douceur du vent ; les traits du centre sont fermes et la volonté aboutit. Mais l''œuvre n''est pas achevée : les nuages s''amassent sans se résoudre en pluie.',
-    Image = 'Le vent passe au-dessus du ciel. L''homme noble, faute de pouvoir agir en grand, affine l''expression de ses qualités et soigne la forme de ce qu''il fait.',
-    T1_9 = 'On revient sur son propre chemin. Comment serait-ce une faute ? Celui qui rebrousse chemin de lui-même, avant d''être contraint, trouve le bonheur.',
-    T2_9 = 'On se laisse ramener, entraîné par l''exemple d''autrui. Rester au centre et ne pas s''égarer avec les autres : bonheur.',
-    T3_9 = 'Les rayons se détachent de la roue du char ; mari et femme se regardent de travers. Le fort croit pouvoir passer outre et se heurte à l''obstacle qu''il méprisait.',
-    T4_6 = 'Si l''on est sincère, le sang s''éloigne et la crainte se dissipe. Le faible qui contient le fort n''y parvient que par la confiance, jamais par la contrainte.',
-    T5_9 = 'On est sincère et loyalement lié aux autres ; on partage sa richesse avec son voisin. La confiance mutuelle enrichit chacun.',
-    T6_9 = 'La pluie est venue, le repos aussi ; la force accumulée porte ses fruits. Mais la femme qui s''obstinerait serait en danger ; la lune est presque pleine. Qui poursuit plus loin connaît le malheur.'
+    Jugement = 'Une petite force parvient à en contenir une grande, et cela réussit. Le ciel se couvre à l''ouest, l''air s''alourdit, mais l''averse se fait attendre : le résultat est en préparation, pas encore acquis.',
+    CommentDecision = 'Un seul trait brisé, à la quatrième place, tient en respect cinq traits pleins : l''influence passe ici par la douceur et la persuasion, non par la contrainte. Le consultant ne dispose pas des moyens d''imposer ses vues ; il peut néanmoins orienter les choses par de petites interventions répétées, en sachant que l''effet complet viendra plus tard.',
+    Image = 'Le vent souffle haut dans le ciel, sans encore amener la pluie. Faute de pouvoir agir en grand, on travaille sa manière d''être : soigner la forme, polir ses talents, préparer par des détails justes ce que les circonstances ne permettent pas encore d''accomplir.',
+    T1_9 = 'Revenir sur ses pas par son propre chemin. Vous vous apprêtiez à forcer le passage, vous y renoncez de vous-même : rien de honteux à cela, c''est au contraire la décision qui vous porte chance.',
+    T2_9 = 'Se laisser ramener en arrière avec d''autres. En suivant l''exemple de ceux qui reculent sagement, sans vous entêter seul, vous gardez votre centre : heureuse issue.',
+    T3_9 = 'La roue perd ses rayons, les époux se tournent le dos. Sous-estimer une faible résistance et passer outre brise l''élan et crée la discorde ; c''est la force trop sûre d''elle qui échoue ici.',
+    T4_6 = 'La confiance écarte la violence et dissipe l''angoisse. Lorsqu''on doit retenir plus fort que soi, seule une sincérité reconnue des deux côtés permet d''éviter l''affrontement et la faute.',
+    T5_9 = 'Des liens de loyauté, une richesse partagée avec le voisin. La bonne foi réciproque fait de deux forces modestes une force véritable ; en mettant en commun, chacun s''enrichit.',
+    T6_9 = 'L''averse est enfin tombée, on peut se reposer sur ce qui a été obtenu. Gardez-vous de pousser plus loin : la lune est presque pleine, et celui qui voudrait encore avancer au moment où tout est accompli s''exposerait à perdre l''acquis.'
 WHERE num = 9;
 
 -- 10 : traits, du bas vers le haut, 9 9 6 9 9 9
 UPDATE HEXAGRAMMES SET
     ordre = 'Quand les êtres ont amassé, ils ont besoin de règles de conduite pour que chacun reste à sa place. D''où la Marche, qui est la manière de se comporter, après le Petit Apprivoisement.',
     Connexion = 'Le lac joyeux suit pas à pas le ciel, comme le cadet marche sur les traces de l''aîné. Un seul trait souple, à la troisième place, avance au milieu des forts : c''est marcher sur la queue du tigre. Renversée, la figure devient le Petit Apprivoisement.',
-    Jugement = 'Marcher sur la queue du tigre. Il ne mord pas : succès.',
-    CommentDecision = 'Le souple marche sur le dur : la sérénité du lac répond à la puissance du ciel, et le danger est franchi par les bonnes manières. Le trait ferme de la cinquième place, au centre et à sa juste place, se tient sans faute sur le siège du souverain : sa clarté rayonne.',
-    Image = 'Le ciel est en haut, le lac en bas. L''homme noble distingue le haut et le bas et affermit ainsi le sens de chacun de ce qui lui revient.',
-    T1_9 = 'Une conduite simple. On avance sans prétention, sans rien devoir à personne : aucune faute.',
-    T2_9 = 'On marche sur une voie plane et unie. L''homme retiré, qui ne cherche rien, reste ferme : bonheur.',
-    T3_6 = 'Le borgne croit voir, le boiteux croit marcher ; il pose le pied sur la queue du tigre, qui le mord. Se surestimer est funeste ; seul un guerrier au service d''un grand prince agit ainsi.',
-    T4_9 = 'On marche sur la queue du tigre. La crainte et la circonspection conduisent finalement au bonheur.',
-    T5_9 = 'Une conduite résolue. Même dans la droiture il faut rester conscient du danger, car la fermeté du chef l''expose.',
-    T6_9 = 'Regarder la route parcourue et examiner les signes. Quand le parcours a été accompli avec soin, le retour est comblé d''un grand bonheur.'
+    Jugement = 'Poser le pied sur la queue du tigre sans qu''il se retourne : l''entreprise réussit. La situation met en présence d''une force redoutable, que l''on peut approcher sans dommage à condition de savoir se conduire.',
+    CommentDecision = 'Le lac, serein et souple, se trouve sous le ciel, fort et inflexible : le plus faible suit le plus puissant, et c''est sa bonne humeur et sa courtoisie qui le protègent. Le trait ferme de la cinquième place tient sa position avec justesse. Pour le consultant, le danger existe bel et bien, mais des manières irréprochables et une intention droite désarment celui qui pourrait mordre.',
+    Image = 'Le ciel en haut, l''eau du lac en bas : chacun à sa place. Dans une société ou un groupe, on apaise les esprits en clarifiant les rangs et les responsabilités, pour que chacun sache ce qui lui revient et n''ait plus à le disputer.',
+    T1_9 = 'Avancer simplement, sans ornement. Si vous suivez votre propre chemin sans chercher à vous élever ni à impressionner, vous ne devez rien à personne et n''encourez aucun reproche.',
+    T2_9 = 'Un chemin égal et dégagé. Celui qui avance discrètement, à l''écart des agitations et sans rien convoiter, peut persévérer : cette réserve lui porte chance.',
+    T3_6 = 'Le borgne se croit clairvoyant, le boiteux se croit bon marcheur, et le tigre le mord. Surestimer ses forces dans une situation qui les dépasse est désastreux ; seul celui qui se sacrifie pour un chef plus grand peut se permettre une telle témérité.',
+    T4_9 = 'Marcher sur la queue du tigre avec une extrême précaution. L''entreprise est risquée, mais une prudence qui ne se relâche à aucun moment finit par conduire au succès.',
+    T5_9 = 'Avancer avec détermination. La résolution est nécessaire au poste de décision, mais elle ne doit pas faire oublier le danger : restez lucide sur les risques que votre fermeté fait courir.',
+    T6_9 = 'Se retourner sur le chemin parcouru pour en lire les signes. Si votre conduite a été juste d''un bout à l''autre, le bilan est excellent ; c''est à ses effets qu''on juge une entreprise achevée.'
 WHERE num = 10;
 
 -- 11 : traits, du bas vers le haut, 9 9 9 6 6 6
 UPDATE HEXAGRAMMES SET
     ordre = 'Quand on se conduit selon la règle, vient la tranquillité. La Paix suit la Marche : l''ordre de la conduite produit l''harmonie.',
     Connexion = 'La terre est en haut, le ciel en bas : le léger monte, le lourd descend, et les deux se rencontrent. La Paix et la Stagnation sont la même figure vue de deux côtés : l''une est la saison où les contraires s''unissent, l''autre celle où ils se détournent.',
-    Jugement = 'Le petit s''en va, le grand arrive. Bonheur et succès.',
-    CommentDecision = 'Le ciel et la terre communiquent, et tous les êtres en sont pénétrés ; le haut et le bas s''unissent et leur volonté est commune. La lumière est à l''intérieur, l''ombre à l''extérieur ; la force est au-dedans, la docilité au-dehors. La voie de l''homme noble grandit, celle de l''homme vulgaire décline.',
-    Image = 'Le ciel et la terre s''unissent. Le souverain ordonne et achève le cours du ciel et de la terre, et seconde ce qui leur convient, pour venir en aide au peuple.',
-    T1_9 = 'On arrache un roseau, et la touffe vient avec, car les racines tiennent ensemble. Entreprendre avec ses semblables porte bonheur.',
-    T2_9 = 'Supporter les incultes avec douceur, traverser le fleuve sans bateau, ne pas négliger les lointains, ne pas former de clan : ainsi l''on reste dans la voie du milieu.',
-    T3_9 = 'Pas de plaine sans pente, pas d''aller sans retour. Qui reste ferme dans l''épreuve n''a pas à se plaindre ; on jouit encore du bien présent.',
-    T4_6 = 'On descend voltigeant, sans faire valoir ses richesses, avec son voisin, sans défiance et dans la sincérité. Le haut se met de lui-même au niveau du bas.',
-    T5_6 = 'Le souverain donne sa fille en mariage. Le rang s''abaisse par modestie, et cette union apporte la bénédiction et un grand bonheur.',
-    T6_6 = 'Le rempart retombe dans le fossé. Le temps de la paix s''achève : inutile de lever une armée ; dans son propre bourg, on donne ses ordres. S''obstiner serait humiliant.'
+    Jugement = 'Ce qui est mesquin se retire, ce qui est grand arrive. Période heureuse, où les efforts aboutissent et où les relations circulent.',
+    CommentDecision = 'La terre, légère, est en haut ; le ciel, pesant, est en bas : chacun se dirige vers l''autre et ils se rencontrent. Cette communication entre haut et bas, dedans et dehors, fait que les projets avancent d''eux-mêmes. Le consultant traverse un moment d''harmonie : qu''il en profite pour construire, en sachant que toute paix réclame un entretien.',
+    Image = 'La terre et le ciel mêlent leurs souffles. À ce moment favorable, celui qui dirige organise et règle le cours des choses, adapte les activités aux saisons et apporte à chacun le soutien dont il a besoin.',
+    T1_9 = 'On tire une herbe et toute la touffe suit, tant les racines sont mêlées. Des personnes de même inclination sont prêtes à s''engager avec vous : mettez-vous en route ensemble, c''est le moment.',
+    T2_9 = 'Accepter les gens frustes, franchir la rivière à gué, ne pas oublier ceux qui sont loin, ne pas favoriser ses proches. La prospérité exige une grande tolérance et un esprit d''équité ; c''est ainsi qu''on garde le juste milieu.',
+    T3_9 = 'Toute plaine finit par une pente, tout départ appelle un retour. Le déclin viendra : rester ferme et sans illusion au milieu du bien-être préserve de l''erreur, et l''on peut encore jouir de ce qui est là.',
+    T4_6 = 'On descend en voletant, sans faire valoir sa fortune, aux côtés de ses voisins. Les gens haut placés s''unissent à ceux d''en bas par conviction, sans qu''il faille les y pousser : la confiance règne.',
+    T5_6 = 'Le souverain marie sa fille à un homme de moindre rang. Celui qui détient l''autorité la met humblement au service d''une union juste ; cela attire bénédictions et grande chance.',
+    T6_6 = 'Le rempart s''écroule dans le fossé. La période faste touche à sa fin ; ne cherchez pas à la prolonger par la force, bornez-vous à tenir votre entourage proche. S''obstiner ne mènerait qu''à l''humiliation.'
 WHERE num = 11;
 
 -- 12 : traits, du bas vers le haut, 6 6 6 9 9 9
 UPDATE HEXAGRAMMES SET
     ordre = 'Rien ne demeure à jamais dans l''harmonie. La Stagnation suit la Paix, comme le reflux suit le flux.',
     Connexion = 'Le ciel s''élève et la terre s''enfonce : chacun s''éloigne de l''autre et rien ne passe entre eux. La Stagnation est la Paix renversée ; entre les deux se lit le cycle des temps favorables et contraires.',
-    Jugement = 'Les gens de rien font obstacle. La fermeté de l''homme noble n''est pas favorisée ; le grand s''en va, le petit arrive.',
-    CommentDecision = 'Le ciel et la terre ne s''unissent pas, et les êtres ne se développent pas ; le haut et le bas ne communiquent pas, et le monde perd son ordre. L''ombre est au-dedans, la lumière au-dehors ; la faiblesse est à l''intérieur, la dureté à l''extérieur. La voie de l''homme vulgaire grandit, celle de l''homme noble décline.',
-    Image = 'Le ciel et la terre ne s''unissent pas. L''homme noble se replie sur sa valeur intérieure pour échapper aux difficultés ; il ne se laisse pas honorer par des récompenses.',
-    T1_6 = 'On arrache un roseau, et la touffe vient avec. La fermeté est heureuse : en des temps contraires, on se retire ensemble plutôt que de céder.',
-    T2_6 = 'On supporte et l''on endure. Pour l''homme vulgaire, la docilité est un bonheur ; le grand homme, lui, traverse la stagnation sans s''y compromettre.',
-    T3_6 = 'On porte la honte en soi. Ceux qui se sont élevés par des moyens indignes commencent à en ressentir la gêne.',
-    T4_9 = 'Celui qui agit selon l''ordre du ciel reste sans faute. Ses compagnons partagent sa bénédiction : le temps commence à tourner.',
-    T5_9 = 'La stagnation cède. Pour le grand homme, bonheur ; mais il se répète : « Et si cela périssait ? » et il s''attache comme à un mûrier aux racines profondes.',
-    T6_9 = 'La stagnation prend fin. D''abord l''obstacle, ensuite la joie : un état contraire ne dure pas, encore faut-il agir pour y mettre un terme.'
+    Jugement = 'Le désaccord règne, et des gens sans valeur occupent le terrain. L''homme de bien n''a pas avantage à insister : ce qui est grand s''éloigne, ce qui est petit arrive.',
+    CommentDecision = 'Le ciel s''écarte vers le haut, la terre s''enfonce vers le bas : ils ne se rencontrent plus. Les échanges se bloquent, la confiance se perd, et ce sont les moins scrupuleux qui prospèrent. Le consultant ne doit pas s''épuiser à vouloir redresser seul la situation : il doit préserver ses principes et attendre que le temps tourne.',
+    Image = 'Le ciel et la terre ne communiquent plus. En pareil moment, on se replie sur sa valeur propre pour traverser la période sans se compromettre, et l''on refuse les honneurs et les avantages offerts par un système qui ne le mérite pas.',
+    T1_6 = 'Arracher une herbe, la touffe vient aussi. Vous n''êtes pas seul à vouloir vous retirer : en vous écartant ensemble plutôt que de pactiser, vous restez fidèles à vous-mêmes, et cela s''avère heureux.',
+    T2_6 = 'Supporter, endurer. Les petits profitent de la soumission aux puissants du moment ; l''homme de caractère, lui, accepte l''épreuve sans s''y mêler, et c''est par là qu''il traversera.',
+    T3_6 = 'Porter en soi une honte. Ceux qui ont obtenu leur place par des moyens indignes commencent à sentir qu''ils ne la méritent pas ; c''est le premier signe du retournement.',
+    T4_9 = 'Agir au nom d''un ordre supérieur. Celui qui intervient par devoir et non par ambition ne se rend coupable de rien, et ceux qui le suivent partagent sa réussite : les choses commencent à bouger.',
+    T5_9 = 'Le blocage recule. La personne capable peut agir, mais elle se répète sans cesse que tout pourrait encore s''effondrer, et elle consolide chaque gain comme on amarre à un buisson aux racines profondes.',
+    T6_9 = 'Le blocage est renversé. Après la période fermée vient la libération ; mais elle ne tombe pas du ciel : c''est un effort décidé qui met fin à la stagnation.'
 WHERE num = 12;
 
 -- 13 : traits, du bas vers le haut, 9 6 9 9 9 9
 UPDATE HEXAGRAMMES SET
     ordre = 'Les êtres ne peuvent demeurer indéfiniment séparés. Après la Stagnation vient la Communauté avec les hommes, qui les réunit de nouveau.',
     Connexion = 'Le feu monte vers le ciel : deux natures qui vont dans le même sens. Un seul trait souple, au centre du trigramme inférieur, rassemble autour de lui les cinq traits fermes. La figure renversée est le Grand Avoir : la communauté prépare la possession commune.',
-    Jugement = 'Communauté avec les hommes en pleine campagne : succès. Il est favorable de traverser la grande eau ; la fermeté de l''homme noble est bénéfique.',
-    CommentDecision = 'Le souple a trouvé sa place au centre et répond au Créateur : c''est cela, la communauté. Elle se fait « en pleine campagne », c''est-à-dire ouvertement, et non dans l''ombre d''un parti. La clarté au-dedans et la force au-dehors permettent d''entreprendre de grandes choses ; seul l''homme noble sait comprendre la volonté de tous.',
-    Image = 'Le ciel et le feu. L''homme noble distingue les familles et discerne les choses ; l''union véritable respecte les différences.',
-    T1_9 = 'Communauté avec les hommes à la porte. Avant toute intrigue, on se rassemble ouvertement, au seuil de la maison : aucune faute.',
-    T2_6 = 'Communauté avec les hommes dans le clan. Se limiter aux siens par intérêt mène à l''humiliation.',
-    T3_9 = 'On cache des armes dans les fourrés et l''on monte sur la haute colline. La méfiance empêche de se lever ; trois ans passent sans que rien se fasse.',
-    T4_9 = 'On monte sur le mur mais on ne peut attaquer. Reconnaître à temps l''impasse et renoncer au combat : bonheur.',
-    T5_9 = 'Les hommes unis pleurent et gémissent d''abord, puis ils rient. Après de grandes luttes, ceux qui se cherchaient se rencontrent.',
-    T6_9 = 'Communauté avec les hommes dans la prairie, loin de la ville. L''union n''est pas encore celle de tous, mais on ne regrette rien.'
+    Jugement = 'Se réunir avec les autres, au grand jour et sans exclusive : cela réussit. On peut alors tenter une grande traversée, pourvu que la droiture du plus sage guide l''ensemble.',
+    CommentDecision = 'Un trait souple occupe le centre du trigramme du feu et répond au trait ferme central du ciel : l''ouverture intérieure rejoint la force extérieure. La vraie communauté ne se forme pas en coulisses mais sur un terrain ouvert, autour de buts que tous peuvent partager. Le consultant y trouvera un appui s''il sert un intérêt commun plutôt que celui d''un groupe.',
+    Image = 'Le feu monte vers le ciel, et leur nature commune les rapproche. Pour unir les gens, on ne les confond pas : on reconnaît les groupes, on distingue les choses, et l''on donne à chacun sa place dans l''ensemble.',
+    T1_9 = 'S''associer devant la porte, au vu de tous. Au début d''une collaboration, il n''y a encore ni secrets ni intérêts particuliers : l''union est franche et sans reproche.',
+    T2_6 = 'S''associer au sein de son propre clan. Une communauté limitée aux siens, fondée sur l''intérêt familial ou le parti, s''enferme et finira par vous faire honte.',
+    T3_9 = 'Cacher des armes dans les broussailles et guetter du haut d''une colline. La méfiance ronge l''union : on se prépare à un combat qu''on n''ose pas livrer, et des années passent sans rien produire.',
+    T4_9 = 'Escalader le mur de l''adversaire sans réussir à l''attaquer. Se rendre compte à temps que l''on n''a pas de raison de combattre et revenir à la conciliation est une chance.',
+    T5_9 = 'D''abord les pleurs et les cris, puis le rire. Deux êtres faits pour s''entendre sont séparés par des obstacles ; il leur faut de grandes luttes, mais ils finissent par se retrouver.',
+    T6_9 = 'Une union au bord des champs, loin de la ville. La communauté reste partielle et l''on n''en est pas le cœur, mais on ne regrette pas de s''y être engagé.'
 WHERE num = 13;
 
 -- 14 : traits, du bas vers le haut, 9 9 9 9 6 9
 UPDATE HEXAGRAMMES SET
     ordre = 'Celui qui sait vivre en communauté avec les hommes voit les biens venir à lui. Le Grand Avoir suit la Communauté avec les hommes.',
     Connexion = 'Le feu brille en haut du ciel et éclaire toutes choses. Le souverain, un trait souple à la cinquième place, possède tout parce que les forts lui répondent. Renversée, la figure redevient la Communauté avec les hommes ; avec l''Humilité qui la suit, elle rappelle que l''abondance demande de la modestie.',
-    Jugement = 'Le Grand Avoir : succès suprême.',
-    CommentDecision = 'Le souple a pris la place d''honneur, au grand centre, et le haut comme le bas lui répondent. Sa nature est ferme et claire, son action conforme au ciel et menée au moment voulu. C''est pourquoi il possède sans s''épuiser.',
-    Image = 'Le feu au-dessus du ciel. L''homme noble réprime le mal et favorise le bien ; il obéit ainsi à la volonté bienveillante du ciel.',
-    T1_9 = 'Pas de relation avec ce qui nuit : aucune faute. On ne connaît pas encore les tentations de la richesse ; garder la conscience des difficultés préserve.',
-    T2_9 = 'Un grand chariot pour charger. On a un but, et l''on peut avancer : la richesse est bien employée quand elle sert une entreprise.',
-    T3_9 = 'Le prince l''offre au Fils du Ciel. L''homme médiocre en serait incapable : la richesse n''est pas faite pour soi seul.',
-    T4_9 = 'On fait une différence entre soi et son voisin. Ne pas rivaliser avec les grands de son temps évite la faute.',
-    T5_6 = 'La sincérité de celui qui possède se communique aux autres et le rend digne de respect. Bonheur, à condition de garder la dignité.',
-    T6_9 = 'Le ciel le bénit lui-même. Bonheur : rien qui ne soit favorable. Celui qui possède sans s''en prévaloir reçoit l''aide d''en haut.'
+    Jugement = 'Posséder en grand : réussite de haut rang. Les ressources, les talents ou les appuis sont là ; la question est ce qu''on en fera.',
+    CommentDecision = 'Un trait souple occupe la place d''honneur et tous les traits pleins s''ordonnent autour de lui : la personne au centre n''impose pas, elle rassemble par sa modestie. La force intérieure et la clarté extérieure s''accordent avec le temps. Pour le consultant, l''abondance est acquise, mais elle ne durera que si elle est gouvernée avec douceur et employée au bien.',
+    Image = 'Le soleil brille au-dessus du ciel et éclaire tout. Cette lumière oblige : celui qui possède beaucoup doit freiner ce qui est nuisible et encourager ce qui est bon, en se conformant à un ordre qui le dépasse.',
+    T1_9 = 'Ne pas fréquenter ce qui nuit. L''abondance n''a pas encore attiré d''ennuis ; en gardant à l''esprit les difficultés possibles, vous préservez cette innocence et échappez au blâme.',
+    T2_9 = 'Un grand chariot prêt à être chargé. Vos ressources sont mobilisables et peuvent être transportées vers un but : avoir un objectif précis les rend utiles.',
+    T3_9 = 'Le seigneur offre ses biens au souverain. La richesse ne devient noble que si elle sert un bien commun ; l''homme mesquin, qui la garde pour lui, n''est pas capable de ce geste.',
+    T4_9 = 'Ne pas rivaliser de faste avec ses voisins. Placé près des puissants, gardez-vous d''étaler vos moyens ; cette retenue vous évite jalousies et reproches.',
+    T5_6 = 'Une sincérité qui lie et impose le respect. La bienveillance attire les gens, mais elle doit être tempérée par de la dignité, faute de quoi on en abuserait : ainsi la chance se maintient.',
+    T6_9 = 'Le ciel lui-même prête son secours. Celui qui possède beaucoup tout en restant modeste et en honorant les gens de valeur reçoit une aide d''en haut : tout lui est favorable.'
 WHERE num = 14;
 
 -- 15 : traits, du bas vers le haut, 6 6 9 6 6 6
 UPDATE HEXAGRAMMES SET
     ordre = 'Celui qui possède beaucoup ne doit pas se gonfler de sa richesse. L''Humilité suit le Grand Avoir.',
     Connexion = 'La montagne est cachée sous la terre : ce qui est élevé se met en dessous. Un seul trait ferme, le dernier du trigramme inférieur, tient les cinq autres sans se montrer. Renversée, la figure devient l''Enthousiasme : la modestie rend possible l''élan joyeux de ceux qui suivent.',
-    Jugement = 'L''Humilité réussit. L''homme noble mène les choses à leur terme.',
-    CommentDecision = 'La voie du ciel est de descendre pour répandre la clarté ; celle de la terre, d''être basse et de monter. Le ciel diminue ce qui est plein et augmente ce qui est modeste ; la terre transforme le plein et abreuve l''humble ; les hommes haïssent l''orgueilleux et aiment le modeste. L''humilité honorée brille davantage ; abaissée, elle reste inviolable.',
-    Image = 'Au milieu de la terre, une montagne. L''homme noble diminue ce qui est trop et augmente ce qui est trop peu ; il pèse les choses et les rend égales.',
-    T1_6 = 'L''homme noble modeste et humble traverse la grande eau : bonheur. Celui qui ne demande rien accomplit aisément les plus grandes tâches.',
-    T2_6 = 'L''humilité qui se manifeste. Elle s''exprime au-dehors parce qu''elle est vraie au-dedans ; la fermeté est heureuse.',
-    T3_9 = 'L''homme noble humble et méritant mène les choses à leur terme. Il a travaillé, on le reconnaît, et il ne s''en attribue rien : bonheur.',
-    T4_6 = 'Rien qui ne soit favorable à l''humilité en mouvement. Même au-dessus des autres, on agit avec mesure et l''on met en avant ceux qui le méritent.',
-    T5_6 = 'On n''est pas riche, mais on a ses voisins avec soi. Il est favorable d''attaquer avec vigueur ce qui résiste : l''humilité n''est pas la mollesse.',
-    T6_6 = 'L''humilité qui se manifeste au-dehors. Il est favorable de mettre l''armée en marche, mais seulement pour remettre de l''ordre dans sa propre ville et en soi.'
+    Jugement = 'La modestie réussit. Celui qui sait s''effacer peut conduire ses entreprises jusqu''à leur terme, là où l''orgueilleux s''arrête en chemin.',
+    CommentDecision = 'Dans l''ordre du monde, ce qui est trop haut est abaissé et ce qui est bas est relevé : les vallées se comblent, les cimes s''érodent, et les gens se détournent de l''arrogant pour préférer l''homme simple. Le trait ferme, seul au sommet du trigramme inférieur, sert au lieu de dominer. Le consultant gagnera l''adhésion en donnant plus qu''il ne prend, et sa réserve même le rendra respecté.',
+    Image = 'Une montagne cachée dans la terre. On rétablit l''équilibre en retirant là où il y a trop et en ajoutant là où il manque, pour répartir les choses avec justice.',
+    T1_6 = 'Humble jusque dans sa modestie. Une personne qui ne réclame rien peut aborder les entreprises les plus difficiles sans susciter de résistance : la traversée est heureuse.',
+    T2_6 = 'Une modestie qui se voit. Elle paraît au-dehors parce qu''elle est vraie au-dedans ; persévérer dans cette attitude est heureux.',
+    T3_9 = 'Le mérite allié à la modestie. Vous avez accompli quelque chose d''important ; si vous ne vous en prévalez pas, les gens vous suivront et l''œuvre sera menée à son terme.',
+    T4_6 = 'Une modestie qui agit. Placé entre un supérieur et des subordonnés capables, déployez votre retenue dans les actes, en mettant les autres en valeur : rien ne vous sera défavorable.',
+    T5_6 = 'Sans être riche, on a ses voisins avec soi. La modestie n''exclut pas la fermeté : si quelqu''un s''oppose de mauvaise foi, il est légitime d''agir avec énergie.',
+    T6_6 = 'Une modestie qui se fait connaître. Pour la rendre effective, commencez par mettre de l''ordre chez vous et en vous-même : c''est le seul terrain où une action vigoureuse est justifiée.'
 WHERE num = 15;
 
 -- 16 : traits, du bas vers le haut, 6 6 6 9 6 6
 UPDATE HEXAGRAMMES SET
     ordre = 'Celui qui possède beaucoup et reste modeste suscite la joie autour de lui. L''Enthousiasme suit l''Humilité.',
     Connexion = 'Le tonnerre sort de la terre et la réveille. Un seul trait ferme, à la quatrième place, est suivi par tous les autres : c''est le ministre qui entraîne le peuple. Renversée, la figure devient l''Humilité ; avec la Suite qui vient après, elle montre comment l''élan rallie les hommes.',
-    Jugement = 'L''Enthousiasme. Il est favorable d''installer des aides et de mettre l''armée en marche.',
-    CommentDecision = 'Le trait ferme trouve un écho en tous, et sa volonté se réalise ; le mouvement va dans le sens du dévouement. Le ciel et la terre se meuvent selon ce même accord : le soleil et la lune ne s''écartent pas de leur cours, les saisons ne se trompent pas. Le sage agit ainsi, et les peines sont légères au peuple qui le suit.',
-    Image = 'Le tonnerre sort de la terre en grondant. Les rois anciens composaient des musiques pour honorer les mérites et les offraient solennellement au Seigneur d''en haut et aux ancêtres.',
-    T1_6 = 'L''enthousiasme qui s''exprime bruyamment. Se vanter de la faveur des puissants est funeste.',
-    T2_6 = 'Ferme comme un roc. On ne se laisse pas emporter par l''ivresse générale ; on voit les germes des choses et l''on n''attend pas la fin du jour pour agir. La fermeté est heureuse.',
-    T3_6 = 'L''enthousiasme qui lève les yeux vers le haut et attend. L''hésitation engendre le repentir ; qui tarde a sujet de regretter.',
-    T4_9 = 'La source de l''enthousiasme. On obtient de grandes choses ; ne pas douter, et les amis se rassemblent autour de soi comme les cheveux dans une agrafe.',
-    T5_6 = 'Malade de façon chronique, on ne meurt pas. Une pression constante empêche l''enthousiasme de se perdre et préserve la vie.',
-    T6_6 = 'L''enthousiasme aveuglé. Mais si, après l''accomplissement, on change encore, aucune faute : il n''est jamais trop tard pour se reprendre.'
+    Jugement = 'L''élan joyeux soulève les foules. Le moment est bon pour s''entourer d''aides et pour mettre en mouvement une action collective.',
+    CommentDecision = 'Un seul trait ferme, à la quatrième place, suscite l''écho de tous les traits souples : le mouvement s''accorde à l''adhésion, comme les astres et les saisons qui ne se trompent jamais de rythme. Pour le consultant, un projet réussit s''il rejoint ce que les gens désirent déjà ; alors l''effort paraît léger à ceux qui y participent.',
+    Image = 'Le tonnerre jaillit de la terre et tout s''éveille. La musique est l''image de cet enthousiasme : elle unit les cœurs, célèbre ce qui mérite de l''être et relie le présent à ceux qui nous ont précédés.',
+    T1_6 = 'Un enthousiasme qui se claironne. Vous vanter de vos appuis ou de vos relations vous attirera des ennuis ; la joie étalée sans fondement est de mauvais augure.',
+    T2_6 = 'Solide comme une pierre. Vous ne vous laissez pas entraîner par l''exaltation ambiante ; vous voyez les premiers signes et vous agissez sans attendre la fin du jour. Cette constance est heureuse.',
+    T3_6 = 'Un enthousiasme qui regarde vers le haut en attendant le signal. Compter sur un protecteur au lieu d''agir soi-même fait naître des regrets ; ne tardez pas davantage.',
+    T4_9 = 'La source de l''enthousiasme. C''est de vous que part l''élan ; vous obtiendrez beaucoup si vous ne doutez pas, et les amis se rassembleront autour de vous comme une épingle retient les cheveux.',
+    T5_6 = 'Une maladie persistante qui ne tue pas. Une pression continuelle vous empêche de vous griser ; désagréable, elle vous garde pourtant en vie et lucide.',
+    T6_6 = 'Un enthousiasme qui s''aveugle. Vous vous êtes laissé griser ; mais il est encore temps de revenir à la lucidité une fois l''affaire conclue, et ce changement vous épargne le reproche.'
 WHERE num = 16;
 
 -- 17 : traits, du bas vers le haut, 9 6 6 9 9 6
