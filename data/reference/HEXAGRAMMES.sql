@@ -342,120 +342,120 @@ WHERE num = 16;
 UPDATE HEXAGRAMMES SET
     ordre = 'Là où règne un enthousiasme sincère, les hommes suivent volontiers. La Suite vient donc après l''Enthousiasme.',
     Connexion = 'Le tonnerre s''est retiré au milieu du lac : le fort se place sous le faible et gagne ainsi son adhésion. La Suite a pour figure renversée la Réparation de ce qui est gâté ; l''une accueille ce qui vient, l''autre redresse ce qui s''est corrompu.',
-    Jugement = 'La Suite a un succès suprême. La fermeté est favorable : aucune faute.',
-    CommentDecision = 'Le ferme vient se placer sous le souple ; le mouvement en bas, la joie en haut : c''est suivre. Mais pour qu''on suive sans faute, il faut être soi-même capable de suivre le temps ; le monde entier se règle alors sur la saison. Grande est la portée d''une conduite qui s''accorde au moment.',
-    Image = 'Le tonnerre au milieu du lac. À la tombée du jour, l''homme noble rentre chez lui pour se reposer ; il sait suivre le rythme des heures.',
-    T1_9 = 'La règle change. La fermeté porte bonheur ; sortir de sa porte et fréquenter d''autres personnes donne des œuvres durables. On ne s''enferme pas dans ses opinions.',
-    T2_6 = 'Si l''on s''attache au petit garçon, on perd l''homme fort. Choisir une compagnie médiocre fait manquer la bonne.',
-    T3_6 = 'Si l''on s''attache à l''homme fort, on perd le petit garçon. En suivant, on trouve ce que l''on cherche ; la fermeté est favorable, car on a laissé derrière soi ce qui est superficiel.',
-    T4_9 = 'La suite apporte des succès, mais la persévérance dans ce sens serait funeste. Qui se fait suivre pour son propre avantage s''égare ; la sincérité sur la voie éclaire et garde de la faute.',
-    T5_9 = 'La sincérité envers le bien : bonheur. Le souverain qui suit de tout cœur ce qui est excellent trouve sa voie.',
-    T6_6 = 'On est enchaîné et lié ; on s''attache encore davantage. Le roi le présente à la Montagne de l''ouest. Le sage retiré est rappelé et suivi jusqu''au bout.'
+    Jugement = 'Savoir suivre apporte une belle réussite, à condition que l''on suive ce qui est juste et avec constance ; alors rien à se reprocher.',
+    CommentDecision = 'Le trait ferme vient se mettre sous les traits souples : le fort s''abaisse devant le faible, l''action sert la joie. Qui veut être suivi doit d''abord savoir lui-même se plier aux exigences du moment. Pour le consultant, le temps n''est pas à imposer sa ligne, mais à s''ajuster aux circonstances et aux personnes, sans renoncer à la droiture.',
+    Image = 'Le tonnerre s''est enfoui au fond du lac, comme l''énergie qui se retire en hiver. Quand le jour décline, on rentre et l''on se repose : suivre le rythme des choses, c''est aussi savoir s''arrêter à l''heure.',
+    T1_9 = 'La règle a changé. Acceptez de réviser votre point de vue et sortez de votre cercle habituel : en vous ouvrant à des personnes différentes, vous réaliserez quelque chose de solide.',
+    T2_6 = 'Tenir au petit garçon et lâcher l''homme fait. En vous attachant à des relations faciles et sans envergure, vous perdez le contact avec ce qui pourrait vraiment vous faire grandir.',
+    T3_6 = 'Tenir à l''homme fait et lâcher le petit garçon. En choisissant la compagnie exigeante, vous laissez derrière vous des liens commodes ; ce renoncement vous donne ce que vous cherchez, si vous le tenez avec fermeté.',
+    T4_9 = 'Être suivi pour en tirer profit. Des gens se rallient à vous, mais si vous utilisez cet appui pour votre avantage, cela tournera mal ; restez loyal et transparent, et vous ne commettrez pas d''erreur.',
+    T5_9 = 'Se fier à ce qui est excellent. Celui qui adopte sincèrement le bon parti et s''y tient avec confiance trouve une issue heureuse.',
+    T6_6 = 'On le retient et on s''attache à lui davantage encore. Un sage qui voulait se retirer est rappelé par ceux qui ont besoin de lui ; son lien avec eux devient un honneur, comme une offrande portée sur la montagne sacrée.'
 WHERE num = 17;
 
 -- 18 : traits, du bas vers le haut, 6 9 9 6 6 9
 UPDATE HEXAGRAMMES SET
     ordre = 'Celui qui suit les autres pour le plaisir finit par laisser les choses se gâter. D''où la Réparation de ce qui est gâté, après la Suite.',
     Connexion = 'Le vent souffle au pied de la montagne et y reste enfermé : l''air stagne et les choses pourrissent. La figure est la Suite renversée ; elle montre qu''après l''abandon à la joie vient le temps de redresser, avec l''Approche qui suit.',
-    Jugement = 'La réparation de ce qui est gâté a un succès suprême. Il est favorable de traverser la grande eau. Trois jours avant le commencement, trois jours après le commencement.',
-    CommentDecision = 'Le ferme est en haut, le souple en bas ; la douceur en dessous, l''immobilité au-dessus : ainsi les choses se gâtent. Mais le gâté porte en lui un recommencement : ce qui finit annonce ce qui commence, telle est la marche du ciel. Il faut réfléchir avant d''agir et veiller ensuite à ce que le mal ne revienne pas.',
-    Image = 'Au pied de la montagne souffle le vent. L''homme noble secoue le peuple et fortifie son esprit ; il renouvelle ce qui s''est engourdi.',
-    T1_6 = 'Réparer ce qu''a gâté le père. Si le fils est capable, le défunt père reste sans blâme. Le danger existe, mais la fin est heureuse.',
-    T2_9 = 'Réparer ce qu''a gâté la mère. Il ne faut pas être trop rigide : ce qui s''est gâté par faiblesse se répare avec ménagement.',
-    T3_9 = 'Réparer ce qu''a gâté le père. Un peu de regret, mais pas de grande faute : l''énergie excessive vaut mieux que l''inaction.',
-    T4_6 = 'Tolérer ce qu''a gâté le père. Laisser aller les choses, c''est voir venir l''humiliation.',
-    T5_6 = 'Réparer ce qu''a gâté le père. On reçoit des louanges : on a su s''entourer d''aides capables.',
-    T6_9 = 'Il ne sert ni roi ni prince ; il se propose des buts plus élevés. Se tenir à l''écart des affaires n''est pas une fuite quand on travaille à une œuvre qui les dépasse.'
+    Jugement = 'Remettre en état ce qui a été laissé se corrompre : grande réussite possible, et même une entreprise hardie. Prenez le temps de comprendre avant d''agir, trois jours avant le changement, et veillez trois jours après pour qu''il tienne.',
+    CommentDecision = 'En haut, la montagne immobile ; en bas, le vent qui s''affaiblit : l''inertie d''en haut et la mollesse d''en bas ont laissé pourrir la situation. Mais toute décomposition appelle une remise en ordre. Le consultant doit chercher la cause véritable du mal, souvent héritée du passé, puis agir avec décision et surveiller la suite pour que la négligence ne revienne pas.',
+    Image = 'Le vent tourne au pied de la montagne et secoue tout ce qui y stagnait. Pour assainir une situation, il faut remuer les gens, réveiller leur énergie, et d''abord nourrir sa propre force morale.',
+    T1_6 = 'Redresser ce que le père a laissé se gâter. Quand un héritier reprend les choses en main, l''ancien échappe au blâme ; la tâche comporte des risques, mais elle aboutit bien.',
+    T2_9 = 'Redresser ce que la mère a laissé se gâter. Les fautes viennent ici de la faiblesse plus que de la malice : corrigez avec tact, sans brutalité ni raideur excessive.',
+    T3_9 = 'Redresser avec trop de vigueur ce que le père a gâté. On commet quelques maladresses et l''on en éprouve un léger regret, mais l''énergie vaut mieux ici que la mollesse : pas de faute grave.',
+    T4_6 = 'Tolérer ce que le père a laissé se gâter. Fermer les yeux par indulgence permet au mal de gagner ; en continuant ainsi, vous vous exposeriez à la honte.',
+    T5_6 = 'Redresser ce que le père a gâté, et en recevoir des éloges. La remise en ordre est menée avec l''aide de personnes compétentes ; elle vous vaut reconnaissance et respect.',
+    T6_9 = 'Ne plus servir les princes, se consacrer à des fins plus hautes. Il n''est pas obligatoire de se mêler de toutes les réparations du monde ; se retirer pour cultiver ses valeurs est légitime quand on a fait sa part.'
 WHERE num = 18;
 
 -- 19 : traits, du bas vers le haut, 9 9 6 6 6 6
 UPDATE HEXAGRAMMES SET
     ordre = 'Quand ce qui était gâté a été réparé, on peut grandir. L''Approche, qui est croissance et venue vers ce qui est proche, suit la Réparation.',
     Connexion = 'Deux traits fermes montent par le bas vers quatre traits souples : la lumière s''approche. La figure renversée est la Contemplation ; l''une est le supérieur qui s''approche des inférieurs, l''autre les inférieurs qui lèvent les yeux vers lui. L''une donne, l''autre regarde.',
-    Jugement = 'L''Approche a un succès suprême ; la fermeté est favorable. Au huitième mois, il y aura du malheur.',
-    CommentDecision = 'Le ferme pénètre et grandit peu à peu ; joyeux et docile, il a le centre et une réponse. C''est la voie du ciel : un grand succès par la droiture. Mais le printemps ne dure pas : quand le huitième mois viendra, la lumière déclinera, et il faut le savoir d''avance.',
-    Image = 'Au-dessus du lac, il y a la terre. L''homme noble est inépuisable dans son intention d''enseigner et sans limites dans sa manière de protéger et de soutenir le peuple.',
-    T1_9 = 'L''approche commune. Avancer avec d''autres dans la même bonne disposition porte bonheur ; la fermeté est heureuse.',
-    T2_9 = 'L''approche commune : bonheur, tout est favorable. On n''a pas à craindre l''avenir, car la force est au centre.',
-    T3_6 = 'L''approche complaisante. Rien n''est favorable ; mais si l''on s''en afflige et que l''on corrige sa légèreté, il n''y a pas de faute.',
-    T4_6 = 'L''approche accomplie. Celui qui, d''en haut, vient à la rencontre d''un homme capable sans souci de son rang reste sans faute.',
-    T5_6 = 'L''approche sage. Le souverain qui sait choisir ses aides et leur laisser agir se conduit comme il convient à un grand prince : bonheur.',
-    T6_6 = 'L''approche généreuse. Le sage revenu du monde se consacre encore à ceux qui viennent après lui : bonheur, aucune faute.'
+    Jugement = 'L''approche promet une grande réussite si l''on reste ferme. Mais il faut prévoir que la faveur du moment a une durée : au huitième mois, le vent tourne.',
+    CommentDecision = 'Deux traits pleins montent par le bas vers les traits souples : la force gagne du terrain, avec l''accord de ceux qu''elle approche. Cette croissance est joyeuse et docile, conforme au cours des choses. Le consultant se trouve dans une période ascendante ; il doit l''exploiter tout en préparant le moment où la tendance s''inversera, car aucune saison n''est éternelle.',
+    Image = 'La terre s''avance au-dessus du lac et le borde. Celui qui a la charge des autres se penche vers eux sans se lasser : il enseigne, il protège, et sa sollicitude n''a pas de limite.',
+    T1_9 = 'Approcher ensemble. Vous n''êtes pas seul à monter ; avancer en accord avec d''autres, tout en gardant la ligne juste, est heureux.',
+    T2_9 = 'Approcher ensemble, avec l''appui d''en haut. Le mouvement est soutenu : tout est favorable, et il n''y a pas à s''inquiéter de l''avenir.',
+    T3_6 = 'Une approche facile et doucereuse. Obtenir par la complaisance ne mène à rien de bon ; si vous vous en rendez compte et changez d''attitude, vous n''aurez rien à vous reprocher.',
+    T4_6 = 'Une approche complète. Celui qui est placé haut va lui-même à la rencontre des personnes de talent, sans considération de rang ; c''est une conduite irréprochable.',
+    T5_6 = 'Une approche avisée. Un dirigeant qui sait s''entourer des bonnes personnes et leur laisse la liberté d''agir se conduit comme il sied à un grand chef : réussite.',
+    T6_6 = 'Une approche généreuse. Celui qui pourrait se tenir à l''écart revient au contraire offrir son expérience à ceux qui en ont besoin ; cette générosité est heureuse et sans reproche.'
 WHERE num = 19;
 
 -- 20 : traits, du bas vers le haut, 6 6 6 6 9 9
 UPDATE HEXAGRAMMES SET
     ordre = 'Ce qui est grand devient visible de loin et se propose à l''attention. La Contemplation suit donc l''Approche.',
     Connexion = 'Le vent passe au-dessus de la terre et touche toute chose. Deux traits fermes en haut sont vus par les quatre traits souples d''en bas, comme une tour que l''on regarde de la plaine. La figure renversée est l''Approche.',
-    Jugement = 'La Contemplation. L''ablution a été faite, mais pas encore l''offrande. Pleins de confiance, ils lèvent les yeux vers lui.',
-    CommentDecision = 'Le grand exemple est en haut, docile et pénétrant, au centre et à sa juste place, et il se donne à voir au monde. Ceux d''en bas le contemplent et sont transformés. Qui contemple la voie divine du ciel voit les saisons ne jamais se tromper ; le sage s''en inspire pour enseigner, et tous se soumettent.',
-    Image = 'Le vent passe sur la terre. Les rois anciens visitaient les régions, observaient le peuple et donnaient l''enseignement.',
-    T1_6 = 'La contemplation de l''enfant. Pour l''homme ordinaire, ce n''est pas une faute ; pour l''homme noble, c''est une humiliation de ne pas voir plus loin.',
-    T2_6 = 'Contempler par la fente de la porte. Cela convient à la femme retirée dans la maison ; pour qui doit agir dans le monde, c''est une vue trop étroite.',
-    T3_6 = 'La contemplation de sa propre vie décide de l''avance ou du recul. Se regarder soi-même avant d''agir garde de l''erreur.',
-    T4_6 = 'La contemplation de la lumière du royaume. Il est favorable d''être l''hôte d''un roi et de servir un État dont on a reconnu la valeur.',
-    T5_9 = 'La contemplation de sa propre vie. L''homme noble qui juge ses actes par leurs effets sur les autres reste sans faute.',
-    T6_9 = 'La contemplation de la vie d''autrui. Affranchi de soi, l''homme noble regarde les lois de la vie : aucune faute.'
+    Jugement = 'Regarder et se laisser regarder. Comme l''officiant qui s''est purifié et n''a pas encore présenté l''offrande, on se tient dans un recueillement qui inspire confiance : ceux qui observent lèvent les yeux avec respect.',
+    CommentDecision = 'Deux traits pleins dominent quatre traits souples : celui qui est en haut est vu de tous, et son exemple enseigne davantage que ses ordres. La figure concerne aussi l''observation attentive des lois du monde. Le consultant gagnera en influence par sa tenue et sa sincérité plutôt que par l''action ; qu''il observe d''abord et s''exprime ensuite.',
+    Image = 'Le vent passe sur la terre et touche chaque herbe. De même, le responsable va voir les gens là où ils vivent, les observe, et adapte ses conseils à ce qu''il a constaté.',
+    T1_6 = 'Regarder comme un enfant. Une vision naïve, sans recul, est excusable chez qui n''a pas de responsabilité ; pour une personne qui doit décider, elle serait une faiblesse.',
+    T2_6 = 'Regarder par l''entrebâillement de la porte. Ne voir que par la fente de son propre intérêt limite le jugement ; cela peut suffire dans une vie retirée, pas dans une vie active.',
+    T3_6 = 'Se regarder vivre pour choisir d''avancer ou de reculer. Le moment est à l''examen de soi : jugez vos actes à leurs effets et décidez en conséquence.',
+    T4_6 = 'Contempler la splendeur d''un royaume. Vous avez reconnu un lieu ou une personne qui mérite qu''on la serve ; il est favorable de s''y engager comme un hôte honoré.',
+    T5_9 = 'Se regarder vivre. Celui qui est placé en vue doit sans cesse vérifier ce que son comportement produit sur les autres ; cet examen le garde de l''erreur.',
+    T6_9 = 'Regarder sa vie avec détachement. Libéré de l''ambition personnelle, on observe sa propre existence comme on observerait celle d''un autre : aucune faute.'
 WHERE num = 20;
 
 -- 21 : traits, du bas vers le haut, 9 6 6 9 6 9
 UPDATE HEXAGRAMMES SET
     ordre = 'Ce qui attire les regards crée des liens ; mais des liens faussés réclament qu''on tranche. Mordre au travers suit la Contemplation.',
     Connexion = 'La figure ressemble à une bouche ouverte où un obstacle, le trait ferme de la quatrième place, se tient entre les mâchoires : il faut mordre pour le briser. Renversée, elle devient la Grâce ; l''une tranche par la justice, l''autre orne et adoucit.',
-    Jugement = 'Mordre au travers a du succès. Il est favorable d''administrer la justice.',
-    CommentDecision = 'Quand il y a quelque chose entre les mâchoires, on doit mordre au travers. Le ferme et le souple sont partagés, le mouvement et la clarté unis, le tonnerre et l''éclair réunis en une seule apparition. Le souple de la cinquième place est au centre et monte : bien qu''il ne soit pas à sa place, il convient à l''exercice de la justice.',
-    Image = 'Le tonnerre et l''éclair. Les rois anciens rendaient clairs les châtiments et fermes les lois.',
-    T1_9 = 'Les pieds sont pris dans les entraves et les orteils disparaissent. Une petite punition au premier faux pas évite la récidive : aucune faute.',
-    T2_6 = 'On mord dans une chair tendre, si profond que le nez disparaît. Il est facile de punir un coupable endurci, même si l''on dépasse la mesure : aucune faute.',
-    T3_6 = 'On mord dans de la viande séchée et l''on tombe sur quelque chose de vénéneux. Un peu d''humiliation, mais pas de faute : la tâche dépasse le pouvoir de celui qui l''assume.',
-    T4_9 = 'On mord dans une viande sèche et dure et l''on trouve des flèches de métal. Il est bon de rester conscient des difficultés et ferme : bonheur.',
-    T5_6 = 'On mord dans de la viande sèche et l''on trouve de l''or jaune. Ferme et conscient du danger, on juge avec impartialité : aucune faute.',
-    T6_9 = 'Le cou est pris dans la cangue et les oreilles disparaissent. Celui qui ne veut rien entendre s''endurcit jusqu''au malheur.'
+    Jugement = 'Il y a quelque chose entre les mâchoires : en mordant au travers, on réussit. Le moment est venu de trancher et de faire appliquer la règle.',
+    CommentDecision = 'La figure dessine une bouche ouverte, barrée par un trait plein à la quatrième place : un obstacle empêche les mâchoires de se rejoindre. Le tonnerre apporte l''énergie, l''éclair la clarté ; ensemble ils permettent de juger juste et d''agir vite. Le consultant doit nommer l''obstacle, qu''il soit une personne ou un mensonge, et le supprimer avec fermeté, sans cruauté.',
+    Image = 'Le tonnerre et l''éclair s''associent. Des règles claires et des sanctions connues d''avance : c''est ainsi que l''autorité rend la justice respectable et évite l''arbitraire.',
+    T1_9 = 'Les pieds pris dans les entraves. À la première faute, une correction légère suffit à arrêter le mal avant qu''il ne s''installe : aucune faute.',
+    T2_6 = 'Mordre si profond dans la chair tendre que le nez disparaît. Face à un coupable endurci, on dépasse un peu la mesure ; ce zèle se comprend et ne fait pas de tort durable.',
+    T3_6 = 'Mordre dans une viande séchée et tomber sur du poison. L''affaire est ancienne et empoisonnée, l''autorité manque pour la régler ; on en retire quelques désagréments, sans faute grave.',
+    T4_9 = 'Mordre dans une viande dure et trouver des flèches de métal. L''obstacle est sérieux ; restez dur comme le métal et droit comme la flèche, et gardez conscience de la difficulté : c''est ainsi que l''on réussit.',
+    T5_6 = 'Mordre dans une viande séchée et trouver de l''or jaune. La décision vous revient ; tranchez avec impartialité, en sachant le poids de votre responsabilité, et vous ne vous tromperez pas.',
+    T6_9 = 'Le cou dans la cangue, les oreilles cachées. Celui qui refuse tout avertissement et s''enfonce dans la faute finit par subir une sanction lourde : issue funeste.'
 WHERE num = 21;
 
 -- 22 : traits, du bas vers le haut, 9 6 9 6 6 9
 UPDATE HEXAGRAMMES SET
     ordre = 'Les choses ne peuvent s''unir n''importe comment ; une fois l''obstacle tranché, vient le besoin de forme et d''ornement. La Grâce suit Mordre au travers.',
     Connexion = 'Le feu brûle au pied de la montagne et en éclaire la beauté. La Grâce est Mordre au travers renversé : la justice tranchée devient une forme qui orne et met de l''ordre. Avec l''Éclatement qui suit, elle avertit que l''ornement poussé à l''extrême épuise ce qu''il recouvre.',
-    Jugement = 'La Grâce a du succès. Dans les petites choses, il est favorable d''entreprendre quelque chose.',
-    CommentDecision = 'Le souple vient orner le ferme ; le ferme monte orner le souple : c''est la forme du ciel. La clarté, arrêtée par la montagne, donne la forme de la civilisation. On contemple la forme du ciel pour comprendre les temps, et celle des hommes pour transformer le monde ; mais l''ornement ne décide pas des grandes choses.',
-    Image = 'Au pied de la montagne, il y a le feu. L''homme noble éclaire les affaires courantes, mais il n''ose pas trancher ainsi les causes litigieuses.',
-    T1_9 = 'Il orne ses pieds, laisse la voiture et marche. Préférer la simplicité à un éclat emprunté est digne.',
-    T2_6 = 'Il orne sa barbe. La forme n''a de sens que portée par un contenu : la barbe suit le mouvement du menton.',
-    T3_9 = 'Gracieux et humide. Une fermeté durable porte bonheur : l''agrément ne doit pas endormir la vigilance.',
-    T4_6 = 'Grâce ou simplicité ? Un cheval blanc arrive comme avec des ailes. Ce n''est pas un brigand : il vient demander une alliance. Mieux vaut la simplicité sincère.',
-    T5_6 = 'La grâce dans les collines et les jardins. Le rouleau de soie est mince et petit ; humiliation, mais finalement bonheur. La sincérité compte plus que la richesse du présent.',
-    T6_9 = 'Une grâce simple et blanche : aucune faute. Au sommet de l''ornement, on revient à la forme pure.'
+    Jugement = 'La beauté de la forme donne du succès, mais seulement pour de petites choses. L''élégance aide à entreprendre, elle ne suffit pas à décider de l''essentiel.',
+    CommentDecision = 'Le trait souple descend parer les traits fermes, et le trait ferme monte parer les souples : la forme naît de ce croisement, comme la culture naît du mélange. Le feu éclaire la montagne sans la traverser. Le consultant doit soigner la présentation et les manières, tout en sachant que la décision importante se jugera sur le fond.',
+    Image = 'Un feu au pied de la montagne éclaire ses pentes. On peut régler ainsi les affaires courantes avec élégance ; mais pour les questions graves, les litiges sérieux, une belle apparence ne remplace pas l''examen.',
+    T1_9 = 'Parer ses pieds, laisser la voiture et aller à pied. Préférez une avancée modeste par vos propres moyens à un confort emprunté : la dignité est dans la simplicité.',
+    T2_6 = 'Parer sa barbe. La forme est au service du fond, comme la barbe suit le menton ; s''occuper de l''apparence seule serait vain.',
+    T3_9 = 'Paré et comme luisant. La situation est agréable et flatteuse ; ne vous laissez pas endormir par elle, et restez fidèle à ce qui compte pour que la chance dure.',
+    T4_6 = 'Parure ou simplicité ? Un cheval blanc arrive, comme ailé. Ce n''est pas un agresseur mais quelqu''un qui vient sincèrement s''allier ; renoncez à l''éclat au profit de cette relation vraie.',
+    T5_6 = 'Parer les collines et les jardins d''un modeste rouleau de soie. Votre présent paraît mince et vous en éprouvez de la gêne ; mais c''est la sincérité qui est reçue, et la fin est heureuse.',
+    T6_9 = 'Une parure toute blanche. Au terme du raffinement, on revient à la forme pure, sans ornement ; c''est là que la beauté est la plus juste, et sans reproche.'
 WHERE num = 22;
 
 -- 23 : traits, du bas vers le haut, 6 6 6 6 6 9
 UPDATE HEXAGRAMMES SET
     ordre = 'Quand l''ornement est poussé à l''extrême, la réussite s''épuise. L''Éclatement suit la Grâce.',
     Connexion = 'Cinq traits souples montent par le bas et menacent le dernier trait ferme, comme la montagne rongée dont il ne reste que le sommet. La figure renversée est le Retour : ce qui s''effondre en haut renaît en bas. L''une est la fin d''une saison, l''autre le commencement de la suivante.',
-    Jugement = 'L''Éclatement. Il n''est pas favorable d''aller où que ce soit.',
-    CommentDecision = 'Le souple transforme le ferme : les gens de rien gagnent du terrain. Il ne faut pas entreprendre, mais se soumettre au temps et s''arrêter ; on contemple l''image. L''homme noble observe le rythme de la croissance et du déclin, du plein et du vide, car c''est la marche du ciel.',
-    Image = 'La montagne repose sur la terre. Ceux d''en haut ne peuvent assurer leur position qu''en donnant largement à ceux d''en bas.',
-    T1_6 = 'On brise les pieds du lit. Ceux qui restent fidèles sont anéantis : malheur. Le mal commence par ruiner les fondements.',
-    T2_6 = 'On brise le rebord du lit. Le mal s''approche ; rester obstiné dans l''isolement, sans appui, est funeste.',
-    T3_6 = 'On le brise, mais aucune faute. On rompt avec ses compagnons pour rester fidèle à ce qui est juste.',
-    T4_6 = 'On brise le lit jusqu''à la peau. Le malheur touche désormais la personne même : malheur.',
-    T5_6 = 'Un banc de poissons. La faveur vient par les dames de la cour. Le souple qui conduit les autres souples vers le fort qui reste : rien qui ne soit favorable.',
-    T6_9 = 'Un grand fruit n''a pas encore été mangé. L''homme noble reçoit une voiture ; la maison de l''homme vulgaire s''effondre. La semence survit à la ruine et prépare le renouveau.'
+    Jugement = 'L''édifice se fissure : il ne sert à rien de tenter une action. Le moment est à la patience et à la préservation.',
+    CommentDecision = 'Cinq traits souples montent à l''assaut du dernier trait plein : l''influence corruptrice gagne, étage par étage. Il ne s''agit pas de résister à contretemps, mais de se plier au moment et de s''arrêter, en observant le jeu de la croissance et du déclin. Le consultant préserve ce qui peut l''être et attend que le mouvement s''inverse, car ce qui est vidé sera de nouveau rempli.',
+    Image = 'La montagne s''appuie sur la terre qui peut s''effriter sous elle. La seule assise solide est une base large : ceux qui sont en position élevée doivent se montrer généreux envers ceux qui les portent.',
+    T1_6 = 'On attaque les pieds du lit. Le mal commence par saper les fondements, au bas de l''édifice ; ceux qui restent fidèles sont menacés, et l''on ne peut rien contre le mouvement.',
+    T2_6 = 'On attaque le cadre du lit. Le danger s''approche et l''on est isolé ; ne vous entêtez pas à tenir seul la position, cherchez à vous mettre à l''abri.',
+    T3_6 = 'On le brise, sans faute. En rompant avec un entourage corrompu, même au prix de la solitude, vous rejoignez le bon côté.',
+    T4_6 = 'Le lit est brisé jusqu''à la peau. Le malheur atteint désormais la personne même ; il n''y a plus d''avertissement à donner, seulement à endurer.',
+    T5_6 = 'Un banc de poissons que mènent les dames de la cour. Le mouvement descendant s''inverse : les forces faibles se rangent d''elles-mêmes sous l''autorité juste ; tout devient favorable.',
+    T6_9 = 'Un grand fruit reste sur l''arbre, intact. La graine du renouveau survit à la ruine ; l''homme de bien se voit porté par les autres, tandis que celui qui a ruiné la maison reste sans toit.'
 WHERE num = 23;
 
 -- 24 : traits, du bas vers le haut, 9 6 6 6 6 6
 UPDATE HEXAGRAMMES SET
     ordre = 'Les choses ne peuvent être détruites pour toujours : quand l''éclatement est achevé en haut, elles reviennent en bas. D''où le Retour.',
     Connexion = 'Le tonnerre remue au sein de la terre : la lumière renaît au plus profond de l''obscurité. Un seul trait ferme entre par le bas sous cinq traits souples. La figure est l''Éclatement renversé ; elle correspond au solstice d''hiver, quand la lumière recommence à croître.',
-    Jugement = 'Le Retour, succès. Sortie et entrée sans faute ; les amis viennent sans faute. Le chemin va et revient ; au septième jour vient le retour. Il est favorable d''avoir où aller.',
-    CommentDecision = 'Le ferme revient ; le mouvement naît de la docilité. La voie ramène à son point de départ selon un rythme : c''est la marche du ciel. Dans le Retour on voit le cœur du ciel et de la terre, qui est de faire renaître.',
-    Image = 'Le tonnerre au milieu de la terre. Les rois anciens fermaient les passes au temps du solstice ; marchands et voyageurs ne circulaient pas, et le prince ne parcourait pas les provinces. Ce qui renaît doit être ménagé.',
-    T1_9 = 'Retour à une faible distance. Pas de regret à craindre : on s''est écarté à peine et l''on revient aussitôt. Grand bonheur.',
-    T2_6 = 'Un retour paisible. Suivre l''exemple d''un homme bon et revenir avec lui : bonheur.',
-    T3_6 = 'Retour répété. On s''égare et l''on revient, encore et encore ; la situation est dangereuse, mais on ne commet pas de faute.',
-    T4_6 = 'On marche au milieu des autres et l''on revient seul. Suivre sa conviction quand tous vont ailleurs demande un grand courage.',
-    T5_6 = 'Un retour généreux. On examine sa conduite avec noblesse et l''on se corrige sans regret.',
-    T6_6 = 'Manquer le retour : malheur, calamité. Qui laisse passer le moment de revenir mène l''armée à la défaite ; pendant dix ans, il ne pourra plus attaquer.'
+    Jugement = 'Le retour ouvre une voie de succès. On va et l''on vient sans se blesser, les amis reviennent sans qu''on doive le regretter. La lumière repart sur son chemin, et au septième jour elle revient : il est bon d''avoir un but.',
+    CommentDecision = 'Un trait plein reparaît en bas, sous cinq traits souples : la force revient après avoir été chassée, et sa renaissance se fait avec la douceur de la terre. Ce mouvement cyclique révèle le cœur du monde, qui est de toujours relancer la vie. Le consultant vit un recommencement : qu''il ne le brusque pas, qu''il laisse la force nouvelle grandir d''elle-même.',
+    Image = 'Le tonnerre, endormi dans la terre, commence à peine à remuer. Au solstice d''hiver, on laisse ce germe au repos, on ferme les routes et on suspend les voyages : une énergie naissante se protège avant de s''employer.',
+    T1_9 = 'Revenir après s''être à peine écarté. Vous avez dévié un instant et vous vous reprenez aussitôt ; nul besoin de regretter, la chance est grande.',
+    T2_6 = 'Un retour tranquille. En suivant l''exemple d''une personne de bien, vous retrouvez votre chemin sans heurt ; c''est heureux.',
+    T3_6 = 'Revenir, repartir, revenir encore. L''hésitation répétée est dangereuse, mais chaque retour reste une volonté de bien faire : pas de faute, quoique la voie soit instable.',
+    T4_6 = 'Marcher au milieu des autres et revenir seul. Lorsque votre entourage prend une mauvaise direction, vous choisissez de rejoindre le bien par vos propres moyens ; ce courage suffit.',
+    T5_6 = 'Un retour généreux. Vous examinez vos torts avec grandeur d''âme et vous vous corrigez sans chercher d''excuse : vous n''aurez rien à regretter.',
+    T6_6 = 'Manquer l''heure du retour. Celui qui persiste dans l''égarement subit des revers de toute sorte, du dedans comme du dehors ; l''échec peut être si grave qu''il faudra très longtemps pour s''en relever.'
 WHERE num = 24;
 
 -- 25 : traits, du bas vers le haut, 9 6 6 9 9 9
