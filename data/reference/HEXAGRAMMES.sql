@@ -462,120 +462,120 @@ WHERE num = 24;
 UPDATE HEXAGRAMMES SET
     ordre = 'Celui qui est revenu à lui-même ne s''écarte plus de la droiture. L''Innocence, qui est l''absence de calcul et d''égarement, suit le Retour.',
     Connexion = 'Le tonnerre roule sous le ciel : le mouvement naît spontanément, selon la loi d''en haut. L''Innocence a pour figure renversée le Grand Apprivoisement ; l''une est la nature laissée à sa pureté, l''autre la force retenue et cultivée.',
-    Jugement = 'L''Innocence, succès suprême ; la fermeté est favorable. Si quelqu''un n''est pas droit, il a du malheur, et il ne lui est pas favorable d''entreprendre quoi que ce soit.',
-    CommentDecision = 'Le ferme vient de l''extérieur et devient maître au-dedans : le mouvement du tonnerre s''accorde à la force du ciel. Le ferme est au centre et trouve une réponse. Agir sans arrière-pensée, c''est suivre le mandat du ciel ; mais celui qui quitte l''innocence, où irait-il sans que le ciel le désavoue ?',
-    Image = 'Sous le ciel roule le tonnerre, et toutes choses reçoivent leur nature innocente. Les rois anciens, riches de vertu, nourrissaient les êtres en harmonie avec les saisons.',
-    T1_9 = 'Une conduite innocente porte bonheur. Le premier mouvement du cœur, s''il est pur, peut être suivi sans crainte.',
-    T2_6 = 'Labourer sans penser à la récolte, défricher sans songer au champ fertile : alors il est favorable d''entreprendre. On fait chaque tâche pour elle-même.',
-    T3_6 = 'Un malheur immérité. Une vache attachée par quelqu''un est emmenée par un passant ; le voyageur gagne, l''habitant perd. L''innocent peut être frappé sans l''avoir mérité.',
-    T4_9 = 'Qui peut rester ferme demeure sans faute. Ce qui nous appartient vraiment ne se perd pas, même si on le laisse aller.',
-    T5_9 = 'Une maladie qui ne vient pas d''une faute : n''usez pas de remèdes, elle passera d''elle-même. Il ne faut pas combattre par des moyens extérieurs ce qui guérira par sa propre pente.',
-    T6_9 = 'Une action innocente qui tombe à contretemps apporte le malheur. Quand le moment n''y est pas, il faut attendre sans rien forcer.'
+    Jugement = 'Agir sans calcul, avec un cœur non faussé, réussit pleinement, pourvu qu''on reste droit. Dès qu''une arrière-pensée s''introduit, la chance tourne, et il vaut mieux alors ne rien entreprendre.',
+    CommentDecision = 'Le trait plein du bas est venu du dehors et règne sur le tonnerre : le mouvement naît spontanément, en accord avec le ciel au-dessus. C''est la conduite de celui qui suit sa nature sans chercher à obtenir. Le consultant peut se fier à ses élans s''ils sont désintéressés ; mais s''il attend un gain, s''il triche avec lui-même, aucune protection ne l''accompagne plus.',
+    Image = 'Le tonnerre roule sous le ciel et chaque être reçoit sa vigueur première, sans artifice. On s''en inspire en prenant soin de tout ce qui vit au rythme des saisons, sans forcer la nature.',
+    T1_9 = 'Aller droit devant, sans arrière-pensée. Le premier mouvement d''un cœur honnête peut être suivi en toute confiance : il mène au bien.',
+    T2_6 = 'Labourer sans compter sur la moisson, défricher sans rêver du champ fertile. Faites chaque chose pour elle-même, sans anticiper le profit : c''est ainsi que l''entreprise réussit.',
+    T3_6 = 'Un malheur qu''on n''a pas mérité. La vache attachée au bord du chemin est emmenée par un passant, et c''est le villageois qu''on soupçonne. Il arrive que l''innocent soit pénalisé ; gardez votre calme, cela ne dépend pas de vous.',
+    T4_9 = 'Savoir tenir bon. Ce qui vous appartient vraiment ne peut vous être enlevé ; restez fidèle à votre nature et vous n''aurez rien à vous reprocher.',
+    T5_9 = 'Une maladie dont on n''est pas responsable. Ne cherchez pas de remède extérieur : le trouble passera de lui-même, et s''acharner à le combattre risquerait de l''aggraver.',
+    T6_9 = 'Une action spontanée, mais au mauvais moment. Même sans mauvaise intention, on ne doit pas agir quand la situation ne s''y prête pas ; attendre est la seule conduite sage.'
 WHERE num = 25;
 
 -- 26 : traits, du bas vers le haut, 9 9 9 6 6 9
 UPDATE HEXAGRAMMES SET
     ordre = 'Quand l''innocence demeure, on peut accumuler. Le Grand Apprivoisement, qui retient et amasse la force, suit l''Innocence.',
     Connexion = 'Le ciel est au milieu de la montagne : une puissance immense est contenue, et sa force s''accumule. La figure renversée est l''Innocence ; avec l''Alimentation qui suit, elle parle de réserves amassées pour nourrir.',
-    Jugement = 'Le Grand Apprivoisement. La fermeté est favorable. Ne pas manger à la maison porte bonheur ; il est favorable de traverser la grande eau.',
-    CommentDecision = 'Ferme et fort, sincère et lumineux, on renouvelle chaque jour sa vertu. Le ferme monte et honore le sage ; la montagne peut retenir la force : c''est là une grande droiture. Ne pas manger chez soi, c''est nourrir les sages ; traverser la grande eau, c''est répondre au ciel.',
-    Image = 'Le ciel au milieu de la montagne. L''homme noble apprend à connaître les paroles et les actions du passé, et affermit ainsi son caractère.',
-    T1_9 = 'Un danger est proche. Il est bon de s''arrêter : la force encore jeune doit se laisser retenir.',
-    T2_9 = 'Les rayons sont ôtés du char. On se retient soi-même, sans en vouloir à ce qui retient ; la force contenue n''est pas perdue.',
-    T3_9 = 'Un bon cheval qui en suit d''autres. Il faut rester conscient du danger et ferme ; exercez-vous chaque jour à conduire le char et à vous défendre. Il est favorable d''avoir où aller.',
-    T4_6 = 'La planche protectrice d''un jeune taureau. On retient la force avant que ses cornes aient poussé : grand bonheur.',
-    T5_6 = 'Les défenses d''un sanglier châtré. On apaise la fougue en s''attaquant à sa cause, non à son arme : bonheur.',
-    T6_9 = 'On atteint la voie du ciel : succès. La force longtemps retenue s''ouvre enfin un chemin largement dégagé.'
+    Jugement = 'Une grande force retenue et accumulée : la constance est favorable. Il est bon de ne pas rester chez soi, de servir une cause publique ; on peut même se lancer dans une entreprise importante.',
+    CommentDecision = 'La montagne arrête le ciel : ce qui est puissant est contenu, et cette énergie retenue se renouvelle jour après jour. Le trait plein du sommet, au-dessus d''un souverain souple, montre qu''on honore les sages et qu''on leur confie la force. Le consultant accumule des ressources, des connaissances, une autorité ; il doit les employer au service des autres et au bon moment, non les garder pour lui.',
+    Image = 'Le ciel est enfermé au cœur de la montagne, comme un trésor. On enrichit son caractère en étudiant les paroles et les actes des anciens : c''est ainsi que l''on amasse une force qui ne se perd pas.',
+    T1_9 = 'Un danger menace : mieux vaut s''arrêter. Votre élan se heurte à une résistance plus forte ; attendez au lieu de forcer.',
+    T2_9 = 'L''essieu est démonté du char. Vous êtes tenu en arrêt et vous l''acceptez sans révolte ; la force reste intacte pour plus tard.',
+    T3_9 = 'Un bon cheval galope derrière d''autres. La voie s''ouvre, mais restez prudent et exercez-vous chaque jour à conduire et à vous défendre ; ainsi, avancer est favorable.',
+    T4_6 = 'Une planchette posée sur les cornes naissantes du jeune taureau. Prévenir vaut mieux que contenir : en maîtrisant la fougue avant qu''elle ne soit dangereuse, on s''évite bien des peines.',
+    T5_6 = 'Les défenses d''un sanglier châtré. Plutôt que de lutter contre la force sauvage elle-même, on agit sur sa cause, et elle devient inoffensive : heureux.',
+    T6_9 = 'Atteindre la voie du ciel. L''énergie longtemps contenue trouve enfin son passage ; elle s''exprime librement et réussit.'
 WHERE num = 26;
 
 -- 27 : traits, du bas vers le haut, 9 6 6 6 6 9
 UPDATE HEXAGRAMMES SET
     ordre = 'Quand les êtres ont été retenus et amassés, ils peuvent être nourris. L''Alimentation suit le Grand Apprivoisement.',
     Connexion = 'La figure dessine une bouche ouverte : deux traits fermes, les lèvres, en bas et en haut, et entre eux quatre traits souples. Le tonnerre en bas se meut, la montagne en haut reste immobile, comme la mâchoire qui mâche sous la mâchoire fixe. La figure, symétrique, demeure la même retournée ; son opposée est la Prépondérance du grand.',
-    Jugement = 'L''Alimentation. La fermeté porte bonheur. Observe ce que l''on nourrit et ce que l''on cherche pour remplir sa propre bouche.',
-    CommentDecision = 'Nourrir selon la droiture porte bonheur. Regarder qui l''on nourrit, et comment l''on se nourrit soi-même, fait connaître un homme. Le ciel et la terre nourrissent tous les êtres ; le sage nourrit les hommes de valeur et, par eux, le peuple entier. Grande est l''importance du temps de l''Alimentation.',
-    Image = 'Au pied de la montagne, il y a le tonnerre. L''homme noble prend garde à ses paroles et met de la mesure dans sa nourriture : ce qui sort de la bouche et ce qui y entre.',
-    T1_9 = 'Tu laisses aller ta tortue magique et tu me regardes, la mâchoire pendante. Envier la nourriture d''autrui quand on pourrait se suffire à soi-même : malheur.',
-    T2_6 = 'On se tourne vers le sommet pour être nourri ; on s''écarte de la voie pour chercher sa nourriture sur la colline. Dépendre de qui ne nous doit rien mène au malheur.',
-    T3_6 = 'On se détourne de l''alimentation véritable. La persévérance dans ce sens est funeste ; pendant dix ans, n''agis pas ainsi.',
-    T4_6 = 'On se tourne vers le sommet pour être nourri : bonheur. Épiant avec des yeux de tigre, avide de trouver des aides ; c''est pour les autres qu''on cherche, donc aucune faute.',
-    T5_6 = 'On s''écarte de la voie. Rester ferme porte bonheur, mais on ne doit pas traverser la grande eau : qui manque de force doit s''appuyer sur un plus sage.',
-    T6_9 = 'La source de l''alimentation. Conscient du danger, on porte une lourde charge : bonheur. Il est favorable de traverser la grande eau.'
+    Jugement = 'Tout dépend de la manière de nourrir et de se nourrir. La droiture y apporte le bonheur : observez qui vous nourrissez, et ce que vous cherchez vous-même à mettre dans votre bouche.',
+    CommentDecision = 'La figure dessine une bouche ouverte : des lèvres fermes en haut et en bas, du vide au milieu. Nourrir le corps, nourrir l''esprit, nourrir les autres : on juge quelqu''un à ce qu''il absorbe et à ce qu''il distribue. Le consultant doit examiner ses sources de subsistance et ses influences, et veiller à soutenir ceux qui le méritent.',
+    Image = 'La montagne au-dessus, le tonnerre en dessous : la mâchoire immobile et la mâchoire qui bouge. Mesurez ce qui sort de votre bouche, vos paroles, et ce qui y entre, votre nourriture : c''est le double apprentissage de la tempérance.',
+    T1_9 = 'Tu lâches ta tortue magique pour me regarder, bouche bée. Vous aviez de quoi vivre par vous-même et vous enviez les autres ; cette dépendance volontaire vous fait perdre votre dignité.',
+    T2_6 = 'Chercher sa pitance en haut, quitter le chemin pour la demander sur la colline. Attendre d''être entretenu par ceux qui ne vous doivent rien vous mènera à des déboires.',
+    T3_6 = 'Se détourner de ce qui nourrit vraiment. Courir après une satisfaction après l''autre vide au lieu de remplir ; pendant longtemps, il ne faut plus rien entreprendre dans ce sens.',
+    T4_6 = 'Chercher en haut de quoi nourrir les autres. On guette, avide, l''œil d''un tigre, les aides dont on a besoin ; comme ce n''est pas pour soi, ce zèle est heureux et sans reproche.',
+    T5_6 = 'S''écarter de l''usage. Vous devriez nourrir les autres et n''en avez pas la force ; appuyez-vous sur plus sage que vous, avec constance, mais ne tentez pas de grande entreprise.',
+    T6_9 = 'C''est de lui que vient la nourriture de tous. Une telle responsabilité est périlleuse, mais assumée en conscience elle est heureuse ; on peut même entreprendre une grande traversée.'
 WHERE num = 27;
 
 -- 28 : traits, du bas vers le haut, 6 9 9 9 9 6
 UPDATE HEXAGRAMMES SET
     ordre = 'Sans nourriture, on ne peut rien mouvoir ; mais ce qui a été bien nourri grandit jusqu''à l''excès. La Prépondérance du grand suit l''Alimentation.',
     Connexion = 'Quatre traits fermes au milieu, un trait souple à chaque extrémité : la poutre est lourde au centre et faible aux deux bouts, elle ploie. La figure reste la même renversée ; son opposée est l''Alimentation, où les traits fermes sont aux bords et les souples au milieu.',
-    Jugement = 'La Prépondérance du grand. La poutre faîtière fléchit. Il est favorable d''avoir où aller : succès.',
-    CommentDecision = 'Le grand est en excès : la poutre ploie parce que ses extrémités sont faibles. Le ferme domine mais il est au centre ; la douceur et la joie permettent d''agir. Il faut un mouvement, une issue, avant que la charge ne rompe : grand est le temps de la Prépondérance du grand.',
-    Image = 'Le lac monte au-dessus des arbres. L''homme noble, s''il est seul, ne s''inquiète pas ; s''il doit renoncer au monde, il n''en a pas de découragement.',
-    T1_6 = 'Étendre des joncs blancs sous les objets : aucune faute. Dans un moment extraordinaire, une précaution excessive n''est pas ridicule.',
-    T2_9 = 'Un saule desséché produit des pousses à sa racine ; un homme âgé prend une jeune épouse. Rien qui ne soit favorable : l''union du vieux et du jeune ranime.',
-    T3_9 = 'La poutre faîtière fléchit jusqu''à rompre : malheur. Celui qui s''obstine à agir seul, sans écouter, précipite la chute.',
-    T4_9 = 'La poutre est étayée : bonheur. Mais s''il y a d''autres visées, humiliation ; l''appui reçu doit servir l''œuvre, non l''ambition.',
-    T5_9 = 'Un saule desséché donne des fleurs ; une femme âgée prend un jeune mari. Ni blâme ni louange : cet éclat tardif ne porte pas de fruit.',
-    T6_6 = 'On doit traverser l''eau et elle recouvre la tête : malheur, mais aucune faute. Se sacrifier pour une tâche impossible n''est pas une erreur.'
+    Jugement = 'Le grand est en excès : la maîtresse poutre ploie sous la charge. Il faut agir, trouver une issue, et cela peut réussir.',
+    CommentDecision = 'Quatre traits pleins au centre, deux traits brisés aux extrémités : le cœur est trop lourd pour des appuis trop faibles. Une situation exceptionnelle, qui ne peut durer. Mais le centre reste ferme et le mouvement est doux et joyeux : le consultant doit agir sans brutalité, avec prudence, pour soulager la structure avant qu''elle ne cède.',
+    Image = 'L''eau du lac est montée si haut qu''elle noie les arbres. Dans les temps extraordinaires, on tient bon même seul, et si l''on doit se retirer du monde, on le fait sans amertume.',
+    T1_6 = 'Poser des joncs blancs sous ce qu''on dépose à terre. Dans une passe critique, les précautions les plus minutieuses ne sont pas excessives : elles évitent l''erreur.',
+    T2_9 = 'Un saule desséché qui repousse à sa base, un vieil homme qui épouse une jeune femme. L''alliance avec ce qui est neuf et modeste redonne de la vitalité ; tout devient favorable.',
+    T3_9 = 'La poutre cède. Celui qui veut tout porter seul et n''écoute aucun conseil provoque l''effondrement : issue funeste.',
+    T4_9 = 'La poutre est renforcée. Vous recevez l''appui nécessaire ; ne l''utilisez pas pour des ambitions personnelles, sous peine de honte.',
+    T5_9 = 'Un saule desséché qui fleurit, une vieille femme qui prend un jeune mari. Un éclat tardif, sans racine ni avenir ; on ne peut rien en blâmer, mais rien non plus en attendre.',
+    T6_6 = 'Traverser le gué alors que l''eau passe par-dessus la tête. Vous vous engagez dans une tâche qui vous dépasse et vous en souffrirez ; mais un sacrifice consenti pour une juste cause ne mérite pas de reproche.'
 WHERE num = 28;
 
 -- 29 : traits, du bas vers le haut, 6 9 6 6 9 6
 UPDATE HEXAGRAMMES SET
     ordre = 'Les choses ne peuvent être en excès sans fin ; ce qui dépasse la mesure tombe. L''Insondable, qui est l''abîme, suit la Prépondérance du grand.',
     Connexion = 'L''eau redoublée : un danger s''ajoute à un danger. Dans chaque trigramme, un trait ferme est pris entre deux traits souples, comme le cœur sincère au milieu du péril. La figure, symétrique, reste la même retournée ; son opposée est Ce qui s''attache, le feu : l''eau coule vers le bas, le feu monte ; l''une pénètre, l''autre éclaire.',
-    Jugement = 'L''Insondable redoublé. Si l''on est sincère, on a le succès dans le cœur, et ce que l''on fait aboutit.',
-    CommentDecision = 'Le danger redoublé. L''eau coule sans jamais déborder ; elle passe par les lieux périlleux sans perdre sa nature. Le trait ferme est au centre : c''est la sincérité qui traverse. Le ciel a ses dangers, qu''on ne peut gravir ; la terre a les siens, montagnes et fleuves ; les princes s''en servent pour protéger leurs États.',
-    Image = 'L''eau coule sans arrêt et atteint son but. L''homme noble reste constant dans sa conduite et exerce sans relâche l''art d''enseigner.',
-    T1_6 = 'Le danger redoublé : on tombe dans un trou au fond de l''abîme. S''habituer au danger fait perdre la voie : malheur.',
-    T2_9 = 'L''abîme est dangereux. On ne doit chercher à obtenir que de petites choses ; on n''est pas encore sorti.',
-    T3_6 = 'En avant et en arrière, abîme sur abîme. Dans un tel danger, faire une pause et attendre ; ne pas s''engager davantage.',
-    T4_6 = 'Une cruche de vin, un bol de riz en plus ; des récipients de terre, tendus simplement par la fenêtre. Dans le danger, la sincérité dépouillée suffit : aucune faute.',
-    T5_9 = 'L''abîme n''est pas rempli jusqu''à déborder ; il n''est rempli que jusqu''au bord. On s''en sort en allant au plus simple, sans vouloir faire davantage : aucune faute.',
-    T6_6 = 'Lié par des cordes et des câbles, enfermé entre des murs couverts d''épines : trois ans sans trouver son chemin. Malheur pour qui s''est égaré jusqu''au bout.'
+    Jugement = 'Le danger se répète, passe après passe. Seule une confiance intérieure inébranlable permet de traverser ; c''est elle qui fait réussir et donne du prix à ce que l''on entreprend.',
+    CommentDecision = 'Deux fois l''eau : chaque trigramme enferme un trait plein entre deux traits brisés, une force vive prise dans le creux. L''eau ne s''arrête pas au bord du gouffre ; elle le remplit et continue. Le consultant doit garder sa ligne intérieure sans se laisser emporter, avancer avec constance et utiliser l''expérience du danger pour s''en protéger à l''avenir.',
+    Image = 'L''eau s''écoule, comble chaque creux, et arrive à destination. On apprend de cette persévérance : rester soi-même d''un bout à l''autre, et transmettre à force de répétition ce qui est important.',
+    T1_6 = 'Tomber dans une fosse au fond du gouffre. S''accoutumer au danger jusqu''à ne plus le voir fait perdre tout repère ; l''issue est mauvaise.',
+    T2_9 = 'Le gouffre est encore périlleux. On ne s''en sortira pas d''un coup ; contentez-vous de petits progrès qui vous maintiennent à flot.',
+    T3_6 = 'Gouffre devant, gouffre derrière. Chaque mouvement vous enfonce davantage : arrêtez-vous, ne bougez pas, attendez qu''une issue se dessine.',
+    T4_6 = 'Un peu de vin, un peu de riz, servis dans de la vaisselle d''argile et passés par la lucarne. Dans l''épreuve, les formes n''importent plus ; une démarche simple et sincère suffit à nouer l''entente et évite la faute.',
+    T5_9 = 'Le gouffre n''a pas encore débordé ; l''eau arrive juste au bord. Ne visez pas plus que de sortir du danger ; la sobriété de l''ambition vous sauvera.',
+    T6_6 = 'Entravé de cordes, enfermé derrière des haies d''épines. Celui qui a perdu la voie reste longtemps prisonnier de ses erreurs ; plusieurs années peuvent passer avant qu''il ne s''en libère.'
 WHERE num = 29;
 
 -- 30 : traits, du bas vers le haut, 9 6 9 9 6 9
 UPDATE HEXAGRAMMES SET
     ordre = 'Ce qui tombe dans l''abîme doit trouver à quoi s''attacher. D''où Ce qui s''attache, le feu, après l''Insondable.',
     Connexion = 'Le feu redoublé : une clarté qui s''ajoute à une clarté. Dans chaque trigramme, un trait souple est tenu entre deux traits fermes, comme la flamme qui n''existe qu''attachée à ce qu''elle brûle. La figure, symétrique, reste la même retournée ; son opposée est l''Insondable, l''eau.',
-    Jugement = 'Ce qui s''attache. La fermeté est favorable ; elle procure le succès. Élever une vache porte bonheur.',
-    CommentDecision = 'S''attacher, c''est dépendre de quelque chose : le soleil et la lune tiennent au ciel, les céréales et les plantes tiennent à la terre. La clarté redoublée tient à ce qui est juste et transforme le monde. Le souple, au centre, est attaché à la droiture : c''est pourquoi il réussit, et la docilité de la vache en est l''image.',
-    Image = 'La clarté s''élève deux fois. Le grand homme, par une clarté qu''il perpétue, éclaire les quatre directions du monde.',
-    T1_9 = 'Des pas qui se croisent. Au début, tout se bouscule ; le sérieux et le recueillement écartent la faute.',
-    T2_6 = 'Une lumière jaune : suprême bonheur. La clarté du juste milieu, tempérée, est la plus haute.',
-    T3_9 = 'À la lumière du soleil couchant, on ne frappe plus le tambour et l''on ne chante plus ; on se lamente sur la vieillesse. Se troubler devant le déclin : malheur.',
-    T4_9 = 'Il arrive soudainement, il s''enflamme, il meurt, il est rejeté. Une ardeur sans racine se consume d''elle-même.',
-    T5_6 = 'Des larmes qui coulent à flots, des soupirs et des plaintes : bonheur. La conscience lucide du danger, au sommet, est ce qui sauve.',
-    T6_9 = 'Le roi l''emploie pour partir en campagne. Il est bon de tuer les chefs et de faire prisonniers les suiveurs : aucune faute. La justice vise la racine du mal, non la foule.'
+    Jugement = 'Ce qui brille s''appuie sur autre chose pour briller. La constance est favorable et apporte le succès ; prenez soin de ce qui est docile et fécond, comme on soigne une vache.',
+    CommentDecision = 'Un trait brisé au centre de chaque trigramme, entouré de traits pleins : la lumière est creuse au cœur et ne tient que par son support. Soleil et lune s''attachent au ciel, plantes et herbes au sol. Le consultant doit reconnaître ce dont il dépend, s''y attacher avec justesse et cultiver la docilité intérieure qui rend la clarté durable.',
+    Image = 'La lumière jaillit deux fois, chaque jour recommencée. Celui qui a de l''influence prolonge cette clarté sans interruption et l''étend dans toutes les directions.',
+    T1_9 = 'Des traces de pas qui se croisent au matin. Au début de la journée, tout se mêle ; prenez le temps de vous recueillir et d''agir avec sérieux, et vous éviterez la faute.',
+    T2_6 = 'Une lumière jaune. Le centre et la mesure : une clarté tempérée, sans excès ni défaut, apporte le plus grand bonheur.',
+    T3_9 = 'Le soleil est bas sur l''horizon. Soit l''on se réjouit simplement en tapant sur son pot, soit l''on se lamente sur le temps qui passe ; se désespérer de la fin est de mauvais augure.',
+    T4_9 = 'Il arrive en trombe, il flambe, il s''éteint, on l''oublie. L''éclat trop soudain se consume en un instant et ne laisse rien ; la démesure se condamne d''elle-même.',
+    T5_6 = 'Larmes en torrent, soupirs et plaintes. Celui qui comprend profondément la gravité de sa situation et change d''attitude en tire finalement un grand bien.',
+    T6_9 = 'Le souverain l''envoie en expédition. Il frappe les chefs, épargne ceux qui ont suivi : la rigueur se porte sur la cause du mal, non sur tous ceux qu''il a entraînés.'
 WHERE num = 30;
 
 -- 31 : traits, du bas vers le haut, 6 6 9 9 9 6
 UPDATE HEXAGRAMMES SET
     ordre = 'Le ciel et la terre une fois établis, viennent l''homme et la femme, puis la famille et tout l''ordre humain. La seconde partie du livre s''ouvre ainsi sur l''Influence, qui est la rencontre et l''attirance mutuelle.',
     Connexion = 'La montagne en bas, le lac en haut : la montagne porte le lac qui la nourrit. Le jeune homme se place au-dessous de la jeune fille, et l''attirance naît de cette déférence. Renversée, la figure devient la Durée ; l''une est la rencontre rapide, l''autre la longue persistance.',
-    Jugement = 'L''Influence. Succès ; la fermeté est favorable. Prendre une jeune fille pour épouse porte bonheur.',
-    CommentDecision = 'Le souple est en haut, le ferme en bas : leurs forces s''appellent et s''unissent. L''immobilité en bas et la joie en haut, l''homme au-dessous de la femme : c''est la rencontre. Le ciel et la terre s''influencent et tous les êtres naissent ; le sage touche le cœur des hommes, et le monde trouve la paix. En contemplant ce qui touche, on connaît la nature de tous les êtres.',
-    Image = 'Sur la montagne, il y a un lac. L''homme noble, par sa disponibilité, laisse les autres venir à lui : il accueille avec un cœur vide.',
-    T1_6 = 'L''influence se manifeste dans le gros orteil. Le mouvement est encore invisible ; il ne se voit qu''à l''intention.',
-    T2_6 = 'L''influence se manifeste dans les mollets : malheur. Rester tranquille porte bonheur ; il ne faut pas courir avant d''y être appelé.',
-    T3_9 = 'L''influence se manifeste dans les cuisses. On s''attache à ceux que l''on suit ; continuer ainsi mène à l''humiliation.',
-    T4_9 = 'La fermeté porte bonheur, le regret s''efface. Si l''on s''agite, l''esprit en mouvement, seuls ses amis suivent ses pensées : l''influence calculée n''atteint pas loin.',
-    T5_9 = 'L''influence se manifeste dans la nuque. La volonté ferme ne se laisse pas troubler ; aucun regret, même si l''influence sur autrui reste faible.',
-    T6_6 = 'L''influence se manifeste dans les mâchoires, les joues et la langue. Des paroles sans fond ne touchent personne.'
+    Jugement = 'L''attraction réciproque réussit. La constance est favorable ; c''est un bon moment pour une union, par exemple un mariage.',
+    CommentDecision = 'Le lac, jeune fille, est en haut ; la montagne, jeune homme, est en bas : le fort se place sous le faible, et cette humilité provoque l''attraction. Les deux trigrammes se répondent trait pour trait. Le consultant est invité à se laisser toucher et à toucher les autres, sans calcul, en restant ouvert comme un lac qui reçoit la pluie.',
+    Image = 'Le lac repose sur la montagne qu''il humidifie. En se rendant disponible, sans préjugés ni idées arrêtées, on devient capable d''accueillir autrui et de recevoir ce qu''il apporte.',
+    T1_6 = 'L''attirance se fait sentir dans le gros orteil. Le mouvement est amorcé mais invisible ; il ne faut pas encore agir.',
+    T2_6 = 'L''attirance atteint les mollets. Se mettre en mouvement sur une impulsion serait malheureux ; attendre l''impulsion juste porte chance.',
+    T3_9 = 'L''attirance monte aux cuisses, qui suivent ce qui passe. Se laisser entraîner par chaque désir d''autrui, c''est renoncer à soi ; persister conduit à l''humiliation.',
+    T4_9 = 'Le cœur s''émeut, les pensées vont et viennent. Une constance sereine dissipe le regret ; si vous cherchez à influencer par manœuvre, seuls vos proches vous suivront.',
+    T5_9 = 'L''attirance touche la nuque. Une volonté ferme, difficile à émouvoir, n''a rien à regretter ; elle n''a cependant pas d''influence sur les autres.',
+    T6_6 = 'L''attirance ne passe plus que par les mâchoires, les joues et la langue. Les beaux discours sans substance ne touchent personne ; méfiez-vous des promesses en l''air.'
 WHERE num = 31;
 
 -- 32 : traits, du bas vers le haut, 6 9 9 9 6 6
 UPDATE HEXAGRAMMES SET
     ordre = 'L''union de l''homme et de la femme ne doit pas être passagère. La Durée suit l''Influence, comme le mariage suit la rencontre.',
     Connexion = 'Le tonnerre et le vent, l''aîné et la fille aînée : ils se meuvent ensemble et se renforcent. La figure est l''Influence renversée ; avec la Retraite qui suit, elle rappelle que même ce qui dure connaît le moment de se retirer.',
-    Jugement = 'La Durée. Succès, aucune faute. La fermeté est favorable ; il est favorable d''avoir où aller.',
-    CommentDecision = 'La durée, c''est persister. Le ferme est en haut, le souple en bas ; le tonnerre et le vent s''accompagnent, la douceur et le mouvement s''unissent, et le fort répond au souple. La voie du ciel et de la terre dure sans cesse ; mais elle dure parce qu''elle se renouvelle : une fin est toujours suivie d''un commencement. Le soleil et la lune éclairent longtemps parce qu''ils suivent le ciel.',
-    Image = 'Le tonnerre et le vent. L''homme noble se tient ferme et ne change pas de direction.',
-    T1_6 = 'Vouloir trop vite la durée. Exiger d''emblée une permanence profonde est funeste : rien n''est favorable.',
-    T2_9 = 'Le regret disparaît. Celui qui sait se maintenir dans le juste milieu compense ce qui lui manque.',
-    T3_9 = 'Celui qui ne donne pas de durée à son caractère rencontre la honte. La persévérance dans l''inconstance humilie.',
-    T4_9 = 'Pas de gibier dans le champ. Persister à chercher là où il n''y a rien est vain.',
-    T5_6 = 'Donner de la durée à son caractère par la persévérance. Pour une femme, bonheur ; pour un homme, malheur : ce qui est une fidélité chez l''un devient une raideur chez l''autre.',
-    T6_6 = 'L''agitation comme état durable : malheur. Qui ne cesse jamais de s''agiter perd le fruit de ses efforts.'
+    Jugement = 'La durée réussit sans reproche. La constance est favorable, et il est bon d''avoir une direction à suivre.',
+    CommentDecision = 'Le tonnerre, en haut, et le vent, en bas, agissent toujours de concert : la durée n''est pas l''immobilité, mais la fidélité à une loi au travers du mouvement. Le soleil et la lune brillent sans fin parce qu''ils suivent leur course. Le consultant doit bâtir sur ce qui est constant, sans pour autant se raidir : la persévérance s''adapte aux saisons sans perdre son cap.',
+    Image = 'Le tonnerre et le vent se répondent, inséparables. Celui qui a du caractère reste sur sa position et ne change pas de direction au gré des sollicitations.',
+    T1_6 = 'Chercher la durée trop vite. Vouloir une relation ou une situation établie dès le départ, c''est aller au-devant d''échecs ; toute durée se construit pas à pas.',
+    T2_9 = 'Le regret s''efface. Votre force dépasse votre position, mais en restant au juste milieu, vous évitez d''en abuser.',
+    T3_9 = 'Manquer de constance dans son caractère. Celui qui se laisse ballotter par ses humeurs subit la honte ; persister dans cette instabilité ne mène à rien.',
+    T4_9 = 'Pas de gibier dans le champ. Chercher là où il n''y a rien, même longtemps, ne donne rien : changez de terrain plutôt que d''insister.',
+    T5_6 = 'La constance dans la fidélité. Elle est juste pour qui doit suivre, mais celui qui doit décider ne peut se contenter d''obéir : chacun doit trouver la durée qui convient à son rôle.',
+    T6_6 = 'L''agitation permanente. Être toujours en mouvement, sans jamais rien approfondir, épuise et conduit à l''échec.'
 WHERE num = 32;
 
 -- 33 : traits, du bas vers le haut, 6 6 9 9 9 9
