@@ -582,120 +582,120 @@ WHERE num = 32;
 UPDATE HEXAGRAMMES SET
     ordre = 'Rien ne peut demeurer longtemps à la même place sans que vienne le temps de s''en aller. La Retraite suit la Durée.',
     Connexion = 'La montagne s''élève sous le ciel, mais le ciel s''en éloigne sans cesse : le fort se retire devant ce qui monte. Deux traits souples gagnent par le bas sur quatre traits fermes. Renversée, la figure devient la Puissance du grand ; l''une recule au bon moment, l''autre avance avec force.',
-    Jugement = 'La Retraite. Succès. Dans les petites choses, la fermeté est favorable.',
-    CommentDecision = 'Se retirer au bon moment, c''est réussir : le trait ferme de la cinquième place est à sa juste place et trouve une réponse, il agit en accord avec le temps. Les forces obscures grandissent peu à peu ; on ne peut pas encore les combattre de front, mais on peut leur refuser sa participation. Grande est la signification du temps de la Retraite.',
-    Image = 'Sous le ciel, une montagne. L''homme noble tient à distance l''homme vulgaire, sans colère mais avec réserve.',
-    T1_6 = 'À la queue de la retraite. Position dangereuse : il ne faut rien entreprendre, mais se tenir tranquille.',
-    T2_6 = 'On le tient avec une lanière de cuir jaune que personne ne peut rompre. Celui qui reste fermement attaché à ce qui est juste ne se laisse pas détacher.',
-    T3_9 = 'Une retraite entravée, pénible et dangereuse. Garder des serviteurs et des servantes porte bonheur, mais ce n''est pas de quoi accomplir de grandes choses.',
-    T4_9 = 'Une retraite volontaire apporte le bonheur à l''homme noble, la ruine à l''homme vulgaire. Savoir partir à temps, sans ressentiment, est une force.',
-    T5_9 = 'Une retraite amicale. La fermeté porte bonheur : on se retire avec courtoisie, mais sans se laisser fléchir.',
-    T6_9 = 'Une retraite joyeuse. Rien qui ne soit favorable : on s''éloigne libre de tout lien et sans doute aucun.'
+    Jugement = 'Se retirer à temps permet de réussir. Dans les petites choses, une constance discrète reste utile ; les grandes actions ne sont pas de saison.',
+    CommentDecision = 'Deux traits brisés progressent par le bas et repoussent la force vers le haut : l''influence adverse monte. Le trait plein de la cinquième place répond encore au trait central d''en bas, ce qui laisse le temps d''un repli ordonné. Pour le consultant, reculer n''est pas fuir : c''est refuser le combat perdu d''avance pour préserver ses forces, au moment juste et non trop tard.',
+    Image = 'La montagne s''élève vers le ciel qui se dérobe toujours plus haut. Face à des gens de peu, on garde ses distances, sans hostilité ni mépris affiché, mais avec une réserve qui les tient à l''écart.',
+    T1_6 = 'La queue de la retraite. Vous êtes le dernier à partir, au contact de l''adversaire ; n''entreprenez rien, restez immobile, c''est la seule sécurité.',
+    T2_6 = 'Attaché par une lanière de cuir de bœuf jaune, que rien ne peut rompre. Un lien de fidélité solide vous retient auprès d''une cause ou d''une personne ; tenez-y fermement.',
+    T3_9 = 'Une retraite entravée. Des attaches vous empêchent de partir et cela vous met en danger ; si vous vous occupez de ceux qui dépendent de vous sans leur confier l''essentiel, la situation reste tenable.',
+    T4_9 = 'Se retirer de son plein gré. La personne de caractère part le cœur léger et s''en trouve bien ; celle qui est mesquine ne sait pas s''arracher et en souffre.',
+    T5_9 = 'Une retraite amicale. Partir avec courtoisie, sans rompre les liens, mais sans se laisser retenir : la fermeté de la décision porte chance.',
+    T6_9 = 'Une retraite sereine et comblée. Libre de tout regret, on s''éloigne sans attache : tout devient favorable.'
 WHERE num = 33;
 
 -- 34 : traits, du bas vers le haut, 9 9 9 9 6 6
 UPDATE HEXAGRAMMES SET
     ordre = 'On ne peut pas se retirer indéfiniment ; vient le moment où la force reprend le dessus. La Puissance du grand suit la Retraite.',
     Connexion = 'Le tonnerre gronde au-dessus du ciel : la force est en mouvement. Quatre traits fermes montent par le bas et repoussent les deux traits souples. La figure renversée est la Retraite ; l''une sait s''arrêter, l''autre doit apprendre à le faire.',
-    Jugement = 'La Puissance du grand. La fermeté est favorable.',
-    CommentDecision = 'Le grand, c''est-à-dire le fort, devient puissant ; le ferme s''unit au mouvement, et de là vient la puissance. Mais la puissance n''est grande que si elle reste droite : dans la grandeur et la droiture, on voit la nature même du ciel et de la terre.',
-    Image = 'Le tonnerre au-dessus du ciel. L''homme noble ne suit pas les chemins qui ne sont pas conformes à l''ordre.',
-    T1_9 = 'La puissance dans les orteils. Avancer maintenant apporte le malheur, c''est certain : la force d''en bas n''a pas encore de quoi s''appuyer.',
-    T2_9 = 'La fermeté porte bonheur. Au centre, la force est tempérée : on ne se laisse pas griser par les premiers succès.',
-    T3_9 = 'L''homme vulgaire use de sa force, l''homme noble n''en use pas. Persévérer est dangereux : le bouc qui fonce dans la haie s''y prend les cornes.',
-    T4_9 = 'La fermeté porte bonheur, le regret s''efface. La haie s''ouvre, on ne reste pas empêtré ; la puissance repose sur l''essieu d''un grand char.',
-    T5_6 = 'On perd le bouc dans la facilité. Aucun regret : là où la résistance a cessé, la force obstinée devient inutile.',
-    T6_6 = 'Le bouc fonce dans la haie : il ne peut ni reculer ni avancer. Rien n''est favorable ; mais si l''on prend conscience de la difficulté, on trouve le bonheur.'
+    Jugement = 'La force est grande ; elle doit rester droite pour être bénéfique. Le succès dépend moins de la puissance que de l''usage qu''on en fait.',
+    CommentDecision = 'Quatre traits pleins ont gagné les deux tiers de la figure : la force monte et se met en mouvement, le ciel sous le tonnerre. Une telle vigueur tente d''imposer sa loi. Le consultant est en position de force ; c''est justement le moment de vérifier que son action est juste, car la puissance sans droiture se brise sur les obstacles qu''elle a provoqués.',
+    Image = 'Le tonnerre gronde au-dessus du ciel. La vraie grandeur consiste à ne faire aucun pas qui s''écarte des règles et des convenances, même quand on aurait les moyens de les ignorer.',
+    T1_9 = 'La force n''est que dans les orteils. Vouloir avancer depuis une position aussi basse, en ne comptant que sur sa vigueur, mène à l''échec ; attendez d''être mieux placé.',
+    T2_9 = 'La persévérance porte chance. Les obstacles commencent à céder ; ne vous grisez pas de ce premier succès, gardez la mesure.',
+    T3_9 = 'L''homme de peu exhibe sa force ; l''homme de valeur s''en garde. Le bouc qui fonce tête baissée dans la haie s''y prend les cornes : ne forcez pas.',
+    T4_9 = 'La haie s''ouvre, les cornes sont libres, la force est dans l''essieu du grand char. En avançant avec constance et sans éclat, vous franchissez les résistances ; les regrets disparaissent.',
+    T5_6 = 'Perdre le bouc sans s''en apercevoir. L''humeur belliqueuse s''est dissipée sans qu''il ait fallu combattre ; vous n''avez rien à regretter.',
+    T6_6 = 'Le bouc s''est jeté contre la haie et ne peut ni reculer ni avancer. L''entêtement vous a immobilisé ; reconnaître la difficulté et l''accepter ouvre une issue.'
 WHERE num = 34;
 
 -- 35 : traits, du bas vers le haut, 6 6 6 9 6 9
 UPDATE HEXAGRAMMES SET
     ordre = 'On ne peut demeurer dans la seule puissance ; elle doit s''exprimer en avançant. Le Progrès suit la Puissance du grand.',
     Connexion = 'Le soleil monte au-dessus de la terre et sa clarté s''étend. La figure renversée est la Lumière obscurcie, où le soleil s''enfonce sous la terre ; l''une est le matin, l''autre le soir.',
-    Jugement = 'Le Progrès. Le prince puissant est honoré de chevaux en grand nombre ; en un seul jour, il est reçu trois fois.',
-    CommentDecision = 'Progresser, c''est avancer. La clarté s''élève au-dessus de la terre ; la docilité s''attache à la grande clarté ; le souple avance et monte. Ainsi le prince qui sert avec dévouement est comblé de faveurs par le souverain.',
-    Image = 'Le soleil monte au-dessus de la terre. L''homme noble fait briller lui-même sa vertu lumineuse.',
-    T1_6 = 'On progresse, mais on est repoussé. La fermeté porte bonheur ; si l''on ne rencontre pas la confiance, rester généreux et calme écarte la faute.',
-    T2_6 = 'On progresse, mais dans l''affliction. La fermeté porte bonheur ; on reçoit une grande bénédiction de son aïeule.',
-    T3_6 = 'Tous sont d''accord. Le regret s''efface : on avance soutenu par ceux qui partagent le même but.',
-    T4_9 = 'On progresse comme un rat. Amasser furtivement en des temps de progrès est dangereux.',
-    T5_6 = 'Le regret s''efface. Ne prends pas à cœur le gain ou la perte ; avancer ainsi porte bonheur, tout est favorable.',
-    T6_9 = 'On progresse avec les cornes : on ne s''en sert que pour châtier sa propre ville. Conscient du danger, bonheur et aucune faute ; mais la fermeté poussée à bout humilie.'
+    Jugement = 'Un avancement rapide et honorable : le prince qui sert bien son souverain reçoit des chevaux en présent et se voit admis trois fois dans la même journée. L''heure est à l''ascension et à la reconnaissance.',
+    CommentDecision = 'Le soleil se lève au-dessus de la terre : la clarté monte et éclaire tout. Un trait souple occupe la cinquième place, et ceux d''en bas s''attachent docilement à cette lumière. Le consultant progresse parce qu''il met ses qualités au service d''une autorité bienveillante ; le mérite reconnu appelle le mérite.',
+    Image = 'Le soleil surgit sur la terre. Chacun a en lui une clarté qu''il lui revient de faire paraître : on progresse en rendant sa propre valeur plus lumineuse, non en ternissant celle des autres.',
+    T1_6 = 'Avancer et être repoussé. La confiance des autres ne vous est pas encore acquise ; restez serein et fidèle à ce qui est juste, et la situation tournera en votre faveur.',
+    T2_6 = 'Avancer dans la tristesse. Vous êtes séparé de celui dont vous attendez l''appui ; persévérez, et une bénédiction viendra d''une figure maternelle, discrète et bienveillante.',
+    T3_6 = 'Tous approuvent. Vous avancez avec l''accord de votre entourage, et ce soutien efface les hésitations qui vous retenaient.',
+    T4_9 = 'Avancer comme un rongeur qui amasse. Accumuler dans l''ombre des biens ou des avantages mal acquis vous expose dès que vient la lumière : danger.',
+    T5_6 = 'Le regret disparaît. Ne vous souciez pas trop de gagner ou de perdre : en agissant avec désintéressement, tout vous réussit.',
+    T6_9 = 'Avancer en frappant des cornes. L''énergie offensive n''est légitime que pour mettre de l''ordre dans son propre domaine ; cela peut réussir malgré le risque, mais insister serait humiliant.'
 WHERE num = 35;
 
 -- 36 : traits, du bas vers le haut, 9 6 9 6 6 6
 UPDATE HEXAGRAMMES SET
     ordre = 'Celui qui avance sans mesure finit par être blessé. La Lumière obscurcie suit le Progrès.',
     Connexion = 'Le soleil est descendu sous la terre : la clarté est voilée. La figure renversée est le Progrès ; avec la Famille qui suit, elle montre que le blessé du dehors retourne à sa maison.',
-    Jugement = 'La Lumière obscurcie. Dans la difficulté, il est favorable de rester ferme.',
-    CommentDecision = 'La clarté est entrée au milieu de la terre. Intérieurement lumineux, extérieurement souple et docile, on traverse ainsi une grande épreuve : c''est ce que fit le roi Wen. Voiler sa clarté tout en demeurant ferme dans les difficultés de son entourage, garder sa volonté droite au cœur même du malheur : c''est ce que fit le prince Ki.',
-    Image = 'La lumière entre au sein de la terre. L''homme noble vit avec la foule ; il voile sa clarté et reste pourtant lucide.',
-    T1_9 = 'La lumière obscurcie, pendant le vol : il laisse pendre ses ailes. L''homme noble en voyage passe trois jours sans manger ; partout où il va, on jase de lui. Il faut partir quand même.',
-    T2_6 = 'La lumière obscurcie le blesse à la cuisse gauche. Il porte secours avec la force d''un cheval : bonheur. La blessure n''empêche pas d''aider les autres.',
-    T3_9 = 'La lumière obscurcie, pendant la chasse au sud. On capture le grand chef ; mais il ne faut pas vouloir tout redresser d''un coup.',
-    T4_6 = 'On pénètre dans le côté gauche du ventre. On saisit le cœur même de la lumière obscurcie et l''on sort de la porte et de la cour : on comprend à temps qu''il faut partir.',
-    T5_6 = 'La lumière obscurcie du prince Ki. Au plus près du tyran, il cache sa clarté sans la perdre : la fermeté est favorable.',
-    T6_6 = 'Pas de lumière, mais l''obscurité. D''abord il monte jusqu''au ciel, puis il plonge au fond de la terre. Celui qui a obscurci la lumière des autres finit par s''éteindre lui-même.'
+    Jugement = 'La lumière est blessée, enfouie sous terre. Dans l''adversité, il faut rester ferme en soi-même, et cette fermeté intérieure est justement ce qui permet de s''en sortir.',
+    CommentDecision = 'Le soleil est descendu sous la terre : la clarté est cachée et un pouvoir sombre règne. Celui qui garde la lumière doit l''abriter sous une apparence docile, pour ne pas être détruit. Le consultant se trouve dans un milieu hostile où la franchise serait une imprudence ; qu''il sache voiler ses convictions sans jamais y renoncer.',
+    Image = 'La lumière est entrée dans la terre. Au milieu d''une foule, on peut tenir ses idées en réserve et paraître effacé tout en voyant clairement ; cette clarté cachée est une force.',
+    T1_9 = 'La lumière blessée en plein vol, ailes repliées. On s''éloigne en hâte, sans prendre le temps de manger ; ceux qui restent ne comprennent pas et critiquent. Partez quand même.',
+    T2_6 = 'Blessé à la cuisse gauche, on porte secours avec un cheval vigoureux. Le mal n''est pas mortel ; il faut agir sans tarder pour protéger les autres, et cela réussit.',
+    T3_9 = 'Pendant la chasse au sud, on capture le grand chef. La source du désordre est atteinte par hasard ; ne cherchez pas pour autant à tout corriger d''un seul coup.',
+    T4_6 = 'On pénètre dans le ventre gauche et l''on saisit le cœur de l''obscurité. Ayant compris les intentions véritables du pouvoir, il est temps de quitter les lieux avant le désastre.',
+    T5_6 = 'La lumière voilée du prince Ki. Prisonnier d''une situation sans issue, on dissimule sa pensée tout en restant intérieurement fidèle à ses valeurs : cette constance est juste.',
+    T6_6 = 'Plus de lumière, seulement l''obscurité. Le pouvoir sombre, après s''être hissé jusqu''au ciel, s''effondre dans la terre : il a épuisé ce qui le faisait briller.'
 WHERE num = 36;
 
 -- 37 : traits, du bas vers le haut, 9 6 9 6 9 9
 UPDATE HEXAGRAMMES SET
     ordre = 'Celui qui a été blessé au-dehors revient dans sa maison. La Famille suit la Lumière obscurcie.',
     Connexion = 'Le vent sort du feu : l''influence part du foyer et se répand au-dehors. La fille aînée est en haut, la fille cadette en bas, chacune à sa juste place. Renversée, la figure devient l''Opposition : la famille unit ce que la discorde sépare.',
-    Jugement = 'La Famille. La fermeté de la femme est favorable.',
-    CommentDecision = 'Dans la famille, la femme a sa juste place au-dedans, l''homme la sienne au-dehors : c''est le grand ordre du ciel et de la terre. La famille a des chefs sévères : ce sont le père et la mère. Quand le père est père, le fils fils, l''aîné aîné, le cadet cadet, le mari mari et l''épouse épouse, la maison est en ordre ; et quand les maisons sont en ordre, le monde est affermi.',
-    Image = 'Le vent naît du feu. L''homme noble donne à ses paroles un contenu et à sa conduite de la durée.',
-    T1_9 = 'Une réclusion ferme au sein de la famille. Fixer des règles dès le commencement évite le regret.',
-    T2_6 = 'Elle ne doit pas suivre ses caprices ; elle veille à la nourriture de la maison. La fermeté porte bonheur.',
-    T3_9 = 'Quand les esprits s''échauffent dans la famille, trop de sévérité amène le regret, mais finalement le bonheur. Si femme et enfant rient et bavardent, la fin est humiliante.',
-    T4_6 = 'Elle est la richesse de la maison. Celle qui administre sagement le foyer apporte un grand bonheur.',
-    T5_9 = 'Le roi s''approche de sa famille. Ne rien craindre : l''affection, non la peur, tient ensemble la maison. Bonheur.',
-    T6_9 = 'Sa sincérité inspire confiance et son autorité le respect : à la fin, bonheur. Celui qui se rend d''abord responsable de lui-même fait régner l''ordre autour de lui.'
+    Jugement = 'Dans la maison, chacun à sa place : c''est la fidélité de la femme qui la tient. La constance de celle qui garde le foyer est la base de la réussite.',
+    CommentDecision = 'Les traits centraux de chaque trigramme sont à leur juste place : en bas, un trait souple au centre, la femme dans la maison ; en haut, un trait ferme au centre, l''homme au-dehors. Quand les rôles sont reconnus, la famille devient le modèle d''une société ordonnée. Le consultant doit commencer par l''harmonie de son cercle proche : c''est le fondement de toute influence plus large.',
+    Image = 'Le vent sort du feu : la chaleur du foyer se répand au-dehors. Pour avoir de l''influence, les paroles doivent dire quelque chose de réel et la conduite rester la même jour après jour.',
+    T1_9 = 'Une clôture bien fermée autour de la famille. Poser les règles dès le départ évite les désordres futurs ; vous n''aurez rien à regretter.',
+    T2_6 = 'Ne pas suivre ses caprices, veiller aux repas. Le soin du quotidien, accompli avec constance au sein de la maison, porte chance.',
+    T3_9 = 'Quand les esprits s''échauffent dans la famille. Trop de rigueur laisse des regrets, mais elle vaut mieux que le laisser-aller où les femmes et les enfants rient de tout, et qui finit dans la honte.',
+    T4_6 = 'Elle est la fortune de la maison. Une bonne gestion du foyer, équilibrée et prudente, apporte une prospérité durable.',
+    T5_9 = 'Le roi se rend au milieu des siens. Celui qui dirige avec amour, non avec crainte, n''a pas d''inquiétude à avoir : chance.',
+    T6_9 = 'Son œuvre inspire confiance et respect. À la fin, c''est l''exemple personnel, sincère et digne, qui maintient l''ordre dans la famille : issue heureuse.'
 WHERE num = 37;
 
 -- 38 : traits, du bas vers le haut, 9 9 6 9 6 9
 UPDATE HEXAGRAMMES SET
     ordre = 'Quand la voie de la famille s''épuise, ses membres s''éloignent les uns des autres. L''Opposition suit la Famille.',
     Connexion = 'Le feu monte, le lac descend : deux éléments qui s''écartent. Les deux filles vivent sous le même toit mais leurs volontés ne vont pas dans le même sens. La figure renversée est la Famille ; avec l''Obstacle qui suit, elle décrit la discorde puis la difficulté qui en naît.',
-    Jugement = 'L''Opposition. Dans les petites choses, bonheur.',
-    CommentDecision = 'Le feu se meut vers le haut, le lac vers le bas ; deux sœurs vivent ensemble, mais leurs pensées divergent. La joie s''attache à la clarté ; le souple avance, atteint le centre et répond au ferme : c''est pourquoi les petites choses réussissent. Le ciel et la terre sont opposés, et leur œuvre est commune ; l''homme et la femme sont opposés, et leurs volontés s''unissent. Grand est l''usage du temps de l''Opposition.',
-    Image = 'En haut le feu, en bas le lac. Au milieu de la communauté, l''homme noble conserve sa singularité.',
-    T1_9 = 'Le regret s''efface. Ne cours pas après le cheval perdu : il reviendra de lui-même. Accueille les méchants gens, et la faute est évitée.',
-    T2_9 = 'On rencontre son seigneur dans une ruelle. Une rencontre fortuite, hors des formes habituelles, n''est pas une faute.',
-    T3_6 = 'On voit le char tiré en arrière, les bœufs arrêtés, l''homme aux cheveux et au nez coupés. Pas de bon début, mais une bonne fin : l''épreuve aboutit.',
-    T4_9 = 'Isolé par l''opposition, on rencontre un homme qui nous ressemble et l''on s''associe à lui en toute bonne foi. Malgré le danger, aucune faute.',
-    T5_6 = 'Le regret s''efface. Le compagnon mord à travers l''enveloppe ; qui ne le reconnaît pas quand il se présente ? Aller vers lui, quelle faute serait-ce ?',
-    T6_9 = 'Isolé par l''opposition, on voit son compagnon comme un porc couvert de boue, comme une voiture chargée de démons. On tend d''abord l''arc, puis on le relâche : ce n''est pas un brigand mais un prétendant. La pluie qui tombe dissipe la méfiance.'
+    Jugement = 'Les contraires se font face. Pour les petites choses, cela peut encore bien tourner ; pour les grandes, l''accord manque.',
+    CommentDecision = 'Le feu monte, l''eau du lac descend : leurs mouvements divergent. Deux sœurs habitent la même maison, mais leurs volontés s''écartent. Pourtant l''opposition n''exclut pas la complémentarité : le ciel et la terre sont opposés et collaborent. Le consultant doit chercher de petits terrains d''entente, sans vouloir forcer une unité qui n''existe pas encore.',
+    Image = 'Le feu au-dessus, le lac au-dessous, chacun selon sa nature. On peut vivre avec les autres sans se confondre avec eux : garder son caractère propre au milieu de ce qui est commun.',
+    T1_9 = 'Le regret disparaît. Si votre cheval s''en va, ne lui courez pas après : il reviendra. Rencontrez même les personnes hostiles, pour éviter que la situation ne s''envenime.',
+    T2_9 = 'Rencontrer son maître dans une ruelle. Les voies officielles sont bloquées ; un contact informel, presque fortuit, permet de renouer et ne comporte aucune faute.',
+    T3_6 = 'La voiture est tirée en arrière, les bœufs sont arrêtés, l''homme est humilié. Tout semble contraire au départ, mais la fin sera bonne.',
+    T4_9 = 'Isolé par l''opposition, on rencontre quelqu''un qui pense comme soi. Une confiance mutuelle se noue ; le danger reste présent, mais on n''a rien à se reprocher.',
+    T5_6 = 'Le regret disparaît. Votre allié perce l''écorce des malentendus et vous rejoint ; aller vers lui ne peut être une erreur.',
+    T6_9 = 'Isolé, on voit dans l''autre un porc couvert de boue, une voiture pleine de démons. On bande l''arc, puis on le relâche : ce n''est pas un ennemi, c''est un allié. La méfiance se dissout comme un orage qui éclate enfin, et cela porte chance.'
 WHERE num = 38;
 
 -- 39 : traits, du bas vers le haut, 6 6 9 6 9 6
 UPDATE HEXAGRAMMES SET
     ordre = 'L''opposition engendre nécessairement des difficultés. L''Obstacle suit l''Opposition.',
     Connexion = 'L''eau sur la montagne : un danger devant, une paroi à franchir. La figure renversée est la Libération ; l''une est le moment où la route se ferme, l''autre celui où elle se rouvre.',
-    Jugement = 'L''Obstacle. Le sud-ouest est favorable, le nord-est ne l''est pas. Il est favorable de voir le grand homme ; la fermeté porte bonheur.',
-    CommentDecision = 'L''obstacle, c''est la difficulté : le danger est devant. Voir le danger et savoir s''arrêter, voilà la sagesse. Aller au sud-ouest, c''est rejoindre la plaine et le centre ; aller au nord-est, c''est s''épuiser en montagne. Le trait ferme de la cinquième place est à sa juste place : qui s''y rallie peut redresser le pays.',
-    Image = 'Sur la montagne, il y a l''eau. L''homme noble se tourne vers lui-même et cultive sa vertu.',
-    T1_6 = 'Aller mène aux obstacles, venir rencontre la louange. Attendre le bon moment est plus sage que foncer.',
-    T2_6 = 'Le serviteur du roi se heurte à obstacle sur obstacle, mais ce n''est pas par sa faute : il doit affronter le danger pour la cause qu''il sert.',
-    T3_9 = 'Aller mène aux obstacles ; aussi revient-on. Ceux du dedans se réjouissent de ce retour.',
-    T4_6 = 'Aller mène aux obstacles ; venir mène à l''union. On rassemble des compagnons avant d''avancer.',
-    T5_9 = 'Au milieu des plus grands obstacles, les amis viennent. Celui qui est appelé à aider rallie autour de lui ceux qui peuvent le seconder.',
-    T6_6 = 'Aller mène aux obstacles, venir mène à un grand bonheur. Il est favorable de voir le grand homme : le sage retiré revient au monde pour aider.'
+    Jugement = 'L''obstacle. Tournez-vous vers le sud-ouest, le terrain plat et accueillant ; évitez le nord-est, les montagnes escarpées. Il est utile de consulter une personne sage, et la constance apporte le succès.',
+    CommentDecision = 'Devant, le gouffre de l''eau ; derrière, la montagne qui bloque : on ne peut ni avancer ni reculer. La sagesse consiste à s''arrêter devant le danger. Le consultant doit chercher de l''aide, choisir la voie de moindre résistance et utiliser l''épreuve pour renforcer son caractère, plutôt que de se heurter de front à la difficulté.',
+    Image = 'De l''eau sur une montagne. Quand on se heurte à une difficulté, on commence par se regarder soi-même : la réponse est souvent dans ce qu''on a à corriger.',
+    T1_6 = 'Partir conduit à l''obstacle, revenir vaut des éloges. Attendez le bon moment au lieu de foncer.',
+    T2_6 = 'Le serviteur du roi affronte obstacle sur obstacle. Il ne s''agit pas de sa faute : le devoir le pousse. Il avance malgré tout, et nul ne peut le blâmer.',
+    T3_9 = 'Partir conduit à l''obstacle, alors on revient. Votre entourage a besoin de vous ; revenir auprès des vôtres est la bonne décision.',
+    T4_6 = 'Partir conduit à l''obstacle, revenir permet de s''unir. Vous ne pouvez rien seul : rassemblez d''abord des alliés.',
+    T5_9 = 'Au cœur des plus grands obstacles, des amis arrivent. Celui qui tient le centre, sans céder, attire les secours dont il a besoin.',
+    T6_6 = 'Partir conduit à l''obstacle, revenir apporte un grand bonheur. Vous pouviez vous retirer du monde ; en revenant aider les autres, avec l''appui d''une personne avisée, vous accomplissez une grande chose.'
 WHERE num = 39;
 
 -- 40 : traits, du bas vers le haut, 6 9 6 9 6 6
 UPDATE HEXAGRAMMES SET
     ordre = 'Les choses ne peuvent demeurer à jamais dans l''obstacle. La Libération suit l''Obstacle.',
     Connexion = 'Le tonnerre et la pluie éclatent : la tension accumulée se dénoue. La figure renversée est l''Obstacle ; avec la Diminution qui suit, elle montre que la délivrance demande souvent de se défaire d''un poids.',
-    Jugement = 'La Libération. Le sud-ouest est favorable. S''il n''y a plus rien où aller, le retour porte bonheur ; s''il reste quelque chose où aller, la promptitude porte bonheur.',
-    CommentDecision = 'Le danger engendre le mouvement, et par le mouvement on sort du danger : c''est la libération. Aller au sud-ouest gagne la foule ; revenir porte bonheur parce qu''on garde le centre ; agir promptement réussit. Quand le ciel et la terre se délivrent, le tonnerre et la pluie éclatent, et les bourgeons de toutes les plantes s''ouvrent : grand est le temps de la Libération.',
-    Image = 'Le tonnerre et la pluie surviennent. L''homme noble pardonne les erreurs et remet les fautes.',
-    T1_6 = 'Aucune faute. Au sortir de l''obstacle, il suffit de se tenir tranquille et de reprendre des forces.',
-    T2_9 = 'On tue à la chasse trois renards et l''on reçoit une flèche jaune. La fermeté porte bonheur : on écarte les flatteurs en restant droit.',
-    T3_6 = 'Quand on porte un fardeau sur le dos et qu''on voyage en voiture, on attire les brigands. Qui affiche des biens qu''il n''a pas mérités invite la perte.',
-    T4_9 = 'Délivre-toi de ton gros orteil. Alors vient le compagnon à qui tu peux te fier ; il faut rompre avec ceux qui s''accrochent.',
-    T5_6 = 'Si seulement l''homme noble peut se libérer, bonheur. Il prouve ainsi aux hommes vulgaires qu''il est sérieux, et ceux-ci se retirent.',
-    T6_6 = 'Le prince tire sur un faucon posté au haut d''un mur élevé ; il l''abat. Rien qui ne soit favorable : l''obstacle dernier est levé au moment voulu.'
+    Jugement = 'La délivrance. Le sud-ouest est favorable. Si plus rien ne reste à faire, revenez au calme ; s''il reste encore une chose à régler, faites-le vite : les deux attitudes portent chance.',
+    CommentDecision = 'Le tonnerre et la pluie éclatent, la tension se résout, l''orage libère l''air. Le mouvement permet de sortir du danger. Le consultant est enfin délivré d''une difficulté ; qu''il se hâte de régler ce qui reste, puis retrouve sa vie ordinaire sans s''attarder dans l''agitation de la victoire.',
+    Image = 'Le tonnerre gronde et la pluie tombe : tout respire. Après une crise, on pardonne les erreurs et on efface les fautes ; l''indulgence permet de repartir sur des bases nouvelles.',
+    T1_6 = 'Aucune faute. L''obstacle a cédé ; restez tranquille et prenez le temps de récupérer.',
+    T2_9 = 'À la chasse, on abat trois renards et l''on reçoit une flèche jaune. Vous débusquez ceux qui manipulent par la ruse ; la droiture et la mesure, le centre et la flèche, vous assurent le succès.',
+    T3_6 = 'Porter un fardeau sur le dos et rouler en voiture. Afficher un rang qui n''est pas le vôtre attire les voleurs ; persister dans cette posture conduira à l''humiliation.',
+    T4_9 = 'Délie-toi de ton gros orteil. Un attachement médiocre vous retient ; en vous en libérant, vous permettrez à de vrais amis de venir à vous.',
+    T5_6 = 'Seule la personne de valeur sait se délivrer. En vous séparant intérieurement de ce qui vous entrave, vous le montrez même aux gens de peu, qui s''éloignent d''eux-mêmes.',
+    T6_6 = 'Le prince tire sur un faucon perché sur un haut mur et l''abat. Il reste un dernier obstacle, placé haut ; au bon moment, avec les bons moyens, il peut être éliminé d''un seul coup.'
 WHERE num = 40;
 
 -- 41 : traits, du bas vers le haut, 9 9 6 6 6 9
