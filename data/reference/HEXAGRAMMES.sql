@@ -702,120 +702,120 @@ WHERE num = 40;
 UPDATE HEXAGRAMMES SET
     ordre = 'Dans la détente qui suit la libération, on laisse échapper quelque chose. La Diminution vient donc après la Libération.',
     Connexion = 'Le lac est au pied de la montagne : en s''évaporant, il humecte la montagne et l''enrichit à ses dépens. Ce qui est retiré en bas est ajouté en haut. Renversée, la figure devient l''Augmentation ; l''une et l''autre décrivent le même échange vu de deux côtés.',
-    Jugement = 'La Diminution, jointe à la sincérité, apporte un bonheur suprême, sans faute. On peut demeurer ferme et il est favorable d''entreprendre. Comment s''en servir ? Deux petits bols suffisent pour l''offrande.',
-    CommentDecision = 'On diminue le bas pour augmenter le haut : la voie monte. Mais diminuer n''est heureux que si l''on est sincère. Deux bols suffisent pour l''offrande quand le cœur y est ; il y a un temps pour diminuer le fort et augmenter le faible. Diminuer ou augmenter, remplir ou vider : tout se fait en accord avec le temps.',
-    Image = 'Au pied de la montagne, il y a le lac. L''homme noble maîtrise sa colère et réprime ses désirs.',
-    T1_9 = 'Quand ses affaires sont achevées, aller vite aider les autres est sans faute. Mais il faut peser jusqu''où l''on peut se diminuer soi-même.',
-    T2_9 = 'La fermeté est favorable ; entreprendre serait funeste. Sans se diminuer soi-même, on peut augmenter les autres : on sert sans se perdre.',
-    T3_6 = 'Quand trois voyagent ensemble, ils diminuent d''un ; quand un seul voyage, il trouve un compagnon. Un groupe trop nombreux se divise, la solitude appelle la rencontre.',
-    T4_6 = 'Diminuer ses défauts fait que l''autre se hâte de venir et se réjouit : aucune faute. Reconnaître ses faiblesses ouvre la porte à l''aide.',
-    T5_6 = 'Quelqu''un l''augmente : dix paires de tortues ne pourraient s''y opposer. Grand bonheur pour celui que le destin favorise sans qu''il l''ait cherché.',
-    T6_9 = 'Sans diminuer les autres, on les augmente : aucune faute, la fermeté porte bonheur. Il est favorable d''entreprendre ; on trouve des serviteurs, mais non plus une maison à soi.'
+    Jugement = 'Réduire, mais de bon cœur : alors le succès est grand et sans reproche. La constance est utile, on peut aller de l''avant. Que faire de peu ? Deux modestes bols suffisent pour une offrande sincère.',
+    CommentDecision = 'Le trait plein qui manque en bas est monté au sommet : ce qui est ôté à la base profite au haut. Une telle diminution n''est juste que si elle répond au moment et qu''on l''accepte avec sincérité. Le consultant doit réduire son train, ses exigences ou ses ambitions ; la simplicité n''est pas une honte quand le cœur est vrai, et elle prépare un nouvel essor.',
+    Image = 'Au pied de la montagne, le lac s''évapore et nourrit ses pentes. Celui qui se gouverne lui-même retranche d''abord sa colère et ses désirs : ce qu''il perd en emportement, il le gagne en hauteur.',
+    T1_9 = 'Une fois son travail terminé, partir vite. Aider les autres est juste, mais demandez-vous jusqu''où vous pouvez vous dépenser sans vous vider, et jusqu''où ils peuvent recevoir.',
+    T2_9 = 'La constance est favorable, se précipiter serait fâcheux. On peut servir sans se diminuer : garder sa dignité est aussi une façon d''enrichir celui qu''on sert.',
+    T3_6 = 'Trois qui marchent ensemble en perdent un ; celui qui marche seul trouve un compagnon. Dans une relation, un tiers de trop crée la jalousie ; la solitude, elle, appelle la rencontre.',
+    T4_6 = 'Diminuer ses défauts. En corrigeant ce qui éloigne les autres, vous leur permettez de venir vers vous avec joie ; c''est sans reproche.',
+    T5_6 = 'Quelqu''un l''enrichit, et dix paires de tortues ne pourraient s''y opposer. La chance arrive d''elle-même, comme décidée par le destin ; acceptez-la, elle est très favorable.',
+    T6_9 = 'Enrichir sans rien retrancher à personne. Celui qui donne sans appauvrir quiconque gagne des collaborateurs dévoués bien au-delà de sa maison : tout lui est favorable.'
 WHERE num = 41;
 
 -- 42 : traits, du bas vers le haut, 9 6 6 6 9 9
 UPDATE HEXAGRAMMES SET
     ordre = 'Ce qui diminue sans cesse finit par se remplir : la Diminution poussée à son terme fait place à l''Augmentation.',
     Connexion = 'Le vent et le tonnerre se renforcent l''un l''autre. Ce qui est pris en haut est donné en bas : le trait ferme du trigramme supérieur est descendu au commencement. La figure renversée est la Diminution ; avec la Percée qui suit, elle montre que l''augmentation, à son comble, exige une rupture.',
-    Jugement = 'L''Augmentation. Il est favorable d''entreprendre quelque chose ; il est favorable de traverser la grande eau.',
-    CommentDecision = 'On diminue le haut pour augmenter le bas : la joie du peuple est sans limite. D''en haut, on s''abaisse vers ceux d''en bas, et la voie brille largement. Le mouvement et la douceur avancent de jour en jour ; le ciel répand, la terre produit, et l''augmentation est sans borne. La voie de l''augmentation va toujours avec le temps.',
-    Image = 'Le vent et le tonnerre. Quand l''homme noble voit le bien, il l''imite ; quand il a des fautes, il s''en défait.',
-    T1_9 = 'Il est favorable d''accomplir de grandes œuvres : suprême bonheur, aucune faute. L''aide venue d''en haut doit être employée à quelque chose de grand.',
-    T2_6 = 'Quelqu''un l''augmente, et dix paires de tortues ne pourraient s''y opposer. Une fermeté constante porte bonheur ; le roi le présente au Seigneur d''en haut.',
-    T3_6 = 'On est augmenté par des événements malheureux. Aucune faute si l''on est sincère et que l''on marche au centre, en rendant compte au prince par le sceau.',
-    T4_6 = 'Si l''on marche au centre et que l''on conseille le prince, il suivra. Il est favorable d''être employé pour déplacer la capitale : le médiateur fidèle rend possibles les grandes décisions.',
-    T5_9 = 'Si tu as un cœur sincère et bon, ne demande rien : suprême bonheur. La bonté vraie est reconnue sans qu''on la proclame.',
-    T6_9 = 'Il n''augmente personne ; peut-être même quelqu''un le frappe-t-il. Il ne garde pas son cœur constant : malheur. Qui refuse de partager s''attire l''hostilité.'
+    Jugement = 'L''accroissement. Il est bon d''avoir un but et de tenter une grande traversée : le moment porte les entreprises.',
+    CommentDecision = 'Le trait plein du haut est descendu en bas : ce que le sommet se retire à lui-même enrichit la base, et tout le monde s''en réjouit. Le vent pénètre, le tonnerre met en mouvement ; leur action conjuguée fait croître comme le printemps. Le consultant vit une période d''augmentation ; qu''il l''utilise sans tarder, en veillant à ce que le profit soit partagé.',
+    Image = 'Le vent et le tonnerre se renforcent l''un l''autre. Voir le bien et l''imiter aussitôt, voir ses défauts et s''en défaire sans tarder : c''est ainsi que l''on s''augmente soi-même.',
+    T1_9 = 'Le moment est propice à une grande œuvre. Vous recevez un soutien inespéré ; utilisez-le pour accomplir quelque chose d''important et de désintéressé, et vous ne serez pas blâmé.',
+    T2_6 = 'Quelqu''un l''enrichit, et dix paires de tortues n''y changeraient rien. La faveur vient d''en haut ; restez constant, et même le souverain vous présentera comme digne d''être béni.',
+    T3_6 = 'On est enrichi par des événements malheureux. Une épreuve vous fait grandir ; si vous agissez avec droiture, sans cacher vos intentions, et rendez compte à votre supérieur, vous ne serez pas critiqué.',
+    T4_6 = 'Marcher au centre et conseiller le prince, qui suit l''avis. Un intermédiaire loyal peut accomplir de grandes choses, même déplacer une capitale, s''il agit pour le bien commun.',
+    T5_9 = 'Un cœur bienveillant, sans rien demander en retour. La générosité sincère est reconnue par tous comme une vertu ; elle apporte un très grand bonheur.',
+    T6_9 = 'Il n''enrichit personne, et quelqu''un le frappe. Celui qui ne pense qu''à augmenter son propre bien s''isole et s''attire des coups ; un cœur inconstant est voué à l''échec.'
 WHERE num = 42;
 
 -- 43 : traits, du bas vers le haut, 9 9 9 9 9 6
 UPDATE HEXAGRAMMES SET
     ordre = 'Quand l''augmentation ne cesse pas, elle finit par rompre la digue. La Percée suit l''Augmentation.',
     Connexion = 'Le lac est monté au-dessus du ciel : la masse d''eau amassée va crever. Cinq traits fermes montent contre un seul trait souple, au sommet, qu''ils vont déloger. Renversée, la figure devient la Rencontre, où le souple reparaît en bas. L''une chasse l''ombre, l''autre la voit revenir.',
-    Jugement = 'La Percée. Il faut publier la chose à la cour du roi et la proclamer avec sincérité ; il y a danger. On doit avertir sa propre ville ; il n''est pas favorable de prendre les armes. Il est favorable d''entreprendre.',
-    CommentDecision = 'Percer, c''est trancher : le ferme tranche le souple. La force s''unit à la joie, la décision à l''harmonie. On expose la faute au grand jour, mais sans recourir aux armes : la violence ferait retomber dans ce qu''on combat. C''est en avançant avec droiture que le ferme achève sa croissance.',
-    Image = 'Le lac est monté au ciel. L''homme noble répand ses richesses vers le bas et se garde de s''appuyer sur sa vertu.',
-    T1_9 = 'Puissant dans les orteils qui s''avancent. Aller sans être à la hauteur de la tâche, c''est commettre une faute.',
-    T2_9 = 'Un cri d''alarme. Des armes le soir et la nuit : ne rien craindre. Qui reste vigilant n''est pas surpris.',
-    T3_9 = 'Être puissant dans les pommettes apporte le malheur. L''homme noble est résolu ; il marche seul sous la pluie, éclaboussé et mal vu, mais sans faute.',
-    T4_9 = 'Il n''y a pas de peau sur ses cuisses, et la marche est pénible. Si l''on se laissait mener comme un mouton, le regret disparaîtrait ; mais on entend ces paroles sans y croire.',
-    T5_9 = 'Face aux mauvaises herbes, il faut une résolution ferme. Marcher au centre reste sans faute ; le mal, trop proche, doit être arraché sans faiblir.',
-    T6_6 = 'Pas de cri : à la fin, le malheur. Le mal qu''on croit vaincu se cache encore ; cesser la vigilance le laisse revenir.'
+    Jugement = 'Il faut percer : révéler l''affaire à la cour, dire la vérité avec sincérité, en connaissant le danger. Prévenez d''abord votre propre camp ; le recours aux armes n''est pas bon, mais avancer l''est.',
+    CommentDecision = 'Cinq traits pleins poussent vers un seul trait brisé au sommet : le dernier obstacle doit céder. La résolution est nécessaire, mais elle doit rester paisible, faite de fermeté et de joie. Le consultant doit dénoncer publiquement ce qui ne va pas, sans violence et sans rancune, car combattre le mal par ses propres armes le renforcerait.',
+    Image = 'L''eau du lac est montée jusqu''au ciel : l''orage va éclater. Plutôt que de se reposer sur sa position, on répand ses ressources vers le bas avant qu''elles ne se déversent d''elles-mêmes.',
+    T1_9 = 'La force est dans les orteils qui avancent. Se lancer dès le début au-delà de ses moyens mène à l''erreur ; mesurez bien vos capacités.',
+    T2_9 = 'Un cri d''alarme, des armes la nuit. Comme on a prévu le danger, l''attaque nocturne n''inquiète pas ; la vigilance protège.',
+    T3_9 = 'La force se lit sur le visage, c''est dangereux. L''homme résolu marche seul sous la pluie, mouillé et mal vu ; il paraît pactiser, mais il ne se trompe pas.',
+    T4_9 = 'Les cuisses écorchées, la marche pénible. Laissez-vous guider au lieu de vous obstiner, et le regret disparaîtra ; mais on vous donnera ce conseil, et vous risquez de ne pas l''écouter.',
+    T5_9 = 'Arracher résolument les mauvaises herbes. Elles repoussent sans cesse, il faut de la constance ; en restant au centre, vous n''aurez rien à vous reprocher.',
+    T6_6 = 'Pas de cri d''alarme. Le mal semble vaincu et l''on relâche la vigilance ; c''est précisément alors qu''il revient : issue funeste.'
 WHERE num = 43;
 
 -- 44 : traits, du bas vers le haut, 6 9 9 9 9 9
 UPDATE HEXAGRAMMES SET
     ordre = 'Quand on a tranché, on rencontre forcément quelque chose. La Rencontre suit la Percée.',
     Connexion = 'Le vent souffle sous le ciel et touche toutes choses. Un trait souple entre par le bas sous cinq traits fermes : le principe obscur reparaît au moment où la lumière semblait tout occuper. La figure renversée est la Percée ; elle correspond au solstice d''été, quand le jour commence à décroître.',
-    Jugement = 'La Rencontre. La femme est puissante ; il ne faut pas épouser une telle femme.',
-    CommentDecision = 'Rencontrer, c''est aller au-devant : le souple vient au-devant du ferme. Il ne faut pas s''unir à ce qui, arrivé discrètement, voudra tout dominer. Pourtant, quand le ciel et la terre se rencontrent, tous les êtres prennent forme ; quand le ferme trouve le centre et sa juste place, tout le monde s''en ressent. Grande est la signification du temps de la Rencontre.',
-    Image = 'Sous le ciel, il y a le vent. Le prince répand ses ordres et les proclame aux quatre régions du monde.',
-    T1_6 = 'Il faut l''arrêter avec un frein de bronze : la fermeté porte bonheur. Si on le laisse aller, on voit le malheur ; un porc maigre, lui aussi, peut rager.',
-    T2_9 = 'Il y a un poisson dans le réservoir : aucune faute. Mais il ne faut pas le servir aux invités ; ce que l''on tient en garde ne doit pas se répandre.',
-    T3_9 = 'Les cuisses sont à vif et l''on avance avec peine. Qui reste conscient du danger ne commet pas de grande faute.',
-    T4_9 = 'Pas de poisson dans le réservoir : cela provoque le malheur. Celui qui a négligé les humbles ne les trouve plus quand il en a besoin.',
-    T5_9 = 'Un melon couvert de feuilles de saule. Des qualités cachées : la chose tombe du ciel, comme un don.',
-    T6_9 = 'Il rencontre avec ses cornes. Humiliation, mais aucune faute : se retirer fièrement de tout contact isole sans nuire.'
+    Jugement = 'Une rencontre inattendue avec une force faible qui s''avance. La femme est puissante : on ne doit pas l''épouser, c''est-à-dire ne pas laisser s''installer ce qui paraît anodin mais gagnera du terrain.',
+    CommentDecision = 'Un trait brisé surgit en bas, sous cinq traits pleins : l''élément obscur fait son retour, discret, séduisant. Mais la rencontre du ciel et de la terre fait aussi vivre les êtres. Pour le consultant, il faut accueillir les rencontres avec lucidité : profiter de ce qui est bon, mais ne pas laisser une influence douteuse prendre pied.',
+    Image = 'Sous le ciel, le vent souffle partout. Celui qui dirige fait circuler ses directives jusqu''aux confins, pour que tous les entendent.',
+    T1_6 = 'Freiner avec un sabot de bronze. Arrêtez le mouvement dès son début, quand il est encore maîtrisable ; sinon, le cochon maigre qui piaffe finira par tout ravager.',
+    T2_9 = 'Il y a du poisson dans le réservoir. Vous tenez l''élément dangereux sous contrôle ; ne le laissez pas atteindre les autres, gardez-le pour vous.',
+    T3_9 = 'Les cuisses écorchées, la marche pénible. Vous êtes tenté mais empêché de céder ; cela est pénible mais vous protège : pas de faute grave si vous restez lucide.',
+    T4_9 = 'Pas de poisson dans le réservoir. Vous avez négligé les gens qui dépendent de vous et ils se sont éloignés ; cela tournera mal.',
+    T5_9 = 'Un melon recouvert de feuilles de saule. Celui qui protège les faibles sans les écraser, et cache ses qualités, reçoit ce qui semble tomber du ciel.',
+    T6_9 = 'On rencontre avec les cornes. Vous repoussez brutalement ceux qui viennent à vous ; cette raideur vous isole, c''est humiliant, mais on ne peut vous le reprocher.'
 WHERE num = 44;
 
 -- 45 : traits, du bas vers le haut, 6 6 6 9 9 6
 UPDATE HEXAGRAMMES SET
     ordre = 'Quand les êtres se rencontrent, ils se rassemblent. Le Rassemblement suit la Rencontre.',
     Connexion = 'Le lac s''élève au-dessus de la terre : l''eau s''y assemble. Deux traits fermes, à la quatrième et à la cinquième place, réunissent autour d''eux les traits souples. Renversée, la figure devient la Poussée vers le haut : l''une rassemble, l''autre élève.',
-    Jugement = 'Le Rassemblement. Succès. Le roi se rend au temple ; il est favorable de voir le grand homme. Faire de grandes offrandes porte bonheur ; il est favorable d''entreprendre quelque chose.',
-    CommentDecision = 'Rassembler, c''est réunir. Docile et joyeux, le ferme au centre trouve une réponse : c''est pourquoi on s''assemble. Le roi se rend au temple pour honorer les ancêtres ; voir le grand homme, c''est se rassembler dans la droiture. Observer ce qui rassemble fait connaître la nature du ciel, de la terre et de tous les êtres.',
-    Image = 'Le lac est monté au-dessus de la terre. L''homme noble renouvelle ses armes pour parer à l''imprévu.',
-    T1_6 = 'Si l''on est sincère, mais sans constance, il y aura tantôt confusion, tantôt rassemblement. Si l''on appelle, une poignée de main fait renaître le rire : ne pas se soucier, aller sans faute.',
-    T2_6 = 'Se laisser attirer porte bonheur et reste sans faute. Quand on est sincère, même une petite offrande est agréée.',
-    T3_6 = 'Rassemblement avec des soupirs. Rien n''est favorable ; aller est sans faute, avec un peu d''humiliation : on cherche sa place dans le groupe.',
-    T4_9 = 'Grand bonheur, aucune faute. Celui qui rassemble les autres au service de son prince le fait sans rien demander pour lui.',
-    T5_9 = 'Rassemblé autour de sa position : aucune faute. Si certains ne sont pas encore sincères, une fermeté durable fait disparaître le regret.',
-    T6_6 = 'Lamentations et soupirs, larmes et reniflements : aucune faute. Celui qu''on repousse exprime sa peine, et cette franchise le réconcilie.'
+    Jugement = 'Le rassemblement réussit. Le roi se rend au temple des ancêtres ; il est bon de voir un grand homme, de rester constant, de faire de grandes offrandes et de se mettre en route.',
+    CommentDecision = 'L''eau du lac se rassemble au-dessus de la terre : les gens se réunissent autour d''un centre. Le trait plein de la cinquième place en est le pivot. Un tel rassemblement réclame un chef éclairé, une valeur commune et une certaine générosité. Le consultant peut fédérer, mais doit aussi prévoir les conflits que toute foule fait naître.',
+    Image = 'Le lac s''élève au-dessus de la terre et menace de déborder. Là où les gens s''assemblent, on entretient les moyens de défense pour parer à l''imprévu.',
+    T1_6 = 'Une sincérité qui ne va pas jusqu''au bout. On hésite entre désordre et union ; appelez à l''aide, une poignée de main suffira à retrouver le sourire. Ne vous inquiétez pas, allez-y.',
+    T2_6 = 'Se laisser attirer. Quelqu''un vous entraîne vers le groupe ; laissez-vous faire. Avec sincérité, une offrande modeste suffit : le geste compte plus que la valeur.',
+    T3_6 = 'Un rassemblement accompagné de soupirs. Vous n''arrivez pas à vous intégrer ; rejoignez quelqu''un du groupe, quitte à éprouver une légère gêne.',
+    T4_9 = 'Un grand bonheur, sans faute. Vous travaillez à unir les autres pour le compte d''un chef ; l''œuvre réussit, et elle reste irréprochable si vous n''en tirez pas gloire.',
+    T5_9 = 'Réunir les gens autour de sa position. On vous suit pour votre rang plus que pour vous-même ; une constance longue finira par gagner leur confiance, et le regret disparaîtra.',
+    T6_6 = 'Soupirs et larmes. On voulait s''unir et l''on a été repoussé ; cette détresse sincère touche les autres, et vous n''avez rien à vous reprocher.'
 WHERE num = 45;
 
 -- 46 : traits, du bas vers le haut, 6 9 9 6 6 6
 UPDATE HEXAGRAMMES SET
     ordre = 'Ce qui s''assemble et monte, c''est la Poussée vers le haut : elle suit donc le Rassemblement.',
     Connexion = 'Le bois pousse au milieu de la terre : la plante croît sans hâte, en contournant les obstacles. La figure renversée est le Rassemblement ; avec l''Accablement qui suit, elle avertit que celui qui monte sans arrêt finit par s''épuiser.',
-    Jugement = 'La Poussée vers le haut a un succès suprême. Il faut voir le grand homme ; ne pas craindre. Partir vers le sud porte bonheur.',
-    CommentDecision = 'Le souple s''élève avec le temps ; docile et souple, le ferme au centre trouve une réponse : voilà pourquoi il y a grand succès. Voir le grand homme sans crainte, c''est avoir de quoi se réjouir ; partir vers le sud, c''est voir sa volonté s''accomplir.',
-    Image = 'Au milieu de la terre croît le bois. L''homme noble, d''un caractère docile, accumule les petites choses pour atteindre ce qui est élevé et grand.',
-    T1_6 = 'Une poussée vers le haut qui rencontre la confiance : grand bonheur. Celui qui est en bas est accueilli par ceux d''au-dessus.',
-    T2_9 = 'Si l''on est sincère, il est favorable de faire même une petite offrande : aucune faute. La forme compte peu quand le cœur est droit.',
-    T3_9 = 'On monte dans une ville vide. Aucun obstacle ne s''oppose ; il ne faut pas se demander pourquoi, mais avancer.',
-    T4_6 = 'Le roi fait une offrande sur le mont K''i. Bonheur, aucune faute : celui qui a su monter est admis au rang des honorés.',
-    T5_6 = 'La fermeté porte bonheur. On monte marche après marche, sans brûler les degrés.',
-    T6_6 = 'Monter dans l''obscurité. Il est favorable de rester ferme sans relâche : qui pousse aveuglément vers le haut doit savoir où il va.'
+    Jugement = 'Une montée sûre et très réussie. Rencontrez une personne d''influence sans crainte ; partir vers le sud, vers la lumière, porte chance.',
+    CommentDecision = 'Le bois pousse à travers la terre : la montée est lente, patiente, mais irrésistible. Le trait plein central d''en bas est soutenu par le trait souple de la cinquième place, qui lui ouvre le chemin. Le consultant progresse par l''effort quotidien, sans brutalité ; il doit prendre des contacts en haut et agir sans peur, car les circonstances le soutiennent.',
+    Image = 'Un arbre grandit au cœur de la terre. On fait croître sa valeur en accumulant de petits gestes justes, jusqu''à ce qu''ils forment un grand ensemble.',
+    T1_6 = 'Une montée accueillie avec confiance. Ceux qui sont au-dessus vous ouvrent la voie ; votre avancée est heureuse.',
+    T2_9 = 'La sincérité suffit, même avec une petite offrande. Vos moyens sont limités, mais votre bonne foi est reconnue ; vous n''encourez pas de reproche.',
+    T3_9 = 'On entre dans une ville vide. Rien ne s''oppose à votre progression, ce qui est surprenant ; avancez, mais sans être naïf sur cette facilité.',
+    T4_6 = 'Le roi fait une offrande sur le mont K''i. Vous êtes introduit dans un cercle élevé ; votre rôle est honorable et vous porte chance.',
+    T5_6 = 'Monter marche après marche. La constance vous mène au sommet, sans raccourci ; cette progression méthodique est heureuse.',
+    T6_6 = 'Monter dans l''obscurité. Vous avancez sans voir où vous allez ; continuez seulement à condition de rester lucide et fidèle à vos principes, sinon arrêtez-vous.'
 WHERE num = 46;
 
 -- 47 : traits, du bas vers le haut, 6 9 6 9 9 6
 UPDATE HEXAGRAMMES SET
     ordre = 'Celui qui monte sans cesse finit par s''épuiser. L''Accablement suit la Poussée vers le haut.',
     Connexion = 'Le lac est au-dessus, l''eau au-dessous : l''eau s''est écoulée et le lac est à sec. Les traits fermes sont cernés par les souples, comme l''homme de valeur enfermé par des gens médiocres. Renversée, la figure devient le Puits ; l''un est l''épuisement, l''autre la source qui ne tarit pas.',
-    Jugement = 'L''Accablement. Succès. La fermeté du grand homme porte bonheur, aucune faute. Quand on a quelque chose à dire, on n''est pas cru.',
-    CommentDecision = 'Le ferme est recouvert. Dans le danger, rester joyeux ; dans l''accablement, ne pas perdre ce qui fait réussir : seul l''homme noble en est capable. Les traits fermes du centre montrent la fermeté du grand homme. On n''est pas cru quand on parle : qui compte sur ses paroles s''épuise davantage.',
-    Image = 'Il n''y a pas d''eau dans le lac. L''homme noble engage sa vie pour suivre sa volonté.',
-    T1_6 = 'On est assis, accablé, sous un arbre dénudé ; on s''égare dans une vallée sombre. Trois ans sans rien voir : l''abattement intérieur obscurcit tout.',
-    T2_9 = 'On est accablé au milieu du vin et des mets. L''homme aux genoux écarlates arrive ; il est bon de faire des offrandes. Partir serait funeste, mais il n''y a pas de faute.',
-    T3_6 = 'On se laisse accabler par la pierre et l''on s''appuie sur des épines et des chardons. On entre dans sa maison et l''on ne voit pas sa femme : malheur.',
-    T4_9 = 'Il vient très lentement, accablé dans un char d''or. Humiliation, mais on arrive au but : l''aide retardée finit par arriver.',
-    T5_9 = 'Nez et pieds coupés : accablé par l''homme aux genoux pourpres. La joie vient lentement ; il est favorable de faire des offrandes et des sacrifices.',
-    T6_6 = 'Accablé par des lianes rampantes, vacillant, on se dit : le mouvement amène le regret. Si l''on s''en repent, le départ porte bonheur.'
+    Jugement = 'L''épuisement. On peut encore réussir si l''on reste constant ; la personne de valeur y trouve même sa chance. Mais les paroles ne sont pas entendues : ce n''est pas le moment de plaider sa cause.',
+    CommentDecision = 'L''eau s''est écoulée sous le lac, qui reste à sec : les ressources manquent. Les traits pleins sont entourés et comme pris au piège par les traits brisés. Pourtant, celui qui garde sa sérénité dans la gêne ne perd pas la réussite intérieure. Le consultant doit agir plutôt que parler, car on ne le croira pas, et garder confiance en sa propre voie.',
+    Image = 'Le lac s''est vidé de son eau. Dans ce dénuement, celui qui a du caractère engage toute sa personne pour rester fidèle à ce qu''il veut, même au risque de tout perdre.',
+    T1_6 = 'Assis sous un arbre nu, perdu dans une vallée obscure. Le découragement vous enferme ; vous risquez de ne plus voir personne pendant longtemps si vous ne réagissez pas.',
+    T2_9 = 'Oppressé même au milieu du vin et de la nourriture. L''ennui intérieur persiste malgré l''abondance ; un appel vient d''en haut, répondez-y avec recueillement, mais n''agissez pas seul.',
+    T3_6 = 'Bloqué par une pierre, appuyé sur des ronces. Vous vous cognez à des obstacles qui ne cèdent pas et vous appuyez sur ce qui blesse ; même chez vous, vous ne retrouvez pas de soutien : issue sombre.',
+    T4_9 = 'Il arrive très lentement, gêné dans sa voiture dorée. Le secours est retardé par le confort et les conventions ; c''est humiliant, mais cela finira bien.',
+    T5_9 = 'Le nez et les pieds tranchés, oppressé par les dignitaires. L''épreuve vient d''en haut comme d''en bas ; la joie revient lentement, si vous gardez votre foi et votre recueillement.',
+    T6_6 = 'Entravé par des lianes, vacillant. Vous vous dites que tout mouvement est voué au regret ; mais si vous reconnaissez vos torts et vous décidez à partir, vous retrouvez la chance.'
 WHERE num = 47;
 
 -- 48 : traits, du bas vers le haut, 6 9 9 6 9 6
 UPDATE HEXAGRAMMES SET
     ordre = 'Celui qui est accablé en haut revient nécessairement en bas. Le Puits suit l''Accablement.',
     Connexion = 'Le bois plonge dans l''eau et la remonte, comme le seau qui puise : la nourriture vient d''en bas. La figure renversée est l''Accablement ; avec la Révolution qui suit, elle apprend qu''un puits négligé doit un jour être renouvelé.',
-    Jugement = 'Le Puits. On peut changer la ville, mais non le puits. Il ne diminue ni n''augmente ; on vient et l''on va y puiser. Si la corde ne va pas jusqu''à l''eau, ou si l''on brise la cruche : malheur.',
-    CommentDecision = 'Le bois entre dans l''eau et la fait monter : voilà le puits, qui nourrit sans s''épuiser. On ne change pas le puits, car le ferme est au centre. Mais si la corde n''atteint pas l''eau, l''œuvre n''est pas encore accomplie ; et si la cruche se brise, on aura travaillé pour rien.',
-    Image = 'Sur le bois, il y a l''eau. L''homme noble encourage le peuple au travail et l''exhorte à s''entraider.',
-    T1_6 = 'On ne boit pas la boue du puits. Personne ne vient à un vieux puits : celui qui s''est laissé aller n''est plus recherché.',
-    T2_9 = 'À la bouche du puits, on tire sur les poissons. La cruche est brisée et fuit : les qualités existent, mais personne ne les puise.',
-    T3_9 = 'Le puits est nettoyé, mais on n''y boit pas : c''est la peine de mon cœur, car on pourrait y puiser. Si le roi était clairvoyant, tous en recevraient le bienfait.',
-    T4_6 = 'On garnit le puits de pierres : aucune faute. Le temps est à se remettre en ordre soi-même, même si l''on ne sert pas encore.',
-    T5_9 = 'Dans le puits, une source claire et fraîche, où l''on peut boire. L''homme de valeur est là ; encore faut-il puiser.',
-    T6_6 = 'On puise au puits sans obstacle. On ne le couvre pas ; il est digne de confiance : suprême bonheur.'
+    Jugement = 'Le puits. On peut déplacer un village, pas son puits. L''eau ne diminue ni n''augmente ; tous viennent y puiser. Mais si la corde est trop courte ou la cruche cassée, on n''obtient rien.',
+    CommentDecision = 'Le bois descend dans l''eau pour la remonter : la figure représente le seau qui puise. Le puits ne change pas, c''est ce qui en fait la valeur : il nourrit tous ceux qui viennent. Le consultant doit se demander s''il a accès à la source profonde, ses ressources, sa culture, sa nature, et si ses moyens sont à la hauteur pour en tirer profit.',
+    Image = 'L''eau s''élève au-dessus du bois, comme la sève monte dans la plante. Celui qui organise une communauté encourage le travail de chacun et incite les gens à s''aider les uns les autres.',
+    T1_6 = 'On ne boit pas la boue du puits ; le vieux puits n''attire même plus les animaux. Des compétences laissées à l''abandon deviennent inutilisables ; il est temps de les remettre à jour.',
+    T2_9 = 'Dans le trou d''eau, on attrape des petits poissons ; la cruche fuit. Vos talents sont gâchés dans des tâches mineures ; les outils de transmission font défaut.',
+    T3_9 = 'Le puits est nettoyé, mais personne n''y boit. Votre valeur est disponible et pourtant ignorée, ce qui attriste ; un responsable avisé saurait en faire profiter tout le monde.',
+    T4_6 = 'On consolide le puits avec des pierres. Vous vous consacrez à remettre en ordre votre propre fonctionnement ; ce travail n''est pas visible, mais il est indispensable et sans reproche.',
+    T5_9 = 'L''eau du puits est fraîche et pure ; on en boit. Vos qualités sont excellentes ; encore faut-il qu''elles soient mises à profit pour qu''elles aient du sens.',
+    T6_6 = 'On puise sans fermer le puits. La source est ouverte à tous, sans restriction ; une générosité fiable apporte le plus grand bonheur.'
 WHERE num = 48;
 
 -- 49 : traits, du bas vers le haut, 9 6 9 9 9 6
