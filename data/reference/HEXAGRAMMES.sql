@@ -822,120 +822,120 @@ WHERE num = 48;
 UPDATE HEXAGRAMMES SET
     ordre = 'La voie du puits veut qu''on le renouvelle de temps en temps, sans quoi l''eau se corrompt. La Révolution suit le Puits.',
     Connexion = 'Le feu est au-dessous du lac : l''eau éteint le feu, le feu fait bouillir l''eau, et l''un doit transformer l''autre. Les deux filles cadettes habitent ensemble sans s''accorder. Renversée, la figure devient le Chaudron : l''une abolit l''ancien, l''autre établit le nouveau.',
-    Jugement = 'La Révolution. Au jour de son accomplissement, on trouve la confiance. Succès suprême ; la fermeté est favorable ; le regret s''efface.',
-    CommentDecision = 'L''eau et le feu se combattent ; deux sœurs vivent ensemble mais leurs volontés s''opposent : cela appelle le changement. Le changement n''est cru que lorsqu''il est accompli ; il faut la clarté au-dedans et la joie au-dehors. Le ciel et la terre se transforment et les quatre saisons s''accomplissent ; les fondateurs changèrent le mandat en accord avec le ciel et en réponse aux hommes. Grand est le temps de la Révolution.',
-    Image = 'Dans le lac, il y a le feu. L''homme noble met en ordre le calendrier et rend claires les saisons.',
-    T1_9 = 'Enveloppé dans la peau d''une vache jaune. Le moment d''agir n''est pas venu : on se tient dans les limites du juste milieu.',
-    T2_6 = 'Quand le jour est venu, on peut faire la révolution. Partir porte bonheur, aucune faute : la préparation permet enfin d''agir.',
-    T3_9 = 'Partir est funeste, la persévérance dangereuse. Quand le discours sur le changement a fait trois fois le tour, on peut s''engager et l''on trouve la confiance.',
-    T4_9 = 'Le regret s''efface. On a la confiance des hommes ; changer le mandat porte bonheur.',
-    T5_9 = 'Le grand homme change comme le tigre. Avant même de consulter l''oracle, il a la confiance de tous : ses raisons éclatent d''elles-mêmes.',
-    T6_6 = 'L''homme noble change comme la panthère, l''homme vulgaire change de visage. Partir serait funeste ; demeurer ferme porte bonheur. La révolution accomplie, on s''en tient au possible.'
+    Jugement = 'Le changement radical. Il n''est cru qu''une fois son jour venu ; alors il réussit pleinement, à condition de rester droit, et le regret s''efface.',
+    CommentDecision = 'Le feu est sous le lac : chacun cherche à détruire l''autre, comme deux sœurs qui ne peuvent vivre ensemble. Cette tension appelle une transformation profonde. Mais un bouleversement n''est légitime que s''il répond à une nécessité réelle, au bon moment, et s''il gagne la confiance des gens. Le consultant doit préparer le changement, attendre qu''il soit compris, puis l''accomplir avec droiture.',
+    Image = 'Le feu couve au fond du lac : les saisons tournent et se transforment. Pour accompagner les changements, on établit un calendrier clair qui permet à chacun de savoir où l''on en est.',
+    T1_9 = 'Enveloppé dans la peau d''un bœuf jaune. Il est trop tôt pour bouger ; retenez-vous fermement et attendez que la situation soit mûre.',
+    T2_6 = 'Quand le jour est venu, on peut changer. Les conditions sont réunies et l''appui existe ; engagez la transformation, c''est favorable et sans faute.',
+    T3_9 = 'Aller trop vite mène à l''échec, mais s''entêter sans agir est aussi dangereux. Quand on a discuté trois fois du changement et vérifié son bien-fondé, on peut le conduire : on sera suivi.',
+    T4_9 = 'Le regret disparaît, la confiance est là. Changer les règles et les institutions porte chance, parce que ce changement repose sur une conviction partagée.',
+    T5_9 = 'Le grand homme change comme le tigre qui mue. Sa transformation est si évidente que chacun lui fait confiance avant même d''avoir interrogé l''oracle.',
+    T6_6 = 'L''homme de valeur change comme la panthère, la personne commune ne fait que changer de visage. Le grand changement est accompli ; ne poussez pas plus loin, consolidez ce qui a été obtenu.'
 WHERE num = 49;
 
 -- 50 : traits, du bas vers le haut, 6 9 9 9 6 9
 UPDATE HEXAGRAMMES SET
     ordre = 'Rien ne transforme les choses comme le chaudron, où l''on cuit et l''on change la nature des aliments. Le Chaudron suit donc la Révolution.',
     Connexion = 'La figure dessine un chaudron : le trait brisé du bas en est les pieds, les traits fermes le ventre, le trait brisé de la cinquième place les oreilles, le trait ferme du haut l''anneau de portage. Le bois nourrit le feu. Renversée, la figure devient la Révolution : après l''abolition de l''ancien, on fonde le nouveau.',
-    Jugement = 'Le Chaudron. Suprême bonheur, succès.',
-    CommentDecision = 'Le chaudron est l''image d''un ustensile : le bois dans le feu, c''est la cuisson des mets. Le sage fait cuire pour offrir au Seigneur d''en haut et fait de grands festins pour nourrir les sages et les dignes. La douceur rend l''oreille fine et l''œil clair ; le souple avance, monte, atteint le centre et répond au ferme : d''où le succès.',
-    Image = 'Sur le bois, il y a le feu. L''homme noble, en rectifiant sa position, affermit son destin.',
-    T1_6 = 'Un chaudron aux pieds renversés. Il est favorable d''en vider les restes ; on prend une concubine pour avoir un fils. Ce qui paraît honteux peut servir un bien : aucune faute.',
-    T2_9 = 'Il y a de la nourriture dans le chaudron. Mes compagnons sont jaloux de moi mais ne peuvent me nuire : bonheur.',
-    T3_9 = 'L''anse du chaudron est changée ; on est gêné dans son mouvement. La graisse du faisan n''est pas mangée. Dès que tombe la pluie, le regret s''efface : à la fin, bonheur.',
-    T4_9 = 'Les pieds du chaudron sont brisés ; la nourriture du prince se renverse et l''on est souillé. Malheur pour celui qui a entrepris plus que ses forces.',
-    T5_6 = 'Le chaudron a des oreilles jaunes et des anneaux d''or. La fermeté est favorable : celui qui est modeste au centre attire à lui les forts.',
-    T6_9 = 'Le chaudron a des anneaux de jade. Grand bonheur, rien qui ne soit favorable : la dureté et la douceur sont en juste proportion.'
+    Jugement = 'Le chaudron : une très grande chance et un succès. La figure annonce ce qui nourrit durablement et ce qui se transforme pour un usage plus élevé.',
+    CommentDecision = 'Le trait brisé du bas fait les pieds, les traits pleins le ventre, le trait brisé de la cinquième place les anses et le trait plein du sommet l''anneau : la figure dessine l''ustensile entier. Le bois attise le feu et cuit ce que l''on offre. Pour le consultant, c''est le moment de mettre ses talents au service de quelque chose de plus grand, de nourrir les personnes de valeur et de se laisser transformer par cette tâche.',
+    Image = 'Le feu brûle au-dessus du bois, qui l''alimente. On trouve sa juste place et l''on s''y tient ; c''est en consolidant sa position avec sérieux qu''on donne forme à sa destinée.',
+    T1_6 = 'Le chaudron renversé, les pieds en l''air. C''est l''occasion de le vider de ses restes ; une situation humble ou peu honorable peut servir à purifier et à repartir, sans que personne ait à en rougir.',
+    T2_9 = 'Le chaudron est plein. Des collègues vous envient et vous surveillent, mais ils ne peuvent rien contre vous tant que vous restez concentré sur votre tâche.',
+    T3_9 = 'Les poignées du chaudron sont changées, on ne peut plus le soulever. Vos qualités restent inemployées et le bon plat n''est pas mangé ; mais la pluie viendra, les malentendus se dissiperont et tout finira bien.',
+    T4_9 = 'Les pieds du chaudron se brisent, le repas du prince se renverse. Celui qui accepte une charge trop lourde pour lui et confie l''essentiel à des incapables en subit la honte.',
+    T5_6 = 'Des anses jaunes, un anneau d''or. Une position centrale tenue avec modestie permet d''attirer des collaborateurs solides ; la constance y est favorable.',
+    T6_9 = 'Un anneau de jade. Dureté et douceur se marient parfaitement ; le résultat est remarquable, tout est favorable.'
 WHERE num = 50;
 
 -- 51 : traits, du bas vers le haut, 9 6 6 9 6 6
 UPDATE HEXAGRAMMES SET
     ordre = 'Pour veiller sur les vases sacrés, rien ne vaut le fils aîné ; et le fils aîné est le tonnerre. L''Éveilleur suit le Chaudron.',
     Connexion = 'Le tonnerre redoublé : une secousse suit une secousse. Dans chaque trigramme, un trait ferme surgit sous deux traits souples. Renversée, la figure devient l''Immobilisation, la montagne : l''une met en mouvement, l''autre arrête.',
-    Jugement = 'Le choc apporte le succès. Le choc arrive, on a peur ; puis viennent les paroles rieuses. Le choc fait peur à cent lieues, mais on ne laisse tomber ni la cuillère sacrificielle ni la coupe.',
-    CommentDecision = 'Le choc vient, et l''effroi conduit au bonheur : la crainte rend prudent. Les rires qui suivent montrent qu''on a retrouvé la règle. Le choc effraie au loin et secoue ce qui est proche ; celui qui garde son calme peut veiller sur le temple des ancêtres et les autels du pays.',
-    Image = 'Le tonnerre redoublé. L''homme noble, dans la crainte et le tremblement, met sa vie en ordre et s''examine lui-même.',
-    T1_9 = 'Le choc arrive, on a peur, puis viennent les rires : bonheur. Celui qui a eu peur le premier est aussi le premier à retrouver la sérénité.',
-    T2_6 = 'Le choc arrive dangereusement ; on perd ses biens et l''on monte sur les neuf collines. Ne les poursuis pas : au septième jour, tu les retrouveras.',
-    T3_6 = 'Le choc rend tout désemparé. Si le choc pousse à agir, on reste sans malheur : la peur peut devenir un ressort.',
-    T4_9 = 'Le choc s''enlise dans la boue. Le mouvement ne trouve pas de résistance et se perd.',
-    T5_6 = 'Le choc va et vient, danger. Mais rien n''est perdu, il y a des choses à faire : celui qui reste au centre ne se laisse pas emporter.',
-    T6_6 = 'Le choc fait trembler et l''on regarde autour de soi avec effroi. Avancer serait funeste. Si le choc n''atteint pas encore sa personne, mais son voisin, aucune faute ; les proches pourtant parlent.'
+    Jugement = 'Le tonnerre éclate et l''on tremble, puis l''on rit. Le choc ébranle tout sur cent lieues, mais celui qui officie ne laisse tomber ni la cuillère ni la coupe de l''offrande : il garde son sang-froid.',
+    CommentDecision = 'Un trait plein s''avance sous deux traits brisés, deux fois de suite : l''énergie surgit avec violence. Ce qui effraie d''abord devient ensuite une source de vigilance et de joie. Le consultant subit un choc ; s''il sait rester calme, en prenant la peur comme un avertissement plutôt que comme une défaite, il sortira grandi de l''épreuve.',
+    Image = 'Le tonnerre roule et roule encore. Devant l''ébranlement, on se met en ordre : on examine sa conduite, on corrige ce qui doit l''être, et la peur devient prudence.',
+    T1_9 = 'Le choc arrive, on s''effraie, puis l''on rit. Celui qui a eu peur à temps a pris les devants ; l''émotion se transforme en soulagement : heureux.',
+    T2_6 = 'Le choc met en danger, on perd ses biens. Montez sur les hauteurs et ne poursuivez pas ce qui est perdu ; dans sept jours, vous le retrouverez.',
+    T3_6 = 'Le choc laisse désemparé. Si cette secousse vous pousse à agir, vous éviterez le malheur ; ne vous laissez pas paralyser.',
+    T4_9 = 'Le choc s''enlise dans la boue. L''énergie ne trouve pas d''issue ; on reste pris dans l''inertie, incapable de tirer parti de l''événement.',
+    T5_6 = 'Les chocs vont et viennent, le danger persiste. Gardez le centre : rien n''est perdu, et il reste des choses importantes à accomplir.',
+    T6_6 = 'Le choc fait perdre la tête, le regard s''égare. Ne vous lancez pas dans l''action, ce serait funeste ; si vous vous retirez avant que la tempête ne vous touche, vous éviterez la faute, même si votre entourage vous critique.'
 WHERE num = 51;
 
 -- 52 : traits, du bas vers le haut, 6 6 9 6 6 9
 UPDATE HEXAGRAMMES SET
     ordre = 'Les choses ne peuvent être toujours en mouvement ; il faut qu''elles s''arrêtent. L''Immobilisation suit l''Éveilleur.',
     Connexion = 'La montagne redoublée : une immobilité qui repose sur une immobilité. Dans chaque trigramme, un trait ferme domine deux traits souples et les arrête. La figure renversée est l''Éveilleur ; avec le Progrès pas à pas qui suit, elle montre que le repos bien compris prépare la marche.',
-    Jugement = 'Immobiliser son dos de sorte qu''on ne sente plus son corps. On va dans sa cour et l''on ne voit pas ses gens. Aucune faute.',
-    CommentDecision = 'S''immobiliser, c''est s''arrêter : quand le temps est à l''arrêt, on s''arrête ; quand il est à la marche, on marche. Le mouvement et le repos ne manquent pas leur heure et la voie en devient lumineuse. On s''arrête à sa place, là où il convient ; le haut et le bas se font face sans se mêler.',
-    Image = 'Les montagnes se tiennent l''une près de l''autre. L''homme noble ne laisse pas ses pensées sortir de sa situation.',
-    T1_6 = 'Immobiliser ses orteils : aucune faute. S''arrêter avant le premier pas ; une fermeté constante est favorable.',
-    T2_6 = 'Immobiliser ses mollets. On ne peut retenir celui que l''on suit ; le cœur n''en est pas joyeux.',
-    T3_9 = 'Immobiliser ses hanches, raidir le sacrum. Le danger étouffe le cœur : le repos forcé n''est pas la paix.',
-    T4_6 = 'Immobiliser son tronc : aucune faute. On apaise sa propre personne, même si l''on ne peut encore apaiser les autres.',
-    T5_6 = 'Immobiliser ses mâchoires. Les paroles ont de l''ordre ; le regret s''efface.',
-    T6_9 = 'Une immobilité noble et généreuse : bonheur. Au sommet du repos, la paix est accomplie.'
+    Jugement = 'Arrêter son dos, au point de ne plus sentir son corps ; passer dans la cour sans voir les gens. Cette immobilité intérieure n''est pas une faute.',
+    CommentDecision = 'Un trait plein posé sur deux traits brisés, redoublé : la montagne arrêtée sur elle-même. Le calme vrai consiste à s''arrêter quand il faut s''arrêter et à bouger quand il faut bouger, sans que l''esprit soit troublé. Pour le consultant, le temps est à l''apaisement : cesser de réagir à chaque sollicitation, laisser les désirs se taire, et agir seulement à partir de ce repos.',
+    Image = 'Deux montagnes côte à côte, immobiles. On ne laisse pas ses pensées dépasser ce qui est de son ressort : penser à sa place, c''est déjà s''apaiser.',
+    T1_6 = 'Arrêter ses orteils. Avant même d''avoir commencé à bouger, on se retient ; une constance patiente protège de l''erreur.',
+    T2_6 = 'Arrêter ses mollets. On ne peut empêcher la personne que l''on suit de se précipiter, et l''on en garde le cœur lourd : on est entraîné malgré soi.',
+    T3_9 = 'Arrêter ses hanches, raidir ses reins. Imposer l''immobilité par la force provoque une tension dangereuse ; le calme forcé étouffe le cœur.',
+    T4_6 = 'Arrêter son tronc. On apaise son propre corps, sans encore pouvoir apaiser les autres ; ce retour sur soi est juste.',
+    T5_6 = 'Arrêter ses mâchoires. Les paroles deviennent mesurées et ordonnées ; on ne dit plus rien qu''on regrettera ensuite.',
+    T6_9 = 'Un arrêt plein de grandeur. Celui qui a trouvé le calme au plus profond de lui rayonne la sérénité : issue très favorable.'
 WHERE num = 52;
 
 -- 53 : traits, du bas vers le haut, 6 6 9 6 9 9
 UPDATE HEXAGRAMMES SET
     ordre = 'Les choses ne peuvent rester arrêtées : elles reprennent leur marche, mais pas à pas. Le Progrès pas à pas suit l''Immobilisation.',
     Connexion = 'Un arbre pousse sur la montagne : il grandit lentement et s''enracine. La jeune fille va vers son époux selon les rites, étape après étape. Renversée, la figure devient l''Épousée, où le mariage se fait sans ce lent cheminement.',
-    Jugement = 'Le Progrès pas à pas. La jeune fille est donnée en mariage : bonheur. La fermeté est favorable.',
-    CommentDecision = 'Le progrès graduel, c''est le mariage de la jeune fille selon les règles : il porte bonheur. En avançant, on atteint sa juste place, et l''œuvre aboutit. Le trait ferme de la cinquième place occupe le centre ; l''immobilité et la douceur font que le mouvement ne s''épuise pas.',
-    Image = 'Sur la montagne, il y a un arbre. L''homme noble demeure dans la dignité et la vertu, et améliore ainsi les mœurs.',
-    T1_6 = 'L''oie sauvage s''avance peu à peu vers le rivage. Le jeune fils est en danger ; on parle de lui, mais il n''y a pas de faute.',
-    T2_6 = 'L''oie sauvage s''avance peu à peu vers le rocher. Manger et boire dans la paix et la concorde : bonheur.',
-    T3_9 = 'L''oie sauvage s''avance vers le plateau. L''homme part et ne revient pas, la femme porte un enfant qu''elle ne met pas au monde : malheur. Il est favorable de repousser les brigands.',
-    T4_6 = 'L''oie sauvage s''avance vers l''arbre. Peut-être trouve-t-elle une branche plate où se poser : aucune faute.',
-    T5_9 = 'L''oie sauvage s''avance vers le sommet. Pendant trois ans la femme n''a pas d''enfant ; finalement rien ne peut l''empêcher : bonheur.',
-    T6_9 = 'L''oie sauvage s''avance vers les hauteurs des nuages. Ses plumes peuvent servir à la danse sacrée : bonheur. Celui qui s''est élevé au-dessus des affaires reste un exemple.'
+    Jugement = 'La progression graduelle. Comme une jeune fille que l''on marie selon les usages, chaque étape se fait en son temps : c''est heureux, et la constance est favorable.',
+    CommentDecision = 'Un arbre pousse sur une montagne : il grandit lentement mais durablement. Les traits de la deuxième à la cinquième place sont chacun à leur juste place, signe d''une évolution ordonnée. Le consultant doit accepter la lenteur, respecter les formes et les étapes ; ce qui se construit trop vite ne tient pas, ce qui se construit pas à pas s''enracine.',
+    Image = 'Un arbre sur la montagne, exposé à tous les vents, grandit lentement. L''influence d''une personne sur son milieu s''exerce de même : par la patience et la dignité de sa conduite, qui améliore peu à peu les mœurs.',
+    T1_6 = 'L''oie sauvage s''approche peu à peu du rivage. Le jeune qui débute est critiqué et se sent en danger ; mais sa prudence le préserve de toute faute.',
+    T2_6 = 'L''oie s''approche du rocher. Une position sûre est atteinte ; on peut partager repas et boisson dans la paix : heureux.',
+    T3_9 = 'L''oie s''approche du plateau. L''homme part et ne revient pas, la femme enceinte ne met pas au monde : vouloir aller trop loin est funeste. Il vaut mieux défendre sa position contre les menaces.',
+    T4_6 = 'L''oie s''approche d''un arbre et trouve peut-être une branche plate. Elle n''est pas à son aise, mais elle s''adapte : un refuge provisoire suffit pour l''instant.',
+    T5_9 = 'L''oie s''approche du sommet. La réussite isole et l''on semble stérile pendant des années ; mais à la fin rien ne peut empêcher l''union juste.',
+    T6_9 = 'L''oie s''approche des hauteurs lointaines. Ses plumes servent d''ornement pour la danse rituelle : une vie accomplie devient un exemple pour tous.'
 WHERE num = 53;
 
 -- 54 : traits, du bas vers le haut, 9 9 6 9 6 6
 UPDATE HEXAGRAMMES SET
     ordre = 'Ce qui avance doit trouver où se fixer. L''Épousée, la jeune fille qui entre dans la maison de son mari, suit le Progrès pas à pas.',
     Connexion = 'Le tonnerre sur le lac : l''aîné se meut, la cadette le suit avec joie. La jeune fille prend place comme épouse secondaire, sans l''autorité de la première. La figure renversée est le Progrès pas à pas ; l''un suit les rites lentement, l''autre répond à l''attrait du moment.',
-    Jugement = 'L''Épousée. Entreprendre porte malheur ; rien n''est favorable.',
-    CommentDecision = 'L''Épousée exprime le grand sens du ciel et de la terre : sans leur union, rien ne s''épanouit. C''est la fin et le commencement de l''humanité. Mais la joie conduit le mouvement ; les traits ne sont pas à leur juste place et le souple monte sur le ferme : entreprendre serait malheureux.',
-    Image = 'Sur le lac, le tonnerre. L''homme noble, considérant le terme lointain, connaît ce qui se perd.',
-    T1_9 = 'La jeune fille épouse comme concubine. Le boiteux qui peut encore marcher : entreprendre porte bonheur, si l''on sait rester à sa place.',
-    T2_9 = 'Le borgne qui peut voir. La fermeté de l''homme retiré est favorable : fidèle même quand l''autre ne l''est pas.',
-    T3_6 = 'La jeune fille, en attente, épouse comme concubine. Vouloir une place à tout prix rabaisse.',
-    T4_9 = 'La jeune fille laisse passer le temps du mariage. Un mariage tardif vient en son temps : celle qui attend avec dignité n''a rien perdu.',
-    T5_6 = 'Le souverain donne sa fille en mariage ; les manches de l''épouse étaient moins belles que celles de la suivante. La lune est presque pleine : bonheur pour qui préfère la vertu à l''apparence.',
-    T6_6 = 'La femme tient la corbeille, mais elle est vide ; l''homme sacrifie le mouton, mais il n''y a pas de sang. Rien n''est favorable : une union de pure forme ne porte rien.'
+    Jugement = 'La jeune mariée dans une position subalterne. Toute entreprise ambitieuse serait néfaste ; rien n''est favorable.',
+    CommentDecision = 'Le tonnerre agite le lac : le désir mène le mouvement, la jeune fille suit l''homme d''âge mûr. Une relation qui commence par l''attraction et non par le respect des formes laisse celui qui entre dans une telle union sans réelle position. Le consultant doit prendre conscience de la fragilité de sa place, se comporter avec discrétion et penser à la fin des choses plutôt qu''à la satisfaction immédiate.',
+    Image = 'Le tonnerre au-dessus du lac, dont il fait frissonner les eaux. Pour éviter les erreurs, on pense à la fin dès le début : ce qui est passager se juge à la lumière de ce qui dure.',
+    T1_9 = 'La jeune mariée entre comme seconde épouse. Le boiteux peut quand même marcher ; dans une position secondaire, on peut agir avec dignité et réussir.',
+    T2_9 = 'Le borgne peut encore voir. Une personne seule, déçue par son partenaire, reste fidèle à ses valeurs ; cette constance est juste.',
+    T3_6 = 'La jeune mariée en servante, qui devient seconde épouse. Accepter une position indigne par désir de réussir vous diminue ; mieux vaut attendre.',
+    T4_9 = 'La jeune mariée laisse passer l''heure. Elle prend son temps et refuse une union qui ne lui convient pas ; le mariage tardif viendra en son temps.',
+    T5_6 = 'Le souverain marie sa fille, plus simplement vêtue que sa servante. La vraie noblesse ne cherche pas l''éclat ; la lune est presque pleine, c''est heureux.',
+    T6_6 = 'La femme tient une corbeille vide, l''homme égorge un mouton sans que le sang coule. Les rites se font sans cœur et sans contenu ; rien n''est favorable dans une union vidée de sens.'
 WHERE num = 54;
 
 -- 55 : traits, du bas vers le haut, 9 6 9 9 6 6
 UPDATE HEXAGRAMMES SET
     ordre = 'Celui qui trouve sa place devient grand. L''Abondance, qui est la grandeur, suit l''Épousée.',
     Connexion = 'Le tonnerre et l''éclair arrivent ensemble : le mouvement et la clarté s''unissent au plus haut point. La figure renversée est le Voyageur ; l''une est la plénitude qui rassemble tout, l''autre l''homme qui a perdu sa demeure.',
-    Jugement = 'L''Abondance a du succès. Le roi l''atteint. Ne sois pas triste : tu dois être comme le soleil à midi.',
-    CommentDecision = 'L''abondance est la grandeur ; la clarté mise en mouvement la produit. Le roi y parvient parce qu''il estime ce qui est grand. Être comme le soleil à midi, c''est éclairer le monde entier. Mais le soleil à son zénith décline, la lune pleine décroît ; le ciel et la terre ont leurs crues et leurs décrues selon le temps. À plus forte raison les hommes.',
-    Image = 'Le tonnerre et l''éclair arrivent ensemble. L''homme noble tranche les procès et exécute les peines.',
-    T1_9 = 'On rencontre le maître qui nous correspond. Même s''ils restent ensemble dix jours, il n''y a pas de faute ; aller porte honneur.',
-    T2_6 = 'Le rideau est si épais qu''on voit en plein midi les étoiles polaires. En allant, on s''attire soupçon et haine ; si l''on éveille la confiance par la sincérité, bonheur.',
-    T3_9 = 'Le voile est si épais qu''en plein midi on voit les petites étoiles. On se casse le bras droit : aucune faute, car l''empêchement ne vient pas de soi.',
-    T4_9 = 'L''ombre couvre tout au milieu du jour, au point que l''étoile du nord paraît. Mais on rencontre le maître de même nature, et l''obscurité se lève : bonheur.',
-    T5_6 = 'Des hommes de talent se présentent ; la bénédiction et la gloire sont proches : bonheur. Le prince qui accueille les conseils des hommes capables éclaire tout son règne.',
-    T6_6 = 'Sa maison est dans l''abondance ; il cache sa famille sous un toit. Il regarde par la porte : c''est silencieux, plus personne. Trois ans sans voir âme qui vive : malheur.'
+    Jugement = 'L''abondance. Le succès est au plus haut, le souverain l''atteint. Ne vous inquiétez pas du déclin qui suivra : soyez comme le soleil à midi, qui éclaire tout.',
+    CommentDecision = 'La clarté du feu se joint au mouvement du tonnerre : tout est au zénith, riche, éclatant. Mais le soleil de midi commence déjà à décliner, la lune pleine à décroître. Le consultant est au sommet de sa période ; plutôt que de craindre la suite, qu''il utilise ce moment pour faire ce qui doit l''être, avec générosité, car cette clarté ne durera pas.',
+    Image = 'Le tonnerre et l''éclair se produisent en même temps. C''est l''heure de régler les litiges et d''appliquer les sanctions : la lumière voit, la force tranche.',
+    T1_9 = 'On rencontre celui qui vous correspond. Vous êtes égaux ; passer dix jours ensemble ne pose pas de problème, et aller à sa rencontre est apprécié.',
+    T2_6 = 'Le rideau est si épais qu''on voit les étoiles en plein midi. Votre clarté est masquée par une autorité qui ne la reconnaît pas ; gardez votre sincérité, elle finira par percer.',
+    T3_9 = 'Le voile est si épais qu''on voit les petites étoiles en plein midi. On se casse le bras droit ; il n''y a pas de faute, car rien n''était possible dans ces conditions.',
+    T4_9 = 'Le rideau est épais, les étoiles brillent à midi. Vous rencontrez une personne qui vous ressemble ; ensemble vous pouvez surmonter l''obscurité : heureux.',
+    T5_6 = 'Des talents viennent à soi. En s''entourant de personnes de valeur, on gagne bénédiction et renommée : heureux.',
+    T6_6 = 'Une maison opulente, la famille cachée derrière des paravents. On regarde par la porte : personne. L''orgueil de l''abondance isole ; pendant des années, on ne voit plus rien : malheureux.'
 WHERE num = 55;
 
 -- 56 : traits, du bas vers le haut, 6 6 9 9 6 9
 UPDATE HEXAGRAMMES SET
     ordre = 'Celui qui épuise sa grandeur finit par perdre sa demeure. Le Voyageur suit l''Abondance.',
     Connexion = 'Le feu brûle sur la montagne et ne s''y arrête pas : il court, comme l''étranger qui passe. La figure renversée est l''Abondance ; avec le Doux qui suit, elle montre que l''homme sans demeure doit apprendre la souplesse pour être accueilli.',
-    Jugement = 'Le Voyageur. Succès dans les petites choses. Pour le voyageur, la fermeté porte bonheur.',
-    CommentDecision = 'Le souple a obtenu le centre au-dehors et se soumet au ferme ; l''immobilité s''attache à la clarté : d''où le succès dans les petites choses. Le voyageur doit être prudent, réservé et droit ; grand est le sens du temps du Voyageur.',
-    Image = 'Sur la montagne, il y a le feu. L''homme noble applique les peines avec clarté et prudence, et ne fait pas traîner les procès.',
-    T1_6 = 'Si le voyageur s''occupe de choses viles, il s''attire le malheur. En terre étrangère, la petitesse d''esprit humilie.',
-    T2_6 = 'Le voyageur arrive à l''auberge, il a sur lui ses biens et trouve un jeune serviteur fidèle. Modeste et réservé, il trouve un abri.',
-    T3_9 = 'L''auberge du voyageur brûle ; il perd son jeune serviteur. La fermeté est dangereuse : l''arrogance envers les siens les fait partir.',
-    T4_9 = 'Le voyageur trouve un abri, ses biens et une hache. Mais il dit : mon cœur n''est pas joyeux. On est établi sans être chez soi.',
-    T5_6 = 'Il tire sur un faisan ; il le tue de la première flèche. À la fin, on lui fait des louanges et on lui confie une charge.',
-    T6_9 = 'L''oiseau brûle son nid. Le voyageur rit d''abord, puis se lamente et pleure ; il perd sa vache par insouciance : malheur.'
+    Jugement = 'Le voyageur réussit par la simplicité. La constance porte chance à celui qui est loin de chez lui et se conduit avec discrétion.',
+    CommentDecision = 'Le feu court sur la montagne, ne s''attarde nulle part : c''est la condition de l''étranger. Il n''a pas de position fixe et doit se conduire avec prudence, modestie et correction. Le trait souple au centre du trigramme supérieur montre la juste attitude : souplesse au-dehors, clarté au-dedans. Le consultant, en situation de passage, doit rester sobre et respecter les usages du lieu.',
+    Image = 'Le feu court sur la montagne et ne s''y arrête pas. Dans les affaires de justice, on agit avec clarté et prudence, sans laisser traîner les procès ni retenir les gens plus longtemps que nécessaire.',
+    T1_6 = 'Le voyageur s''occupe de broutilles. En s''attachant à des détails mesquins, il perd sa dignité et attire des ennuis.',
+    T2_6 = 'Le voyageur arrive à l''auberge, avec ses biens, et gagne la confiance d''un jeune serviteur. Une conduite réservée et fiable lui assure un abri et des appuis.',
+    T3_9 = 'L''auberge brûle, le voyageur perd son serviteur. L''arrogance et l''ingérence dans des affaires qui ne le regardent pas le mettent en danger.',
+    T4_9 = 'Le voyageur trouve un abri, des biens et une hache. Il est en sécurité, mais le cœur n''est pas en paix : il sait qu''il n''est pas chez lui et doit rester sur ses gardes.',
+    T5_6 = 'Il tire sur un faisan et l''abat à la première flèche. Une conduite élégante dans un lieu étranger lui vaut l''éloge et une charge officielle.',
+    T6_9 = 'Le nid de l''oiseau brûle. Le voyageur rit d''abord, puis se lamente ; par négligence, il a perdu sa vache : l''insouciance à l''étranger coûte cher.'
 WHERE num = 56;
 
 -- 57 : traits, du bas vers le haut, 6 9 9 6 9 9
