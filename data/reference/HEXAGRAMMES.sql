@@ -942,118 +942,118 @@ WHERE num = 56;
 UPDATE HEXAGRAMMES SET
     ordre = 'Le voyageur n''a nulle part où se faire accueillir, sinon par la douceur. Le Doux, le vent, suit le Voyageur.',
     Connexion = 'Le vent redoublé : un souffle suit un souffle et pénètre partout. Dans chaque trigramme, un trait souple se place sous deux traits fermes. Renversée, la figure devient le Serein, le lac : l''un entre doucement, l''autre s''ouvre au-dehors.',
-    Jugement = 'Le Doux. Succès dans les petites choses. Il est favorable d''avoir où aller ; il est favorable de voir le grand homme.',
-    CommentDecision = 'Le vent redoublé sert à répéter les ordres. Le ferme pénètre jusqu''au centre et à sa juste place, et sa volonté s''accomplit ; les souples se soumettent aux fermes. L''influence douce et persévérante atteint ce que la force n''atteindrait pas, mais elle n''accomplit que de petites choses si elle ne suit pas un but clair.',
-    Image = 'Les vents se suivent l''un l''autre. L''homme noble répand ses ordres et mène à bien ses affaires.',
-    T1_6 = 'Avancer et reculer. La fermeté d''un guerrier est favorable : l''indécision doit céder à une résolution nette.',
-    T2_9 = 'Pénétration sous le lit. On emploie des devins et des magiciens en grand nombre : bonheur, aucune faute. Il faut porter la lumière jusque dans les recoins cachés.',
-    T3_9 = 'Une pénétration répétée. Réfléchir sans fin et ne jamais se décider mène à l''humiliation.',
-    T4_6 = 'Le regret s''efface. À la chasse, on capture trois sortes de gibier : l''activité modeste et sûre réussit pleinement.',
-    T5_9 = 'La fermeté porte bonheur, le regret s''efface ; rien qui ne soit favorable. Pas de commencement, mais une fin. Trois jours avant le changement, trois jours après : bonheur.',
-    T6_9 = 'Pénétration sous le lit. On perd ses biens et sa hache. Fouiller sans fin le mal caché épuise les moyens d''agir : la persévérance serait funeste.'
+    Jugement = 'Pénétrer doucement réussit dans les petites choses. Il est utile d''avoir un but clair et de se placer sous la conduite d''une personne d''envergure.',
+    CommentDecision = 'Un trait brisé sous deux traits pleins, redoublé : la souplesse se glisse sous la force et l''influence se répand comme le vent, qui s''infiltre partout sans rien briser. Le trait plein de la cinquième place donne la direction. Le consultant obtiendra davantage par une influence patiente et continue que par un coup d''éclat ; encore faut-il savoir précisément ce que l''on veut.',
+    Image = 'Un vent suit l''autre, sans relâche. Celui qui dirige répète et précise ses intentions, puis les met en œuvre : c''est la persistance qui fait pénétrer une idée.',
+    T1_6 = 'Avancer, reculer. L''indécision paralyse ; prenez exemple sur la détermination d''un soldat, qui exécute sans hésiter ce qui a été décidé.',
+    T2_9 = 'Pénétrer sous le lit. Des influences cachées sont à l''œuvre ; faites appel à ceux qui savent les débusquer et les nommer, et vous en serez délivré.',
+    T3_9 = 'Une pénétration répétée. À force de réfléchir et de revenir sur chaque décision, on n''agit plus ; cette hésitation mène à l''humiliation.',
+    T4_6 = 'Le regret disparaît ; à la chasse, on prend trois sortes de gibier. Une action bien menée, à partir d''une position modeste, profite à plusieurs : belle réussite.',
+    T5_9 = 'Le regret disparaît, tout devient favorable. Le départ était médiocre, la fin sera bonne ; avant de changer, réfléchissez trois jours, et après le changement, observez-en les effets trois jours encore.',
+    T6_9 = 'Pénétrer sous le lit, perdre ses biens et sa hache. Avoir tant fouillé les recoins que l''on a perdu ses moyens d''agir : persister dans cette voie est funeste.'
 WHERE num = 57;
 
 -- 58 : traits, du bas vers le haut, 9 9 6 9 9 6
 UPDATE HEXAGRAMMES SET
     ordre = 'Ce qui a pénétré les choses y trouve la joie. Le Serein, le lac, suit le Doux.',
     Connexion = 'Le lac redoublé : deux eaux qui se rejoignent et s''entretiennent. Dans chaque trigramme, un trait souple se montre au-dessus de deux traits fermes : la joie paraît au-dehors, la fermeté demeure au-dedans. La figure renversée est le Doux ; avec la Dispersion qui suit, elle rappelle que la joie se répand et se disperse.',
-    Jugement = 'Le Serein. Succès. La fermeté est favorable.',
-    CommentDecision = 'Le Serein, c''est la joie. Ferme au centre et souple au-dehors, on se réjouit dans la droiture : ainsi l''on obéit au ciel et l''on répond aux hommes. Quand on précède le peuple dans la joie, il oublie sa peine ; quand on l''entraîne ainsi dans les difficultés, il oublie même la mort. Grande est la force de la joie pour encourager les hommes.',
-    Image = 'Des lacs qui reposent l''un sur l''autre. L''homme noble se réunit avec ses amis pour discuter et s''exercer.',
-    T1_9 = 'Une sérénité tranquille : bonheur. La joie qui se suffit à elle-même ne cherche rien au-dehors.',
-    T2_9 = 'Une sérénité sincère : bonheur, le regret s''efface. La confiance intérieure protège des plaisirs douteux.',
-    T3_6 = 'Une sérénité qui vient de l''extérieur : malheur. Qui cherche sa joie dans ce qui l''attire se vide lui-même.',
-    T4_9 = 'Une sérénité qu''on pèse, et l''on n''est pas en paix. Celui qui rejette les défauts trouve la joie.',
-    T5_9 = 'La sincérité envers ce qui désagrège est dangereuse. Le souverain qui accorde sa confiance aux flatteurs s''expose.',
-    T6_6 = 'Une sérénité séduisante. Celui qui se laisse entraîner par la joie au lieu de la gouverner dépend de ce qui le charme.'
+    Jugement = 'La joie partagée réussit, si elle reste droite. Une gaieté fondée sur la sincérité attire et retient les autres.',
+    CommentDecision = 'Le lac redoublé : un trait brisé au-dessus de deux traits pleins, la douceur à l''extérieur, la fermeté à l''intérieur. La vraie joie est celle qui vient d''un cœur solide et qui se montre avec aménité. Le consultant gagnera les gens par la bonne humeur et la bienveillance plutôt que par la contrainte, à condition de ne pas confondre plaisir et complaisance.',
+    Image = 'Deux lacs se touchent et mêlent leurs eaux. Les amis se réunissent pour discuter et s''exercer ensemble : les connaissances se renouvellent dans l''échange.',
+    T1_9 = 'Une joie paisible. Contentement calme, sans chercher à plaire : c''est heureux.',
+    T2_9 = 'Une joie sincère. En restant fidèle à vos convictions même au contact de gens moins droits, vous écartez le regret.',
+    T3_6 = 'Une joie que l''on va chercher. Courir après les plaisirs extérieurs vide l''âme : de mauvais augure.',
+    T4_9 = 'Une joie que l''on soupèse. On hésite entre plusieurs satisfactions sans trouver la paix ; choisissez de vous éloigner de ce qui est douteux, et vous trouverez une joie véritable.',
+    T5_9 = 'Se fier à ce qui ronge. Accorder sa confiance à des influences qui dissolvent peu à peu ce qui est solide est dangereux ; restez vigilant.',
+    T6_6 = 'Une joie qui se laisse entraîner. Celui qui se laisse séduire par les plaisirs du moment perd la direction de sa vie.'
 WHERE num = 58;
 
 -- 59 : traits, du bas vers le haut, 6 9 6 6 9 9
 UPDATE HEXAGRAMMES SET
     ordre = 'Après la joie vient la dispersion : ce qui s''épanche se répand. La Dispersion suit le Serein.',
     Connexion = 'Le vent souffle sur l''eau et disperse la glace ; il chasse les nuages. La figure renversée est la Limitation : l''une dissout ce qui s''est figé, l''autre donne des bornes à ce qui se répand.',
-    Jugement = 'La Dispersion. Succès. Le roi se rend au temple. Il est favorable de traverser la grande eau ; la fermeté est favorable.',
-    CommentDecision = 'Le ferme vient et ne s''épuise pas ; le souple obtient sa place au-dehors et s''accorde avec le haut. Le roi se rend au temple pour rassembler les cœurs au centre. La traversée réussit, portée par le bois sur l''eau, comme un navire : c''est là l''œuvre qui réunit ce qui était dispersé.',
-    Image = 'Le vent souffle sur l''eau. Les rois anciens offraient des sacrifices au Seigneur et élevaient des temples.',
-    T1_6 = 'Il apporte son aide avec la force d''un cheval : bonheur. Quand la discorde commence, il faut la dissiper aussitôt.',
-    T2_9 = 'Dans la dispersion, il court vers ce qui le soutient. Le regret s''efface : on trouve appui dans ce qui nous relie aux autres.',
-    T3_6 = 'Il dissout sa propre personne : aucun regret. Renoncer à soi pour une tâche plus grande délivre.',
-    T4_6 = 'Il dissout son groupe : suprême bonheur. La dispersion fait naître un rassemblement plus large ; ce n''est pas une chose à laquelle pensent les gens ordinaires.',
-    T5_9 = 'Dans la dispersion, ses cris retentissent comme une sueur qui perle. Le roi répand ses réserves : aucune faute. Une grande idée rassemble ceux qui étaient séparés.',
-    T6_9 = 'Il dissout son sang, il s''en va, il se tient au loin : aucune faute. Écarter le danger pour soi et pour les siens.'
+    Jugement = 'La dispersion réussit. Le souverain se rend au temple ; on peut entreprendre une grande traversée, à condition de rester constant.',
+    CommentDecision = 'Le vent souffle sur l''eau et disperse ce qui était figé : la glace fond, les rancunes se dissolvent. Le trait plein de la deuxième place et celui de la cinquième gardent le centre, ce qui évite que la dissolution ne devienne désordre. Le consultant doit dissoudre les rigidités et les égoïsmes qui séparent les gens, en les rassemblant autour de ce qui les dépasse.',
+    Image = 'Le vent passe sur l''eau. Les anciens rois rendaient hommage au divin et bâtissaient des sanctuaires, pour rassembler par le sacré ce que les intérêts dispersaient.',
+    T1_6 = 'Porter secours avec un cheval vigoureux. Agissez vite, dès que la division commence, avant qu''elle ne s''aggrave : heureux.',
+    T2_9 = 'Dans la dispersion, se précipiter vers son appui. Revenez à ce qui vous donne de la stabilité, vos valeurs, vos amis ; le regret disparaît.',
+    T3_6 = 'Dissoudre son propre moi. Vous renoncez à vos intérêts personnels pour une tâche plus large ; vous n''aurez rien à regretter.',
+    T4_6 = 'Dissoudre sa faction. En renonçant aux liens de groupe, on rend possible un rassemblement plus large ; c''est un grand bonheur, que les gens ordinaires ne comprennent pas.',
+    T5_9 = 'Dissoudre les mauvaises humeurs en lançant un grand appel. Une initiative forte du centre, comme la sueur qui chasse la fièvre, rassemble tout le monde : aucune faute.',
+    T6_9 = 'Dissoudre son sang. S''éloigner du danger et préserver les siens n''a rien de blâmable : partez avant que le mal ne vous atteigne.'
 WHERE num = 59;
 
 -- 60 : traits, du bas vers le haut, 9 9 6 6 9 6
 UPDATE HEXAGRAMMES SET
     ordre = 'Les choses ne peuvent se disperser sans fin ; il faut leur donner des bornes. La Limitation suit la Dispersion.',
     Connexion = 'Au-dessus du lac, il y a l''eau : le lac a ses rives, et l''eau ne peut y demeurer qu''en quantité limitée. La figure renversée est la Dispersion ; avec la Vérité intérieure qui suit, elle montre que la mesure n''est féconde que si l''on y croit.',
-    Jugement = 'La Limitation. Succès. Une limitation amère ne doit pas être maintenue avec obstination.',
-    CommentDecision = 'La limitation réussit parce que le ferme et le souple sont partagés, et que le ferme occupe le centre. Mais une limitation amère ne peut durer : sa voie s''épuise. La joie permet de traverser le danger ; à la juste place, elle règle ; au centre, elle ouvre le passage. Le ciel et la terre ont leurs bornes, et les quatre saisons se forment ; des institutions mesurées ne ruinent pas les biens et ne blessent pas le peuple.',
-    Image = 'Au-dessus du lac, il y a l''eau. L''homme noble établit le nombre et la mesure et examine ce qu''est la vertu et la juste conduite.',
-    T1_9 = 'Ne pas sortir de la porte et de la cour : aucune faute. Savoir quand le chemin est ouvert ou fermé, et se retenir tant qu''il est fermé.',
-    T2_9 = 'Ne pas sortir de la porte et de la cour : malheur. Quand le temps d''agir est venu, rester enfermé, c''est manquer l''occasion.',
-    T3_6 = 'Celui qui ne connaît pas de limitation aura à s''en lamenter. Mais s''il en prend conscience et se l''impose, il n''y a pas de faute.',
-    T4_6 = 'Une limitation paisible : succès. On accepte la mesure naturellement, sans s''y contraindre.',
-    T5_9 = 'Une limitation douce : bonheur. Celui qui se l''impose d''abord à lui-même peut la demander aux autres ; avancer attire l''estime.',
-    T6_6 = 'Une limitation amère. Persévérer est funeste ; pourtant le regret disparaît : il faut parfois cette rigueur pour sauver son âme.'
+    Jugement = 'La limitation réussit. Mais une limitation trop dure, vécue comme une amertume, ne peut être maintenue longtemps.',
+    CommentDecision = 'L''eau se déverse dans le lac, qui ne peut en contenir qu''une certaine quantité : toute chose a ses limites. Les traits pleins et brisés sont répartis en proportion, et les traits pleins tiennent le centre. Le consultant doit se fixer des règles et des bornes qui lui permettent d''avancer, sans tomber dans une rigueur qui étouffe : la mesure doit elle-même être mesurée.',
+    Image = 'De l''eau au-dessus du lac, que ses rives contiennent. On établit des mesures et des règles, on réfléchit à ce qui fait une bonne conduite, pour que chacun sache où s''arrêter.',
+    T1_9 = 'Ne pas franchir la porte de sa cour. Le moment n''est pas propice ; savoir se retenir et garder le silence évite l''erreur.',
+    T2_9 = 'Ne pas franchir la porte de la cour, alors qu''il faudrait sortir. Retenir son action quand le moment d''agir est venu fait manquer l''occasion : funeste.',
+    T3_6 = 'Ne pas connaître de limite, puis gémir. Celui qui s''est laissé aller subit les conséquences ; s''il les reconnaît, il n''a personne d''autre à blâmer.',
+    T4_6 = 'Une limitation acceptée avec sérénité. Les bornes que l''on s''impose sans effort portent leurs fruits : succès.',
+    T5_9 = 'Une limitation douce. Celui qui s''impose d''abord à lui-même ce qu''il demande aux autres est suivi avec joie : heureux, et aller de l''avant vaut l''estime.',
+    T6_6 = 'Une limitation amère. La rigueur excessive est de mauvais augure si l''on s''y accroche ; mais elle peut parfois sauver d''une perte plus grave, et le regret passe.'
 WHERE num = 60;
 
 -- 61 : traits, du bas vers le haut, 9 9 6 6 9 9
 UPDATE HEXAGRAMMES SET
     ordre = 'Celui qui se donne des bornes gagne la confiance des autres. La Vérité intérieure suit la Limitation.',
     Connexion = 'Le vent souffle au-dessus du lac et en touche la surface : l''influence invisible agit au fond. Deux traits souples au centre, entourés de traits fermes : un cœur vide, une fermeté tout autour. La figure, symétrique, reste la même retournée ; son opposée est la Prépondérance du petit.',
-    Jugement = 'La Vérité intérieure. Porcs et poissons : bonheur. Il est favorable de traverser la grande eau ; la fermeté est favorable.',
-    CommentDecision = 'Le souple est au-dedans, le ferme occupe le centre : la joie et la douceur réunies transforment le pays. Même les porcs et les poissons, les êtres les moins accessibles, sont touchés par cette sincérité. On traverse la grande eau comme porté par un bateau vide ; la vérité intérieure, jointe à la fermeté, répond au ciel.',
-    Image = 'Au-dessus du lac, il y a le vent. L''homme noble examine les causes criminelles pour arrêter les exécutions.',
-    T1_9 = 'Être prêt apporte le bonheur. S''il y a d''autres arrière-pensées, on n''a plus de repos : la confiance demande un cœur tranquille.',
-    T2_9 = 'Une grue appelle depuis l''ombre ; son petit lui répond. J''ai une bonne coupe, je la partagerai avec toi. La sincérité trouve un écho au-delà des distances.',
-    T3_6 = 'Il trouve un compagnon. Tantôt il bat le tambour, tantôt il s''arrête, tantôt il sanglote, tantôt il chante : qui dépend d''autrui pour sa paix est ballotté.',
-    T4_6 = 'La lune est presque pleine ; le cheval de l''attelage s''en va. Aucune faute : on se détache de ses pairs pour se tourner vers plus haut.',
-    T5_9 = 'Il possède la vérité, qui lie les hommes ensemble. Aucune faute : le souverain tient les cœurs par sa sincérité.',
-    T6_9 = 'Le chant du coq monte jusqu''au ciel. La persévérance est funeste : des paroles qui montent plus haut que ce qu''on vit.'
+    Jugement = 'La sincérité intérieure touche même les porcs et les poissons, les êtres les plus indifférents : c''est heureux. Une grande entreprise est possible, et la constance est favorable.',
+    CommentDecision = 'Deux traits brisés au centre, entourés de traits pleins : le cœur est vide de préjugés et ouvert, tandis que les traits pleins du centre de chaque trigramme assurent la fermeté. Le vent souffle sur le lac et le pénètre jusqu''au fond. Le consultant ne doit pas chercher à convaincre par la force mais par une bonne foi qui touche les plus réticents ; c''est elle qui rend possible une grande entreprise.',
+    Image = 'Le vent passe sur le lac et en agite les profondeurs. Dans l''exercice de la justice, on examine les causes avec compréhension et l''on diffère les sentences les plus graves, pour laisser une chance au repentir.',
+    T1_9 = 'Être prêt. La confiance qui repose sur sa propre préparation est heureuse ; si l''on a des arrière-pensées, on perd cette tranquillité.',
+    T2_9 = 'La grue appelle dans l''ombre, son petit lui répond ; j''ai une bonne coupe, je veux la partager avec toi. La sincérité profonde éveille l''écho, même à distance et sans rien dire.',
+    T3_6 = 'On trouve un compagnon : tantôt on bat le tambour, tantôt on s''arrête, tantôt on pleure, tantôt on chante. Une dépendance affective fait passer par tous les états ; votre humeur est entre les mains d''un autre.',
+    T4_6 = 'La lune est presque pleine, le cheval de l''attelage s''éloigne. Pour vous élever, renoncez à un partenaire qui vous attire vers le bas : pas de faute.',
+    T5_9 = 'Une sincérité qui relie fermement. Celui qui est au centre unit les autres par la force de sa loyauté : sans reproche.',
+    T6_9 = 'Le cri du coq monte jusqu''au ciel. Des paroles qui se veulent sublimes sans être soutenues par une conduite vraie se perdent ; persister ainsi est funeste.'
 WHERE num = 61;
 
 -- 62 : traits, du bas vers le haut, 6 6 9 9 6 6
 UPDATE HEXAGRAMMES SET
     ordre = 'Celui qui a la confiance des autres est porté à agir ; il en fait un peu trop. La Prépondérance du petit suit la Vérité intérieure.',
     Connexion = 'Le tonnerre sur la montagne : un bruit lointain qui ne dépasse guère la crête. Quatre traits souples entourent deux traits fermes au centre : l''oiseau a le corps au milieu et les ailes au bord. La figure, symétrique, reste la même retournée ; son opposée est la Vérité intérieure.',
-    Jugement = 'La Prépondérance du petit. Succès ; la fermeté est favorable. On peut faire de petites choses, non de grandes. L''oiseau qui vole laisse son chant : il ne faut pas monter, il faut descendre. Grand bonheur.',
-    CommentDecision = 'Le petit l''emporte et réussit ; le dépassement doit être joint à la fermeté, pour aller avec le temps. Le souple obtient le centre : d''où le bonheur dans les petites choses. Le ferme a perdu sa place et n''est pas au centre : on ne peut faire de grandes choses. Monter irait contre le cours des choses, descendre le suit.',
-    Image = 'Sur la montagne, il y a le tonnerre. L''homme noble, dans sa conduite, excède en respect ; dans le deuil, en tristesse ; dans la dépense, en économie.',
-    T1_6 = 'L''oiseau rencontre le malheur en volant. Celui qui veut s''élever avant de savoir voler va à sa perte.',
-    T2_6 = 'Il passe devant l''aïeul et rencontre l''aïeule ; il n''atteint pas le prince et rencontre le ministre. Aucune faute : on reste dans les limites de sa fonction.',
-    T3_9 = 'S''il ne prend pas de précautions extraordinaires, quelqu''un pourra venir par-derrière et le frapper : malheur. Se croire en sécurité est le danger.',
-    T4_9 = 'Aucune faute. Sans dépasser, il le rencontre. Aller est dangereux, il faut être sur ses gardes ; ne pas agir, mais rester constamment ferme.',
-    T5_6 = 'Des nuages épais, pas de pluie, venus de notre région de l''ouest. Le prince tire et atteint celui qui est dans la caverne : on cherche des aides là où ils se cachent.',
-    T6_6 = 'Sans le rencontrer, il le dépasse. L''oiseau qui vole s''éloigne : malheur. C''est là ce qu''on appelle calamité et dommage.'
+    Jugement = 'La prépondérance du petit. On réussit dans les petites choses, pas dans les grandes, à condition de rester droit. L''oiseau qui vole laisse un message : ne pas monter trop haut, rester près du sol ; ainsi le succès est grand.',
+    CommentDecision = 'Quatre traits brisés enveloppent deux traits pleins : le faible l''emporte, et la force reste au centre, limitée. La figure rappelle un oiseau aux ailes déployées. Le consultant doit s''en tenir à des gestes modestes et soigneux, sans chercher l''exploit ; ce n''est pas le moment de s''élever au-dessus de sa condition.',
+    Image = 'Le tonnerre gronde sur la montagne, mais son grondement est lointain. Dans la conduite, on exagère la révérence ; dans le deuil, la tristesse ; dans la dépense, l''économie : ce léger excès de retenue est juste.',
+    T1_6 = 'L''oiseau s''envole trop tôt. Vouloir aller vite et haut avant d''être prêt mène au malheur.',
+    T2_6 = 'Dépasser le grand-père pour rencontrer la grand-mère, ne pas atteindre le prince pour rencontrer son serviteur. Contentez-vous d''une démarche par l''intermédiaire de quelqu''un de modeste : c''est juste.',
+    T3_9 = 'Ne pas prendre de précautions extraordinaires. Ne croyez pas que votre droiture suffit à vous protéger : quelqu''un pourrait vous frapper par surprise. Soyez prudent.',
+    T4_9 = 'Ne pas dépasser, mais aller à sa rencontre. Il est dangereux d''aller plus loin ; restez sur vos gardes et ne persévérez pas dans l''action.',
+    T5_6 = 'D''épais nuages viennent de l''ouest, sans pluie. Le prince tire et atteint celui qui se cache dans la grotte : pour réaliser votre projet, cherchez des collaborateurs discrets mais compétents.',
+    T6_6 = 'Dépasser sans rencontrer. L''oiseau s''envole trop loin et se perd ; vouloir dépasser toute mesure attire le malheur.'
 WHERE num = 62;
 
 -- 63 : traits, du bas vers le haut, 9 6 9 6 9 6
 UPDATE HEXAGRAMMES SET
     ordre = 'Celui qui dépasse les autres mène les choses à leur terme. C''est pourquoi Après l''accomplissement vient à la suite de la Prépondérance du petit.',
     Connexion = 'L''eau au-dessus du feu : chaque trait est à la place que demande sa nature, les fermes aux places impaires, les souples aux places paires. Tout est en ordre, et c''est pourquoi l''équilibre est fragile. Renversée, la figure devient Avant l''accomplissement, dernière du livre, où chaque trait est hors de sa place.',
-    Jugement = 'Après l''accomplissement. Succès dans les petites choses. La fermeté est favorable. Au commencement bonheur, à la fin désordre.',
-    CommentDecision = 'L''accomplissement réussit dans les petites choses. Le ferme et le souple sont justes et chacun à sa place. Au commencement, bonheur : le souple obtient le centre. À la fin, on s''arrête et le désordre vient : la voie s''épuise si l''on croit que tout est achevé.',
-    Image = 'L''eau est au-dessus du feu. L''homme noble réfléchit au malheur et s''en garde d''avance.',
-    T1_9 = 'Il freine ses roues ; la queue du renard se mouille dans l''eau. Aucune faute : au début de l''accomplissement, on retient l''élan.',
-    T2_6 = 'La femme perd le rideau de sa voiture. Ne la poursuis pas : au septième jour, tu le retrouveras. Ce qui revient de droit n''a pas besoin d''être réclamé.',
-    T3_9 = 'Le haut ancêtre châtie le pays du démon ; au bout de trois ans, il le soumet. On ne doit pas employer d''hommes vulgaires dans une telle œuvre.',
-    T4_6 = 'Les plus beaux vêtements tournent aux guenilles. Être vigilant tout le jour : la prospérité cache des fissures.',
-    T5_9 = 'Le voisin de l''est, qui sacrifie un bœuf, reçoit moins de bénédiction que le voisin de l''ouest avec sa modeste offrande. La sincérité vaut plus que la pompe.',
-    T6_6 = 'Il se mouille la tête : danger. Celui qui se retourne après avoir traversé, croyant l''affaire terminée, se perd.'
+    Jugement = 'Après l''accomplissement, les petites choses réussissent encore. La constance est favorable : au début, bonheur ; à la fin, désordre.',
+    CommentDecision = 'Chaque trait est à sa juste place : les pleins aux places impaires, les brisés aux places paires. C''est l''équilibre parfait, mais un équilibre qui ne peut que se rompre. L''eau est au-dessus du feu : si l''on ne veille pas, l''eau éteint le feu ou le feu évapore l''eau. Le consultant doit entretenir ce qui est achevé et rester vigilant, car c''est au sommet de la réussite que commence le relâchement.',
+    Image = 'L''eau est au-dessus du feu, en équilibre précaire. Lorsque tout va bien, on pense aux dangers qui menacent et l''on s''y prépare d''avance.',
+    T1_9 = 'On freine les roues, on se mouille la queue. Ralentir au moment où tout pousse à aller de l''avant est sage ; vous n''aurez rien à vous reprocher.',
+    T2_6 = 'La femme perd le rideau de sa voiture. Ne courez pas après ce qui vous est retiré : dans sept jours, cela vous sera rendu.',
+    T3_9 = 'Le grand ancêtre combat le pays des démons, la victoire vient en trois ans. Une grande entreprise coûte cher et demande du temps ; ne confiez pas le pouvoir à des médiocres.',
+    T4_6 = 'Les vêtements les plus fins se changent en haillons. Même dans la réussite, des fissures apparaissent ; restez prudent toute la journée.',
+    T5_9 = 'Le voisin de l''est sacrifie un bœuf, il reçoit moins que le voisin de l''ouest avec une offrande modeste. La sincérité compte plus que la magnificence des gestes.',
+    T6_6 = 'On se mouille la tête. Ayant franchi la rivière, on se retourne pour regarder en arrière et l''on risque de se noyer : ne vous attardez pas sur le passé.'
 WHERE num = 63;
 
 -- 64 : traits, du bas vers le haut, 6 9 6 9 6 9
 UPDATE HEXAGRAMMES SET
     ordre = 'Les choses ne peuvent s''épuiser. Le livre ne s''achève donc pas sur l''accomplissement mais sur Avant l''accomplissement : une fin qui ouvre sur un nouveau commencement.',
     Connexion = 'Le feu au-dessus de l''eau : chaque élément va vers sa région, le feu monte, l''eau descend, et ils ne se rencontrent pas. Aucun trait n''est à la place que demanderait sa nature, mais chacun répond à son correspondant. La figure renversée est Après l''accomplissement ; ensemble elles ferment le cycle et le rouvrent.',
-    Jugement = 'Avant l''accomplissement. Succès. Mais si le petit renard, ayant presque traversé, mouille sa queue, rien n''est favorable.',
-    CommentDecision = 'Le succès est possible parce que le souple obtient le centre. Le petit renard a presque traversé : il n''est pas encore sorti du milieu. S''il mouille sa queue, il ne peut achever : la constance manque jusqu''au bout. Bien que les traits ne soient pas à leur place, le ferme et le souple se répondent : l''ordre reste à faire, et il peut se faire.',
-    Image = 'Le feu est au-dessus de l''eau. L''homme noble distingue avec soin les choses, pour que chacune vienne à sa place.',
-    T1_6 = 'Il mouille sa queue. Humiliation : on s''est lancé sans mesurer la distance.',
-    T2_9 = 'Il freine ses roues. La fermeté porte bonheur : retenir la force jusqu''au moment juste.',
-    T3_6 = 'Avant l''accomplissement, l''attaque porte malheur. Il est pourtant favorable de traverser la grande eau : il faut changer de terrain plutôt que forcer.',
-    T4_9 = 'La fermeté porte bonheur, le regret s''efface. Un choc pour châtier le pays du démon ; trois ans durant, il est récompensé par de grands royaumes.',
-    T5_6 = 'La fermeté porte bonheur ; aucun regret. La lumière de l''homme noble est vraie : bonheur. La victoire obtenue, sa clarté rayonne.',
-    T6_9 = 'On boit du vin avec une confiance sincère : aucune faute. Mais si l''on se mouille la tête, on perd cette confiance : la fête ne doit pas tourner à l''excès.'
+    Jugement = 'Avant l''accomplissement, la réussite est encore possible. Mais le petit renard qui a presque traversé se mouille la queue : rien n''est encore favorable, il ne faut pas se relâcher au dernier moment.',
+    CommentDecision = 'Aucun trait n''est à sa place : tout est encore en désordre, mais chaque trait répond à son correspondant. C''est le temps du passage, de l''inachevé, plein de promesses. Le feu monte, l''eau descend : les forces ne se rencontrent pas encore. Le consultant doit agir avec prudence, comme un vieux renard sur la glace, et mettre chaque chose à sa place.',
+    Image = 'Le feu au-dessus de l''eau, chacun dans sa direction. On examine les choses avec soin et l''on met chacune à sa juste place, pour que l''ordre puisse naître.',
+    T1_6 = 'On se mouille la queue. Se lancer trop tôt, sans mesurer la difficulté, apporte l''humiliation.',
+    T2_9 = 'On freine les roues. Se retenir et attendre le moment favorable est juste ; la constance porte chance.',
+    T3_6 = 'Avant l''accomplissement, attaquer est funeste. Cependant il est bon de franchir la grande eau : changez de terrain, rassemblez des forces neuves plutôt que de forcer.',
+    T4_9 = 'La constance porte chance, le regret disparaît. Il faut ébranler le pays des démons ; l''effort est long, mais au bout de trois ans, il est récompensé par de vastes domaines.',
+    T5_6 = 'La constance porte chance, aucun regret. La lumière de la personne de valeur est authentique ; la victoire fait rayonner sa sincérité : heureux.',
+    T6_9 = 'Boire du vin dans la confiance, sans reproche. Mais si l''on se mouille la tête dans l''ivresse, on perd la mesure et la confiance : la célébration ne doit pas tourner à l''excès.'
 WHERE num = 64;
