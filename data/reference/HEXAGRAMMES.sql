@@ -117,7 +117,7 @@ WHERE num = 1;
 UPDATE HEXAGRAMMES SET
     ordre = 'Après le ciel vient la terre. Le Créateur donne l''impulsion, le Réceptif lui offre un lieu où prendre forme ; ensemble ils rendent possible tout ce qui suit, et c''est pourquoi tous deux se tiennent en tête du livre.',
     Connexion = 'Six traits brisés, exacte contrepartie du Créateur. Là où le ciel est ferme, la terre est souple ; là où il commence, elle achève. Le Réceptif n''est pas une faiblesse : c''est la force de porter, de nourrir et de suivre, sans laquelle l''élan du ciel resterait sans effet.',
-    Jugement = 'La terre promet une grande réussite à qui avance avec la patience d''une jument, endurante et docile. Prendre la tête égare, accompagner fait trouver son chemin ; au sud-ouest se rencontrent des alliés, au nord-est il faut savoir s''en éloigner. Une constance tranquille mène au bien.',
+    Jugement = 'Une réussite de grande ampleur, obtenue à la manière d''une jument qui avance longtemps sans se lasser. Vouloir mener le jeu vous ferait perdre le fil ; accepter d''être guidé vous met sur la bonne route. Cherchez vos appuis parmi vos semblables, côté sud-ouest, et sachez les quitter, côté nord-est, quand la tâche l''exige ; une fermeté tranquille porte chance.',
     CommentDecision = 'Le Réceptif achève ce que le Créateur commence : il donne un corps aux idées, une durée aux élans. Sa force n''est pas de décider mais de soutenir. Pour le consultant, le moment n''est pas à l''initiative : il s''agit de servir un projet qui vous dépasse, de travailler avec vos semblables et, le moment venu, de quitter ce cercle familier pour rejoindre celui à qui votre effort revient.',
     Image = 'La terre double, immense et sans rebord, qui porte tout ce qui vit sur elle. Elle invite à élargir sa générosité jusqu''à pouvoir soutenir les autres sans distinction, par l''épaisseur de son caractère plutôt que par des gestes.',
     T1_6 = 'Du givre crisse sous le pied ; la glace épaisse suivra. Un petit signe de dégradation annonce une tendance qui va se poursuivre : c''est maintenant, quand il est encore léger, qu''il faut le prendre au sérieux.',
@@ -136,7 +136,7 @@ UPDATE HEXAGRAMMES SET
     CommentDecision = 'Tout ce qui naît traverse une phase de confusion où les forces se cherchent. Le mouvement, en bas, se heurte au danger, en haut ; l''air est lourd comme avant l''orage. Le consultant ne doit ni s''affoler ni se croire déjà au calme : ce chaos est fécond, à condition de l''encadrer par des appuis solides.',
     Image = 'Des nuages chargés et le grondement du tonnerre, sans encore de pluie. C''est le temps de débrouiller l''écheveau : classer, relier, donner une structure à ce qui est encore emmêlé, comme le tisserand qui tend sa chaîne avant de tisser.',
     T1_9 = 'Arrêt devant le premier obstacle. Plutôt que de forcer le passage, tenez bon sur votre intention et appuyez-vous sur d''autres ; en vous mettant à leur service sans hauteur, vous gagnerez leur soutien.',
-    T2_6 = 'Les attelages piétinent et reculent. Quelqu''un approche : ce n''est pas un pillard, c''est un prétendant. La jeune fille ne s''engage pas encore et attend dix ans s''il le faut : une aide offerte trop tôt, venue d''un mauvais côté, peut lier plus qu''elle ne sert.',
+    T2_6 = 'Les attelages piétinent et reculent. Une offre d''aide arrive, qui ressemble à une demande en mariage plus qu''à une attaque ; pourtant il est sage de ne pas se lier tout de suite et d''attendre, longtemps s''il le faut, que le bon engagement se présente.',
     T3_6 = 'Poursuivre le cerf sans garde-chasse, et s''enfoncer dans les bois. Le sage voit le piège et abandonne ; insister sans connaître le terrain ne vous apporterait que de la confusion.',
     T4_6 = 'Les chevaux sont dételés du char. On ne peut avancer seul ; une offre de collaboration se présente, et il faut avoir l''humilité de l''accepter. Aller vers celui qui vous tend la main est heureux.',
     T5_9 = 'Les faveurs que l''on veut répandre rencontrent des résistances. Procédez par petites touches, avec constance : cela réussit. Vouloir imposer d''un coup une grande entreprise, dans ce contexte, se retournerait contre vous.',
@@ -252,7 +252,7 @@ WHERE num = 10;
 UPDATE HEXAGRAMMES SET
     ordre = 'Quand on se conduit selon la règle, vient la tranquillité. La Paix suit la Marche : l''ordre de la conduite produit l''harmonie.',
     Connexion = 'La terre est en haut, le ciel en bas : le léger monte, le lourd descend, et les deux se rencontrent. La Paix et la Stagnation sont la même figure vue de deux côtés : l''une est la saison où les contraires s''unissent, l''autre celle où ils se détournent.',
-    Jugement = 'Ce qui est mesquin se retire, ce qui est grand arrive. Période heureuse, où les efforts aboutissent et où les relations circulent.',
+    Jugement = 'L''étroitesse recule, l''ampleur gagne. Période heureuse, où les efforts aboutissent et où les relations circulent.',
     CommentDecision = 'La terre, légère, est en haut ; le ciel, pesant, est en bas : chacun se dirige vers l''autre et ils se rencontrent. Cette communication entre haut et bas, dedans et dehors, fait que les projets avancent d''eux-mêmes. Le consultant traverse un moment d''harmonie : qu''il en profite pour construire, en sachant que toute paix réclame un entretien.',
     Image = 'La terre et le ciel mêlent leurs souffles. À ce moment favorable, celui qui dirige organise et règle le cours des choses, adapte les activités aux saisons et apporte à chacun le soutien dont il a besoin.',
     T1_9 = 'On tire une herbe et toute la touffe suit, tant les racines sont mêlées. Des personnes de même inclination sont prêtes à s''engager avec vous : mettez-vous en route ensemble, c''est le moment.',
@@ -267,7 +267,7 @@ WHERE num = 11;
 UPDATE HEXAGRAMMES SET
     ordre = 'Rien ne demeure à jamais dans l''harmonie. La Stagnation suit la Paix, comme le reflux suit le flux.',
     Connexion = 'Le ciel s''élève et la terre s''enfonce : chacun s''éloigne de l''autre et rien ne passe entre eux. La Stagnation est la Paix renversée ; entre les deux se lit le cycle des temps favorables et contraires.',
-    Jugement = 'Le désaccord règne, et des gens sans valeur occupent le terrain. L''homme de bien n''a pas avantage à insister : ce qui est grand s''éloigne, ce qui est petit arrive.',
+    Jugement = 'Le désaccord règne, et des gens sans valeur occupent le terrain. Insister ne sert pas celui qui agit avec droiture : l''ampleur se retire, l''étroitesse avance.',
     CommentDecision = 'Le ciel s''écarte vers le haut, la terre s''enfonce vers le bas : ils ne se rencontrent plus. Les échanges se bloquent, la confiance se perd, et ce sont les moins scrupuleux qui prospèrent. Le consultant ne doit pas s''épuiser à vouloir redresser seul la situation : il doit préserver ses principes et attendre que le temps tourne.',
     Image = 'Le ciel et la terre ne communiquent plus. En pareil moment, on se replie sur sa valeur propre pour traverser la période sans se compromettre, et l''on refuse les honneurs et les avantages offerts par un système qui ne le mérite pas.',
     T1_6 = 'Arracher une herbe, la touffe vient aussi. Vous n''êtes pas seul à vouloir vous retirer : en vous écartant ensemble plutôt que de pactiser, vous restez fidèles à vous-mêmes, et cela s''avère heureux.',
@@ -289,7 +289,7 @@ UPDATE HEXAGRAMMES SET
     T2_6 = 'S''associer au sein de son propre clan. Une communauté limitée aux siens, fondée sur l''intérêt familial ou le parti, s''enferme et finira par vous faire honte.',
     T3_9 = 'Cacher des armes dans les broussailles et guetter du haut d''une colline. La méfiance ronge l''union : on se prépare à un combat qu''on n''ose pas livrer, et des années passent sans rien produire.',
     T4_9 = 'Escalader le mur de l''adversaire sans réussir à l''attaquer. Se rendre compte à temps que l''on n''a pas de raison de combattre et revenir à la conciliation est une chance.',
-    T5_9 = 'D''abord les pleurs et les cris, puis le rire. Deux êtres faits pour s''entendre sont séparés par des obstacles ; il leur faut de grandes luttes, mais ils finissent par se retrouver.',
+    T5_9 = 'Deux êtres faits pour s''entendre sont tenus à distance par des obstacles et en souffrent d''abord bruyamment. Il leur faudra lutter pour se rejoindre, mais la réunion finit dans la joie.',
     T6_9 = 'Une union au bord des champs, loin de la ville. La communauté reste partielle et l''on n''en est pas le cœur, mais on ne regrette pas de s''y être engagé.'
 WHERE num = 13;
 
@@ -314,7 +314,7 @@ UPDATE HEXAGRAMMES SET
     Connexion = 'La montagne est cachée sous la terre : ce qui est élevé se met en dessous. Un seul trait ferme, le dernier du trigramme inférieur, tient les cinq autres sans se montrer. Renversée, la figure devient l''Enthousiasme : la modestie rend possible l''élan joyeux de ceux qui suivent.',
     Jugement = 'La modestie réussit. Celui qui sait s''effacer peut conduire ses entreprises jusqu''à leur terme, là où l''orgueilleux s''arrête en chemin.',
     CommentDecision = 'Dans l''ordre du monde, ce qui est trop haut est abaissé et ce qui est bas est relevé : les vallées se comblent, les cimes s''érodent, et les gens se détournent de l''arrogant pour préférer l''homme simple. Le trait ferme, seul au sommet du trigramme inférieur, sert au lieu de dominer. Le consultant gagnera l''adhésion en donnant plus qu''il ne prend, et sa réserve même le rendra respecté.',
-    Image = 'Une montagne cachée dans la terre. On rétablit l''équilibre en retirant là où il y a trop et en ajoutant là où il manque, pour répartir les choses avec justice.',
+    Image = 'Une montagne tout entière enfouie dans la plaine : la hauteur est là, mais elle ne dépasse pas. Le consultant rétablit l''équilibre autour de lui en prenant à ce qui déborde pour donner à ce qui manque ; il pèse avant de répartir, afin que personne ne se sente lésé.',
     T1_6 = 'Humble jusque dans sa modestie. Une personne qui ne réclame rien peut aborder les entreprises les plus difficiles sans susciter de résistance : la traversée est heureuse.',
     T2_6 = 'Une modestie qui se voit. Elle paraît au-dehors parce qu''elle est vraie au-dedans ; persévérer dans cette attitude est heureux.',
     T3_9 = 'Le mérite allié à la modestie. Vous avez accompli quelque chose d''important ; si vous ne vous en prévalez pas, les gens vous suivront et l''œuvre sera menée à son terme.',
@@ -404,7 +404,7 @@ UPDATE HEXAGRAMMES SET
     Connexion = 'La figure ressemble à une bouche ouverte où un obstacle, le trait ferme de la quatrième place, se tient entre les mâchoires : il faut mordre pour le briser. Renversée, elle devient la Grâce ; l''une tranche par la justice, l''autre orne et adoucit.',
     Jugement = 'Il y a quelque chose entre les mâchoires : en mordant au travers, on réussit. Le moment est venu de trancher et de faire appliquer la règle.',
     CommentDecision = 'La figure dessine une bouche ouverte, barrée par un trait plein à la quatrième place : un obstacle empêche les mâchoires de se rejoindre. Le tonnerre apporte l''énergie, l''éclair la clarté ; ensemble ils permettent de juger juste et d''agir vite. Le consultant doit nommer l''obstacle, qu''il soit une personne ou un mensonge, et le supprimer avec fermeté, sans cruauté.',
-    Image = 'Le tonnerre et l''éclair s''associent. Des règles claires et des sanctions connues d''avance : c''est ainsi que l''autorité rend la justice respectable et évite l''arbitraire.',
+    Image = 'L''éclair illumine, le tonnerre frappe, dans le même instant. Pour le consultant, cela veut dire fixer des règles claires et des conséquences connues d''avance ; une sanction comprise de tous paraît juste, une sanction improvisée paraît arbitraire et entretient le conflit.',
     T1_9 = 'Les pieds pris dans les entraves. À la première faute, une correction légère suffit à arrêter le mal avant qu''il ne s''installe : aucune faute.',
     T2_6 = 'Mordre si profond dans la chair tendre que le nez disparaît. Face à un coupable endurci, on dépasse un peu la mesure ; ce zèle se comprend et ne fait pas de tort durable.',
     T3_6 = 'Mordre dans une viande séchée et tomber sur du poison. L''affaire est ancienne et empoisonnée, l''autorité manque pour la régler ; on en retire quelques désagréments, sans faute grave.',
@@ -447,7 +447,7 @@ WHERE num = 23;
 UPDATE HEXAGRAMMES SET
     ordre = 'Les choses ne peuvent être détruites pour toujours : quand l''éclatement est achevé en haut, elles reviennent en bas. D''où le Retour.',
     Connexion = 'Le tonnerre remue au sein de la terre : la lumière renaît au plus profond de l''obscurité. Un seul trait ferme entre par le bas sous cinq traits souples. La figure est l''Éclatement renversé ; elle correspond au solstice d''hiver, quand la lumière recommence à croître.',
-    Jugement = 'Le retour ouvre une voie de succès. On va et l''on vient sans se blesser, les amis reviennent sans qu''on doive le regretter. La lumière repart sur son chemin, et au septième jour elle revient : il est bon d''avoir un but.',
+    Jugement = 'Le retour ouvre une voie de succès. Rien n''empêche plus les allées et venues, et les amis reviennent sans qu''on ait à s''en repentir. La lumière repart selon un cycle régulier, comme en sept étapes : c''est le moment de se donner un but.',
     CommentDecision = 'Un trait plein reparaît en bas, sous cinq traits souples : la force revient après avoir été chassée, et sa renaissance se fait avec la douceur de la terre. Ce mouvement cyclique révèle le cœur du monde, qui est de toujours relancer la vie. Le consultant vit un recommencement : qu''il ne le brusque pas, qu''il laisse la force nouvelle grandir d''elle-même.',
     Image = 'Le tonnerre, endormi dans la terre, commence à peine à remuer. Au solstice d''hiver, on laisse ce germe au repos, on ferme les routes et on suspend les voyages : une énergie naissante se protège avant de s''employer.',
     T1_9 = 'Revenir après s''être à peine écarté. Vous avez dévié un instant et vous vous reprenez aussitôt ; nul besoin de regretter, la chance est grande.',
@@ -495,7 +495,7 @@ UPDATE HEXAGRAMMES SET
     Jugement = 'Tout dépend de la manière de nourrir et de se nourrir. La droiture y apporte le bonheur : observez qui vous nourrissez, et ce que vous cherchez vous-même à mettre dans votre bouche.',
     CommentDecision = 'La figure dessine une bouche ouverte : des lèvres fermes en haut et en bas, du vide au milieu. Nourrir le corps, nourrir l''esprit, nourrir les autres : on juge quelqu''un à ce qu''il absorbe et à ce qu''il distribue. Le consultant doit examiner ses sources de subsistance et ses influences, et veiller à soutenir ceux qui le méritent.',
     Image = 'La montagne au-dessus, le tonnerre en dessous : la mâchoire immobile et la mâchoire qui bouge. Mesurez ce qui sort de votre bouche, vos paroles, et ce qui y entre, votre nourriture : c''est le double apprentissage de la tempérance.',
-    T1_9 = 'Tu lâches ta tortue magique pour me regarder, bouche bée. Vous aviez de quoi vivre par vous-même et vous enviez les autres ; cette dépendance volontaire vous fait perdre votre dignité.',
+    T1_9 = 'Laisser de côté sa tortue sacrée pour lorgner, la bouche ouverte, l''assiette d''autrui. Vous aviez de quoi vivre par vous-même et vous enviez les autres ; cette dépendance volontaire vous fait perdre votre dignité.',
     T2_6 = 'Chercher sa pitance en haut, quitter le chemin pour la demander sur la colline. Attendre d''être entretenu par ceux qui ne vous doivent rien vous mènera à des déboires.',
     T3_6 = 'Se détourner de ce qui nourrit vraiment. Courir après une satisfaction après l''autre vide au lieu de remplir ; pendant longtemps, il ne faut plus rien entreprendre dans ce sens.',
     T4_6 = 'Chercher en haut de quoi nourrir les autres. On guette, avide, l''œil d''un tigre, les aides dont on a besoin ; comme ce n''est pas pour soi, ce zèle est heureux et sans reproche.',
@@ -524,11 +524,11 @@ UPDATE HEXAGRAMMES SET
     Connexion = 'L''eau redoublée : un danger s''ajoute à un danger. Dans chaque trigramme, un trait ferme est pris entre deux traits souples, comme le cœur sincère au milieu du péril. La figure, symétrique, reste la même retournée ; son opposée est Ce qui s''attache, le feu : l''eau coule vers le bas, le feu monte ; l''une pénètre, l''autre éclaire.',
     Jugement = 'Le danger se répète, passe après passe. Seule une confiance intérieure inébranlable permet de traverser ; c''est elle qui fait réussir et donne du prix à ce que l''on entreprend.',
     CommentDecision = 'Deux fois l''eau : chaque trigramme enferme un trait plein entre deux traits brisés, une force vive prise dans le creux. L''eau ne s''arrête pas au bord du gouffre ; elle le remplit et continue. Le consultant doit garder sa ligne intérieure sans se laisser emporter, avancer avec constance et utiliser l''expérience du danger pour s''en protéger à l''avenir.',
-    Image = 'L''eau s''écoule, comble chaque creux, et arrive à destination. On apprend de cette persévérance : rester soi-même d''un bout à l''autre, et transmettre à force de répétition ce qui est important.',
+    Image = 'L''eau revient sur l''eau sans jamais tarir. À son exemple, on garde une conduite régulière et l''on reprend inlassablement ce que l''on transmet, jusqu''à ce que ce soit acquis.',
     T1_6 = 'Tomber dans une fosse au fond du gouffre. S''accoutumer au danger jusqu''à ne plus le voir fait perdre tout repère ; l''issue est mauvaise.',
     T2_9 = 'Le gouffre est encore périlleux. On ne s''en sortira pas d''un coup ; contentez-vous de petits progrès qui vous maintiennent à flot.',
     T3_6 = 'Gouffre devant, gouffre derrière. Chaque mouvement vous enfonce davantage : arrêtez-vous, ne bougez pas, attendez qu''une issue se dessine.',
-    T4_6 = 'Un peu de vin, un peu de riz, servis dans de la vaisselle d''argile et passés par la lucarne. Dans l''épreuve, les formes n''importent plus ; une démarche simple et sincère suffit à nouer l''entente et évite la faute.',
+    T4_6 = 'Une offrande réduite au strict nécessaire, dans de la vaisselle de terre, présentée par une simple lucarne plutôt que par la grande porte. Dans l''épreuve, les formes n''importent plus ; une démarche simple et sincère suffit à nouer l''entente et évite la faute.',
     T5_9 = 'Le gouffre n''a pas encore débordé ; l''eau arrive juste au bord. Ne visez pas plus que de sortir du danger ; la sobriété de l''ambition vous sauvera.',
     T6_6 = 'Entravé de cordes, enfermé derrière des haies d''épines. Celui qui a perdu la voie reste longtemps prisonnier de ses erreurs ; plusieurs années peuvent passer avant qu''il ne s''en libère.'
 WHERE num = 29;
@@ -539,11 +539,11 @@ UPDATE HEXAGRAMMES SET
     Connexion = 'Le feu redoublé : une clarté qui s''ajoute à une clarté. Dans chaque trigramme, un trait souple est tenu entre deux traits fermes, comme la flamme qui n''existe qu''attachée à ce qu''elle brûle. La figure, symétrique, reste la même retournée ; son opposée est l''Insondable, l''eau.',
     Jugement = 'Ce qui brille s''appuie sur autre chose pour briller. La constance est favorable et apporte le succès ; prenez soin de ce qui est docile et fécond, comme on soigne une vache.',
     CommentDecision = 'Un trait brisé au centre de chaque trigramme, entouré de traits pleins : la lumière est creuse au cœur et ne tient que par son support. Soleil et lune s''attachent au ciel, plantes et herbes au sol. Le consultant doit reconnaître ce dont il dépend, s''y attacher avec justesse et cultiver la docilité intérieure qui rend la clarté durable.',
-    Image = 'La lumière jaillit deux fois, chaque jour recommencée. Celui qui a de l''influence prolonge cette clarté sans interruption et l''étend dans toutes les directions.',
+    Image = 'Une clarté qui se lève, puis se lève encore, jour après jour. Celui qui a de l''influence ne laisse pas sa lumière s''éteindre entre deux occasions : il l''entretient sans interruption, et c''est cette continuité qui lui permet d''éclairer loin autour de lui.',
     T1_9 = 'Des traces de pas qui se croisent au matin. Au début de la journée, tout se mêle ; prenez le temps de vous recueillir et d''agir avec sérieux, et vous éviterez la faute.',
     T2_6 = 'Une lumière jaune. Le centre et la mesure : une clarté tempérée, sans excès ni défaut, apporte le plus grand bonheur.',
     T3_9 = 'Le soleil est bas sur l''horizon. Soit l''on se réjouit simplement en tapant sur son pot, soit l''on se lamente sur le temps qui passe ; se désespérer de la fin est de mauvais augure.',
-    T4_9 = 'Il arrive en trombe, il flambe, il s''éteint, on l''oublie. L''éclat trop soudain se consume en un instant et ne laisse rien ; la démesure se condamne d''elle-même.',
+    T4_9 = 'Un éclat soudain qui prend feu, se consume et tombe dans l''oubli. La flamme trop vive dévore son propre combustible : la démesure se condamne d''elle-même.',
     T5_6 = 'Larmes en torrent, soupirs et plaintes. Celui qui comprend profondément la gravité de sa situation et change d''attitude en tire finalement un grand bien.',
     T6_9 = 'Le souverain l''envoie en expédition. Il frappe les chefs, épargne ceux qui ont suivi : la rigueur se porte sur la cause du mal, non sur tous ceux qu''il a entraînés.'
 WHERE num = 30;
@@ -569,7 +569,7 @@ UPDATE HEXAGRAMMES SET
     Connexion = 'Le tonnerre et le vent, l''aîné et la fille aînée : ils se meuvent ensemble et se renforcent. La figure est l''Influence renversée ; avec la Retraite qui suit, elle rappelle que même ce qui dure connaît le moment de se retirer.',
     Jugement = 'La durée réussit sans reproche. La constance est favorable, et il est bon d''avoir une direction à suivre.',
     CommentDecision = 'Le tonnerre, en haut, et le vent, en bas, agissent toujours de concert : la durée n''est pas l''immobilité, mais la fidélité à une loi au travers du mouvement. Le soleil et la lune brillent sans fin parce qu''ils suivent leur course. Le consultant doit bâtir sur ce qui est constant, sans pour autant se raidir : la persévérance s''adapte aux saisons sans perdre son cap.',
-    Image = 'Le tonnerre et le vent se répondent, inséparables. Celui qui a du caractère reste sur sa position et ne change pas de direction au gré des sollicitations.',
+    Image = 'Le tonnerre et le vent vont toujours ensemble, sans jamais se fixer. Le consultant y apprend que la constance n''est pas la raideur : on peut bouger sans cesse et garder pourtant le même cap ; ce qui doit rester stable, ce sont les principes, pas les gestes.',
     T1_6 = 'Chercher la durée trop vite. Vouloir une relation ou une situation établie dès le départ, c''est aller au-devant d''échecs ; toute durée se construit pas à pas.',
     T2_9 = 'Le regret s''efface. Votre force dépasse votre position, mais en restant au juste milieu, vous évitez d''en abuser.',
     T3_9 = 'Manquer de constance dans son caractère. Celui qui se laisse ballotter par ses humeurs subit la honte ; persister dans cette instabilité ne mène à rien.',
@@ -599,7 +599,7 @@ UPDATE HEXAGRAMMES SET
     Connexion = 'Le tonnerre gronde au-dessus du ciel : la force est en mouvement. Quatre traits fermes montent par le bas et repoussent les deux traits souples. La figure renversée est la Retraite ; l''une sait s''arrêter, l''autre doit apprendre à le faire.',
     Jugement = 'La force est grande ; elle doit rester droite pour être bénéfique. Le succès dépend moins de la puissance que de l''usage qu''on en fait.',
     CommentDecision = 'Quatre traits pleins ont gagné les deux tiers de la figure : la force monte et se met en mouvement, le ciel sous le tonnerre. Une telle vigueur tente d''imposer sa loi. Le consultant est en position de force ; c''est justement le moment de vérifier que son action est juste, car la puissance sans droiture se brise sur les obstacles qu''elle a provoqués.',
-    Image = 'Le tonnerre gronde au-dessus du ciel. La vraie grandeur consiste à ne faire aucun pas qui s''écarte des règles et des convenances, même quand on aurait les moyens de les ignorer.',
+    Image = 'Un grondement de tonnerre au-dessus du ciel : une puissance qui impressionne. Plus on est fort, plus on doit s''astreindre aux règles communes ; celui qui ne fait aucun pas hors des convenances, alors qu''il pourrait s''en affranchir, montre une grandeur véritable et n''offre aucune prise.',
     T1_9 = 'La force n''est que dans les orteils. Vouloir avancer depuis une position aussi basse, en ne comptant que sur sa vigueur, mène à l''échec ; attendez d''être mieux placé.',
     T2_9 = 'La persévérance porte chance. Les obstacles commencent à céder ; ne vous grisez pas de ce premier succès, gardez la mesure.',
     T3_9 = 'L''homme de peu exhibe sa force ; l''homme de valeur s''en garde. Le bouc qui fonce tête baissée dans la haie s''y prend les cornes : ne forcez pas.',
@@ -612,7 +612,7 @@ WHERE num = 34;
 UPDATE HEXAGRAMMES SET
     ordre = 'On ne peut demeurer dans la seule puissance ; elle doit s''exprimer en avançant. Le Progrès suit la Puissance du grand.',
     Connexion = 'Le soleil monte au-dessus de la terre et sa clarté s''étend. La figure renversée est la Lumière obscurcie, où le soleil s''enfonce sous la terre ; l''une est le matin, l''autre le soir.',
-    Jugement = 'Un avancement rapide et honorable : le prince qui sert bien son souverain reçoit des chevaux en présent et se voit admis trois fois dans la même journée. L''heure est à l''ascension et à la reconnaissance.',
+    Jugement = 'Un avancement rapide et honorable. Celui qui sert bien se voit récompensé largement et reçu à plusieurs reprises par ceux qui décident ; l''heure est à l''ascension et à la reconnaissance.',
     CommentDecision = 'Le soleil se lève au-dessus de la terre : la clarté monte et éclaire tout. Un trait souple occupe la cinquième place, et ceux d''en bas s''attachent docilement à cette lumière. Le consultant progresse parce qu''il met ses qualités au service d''une autorité bienveillante ; le mérite reconnu appelle le mérite.',
     Image = 'Le soleil surgit sur la terre. Chacun a en lui une clarté qu''il lui revient de faire paraître : on progresse en rendant sa propre valeur plus lumineuse, non en ternissant celle des autres.',
     T1_6 = 'Avancer et être repoussé. La confiance des autres ne vous est pas encore acquise ; restez serein et fidèle à ce qui est juste, et la situation tournera en votre faveur.',
@@ -660,7 +660,7 @@ UPDATE HEXAGRAMMES SET
     Jugement = 'Les contraires se font face. Pour les petites choses, cela peut encore bien tourner ; pour les grandes, l''accord manque.',
     CommentDecision = 'Le feu monte, l''eau du lac descend : leurs mouvements divergent. Deux sœurs habitent la même maison, mais leurs volontés s''écartent. Pourtant l''opposition n''exclut pas la complémentarité : le ciel et la terre sont opposés et collaborent. Le consultant doit chercher de petits terrains d''entente, sans vouloir forcer une unité qui n''existe pas encore.',
     Image = 'Le feu au-dessus, le lac au-dessous, chacun selon sa nature. On peut vivre avec les autres sans se confondre avec eux : garder son caractère propre au milieu de ce qui est commun.',
-    T1_9 = 'Le regret disparaît. Si votre cheval s''en va, ne lui courez pas après : il reviendra. Rencontrez même les personnes hostiles, pour éviter que la situation ne s''envenime.',
+    T1_9 = 'Le regret disparaît. Ce qui s''éloigne de vous de soi-même reviendra sans qu''il faille le poursuivre ; acceptez même de rencontrer les personnes hostiles, pour éviter que la situation ne s''envenime.',
     T2_9 = 'Rencontrer son maître dans une ruelle. Les voies officielles sont bloquées ; un contact informel, presque fortuit, permet de renouer et ne comporte aucune faute.',
     T3_6 = 'La voiture est tirée en arrière, les bœufs sont arrêtés, l''homme est humilié. Tout semble contraire au départ, mais la fin sera bonne.',
     T4_9 = 'Isolé par l''opposition, on rencontre quelqu''un qui pense comme soi. Une confiance mutuelle se noue ; le danger reste présent, mais on n''a rien à se reprocher.',
@@ -672,9 +672,9 @@ WHERE num = 38;
 UPDATE HEXAGRAMMES SET
     ordre = 'L''opposition engendre nécessairement des difficultés. L''Obstacle suit l''Opposition.',
     Connexion = 'L''eau sur la montagne : un danger devant, une paroi à franchir. La figure renversée est la Libération ; l''une est le moment où la route se ferme, l''autre celui où elle se rouvre.',
-    Jugement = 'L''obstacle. Tournez-vous vers le sud-ouest, le terrain plat et accueillant ; évitez le nord-est, les montagnes escarpées. Il est utile de consulter une personne sage, et la constance apporte le succès.',
+    Jugement = 'L''obstacle. Préférez le terrain plat et accueillant du sud-ouest aux montagnes escarpées du nord-est. Ne restez pas seul : une personne sage vous aidera à voir clair, et c''est en tenant bon que vous passerez.',
     CommentDecision = 'Devant, le gouffre de l''eau ; derrière, la montagne qui bloque : on ne peut ni avancer ni reculer. La sagesse consiste à s''arrêter devant le danger. Le consultant doit chercher de l''aide, choisir la voie de moindre résistance et utiliser l''épreuve pour renforcer son caractère, plutôt que de se heurter de front à la difficulté.',
-    Image = 'De l''eau sur une montagne. Quand on se heurte à une difficulté, on commence par se regarder soi-même : la réponse est souvent dans ce qu''on a à corriger.',
+    Image = 'Une eau qui ruisselle sur les pentes d''une montagne, arrêtée à chaque pas. Devant l''obstacle, le consultant gagne à se retourner vers lui-même avant d''accuser les circonstances : ce qu''il corrige en lui est souvent ce qui débloque la situation.',
     T1_6 = 'Partir conduit à l''obstacle, revenir vaut des éloges. Attendez le bon moment au lieu de foncer.',
     T2_6 = 'Le serviteur du roi affronte obstacle sur obstacle. Il ne s''agit pas de sa faute : le devoir le pousse. Il avance malgré tout, et nul ne peut le blâmer.',
     T3_9 = 'Partir conduit à l''obstacle, alors on revient. Votre entourage a besoin de vous ; revenir auprès des vôtres est la bonne décision.',
@@ -687,9 +687,9 @@ WHERE num = 39;
 UPDATE HEXAGRAMMES SET
     ordre = 'Les choses ne peuvent demeurer à jamais dans l''obstacle. La Libération suit l''Obstacle.',
     Connexion = 'Le tonnerre et la pluie éclatent : la tension accumulée se dénoue. La figure renversée est l''Obstacle ; avec la Diminution qui suit, elle montre que la délivrance demande souvent de se défaire d''un poids.',
-    Jugement = 'La délivrance. Le sud-ouest est favorable. Si plus rien ne reste à faire, revenez au calme ; s''il reste encore une chose à régler, faites-le vite : les deux attitudes portent chance.',
+    Jugement = 'La délivrance. Allez vers le terrain ouvert du sud-ouest. Quand tout est réglé, rien ne sert de s''agiter : revenez à la vie ordinaire. Quand il reste une affaire en suspens, réglez-la sans tarder. Dans les deux cas, la chance suit celui qui sait lequel des deux moments il vit.',
     CommentDecision = 'Le tonnerre et la pluie éclatent, la tension se résout, l''orage libère l''air. Le mouvement permet de sortir du danger. Le consultant est enfin délivré d''une difficulté ; qu''il se hâte de régler ce qui reste, puis retrouve sa vie ordinaire sans s''attarder dans l''agitation de la victoire.',
-    Image = 'Le tonnerre gronde et la pluie tombe : tout respire. Après une crise, on pardonne les erreurs et on efface les fautes ; l''indulgence permet de repartir sur des bases nouvelles.',
+    Image = 'L''orage éclate, l''air se lave, la pluie détend la terre. Après une période de tension, le consultant gagne à passer l''éponge sur les torts subis et à ne pas poursuivre les fautes légères : la rancune prolongerait la crise qu''on vient de traverser.',
     T1_6 = 'Aucune faute. L''obstacle a cédé ; restez tranquille et prenez le temps de récupérer.',
     T2_9 = 'À la chasse, on abat trois renards et l''on reçoit une flèche jaune. Vous débusquez ceux qui manipulent par la ruse ; la droiture et la mesure, le centre et la flèche, vous assurent le succès.',
     T3_6 = 'Porter un fardeau sur le dos et rouler en voiture. Afficher un rang qui n''est pas le vôtre attire les voleurs ; persister dans cette posture conduira à l''humiliation.',
@@ -702,12 +702,12 @@ WHERE num = 40;
 UPDATE HEXAGRAMMES SET
     ordre = 'Dans la détente qui suit la libération, on laisse échapper quelque chose. La Diminution vient donc après la Libération.',
     Connexion = 'Le lac est au pied de la montagne : en s''évaporant, il humecte la montagne et l''enrichit à ses dépens. Ce qui est retiré en bas est ajouté en haut. Renversée, la figure devient l''Augmentation ; l''une et l''autre décrivent le même échange vu de deux côtés.',
-    Jugement = 'Réduire, mais de bon cœur : alors le succès est grand et sans reproche. La constance est utile, on peut aller de l''avant. Que faire de peu ? Deux modestes bols suffisent pour une offrande sincère.',
+    Jugement = 'Réduire, mais de bon cœur : alors le succès est grand et sans reproche. La constance est utile et l''on peut aller de l''avant. Nul besoin de grands moyens : une offrande modeste, faite avec sincérité, a autant de valeur qu''une somptueuse.',
     CommentDecision = 'Le trait plein qui manque en bas est monté au sommet : ce qui est ôté à la base profite au haut. Une telle diminution n''est juste que si elle répond au moment et qu''on l''accepte avec sincérité. Le consultant doit réduire son train, ses exigences ou ses ambitions ; la simplicité n''est pas une honte quand le cœur est vrai, et elle prépare un nouvel essor.',
     Image = 'Au pied de la montagne, le lac s''évapore et nourrit ses pentes. Celui qui se gouverne lui-même retranche d''abord sa colère et ses désirs : ce qu''il perd en emportement, il le gagne en hauteur.',
     T1_9 = 'Une fois son travail terminé, partir vite. Aider les autres est juste, mais demandez-vous jusqu''où vous pouvez vous dépenser sans vous vider, et jusqu''où ils peuvent recevoir.',
     T2_9 = 'La constance est favorable, se précipiter serait fâcheux. On peut servir sans se diminuer : garder sa dignité est aussi une façon d''enrichir celui qu''on sert.',
-    T3_6 = 'Trois qui marchent ensemble en perdent un ; celui qui marche seul trouve un compagnon. Dans une relation, un tiers de trop crée la jalousie ; la solitude, elle, appelle la rencontre.',
+    T3_6 = 'Un groupe de trois finit par en écarter un, alors que celui qui part seul se trouve un compagnon. Une relation à trois engendre la jalousie ; la solitude, elle, appelle la rencontre.',
     T4_6 = 'Diminuer ses défauts. En corrigeant ce qui éloigne les autres, vous leur permettez de venir vers vous avec joie ; c''est sans reproche.',
     T5_6 = 'Quelqu''un l''enrichit, et dix paires de tortues ne pourraient s''y opposer. La chance arrive d''elle-même, comme décidée par le destin ; acceptez-la, elle est très favorable.',
     T6_9 = 'Enrichir sans rien retrancher à personne. Celui qui donne sans appauvrir quiconque gagne des collaborateurs dévoués bien au-delà de sa maison : tout lui est favorable.'
@@ -719,20 +719,20 @@ UPDATE HEXAGRAMMES SET
     Connexion = 'Le vent et le tonnerre se renforcent l''un l''autre. Ce qui est pris en haut est donné en bas : le trait ferme du trigramme supérieur est descendu au commencement. La figure renversée est la Diminution ; avec la Percée qui suit, elle montre que l''augmentation, à son comble, exige une rupture.',
     Jugement = 'L''accroissement. Il est bon d''avoir un but et de tenter une grande traversée : le moment porte les entreprises.',
     CommentDecision = 'Le trait plein du haut est descendu en bas : ce que le sommet se retire à lui-même enrichit la base, et tout le monde s''en réjouit. Le vent pénètre, le tonnerre met en mouvement ; leur action conjuguée fait croître comme le printemps. Le consultant vit une période d''augmentation ; qu''il l''utilise sans tarder, en veillant à ce que le profit soit partagé.',
-    Image = 'Le vent et le tonnerre se renforcent l''un l''autre. Voir le bien et l''imiter aussitôt, voir ses défauts et s''en défaire sans tarder : c''est ainsi que l''on s''augmente soi-même.',
+    Image = 'Le vent et le tonnerre s''excitent l''un l''autre et leur force grandit. Le consultant s''enrichit de la même façon : dès qu''il voit une qualité chez autrui, il l''adopte ; dès qu''il voit un défaut en lui, il s''en défait, sans attendre que l''occasion passe.',
     T1_9 = 'Le moment est propice à une grande œuvre. Vous recevez un soutien inespéré ; utilisez-le pour accomplir quelque chose d''important et de désintéressé, et vous ne serez pas blâmé.',
     T2_6 = 'Quelqu''un l''enrichit, et dix paires de tortues n''y changeraient rien. La faveur vient d''en haut ; restez constant, et même le souverain vous présentera comme digne d''être béni.',
     T3_6 = 'On est enrichi par des événements malheureux. Une épreuve vous fait grandir ; si vous agissez avec droiture, sans cacher vos intentions, et rendez compte à votre supérieur, vous ne serez pas critiqué.',
     T4_6 = 'Marcher au centre et conseiller le prince, qui suit l''avis. Un intermédiaire loyal peut accomplir de grandes choses, même déplacer une capitale, s''il agit pour le bien commun.',
     T5_9 = 'Un cœur bienveillant, sans rien demander en retour. La générosité sincère est reconnue par tous comme une vertu ; elle apporte un très grand bonheur.',
-    T6_9 = 'Il n''enrichit personne, et quelqu''un le frappe. Celui qui ne pense qu''à augmenter son propre bien s''isole et s''attire des coups ; un cœur inconstant est voué à l''échec.'
+    T6_9 = 'Ne rien partager et se voir attaqué. Celui qui ne pense qu''à augmenter son propre bien s''isole et s''attire des coups ; un cœur inconstant est voué à l''échec.'
 WHERE num = 42;
 
 -- 43 : traits, du bas vers le haut, 9 9 9 9 9 6
 UPDATE HEXAGRAMMES SET
     ordre = 'Quand l''augmentation ne cesse pas, elle finit par rompre la digue. La Percée suit l''Augmentation.',
     Connexion = 'Le lac est monté au-dessus du ciel : la masse d''eau amassée va crever. Cinq traits fermes montent contre un seul trait souple, au sommet, qu''ils vont déloger. Renversée, la figure devient la Rencontre, où le souple reparaît en bas. L''une chasse l''ombre, l''autre la voit revenir.',
-    Jugement = 'Il faut percer : révéler l''affaire à la cour, dire la vérité avec sincérité, en connaissant le danger. Prévenez d''abord votre propre camp ; le recours aux armes n''est pas bon, mais avancer l''est.',
+    Jugement = 'Il faut percer. L''affaire doit être portée au grand jour, devant ceux qui ont autorité, avec une franchise qui accepte le risque. Commencez par convaincre votre propre camp ; ne cherchez pas la solution dans la force, mais continuez d''avancer.',
     CommentDecision = 'Cinq traits pleins poussent vers un seul trait brisé au sommet : le dernier obstacle doit céder. La résolution est nécessaire, mais elle doit rester paisible, faite de fermeté et de joie. Le consultant doit dénoncer publiquement ce qui ne va pas, sans violence et sans rancune, car combattre le mal par ses propres armes le renforcerait.',
     Image = 'L''eau du lac est montée jusqu''au ciel : l''orage va éclater. Plutôt que de se reposer sur sa position, on répand ses ressources vers le bas avant qu''elles ne se déversent d''elles-mêmes.',
     T1_9 = 'La force est dans les orteils qui avancent. Se lancer dès le début au-delà de ses moyens mène à l''erreur ; mesurez bien vos capacités.',
@@ -747,9 +747,9 @@ WHERE num = 43;
 UPDATE HEXAGRAMMES SET
     ordre = 'Quand on a tranché, on rencontre forcément quelque chose. La Rencontre suit la Percée.',
     Connexion = 'Le vent souffle sous le ciel et touche toutes choses. Un trait souple entre par le bas sous cinq traits fermes : le principe obscur reparaît au moment où la lumière semblait tout occuper. La figure renversée est la Percée ; elle correspond au solstice d''été, quand le jour commence à décroître.',
-    Jugement = 'Une rencontre inattendue avec une force faible qui s''avance. La femme est puissante : on ne doit pas l''épouser, c''est-à-dire ne pas laisser s''installer ce qui paraît anodin mais gagnera du terrain.',
+    Jugement = 'Une rencontre inattendue avec une force faible qui s''avance. Ce qui se présente avec séduction cherche à prendre l''ascendant : ne vous liez pas durablement à ce qui paraît anodin mais gagnera du terrain.',
     CommentDecision = 'Un trait brisé surgit en bas, sous cinq traits pleins : l''élément obscur fait son retour, discret, séduisant. Mais la rencontre du ciel et de la terre fait aussi vivre les êtres. Pour le consultant, il faut accueillir les rencontres avec lucidité : profiter de ce qui est bon, mais ne pas laisser une influence douteuse prendre pied.',
-    Image = 'Sous le ciel, le vent souffle partout. Celui qui dirige fait circuler ses directives jusqu''aux confins, pour que tous les entendent.',
+    Image = 'Un vent qui court sous toute l''étendue du ciel et atteint chaque recoin. Celui qui a la charge d''un groupe fait connaître ses décisions partout, clairement et en personne, afin que les influences cachées n''aient pas le temps de s''installer à sa place.',
     T1_6 = 'Freiner avec un sabot de bronze. Arrêtez le mouvement dès son début, quand il est encore maîtrisable ; sinon, le cochon maigre qui piaffe finira par tout ravager.',
     T2_9 = 'Il y a du poisson dans le réservoir. Vous tenez l''élément dangereux sous contrôle ; ne le laissez pas atteindre les autres, gardez-le pour vous.',
     T3_9 = 'Les cuisses écorchées, la marche pénible. Vous êtes tenté mais empêché de céder ; cela est pénible mais vous protège : pas de faute grave si vous restez lucide.',
@@ -762,9 +762,9 @@ WHERE num = 44;
 UPDATE HEXAGRAMMES SET
     ordre = 'Quand les êtres se rencontrent, ils se rassemblent. Le Rassemblement suit la Rencontre.',
     Connexion = 'Le lac s''élève au-dessus de la terre : l''eau s''y assemble. Deux traits fermes, à la quatrième et à la cinquième place, réunissent autour d''eux les traits souples. Renversée, la figure devient la Poussée vers le haut : l''une rassemble, l''autre élève.',
-    Jugement = 'Le rassemblement réussit. Le roi se rend au temple des ancêtres ; il est bon de voir un grand homme, de rester constant, de faire de grandes offrandes et de se mettre en route.',
+    Jugement = 'Le rassemblement réussit. Il se fait autour d''un lieu ou d''une valeur qui inspire le respect, sous la conduite d''une personne éclairée ; la constance y est utile, une générosité sans calcul aussi, et le moment est bon pour entreprendre.',
     CommentDecision = 'L''eau du lac se rassemble au-dessus de la terre : les gens se réunissent autour d''un centre. Le trait plein de la cinquième place en est le pivot. Un tel rassemblement réclame un chef éclairé, une valeur commune et une certaine générosité. Le consultant peut fédérer, mais doit aussi prévoir les conflits que toute foule fait naître.',
-    Image = 'Le lac s''élève au-dessus de la terre et menace de déborder. Là où les gens s''assemblent, on entretient les moyens de défense pour parer à l''imprévu.',
+    Image = 'Un lac grossi au-dessus de la plaine, prêt à déborder. Là où beaucoup de gens et de biens se rassemblent, les heurts et les convoitises suivent ; le consultant prévoit l''imprévu et tient prêts les moyens d''y répondre.',
     T1_6 = 'Une sincérité qui ne va pas jusqu''au bout. On hésite entre désordre et union ; appelez à l''aide, une poignée de main suffira à retrouver le sourire. Ne vous inquiétez pas, allez-y.',
     T2_6 = 'Se laisser attirer. Quelqu''un vous entraîne vers le groupe ; laissez-vous faire. Avec sincérité, une offrande modeste suffit : le geste compte plus que la valeur.',
     T3_6 = 'Un rassemblement accompagné de soupirs. Vous n''arrivez pas à vous intégrer ; rejoignez quelqu''un du groupe, quitte à éprouver une légère gêne.',
@@ -779,7 +779,7 @@ UPDATE HEXAGRAMMES SET
     Connexion = 'Le bois pousse au milieu de la terre : la plante croît sans hâte, en contournant les obstacles. La figure renversée est le Rassemblement ; avec l''Accablement qui suit, elle avertit que celui qui monte sans arrêt finit par s''épuiser.',
     Jugement = 'Une montée sûre et très réussie. Rencontrez une personne d''influence sans crainte ; partir vers le sud, vers la lumière, porte chance.',
     CommentDecision = 'Le bois pousse à travers la terre : la montée est lente, patiente, mais irrésistible. Le trait plein central d''en bas est soutenu par le trait souple de la cinquième place, qui lui ouvre le chemin. Le consultant progresse par l''effort quotidien, sans brutalité ; il doit prendre des contacts en haut et agir sans peur, car les circonstances le soutiennent.',
-    Image = 'Un arbre grandit au cœur de la terre. On fait croître sa valeur en accumulant de petits gestes justes, jusqu''à ce qu''ils forment un grand ensemble.',
+    Image = 'Une pousse qui perce la terre et devient un arbre. Le consultant ne cherche pas le grand saut : il ajoute chaque jour un geste juste au précédent, et c''est l''accumulation patiente de ces petits pas qui finit par l''élever haut.',
     T1_6 = 'Une montée accueillie avec confiance. Ceux qui sont au-dessus vous ouvrent la voie ; votre avancée est heureuse.',
     T2_9 = 'La sincérité suffit, même avec une petite offrande. Vos moyens sont limités, mais votre bonne foi est reconnue ; vous n''encourez pas de reproche.',
     T3_9 = 'On entre dans une ville vide. Rien ne s''oppose à votre progression, ce qui est surprenant ; avancez, mais sans être naïf sur cette facilité.',
@@ -807,7 +807,7 @@ WHERE num = 47;
 UPDATE HEXAGRAMMES SET
     ordre = 'Celui qui est accablé en haut revient nécessairement en bas. Le Puits suit l''Accablement.',
     Connexion = 'Le bois plonge dans l''eau et la remonte, comme le seau qui puise : la nourriture vient d''en bas. La figure renversée est l''Accablement ; avec la Révolution qui suit, elle apprend qu''un puits négligé doit un jour être renouvelé.',
-    Jugement = 'Le puits. On peut déplacer un village, pas son puits. L''eau ne diminue ni n''augmente ; tous viennent y puiser. Mais si la corde est trop courte ou la cruche cassée, on n''obtient rien.',
+    Jugement = 'Le puits. Les maisons changent de place, la source reste. Elle ne s''épuise pas et ne déborde pas, et chacun vient y puiser à son tour. Encore faut-il que la corde descende assez bas et que le seau ne soit pas fêlé : sinon, tout l''effort est perdu.',
     CommentDecision = 'Le bois descend dans l''eau pour la remonter : la figure représente le seau qui puise. Le puits ne change pas, c''est ce qui en fait la valeur : il nourrit tous ceux qui viennent. Le consultant doit se demander s''il a accès à la source profonde, ses ressources, sa culture, sa nature, et si ses moyens sont à la hauteur pour en tirer profit.',
     Image = 'L''eau s''élève au-dessus du bois, comme la sève monte dans la plante. Celui qui organise une communauté encourage le travail de chacun et incite les gens à s''aider les uns les autres.',
     T1_6 = 'On ne boit pas la boue du puits ; le vieux puits n''attire même plus les animaux. Des compétences laissées à l''abandon deviennent inutilisables ; il est temps de les remettre à jour.',
@@ -839,7 +839,7 @@ UPDATE HEXAGRAMMES SET
     Connexion = 'La figure dessine un chaudron : le trait brisé du bas en est les pieds, les traits fermes le ventre, le trait brisé de la cinquième place les oreilles, le trait ferme du haut l''anneau de portage. Le bois nourrit le feu. Renversée, la figure devient la Révolution : après l''abolition de l''ancien, on fonde le nouveau.',
     Jugement = 'Le chaudron : une très grande chance et un succès. La figure annonce ce qui nourrit durablement et ce qui se transforme pour un usage plus élevé.',
     CommentDecision = 'Le trait brisé du bas fait les pieds, les traits pleins le ventre, le trait brisé de la cinquième place les anses et le trait plein du sommet l''anneau : la figure dessine l''ustensile entier. Le bois attise le feu et cuit ce que l''on offre. Pour le consultant, c''est le moment de mettre ses talents au service de quelque chose de plus grand, de nourrir les personnes de valeur et de se laisser transformer par cette tâche.',
-    Image = 'Le feu brûle au-dessus du bois, qui l''alimente. On trouve sa juste place et l''on s''y tient ; c''est en consolidant sa position avec sérieux qu''on donne forme à sa destinée.',
+    Image = 'Une flamme qui brûle sur le bois qui la nourrit, sous le récipient qu''elle chauffe. Le consultant doit d''abord trouver la place qui lui revient et s''y tenir avec tenue et sérieux ; c''est en rendant sa position juste et stable qu''il donne une forme durable à ce qu''il est appelé à accomplir.',
     T1_6 = 'Le chaudron renversé, les pieds en l''air. C''est l''occasion de le vider de ses restes ; une situation humble ou peu honorable peut servir à purifier et à repartir, sans que personne ait à en rougir.',
     T2_9 = 'Le chaudron est plein. Des collègues vous envient et vous surveillent, mais ils ne peuvent rien contre vous tant que vous restez concentré sur votre tâche.',
     T3_9 = 'Les poignées du chaudron sont changées, on ne peut plus le soulever. Vos qualités restent inemployées et le bon plat n''est pas mangé ; mais la pluie viendra, les malentendus se dissiperont et tout finira bien.',
@@ -852,11 +852,11 @@ WHERE num = 50;
 UPDATE HEXAGRAMMES SET
     ordre = 'Pour veiller sur les vases sacrés, rien ne vaut le fils aîné ; et le fils aîné est le tonnerre. L''Éveilleur suit le Chaudron.',
     Connexion = 'Le tonnerre redoublé : une secousse suit une secousse. Dans chaque trigramme, un trait ferme surgit sous deux traits souples. Renversée, la figure devient l''Immobilisation, la montagne : l''une met en mouvement, l''autre arrête.',
-    Jugement = 'Le tonnerre éclate et l''on tremble, puis l''on rit. Le choc ébranle tout sur cent lieues, mais celui qui officie ne laisse tomber ni la cuillère ni la coupe de l''offrande : il garde son sang-froid.',
+    Jugement = 'Le tonnerre éclate et l''on tremble, puis l''on rit. Le fracas se fait entendre à la ronde, mais celui qui tient la coupe de l''offrande n''en renverse pas une goutte : son sang-froid le protège.',
     CommentDecision = 'Un trait plein s''avance sous deux traits brisés, deux fois de suite : l''énergie surgit avec violence. Ce qui effraie d''abord devient ensuite une source de vigilance et de joie. Le consultant subit un choc ; s''il sait rester calme, en prenant la peur comme un avertissement plutôt que comme une défaite, il sortira grandi de l''épreuve.',
     Image = 'Le tonnerre roule et roule encore. Devant l''ébranlement, on se met en ordre : on examine sa conduite, on corrige ce qui doit l''être, et la peur devient prudence.',
     T1_9 = 'Le choc arrive, on s''effraie, puis l''on rit. Celui qui a eu peur à temps a pris les devants ; l''émotion se transforme en soulagement : heureux.',
-    T2_6 = 'Le choc met en danger, on perd ses biens. Montez sur les hauteurs et ne poursuivez pas ce qui est perdu ; dans sept jours, vous le retrouverez.',
+    T2_6 = 'Le choc met en danger, on perd ses biens. Mettez-vous à l''abri sur les hauteurs et laissez aller ce qui est perdu : cela reviendra de soi-même après un cycle complet.',
     T3_6 = 'Le choc laisse désemparé. Si cette secousse vous pousse à agir, vous éviterez le malheur ; ne vous laissez pas paralyser.',
     T4_9 = 'Le choc s''enlise dans la boue. L''énergie ne trouve pas d''issue ; on reste pris dans l''inertie, incapable de tirer parti de l''événement.',
     T5_6 = 'Les chocs vont et viennent, le danger persiste. Gardez le centre : rien n''est perdu, et il reste des choses importantes à accomplir.',
@@ -867,9 +867,9 @@ WHERE num = 51;
 UPDATE HEXAGRAMMES SET
     ordre = 'Les choses ne peuvent être toujours en mouvement ; il faut qu''elles s''arrêtent. L''Immobilisation suit l''Éveilleur.',
     Connexion = 'La montagne redoublée : une immobilité qui repose sur une immobilité. Dans chaque trigramme, un trait ferme domine deux traits souples et les arrête. La figure renversée est l''Éveilleur ; avec le Progrès pas à pas qui suit, elle montre que le repos bien compris prépare la marche.',
-    Jugement = 'Arrêter son dos, au point de ne plus sentir son corps ; passer dans la cour sans voir les gens. Cette immobilité intérieure n''est pas une faute.',
+    Jugement = 'Immobiliser son dos jusqu''à oublier son corps, traverser la cour sans voir les gens qui s''y trouvent. Cette immobilité intérieure, détachée des sollicitations, ne comporte aucune faute.',
     CommentDecision = 'Un trait plein posé sur deux traits brisés, redoublé : la montagne arrêtée sur elle-même. Le calme vrai consiste à s''arrêter quand il faut s''arrêter et à bouger quand il faut bouger, sans que l''esprit soit troublé. Pour le consultant, le temps est à l''apaisement : cesser de réagir à chaque sollicitation, laisser les désirs se taire, et agir seulement à partir de ce repos.',
-    Image = 'Deux montagnes côte à côte, immobiles. On ne laisse pas ses pensées dépasser ce qui est de son ressort : penser à sa place, c''est déjà s''apaiser.',
+    Image = 'Deux montagnes côte à côte, sans un mouvement. Le consultant apaise son esprit en refusant de s''occuper de ce qui n''est pas de son ressort ; les pensées qui restent à leur place cessent de s''agiter, et le calme revient.',
     T1_6 = 'Arrêter ses orteils. Avant même d''avoir commencé à bouger, on se retient ; une constance patiente protège de l''erreur.',
     T2_6 = 'Arrêter ses mollets. On ne peut empêcher la personne que l''on suit de se précipiter, et l''on en garde le cœur lourd : on est entraîné malgré soi.',
     T3_9 = 'Arrêter ses hanches, raidir ses reins. Imposer l''immobilité par la force provoque une tension dangereuse ; le calme forcé étouffe le cœur.',
@@ -885,9 +885,9 @@ UPDATE HEXAGRAMMES SET
     Jugement = 'La progression graduelle. Comme une jeune fille que l''on marie selon les usages, chaque étape se fait en son temps : c''est heureux, et la constance est favorable.',
     CommentDecision = 'Un arbre pousse sur une montagne : il grandit lentement mais durablement. Les traits de la deuxième à la cinquième place sont chacun à leur juste place, signe d''une évolution ordonnée. Le consultant doit accepter la lenteur, respecter les formes et les étapes ; ce qui se construit trop vite ne tient pas, ce qui se construit pas à pas s''enracine.',
     Image = 'Un arbre sur la montagne, exposé à tous les vents, grandit lentement. L''influence d''une personne sur son milieu s''exerce de même : par la patience et la dignité de sa conduite, qui améliore peu à peu les mœurs.',
-    T1_6 = 'L''oie sauvage s''approche peu à peu du rivage. Le jeune qui débute est critiqué et se sent en danger ; mais sa prudence le préserve de toute faute.',
+    T1_6 = 'L''oie sauvage gagne la berge par étapes. Le jeune qui débute est critiqué et se sent en danger ; mais sa prudence le préserve de toute faute.',
     T2_6 = 'L''oie s''approche du rocher. Une position sûre est atteinte ; on peut partager repas et boisson dans la paix : heureux.',
-    T3_9 = 'L''oie s''approche du plateau. L''homme part et ne revient pas, la femme enceinte ne met pas au monde : vouloir aller trop loin est funeste. Il vaut mieux défendre sa position contre les menaces.',
+    T3_9 = 'L''oie s''approche du plateau. Partir à l''aventure loin des siens fait avorter ce qui était en gestation : vouloir aller trop loin est funeste. Il vaut mieux défendre sa position contre les menaces.',
     T4_6 = 'L''oie s''approche d''un arbre et trouve peut-être une branche plate. Elle n''est pas à son aise, mais elle s''adapte : un refuge provisoire suffit pour l''instant.',
     T5_9 = 'L''oie s''approche du sommet. La réussite isole et l''on semble stérile pendant des années ; mais à la fin rien ne peut empêcher l''union juste.',
     T6_9 = 'L''oie s''approche des hauteurs lointaines. Ses plumes servent d''ornement pour la danse rituelle : une vie accomplie devient un exemple pour tous.'
@@ -905,16 +905,16 @@ UPDATE HEXAGRAMMES SET
     T3_6 = 'La jeune mariée en servante, qui devient seconde épouse. Accepter une position indigne par désir de réussir vous diminue ; mieux vaut attendre.',
     T4_9 = 'La jeune mariée laisse passer l''heure. Elle prend son temps et refuse une union qui ne lui convient pas ; le mariage tardif viendra en son temps.',
     T5_6 = 'Le souverain marie sa fille, plus simplement vêtue que sa servante. La vraie noblesse ne cherche pas l''éclat ; la lune est presque pleine, c''est heureux.',
-    T6_6 = 'La femme tient une corbeille vide, l''homme égorge un mouton sans que le sang coule. Les rites se font sans cœur et sans contenu ; rien n''est favorable dans une union vidée de sens.'
+    T6_6 = 'Une corbeille sans fruits, un sacrifice sans une goutte de sang. Les rites se font sans cœur et sans contenu ; rien n''est favorable dans une union vidée de sens.'
 WHERE num = 54;
 
 -- 55 : traits, du bas vers le haut, 9 6 9 9 6 6
 UPDATE HEXAGRAMMES SET
     ordre = 'Celui qui trouve sa place devient grand. L''Abondance, qui est la grandeur, suit l''Épousée.',
     Connexion = 'Le tonnerre et l''éclair arrivent ensemble : le mouvement et la clarté s''unissent au plus haut point. La figure renversée est le Voyageur ; l''une est la plénitude qui rassemble tout, l''autre l''homme qui a perdu sa demeure.',
-    Jugement = 'L''abondance. Le succès est au plus haut, le souverain l''atteint. Ne vous inquiétez pas du déclin qui suivra : soyez comme le soleil à midi, qui éclaire tout.',
+    Jugement = 'L''abondance. Le succès est à son comble, et celui qui dirige l''atteint. La tristesse n''est pas de mise devant le déclin qui suivra : rayonnez comme le soleil au plus haut de sa course, qui éclaire tout sans réserve.',
     CommentDecision = 'La clarté du feu se joint au mouvement du tonnerre : tout est au zénith, riche, éclatant. Mais le soleil de midi commence déjà à décliner, la lune pleine à décroître. Le consultant est au sommet de sa période ; plutôt que de craindre la suite, qu''il utilise ce moment pour faire ce qui doit l''être, avec générosité, car cette clarté ne durera pas.',
-    Image = 'Le tonnerre et l''éclair se produisent en même temps. C''est l''heure de régler les litiges et d''appliquer les sanctions : la lumière voit, la force tranche.',
+    Image = 'L''éclair et le tonnerre frappent au même moment : la vue et la force réunies. Au sommet d''une période, le consultant tranche ce qui attend une décision et règle les différends, car la clarté nécessaire pour bien juger ne durera pas.',
     T1_9 = 'On rencontre celui qui vous correspond. Vous êtes égaux ; passer dix jours ensemble ne pose pas de problème, et aller à sa rencontre est apprécié.',
     T2_6 = 'Le rideau est si épais qu''on voit les étoiles en plein midi. Votre clarté est masquée par une autorité qui ne la reconnaît pas ; gardez votre sincérité, elle finira par percer.',
     T3_9 = 'Le voile est si épais qu''on voit les petites étoiles en plein midi. On se casse le bras droit ; il n''y a pas de faute, car rien n''était possible dans ces conditions.',
@@ -934,8 +934,8 @@ UPDATE HEXAGRAMMES SET
     T2_6 = 'Le voyageur arrive à l''auberge, avec ses biens, et gagne la confiance d''un jeune serviteur. Une conduite réservée et fiable lui assure un abri et des appuis.',
     T3_9 = 'L''auberge brûle, le voyageur perd son serviteur. L''arrogance et l''ingérence dans des affaires qui ne le regardent pas le mettent en danger.',
     T4_9 = 'Le voyageur trouve un abri, des biens et une hache. Il est en sécurité, mais le cœur n''est pas en paix : il sait qu''il n''est pas chez lui et doit rester sur ses gardes.',
-    T5_6 = 'Il tire sur un faisan et l''abat à la première flèche. Une conduite élégante dans un lieu étranger lui vaut l''éloge et une charge officielle.',
-    T6_9 = 'Le nid de l''oiseau brûle. Le voyageur rit d''abord, puis se lamente ; par négligence, il a perdu sa vache : l''insouciance à l''étranger coûte cher.'
+    T5_6 = 'Une seule flèche suffit à abattre le faisan. Une conduite élégante dans un lieu étranger lui vaut l''éloge et une charge officielle.',
+    T6_9 = 'L''oiseau voit son nid partir en fumée. Le voyageur passe de la gaieté aux lamentations ; par négligence, il a perdu ce qui le faisait vivre : l''insouciance à l''étranger coûte cher.'
 WHERE num = 56;
 
 -- 57 : traits, du bas vers le haut, 6 9 9 6 9 9
@@ -944,7 +944,7 @@ UPDATE HEXAGRAMMES SET
     Connexion = 'Le vent redoublé : un souffle suit un souffle et pénètre partout. Dans chaque trigramme, un trait souple se place sous deux traits fermes. Renversée, la figure devient le Serein, le lac : l''un entre doucement, l''autre s''ouvre au-dehors.',
     Jugement = 'Pénétrer doucement réussit dans les petites choses. Il est utile d''avoir un but clair et de se placer sous la conduite d''une personne d''envergure.',
     CommentDecision = 'Un trait brisé sous deux traits pleins, redoublé : la souplesse se glisse sous la force et l''influence se répand comme le vent, qui s''infiltre partout sans rien briser. Le trait plein de la cinquième place donne la direction. Le consultant obtiendra davantage par une influence patiente et continue que par un coup d''éclat ; encore faut-il savoir précisément ce que l''on veut.',
-    Image = 'Un vent suit l''autre, sans relâche. Celui qui dirige répète et précise ses intentions, puis les met en œuvre : c''est la persistance qui fait pénétrer une idée.',
+    Image = 'Un vent qui suit un autre vent, sans relâche. Celui qui veut faire accepter une idée la répète, la précise, puis la met en œuvre ; ce n''est pas la force d''une seule annonce, c''est la persistance qui fait pénétrer les intentions.',
     T1_6 = 'Avancer, reculer. L''indécision paralyse ; prenez exemple sur la détermination d''un soldat, qui exécute sans hésiter ce qui a été décidé.',
     T2_9 = 'Pénétrer sous le lit. Des influences cachées sont à l''œuvre ; faites appel à ceux qui savent les débusquer et les nommer, et vous en serez délivré.',
     T3_9 = 'Une pénétration répétée. À force de réfléchir et de revenir sur chaque décision, on n''agit plus ; cette hésitation mène à l''humiliation.',
@@ -959,7 +959,7 @@ UPDATE HEXAGRAMMES SET
     Connexion = 'Le lac redoublé : deux eaux qui se rejoignent et s''entretiennent. Dans chaque trigramme, un trait souple se montre au-dessus de deux traits fermes : la joie paraît au-dehors, la fermeté demeure au-dedans. La figure renversée est le Doux ; avec la Dispersion qui suit, elle rappelle que la joie se répand et se disperse.',
     Jugement = 'La joie partagée réussit, si elle reste droite. Une gaieté fondée sur la sincérité attire et retient les autres.',
     CommentDecision = 'Le lac redoublé : un trait brisé au-dessus de deux traits pleins, la douceur à l''extérieur, la fermeté à l''intérieur. La vraie joie est celle qui vient d''un cœur solide et qui se montre avec aménité. Le consultant gagnera les gens par la bonne humeur et la bienveillance plutôt que par la contrainte, à condition de ne pas confondre plaisir et complaisance.',
-    Image = 'Deux lacs se touchent et mêlent leurs eaux. Les amis se réunissent pour discuter et s''exercer ensemble : les connaissances se renouvellent dans l''échange.',
+    Image = 'Deux lacs voisins qui mêlent leurs eaux et s''entretiennent l''un l''autre. Le consultant trouve sa joie la plus solide dans l''échange avec des amis : discuter, apprendre et s''exercer ensemble, chacun enrichissant l''autre sans s''épuiser.',
     T1_9 = 'Une joie paisible. Contentement calme, sans chercher à plaire : c''est heureux.',
     T2_9 = 'Une joie sincère. En restant fidèle à vos convictions même au contact de gens moins droits, vous écartez le regret.',
     T3_6 = 'Une joie que l''on va chercher. Courir après les plaisirs extérieurs vide l''âme : de mauvais augure.',
@@ -972,9 +972,9 @@ WHERE num = 58;
 UPDATE HEXAGRAMMES SET
     ordre = 'Après la joie vient la dispersion : ce qui s''épanche se répand. La Dispersion suit le Serein.',
     Connexion = 'Le vent souffle sur l''eau et disperse la glace ; il chasse les nuages. La figure renversée est la Limitation : l''une dissout ce qui s''est figé, l''autre donne des bornes à ce qui se répand.',
-    Jugement = 'La dispersion réussit. Le souverain se rend au temple ; on peut entreprendre une grande traversée, à condition de rester constant.',
+    Jugement = 'La dispersion réussit. On rassemble les cœurs autour de ce qui est sacré ou essentiel ; une grande entreprise devient alors possible, à condition de rester constant.',
     CommentDecision = 'Le vent souffle sur l''eau et disperse ce qui était figé : la glace fond, les rancunes se dissolvent. Le trait plein de la deuxième place et celui de la cinquième gardent le centre, ce qui évite que la dissolution ne devienne désordre. Le consultant doit dissoudre les rigidités et les égoïsmes qui séparent les gens, en les rassemblant autour de ce qui les dépasse.',
-    Image = 'Le vent passe sur l''eau. Les anciens rois rendaient hommage au divin et bâtissaient des sanctuaires, pour rassembler par le sacré ce que les intérêts dispersaient.',
+    Image = 'Un vent qui souffle sur les eaux et brise la glace. Lorsque les intérêts particuliers dispersent un groupe, on le rassemble autour de ce qui le dépasse, un idéal, un lieu, une fête commune ; c''est ce que faisaient les anciens en bâtissant des sanctuaires.',
     T1_6 = 'Porter secours avec un cheval vigoureux. Agissez vite, dès que la division commence, avant qu''elle ne s''aggrave : heureux.',
     T2_9 = 'Dans la dispersion, se précipiter vers son appui. Revenez à ce qui vous donne de la stabilité, vos valeurs, vos amis ; le regret disparaît.',
     T3_6 = 'Dissoudre son propre moi. Vous renoncez à vos intérêts personnels pour une tâche plus large ; vous n''aurez rien à regretter.',
@@ -989,7 +989,7 @@ UPDATE HEXAGRAMMES SET
     Connexion = 'Au-dessus du lac, il y a l''eau : le lac a ses rives, et l''eau ne peut y demeurer qu''en quantité limitée. La figure renversée est la Dispersion ; avec la Vérité intérieure qui suit, elle montre que la mesure n''est féconde que si l''on y croit.',
     Jugement = 'La limitation réussit. Mais une limitation trop dure, vécue comme une amertume, ne peut être maintenue longtemps.',
     CommentDecision = 'L''eau se déverse dans le lac, qui ne peut en contenir qu''une certaine quantité : toute chose a ses limites. Les traits pleins et brisés sont répartis en proportion, et les traits pleins tiennent le centre. Le consultant doit se fixer des règles et des bornes qui lui permettent d''avancer, sans tomber dans une rigueur qui étouffe : la mesure doit elle-même être mesurée.',
-    Image = 'De l''eau au-dessus du lac, que ses rives contiennent. On établit des mesures et des règles, on réfléchit à ce qui fait une bonne conduite, pour que chacun sache où s''arrêter.',
+    Image = 'Un lac dont les rives retiennent l''eau qui s''y déverse. Le consultant fixe des mesures, des horaires, des budgets, et réfléchit à ce qui fait une conduite juste ; une limite claire libère plus qu''elle n''enferme, parce qu''elle dit où s''arrêter.',
     T1_9 = 'Ne pas franchir la porte de sa cour. Le moment n''est pas propice ; savoir se retenir et garder le silence évite l''erreur.',
     T2_9 = 'Ne pas franchir la porte de la cour, alors qu''il faudrait sortir. Retenir son action quand le moment d''agir est venu fait manquer l''occasion : funeste.',
     T3_6 = 'Ne pas connaître de limite, puis gémir. Celui qui s''est laissé aller subit les conséquences ; s''il les reconnaît, il n''a personne d''autre à blâmer.',
@@ -1006,8 +1006,8 @@ UPDATE HEXAGRAMMES SET
     CommentDecision = 'Deux traits brisés au centre, entourés de traits pleins : le cœur est vide de préjugés et ouvert, tandis que les traits pleins du centre de chaque trigramme assurent la fermeté. Le vent souffle sur le lac et le pénètre jusqu''au fond. Le consultant ne doit pas chercher à convaincre par la force mais par une bonne foi qui touche les plus réticents ; c''est elle qui rend possible une grande entreprise.',
     Image = 'Le vent passe sur le lac et en agite les profondeurs. Dans l''exercice de la justice, on examine les causes avec compréhension et l''on diffère les sentences les plus graves, pour laisser une chance au repentir.',
     T1_9 = 'Être prêt. La confiance qui repose sur sa propre préparation est heureuse ; si l''on a des arrière-pensées, on perd cette tranquillité.',
-    T2_9 = 'La grue appelle dans l''ombre, son petit lui répond ; j''ai une bonne coupe, je veux la partager avec toi. La sincérité profonde éveille l''écho, même à distance et sans rien dire.',
-    T3_6 = 'On trouve un compagnon : tantôt on bat le tambour, tantôt on s''arrête, tantôt on pleure, tantôt on chante. Une dépendance affective fait passer par tous les états ; votre humeur est entre les mains d''un autre.',
+    T2_9 = 'Un oiseau appelle dans l''ombre et le sien lui répond. La sincérité profonde éveille l''écho, même à distance et sans rien dire ; ce que l''on a de meilleur, on a envie de le partager.',
+    T3_6 = 'On trouve un compagnon, et l''humeur s''emballe : on s''anime, on s''effondre, on s''afflige, on exulte. Une dépendance affective fait passer par tous les états ; votre humeur est entre les mains d''un autre.',
     T4_6 = 'La lune est presque pleine, le cheval de l''attelage s''éloigne. Pour vous élever, renoncez à un partenaire qui vous attire vers le bas : pas de faute.',
     T5_9 = 'Une sincérité qui relie fermement. Celui qui est au centre unit les autres par la force de sa loyauté : sans reproche.',
     T6_9 = 'Le cri du coq monte jusqu''au ciel. Des paroles qui se veulent sublimes sans être soutenues par une conduite vraie se perdent ; persister ainsi est funeste.'
@@ -1017,14 +1017,14 @@ WHERE num = 61;
 UPDATE HEXAGRAMMES SET
     ordre = 'Celui qui a la confiance des autres est porté à agir ; il en fait un peu trop. La Prépondérance du petit suit la Vérité intérieure.',
     Connexion = 'Le tonnerre sur la montagne : un bruit lointain qui ne dépasse guère la crête. Quatre traits souples entourent deux traits fermes au centre : l''oiseau a le corps au milieu et les ailes au bord. La figure, symétrique, reste la même retournée ; son opposée est la Vérité intérieure.',
-    Jugement = 'La prépondérance du petit. On réussit dans les petites choses, pas dans les grandes, à condition de rester droit. L''oiseau qui vole laisse un message : ne pas monter trop haut, rester près du sol ; ainsi le succès est grand.',
+    Jugement = 'La prépondérance du petit. On réussit dans les petites choses, pas dans les grandes, à condition de rester droit. L''oiseau qui passe le rappelle : mieux vaut voler bas que monter trop haut, et c''est en restant près du sol que l''on réussit le mieux.',
     CommentDecision = 'Quatre traits brisés enveloppent deux traits pleins : le faible l''emporte, et la force reste au centre, limitée. La figure rappelle un oiseau aux ailes déployées. Le consultant doit s''en tenir à des gestes modestes et soigneux, sans chercher l''exploit ; ce n''est pas le moment de s''élever au-dessus de sa condition.',
-    Image = 'Le tonnerre gronde sur la montagne, mais son grondement est lointain. Dans la conduite, on exagère la révérence ; dans le deuil, la tristesse ; dans la dépense, l''économie : ce léger excès de retenue est juste.',
+    Image = 'Le tonnerre gronde sur la montagne, mais son grondement est lointain. Dans les temps de ce genre, on pèche plutôt par excès de respect, de retenue dans la peine ou de frugalité que par leur contraire : ce léger excès de mesure est juste.',
     T1_6 = 'L''oiseau s''envole trop tôt. Vouloir aller vite et haut avant d''être prêt mène au malheur.',
-    T2_6 = 'Dépasser le grand-père pour rencontrer la grand-mère, ne pas atteindre le prince pour rencontrer son serviteur. Contentez-vous d''une démarche par l''intermédiaire de quelqu''un de modeste : c''est juste.',
+    T2_6 = 'Passer à côté de l''ancêtre pour rejoindre l''aïeule, s''adresser au serviteur faute d''atteindre le prince. Contentez-vous d''une démarche indirecte, par l''intermédiaire de quelqu''un de modeste : c''est juste.',
     T3_9 = 'Ne pas prendre de précautions extraordinaires. Ne croyez pas que votre droiture suffit à vous protéger : quelqu''un pourrait vous frapper par surprise. Soyez prudent.',
     T4_9 = 'Ne pas dépasser, mais aller à sa rencontre. Il est dangereux d''aller plus loin ; restez sur vos gardes et ne persévérez pas dans l''action.',
-    T5_6 = 'D''épais nuages viennent de l''ouest, sans pluie. Le prince tire et atteint celui qui se cache dans la grotte : pour réaliser votre projet, cherchez des collaborateurs discrets mais compétents.',
+    T5_6 = 'Le ciel se charge sans que l''averse vienne. Le prince va chercher jusque dans sa grotte celui qui se cache : pour réaliser votre projet, cherchez des collaborateurs discrets mais compétents.',
     T6_6 = 'Dépasser sans rencontrer. L''oiseau s''envole trop loin et se perd ; vouloir dépasser toute mesure attire le malheur.'
 WHERE num = 62;
 
@@ -1032,14 +1032,14 @@ WHERE num = 62;
 UPDATE HEXAGRAMMES SET
     ordre = 'Celui qui dépasse les autres mène les choses à leur terme. C''est pourquoi Après l''accomplissement vient à la suite de la Prépondérance du petit.',
     Connexion = 'L''eau au-dessus du feu : chaque trait est à la place que demande sa nature, les fermes aux places impaires, les souples aux places paires. Tout est en ordre, et c''est pourquoi l''équilibre est fragile. Renversée, la figure devient Avant l''accomplissement, dernière du livre, où chaque trait est hors de sa place.',
-    Jugement = 'Après l''accomplissement, les petites choses réussissent encore. La constance est favorable : au début, bonheur ; à la fin, désordre.',
+    Jugement = 'Tout est en place, et seules de petites choses restent à faire. La constance est nécessaire, car un commencement heureux peut finir dans la confusion si l''on se relâche.',
     CommentDecision = 'Chaque trait est à sa juste place : les pleins aux places impaires, les brisés aux places paires. C''est l''équilibre parfait, mais un équilibre qui ne peut que se rompre. L''eau est au-dessus du feu : si l''on ne veille pas, l''eau éteint le feu ou le feu évapore l''eau. Le consultant doit entretenir ce qui est achevé et rester vigilant, car c''est au sommet de la réussite que commence le relâchement.',
-    Image = 'L''eau est au-dessus du feu, en équilibre précaire. Lorsque tout va bien, on pense aux dangers qui menacent et l''on s''y prépare d''avance.',
+    Image = 'L''eau posée au-dessus du feu : la cuisson se fait, mais un débordement ou une flambée peut tout gâcher. Quand tout va bien, le consultant pense aux accidents possibles et prend ses précautions d''avance, pendant qu''il en a le loisir.',
     T1_9 = 'On freine les roues, on se mouille la queue. Ralentir au moment où tout pousse à aller de l''avant est sage ; vous n''aurez rien à vous reprocher.',
     T2_6 = 'La femme perd le rideau de sa voiture. Ne courez pas après ce qui vous est retiré : dans sept jours, cela vous sera rendu.',
     T3_9 = 'Le grand ancêtre combat le pays des démons, la victoire vient en trois ans. Une grande entreprise coûte cher et demande du temps ; ne confiez pas le pouvoir à des médiocres.',
     T4_6 = 'Les vêtements les plus fins se changent en haillons. Même dans la réussite, des fissures apparaissent ; restez prudent toute la journée.',
-    T5_9 = 'Le voisin de l''est sacrifie un bœuf, il reçoit moins que le voisin de l''ouest avec une offrande modeste. La sincérité compte plus que la magnificence des gestes.',
+    T5_9 = 'Un grand sacrifice à l''est rapporte moins qu''une humble offrande à l''ouest. La sincérité compte plus que la magnificence des gestes.',
     T6_6 = 'On se mouille la tête. Ayant franchi la rivière, on se retourne pour regarder en arrière et l''on risque de se noyer : ne vous attardez pas sur le passé.'
 WHERE num = 63;
 
@@ -1047,13 +1047,13 @@ WHERE num = 63;
 UPDATE HEXAGRAMMES SET
     ordre = 'Les choses ne peuvent s''épuiser. Le livre ne s''achève donc pas sur l''accomplissement mais sur Avant l''accomplissement : une fin qui ouvre sur un nouveau commencement.',
     Connexion = 'Le feu au-dessus de l''eau : chaque élément va vers sa région, le feu monte, l''eau descend, et ils ne se rencontrent pas. Aucun trait n''est à la place que demanderait sa nature, mais chacun répond à son correspondant. La figure renversée est Après l''accomplissement ; ensemble elles ferment le cycle et le rouvrent.',
-    Jugement = 'Avant l''accomplissement, la réussite est encore possible. Mais le petit renard qui a presque traversé se mouille la queue : rien n''est encore favorable, il ne faut pas se relâcher au dernier moment.',
+    Jugement = 'Avant l''accomplissement, la réussite est encore possible. Mais celui qui touche presque l''autre rive et se laisse aller à la dernière minute se mouille comme le jeune renard qui lève mal la queue : rien n''est encore acquis, ne relâchez pas votre attention.',
     CommentDecision = 'Aucun trait n''est à sa place : tout est encore en désordre, mais chaque trait répond à son correspondant. C''est le temps du passage, de l''inachevé, plein de promesses. Le feu monte, l''eau descend : les forces ne se rencontrent pas encore. Le consultant doit agir avec prudence, comme un vieux renard sur la glace, et mettre chaque chose à sa place.',
-    Image = 'Le feu au-dessus de l''eau, chacun dans sa direction. On examine les choses avec soin et l''on met chacune à sa juste place, pour que l''ordre puisse naître.',
+    Image = 'La flamme monte, l''eau descend : chacun suit sa pente et rien ne se combine encore. Le consultant commence par examiner chaque élément avec soin et le mettre à la place qui lui convient ; c''est de cette mise en ordre patiente que naîtra l''accomplissement.',
     T1_6 = 'On se mouille la queue. Se lancer trop tôt, sans mesurer la difficulté, apporte l''humiliation.',
     T2_9 = 'On freine les roues. Se retenir et attendre le moment favorable est juste ; la constance porte chance.',
-    T3_6 = 'Avant l''accomplissement, attaquer est funeste. Cependant il est bon de franchir la grande eau : changez de terrain, rassemblez des forces neuves plutôt que de forcer.',
-    T4_9 = 'La constance porte chance, le regret disparaît. Il faut ébranler le pays des démons ; l''effort est long, mais au bout de trois ans, il est récompensé par de vastes domaines.',
+    T3_6 = 'Avant l''accomplissement, se lancer à l''assaut est funeste. Il est pourtant bon d''entreprendre un grand passage : changez de terrain, rassemblez des forces neuves plutôt que de forcer.',
+    T4_9 = 'La constance porte chance, le regret disparaît. Il faut s''attaquer résolument à ce qui est obscur et nuisible ; l''effort durera des années, mais il sera largement récompensé.',
     T5_6 = 'La constance porte chance, aucun regret. La lumière de la personne de valeur est authentique ; la victoire fait rayonner sa sincérité : heureux.',
     T6_9 = 'Boire du vin dans la confiance, sans reproche. Mais si l''on se mouille la tête dans l''ivresse, on perd la mesure et la confiance : la célébration ne doit pas tourner à l''excès.'
 WHERE num = 64;
