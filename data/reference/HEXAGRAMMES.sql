@@ -252,7 +252,7 @@ WHERE num = 10;
 UPDATE HEXAGRAMMES SET
     ordre = 'Quand on se conduit selon la règle, vient la tranquillité. La Paix suit la Marche : l''ordre de la conduite produit l''harmonie.',
     Connexion = 'La terre est en haut, le ciel en bas : le léger monte, le lourd descend, et les deux se rencontrent. La Paix et la Stagnation sont la même figure vue de deux côtés : l''une est la saison où les contraires s''unissent, l''autre celle où ils se détournent.',
-    Jugement = 'L''étroitesse recule, l''ampleur gagne. Période heureuse, où les efforts aboutissent et où les relations circulent.',
+    Jugement = 'L''étroitesse recule, l''ampleur gagne : une période heureuse, où les efforts aboutissent et où les relations circulent d''elles-mêmes. Pour le consultant, c''est le moment de bâtir et d''ouvrir des échanges, tant que le courant passe entre ceux qui décident et ceux qui exécutent.',
     CommentDecision = 'La terre, légère, est en haut ; le ciel, pesant, est en bas : chacun se dirige vers l''autre et ils se rencontrent. Cette communication entre haut et bas, dedans et dehors, fait que les projets avancent d''eux-mêmes. Le consultant traverse un moment d''harmonie : qu''il en profite pour construire, en sachant que toute paix réclame un entretien.',
     Image = 'La terre et le ciel mêlent leurs souffles. À ce moment favorable, celui qui dirige organise et règle le cours des choses, adapte les activités aux saisons et apporte à chacun le soutien dont il a besoin.',
     T1_9 = 'On tire une herbe et toute la touffe suit, tant les racines sont mêlées. Des personnes de même inclination sont prêtes à s''engager avec vous : mettez-vous en route ensemble, c''est le moment.',
@@ -297,7 +297,7 @@ WHERE num = 13;
 UPDATE HEXAGRAMMES SET
     ordre = 'Celui qui sait vivre en communauté avec les hommes voit les biens venir à lui. Le Grand Avoir suit la Communauté avec les hommes.',
     Connexion = 'Le feu brille en haut du ciel et éclaire toutes choses. Le souverain, un trait souple à la cinquième place, possède tout parce que les forts lui répondent. Renversée, la figure redevient la Communauté avec les hommes ; avec l''Humilité qui la suit, elle rappelle que l''abondance demande de la modestie.',
-    Jugement = 'Posséder en grand : réussite de haut rang. Les ressources, les talents ou les appuis sont là ; la question est ce qu''on en fera.',
+    Jugement = 'Posséder en grand : réussite de haut rang. Les ressources, les talents ou les appuis sont là, en abondance ; ce qui décidera de la suite, c''est l''usage qu''on en fera. Une richesse mise au service d''un bien commun se maintient, une richesse qu''on exhibe attire les convoitises.',
     CommentDecision = 'Un trait souple occupe la place d''honneur et tous les traits pleins s''ordonnent autour de lui : la personne au centre n''impose pas, elle rassemble par sa modestie. La force intérieure et la clarté extérieure s''accordent avec le temps. Pour le consultant, l''abondance est acquise, mais elle ne durera que si elle est gouvernée avec douceur et employée au bien.',
     Image = 'Le soleil brille au-dessus du ciel et éclaire tout. Cette lumière oblige : celui qui possède beaucoup doit freiner ce qui est nuisible et encourager ce qui est bon, en se conformant à un ordre qui le dépasse.',
     T1_9 = 'Ne pas fréquenter ce qui nuit. L''abondance n''a pas encore attiré d''ennuis ; en gardant à l''esprit les difficultés possibles, vous préservez cette innocence et échappez au blâme.',
@@ -312,7 +312,7 @@ WHERE num = 14;
 UPDATE HEXAGRAMMES SET
     ordre = 'Celui qui possède beaucoup ne doit pas se gonfler de sa richesse. L''Humilité suit le Grand Avoir.',
     Connexion = 'La montagne est cachée sous la terre : ce qui est élevé se met en dessous. Un seul trait ferme, le dernier du trigramme inférieur, tient les cinq autres sans se montrer. Renversée, la figure devient l''Enthousiasme : la modestie rend possible l''élan joyeux de ceux qui suivent.',
-    Jugement = 'La modestie réussit. Celui qui sait s''effacer peut conduire ses entreprises jusqu''à leur terme, là où l''orgueilleux s''arrête en chemin.',
+    Jugement = 'La modestie réussit. Celui qui sait s''effacer peut conduire ses entreprises jusqu''à leur terme, là où l''orgueilleux s''arrête en chemin, bloqué par les résistances qu''il a suscitées. Pour le consultant, c''est l''attitude qui ouvre toutes les portes : ne pas se mettre en avant, et laisser parler les résultats.',
     CommentDecision = 'Dans l''ordre du monde, ce qui est trop haut est abaissé et ce qui est bas est relevé : les vallées se comblent, les cimes s''érodent, et les gens se détournent de l''arrogant pour préférer l''homme simple. Le trait ferme, seul au sommet du trigramme inférieur, sert au lieu de dominer. Le consultant gagnera l''adhésion en donnant plus qu''il ne prend, et sa réserve même le rendra respecté.',
     Image = 'Une montagne tout entière enfouie dans la plaine : la hauteur est là, mais elle ne dépasse pas. Le consultant rétablit l''équilibre autour de lui en prenant à ce qui déborde pour donner à ce qui manque ; il pèse avant de répartir, afin que personne ne se sente lésé.',
     T1_6 = 'Humble jusque dans sa modestie. Une personne qui ne réclame rien peut aborder les entreprises les plus difficiles sans susciter de résistance : la traversée est heureuse.',
@@ -327,7 +327,7 @@ WHERE num = 15;
 UPDATE HEXAGRAMMES SET
     ordre = 'Celui qui possède beaucoup et reste modeste suscite la joie autour de lui. L''Enthousiasme suit l''Humilité.',
     Connexion = 'Le tonnerre sort de la terre et la réveille. Un seul trait ferme, à la quatrième place, est suivi par tous les autres : c''est le ministre qui entraîne le peuple. Renversée, la figure devient l''Humilité ; avec la Suite qui vient après, elle montre comment l''élan rallie les hommes.',
-    Jugement = 'L''élan joyeux soulève les foules. Le moment est bon pour s''entourer d''aides et pour mettre en mouvement une action collective.',
+    Jugement = 'L''élan joyeux soulève les foules. Le moment est bon pour s''entourer d''aides et pour mettre en mouvement une action collective, car les gens sont prêts à suivre celui qui exprime ce qu''ils ressentent. Encore faut-il que cet enthousiasme repose sur quelque chose de réel.',
     CommentDecision = 'Un seul trait ferme, à la quatrième place, suscite l''écho de tous les traits souples : le mouvement s''accorde à l''adhésion, comme les astres et les saisons qui ne se trompent jamais de rythme. Pour le consultant, un projet réussit s''il rejoint ce que les gens désirent déjà ; alors l''effort paraît léger à ceux qui y participent.',
     Image = 'Le tonnerre jaillit de la terre et tout s''éveille. La musique est l''image de cet enthousiasme : elle unit les cœurs, célèbre ce qui mérite de l''être et relie le présent à ceux qui nous ont précédés.',
     T1_6 = 'Un enthousiasme qui se claironne. Vous vanter de vos appuis ou de vos relations vous attirera des ennuis ; la joie étalée sans fondement est de mauvais augure.',
@@ -342,7 +342,7 @@ WHERE num = 16;
 UPDATE HEXAGRAMMES SET
     ordre = 'Là où règne un enthousiasme sincère, les hommes suivent volontiers. La Suite vient donc après l''Enthousiasme.',
     Connexion = 'Le tonnerre s''est retiré au milieu du lac : le fort se place sous le faible et gagne ainsi son adhésion. La Suite a pour figure renversée la Réparation de ce qui est gâté ; l''une accueille ce qui vient, l''autre redresse ce qui s''est corrompu.',
-    Jugement = 'Savoir suivre apporte une belle réussite, à condition que l''on suive ce qui est juste et avec constance ; alors rien à se reprocher.',
+    Jugement = 'Savoir suivre apporte une belle réussite, à condition que l''on suive ce qui est juste et avec constance ; alors rien à se reprocher. Le consultant gagne à s''adapter aux circonstances et aux personnes plutôt qu''à imposer sa ligne, sans perdre pour autant sa propre droiture.',
     CommentDecision = 'Le trait ferme vient se mettre sous les traits souples : le fort s''abaisse devant le faible, l''action sert la joie. Qui veut être suivi doit d''abord savoir lui-même se plier aux exigences du moment. Pour le consultant, le temps n''est pas à imposer sa ligne, mais à s''ajuster aux circonstances et aux personnes, sans renoncer à la droiture.',
     Image = 'Le tonnerre s''est enfoui au fond du lac, comme l''énergie qui se retire en hiver. Quand le jour décline, on rentre et l''on se repose : suivre le rythme des choses, c''est aussi savoir s''arrêter à l''heure.',
     T1_9 = 'La règle a changé. Acceptez de réviser votre point de vue et sortez de votre cercle habituel : en vous ouvrant à des personnes différentes, vous réaliserez quelque chose de solide.',
@@ -402,7 +402,7 @@ WHERE num = 20;
 UPDATE HEXAGRAMMES SET
     ordre = 'Ce qui attire les regards crée des liens ; mais des liens faussés réclament qu''on tranche. Mordre au travers suit la Contemplation.',
     Connexion = 'La figure ressemble à une bouche ouverte où un obstacle, le trait ferme de la quatrième place, se tient entre les mâchoires : il faut mordre pour le briser. Renversée, elle devient la Grâce ; l''une tranche par la justice, l''autre orne et adoucit.',
-    Jugement = 'Il y a quelque chose entre les mâchoires : en mordant au travers, on réussit. Le moment est venu de trancher et de faire appliquer la règle.',
+    Jugement = 'Quelque chose fait obstacle entre les mâchoires : il faut mordre au travers, et l''on réussit. Un mensonge, une personne ou un blocage empêche l''union ; le consultant doit l''identifier, trancher et faire appliquer la règle, avec fermeté mais sans excès.',
     CommentDecision = 'La figure dessine une bouche ouverte, barrée par un trait plein à la quatrième place : un obstacle empêche les mâchoires de se rejoindre. Le tonnerre apporte l''énergie, l''éclair la clarté ; ensemble ils permettent de juger juste et d''agir vite. Le consultant doit nommer l''obstacle, qu''il soit une personne ou un mensonge, et le supprimer avec fermeté, sans cruauté.',
     Image = 'L''éclair illumine, le tonnerre frappe, dans le même instant. Pour le consultant, cela veut dire fixer des règles claires et des conséquences connues d''avance ; une sanction comprise de tous paraît juste, une sanction improvisée paraît arbitraire et entretient le conflit.',
     T1_9 = 'Les pieds pris dans les entraves. À la première faute, une correction légère suffit à arrêter le mal avant qu''il ne s''installe : aucune faute.',
@@ -432,12 +432,12 @@ WHERE num = 22;
 UPDATE HEXAGRAMMES SET
     ordre = 'Quand l''ornement est poussé à l''extrême, la réussite s''épuise. L''Éclatement suit la Grâce.',
     Connexion = 'Cinq traits souples montent par le bas et menacent le dernier trait ferme, comme la montagne rongée dont il ne reste que le sommet. La figure renversée est le Retour : ce qui s''effondre en haut renaît en bas. L''une est la fin d''une saison, l''autre le commencement de la suivante.',
-    Jugement = 'L''édifice se fissure : il ne sert à rien de tenter une action. Le moment est à la patience et à la préservation.',
+    Jugement = 'L''édifice se fissure : il ne sert à rien de tenter une action. Le moment est à la patience et à la préservation ; le consultant laisse passer la vague plutôt que de s''y opposer de front, et garde intact ce qui pourra servir à reconstruire.',
     CommentDecision = 'Cinq traits souples montent à l''assaut du dernier trait plein : l''influence corruptrice gagne, étage par étage. Il ne s''agit pas de résister à contretemps, mais de se plier au moment et de s''arrêter, en observant le jeu de la croissance et du déclin. Le consultant préserve ce qui peut l''être et attend que le mouvement s''inverse, car ce qui est vidé sera de nouveau rempli.',
     Image = 'La montagne s''appuie sur la terre qui peut s''effriter sous elle. La seule assise solide est une base large : ceux qui sont en position élevée doivent se montrer généreux envers ceux qui les portent.',
     T1_6 = 'On attaque les pieds du lit. Le mal commence par saper les fondements, au bas de l''édifice ; ceux qui restent fidèles sont menacés, et l''on ne peut rien contre le mouvement.',
     T2_6 = 'On attaque le cadre du lit. Le danger s''approche et l''on est isolé ; ne vous entêtez pas à tenir seul la position, cherchez à vous mettre à l''abri.',
-    T3_6 = 'On le brise, sans faute. En rompant avec un entourage corrompu, même au prix de la solitude, vous rejoignez le bon côté.',
+    T3_6 = 'On le brise, sans faute. En rompant avec un entourage corrompu, même au prix de la solitude, vous rejoignez le bon côté ; ce qui paraît une trahison aux yeux du groupe est ici une fidélité à soi.',
     T4_6 = 'Le lit est brisé jusqu''à la peau. Le malheur atteint désormais la personne même ; il n''y a plus d''avertissement à donner, seulement à endurer.',
     T5_6 = 'Un banc de poissons que mènent les dames de la cour. Le mouvement descendant s''inverse : les forces faibles se rangent d''elles-mêmes sous l''autorité juste ; tout devient favorable.',
     T6_9 = 'Un grand fruit reste sur l''arbre, intact. La graine du renouveau survit à la ruine ; l''homme de bien se voit porté par les autres, tandis que celui qui a ruiné la maison reste sans toit.'
@@ -480,12 +480,12 @@ UPDATE HEXAGRAMMES SET
     Jugement = 'Une grande force retenue et accumulée : la constance est favorable. Il est bon de ne pas rester chez soi, de servir une cause publique ; on peut même se lancer dans une entreprise importante.',
     CommentDecision = 'La montagne arrête le ciel : ce qui est puissant est contenu, et cette énergie retenue se renouvelle jour après jour. Le trait plein du sommet, au-dessus d''un souverain souple, montre qu''on honore les sages et qu''on leur confie la force. Le consultant accumule des ressources, des connaissances, une autorité ; il doit les employer au service des autres et au bon moment, non les garder pour lui.',
     Image = 'Le ciel est enfermé au cœur de la montagne, comme un trésor. On enrichit son caractère en étudiant les paroles et les actes des anciens : c''est ainsi que l''on amasse une force qui ne se perd pas.',
-    T1_9 = 'Un danger menace : mieux vaut s''arrêter. Votre élan se heurte à une résistance plus forte ; attendez au lieu de forcer.',
+    T1_9 = 'Un danger menace : mieux vaut s''arrêter. Votre élan se heurte à une résistance plus forte ; attendez au lieu de forcer, et votre énergie restera disponible pour le moment où la voie s''ouvrira.',
     T2_9 = 'L''essieu est démonté du char. Vous êtes tenu en arrêt et vous l''acceptez sans révolte ; la force reste intacte pour plus tard.',
     T3_9 = 'Un bon cheval galope derrière d''autres. La voie s''ouvre, mais restez prudent et exercez-vous chaque jour à conduire et à vous défendre ; ainsi, avancer est favorable.',
     T4_6 = 'Une planchette posée sur les cornes naissantes du jeune taureau. Prévenir vaut mieux que contenir : en maîtrisant la fougue avant qu''elle ne soit dangereuse, on s''évite bien des peines.',
     T5_6 = 'Les défenses d''un sanglier châtré. Plutôt que de lutter contre la force sauvage elle-même, on agit sur sa cause, et elle devient inoffensive : heureux.',
-    T6_9 = 'Atteindre la voie du ciel. L''énergie longtemps contenue trouve enfin son passage ; elle s''exprime librement et réussit.'
+    T6_9 = 'Atteindre la voie du ciel. L''énergie longtemps contenue trouve enfin son passage ; elle s''exprime librement et réussit. Le travail de patience accompli auparavant porte maintenant tous ses fruits.'
 WHERE num = 26;
 
 -- 27 : traits, du bas vers le haut, 9 6 6 6 6 9
@@ -507,12 +507,12 @@ WHERE num = 27;
 UPDATE HEXAGRAMMES SET
     ordre = 'Sans nourriture, on ne peut rien mouvoir ; mais ce qui a été bien nourri grandit jusqu''à l''excès. La Prépondérance du grand suit l''Alimentation.',
     Connexion = 'Quatre traits fermes au milieu, un trait souple à chaque extrémité : la poutre est lourde au centre et faible aux deux bouts, elle ploie. La figure reste la même renversée ; son opposée est l''Alimentation, où les traits fermes sont aux bords et les souples au milieu.',
-    Jugement = 'Le grand est en excès : la maîtresse poutre ploie sous la charge. Il faut agir, trouver une issue, et cela peut réussir.',
+    Jugement = 'Le grand est en excès : la maîtresse poutre ploie sous la charge. La situation ne peut rester en l''état ; il faut agir, trouver une issue, soulager ce qui porte trop, et cela peut réussir si l''on ne perd pas de temps.',
     CommentDecision = 'Quatre traits pleins au centre, deux traits brisés aux extrémités : le cœur est trop lourd pour des appuis trop faibles. Une situation exceptionnelle, qui ne peut durer. Mais le centre reste ferme et le mouvement est doux et joyeux : le consultant doit agir sans brutalité, avec prudence, pour soulager la structure avant qu''elle ne cède.',
     Image = 'L''eau du lac est montée si haut qu''elle noie les arbres. Dans les temps extraordinaires, on tient bon même seul, et si l''on doit se retirer du monde, on le fait sans amertume.',
     T1_6 = 'Poser des joncs blancs sous ce qu''on dépose à terre. Dans une passe critique, les précautions les plus minutieuses ne sont pas excessives : elles évitent l''erreur.',
     T2_9 = 'Un saule desséché qui repousse à sa base, un vieil homme qui épouse une jeune femme. L''alliance avec ce qui est neuf et modeste redonne de la vitalité ; tout devient favorable.',
-    T3_9 = 'La poutre cède. Celui qui veut tout porter seul et n''écoute aucun conseil provoque l''effondrement : issue funeste.',
+    T3_9 = 'La poutre cède. Celui qui veut tout porter seul et n''écoute aucun conseil provoque l''effondrement : issue funeste. Acceptez l''aide, partagez la charge, avant qu''il ne soit trop tard.',
     T4_9 = 'La poutre est renforcée. Vous recevez l''appui nécessaire ; ne l''utilisez pas pour des ambitions personnelles, sous peine de honte.',
     T5_9 = 'Un saule desséché qui fleurit, une vieille femme qui prend un jeune mari. Un éclat tardif, sans racine ni avenir ; on ne peut rien en blâmer, mais rien non plus en attendre.',
     T6_6 = 'Traverser le gué alors que l''eau passe par-dessus la tête. Vous vous engagez dans une tâche qui vous dépasse et vous en souffrirez ; mais un sacrifice consenti pour une juste cause ne mérite pas de reproche.'
@@ -541,7 +541,7 @@ UPDATE HEXAGRAMMES SET
     CommentDecision = 'Un trait brisé au centre de chaque trigramme, entouré de traits pleins : la lumière est creuse au cœur et ne tient que par son support. Soleil et lune s''attachent au ciel, plantes et herbes au sol. Le consultant doit reconnaître ce dont il dépend, s''y attacher avec justesse et cultiver la docilité intérieure qui rend la clarté durable.',
     Image = 'Une clarté qui se lève, puis se lève encore, jour après jour. Celui qui a de l''influence ne laisse pas sa lumière s''éteindre entre deux occasions : il l''entretient sans interruption, et c''est cette continuité qui lui permet d''éclairer loin autour de lui.',
     T1_9 = 'Des traces de pas qui se croisent au matin. Au début de la journée, tout se mêle ; prenez le temps de vous recueillir et d''agir avec sérieux, et vous éviterez la faute.',
-    T2_6 = 'Une lumière jaune. Le centre et la mesure : une clarté tempérée, sans excès ni défaut, apporte le plus grand bonheur.',
+    T2_6 = 'Une lumière jaune. Le centre et la mesure : une clarté tempérée, sans excès ni défaut, apporte le plus grand bonheur. Gardez cette juste mesure dans vos jugements comme dans vos actes.',
     T3_9 = 'Le soleil est bas sur l''horizon. Soit l''on se réjouit simplement en tapant sur son pot, soit l''on se lamente sur le temps qui passe ; se désespérer de la fin est de mauvais augure.',
     T4_9 = 'Un éclat soudain qui prend feu, se consume et tombe dans l''oubli. La flamme trop vive dévore son propre combustible : la démesure se condamne d''elle-même.',
     T5_6 = 'Larmes en torrent, soupirs et plaintes. Celui qui comprend profondément la gravité de sa situation et change d''attitude en tire finalement un grand bien.',
@@ -552,10 +552,10 @@ WHERE num = 30;
 UPDATE HEXAGRAMMES SET
     ordre = 'Le ciel et la terre une fois établis, viennent l''homme et la femme, puis la famille et tout l''ordre humain. La seconde partie du livre s''ouvre ainsi sur l''Influence, qui est la rencontre et l''attirance mutuelle.',
     Connexion = 'La montagne en bas, le lac en haut : la montagne porte le lac qui la nourrit. Le jeune homme se place au-dessous de la jeune fille, et l''attirance naît de cette déférence. Renversée, la figure devient la Durée ; l''une est la rencontre rapide, l''autre la longue persistance.',
-    Jugement = 'L''attraction réciproque réussit. La constance est favorable ; c''est un bon moment pour une union, par exemple un mariage.',
+    Jugement = 'L''attraction réciproque réussit. La constance est favorable, et c''est un bon moment pour une union, pour un mariage comme pour une association. Le consultant touche les autres en se montrant disponible plutôt qu''en cherchant à les séduire.',
     CommentDecision = 'Le lac, jeune fille, est en haut ; la montagne, jeune homme, est en bas : le fort se place sous le faible, et cette humilité provoque l''attraction. Les deux trigrammes se répondent trait pour trait. Le consultant est invité à se laisser toucher et à toucher les autres, sans calcul, en restant ouvert comme un lac qui reçoit la pluie.',
     Image = 'Le lac repose sur la montagne qu''il humidifie. En se rendant disponible, sans préjugés ni idées arrêtées, on devient capable d''accueillir autrui et de recevoir ce qu''il apporte.',
-    T1_6 = 'L''attirance se fait sentir dans le gros orteil. Le mouvement est amorcé mais invisible ; il ne faut pas encore agir.',
+    T1_6 = 'L''attirance se fait sentir dans le gros orteil. Le mouvement est amorcé mais invisible ; l''intention existe sans avoir d''effet. Il ne faut pas encore agir, ni juger sur cette première impulsion.',
     T2_6 = 'L''attirance atteint les mollets. Se mettre en mouvement sur une impulsion serait malheureux ; attendre l''impulsion juste porte chance.',
     T3_9 = 'L''attirance monte aux cuisses, qui suivent ce qui passe. Se laisser entraîner par chaque désir d''autrui, c''est renoncer à soi ; persister conduit à l''humiliation.',
     T4_9 = 'Le cœur s''émeut, les pensées vont et viennent. Une constance sereine dissipe le regret ; si vous cherchez à influencer par manœuvre, seuls vos proches vous suivront.',
@@ -567,22 +567,22 @@ WHERE num = 31;
 UPDATE HEXAGRAMMES SET
     ordre = 'L''union de l''homme et de la femme ne doit pas être passagère. La Durée suit l''Influence, comme le mariage suit la rencontre.',
     Connexion = 'Le tonnerre et le vent, l''aîné et la fille aînée : ils se meuvent ensemble et se renforcent. La figure est l''Influence renversée ; avec la Retraite qui suit, elle rappelle que même ce qui dure connaît le moment de se retirer.',
-    Jugement = 'La durée réussit sans reproche. La constance est favorable, et il est bon d''avoir une direction à suivre.',
+    Jugement = 'La durée réussit sans reproche. La constance est favorable, et il est bon d''avoir une direction à suivre. Pour le consultant, ce qui compte est de tenir dans le temps : une relation, un travail, un engagement mûrissent par la fidélité, non par les coups d''éclat.',
     CommentDecision = 'Le tonnerre, en haut, et le vent, en bas, agissent toujours de concert : la durée n''est pas l''immobilité, mais la fidélité à une loi au travers du mouvement. Le soleil et la lune brillent sans fin parce qu''ils suivent leur course. Le consultant doit bâtir sur ce qui est constant, sans pour autant se raidir : la persévérance s''adapte aux saisons sans perdre son cap.',
     Image = 'Le tonnerre et le vent vont toujours ensemble, sans jamais se fixer. Le consultant y apprend que la constance n''est pas la raideur : on peut bouger sans cesse et garder pourtant le même cap ; ce qui doit rester stable, ce sont les principes, pas les gestes.',
     T1_6 = 'Chercher la durée trop vite. Vouloir une relation ou une situation établie dès le départ, c''est aller au-devant d''échecs ; toute durée se construit pas à pas.',
-    T2_9 = 'Le regret s''efface. Votre force dépasse votre position, mais en restant au juste milieu, vous évitez d''en abuser.',
+    T2_9 = 'Le regret s''efface. Votre force dépasse votre position, ce qui pourrait vous pousser à des excès ; en restant au juste milieu, vous évitez d''en abuser et vous conservez la confiance des autres.',
     T3_9 = 'Manquer de constance dans son caractère. Celui qui se laisse ballotter par ses humeurs subit la honte ; persister dans cette instabilité ne mène à rien.',
     T4_9 = 'Pas de gibier dans le champ. Chercher là où il n''y a rien, même longtemps, ne donne rien : changez de terrain plutôt que d''insister.',
     T5_6 = 'La constance dans la fidélité. Elle est juste pour qui doit suivre, mais celui qui doit décider ne peut se contenter d''obéir : chacun doit trouver la durée qui convient à son rôle.',
-    T6_6 = 'L''agitation permanente. Être toujours en mouvement, sans jamais rien approfondir, épuise et conduit à l''échec.'
+    T6_6 = 'L''agitation permanente. Être toujours en mouvement, sans jamais rien approfondir, épuise et conduit à l''échec. Celui qui ne laisse jamais rien mûrir n''obtient rien de durable.'
 WHERE num = 32;
 
 -- 33 : traits, du bas vers le haut, 6 6 9 9 9 9
 UPDATE HEXAGRAMMES SET
     ordre = 'Rien ne peut demeurer longtemps à la même place sans que vienne le temps de s''en aller. La Retraite suit la Durée.',
     Connexion = 'La montagne s''élève sous le ciel, mais le ciel s''en éloigne sans cesse : le fort se retire devant ce qui monte. Deux traits souples gagnent par le bas sur quatre traits fermes. Renversée, la figure devient la Puissance du grand ; l''une recule au bon moment, l''autre avance avec force.',
-    Jugement = 'Se retirer à temps permet de réussir. Dans les petites choses, une constance discrète reste utile ; les grandes actions ne sont pas de saison.',
+    Jugement = 'Se retirer à temps permet de réussir. Dans les petites choses, une constance discrète reste utile ; les grandes actions ne sont pas de saison. Le consultant doit savoir reconnaître le moment où l''adversaire l''emporte et reculer en bon ordre, pour préserver ses forces.',
     CommentDecision = 'Deux traits brisés progressent par le bas et repoussent la force vers le haut : l''influence adverse monte. Le trait plein de la cinquième place répond encore au trait central d''en bas, ce qui laisse le temps d''un repli ordonné. Pour le consultant, reculer n''est pas fuir : c''est refuser le combat perdu d''avance pour préserver ses forces, au moment juste et non trop tard.',
     Image = 'La montagne s''élève vers le ciel qui se dérobe toujours plus haut. Face à des gens de peu, on garde ses distances, sans hostilité ni mépris affiché, mais avec une réserve qui les tient à l''écart.',
     T1_6 = 'La queue de la retraite. Vous êtes le dernier à partir, au contact de l''adversaire ; n''entreprenez rien, restez immobile, c''est la seule sécurité.',
@@ -590,14 +590,14 @@ UPDATE HEXAGRAMMES SET
     T3_9 = 'Une retraite entravée. Des attaches vous empêchent de partir et cela vous met en danger ; si vous vous occupez de ceux qui dépendent de vous sans leur confier l''essentiel, la situation reste tenable.',
     T4_9 = 'Se retirer de son plein gré. La personne de caractère part le cœur léger et s''en trouve bien ; celle qui est mesquine ne sait pas s''arracher et en souffre.',
     T5_9 = 'Une retraite amicale. Partir avec courtoisie, sans rompre les liens, mais sans se laisser retenir : la fermeté de la décision porte chance.',
-    T6_9 = 'Une retraite sereine et comblée. Libre de tout regret, on s''éloigne sans attache : tout devient favorable.'
+    T6_9 = 'Une retraite sereine et comblée. Libre de tout regret, on s''éloigne sans attache ; le détachement est complet et l''on n''a plus rien à craindre : tout devient favorable.'
 WHERE num = 33;
 
 -- 34 : traits, du bas vers le haut, 9 9 9 9 6 6
 UPDATE HEXAGRAMMES SET
     ordre = 'On ne peut pas se retirer indéfiniment ; vient le moment où la force reprend le dessus. La Puissance du grand suit la Retraite.',
     Connexion = 'Le tonnerre gronde au-dessus du ciel : la force est en mouvement. Quatre traits fermes montent par le bas et repoussent les deux traits souples. La figure renversée est la Retraite ; l''une sait s''arrêter, l''autre doit apprendre à le faire.',
-    Jugement = 'La force est grande ; elle doit rester droite pour être bénéfique. Le succès dépend moins de la puissance que de l''usage qu''on en fait.',
+    Jugement = 'La force est grande ; elle doit rester droite pour être bénéfique. Le succès dépend moins de la puissance que de l''usage qu''on en fait. Le consultant dispose de moyens importants : qu''il vérifie que sa cause est juste avant de les employer, et qu''il sache attendre plutôt que de forcer.',
     CommentDecision = 'Quatre traits pleins ont gagné les deux tiers de la figure : la force monte et se met en mouvement, le ciel sous le tonnerre. Une telle vigueur tente d''imposer sa loi. Le consultant est en position de force ; c''est justement le moment de vérifier que son action est juste, car la puissance sans droiture se brise sur les obstacles qu''elle a provoqués.',
     Image = 'Un grondement de tonnerre au-dessus du ciel : une puissance qui impressionne. Plus on est fort, plus on doit s''astreindre aux règles communes ; celui qui ne fait aucun pas hors des convenances, alors qu''il pourrait s''en affranchir, montre une grandeur véritable et n''offre aucune prise.',
     T1_9 = 'La force n''est que dans les orteils. Vouloir avancer depuis une position aussi basse, en ne comptant que sur sa vigueur, mène à l''échec ; attendez d''être mieux placé.',
@@ -648,7 +648,7 @@ UPDATE HEXAGRAMMES SET
     T1_9 = 'Une clôture bien fermée autour de la famille. Poser les règles dès le départ évite les désordres futurs ; vous n''aurez rien à regretter.',
     T2_6 = 'Ne pas suivre ses caprices, veiller aux repas. Le soin du quotidien, accompli avec constance au sein de la maison, porte chance.',
     T3_9 = 'Quand les esprits s''échauffent dans la famille. Trop de rigueur laisse des regrets, mais elle vaut mieux que le laisser-aller où les femmes et les enfants rient de tout, et qui finit dans la honte.',
-    T4_6 = 'Elle est la fortune de la maison. Une bonne gestion du foyer, équilibrée et prudente, apporte une prospérité durable.',
+    T4_6 = 'Elle est la fortune de la maison. Une bonne gestion du foyer, équilibrée et prudente, apporte une prospérité durable ; celui qui veille sur les ressources communes enrichit tout le monde.',
     T5_9 = 'Le roi se rend au milieu des siens. Celui qui dirige avec amour, non avec crainte, n''a pas d''inquiétude à avoir : chance.',
     T6_9 = 'Son œuvre inspire confiance et respect. À la fin, c''est l''exemple personnel, sincère et digne, qui maintient l''ordre dans la famille : issue heureuse.'
 WHERE num = 37;
@@ -657,7 +657,7 @@ WHERE num = 37;
 UPDATE HEXAGRAMMES SET
     ordre = 'Quand la voie de la famille s''épuise, ses membres s''éloignent les uns des autres. L''Opposition suit la Famille.',
     Connexion = 'Le feu monte, le lac descend : deux éléments qui s''écartent. Les deux filles vivent sous le même toit mais leurs volontés ne vont pas dans le même sens. La figure renversée est la Famille ; avec l''Obstacle qui suit, elle décrit la discorde puis la difficulté qui en naît.',
-    Jugement = 'Les contraires se font face. Pour les petites choses, cela peut encore bien tourner ; pour les grandes, l''accord manque.',
+    Jugement = 'Les contraires se font face. Pour les petites choses, cela peut encore bien tourner ; pour les grandes, l''accord manque. Le consultant doit se contenter de rapprochements modestes et respecter les différences, au lieu d''exiger une unité qui ne viendra pas maintenant.',
     CommentDecision = 'Le feu monte, l''eau du lac descend : leurs mouvements divergent. Deux sœurs habitent la même maison, mais leurs volontés s''écartent. Pourtant l''opposition n''exclut pas la complémentarité : le ciel et la terre sont opposés et collaborent. Le consultant doit chercher de petits terrains d''entente, sans vouloir forcer une unité qui n''existe pas encore.',
     Image = 'Le feu au-dessus, le lac au-dessous, chacun selon sa nature. On peut vivre avec les autres sans se confondre avec eux : garder son caractère propre au milieu de ce qui est commun.',
     T1_9 = 'Le regret disparaît. Ce qui s''éloigne de vous de soi-même reviendra sans qu''il faille le poursuivre ; acceptez même de rencontrer les personnes hostiles, pour éviter que la situation ne s''envenime.',
@@ -675,7 +675,7 @@ UPDATE HEXAGRAMMES SET
     Jugement = 'L''obstacle. Préférez le terrain plat et accueillant du sud-ouest aux montagnes escarpées du nord-est. Ne restez pas seul : une personne sage vous aidera à voir clair, et c''est en tenant bon que vous passerez.',
     CommentDecision = 'Devant, le gouffre de l''eau ; derrière, la montagne qui bloque : on ne peut ni avancer ni reculer. La sagesse consiste à s''arrêter devant le danger. Le consultant doit chercher de l''aide, choisir la voie de moindre résistance et utiliser l''épreuve pour renforcer son caractère, plutôt que de se heurter de front à la difficulté.',
     Image = 'Une eau qui ruisselle sur les pentes d''une montagne, arrêtée à chaque pas. Devant l''obstacle, le consultant gagne à se retourner vers lui-même avant d''accuser les circonstances : ce qu''il corrige en lui est souvent ce qui débloque la situation.',
-    T1_6 = 'Partir conduit à l''obstacle, revenir vaut des éloges. Attendez le bon moment au lieu de foncer.',
+    T1_6 = 'Partir conduit à l''obstacle, revenir vaut des éloges. Attendez le bon moment au lieu de foncer : en observant la situation avant d''agir, vous gagnerez la considération de ceux qui vous entourent.',
     T2_6 = 'Le serviteur du roi affronte obstacle sur obstacle. Il ne s''agit pas de sa faute : le devoir le pousse. Il avance malgré tout, et nul ne peut le blâmer.',
     T3_9 = 'Partir conduit à l''obstacle, alors on revient. Votre entourage a besoin de vous ; revenir auprès des vôtres est la bonne décision.',
     T4_6 = 'Partir conduit à l''obstacle, revenir permet de s''unir. Vous ne pouvez rien seul : rassemblez d''abord des alliés.',
@@ -690,7 +690,7 @@ UPDATE HEXAGRAMMES SET
     Jugement = 'La délivrance. Allez vers le terrain ouvert du sud-ouest. Quand tout est réglé, rien ne sert de s''agiter : revenez à la vie ordinaire. Quand il reste une affaire en suspens, réglez-la sans tarder. Dans les deux cas, la chance suit celui qui sait lequel des deux moments il vit.',
     CommentDecision = 'Le tonnerre et la pluie éclatent, la tension se résout, l''orage libère l''air. Le mouvement permet de sortir du danger. Le consultant est enfin délivré d''une difficulté ; qu''il se hâte de régler ce qui reste, puis retrouve sa vie ordinaire sans s''attarder dans l''agitation de la victoire.',
     Image = 'L''orage éclate, l''air se lave, la pluie détend la terre. Après une période de tension, le consultant gagne à passer l''éponge sur les torts subis et à ne pas poursuivre les fautes légères : la rancune prolongerait la crise qu''on vient de traverser.',
-    T1_6 = 'Aucune faute. L''obstacle a cédé ; restez tranquille et prenez le temps de récupérer.',
+    T1_6 = 'Aucune faute. L''obstacle a cédé et le moment est calme ; restez tranquille et prenez le temps de récupérer, sans chercher à prolonger la lutte ni à régler tous les comptes.',
     T2_9 = 'À la chasse, on abat trois renards et l''on reçoit une flèche jaune. Vous débusquez ceux qui manipulent par la ruse ; la droiture et la mesure, le centre et la flèche, vous assurent le succès.',
     T3_6 = 'Porter un fardeau sur le dos et rouler en voiture. Afficher un rang qui n''est pas le vôtre attire les voleurs ; persister dans cette posture conduira à l''humiliation.',
     T4_9 = 'Délie-toi de ton gros orteil. Un attachement médiocre vous retient ; en vous en libérant, vous permettrez à de vrais amis de venir à vous.',
@@ -717,7 +717,7 @@ WHERE num = 41;
 UPDATE HEXAGRAMMES SET
     ordre = 'Ce qui diminue sans cesse finit par se remplir : la Diminution poussée à son terme fait place à l''Augmentation.',
     Connexion = 'Le vent et le tonnerre se renforcent l''un l''autre. Ce qui est pris en haut est donné en bas : le trait ferme du trigramme supérieur est descendu au commencement. La figure renversée est la Diminution ; avec la Percée qui suit, elle montre que l''augmentation, à son comble, exige une rupture.',
-    Jugement = 'L''accroissement. Il est bon d''avoir un but et de tenter une grande traversée : le moment porte les entreprises.',
+    Jugement = 'L''accroissement. Il est bon d''avoir un but et de tenter une grande traversée : le moment porte les entreprises. Le consultant est soutenu par les circonstances ; qu''il agisse sans tarder, car une telle faveur ne dure pas, et qu''il en fasse profiter ceux qui l''entourent.',
     CommentDecision = 'Le trait plein du haut est descendu en bas : ce que le sommet se retire à lui-même enrichit la base, et tout le monde s''en réjouit. Le vent pénètre, le tonnerre met en mouvement ; leur action conjuguée fait croître comme le printemps. Le consultant vit une période d''augmentation ; qu''il l''utilise sans tarder, en veillant à ce que le profit soit partagé.',
     Image = 'Le vent et le tonnerre s''excitent l''un l''autre et leur force grandit. Le consultant s''enrichit de la même façon : dès qu''il voit une qualité chez autrui, il l''adopte ; dès qu''il voit un défaut en lui, il s''en défait, sans attendre que l''occasion passe.',
     T1_9 = 'Le moment est propice à une grande œuvre. Vous recevez un soutien inespéré ; utilisez-le pour accomplir quelque chose d''important et de désintéressé, et vous ne serez pas blâmé.',
@@ -777,10 +777,10 @@ WHERE num = 45;
 UPDATE HEXAGRAMMES SET
     ordre = 'Ce qui s''assemble et monte, c''est la Poussée vers le haut : elle suit donc le Rassemblement.',
     Connexion = 'Le bois pousse au milieu de la terre : la plante croît sans hâte, en contournant les obstacles. La figure renversée est le Rassemblement ; avec l''Accablement qui suit, elle avertit que celui qui monte sans arrêt finit par s''épuiser.',
-    Jugement = 'Une montée sûre et très réussie. Rencontrez une personne d''influence sans crainte ; partir vers le sud, vers la lumière, porte chance.',
+    Jugement = 'Une montée sûre et très réussie. Rencontrez sans crainte une personne d''influence ; partir vers le sud, vers la lumière, porte chance. Le consultant avance grâce à l''effort patient et à la modestie, et ceux qui sont au-dessus de lui lui ouvrent la route.',
     CommentDecision = 'Le bois pousse à travers la terre : la montée est lente, patiente, mais irrésistible. Le trait plein central d''en bas est soutenu par le trait souple de la cinquième place, qui lui ouvre le chemin. Le consultant progresse par l''effort quotidien, sans brutalité ; il doit prendre des contacts en haut et agir sans peur, car les circonstances le soutiennent.',
     Image = 'Une pousse qui perce la terre et devient un arbre. Le consultant ne cherche pas le grand saut : il ajoute chaque jour un geste juste au précédent, et c''est l''accumulation patiente de ces petits pas qui finit par l''élever haut.',
-    T1_6 = 'Une montée accueillie avec confiance. Ceux qui sont au-dessus vous ouvrent la voie ; votre avancée est heureuse.',
+    T1_6 = 'Une montée accueillie avec confiance. Ceux qui sont au-dessus vous ouvrent la voie et vous accueillent volontiers ; votre avancée est heureuse, car elle répond à une attente.',
     T2_9 = 'La sincérité suffit, même avec une petite offrande. Vos moyens sont limités, mais votre bonne foi est reconnue ; vous n''encourez pas de reproche.',
     T3_9 = 'On entre dans une ville vide. Rien ne s''oppose à votre progression, ce qui est surprenant ; avancez, mais sans être naïf sur cette facilité.',
     T4_6 = 'Le roi fait une offrande sur le mont K''i. Vous êtes introduit dans un cercle élevé ; votre rôle est honorable et vous porte chance.',
@@ -837,7 +837,7 @@ WHERE num = 49;
 UPDATE HEXAGRAMMES SET
     ordre = 'Rien ne transforme les choses comme le chaudron, où l''on cuit et l''on change la nature des aliments. Le Chaudron suit donc la Révolution.',
     Connexion = 'La figure dessine un chaudron : le trait brisé du bas en est les pieds, les traits fermes le ventre, le trait brisé de la cinquième place les oreilles, le trait ferme du haut l''anneau de portage. Le bois nourrit le feu. Renversée, la figure devient la Révolution : après l''abolition de l''ancien, on fonde le nouveau.',
-    Jugement = 'Le chaudron : une très grande chance et un succès. La figure annonce ce qui nourrit durablement et ce qui se transforme pour un usage plus élevé.',
+    Jugement = 'Le chaudron : une très grande chance et un succès. La figure annonce ce qui nourrit durablement et ce qui se transforme pour un usage plus élevé. Le consultant est appelé à mettre ses talents au service d''une œuvre qui le dépasse ; c''est dans ce don qu''il trouvera sa place.',
     CommentDecision = 'Le trait brisé du bas fait les pieds, les traits pleins le ventre, le trait brisé de la cinquième place les anses et le trait plein du sommet l''anneau : la figure dessine l''ustensile entier. Le bois attise le feu et cuit ce que l''on offre. Pour le consultant, c''est le moment de mettre ses talents au service de quelque chose de plus grand, de nourrir les personnes de valeur et de se laisser transformer par cette tâche.',
     Image = 'Une flamme qui brûle sur le bois qui la nourrit, sous le récipient qu''elle chauffe. Le consultant doit d''abord trouver la place qui lui revient et s''y tenir avec tenue et sérieux ; c''est en rendant sa position juste et stable qu''il donne une forme durable à ce qu''il est appelé à accomplir.',
     T1_6 = 'Le chaudron renversé, les pieds en l''air. C''est l''occasion de le vider de ses restes ; une situation humble ou peu honorable peut servir à purifier et à repartir, sans que personne ait à en rougir.',
@@ -845,7 +845,7 @@ UPDATE HEXAGRAMMES SET
     T3_9 = 'Les poignées du chaudron sont changées, on ne peut plus le soulever. Vos qualités restent inemployées et le bon plat n''est pas mangé ; mais la pluie viendra, les malentendus se dissiperont et tout finira bien.',
     T4_9 = 'Les pieds du chaudron se brisent, le repas du prince se renverse. Celui qui accepte une charge trop lourde pour lui et confie l''essentiel à des incapables en subit la honte.',
     T5_6 = 'Des anses jaunes, un anneau d''or. Une position centrale tenue avec modestie permet d''attirer des collaborateurs solides ; la constance y est favorable.',
-    T6_9 = 'Un anneau de jade. Dureté et douceur se marient parfaitement ; le résultat est remarquable, tout est favorable.'
+    T6_9 = 'Un anneau de jade. Dureté et douceur se marient parfaitement ; le résultat est remarquable, tout est favorable. L''autorité exercée avec bienveillance assure un grand succès à l''œuvre entière.'
 WHERE num = 50;
 
 -- 51 : traits, du bas vers le haut, 9 6 6 9 6 6
@@ -873,8 +873,8 @@ UPDATE HEXAGRAMMES SET
     T1_6 = 'Arrêter ses orteils. Avant même d''avoir commencé à bouger, on se retient ; une constance patiente protège de l''erreur.',
     T2_6 = 'Arrêter ses mollets. On ne peut empêcher la personne que l''on suit de se précipiter, et l''on en garde le cœur lourd : on est entraîné malgré soi.',
     T3_9 = 'Arrêter ses hanches, raidir ses reins. Imposer l''immobilité par la force provoque une tension dangereuse ; le calme forcé étouffe le cœur.',
-    T4_6 = 'Arrêter son tronc. On apaise son propre corps, sans encore pouvoir apaiser les autres ; ce retour sur soi est juste.',
-    T5_6 = 'Arrêter ses mâchoires. Les paroles deviennent mesurées et ordonnées ; on ne dit plus rien qu''on regrettera ensuite.',
+    T4_6 = 'Arrêter son tronc. On apaise son propre corps et ses désirs, sans encore pouvoir apaiser les autres ; ce retour sur soi est juste et prépare une influence plus large.',
+    T5_6 = 'Arrêter ses mâchoires. Les paroles deviennent mesurées et ordonnées ; on ne dit plus rien qu''on regrettera ensuite. Parler moins, mais à propos, évite bien des conflits.',
     T6_9 = 'Un arrêt plein de grandeur. Celui qui a trouvé le calme au plus profond de lui rayonne la sérénité : issue très favorable.'
 WHERE num = 52;
 
@@ -897,7 +897,7 @@ WHERE num = 53;
 UPDATE HEXAGRAMMES SET
     ordre = 'Ce qui avance doit trouver où se fixer. L''Épousée, la jeune fille qui entre dans la maison de son mari, suit le Progrès pas à pas.',
     Connexion = 'Le tonnerre sur le lac : l''aîné se meut, la cadette le suit avec joie. La jeune fille prend place comme épouse secondaire, sans l''autorité de la première. La figure renversée est le Progrès pas à pas ; l''un suit les rites lentement, l''autre répond à l''attrait du moment.',
-    Jugement = 'La jeune mariée dans une position subalterne. Toute entreprise ambitieuse serait néfaste ; rien n''est favorable.',
+    Jugement = 'La jeune mariée dans une position subalterne. Toute entreprise ambitieuse serait néfaste ; rien n''est favorable. Le consultant se trouve dans une relation ou une fonction où il n''a pas de véritable poids ; qu''il agisse avec tact et discrétion, en pensant aux conséquences à long terme.',
     CommentDecision = 'Le tonnerre agite le lac : le désir mène le mouvement, la jeune fille suit l''homme d''âge mûr. Une relation qui commence par l''attraction et non par le respect des formes laisse celui qui entre dans une telle union sans réelle position. Le consultant doit prendre conscience de la fragilité de sa place, se comporter avec discrétion et penser à la fin des choses plutôt qu''à la satisfaction immédiate.',
     Image = 'Le tonnerre au-dessus du lac, dont il fait frissonner les eaux. Pour éviter les erreurs, on pense à la fin dès le début : ce qui est passager se juge à la lumière de ce qui dure.',
     T1_9 = 'La jeune mariée entre comme seconde épouse. Le boiteux peut quand même marcher ; dans une position secondaire, on peut agir avec dignité et réussir.',
@@ -919,7 +919,7 @@ UPDATE HEXAGRAMMES SET
     T2_6 = 'Le rideau est si épais qu''on voit les étoiles en plein midi. Votre clarté est masquée par une autorité qui ne la reconnaît pas ; gardez votre sincérité, elle finira par percer.',
     T3_9 = 'Le voile est si épais qu''on voit les petites étoiles en plein midi. On se casse le bras droit ; il n''y a pas de faute, car rien n''était possible dans ces conditions.',
     T4_9 = 'Le rideau est épais, les étoiles brillent à midi. Vous rencontrez une personne qui vous ressemble ; ensemble vous pouvez surmonter l''obscurité : heureux.',
-    T5_6 = 'Des talents viennent à soi. En s''entourant de personnes de valeur, on gagne bénédiction et renommée : heureux.',
+    T5_6 = 'Des talents viennent à soi. En s''entourant de personnes de valeur et en écoutant leurs avis, on gagne bénédiction et renommée : heureux.',
     T6_6 = 'Une maison opulente, la famille cachée derrière des paravents. On regarde par la porte : personne. L''orgueil de l''abondance isole ; pendant des années, on ne voit plus rien : malheureux.'
 WHERE num = 55;
 
@@ -927,7 +927,7 @@ WHERE num = 55;
 UPDATE HEXAGRAMMES SET
     ordre = 'Celui qui épuise sa grandeur finit par perdre sa demeure. Le Voyageur suit l''Abondance.',
     Connexion = 'Le feu brûle sur la montagne et ne s''y arrête pas : il court, comme l''étranger qui passe. La figure renversée est l''Abondance ; avec le Doux qui suit, elle montre que l''homme sans demeure doit apprendre la souplesse pour être accueilli.',
-    Jugement = 'Le voyageur réussit par la simplicité. La constance porte chance à celui qui est loin de chez lui et se conduit avec discrétion.',
+    Jugement = 'Le voyageur réussit par la simplicité. La constance porte chance à celui qui est loin de chez lui et se conduit avec discrétion. Le consultant, de passage dans un milieu qui n''est pas le sien, doit se montrer courtois, réservé et prudent, sans chercher à s''imposer.',
     CommentDecision = 'Le feu court sur la montagne, ne s''attarde nulle part : c''est la condition de l''étranger. Il n''a pas de position fixe et doit se conduire avec prudence, modestie et correction. Le trait souple au centre du trigramme supérieur montre la juste attitude : souplesse au-dehors, clarté au-dedans. Le consultant, en situation de passage, doit rester sobre et respecter les usages du lieu.',
     Image = 'Le feu court sur la montagne et ne s''y arrête pas. Dans les affaires de justice, on agit avec clarté et prudence, sans laisser traîner les procès ni retenir les gens plus longtemps que nécessaire.',
     T1_6 = 'Le voyageur s''occupe de broutilles. En s''attachant à des détails mesquins, il perd sa dignité et attire des ennuis.',
@@ -957,15 +957,15 @@ WHERE num = 57;
 UPDATE HEXAGRAMMES SET
     ordre = 'Ce qui a pénétré les choses y trouve la joie. Le Serein, le lac, suit le Doux.',
     Connexion = 'Le lac redoublé : deux eaux qui se rejoignent et s''entretiennent. Dans chaque trigramme, un trait souple se montre au-dessus de deux traits fermes : la joie paraît au-dehors, la fermeté demeure au-dedans. La figure renversée est le Doux ; avec la Dispersion qui suit, elle rappelle que la joie se répand et se disperse.',
-    Jugement = 'La joie partagée réussit, si elle reste droite. Une gaieté fondée sur la sincérité attire et retient les autres.',
+    Jugement = 'La joie partagée réussit, si elle reste droite. Une gaieté fondée sur la sincérité attire et retient les autres ; elle ouvre les cœurs là où la contrainte les fermerait. Le consultant doit cependant se garder de confondre plaisir et complaisance.',
     CommentDecision = 'Le lac redoublé : un trait brisé au-dessus de deux traits pleins, la douceur à l''extérieur, la fermeté à l''intérieur. La vraie joie est celle qui vient d''un cœur solide et qui se montre avec aménité. Le consultant gagnera les gens par la bonne humeur et la bienveillance plutôt que par la contrainte, à condition de ne pas confondre plaisir et complaisance.',
     Image = 'Deux lacs voisins qui mêlent leurs eaux et s''entretiennent l''un l''autre. Le consultant trouve sa joie la plus solide dans l''échange avec des amis : discuter, apprendre et s''exercer ensemble, chacun enrichissant l''autre sans s''épuiser.',
-    T1_9 = 'Une joie paisible. Contentement calme, sans chercher à plaire : c''est heureux.',
-    T2_9 = 'Une joie sincère. En restant fidèle à vos convictions même au contact de gens moins droits, vous écartez le regret.',
-    T3_6 = 'Une joie que l''on va chercher. Courir après les plaisirs extérieurs vide l''âme : de mauvais augure.',
+    T1_9 = 'Une joie paisible. Contentement calme, qui ne dépend de rien d''extérieur et ne cherche pas à plaire : c''est heureux, car rien ne peut l''ôter.',
+    T2_9 = 'Une joie sincère. En restant fidèle à vos convictions même au contact de gens moins droits, vous écartez le regret ; ne vous laissez pas entraîner dans des plaisirs douteux.',
+    T3_6 = 'Une joie que l''on va chercher. Courir après les plaisirs extérieurs vide l''âme : de mauvais augure. Celui qui n''a pas de joie en lui la cherche partout et ne la trouve nulle part.',
     T4_9 = 'Une joie que l''on soupèse. On hésite entre plusieurs satisfactions sans trouver la paix ; choisissez de vous éloigner de ce qui est douteux, et vous trouverez une joie véritable.',
     T5_9 = 'Se fier à ce qui ronge. Accorder sa confiance à des influences qui dissolvent peu à peu ce qui est solide est dangereux ; restez vigilant.',
-    T6_6 = 'Une joie qui se laisse entraîner. Celui qui se laisse séduire par les plaisirs du moment perd la direction de sa vie.'
+    T6_6 = 'Une joie qui se laisse entraîner. Celui qui se laisse séduire par les plaisirs du moment perd la direction de sa vie ; sa gaieté n''est plus à lui mais à ce qui l''attire.'
 WHERE num = 58;
 
 -- 59 : traits, du bas vers le haut, 6 9 6 6 9 9
@@ -987,13 +987,13 @@ WHERE num = 59;
 UPDATE HEXAGRAMMES SET
     ordre = 'Les choses ne peuvent se disperser sans fin ; il faut leur donner des bornes. La Limitation suit la Dispersion.',
     Connexion = 'Au-dessus du lac, il y a l''eau : le lac a ses rives, et l''eau ne peut y demeurer qu''en quantité limitée. La figure renversée est la Dispersion ; avec la Vérité intérieure qui suit, elle montre que la mesure n''est féconde que si l''on y croit.',
-    Jugement = 'La limitation réussit. Mais une limitation trop dure, vécue comme une amertume, ne peut être maintenue longtemps.',
+    Jugement = 'La limitation réussit. Mais une limitation trop dure, vécue comme une amertume, ne peut être maintenue longtemps. Le consultant doit se fixer des bornes raisonnables, dans ses dépenses, son temps, ses engagements, sans aller jusqu''à la privation qui finirait par le faire céder.',
     CommentDecision = 'L''eau se déverse dans le lac, qui ne peut en contenir qu''une certaine quantité : toute chose a ses limites. Les traits pleins et brisés sont répartis en proportion, et les traits pleins tiennent le centre. Le consultant doit se fixer des règles et des bornes qui lui permettent d''avancer, sans tomber dans une rigueur qui étouffe : la mesure doit elle-même être mesurée.',
     Image = 'Un lac dont les rives retiennent l''eau qui s''y déverse. Le consultant fixe des mesures, des horaires, des budgets, et réfléchit à ce qui fait une conduite juste ; une limite claire libère plus qu''elle n''enferme, parce qu''elle dit où s''arrêter.',
     T1_9 = 'Ne pas franchir la porte de sa cour. Le moment n''est pas propice ; savoir se retenir et garder le silence évite l''erreur.',
     T2_9 = 'Ne pas franchir la porte de la cour, alors qu''il faudrait sortir. Retenir son action quand le moment d''agir est venu fait manquer l''occasion : funeste.',
     T3_6 = 'Ne pas connaître de limite, puis gémir. Celui qui s''est laissé aller subit les conséquences ; s''il les reconnaît, il n''a personne d''autre à blâmer.',
-    T4_6 = 'Une limitation acceptée avec sérénité. Les bornes que l''on s''impose sans effort portent leurs fruits : succès.',
+    T4_6 = 'Une limitation acceptée avec sérénité. Les bornes que l''on s''impose sans effort, parce qu''on en comprend le sens, portent leurs fruits : succès.',
     T5_9 = 'Une limitation douce. Celui qui s''impose d''abord à lui-même ce qu''il demande aux autres est suivi avec joie : heureux, et aller de l''avant vaut l''estime.',
     T6_6 = 'Une limitation amère. La rigueur excessive est de mauvais augure si l''on s''y accroche ; mais elle peut parfois sauver d''une perte plus grave, et le regret passe.'
 WHERE num = 60;
@@ -1020,12 +1020,12 @@ UPDATE HEXAGRAMMES SET
     Jugement = 'La prépondérance du petit. On réussit dans les petites choses, pas dans les grandes, à condition de rester droit. L''oiseau qui passe le rappelle : mieux vaut voler bas que monter trop haut, et c''est en restant près du sol que l''on réussit le mieux.',
     CommentDecision = 'Quatre traits brisés enveloppent deux traits pleins : le faible l''emporte, et la force reste au centre, limitée. La figure rappelle un oiseau aux ailes déployées. Le consultant doit s''en tenir à des gestes modestes et soigneux, sans chercher l''exploit ; ce n''est pas le moment de s''élever au-dessus de sa condition.',
     Image = 'Le tonnerre gronde sur la montagne, mais son grondement est lointain. Dans les temps de ce genre, on pèche plutôt par excès de respect, de retenue dans la peine ou de frugalité que par leur contraire : ce léger excès de mesure est juste.',
-    T1_6 = 'L''oiseau s''envole trop tôt. Vouloir aller vite et haut avant d''être prêt mène au malheur.',
+    T1_6 = 'L''oiseau s''envole trop tôt. Vouloir aller vite et haut avant d''être prêt mène au malheur ; restez au nid, encore un peu, et suivez les usages établis.',
     T2_6 = 'Passer à côté de l''ancêtre pour rejoindre l''aïeule, s''adresser au serviteur faute d''atteindre le prince. Contentez-vous d''une démarche indirecte, par l''intermédiaire de quelqu''un de modeste : c''est juste.',
     T3_9 = 'Ne pas prendre de précautions extraordinaires. Ne croyez pas que votre droiture suffit à vous protéger : quelqu''un pourrait vous frapper par surprise. Soyez prudent.',
     T4_9 = 'Ne pas dépasser, mais aller à sa rencontre. Il est dangereux d''aller plus loin ; restez sur vos gardes et ne persévérez pas dans l''action.',
     T5_6 = 'Le ciel se charge sans que l''averse vienne. Le prince va chercher jusque dans sa grotte celui qui se cache : pour réaliser votre projet, cherchez des collaborateurs discrets mais compétents.',
-    T6_6 = 'Dépasser sans rencontrer. L''oiseau s''envole trop loin et se perd ; vouloir dépasser toute mesure attire le malheur.'
+    T6_6 = 'Dépasser sans rencontrer. L''oiseau s''envole trop loin et se perd ; vouloir dépasser toute mesure attire le malheur, que l''on s''inflige soi-même.'
 WHERE num = 62;
 
 -- 63 : traits, du bas vers le haut, 9 6 9 6 9 6
@@ -1050,8 +1050,8 @@ UPDATE HEXAGRAMMES SET
     Jugement = 'Avant l''accomplissement, la réussite est encore possible. Mais celui qui touche presque l''autre rive et se laisse aller à la dernière minute se mouille comme le jeune renard qui lève mal la queue : rien n''est encore acquis, ne relâchez pas votre attention.',
     CommentDecision = 'Aucun trait n''est à sa place : tout est encore en désordre, mais chaque trait répond à son correspondant. C''est le temps du passage, de l''inachevé, plein de promesses. Le feu monte, l''eau descend : les forces ne se rencontrent pas encore. Le consultant doit agir avec prudence, comme un vieux renard sur la glace, et mettre chaque chose à sa place.',
     Image = 'La flamme monte, l''eau descend : chacun suit sa pente et rien ne se combine encore. Le consultant commence par examiner chaque élément avec soin et le mettre à la place qui lui convient ; c''est de cette mise en ordre patiente que naîtra l''accomplissement.',
-    T1_6 = 'On se mouille la queue. Se lancer trop tôt, sans mesurer la difficulté, apporte l''humiliation.',
-    T2_9 = 'On freine les roues. Se retenir et attendre le moment favorable est juste ; la constance porte chance.',
+    T1_6 = 'On se mouille la queue. Se lancer trop tôt, sans mesurer la difficulté, apporte l''humiliation ; l''ardeur ne remplace pas la connaissance du terrain.',
+    T2_9 = 'On freine les roues. Se retenir et attendre le moment favorable est juste ; la constance porte chance, et la force gardée en réserve servira quand l''heure viendra.',
     T3_6 = 'Avant l''accomplissement, se lancer à l''assaut est funeste. Il est pourtant bon d''entreprendre un grand passage : changez de terrain, rassemblez des forces neuves plutôt que de forcer.',
     T4_9 = 'La constance porte chance, le regret disparaît. Il faut s''attaquer résolument à ce qui est obscur et nuisible ; l''effort durera des années, mais il sera largement récompensé.',
     T5_6 = 'La constance porte chance, aucun regret. La lumière de la personne de valeur est authentique ; la victoire fait rayonner sa sincérité : heureux.',
