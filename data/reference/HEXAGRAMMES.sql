@@ -220,7 +220,7 @@ WHERE num = 8;
 
 -- 9 : traits, du bas vers le haut, 9 9 9 6 9 9
 UPDATE HEXAGRAMMES SET
-    ordre = 'Ceux qui se sont unis forment une communauté qui commence à amasser. Mais ce qu''on rassemble d''abord est modeste : le Petit Apprivoisement suit la Solidarité.',
+    ordre = 'Une fois les gens liés entre eux, ils commencent à mettre en commun et à retenir ce qu''ils possèdent. Ce premier trésor reste maigre et fragile : c''est pourquoi le Petit Apprivoisement prend la suite de la Solidarité.',
     Connexion = 'Un seul trait souple, à la quatrième place, retient les cinq traits fermes : le faible freine le fort, mais ne peut le dompter tout à fait. Le Petit Apprivoisement a pour figure renversée la Marche, où le même trait souple, descendu à la troisième place, marche derrière la force au lieu de la contenir.',
     Jugement = 'Une petite force parvient à en contenir une grande, et cela réussit. Le ciel se couvre à l''ouest, l''air s''alourdit, mais l''averse se fait attendre : le résultat est en préparation, pas encore acquis.',
     CommentDecision = 'Un seul trait brisé, à la quatrième place, tient en respect cinq traits pleins : l''influence passe ici par la douceur et la persuasion, non par la contrainte. Le consultant ne dispose pas des moyens d''imposer ses vues ; il peut néanmoins orienter les choses par de petites interventions répétées, en sachant que l''effet complet viendra plus tard.',
@@ -235,7 +235,7 @@ WHERE num = 9;
 
 -- 10 : traits, du bas vers le haut, 9 9 6 9 9 9
 UPDATE HEXAGRAMMES SET
-    ordre = 'Quand les êtres ont amassé, ils ont besoin de règles de conduite pour que chacun reste à sa place. D''où la Marche, qui est la manière de se comporter, après le Petit Apprivoisement.',
+    ordre = 'Dès que des biens sont réunis, il faut des usages qui disent à chacun comment se tenir et ce qui lui revient. La Marche, l''art de se conduire parmi les autres, vient donc après le Petit Apprivoisement.',
     Connexion = 'Le lac joyeux suit pas à pas le ciel, comme le cadet marche sur les traces de l''aîné. Un seul trait souple, à la troisième place, avance au milieu des forts : c''est marcher sur la queue du tigre. Renversée, la figure devient le Petit Apprivoisement.',
     Jugement = 'Poser le pied sur la queue du tigre sans qu''il se retourne : l''entreprise réussit. La situation met en présence d''une force redoutable, que l''on peut approcher sans dommage à condition de savoir se conduire.',
     CommentDecision = 'Le lac, serein et souple, se trouve sous le ciel, fort et inflexible : le plus faible suit le plus puissant, et c''est sa bonne humeur et sa courtoisie qui le protègent. Le trait ferme de la cinquième place tient sa position avec justesse. Pour le consultant, le danger existe bel et bien, mais des manières irréprochables et une intention droite désarment celui qui pourrait mordre.',
@@ -250,7 +250,7 @@ WHERE num = 10;
 
 -- 11 : traits, du bas vers le haut, 9 9 9 6 6 6
 UPDATE HEXAGRAMMES SET
-    ordre = 'Quand on se conduit selon la règle, vient la tranquillité. La Paix suit la Marche : l''ordre de la conduite produit l''harmonie.',
+    ordre = 'Une conduite réglée apaise les rapports et met chacun à l''aise. De cette bonne tenue naît la Paix, qui vient ainsi après la Marche.',
     Connexion = 'La terre est en haut, le ciel en bas : le léger monte, le lourd descend, et les deux se rencontrent. La Paix et la Stagnation sont la même figure vue de deux côtés : l''une est la saison où les contraires s''unissent, l''autre celle où ils se détournent.',
     Jugement = 'L''étroitesse recule, l''ampleur gagne : une période heureuse, où les efforts aboutissent et où les relations circulent d''elles-mêmes. Pour le consultant, c''est le moment de bâtir et d''ouvrir des échanges, tant que le courant passe entre ceux qui décident et ceux qui exécutent.',
     CommentDecision = 'La terre, légère, est en haut ; le ciel, pesant, est en bas : chacun se dirige vers l''autre et ils se rencontrent. Cette communication entre haut et bas, dedans et dehors, fait que les projets avancent d''eux-mêmes. Le consultant traverse un moment d''harmonie : qu''il en profite pour construire, en sachant que toute paix réclame un entretien.',
@@ -265,7 +265,7 @@ WHERE num = 11;
 
 -- 12 : traits, du bas vers le haut, 6 6 6 9 9 9
 UPDATE HEXAGRAMMES SET
-    ordre = 'Rien ne demeure à jamais dans l''harmonie. La Stagnation suit la Paix, comme le reflux suit le flux.',
+    ordre = 'Une harmonie parfaite ne se maintient pas indéfiniment ; tôt ou tard, les échanges se figent. La Stagnation suit la Paix comme la marée basse suit la marée haute.',
     Connexion = 'Le ciel s''élève et la terre s''enfonce : chacun s''éloigne de l''autre et rien ne passe entre eux. La Stagnation est la Paix renversée ; entre les deux se lit le cycle des temps favorables et contraires.',
     Jugement = 'Le désaccord règne, et des gens sans valeur occupent le terrain. Insister ne sert pas celui qui agit avec droiture : l''ampleur se retire, l''étroitesse avance.',
     CommentDecision = 'Le ciel s''écarte vers le haut, la terre s''enfonce vers le bas : ils ne se rencontrent plus. Les échanges se bloquent, la confiance se perd, et ce sont les moins scrupuleux qui prospèrent. Le consultant ne doit pas s''épuiser à vouloir redresser seul la situation : il doit préserver ses principes et attendre que le temps tourne.',
@@ -280,7 +280,7 @@ WHERE num = 12;
 
 -- 13 : traits, du bas vers le haut, 9 6 9 9 9 9
 UPDATE HEXAGRAMMES SET
-    ordre = 'Les êtres ne peuvent demeurer indéfiniment séparés. Après la Stagnation vient la Communauté avec les hommes, qui les réunit de nouveau.',
+    ordre = 'Le blocage ne peut durer toujours : les gens finissent par chercher à se rejoindre. Après la Stagnation vient donc la Communauté avec les hommes, qui rouvre les relations.',
     Connexion = 'Le feu monte vers le ciel : deux natures qui vont dans le même sens. Un seul trait souple, au centre du trigramme inférieur, rassemble autour de lui les cinq traits fermes. La figure renversée est le Grand Avoir : la communauté prépare la possession commune.',
     Jugement = 'Se réunir avec les autres, au grand jour et sans exclusive : cela réussit. On peut alors tenter une grande traversée, pourvu que la droiture du plus sage guide l''ensemble.',
     CommentDecision = 'Un trait souple occupe le centre du trigramme du feu et répond au trait ferme central du ciel : l''ouverture intérieure rejoint la force extérieure. La vraie communauté ne se forme pas en coulisses mais sur un terrain ouvert, autour de buts que tous peuvent partager. Le consultant y trouvera un appui s''il sert un intérêt commun plutôt que celui d''un groupe.',
@@ -295,7 +295,7 @@ WHERE num = 13;
 
 -- 14 : traits, du bas vers le haut, 9 9 9 9 6 9
 UPDATE HEXAGRAMMES SET
-    ordre = 'Celui qui sait vivre en communauté avec les hommes voit les biens venir à lui. Le Grand Avoir suit la Communauté avec les hommes.',
+    ordre = 'Quand les hommes se réunissent en confiance, les biens et les talents affluent vers ceux qui les rassemblent. Le Grand Avoir naît ainsi de la Communauté avec les hommes.',
     Connexion = 'Le feu brille en haut du ciel et éclaire toutes choses. Le souverain, un trait souple à la cinquième place, possède tout parce que les forts lui répondent. Renversée, la figure redevient la Communauté avec les hommes ; avec l''Humilité qui la suit, elle rappelle que l''abondance demande de la modestie.',
     Jugement = 'Posséder en grand : réussite de haut rang. Les ressources, les talents ou les appuis sont là, en abondance ; ce qui décidera de la suite, c''est l''usage qu''on en fera. Une richesse mise au service d''un bien commun se maintient, une richesse qu''on exhibe attire les convoitises.',
     CommentDecision = 'Un trait souple occupe la place d''honneur et tous les traits pleins s''ordonnent autour de lui : la personne au centre n''impose pas, elle rassemble par sa modestie. La force intérieure et la clarté extérieure s''accordent avec le temps. Pour le consultant, l''abondance est acquise, mais elle ne durera que si elle est gouvernée avec douceur et employée au bien.',
@@ -310,7 +310,7 @@ WHERE num = 14;
 
 -- 15 : traits, du bas vers le haut, 6 6 9 6 6 6
 UPDATE HEXAGRAMMES SET
-    ordre = 'Celui qui possède beaucoup ne doit pas se gonfler de sa richesse. L''Humilité suit le Grand Avoir.',
+    ordre = 'Une grande fortune devient un danger dès qu''elle rend orgueilleux. L''Humilité vient après le Grand Avoir pour enseigner à posséder sans écraser.',
     Connexion = 'La montagne est cachée sous la terre : ce qui est élevé se met en dessous. Un seul trait ferme, le dernier du trigramme inférieur, tient les cinq autres sans se montrer. Renversée, la figure devient l''Enthousiasme : la modestie rend possible l''élan joyeux de ceux qui suivent.',
     Jugement = 'La modestie réussit. Celui qui sait s''effacer peut conduire ses entreprises jusqu''à leur terme, là où l''orgueilleux s''arrête en chemin, bloqué par les résistances qu''il a suscitées. Pour le consultant, c''est l''attitude qui ouvre toutes les portes : ne pas se mettre en avant, et laisser parler les résultats.',
     CommentDecision = 'Dans l''ordre du monde, ce qui est trop haut est abaissé et ce qui est bas est relevé : les vallées se comblent, les cimes s''érodent, et les gens se détournent de l''arrogant pour préférer l''homme simple. Le trait ferme, seul au sommet du trigramme inférieur, sert au lieu de dominer. Le consultant gagnera l''adhésion en donnant plus qu''il ne prend, et sa réserve même le rendra respecté.',
@@ -325,7 +325,7 @@ WHERE num = 15;
 
 -- 16 : traits, du bas vers le haut, 6 6 6 9 6 6
 UPDATE HEXAGRAMMES SET
-    ordre = 'Celui qui possède beaucoup et reste modeste suscite la joie autour de lui. L''Enthousiasme suit l''Humilité.',
+    ordre = 'Celui qui possède beaucoup sans s''en prévaloir est aimé, et son entourage s''anime d''une confiance joyeuse. C''est pourquoi l''Enthousiasme fait suite à l''Humilité.',
     Connexion = 'Le tonnerre sort de la terre et la réveille. Un seul trait ferme, à la quatrième place, est suivi par tous les autres : c''est le ministre qui entraîne le peuple. Renversée, la figure devient l''Humilité ; avec la Suite qui vient après, elle montre comment l''élan rallie les hommes.',
     Jugement = 'L''élan joyeux soulève les foules. Le moment est bon pour s''entourer d''aides et pour mettre en mouvement une action collective, car les gens sont prêts à suivre celui qui exprime ce qu''ils ressentent. Encore faut-il que cet enthousiasme repose sur quelque chose de réel.',
     CommentDecision = 'Un seul trait ferme, à la quatrième place, suscite l''écho de tous les traits souples : le mouvement s''accorde à l''adhésion, comme les astres et les saisons qui ne se trompent jamais de rythme. Pour le consultant, un projet réussit s''il rejoint ce que les gens désirent déjà ; alors l''effort paraît léger à ceux qui y participent.',
@@ -340,7 +340,7 @@ WHERE num = 16;
 
 -- 17 : traits, du bas vers le haut, 9 6 6 9 9 6
 UPDATE HEXAGRAMMES SET
-    ordre = 'Là où règne un enthousiasme sincère, les hommes suivent volontiers. La Suite vient donc après l''Enthousiasme.',
+    ordre = 'Là où règne un élan joyeux, les gens se mettent d''eux-mêmes à suivre. La Suite vient donc naturellement après l''Enthousiasme.',
     Connexion = 'Le tonnerre s''est retiré au milieu du lac : le fort se place sous le faible et gagne ainsi son adhésion. La Suite a pour figure renversée la Réparation de ce qui est gâté ; l''une accueille ce qui vient, l''autre redresse ce qui s''est corrompu.',
     Jugement = 'Savoir suivre apporte une belle réussite, à condition que l''on suive ce qui est juste et avec constance ; alors rien à se reprocher. Le consultant gagne à s''adapter aux circonstances et aux personnes plutôt qu''à imposer sa ligne, sans perdre pour autant sa propre droiture.',
     CommentDecision = 'Le trait ferme vient se mettre sous les traits souples : le fort s''abaisse devant le faible, l''action sert la joie. Qui veut être suivi doit d''abord savoir lui-même se plier aux exigences du moment. Pour le consultant, le temps n''est pas à imposer sa ligne, mais à s''ajuster aux circonstances et aux personnes, sans renoncer à la droiture.',
@@ -355,7 +355,7 @@ WHERE num = 17;
 
 -- 18 : traits, du bas vers le haut, 6 9 9 6 6 9
 UPDATE HEXAGRAMMES SET
-    ordre = 'Celui qui suit les autres pour le plaisir finit par laisser les choses se gâter. D''où la Réparation de ce qui est gâté, après la Suite.',
+    ordre = 'À force de suivre par complaisance, on laisse les choses se dégrader sans réagir. Le travail sur ce qui s''est gâté vient alors après la Suite.',
     Connexion = 'Le vent souffle au pied de la montagne et y reste enfermé : l''air stagne et les choses pourrissent. La figure est la Suite renversée ; elle montre qu''après l''abandon à la joie vient le temps de redresser, avec l''Approche qui suit.',
     Jugement = 'Remettre en état ce qui a été laissé se corrompre : grande réussite possible, et même une entreprise hardie. Prenez le temps de comprendre avant d''agir, trois jours avant le changement, et veillez trois jours après pour qu''il tienne.',
     CommentDecision = 'En haut, la montagne immobile ; en bas, le vent qui s''affaiblit : l''inertie d''en haut et la mollesse d''en bas ont laissé pourrir la situation. Mais toute décomposition appelle une remise en ordre. Le consultant doit chercher la cause véritable du mal, souvent héritée du passé, puis agir avec décision et surveiller la suite pour que la négligence ne revienne pas.',
@@ -370,7 +370,7 @@ WHERE num = 18;
 
 -- 19 : traits, du bas vers le haut, 9 9 6 6 6 6
 UPDATE HEXAGRAMMES SET
-    ordre = 'Quand ce qui était gâté a été réparé, on peut grandir. L''Approche, qui est croissance et venue vers ce qui est proche, suit la Réparation.',
+    ordre = 'Une fois le mal réparé, il redevient possible de grandir et d''aller vers les autres. L''Approche, temps de croissance, succède ainsi à la Réparation de ce qui est gâté.',
     Connexion = 'Deux traits fermes montent par le bas vers quatre traits souples : la lumière s''approche. La figure renversée est la Contemplation ; l''une est le supérieur qui s''approche des inférieurs, l''autre les inférieurs qui lèvent les yeux vers lui. L''une donne, l''autre regarde.',
     Jugement = 'L''approche promet une grande réussite si l''on reste ferme. Mais il faut prévoir que la faveur du moment a une durée : au huitième mois, le vent tourne.',
     CommentDecision = 'Deux traits pleins montent par le bas vers les traits souples : la force gagne du terrain, avec l''accord de ceux qu''elle approche. Cette croissance est joyeuse et docile, conforme au cours des choses. Le consultant se trouve dans une période ascendante ; il doit l''exploiter tout en préparant le moment où la tendance s''inversera, car aucune saison n''est éternelle.',
@@ -385,7 +385,7 @@ WHERE num = 19;
 
 -- 20 : traits, du bas vers le haut, 6 6 6 6 9 9
 UPDATE HEXAGRAMMES SET
-    ordre = 'Ce qui est grand devient visible de loin et se propose à l''attention. La Contemplation suit donc l''Approche.',
+    ordre = 'Ce qui a grandi devient visible et attire les regards. La Contemplation, où l''on regarde et où l''on est regardé, suit donc l''Approche.',
     Connexion = 'Le vent passe au-dessus de la terre et touche toute chose. Deux traits fermes en haut sont vus par les quatre traits souples d''en bas, comme une tour que l''on regarde de la plaine. La figure renversée est l''Approche.',
     Jugement = 'Regarder et se laisser regarder. Comme l''officiant qui s''est purifié et n''a pas encore présenté l''offrande, on se tient dans un recueillement qui inspire confiance : ceux qui observent lèvent les yeux avec respect.',
     CommentDecision = 'Deux traits pleins dominent quatre traits souples : celui qui est en haut est vu de tous, et son exemple enseigne davantage que ses ordres. La figure concerne aussi l''observation attentive des lois du monde. Le consultant gagnera en influence par sa tenue et sa sincérité plutôt que par l''action ; qu''il observe d''abord et s''exprime ensuite.',
@@ -400,7 +400,7 @@ WHERE num = 20;
 
 -- 21 : traits, du bas vers le haut, 9 6 6 9 6 9
 UPDATE HEXAGRAMMES SET
-    ordre = 'Ce qui attire les regards crée des liens ; mais des liens faussés réclament qu''on tranche. Mordre au travers suit la Contemplation.',
+    ordre = 'Ce qui est observé attire des rapprochements, mais certains sont faussés par un obstacle qu''il faut briser. Mordre au travers vient ainsi après la Contemplation.',
     Connexion = 'La figure ressemble à une bouche ouverte où un obstacle, le trait ferme de la quatrième place, se tient entre les mâchoires : il faut mordre pour le briser. Renversée, elle devient la Grâce ; l''une tranche par la justice, l''autre orne et adoucit.',
     Jugement = 'Quelque chose fait obstacle entre les mâchoires : il faut mordre au travers, et l''on réussit. Un mensonge, une personne ou un blocage empêche l''union ; le consultant doit l''identifier, trancher et faire appliquer la règle, avec fermeté mais sans excès.',
     CommentDecision = 'La figure dessine une bouche ouverte, barrée par un trait plein à la quatrième place : un obstacle empêche les mâchoires de se rejoindre. Le tonnerre apporte l''énergie, l''éclair la clarté ; ensemble ils permettent de juger juste et d''agir vite. Le consultant doit nommer l''obstacle, qu''il soit une personne ou un mensonge, et le supprimer avec fermeté, sans cruauté.',
@@ -415,7 +415,7 @@ WHERE num = 21;
 
 -- 22 : traits, du bas vers le haut, 9 6 9 6 6 9
 UPDATE HEXAGRAMMES SET
-    ordre = 'Les choses ne peuvent s''unir n''importe comment ; une fois l''obstacle tranché, vient le besoin de forme et d''ornement. La Grâce suit Mordre au travers.',
+    ordre = 'L''obstacle tranché, les choses se rejoignent ; encore faut-il qu''elles prennent une forme harmonieuse. La Grâce, soin de la forme et de l''ornement, fait suite à Mordre au travers.',
     Connexion = 'Le feu brûle au pied de la montagne et en éclaire la beauté. La Grâce est Mordre au travers renversé : la justice tranchée devient une forme qui orne et met de l''ordre. Avec l''Éclatement qui suit, elle avertit que l''ornement poussé à l''extrême épuise ce qu''il recouvre.',
     Jugement = 'La beauté de la forme donne du succès, mais seulement pour de petites choses. L''élégance aide à entreprendre, elle ne suffit pas à décider de l''essentiel.',
     CommentDecision = 'Le trait souple descend parer les traits fermes, et le trait ferme monte parer les souples : la forme naît de ce croisement, comme la culture naît du mélange. Le feu éclaire la montagne sans la traverser. Le consultant doit soigner la présentation et les manières, tout en sachant que la décision importante se jugera sur le fond.',
@@ -430,7 +430,7 @@ WHERE num = 22;
 
 -- 23 : traits, du bas vers le haut, 6 6 6 6 6 9
 UPDATE HEXAGRAMMES SET
-    ordre = 'Quand l''ornement est poussé à l''extrême, la réussite s''épuise. L''Éclatement suit la Grâce.',
+    ordre = 'Quand on pousse le raffinement à l''extrême, le fond s''épuise et l''édifice se vide de l''intérieur. L''Éclatement vient ainsi après la Grâce.',
     Connexion = 'Cinq traits souples montent par le bas et menacent le dernier trait ferme, comme la montagne rongée dont il ne reste que le sommet. La figure renversée est le Retour : ce qui s''effondre en haut renaît en bas. L''une est la fin d''une saison, l''autre le commencement de la suivante.',
     Jugement = 'L''édifice se fissure : il ne sert à rien de tenter une action. Le moment est à la patience et à la préservation ; le consultant laisse passer la vague plutôt que de s''y opposer de front, et garde intact ce qui pourra servir à reconstruire.',
     CommentDecision = 'Cinq traits souples montent à l''assaut du dernier trait plein : l''influence corruptrice gagne, étage par étage. Il ne s''agit pas de résister à contretemps, mais de se plier au moment et de s''arrêter, en observant le jeu de la croissance et du déclin. Le consultant préserve ce qui peut l''être et attend que le mouvement s''inverse, car ce qui est vidé sera de nouveau rempli.',
@@ -445,7 +445,7 @@ WHERE num = 23;
 
 -- 24 : traits, du bas vers le haut, 9 6 6 6 6 6
 UPDATE HEXAGRAMMES SET
-    ordre = 'Les choses ne peuvent être détruites pour toujours : quand l''éclatement est achevé en haut, elles reviennent en bas. D''où le Retour.',
+    ordre = 'Rien ne peut être détruit tout à fait : quand le sommet s''écroule, la force renaît par le bas. Le Retour succède donc à l''Éclatement.',
     Connexion = 'Le tonnerre remue au sein de la terre : la lumière renaît au plus profond de l''obscurité. Un seul trait ferme entre par le bas sous cinq traits souples. La figure est l''Éclatement renversé ; elle correspond au solstice d''hiver, quand la lumière recommence à croître.',
     Jugement = 'Le retour ouvre une voie de succès. Rien n''empêche plus les allées et venues, et les amis reviennent sans qu''on ait à s''en repentir. La lumière repart selon un cycle régulier, comme en sept étapes : c''est le moment de se donner un but.',
     CommentDecision = 'Un trait plein reparaît en bas, sous cinq traits souples : la force revient après avoir été chassée, et sa renaissance se fait avec la douceur de la terre. Ce mouvement cyclique révèle le cœur du monde, qui est de toujours relancer la vie. Le consultant vit un recommencement : qu''il ne le brusque pas, qu''il laisse la force nouvelle grandir d''elle-même.',
@@ -460,7 +460,7 @@ WHERE num = 24;
 
 -- 25 : traits, du bas vers le haut, 9 6 6 9 9 9
 UPDATE HEXAGRAMMES SET
-    ordre = 'Celui qui est revenu à lui-même ne s''écarte plus de la droiture. L''Innocence, qui est l''absence de calcul et d''égarement, suit le Retour.',
+    ordre = 'Celui qui est revenu à lui-même agit de nouveau sans détour ni calcul. L''Innocence fait suite au Retour, comme une conduite retrouvée après l''égarement.',
     Connexion = 'Le tonnerre roule sous le ciel : le mouvement naît spontanément, selon la loi d''en haut. L''Innocence a pour figure renversée le Grand Apprivoisement ; l''une est la nature laissée à sa pureté, l''autre la force retenue et cultivée.',
     Jugement = 'Agir sans calcul, avec un cœur non faussé, réussit pleinement, pourvu qu''on reste droit. Dès qu''une arrière-pensée s''introduit, la chance tourne, et il vaut mieux alors ne rien entreprendre.',
     CommentDecision = 'Le trait plein du bas est venu du dehors et règne sur le tonnerre : le mouvement naît spontanément, en accord avec le ciel au-dessus. C''est la conduite de celui qui suit sa nature sans chercher à obtenir. Le consultant peut se fier à ses élans s''ils sont désintéressés ; mais s''il attend un gain, s''il triche avec lui-même, aucune protection ne l''accompagne plus.',
@@ -475,7 +475,7 @@ WHERE num = 25;
 
 -- 26 : traits, du bas vers le haut, 9 9 9 6 6 9
 UPDATE HEXAGRAMMES SET
-    ordre = 'Quand l''innocence demeure, on peut accumuler. Le Grand Apprivoisement, qui retient et amasse la force, suit l''Innocence.',
+    ordre = 'Une conduite sans tromperie permet d''accumuler sans crainte. Le Grand Apprivoisement, qui amasse et contient une force importante, vient donc après l''Innocence.',
     Connexion = 'Le ciel est au milieu de la montagne : une puissance immense est contenue, et sa force s''accumule. La figure renversée est l''Innocence ; avec l''Alimentation qui suit, elle parle de réserves amassées pour nourrir.',
     Jugement = 'Une grande force retenue et accumulée : la constance est favorable. Il est bon de ne pas rester chez soi, de servir une cause publique ; on peut même se lancer dans une entreprise importante.',
     CommentDecision = 'La montagne arrête le ciel : ce qui est puissant est contenu, et cette énergie retenue se renouvelle jour après jour. Le trait plein du sommet, au-dessus d''un souverain souple, montre qu''on honore les sages et qu''on leur confie la force. Le consultant accumule des ressources, des connaissances, une autorité ; il doit les employer au service des autres et au bon moment, non les garder pour lui.',
@@ -490,7 +490,7 @@ WHERE num = 26;
 
 -- 27 : traits, du bas vers le haut, 9 6 6 6 6 9
 UPDATE HEXAGRAMMES SET
-    ordre = 'Quand les êtres ont été retenus et amassés, ils peuvent être nourris. L''Alimentation suit le Grand Apprivoisement.',
+    ordre = 'Ce qui a été amassé doit servir à nourrir. L''Alimentation, le soin de ce qui entretient la vie, vient ainsi après le Grand Apprivoisement.',
     Connexion = 'La figure dessine une bouche ouverte : deux traits fermes, les lèvres, en bas et en haut, et entre eux quatre traits souples. Le tonnerre en bas se meut, la montagne en haut reste immobile, comme la mâchoire qui mâche sous la mâchoire fixe. La figure, symétrique, demeure la même retournée ; son opposée est la Prépondérance du grand.',
     Jugement = 'Tout dépend de la manière de nourrir et de se nourrir. La droiture y apporte le bonheur : observez qui vous nourrissez, et ce que vous cherchez vous-même à mettre dans votre bouche.',
     CommentDecision = 'La figure dessine une bouche ouverte : des lèvres fermes en haut et en bas, du vide au milieu. Nourrir le corps, nourrir l''esprit, nourrir les autres : on juge quelqu''un à ce qu''il absorbe et à ce qu''il distribue. Le consultant doit examiner ses sources de subsistance et ses influences, et veiller à soutenir ceux qui le méritent.',
@@ -505,7 +505,7 @@ WHERE num = 27;
 
 -- 28 : traits, du bas vers le haut, 6 9 9 9 9 6
 UPDATE HEXAGRAMMES SET
-    ordre = 'Sans nourriture, on ne peut rien mouvoir ; mais ce qui a été bien nourri grandit jusqu''à l''excès. La Prépondérance du grand suit l''Alimentation.',
+    ordre = 'Sans nourriture rien ne bouge ; mais ce qui est trop bien nourri finit par peser plus que ce qui le porte. La Prépondérance du grand fait donc suite à l''Alimentation.',
     Connexion = 'Quatre traits fermes au milieu, un trait souple à chaque extrémité : la poutre est lourde au centre et faible aux deux bouts, elle ploie. La figure reste la même renversée ; son opposée est l''Alimentation, où les traits fermes sont aux bords et les souples au milieu.',
     Jugement = 'Le grand est en excès : la maîtresse poutre ploie sous la charge. La situation ne peut rester en l''état ; il faut agir, trouver une issue, soulager ce qui porte trop, et cela peut réussir si l''on ne perd pas de temps.',
     CommentDecision = 'Quatre traits pleins au centre, deux traits brisés aux extrémités : le cœur est trop lourd pour des appuis trop faibles. Une situation exceptionnelle, qui ne peut durer. Mais le centre reste ferme et le mouvement est doux et joyeux : le consultant doit agir sans brutalité, avec prudence, pour soulager la structure avant qu''elle ne cède.',
@@ -520,7 +520,7 @@ WHERE num = 28;
 
 -- 29 : traits, du bas vers le haut, 6 9 6 6 9 6
 UPDATE HEXAGRAMMES SET
-    ordre = 'Les choses ne peuvent être en excès sans fin ; ce qui dépasse la mesure tombe. L''Insondable, qui est l''abîme, suit la Prépondérance du grand.',
+    ordre = 'L''excès ne peut durer : ce qui dépasse la mesure finit par basculer dans le vide. L''Insondable, le gouffre de l''eau, vient ainsi après la Prépondérance du grand.',
     Connexion = 'L''eau redoublée : un danger s''ajoute à un danger. Dans chaque trigramme, un trait ferme est pris entre deux traits souples, comme le cœur sincère au milieu du péril. La figure, symétrique, reste la même retournée ; son opposée est Ce qui s''attache, le feu : l''eau coule vers le bas, le feu monte ; l''une pénètre, l''autre éclaire.',
     Jugement = 'Le danger se répète, passe après passe. Seule une confiance intérieure inébranlable permet de traverser ; c''est elle qui fait réussir et donne du prix à ce que l''on entreprend.',
     CommentDecision = 'Deux fois l''eau : chaque trigramme enferme un trait plein entre deux traits brisés, une force vive prise dans le creux. L''eau ne s''arrête pas au bord du gouffre ; elle le remplit et continue. Le consultant doit garder sa ligne intérieure sans se laisser emporter, avancer avec constance et utiliser l''expérience du danger pour s''en protéger à l''avenir.',
@@ -535,7 +535,7 @@ WHERE num = 29;
 
 -- 30 : traits, du bas vers le haut, 9 6 9 9 6 9
 UPDATE HEXAGRAMMES SET
-    ordre = 'Ce qui tombe dans l''abîme doit trouver à quoi s''attacher. D''où Ce qui s''attache, le feu, après l''Insondable.',
+    ordre = 'Celui qui est tombé dans le gouffre cherche quelque chose où s''accrocher. Ce qui s''attache, la clarté du feu, succède donc à l''Insondable et clôt la première moitié du livre.',
     Connexion = 'Le feu redoublé : une clarté qui s''ajoute à une clarté. Dans chaque trigramme, un trait souple est tenu entre deux traits fermes, comme la flamme qui n''existe qu''attachée à ce qu''elle brûle. La figure, symétrique, reste la même retournée ; son opposée est l''Insondable, l''eau.',
     Jugement = 'Ce qui brille s''appuie sur autre chose pour briller. La constance est favorable et apporte le succès ; prenez soin de ce qui est docile et fécond, comme on soigne une vache.',
     CommentDecision = 'Un trait brisé au centre de chaque trigramme, entouré de traits pleins : la lumière est creuse au cœur et ne tient que par son support. Soleil et lune s''attachent au ciel, plantes et herbes au sol. Le consultant doit reconnaître ce dont il dépend, s''y attacher avec justesse et cultiver la docilité intérieure qui rend la clarté durable.',
@@ -550,7 +550,7 @@ WHERE num = 30;
 
 -- 31 : traits, du bas vers le haut, 6 6 9 9 9 6
 UPDATE HEXAGRAMMES SET
-    ordre = 'Le ciel et la terre une fois établis, viennent l''homme et la femme, puis la famille et tout l''ordre humain. La seconde partie du livre s''ouvre ainsi sur l''Influence, qui est la rencontre et l''attirance mutuelle.',
+    ordre = 'La première moitié du livre partait du ciel et de la terre ; la seconde part de l''homme et de la femme, d''où naissent la famille et la société. Elle s''ouvre sur l''Influence, l''attirance qui rapproche deux êtres.',
     Connexion = 'La montagne en bas, le lac en haut : la montagne porte le lac qui la nourrit. Le jeune homme se place au-dessous de la jeune fille, et l''attirance naît de cette déférence. Renversée, la figure devient la Durée ; l''une est la rencontre rapide, l''autre la longue persistance.',
     Jugement = 'L''attraction réciproque réussit. La constance est favorable, et c''est un bon moment pour une union, pour un mariage comme pour une association. Le consultant touche les autres en se montrant disponible plutôt qu''en cherchant à les séduire.',
     CommentDecision = 'Le lac, jeune fille, est en haut ; la montagne, jeune homme, est en bas : le fort se place sous le faible, et cette humilité provoque l''attraction. Les deux trigrammes se répondent trait pour trait. Le consultant est invité à se laisser toucher et à toucher les autres, sans calcul, en restant ouvert comme un lac qui reçoit la pluie.',
@@ -565,7 +565,7 @@ WHERE num = 31;
 
 -- 32 : traits, du bas vers le haut, 6 9 9 9 6 6
 UPDATE HEXAGRAMMES SET
-    ordre = 'L''union de l''homme et de la femme ne doit pas être passagère. La Durée suit l''Influence, comme le mariage suit la rencontre.',
+    ordre = 'Une attirance ne suffit pas : l''union qu''elle fait naître doit pouvoir durer. La Durée suit l''Influence comme l''engagement suit la rencontre.',
     Connexion = 'Le tonnerre et le vent, l''aîné et la fille aînée : ils se meuvent ensemble et se renforcent. La figure est l''Influence renversée ; avec la Retraite qui suit, elle rappelle que même ce qui dure connaît le moment de se retirer.',
     Jugement = 'La durée réussit sans reproche. La constance est favorable, et il est bon d''avoir une direction à suivre. Pour le consultant, ce qui compte est de tenir dans le temps : une relation, un travail, un engagement mûrissent par la fidélité, non par les coups d''éclat.',
     CommentDecision = 'Le tonnerre, en haut, et le vent, en bas, agissent toujours de concert : la durée n''est pas l''immobilité, mais la fidélité à une loi au travers du mouvement. Le soleil et la lune brillent sans fin parce qu''ils suivent leur course. Le consultant doit bâtir sur ce qui est constant, sans pour autant se raidir : la persévérance s''adapte aux saisons sans perdre son cap.',
@@ -580,7 +580,7 @@ WHERE num = 32;
 
 -- 33 : traits, du bas vers le haut, 6 6 9 9 9 9
 UPDATE HEXAGRAMMES SET
-    ordre = 'Rien ne peut demeurer longtemps à la même place sans que vienne le temps de s''en aller. La Retraite suit la Durée.',
+    ordre = 'Nul ne peut rester éternellement au même endroit ; vient le temps où il faut savoir partir. La Retraite vient donc après la Durée.',
     Connexion = 'La montagne s''élève sous le ciel, mais le ciel s''en éloigne sans cesse : le fort se retire devant ce qui monte. Deux traits souples gagnent par le bas sur quatre traits fermes. Renversée, la figure devient la Puissance du grand ; l''une recule au bon moment, l''autre avance avec force.',
     Jugement = 'Se retirer à temps permet de réussir. Dans les petites choses, une constance discrète reste utile ; les grandes actions ne sont pas de saison. Le consultant doit savoir reconnaître le moment où l''adversaire l''emporte et reculer en bon ordre, pour préserver ses forces.',
     CommentDecision = 'Deux traits brisés progressent par le bas et repoussent la force vers le haut : l''influence adverse monte. Le trait plein de la cinquième place répond encore au trait central d''en bas, ce qui laisse le temps d''un repli ordonné. Pour le consultant, reculer n''est pas fuir : c''est refuser le combat perdu d''avance pour préserver ses forces, au moment juste et non trop tard.',
@@ -595,7 +595,7 @@ WHERE num = 33;
 
 -- 34 : traits, du bas vers le haut, 9 9 9 9 6 6
 UPDATE HEXAGRAMMES SET
-    ordre = 'On ne peut pas se retirer indéfiniment ; vient le moment où la force reprend le dessus. La Puissance du grand suit la Retraite.',
+    ordre = 'Un recul ne se prolonge pas sans fin ; la force reprend vigueur et se redresse. La Puissance du grand succède ainsi à la Retraite.',
     Connexion = 'Le tonnerre gronde au-dessus du ciel : la force est en mouvement. Quatre traits fermes montent par le bas et repoussent les deux traits souples. La figure renversée est la Retraite ; l''une sait s''arrêter, l''autre doit apprendre à le faire.',
     Jugement = 'La force est grande ; elle doit rester droite pour être bénéfique. Le succès dépend moins de la puissance que de l''usage qu''on en fait. Le consultant dispose de moyens importants : qu''il vérifie que sa cause est juste avant de les employer, et qu''il sache attendre plutôt que de forcer.',
     CommentDecision = 'Quatre traits pleins ont gagné les deux tiers de la figure : la force monte et se met en mouvement, le ciel sous le tonnerre. Une telle vigueur tente d''imposer sa loi. Le consultant est en position de force ; c''est justement le moment de vérifier que son action est juste, car la puissance sans droiture se brise sur les obstacles qu''elle a provoqués.',
@@ -610,7 +610,7 @@ WHERE num = 34;
 
 -- 35 : traits, du bas vers le haut, 6 6 6 9 6 9
 UPDATE HEXAGRAMMES SET
-    ordre = 'On ne peut demeurer dans la seule puissance ; elle doit s''exprimer en avançant. Le Progrès suit la Puissance du grand.',
+    ordre = 'Une force qui a repris vigueur ne peut rester immobile : elle veut s''avancer. Le Progrès fait donc suite à la Puissance du grand.',
     Connexion = 'Le soleil monte au-dessus de la terre et sa clarté s''étend. La figure renversée est la Lumière obscurcie, où le soleil s''enfonce sous la terre ; l''une est le matin, l''autre le soir.',
     Jugement = 'Un avancement rapide et honorable. Celui qui sert bien se voit récompensé largement et reçu à plusieurs reprises par ceux qui décident ; l''heure est à l''ascension et à la reconnaissance.',
     CommentDecision = 'Le soleil se lève au-dessus de la terre : la clarté monte et éclaire tout. Un trait souple occupe la cinquième place, et ceux d''en bas s''attachent docilement à cette lumière. Le consultant progresse parce qu''il met ses qualités au service d''une autorité bienveillante ; le mérite reconnu appelle le mérite.',
@@ -625,7 +625,7 @@ WHERE num = 35;
 
 -- 36 : traits, du bas vers le haut, 9 6 9 6 6 6
 UPDATE HEXAGRAMMES SET
-    ordre = 'Celui qui avance sans mesure finit par être blessé. La Lumière obscurcie suit le Progrès.',
+    ordre = 'Qui avance sans se garder finit par se blesser. La Lumière obscurcie vient ainsi après le Progrès.',
     Connexion = 'Le soleil est descendu sous la terre : la clarté est voilée. La figure renversée est le Progrès ; avec la Famille qui suit, elle montre que le blessé du dehors retourne à sa maison.',
     Jugement = 'La lumière est blessée, enfouie sous terre. Dans l''adversité, il faut rester ferme en soi-même, et cette fermeté intérieure est justement ce qui permet de s''en sortir.',
     CommentDecision = 'Le soleil est descendu sous la terre : la clarté est cachée et un pouvoir sombre règne. Celui qui garde la lumière doit l''abriter sous une apparence docile, pour ne pas être détruit. Le consultant se trouve dans un milieu hostile où la franchise serait une imprudence ; qu''il sache voiler ses convictions sans jamais y renoncer.',
@@ -640,7 +640,7 @@ WHERE num = 36;
 
 -- 37 : traits, du bas vers le haut, 9 6 9 6 9 9
 UPDATE HEXAGRAMMES SET
-    ordre = 'Celui qui a été blessé au-dehors revient dans sa maison. La Famille suit la Lumière obscurcie.',
+    ordre = 'Blessé au-dehors, on rentre chez soi chercher refuge. La Famille fait suite à la Lumière obscurcie.',
     Connexion = 'Le vent sort du feu : l''influence part du foyer et se répand au-dehors. La fille aînée est en haut, la fille cadette en bas, chacune à sa juste place. Renversée, la figure devient l''Opposition : la famille unit ce que la discorde sépare.',
     Jugement = 'Dans la maison, chacun à sa place : c''est la fidélité de la femme qui la tient. La constance de celle qui garde le foyer est la base de la réussite.',
     CommentDecision = 'Les traits centraux de chaque trigramme sont à leur juste place : en bas, un trait souple au centre, la femme dans la maison ; en haut, un trait ferme au centre, l''homme au-dehors. Quand les rôles sont reconnus, la famille devient le modèle d''une société ordonnée. Le consultant doit commencer par l''harmonie de son cercle proche : c''est le fondement de toute influence plus large.',
@@ -655,7 +655,7 @@ WHERE num = 37;
 
 -- 38 : traits, du bas vers le haut, 9 9 6 9 6 9
 UPDATE HEXAGRAMMES SET
-    ordre = 'Quand la voie de la famille s''épuise, ses membres s''éloignent les uns des autres. L''Opposition suit la Famille.',
+    ordre = 'Quand la vie commune s''use, chacun tire de son côté. L''Opposition vient donc après la Famille.',
     Connexion = 'Le feu monte, le lac descend : deux éléments qui s''écartent. Les deux filles vivent sous le même toit mais leurs volontés ne vont pas dans le même sens. La figure renversée est la Famille ; avec l''Obstacle qui suit, elle décrit la discorde puis la difficulté qui en naît.',
     Jugement = 'Les contraires se font face. Pour les petites choses, cela peut encore bien tourner ; pour les grandes, l''accord manque. Le consultant doit se contenter de rapprochements modestes et respecter les différences, au lieu d''exiger une unité qui ne viendra pas maintenant.',
     CommentDecision = 'Le feu monte, l''eau du lac descend : leurs mouvements divergent. Deux sœurs habitent la même maison, mais leurs volontés s''écartent. Pourtant l''opposition n''exclut pas la complémentarité : le ciel et la terre sont opposés et collaborent. Le consultant doit chercher de petits terrains d''entente, sans vouloir forcer une unité qui n''existe pas encore.',
@@ -670,7 +670,7 @@ WHERE num = 38;
 
 -- 39 : traits, du bas vers le haut, 6 6 9 6 9 6
 UPDATE HEXAGRAMMES SET
-    ordre = 'L''opposition engendre nécessairement des difficultés. L''Obstacle suit l''Opposition.',
+    ordre = 'Des volontés qui s''opposent font naître inévitablement des empêchements. L''Obstacle succède ainsi à l''Opposition.',
     Connexion = 'L''eau sur la montagne : un danger devant, une paroi à franchir. La figure renversée est la Libération ; l''une est le moment où la route se ferme, l''autre celui où elle se rouvre.',
     Jugement = 'L''obstacle. Préférez le terrain plat et accueillant du sud-ouest aux montagnes escarpées du nord-est. Ne restez pas seul : une personne sage vous aidera à voir clair, et c''est en tenant bon que vous passerez.',
     CommentDecision = 'Devant, le gouffre de l''eau ; derrière, la montagne qui bloque : on ne peut ni avancer ni reculer. La sagesse consiste à s''arrêter devant le danger. Le consultant doit chercher de l''aide, choisir la voie de moindre résistance et utiliser l''épreuve pour renforcer son caractère, plutôt que de se heurter de front à la difficulté.',
@@ -685,7 +685,7 @@ WHERE num = 39;
 
 -- 40 : traits, du bas vers le haut, 6 9 6 9 6 6
 UPDATE HEXAGRAMMES SET
-    ordre = 'Les choses ne peuvent demeurer à jamais dans l''obstacle. La Libération suit l''Obstacle.',
+    ordre = 'On ne reste pas indéfiniment coincé : tôt ou tard, le nœud se défait. La Libération vient donc après l''Obstacle.',
     Connexion = 'Le tonnerre et la pluie éclatent : la tension accumulée se dénoue. La figure renversée est l''Obstacle ; avec la Diminution qui suit, elle montre que la délivrance demande souvent de se défaire d''un poids.',
     Jugement = 'La délivrance. Allez vers le terrain ouvert du sud-ouest. Quand tout est réglé, rien ne sert de s''agiter : revenez à la vie ordinaire. Quand il reste une affaire en suspens, réglez-la sans tarder. Dans les deux cas, la chance suit celui qui sait lequel des deux moments il vit.',
     CommentDecision = 'Le tonnerre et la pluie éclatent, la tension se résout, l''orage libère l''air. Le mouvement permet de sortir du danger. Le consultant est enfin délivré d''une difficulté ; qu''il se hâte de régler ce qui reste, puis retrouve sa vie ordinaire sans s''attarder dans l''agitation de la victoire.',
@@ -700,7 +700,7 @@ WHERE num = 40;
 
 -- 41 : traits, du bas vers le haut, 9 9 6 6 6 9
 UPDATE HEXAGRAMMES SET
-    ordre = 'Dans la détente qui suit la libération, on laisse échapper quelque chose. La Diminution vient donc après la Libération.',
+    ordre = 'Dans le relâchement qui suit une délivrance, on laisse toujours filer quelque chose. La Diminution fait ainsi suite à la Libération.',
     Connexion = 'Le lac est au pied de la montagne : en s''évaporant, il humecte la montagne et l''enrichit à ses dépens. Ce qui est retiré en bas est ajouté en haut. Renversée, la figure devient l''Augmentation ; l''une et l''autre décrivent le même échange vu de deux côtés.',
     Jugement = 'Réduire, mais de bon cœur : alors le succès est grand et sans reproche. La constance est utile et l''on peut aller de l''avant. Nul besoin de grands moyens : une offrande modeste, faite avec sincérité, a autant de valeur qu''une somptueuse.',
     CommentDecision = 'Le trait plein qui manque en bas est monté au sommet : ce qui est ôté à la base profite au haut. Une telle diminution n''est juste que si elle répond au moment et qu''on l''accepte avec sincérité. Le consultant doit réduire son train, ses exigences ou ses ambitions ; la simplicité n''est pas une honte quand le cœur est vrai, et elle prépare un nouvel essor.',
@@ -715,7 +715,7 @@ WHERE num = 41;
 
 -- 42 : traits, du bas vers le haut, 9 6 6 6 9 9
 UPDATE HEXAGRAMMES SET
-    ordre = 'Ce qui diminue sans cesse finit par se remplir : la Diminution poussée à son terme fait place à l''Augmentation.',
+    ordre = 'Ce que l''on a diminué jusqu''au bout commence à se reconstituer. L''Augmentation prend donc la relève de la Diminution.',
     Connexion = 'Le vent et le tonnerre se renforcent l''un l''autre. Ce qui est pris en haut est donné en bas : le trait ferme du trigramme supérieur est descendu au commencement. La figure renversée est la Diminution ; avec la Percée qui suit, elle montre que l''augmentation, à son comble, exige une rupture.',
     Jugement = 'L''accroissement. Il est bon d''avoir un but et de tenter une grande traversée : le moment porte les entreprises. Le consultant est soutenu par les circonstances ; qu''il agisse sans tarder, car une telle faveur ne dure pas, et qu''il en fasse profiter ceux qui l''entourent.',
     CommentDecision = 'Le trait plein du haut est descendu en bas : ce que le sommet se retire à lui-même enrichit la base, et tout le monde s''en réjouit. Le vent pénètre, le tonnerre met en mouvement ; leur action conjuguée fait croître comme le printemps. Le consultant vit une période d''augmentation ; qu''il l''utilise sans tarder, en veillant à ce que le profit soit partagé.',
@@ -730,7 +730,7 @@ WHERE num = 42;
 
 -- 43 : traits, du bas vers le haut, 9 9 9 9 9 6
 UPDATE HEXAGRAMMES SET
-    ordre = 'Quand l''augmentation ne cesse pas, elle finit par rompre la digue. La Percée suit l''Augmentation.',
+    ordre = 'Une croissance qui ne s''arrête jamais finit par faire céder ce qui la retient. La Percée vient ainsi après l''Augmentation.',
     Connexion = 'Le lac est monté au-dessus du ciel : la masse d''eau amassée va crever. Cinq traits fermes montent contre un seul trait souple, au sommet, qu''ils vont déloger. Renversée, la figure devient la Rencontre, où le souple reparaît en bas. L''une chasse l''ombre, l''autre la voit revenir.',
     Jugement = 'Il faut percer. L''affaire doit être portée au grand jour, devant ceux qui ont autorité, avec une franchise qui accepte le risque. Commencez par convaincre votre propre camp ; ne cherchez pas la solution dans la force, mais continuez d''avancer.',
     CommentDecision = 'Cinq traits pleins poussent vers un seul trait brisé au sommet : le dernier obstacle doit céder. La résolution est nécessaire, mais elle doit rester paisible, faite de fermeté et de joie. Le consultant doit dénoncer publiquement ce qui ne va pas, sans violence et sans rancune, car combattre le mal par ses propres armes le renforcerait.',
@@ -745,7 +745,7 @@ WHERE num = 43;
 
 -- 44 : traits, du bas vers le haut, 6 9 9 9 9 9
 UPDATE HEXAGRAMMES SET
-    ordre = 'Quand on a tranché, on rencontre forcément quelque chose. La Rencontre suit la Percée.',
+    ordre = 'Celui qui a fait sauter un obstacle se trouve aussitôt en face de ce qui était caché derrière. La Rencontre fait donc suite à la Percée.',
     Connexion = 'Le vent souffle sous le ciel et touche toutes choses. Un trait souple entre par le bas sous cinq traits fermes : le principe obscur reparaît au moment où la lumière semblait tout occuper. La figure renversée est la Percée ; elle correspond au solstice d''été, quand le jour commence à décroître.',
     Jugement = 'Une rencontre inattendue avec une force faible qui s''avance. Ce qui se présente avec séduction cherche à prendre l''ascendant : ne vous liez pas durablement à ce qui paraît anodin mais gagnera du terrain.',
     CommentDecision = 'Un trait brisé surgit en bas, sous cinq traits pleins : l''élément obscur fait son retour, discret, séduisant. Mais la rencontre du ciel et de la terre fait aussi vivre les êtres. Pour le consultant, il faut accueillir les rencontres avec lucidité : profiter de ce qui est bon, mais ne pas laisser une influence douteuse prendre pied.',
@@ -760,7 +760,7 @@ WHERE num = 44;
 
 -- 45 : traits, du bas vers le haut, 6 6 6 9 9 6
 UPDATE HEXAGRAMMES SET
-    ordre = 'Quand les êtres se rencontrent, ils se rassemblent. Le Rassemblement suit la Rencontre.',
+    ordre = 'Les êtres qui se rencontrent finissent par se grouper. Le Rassemblement vient ainsi après la Rencontre.',
     Connexion = 'Le lac s''élève au-dessus de la terre : l''eau s''y assemble. Deux traits fermes, à la quatrième et à la cinquième place, réunissent autour d''eux les traits souples. Renversée, la figure devient la Poussée vers le haut : l''une rassemble, l''autre élève.',
     Jugement = 'Le rassemblement réussit. Il se fait autour d''un lieu ou d''une valeur qui inspire le respect, sous la conduite d''une personne éclairée ; la constance y est utile, une générosité sans calcul aussi, et le moment est bon pour entreprendre.',
     CommentDecision = 'L''eau du lac se rassemble au-dessus de la terre : les gens se réunissent autour d''un centre. Le trait plein de la cinquième place en est le pivot. Un tel rassemblement réclame un chef éclairé, une valeur commune et une certaine générosité. Le consultant peut fédérer, mais doit aussi prévoir les conflits que toute foule fait naître.',
@@ -775,7 +775,7 @@ WHERE num = 45;
 
 -- 46 : traits, du bas vers le haut, 6 9 9 6 6 6
 UPDATE HEXAGRAMMES SET
-    ordre = 'Ce qui s''assemble et monte, c''est la Poussée vers le haut : elle suit donc le Rassemblement.',
+    ordre = 'Ce qui est rassemblé prend de la hauteur et s''élève. La Poussée vers le haut suit donc le Rassemblement.',
     Connexion = 'Le bois pousse au milieu de la terre : la plante croît sans hâte, en contournant les obstacles. La figure renversée est le Rassemblement ; avec l''Accablement qui suit, elle avertit que celui qui monte sans arrêt finit par s''épuiser.',
     Jugement = 'Une montée sûre et très réussie. Rencontrez sans crainte une personne d''influence ; partir vers le sud, vers la lumière, porte chance. Le consultant avance grâce à l''effort patient et à la modestie, et ceux qui sont au-dessus de lui lui ouvrent la route.',
     CommentDecision = 'Le bois pousse à travers la terre : la montée est lente, patiente, mais irrésistible. Le trait plein central d''en bas est soutenu par le trait souple de la cinquième place, qui lui ouvre le chemin. Le consultant progresse par l''effort quotidien, sans brutalité ; il doit prendre des contacts en haut et agir sans peur, car les circonstances le soutiennent.',
@@ -790,7 +790,7 @@ WHERE num = 46;
 
 -- 47 : traits, du bas vers le haut, 6 9 6 9 9 6
 UPDATE HEXAGRAMMES SET
-    ordre = 'Celui qui monte sans cesse finit par s''épuiser. L''Accablement suit la Poussée vers le haut.',
+    ordre = 'Une ascension sans répit épuise les forces. L''Accablement vient ainsi après la Poussée vers le haut.',
     Connexion = 'Le lac est au-dessus, l''eau au-dessous : l''eau s''est écoulée et le lac est à sec. Les traits fermes sont cernés par les souples, comme l''homme de valeur enfermé par des gens médiocres. Renversée, la figure devient le Puits ; l''un est l''épuisement, l''autre la source qui ne tarit pas.',
     Jugement = 'L''épuisement. On peut encore réussir si l''on reste constant ; la personne de valeur y trouve même sa chance. Mais les paroles ne sont pas entendues : ce n''est pas le moment de plaider sa cause.',
     CommentDecision = 'L''eau s''est écoulée sous le lac, qui reste à sec : les ressources manquent. Les traits pleins sont entourés et comme pris au piège par les traits brisés. Pourtant, celui qui garde sa sérénité dans la gêne ne perd pas la réussite intérieure. Le consultant doit agir plutôt que parler, car on ne le croira pas, et garder confiance en sa propre voie.',
@@ -805,7 +805,7 @@ WHERE num = 47;
 
 -- 48 : traits, du bas vers le haut, 6 9 9 6 9 6
 UPDATE HEXAGRAMMES SET
-    ordre = 'Celui qui est accablé en haut revient nécessairement en bas. Le Puits suit l''Accablement.',
+    ordre = 'Celui qui s''est épuisé en montant redescend vers ce qui est en bas, à la source. Le Puits fait donc suite à l''Accablement.',
     Connexion = 'Le bois plonge dans l''eau et la remonte, comme le seau qui puise : la nourriture vient d''en bas. La figure renversée est l''Accablement ; avec la Révolution qui suit, elle apprend qu''un puits négligé doit un jour être renouvelé.',
     Jugement = 'Le puits. Les maisons changent de place, la source reste. Elle ne s''épuise pas et ne déborde pas, et chacun vient y puiser à son tour. Encore faut-il que la corde descende assez bas et que le seau ne soit pas fêlé : sinon, tout l''effort est perdu.',
     CommentDecision = 'Le bois descend dans l''eau pour la remonter : la figure représente le seau qui puise. Le puits ne change pas, c''est ce qui en fait la valeur : il nourrit tous ceux qui viennent. Le consultant doit se demander s''il a accès à la source profonde, ses ressources, sa culture, sa nature, et si ses moyens sont à la hauteur pour en tirer profit.',
@@ -820,7 +820,7 @@ WHERE num = 48;
 
 -- 49 : traits, du bas vers le haut, 9 6 9 9 9 6
 UPDATE HEXAGRAMMES SET
-    ordre = 'La voie du puits veut qu''on le renouvelle de temps en temps, sans quoi l''eau se corrompt. La Révolution suit le Puits.',
+    ordre = 'Un puits qu''on ne cure pas devient boueux ; il faut de temps en temps le refaire à neuf. La Révolution, le renouvellement en profondeur, vient donc après le Puits.',
     Connexion = 'Le feu est au-dessous du lac : l''eau éteint le feu, le feu fait bouillir l''eau, et l''un doit transformer l''autre. Les deux filles cadettes habitent ensemble sans s''accorder. Renversée, la figure devient le Chaudron : l''une abolit l''ancien, l''autre établit le nouveau.',
     Jugement = 'Le changement radical. Il n''est cru qu''une fois son jour venu ; alors il réussit pleinement, à condition de rester droit, et le regret s''efface.',
     CommentDecision = 'Le feu est sous le lac : chacun cherche à détruire l''autre, comme deux sœurs qui ne peuvent vivre ensemble. Cette tension appelle une transformation profonde. Mais un bouleversement n''est légitime que s''il répond à une nécessité réelle, au bon moment, et s''il gagne la confiance des gens. Le consultant doit préparer le changement, attendre qu''il soit compris, puis l''accomplir avec droiture.',
@@ -835,7 +835,7 @@ WHERE num = 49;
 
 -- 50 : traits, du bas vers le haut, 6 9 9 9 6 9
 UPDATE HEXAGRAMMES SET
-    ordre = 'Rien ne transforme les choses comme le chaudron, où l''on cuit et l''on change la nature des aliments. Le Chaudron suit donc la Révolution.',
+    ordre = 'Pour changer la nature des choses, rien ne vaut la cuisson, qui transforme le cru en nourriture. Le Chaudron succède ainsi à la Révolution, comme l''œuvre nouvelle succède au bouleversement.',
     Connexion = 'La figure dessine un chaudron : le trait brisé du bas en est les pieds, les traits fermes le ventre, le trait brisé de la cinquième place les oreilles, le trait ferme du haut l''anneau de portage. Le bois nourrit le feu. Renversée, la figure devient la Révolution : après l''abolition de l''ancien, on fonde le nouveau.',
     Jugement = 'Le chaudron : une très grande chance et un succès. La figure annonce ce qui nourrit durablement et ce qui se transforme pour un usage plus élevé. Le consultant est appelé à mettre ses talents au service d''une œuvre qui le dépasse ; c''est dans ce don qu''il trouvera sa place.',
     CommentDecision = 'Le trait brisé du bas fait les pieds, les traits pleins le ventre, le trait brisé de la cinquième place les anses et le trait plein du sommet l''anneau : la figure dessine l''ustensile entier. Le bois attise le feu et cuit ce que l''on offre. Pour le consultant, c''est le moment de mettre ses talents au service de quelque chose de plus grand, de nourrir les personnes de valeur et de se laisser transformer par cette tâche.',
@@ -850,7 +850,7 @@ WHERE num = 50;
 
 -- 51 : traits, du bas vers le haut, 9 6 6 9 6 6
 UPDATE HEXAGRAMMES SET
-    ordre = 'Pour veiller sur les vases sacrés, rien ne vaut le fils aîné ; et le fils aîné est le tonnerre. L''Éveilleur suit le Chaudron.',
+    ordre = 'La garde des récipients sacrés revient au fils aîné, et le fils aîné, parmi les trigrammes, c''est le tonnerre. L''Éveilleur vient donc après le Chaudron.',
     Connexion = 'Le tonnerre redoublé : une secousse suit une secousse. Dans chaque trigramme, un trait ferme surgit sous deux traits souples. Renversée, la figure devient l''Immobilisation, la montagne : l''une met en mouvement, l''autre arrête.',
     Jugement = 'Le tonnerre éclate et l''on tremble, puis l''on rit. Le fracas se fait entendre à la ronde, mais celui qui tient la coupe de l''offrande n''en renverse pas une goutte : son sang-froid le protège.',
     CommentDecision = 'Un trait plein s''avance sous deux traits brisés, deux fois de suite : l''énergie surgit avec violence. Ce qui effraie d''abord devient ensuite une source de vigilance et de joie. Le consultant subit un choc ; s''il sait rester calme, en prenant la peur comme un avertissement plutôt que comme une défaite, il sortira grandi de l''épreuve.',
@@ -865,7 +865,7 @@ WHERE num = 51;
 
 -- 52 : traits, du bas vers le haut, 6 6 9 6 6 9
 UPDATE HEXAGRAMMES SET
-    ordre = 'Les choses ne peuvent être toujours en mouvement ; il faut qu''elles s''arrêtent. L''Immobilisation suit l''Éveilleur.',
+    ordre = 'Ce qui est en mouvement doit un jour s''arrêter. L''Immobilisation succède ainsi à l''Éveilleur.',
     Connexion = 'La montagne redoublée : une immobilité qui repose sur une immobilité. Dans chaque trigramme, un trait ferme domine deux traits souples et les arrête. La figure renversée est l''Éveilleur ; avec le Progrès pas à pas qui suit, elle montre que le repos bien compris prépare la marche.',
     Jugement = 'Immobiliser son dos jusqu''à oublier son corps, traverser la cour sans voir les gens qui s''y trouvent. Cette immobilité intérieure, détachée des sollicitations, ne comporte aucune faute.',
     CommentDecision = 'Un trait plein posé sur deux traits brisés, redoublé : la montagne arrêtée sur elle-même. Le calme vrai consiste à s''arrêter quand il faut s''arrêter et à bouger quand il faut bouger, sans que l''esprit soit troublé. Pour le consultant, le temps est à l''apaisement : cesser de réagir à chaque sollicitation, laisser les désirs se taire, et agir seulement à partir de ce repos.',
@@ -880,7 +880,7 @@ WHERE num = 52;
 
 -- 53 : traits, du bas vers le haut, 6 6 9 6 9 9
 UPDATE HEXAGRAMMES SET
-    ordre = 'Les choses ne peuvent rester arrêtées : elles reprennent leur marche, mais pas à pas. Le Progrès pas à pas suit l''Immobilisation.',
+    ordre = 'L''arrêt ne dure pas non plus : les choses se remettent en marche, mais cette fois à pas mesurés. Le Progrès pas à pas vient donc après l''Immobilisation.',
     Connexion = 'Un arbre pousse sur la montagne : il grandit lentement et s''enracine. La jeune fille va vers son époux selon les rites, étape après étape. Renversée, la figure devient l''Épousée, où le mariage se fait sans ce lent cheminement.',
     Jugement = 'La progression graduelle. Comme une jeune fille que l''on marie selon les usages, chaque étape se fait en son temps : c''est heureux, et la constance est favorable.',
     CommentDecision = 'Un arbre pousse sur une montagne : il grandit lentement mais durablement. Les traits de la deuxième à la cinquième place sont chacun à leur juste place, signe d''une évolution ordonnée. Le consultant doit accepter la lenteur, respecter les formes et les étapes ; ce qui se construit trop vite ne tient pas, ce qui se construit pas à pas s''enracine.',
@@ -895,7 +895,7 @@ WHERE num = 53;
 
 -- 54 : traits, du bas vers le haut, 9 9 6 9 6 6
 UPDATE HEXAGRAMMES SET
-    ordre = 'Ce qui avance doit trouver où se fixer. L''Épousée, la jeune fille qui entre dans la maison de son mari, suit le Progrès pas à pas.',
+    ordre = 'Une avancée doit finir par trouver où se poser. L''Épousée, la jeune femme qui entre dans une autre maison, fait ainsi suite au Progrès pas à pas.',
     Connexion = 'Le tonnerre sur le lac : l''aîné se meut, la cadette le suit avec joie. La jeune fille prend place comme épouse secondaire, sans l''autorité de la première. La figure renversée est le Progrès pas à pas ; l''un suit les rites lentement, l''autre répond à l''attrait du moment.',
     Jugement = 'La jeune mariée dans une position subalterne. Toute entreprise ambitieuse serait néfaste ; rien n''est favorable. Le consultant se trouve dans une relation ou une fonction où il n''a pas de véritable poids ; qu''il agisse avec tact et discrétion, en pensant aux conséquences à long terme.',
     CommentDecision = 'Le tonnerre agite le lac : le désir mène le mouvement, la jeune fille suit l''homme d''âge mûr. Une relation qui commence par l''attraction et non par le respect des formes laisse celui qui entre dans une telle union sans réelle position. Le consultant doit prendre conscience de la fragilité de sa place, se comporter avec discrétion et penser à la fin des choses plutôt qu''à la satisfaction immédiate.',
@@ -910,7 +910,7 @@ WHERE num = 54;
 
 -- 55 : traits, du bas vers le haut, 9 6 9 9 6 6
 UPDATE HEXAGRAMMES SET
-    ordre = 'Celui qui trouve sa place devient grand. L''Abondance, qui est la grandeur, suit l''Épousée.',
+    ordre = 'Qui a trouvé où s''établir peut s''agrandir. L''Abondance, qui est la grandeur à son comble, vient donc après l''Épousée.',
     Connexion = 'Le tonnerre et l''éclair arrivent ensemble : le mouvement et la clarté s''unissent au plus haut point. La figure renversée est le Voyageur ; l''une est la plénitude qui rassemble tout, l''autre l''homme qui a perdu sa demeure.',
     Jugement = 'L''abondance. Le succès est à son comble, et celui qui dirige l''atteint. La tristesse n''est pas de mise devant le déclin qui suivra : rayonnez comme le soleil au plus haut de sa course, qui éclaire tout sans réserve.',
     CommentDecision = 'La clarté du feu se joint au mouvement du tonnerre : tout est au zénith, riche, éclatant. Mais le soleil de midi commence déjà à décliner, la lune pleine à décroître. Le consultant est au sommet de sa période ; plutôt que de craindre la suite, qu''il utilise ce moment pour faire ce qui doit l''être, avec générosité, car cette clarté ne durera pas.',
@@ -925,7 +925,7 @@ WHERE num = 55;
 
 -- 56 : traits, du bas vers le haut, 6 6 9 9 6 9
 UPDATE HEXAGRAMMES SET
-    ordre = 'Celui qui épuise sa grandeur finit par perdre sa demeure. Le Voyageur suit l''Abondance.',
+    ordre = 'Celui qui a épuisé sa grandeur finit par perdre sa maison et doit vivre ailleurs. Le Voyageur fait ainsi suite à l''Abondance.',
     Connexion = 'Le feu brûle sur la montagne et ne s''y arrête pas : il court, comme l''étranger qui passe. La figure renversée est l''Abondance ; avec le Doux qui suit, elle montre que l''homme sans demeure doit apprendre la souplesse pour être accueilli.',
     Jugement = 'Le voyageur réussit par la simplicité. La constance porte chance à celui qui est loin de chez lui et se conduit avec discrétion. Le consultant, de passage dans un milieu qui n''est pas le sien, doit se montrer courtois, réservé et prudent, sans chercher à s''imposer.',
     CommentDecision = 'Le feu court sur la montagne, ne s''attarde nulle part : c''est la condition de l''étranger. Il n''a pas de position fixe et doit se conduire avec prudence, modestie et correction. Le trait souple au centre du trigramme supérieur montre la juste attitude : souplesse au-dehors, clarté au-dedans. Le consultant, en situation de passage, doit rester sobre et respecter les usages du lieu.',
@@ -940,7 +940,7 @@ WHERE num = 56;
 
 -- 57 : traits, du bas vers le haut, 6 9 9 6 9 9
 UPDATE HEXAGRAMMES SET
-    ordre = 'Le voyageur n''a nulle part où se faire accueillir, sinon par la douceur. Le Doux, le vent, suit le Voyageur.',
+    ordre = 'L''étranger n''est accueilli nulle part s''il ne se fait pas accepter par la douceur. Le Doux, le vent qui pénètre, vient donc après le Voyageur.',
     Connexion = 'Le vent redoublé : un souffle suit un souffle et pénètre partout. Dans chaque trigramme, un trait souple se place sous deux traits fermes. Renversée, la figure devient le Serein, le lac : l''un entre doucement, l''autre s''ouvre au-dehors.',
     Jugement = 'Pénétrer doucement réussit dans les petites choses. Il est utile d''avoir un but clair et de se placer sous la conduite d''une personne d''envergure.',
     CommentDecision = 'Un trait brisé sous deux traits pleins, redoublé : la souplesse se glisse sous la force et l''influence se répand comme le vent, qui s''infiltre partout sans rien briser. Le trait plein de la cinquième place donne la direction. Le consultant obtiendra davantage par une influence patiente et continue que par un coup d''éclat ; encore faut-il savoir précisément ce que l''on veut.',
@@ -955,7 +955,7 @@ WHERE num = 57;
 
 -- 58 : traits, du bas vers le haut, 9 9 6 9 9 6
 UPDATE HEXAGRAMMES SET
-    ordre = 'Ce qui a pénétré les choses y trouve la joie. Le Serein, le lac, suit le Doux.',
+    ordre = 'Ce qui a pénétré en profondeur apporte le contentement. Le Serein, la joie du lac, succède ainsi au Doux.',
     Connexion = 'Le lac redoublé : deux eaux qui se rejoignent et s''entretiennent. Dans chaque trigramme, un trait souple se montre au-dessus de deux traits fermes : la joie paraît au-dehors, la fermeté demeure au-dedans. La figure renversée est le Doux ; avec la Dispersion qui suit, elle rappelle que la joie se répand et se disperse.',
     Jugement = 'La joie partagée réussit, si elle reste droite. Une gaieté fondée sur la sincérité attire et retient les autres ; elle ouvre les cœurs là où la contrainte les fermerait. Le consultant doit cependant se garder de confondre plaisir et complaisance.',
     CommentDecision = 'Le lac redoublé : un trait brisé au-dessus de deux traits pleins, la douceur à l''extérieur, la fermeté à l''intérieur. La vraie joie est celle qui vient d''un cœur solide et qui se montre avec aménité. Le consultant gagnera les gens par la bonne humeur et la bienveillance plutôt que par la contrainte, à condition de ne pas confondre plaisir et complaisance.',
@@ -970,7 +970,7 @@ WHERE num = 58;
 
 -- 59 : traits, du bas vers le haut, 6 9 6 6 9 9
 UPDATE HEXAGRAMMES SET
-    ordre = 'Après la joie vient la dispersion : ce qui s''épanche se répand. La Dispersion suit le Serein.',
+    ordre = 'La joie se répand et finit par disperser ce qui était serré. La Dispersion vient donc après le Serein.',
     Connexion = 'Le vent souffle sur l''eau et disperse la glace ; il chasse les nuages. La figure renversée est la Limitation : l''une dissout ce qui s''est figé, l''autre donne des bornes à ce qui se répand.',
     Jugement = 'La dispersion réussit. On rassemble les cœurs autour de ce qui est sacré ou essentiel ; une grande entreprise devient alors possible, à condition de rester constant.',
     CommentDecision = 'Le vent souffle sur l''eau et disperse ce qui était figé : la glace fond, les rancunes se dissolvent. Le trait plein de la deuxième place et celui de la cinquième gardent le centre, ce qui évite que la dissolution ne devienne désordre. Le consultant doit dissoudre les rigidités et les égoïsmes qui séparent les gens, en les rassemblant autour de ce qui les dépasse.',
@@ -985,7 +985,7 @@ WHERE num = 59;
 
 -- 60 : traits, du bas vers le haut, 9 9 6 6 9 6
 UPDATE HEXAGRAMMES SET
-    ordre = 'Les choses ne peuvent se disperser sans fin ; il faut leur donner des bornes. La Limitation suit la Dispersion.',
+    ordre = 'Rien ne peut s''éparpiller indéfiniment ; il faut tôt ou tard fixer des bornes. La Limitation fait ainsi suite à la Dispersion.',
     Connexion = 'Au-dessus du lac, il y a l''eau : le lac a ses rives, et l''eau ne peut y demeurer qu''en quantité limitée. La figure renversée est la Dispersion ; avec la Vérité intérieure qui suit, elle montre que la mesure n''est féconde que si l''on y croit.',
     Jugement = 'La limitation réussit. Mais une limitation trop dure, vécue comme une amertume, ne peut être maintenue longtemps. Le consultant doit se fixer des bornes raisonnables, dans ses dépenses, son temps, ses engagements, sans aller jusqu''à la privation qui finirait par le faire céder.',
     CommentDecision = 'L''eau se déverse dans le lac, qui ne peut en contenir qu''une certaine quantité : toute chose a ses limites. Les traits pleins et brisés sont répartis en proportion, et les traits pleins tiennent le centre. Le consultant doit se fixer des règles et des bornes qui lui permettent d''avancer, sans tomber dans une rigueur qui étouffe : la mesure doit elle-même être mesurée.',
@@ -1000,7 +1000,7 @@ WHERE num = 60;
 
 -- 61 : traits, du bas vers le haut, 9 9 6 6 9 9
 UPDATE HEXAGRAMMES SET
-    ordre = 'Celui qui se donne des bornes gagne la confiance des autres. La Vérité intérieure suit la Limitation.',
+    ordre = 'Des règles tenues avec justesse inspirent confiance. La Vérité intérieure vient donc après la Limitation.',
     Connexion = 'Le vent souffle au-dessus du lac et en touche la surface : l''influence invisible agit au fond. Deux traits souples au centre, entourés de traits fermes : un cœur vide, une fermeté tout autour. La figure, symétrique, reste la même retournée ; son opposée est la Prépondérance du petit.',
     Jugement = 'La sincérité intérieure touche même les porcs et les poissons, les êtres les plus indifférents : c''est heureux. Une grande entreprise est possible, et la constance est favorable.',
     CommentDecision = 'Deux traits brisés au centre, entourés de traits pleins : le cœur est vide de préjugés et ouvert, tandis que les traits pleins du centre de chaque trigramme assurent la fermeté. Le vent souffle sur le lac et le pénètre jusqu''au fond. Le consultant ne doit pas chercher à convaincre par la force mais par une bonne foi qui touche les plus réticents ; c''est elle qui rend possible une grande entreprise.',
@@ -1015,7 +1015,7 @@ WHERE num = 61;
 
 -- 62 : traits, du bas vers le haut, 6 6 9 9 6 6
 UPDATE HEXAGRAMMES SET
-    ordre = 'Celui qui a la confiance des autres est porté à agir ; il en fait un peu trop. La Prépondérance du petit suit la Vérité intérieure.',
+    ordre = 'Celui qui se sait digne de confiance ose agir, et il en fait volontiers un peu trop. La Prépondérance du petit succède ainsi à la Vérité intérieure.',
     Connexion = 'Le tonnerre sur la montagne : un bruit lointain qui ne dépasse guère la crête. Quatre traits souples entourent deux traits fermes au centre : l''oiseau a le corps au milieu et les ailes au bord. La figure, symétrique, reste la même retournée ; son opposée est la Vérité intérieure.',
     Jugement = 'La prépondérance du petit. On réussit dans les petites choses, pas dans les grandes, à condition de rester droit. L''oiseau qui passe le rappelle : mieux vaut voler bas que monter trop haut, et c''est en restant près du sol que l''on réussit le mieux.',
     CommentDecision = 'Quatre traits brisés enveloppent deux traits pleins : le faible l''emporte, et la force reste au centre, limitée. La figure rappelle un oiseau aux ailes déployées. Le consultant doit s''en tenir à des gestes modestes et soigneux, sans chercher l''exploit ; ce n''est pas le moment de s''élever au-dessus de sa condition.',
@@ -1030,7 +1030,7 @@ WHERE num = 62;
 
 -- 63 : traits, du bas vers le haut, 9 6 9 6 9 6
 UPDATE HEXAGRAMMES SET
-    ordre = 'Celui qui dépasse les autres mène les choses à leur terme. C''est pourquoi Après l''accomplissement vient à la suite de la Prépondérance du petit.',
+    ordre = 'Celui qui va un peu au-delà des autres parvient à conduire les choses à leur terme. Après l''accomplissement vient donc à la suite de la Prépondérance du petit.',
     Connexion = 'L''eau au-dessus du feu : chaque trait est à la place que demande sa nature, les fermes aux places impaires, les souples aux places paires. Tout est en ordre, et c''est pourquoi l''équilibre est fragile. Renversée, la figure devient Avant l''accomplissement, dernière du livre, où chaque trait est hors de sa place.',
     Jugement = 'Tout est en place, et seules de petites choses restent à faire. La constance est nécessaire, car un commencement heureux peut finir dans la confusion si l''on se relâche.',
     CommentDecision = 'Chaque trait est à sa juste place : les pleins aux places impaires, les brisés aux places paires. C''est l''équilibre parfait, mais un équilibre qui ne peut que se rompre. L''eau est au-dessus du feu : si l''on ne veille pas, l''eau éteint le feu ou le feu évapore l''eau. Le consultant doit entretenir ce qui est achevé et rester vigilant, car c''est au sommet de la réussite que commence le relâchement.',
@@ -1045,7 +1045,7 @@ WHERE num = 63;
 
 -- 64 : traits, du bas vers le haut, 6 9 6 9 6 9
 UPDATE HEXAGRAMMES SET
-    ordre = 'Les choses ne peuvent s''épuiser. Le livre ne s''achève donc pas sur l''accomplissement mais sur Avant l''accomplissement : une fin qui ouvre sur un nouveau commencement.',
+    ordre = 'Aucune chose ne peut s''achever pour de bon. Le livre se clôt donc non sur l''accomplissement, mais sur Avant l''accomplissement : une fin qui prépare déjà un nouveau départ.',
     Connexion = 'Le feu au-dessus de l''eau : chaque élément va vers sa région, le feu monte, l''eau descend, et ils ne se rencontrent pas. Aucun trait n''est à la place que demanderait sa nature, mais chacun répond à son correspondant. La figure renversée est Après l''accomplissement ; ensemble elles ferment le cycle et le rouvrent.',
     Jugement = 'Avant l''accomplissement, la réussite est encore possible. Mais celui qui touche presque l''autre rive et se laisse aller à la dernière minute se mouille comme le jeune renard qui lève mal la queue : rien n''est encore acquis, ne relâchez pas votre attention.',
     CommentDecision = 'Aucun trait n''est à sa place : tout est encore en désordre, mais chaque trait répond à son correspondant. C''est le temps du passage, de l''inachevé, plein de promesses. Le feu monte, l''eau descend : les forces ne se rencontrent pas encore. Le consultant doit agir avec prudence, comme un vieux renard sur la glace, et mettre chaque chose à sa place.',
