@@ -102,958 +102,958 @@ INSERT INTO HEXAGRAMMES (num, Nom, comment) VALUES
 UPDATE HEXAGRAMMES SET
     ordre = 'Le Créateur ouvre la suite des soixante-quatre figures : avant toute chose il y a le ciel et la force qui met en mouvement. Tout ce qui vient ensuite procède de cette première impulsion, que la figure suivante recevra et portera à son terme.',
     Connexion = 'Le Créateur et le Réceptif forment le couple d''où naissent toutes les autres figures : l''un est fermeté, l''autre souplesse. Six traits pleins répondent ici à six traits brisés ; chacun des soixante-deux hexagrammes qui suivent mêle, dans une proportion qui lui est propre, la part de l''un et la part de l''autre.',
-    Jugement = 'Élan premier, libre passage, profit, fermeté juste : le Créateur réunit les quatre qualités qui font aboutir une entreprise. Celui qui agit en accord avec le ciel réussit à l''origine et jusqu''au bout.',
-    CommentDecision = 'Le ciel est la source à laquelle tous les êtres empruntent leur commencement. Comme le soleil qui parcourt sans relâche son chemin, le Créateur agit à chaque étape en son temps : les six traits sont six moments d''une même montée, et le sage qui les comprend sait quand avancer et quand se retenir. La durée naît de cet accord avec le rythme du ciel.',
-    Image = 'Le ciel, redoublé, poursuit sa course sans jamais faiblir. L''homme noble en tire la leçon : il se fortifie sans cesse et ne laisse pas retomber son effort.',
-    T1_9 = 'Le dragon est encore caché sous les eaux. La force existe, mais son heure n''est pas venue : agir maintenant la gaspillerait. Il convient de mûrir en silence.',
-    T2_9 = 'Le dragon paraît dans les champs. Les qualités commencent à se montrer, sans titre ni pouvoir ; il est bon de rencontrer une personne d''expérience qui saura les reconnaître et les guider.',
-    T3_9 = 'Tout le jour l''homme noble travaille avec ardeur, et le soir encore il reste attentif à ce qu''il a fait. La position est exposée, entre le bas et le haut : la vigilance écarte la faute.',
-    T4_9 = 'Le dragon hésite au-dessus de l''abîme, prêt à s''élever ou à replonger. C''est l''heure du libre choix : celui qui reste fidèle à lui-même, quel que soit le parti qu''il prend, ne commet pas d''erreur.',
-    T5_9 = 'Le dragon vole dans le ciel. La force atteint sa pleine expression et son influence s''étend à tous ; il est avantageux de s''associer à des êtres de valeur qui répondent à cet élan.',
-    T6_9 = 'Le dragon arrogant s''est élevé trop haut. Qui veut dépasser la mesure se coupe des autres et connaîtra le regret : la force qui ne sait plus s''arrêter se retourne contre elle-même.'
+    Jugement = 'Quatre qualités réunies : un commencement vigoureux, un chemin ouvert, un résultat utile et une constance qui tient. La figure promet qu''une entreprise juste, lancée avec droiture, peut aller de sa source à son achèvement sans se perdre en route.',
+    CommentDecision = 'Tout ce qui existe reçoit du ciel sa première poussée ; le Créateur n''est pas un état mais une action qui se renouvelle. Pour le consultant, cela veut dire que la réussite vient d''un effort accordé au moment : chaque trait marque une étape de la montée, et savoir où l''on se trouve sur cette échelle compte autant que la force elle-même.',
+    Image = 'Deux fois le ciel, dont la rotation ne s''interrompt jamais. La leçon est celle de l''endurance : ne pas attendre qu''une impulsion extérieure vienne relancer la volonté, mais l''entretenir soi-même, jour après jour, sans relâchement.',
+    T1_9 = 'Le dragon dort encore au fond de l''eau. Vos moyens sont réels mais prématurés ; les exposer aujourd''hui reviendrait à les gâcher. Travaillez en silence et laissez le temps faire mûrir ce que vous portez.',
+    T2_9 = 'Le dragon se montre à la surface des champs. On commence à remarquer vos capacités alors que vous n''avez encore aucun rang ; cherchez l''appui d''une personne avisée et reconnue, qui saura orienter ce talent naissant.',
+    T3_9 = 'Actif du matin au soir, et encore inquiet une fois la nuit tombée. La place est délicate, à mi-hauteur, exposée aux regards d''en haut comme d''en bas ; une attention qui ne se relâche pas empêche l''erreur de s''installer.',
+    T4_9 = 'Le dragon prend son élan au-dessus du gouffre sans savoir encore s''il montera ou redescendra. Le moment laisse le choix : on peut tenter l''envol ou revenir en arrière, et ni l''un ni l''autre n''est blâmable pourvu qu''on reste fidèle à ce que l''on est.',
+    T5_9 = 'Le dragon plane en plein ciel. C''est le sommet de l''influence : ce que vous entreprenez rayonne et trouve écho. Entourez-vous de personnes de valeur, car le succès à ce degré se partage et se consolide à plusieurs.',
+    T6_9 = 'Le dragon a voulu monter plus haut que le ciel. Qui ne connaît plus de limite perd le contact avec ceux qui le soutenaient ; l''avertissement est clair : redescendre de soi-même vaut mieux que d''y être contraint par la chute.'
 WHERE num = 1;
 
 -- 2 : traits, du bas vers le haut, 6 6 6 6 6 6
 UPDATE HEXAGRAMMES SET
     ordre = 'Après le ciel vient la terre. Le Créateur donne l''impulsion, le Réceptif lui offre un lieu où prendre forme ; ensemble ils rendent possible tout ce qui suit, et c''est pourquoi tous deux se tiennent en tête du livre.',
     Connexion = 'Six traits brisés, exacte contrepartie du Créateur. Là où le ciel est ferme, la terre est souple ; là où il commence, elle achève. Le Réceptif n''est pas une faiblesse : c''est la force de porter, de nourrir et de suivre, sans laquelle l''élan du ciel resterait sans effet.',
-    Jugement = 'Réussite sublime par la docilité de la jument, qui parcourt la terre sans se lasser. Celui qui veut précéder s''égare ; celui qui suit trouve un guide. On gagne des amis au sud-ouest, on s''en sépare au nord-est. Une fermeté paisible apporte le bonheur.',
-    CommentDecision = 'La terre accueille sans choisir et donne corps à chaque être. Son étendue est sans limite, sa bonté aussi large que sa surface. Elle ne cherche pas à prendre la tête : elle reçoit l''impulsion et la mène à son terme. Les amis du sud-ouest sont ceux de même nature avec qui l''on travaille ; l''éloignement du nord-est prépare la rencontre avec celui qu''on doit servir.',
-    Image = 'La terre s''étend, ample et accueillante. L''homme noble, à son exemple, élargit sa bienveillance et porte les êtres avec générosité.',
-    T1_6 = 'Sous les pas, un givre léger : la glace dure n''est pas loin. Les premiers signes d''un déclin sont minimes, mais ils annoncent une suite ; les remarquer à temps permet d''y parer.',
-    T2_6 = 'Droit, carré, vaste. Sans rien fabriquer ni calculer, on accomplit tout ce qui est nécessaire, car on suit sa nature. Rien qui ne soit favorable.',
-    T3_6 = 'Les qualités restent voilées et l''on sait demeurer ferme. Au service d''un maître, on ne cherche pas à s''attribuer l''œuvre ; on la conduit jusqu''à son terme sans réclamer de gloire.',
-    T4_6 = 'Le sac est noué. Le temps est à la réserve : ni blâme ni louange pour qui se tait et garde ses pensées pour lui.',
-    T5_6 = 'Un vêtement de dessous jaune : grand bonheur. La couleur du centre et de la terre dit une valeur réelle qui se manifeste avec discrétion, sans s''imposer.',
-    T6_6 = 'Des dragons combattent dans la campagne ; leur sang est noir et jaune. Le principe sombre, poussé à l''extrême, prétend égaler la lumière : le conflit blesse les deux partis.'
+    Jugement = 'Une réussite de grande ampleur, obtenue à la manière d''une jument qui avance longtemps sans se lasser. Vouloir mener le jeu vous ferait perdre le fil ; accepter d''être guidé vous met sur la bonne route. Cherchez vos appuis parmi vos semblables, côté sud-ouest, et sachez les quitter, côté nord-est, quand la tâche l''exige ; une fermeté tranquille porte chance.',
+    CommentDecision = 'Le Réceptif achève ce que le Créateur commence : il donne un corps aux idées, une durée aux élans. Sa force n''est pas de décider mais de soutenir. Pour le consultant, le moment n''est pas à l''initiative : il s''agit de servir un projet qui vous dépasse, de travailler avec vos semblables et, le moment venu, de quitter ce cercle familier pour rejoindre celui à qui votre effort revient.',
+    Image = 'La terre double, immense et sans rebord, qui porte tout ce qui vit sur elle. Elle invite à élargir sa générosité jusqu''à pouvoir soutenir les autres sans distinction, par l''épaisseur de son caractère plutôt que par des gestes.',
+    T1_6 = 'Du givre crisse sous le pied ; la glace épaisse suivra. Un petit signe de dégradation annonce une tendance qui va se poursuivre : c''est maintenant, quand il est encore léger, qu''il faut le prendre au sérieux.',
+    T2_6 = 'Droit, d''équerre et d''une grande ampleur. Sans calcul ni apprentissage particulier, tout ce que vous faites tombe juste, parce que vous agissez selon votre nature profonde ; rien dans cette situation ne vous est contraire.',
+    T3_6 = 'Des qualités tenues en réserve, que l''on garde sans les afficher. Si vous travaillez pour un autre, menez la tâche jusqu''au bout sans en revendiquer le mérite ; c''est ainsi que votre valeur finira par être reconnue.',
+    T4_6 = 'Un sac fermé par un lien. Le moment demande de la discrétion absolue : ne vous découvrez pas, ne prenez pas position. On n''y gagnera pas d''éloges, mais on n''y encourra aucun reproche.',
+    T5_6 = 'Un vêtement jaune porté sous la robe. Le jaune est la couleur du centre : une vraie valeur, sobre et non affichée, attire une chance remarquable. L''élégance tient ici à la retenue.',
+    T6_6 = 'Deux dragons se battent en rase campagne et leur sang, noir et jaune, se mêle. Quand la souplesse veut usurper la place de la force, la lutte blesse les deux camps ; il est temps de reconnaître les rôles plutôt que de prolonger l''affrontement.'
 WHERE num = 2;
 
 -- 3 : traits, du bas vers le haut, 9 6 6 6 9 6
 UPDATE HEXAGRAMMES SET
     ordre = 'Quand le ciel et la terre ont paru, les êtres naissent et emplissent l''espace entre eux. Cette première profusion est encore désordonnée : d''où la Difficulté initiale, qui est l''effort de toute chose à son commencement.',
     Connexion = 'La Difficulté initiale et la Folie juvénile se font pendant : l''une est la pousse qui perce le sol sans avoir encore trouvé sa place, l''autre l''ignorance qui cherche un maître. Dans la première, le mouvement du tonnerre se heurte au danger de l''eau ; dans la seconde, la figure retournée, le danger s''arrête au pied de la montagne.',
-    Jugement = 'Les débuts sont laborieux mais riches de promesses ; la fermeté est féconde. Il ne faut pas entreprendre à la hâte ; il est avantageux de s''entourer d''aides.',
-    CommentDecision = 'Le fort et le faible se rencontrent pour la première fois, et cela ne va pas sans peine. Le tonnerre se meut au sein de l''eau dangereuse ; la pluie qui menace emplit tout. Dans ce désordre naissant, il vaut mieux établir des appuis que croire le repos arrivé.',
-    Image = 'Des nuées et le tonnerre : l''orage n''a pas encore éclaté. L''homme noble démêle les fils et met en ordre ce qui est confus, comme on prépare la trame d''une étoffe.',
-    T1_9 = 'On hésite, arrêté devant l''obstacle. Mieux vaut demeurer ferme que forcer ; il est bon de chercher des alliés, et celui qui se place humblement au-dessous des autres gagne leur concours.',
-    T2_6 = 'Les difficultés s''accumulent ; chevaux et char tournent sur place. Quelqu''un s''approche, non en ennemi mais en prétendant ; la jeune fille refuse de se lier trop tôt. Après dix ans vient le moment juste.',
-    T3_6 = 'Chasser le cerf sans guide mène au fond de la forêt, où l''on se perd. L''homme avisé reconnaît les signes et renonce ; s''obstiner conduit à l''humiliation.',
-    T4_6 = 'Chevaux et char se séparent. Il faut chercher l''union avec celui qui appelle ; aller à sa rencontre est favorable, car on ne peut franchir seul ce passage.',
-    T5_9 = 'Les bienfaits se heurtent à des obstacles. Dans les petites choses, la persévérance réussit ; dans les grandes, vouloir imposer sa générosité par la force tourne mal.',
-    T6_6 = 'Chevaux et char tournent sur place ; des larmes de sang coulent. Celui qui cède à l''accablement au lieu de chercher de l''aide reste prisonnier de sa peine ; un tel état ne peut durer.'
+    Jugement = 'Un commencement difficile, mais porteur d''une grande réussite si l''on garde le cap. Ne vous lancez pas dans des actions précipitées : le besoin du moment est de trouver des collaborateurs et de mettre en place une organisation.',
+    CommentDecision = 'Tout ce qui naît traverse une phase de confusion où les forces se cherchent. Le mouvement, en bas, se heurte au danger, en haut ; l''air est lourd comme avant l''orage. Le consultant ne doit ni s''affoler ni se croire déjà au calme : ce chaos est fécond, à condition de l''encadrer par des appuis solides.',
+    Image = 'Des nuages chargés et le grondement du tonnerre, sans encore de pluie. C''est le temps de débrouiller l''écheveau : classer, relier, donner une structure à ce qui est encore emmêlé, comme le tisserand qui tend sa chaîne avant de tisser.',
+    T1_9 = 'Arrêt devant le premier obstacle. Plutôt que de forcer le passage, tenez bon sur votre intention et appuyez-vous sur d''autres ; en vous mettant à leur service sans hauteur, vous gagnerez leur soutien.',
+    T2_6 = 'Les attelages piétinent et reculent. Une offre d''aide arrive, qui ressemble à une demande en mariage plus qu''à une attaque ; pourtant il est sage de ne pas se lier tout de suite et d''attendre, longtemps s''il le faut, que le bon engagement se présente.',
+    T3_6 = 'Poursuivre le cerf sans garde-chasse, et s''enfoncer dans les bois. Le sage voit le piège et abandonne ; insister sans connaître le terrain ne vous apporterait que de la confusion.',
+    T4_6 = 'Les chevaux sont dételés du char. On ne peut avancer seul ; une offre de collaboration se présente, et il faut avoir l''humilité de l''accepter. Aller vers celui qui vous tend la main est heureux.',
+    T5_9 = 'Les faveurs que l''on veut répandre rencontrent des résistances. Procédez par petites touches, avec constance : cela réussit. Vouloir imposer d''un coup une grande entreprise, dans ce contexte, se retournerait contre vous.',
+    T6_6 = 'Le cheval et le char tournent en rond et l''on pleure du sang. S''enfermer dans le découragement rend l''impasse définitive ; un tel désespoir ne peut durer, il faut soit changer de voie, soit chercher du secours.'
 WHERE num = 3;
 
 -- 4 : traits, du bas vers le haut, 6 9 6 6 6 9
 UPDATE HEXAGRAMMES SET
     ordre = 'Ce qui vient de naître est encore ignorant et enveloppé, comme une jeune pousse. Après la Difficulté initiale vient donc la Folie juvénile : l''immaturité qui appelle l''éducation.',
     Connexion = 'Au pied de la montagne jaillit une source qui ne sait pas encore où couler. La Folie juvénile complète la Difficulté initiale : celle-ci est l''effort de naître, celle-là le besoin d''être instruit. Les deux figures ne sont que la même forme renversée.',
-    Jugement = 'La jeunesse inexpérimentée peut réussir. Ce n''est pas au maître de chercher l''élève, c''est l''élève qui vient au maître. À la première question, une réponse ; à celui qui importune par des questions répétées, aucune. La persévérance est favorable.',
-    CommentDecision = 'Le danger est en bas, l''arrêt en haut : devant le péril, on s''immobilise sans savoir que faire, et c''est là l''ignorance. Le trait ferme de la deuxième place est le maître ; le trait souple de la cinquième, qui lui répond, est l''élève venu de lui-même. Former droitement ce qui est jeune est une tâche sainte.',
-    Image = 'Une source jaillit au pied de la montagne. L''homme noble agit avec résolution, comme l''eau qui remplit chaque creux avant de poursuivre, et nourrit ainsi son caractère.',
-    T1_6 = 'Pour éveiller l''esprit obtus, une discipline est utile ; elle ôte les entraves. Mais la contrainte qui dure au-delà du nécessaire humilie et ne forme plus.',
-    T2_9 = 'Supporter les ignorants avec bienveillance, accueillir même les faibles : bonheur. Celui qui a la force sans l''orgueil peut, comme un fils digne, porter la maison.',
-    T3_6 = 'Ne pas prendre une jeune femme qui, à la vue d''un homme riche, perd la maîtrise d''elle-même. Qui se jette vers l''éclat extérieur renonce à sa propre dignité ; rien de bon n''en sort.',
-    T4_6 = 'L''ignorance enfermée dans ses chimères s''éloigne de tout maître. Elle se réserve ainsi l''humiliation : la réalité finira par la détromper.',
-    T5_6 = 'La candeur de l''enfant qui demande : bonheur. Celui qui cherche l''enseignement sans prétention, ouvert et docile, reçoit ce dont il a besoin.',
-    T6_9 = 'Punir la sottise : on ne gagne rien à la maltraiter, on gagne à la préserver des torts. La correction doit prévenir le désordre, non devenir une violence à son tour.'
+    Jugement = 'L''inexpérience n''empêche pas la réussite, pourvu qu''elle se mette à l''école. C''est à celui qui ne sait pas de venir demander, non au maître de courir après lui. Une question sincère reçoit une réponse claire ; la même question posée encore et encore, par défiance, n''en reçoit plus.',
+    CommentDecision = 'En bas, un péril ; en haut, une montagne qui arrête : on reste planté là sans savoir où aller. La figure parle de l''éducation comme d''un échange exigeant : le maître, ferme et central, répond à l''élève, souple et bien placé, qui vient de lui-même. Pour le consultant, cela vaut aussi pour l''oracle : consulter une fois, avec sérieux, puis agir.',
+    Image = 'Une source sort du pied de la montagne sans savoir encore où elle ira. Elle emplit chaque creux avant d''avancer : de même, on forme son caractère en menant à terme chaque étape plutôt qu''en sautant par-dessus ce qui résiste.',
+    T1_6 = 'Une discipline pour réveiller l''esprit endormi. Un peu de rigueur dénoue les entraves et permet d''apprendre ; mais maintenir la contrainte au-delà du nécessaire finirait par humilier celui qu''on voulait former.',
+    T2_9 = 'Accueillir avec patience les ignorants et supporter les maladroits. Celui qui sait ainsi tolérer sans mépris est capable de tenir une maison, comme un fils à qui l''on confie les affaires de la famille.',
+    T3_6 = 'Une femme qui perd contenance devant un homme fortuné. Ne vous liez pas à ce qui se laisse séduire par le seul éclat extérieur, et ne vous jetez pas vous-même vers ce qui brille : on y perd sa dignité.',
+    T4_6 = 'L''ignorance prisonnière de ses fantasmes. Qui se coupe de toute personne capable de l''instruire s''expose à la honte ; le maître ne peut que le laisser se heurter au réel, qui lui servira de leçon.',
+    T5_6 = 'La naïveté de l''enfant qui interroge. Une disposition ouverte, sans prétention ni préjugé, est la meilleure pour apprendre : tout ce que vous demanderez vous sera donné.',
+    T6_9 = 'Sévir contre la sottise. La correction doit servir à protéger, non à frapper : il ne sert à rien de punir par colère, mais il est utile d''empêcher les débordements. Mesurez la sanction à ce qu''elle prévient.'
 WHERE num = 4;
 
 -- 5 : traits, du bas vers le haut, 9 9 9 6 9 6
 UPDATE HEXAGRAMMES SET
     ordre = 'Ce qui est jeune a besoin d''être nourri. L''Attente suit la Folie juvénile, car la nourriture, comme la pluie, ne vient qu''en son temps : il faut savoir l''attendre.',
     Connexion = 'L''Attente et le Conflit sont la même figure retournée. Dans l''une, la force du ciel se tient devant le danger et patiente ; dans l''autre, elle lui tourne le dos et s''oppose. L''Attente, c''est ne pas avancer ; le Conflit, c''est ne pas s''accorder.',
-    Jugement = 'Attendre avec sincérité apporte la lumière et le succès. La fermeté est bénéfique ; il est favorable de traverser la grande eau.',
-    CommentDecision = 'Le danger est devant ; la force, qui ne se précipite pas, ne s''y enlise pas. Le trait ferme de la cinquième place, au centre du trigramme de l''eau, occupe le rang qui lui revient : c''est la confiance qui soutient l''attente. Quand le moment vient, la traversée réussit.',
-    Image = 'Des nuages montent au ciel : la pluie viendra. L''homme noble mange, boit et garde un cœur serein ; il sait que le temps fera son œuvre.',
-    T1_9 = 'Attendre dans la prairie, loin du danger. Mieux vaut garder le cours ordinaire de sa vie sans s''agiter : la constance évite la faute.',
-    T2_9 = 'Attendre sur le sable, près de l''eau. Quelques paroles critiques se font entendre ; qui reste calme et ne répond pas à l''agitation voit l''issue heureuse.',
-    T3_9 = 'Attendre dans la boue, au bord même du fleuve. On s''est avancé trop tôt et l''on attire l''ennemi ; seule une prudence grave peut encore éviter le dommage.',
-    T4_6 = 'Attendre dans le sang. On est au cœur du danger ; il faut sortir du trou en se laissant porter par les circonstances, sans se débattre.',
-    T5_9 = 'Attendre auprès du vin et des mets. Au milieu du danger vient une pause : on en profite pour reprendre des forces, sans perdre de vue le but. La fermeté est heureuse.',
-    T6_6 = 'On tombe dans la fosse ; trois hôtes arrivent sans avoir été invités. Les honorer et les recevoir avec égards amène finalement le bonheur, car l''aide vient d''où on ne l''attendait pas.'
+    Jugement = 'Attendre, mais avec une confiance réelle dans l''issue : cela éclaire et fait réussir. Une constance tenace est favorable, et même une grande traversée, une entreprise d''envergure, peut être tentée le moment venu.',
+    CommentDecision = 'Le danger se trouve devant la force, qui ne se jette pas dedans : c''est sa sagesse. La cinquième place, solide et centrale au sein du péril, représente la certitude intérieure qui rend l''attente supportable. Le consultant n''est pas passif : il prépare ses forces, sûr que le temps travaille pour lui.',
+    Image = 'Les nuages sont montés jusqu''au ciel et la pluie ne tombe pas encore. Rien ne sert de tirer sur eux : on continue à se nourrir, à se réjouir et à garder le cœur en paix, en attendant ce qui viendra de soi-même.',
+    T1_9 = 'Attendre dans les prés, loin de la rivière. Le danger n''est pas encore proche ; continuez à vivre normalement, sans dépenser vos forces dans l''inquiétude. C''est cette régularité qui vous garde de la faute.',
+    T2_9 = 'Attendre sur la grève, déjà plus près de l''eau. Des reproches ou des médisances s''élèvent ; n''y répondez pas. En gardant votre calme, vous verrez la situation se dénouer favorablement.',
+    T3_9 = 'Attendre dans la vase, au ras du courant. Vous vous êtes avancé plus qu''il ne fallait et vous offrez une prise à l''adversaire ; seule une extrême circonspection limite désormais les dégâts.',
+    T4_6 = 'Attendre dans le sang. Le péril est là, sans échappatoire immédiate : ne luttez pas à contre-courant, laissez les événements vous porter et sortez du trou dès qu''une issue s''ouvre.',
+    T5_9 = 'Attendre devant le vin et la nourriture. Une accalmie au milieu des difficultés : profitez-en pour reprendre des forces, sans oublier que la tâche n''est pas finie. La persévérance est heureuse.',
+    T6_6 = 'On glisse au fond du trou, et trois visiteurs arrivent sans avoir été annoncés. Recevez-les avec respect même s''ils semblent inopportuns : le secours vient d''une direction inattendue et finit bien.'
 WHERE num = 5;
 
 -- 6 : traits, du bas vers le haut, 6 9 6 9 9 9
 UPDATE HEXAGRAMMES SET
     ordre = 'Autour de la nourriture naissent les querelles : là où chacun attend sa part, les intérêts se heurtent. Le Conflit vient donc après l''Attente.',
     Connexion = 'Le ciel monte, l''eau descend : les deux trigrammes s''écartent l''un de l''autre, image de deux volontés qui ne se rejoignent pas. Renversée, la figure redevient l''Attente ; avec l''Armée qui la suit, elle montre comment la discorde intérieure devient lutte ouverte.',
-    Jugement = 'On a raison mais on se heurte à une opposition. S''arrêter à mi-chemin avec prudence est favorable ; aller jusqu''au bout est funeste. Il est bon de voir un grand homme, défavorable de traverser la grande eau.',
-    CommentDecision = 'La force est en haut, le danger en bas : qui est à la fois dur et retors cherche la querelle. Le trait ferme du centre inférieur vient du dehors et demeure au milieu ; il sait s''arrêter. Un arbitre impartial, le trait central du haut, peut trancher ; se lancer dans une grande entreprise en pleine querelle serait tomber dans l''abîme.',
-    Image = 'Le ciel et l''eau vont en sens contraire. L''homme noble, dans chaque affaire qu''il engage, prend soin du commencement pour ôter d''avance les causes de querelle.',
-    T1_6 = 'On ne prolonge pas l''affaire. Il y a quelques paroles, mais elles restent sans suite, et la fin est heureuse ; le faible ne doit pas pousser un litige qui le dépasse.',
-    T2_9 = 'Incapable de l''emporter, on rentre chez soi et l''on se retire. Les trois cents familles du bourg restent à l''abri : céder à temps épargne tout un entourage.',
-    T3_6 = 'On vit de l''acquis ancien, de ce qui revient à chacun par mérite. La persévérance, même menacée, finit bien ; au service d''un roi, on ne recherche pas l''œuvre pour soi-même.',
-    T4_9 = 'On ne parvient pas à plaider ; on se retourne, on accepte ce qui est juste et l''on change d''attitude. La paix intérieure retrouvée porte bonheur.',
-    T5_9 = 'Plaider devant celui qui juge avec droiture : grand bonheur. Quand l''arbitre est juste et placé au centre, celui qui a raison obtient réparation.',
-    T6_9 = 'Même si l''on reçoit une ceinture de cuir en récompense, on en sera dépouillé trois fois avant la fin de la matinée. La victoire arrachée par la querelle ne donne pas d''honneur durable.'
+    Jugement = 'Vous êtes dans votre droit, mais l''autre partie vous barre la route. Une prudence attentive et l''arrêt à mi-chemin sont heureux ; pousser le conflit jusqu''au bout est désastreux. Consultez une autorité impartiale, et n''engagez pas de grande entreprise tant que le litige dure.',
+    CommentDecision = 'La force en haut et la ruse en bas : de ce mélange naissent les procès. Le trait solide au centre du trigramme inférieur montre celui qui a raison mais qui sait se modérer ; le trait central du haut figure le juge. Pour le consultant, il faut faire trancher le différend par un tiers plutôt que de l''emporter par l''obstination, et surtout ne rien bâtir sur une querelle ouverte.',
+    Image = 'Le ciel monte et l''eau descend : leurs mouvements s''écartent. Dès le départ d''une affaire, on doit en régler les termes avec soin, car c''est là que se forment les désaccords futurs ; un contrat clair vaut mieux qu''un procès gagné.',
+    T1_6 = 'Ne pas faire traîner la dispute. Quelques mots sont échangés, puis l''affaire tourne court et se termine bien ; en position de faiblesse, il vaut mieux lâcher tôt que s''enferrer.',
+    T2_9 = 'Trop faible pour gagner, on se retire dans son village. En renonçant à temps, on épargne aussi tous ceux qui dépendent de soi ; céder n''est pas une défaite quand cela préserve les siens.',
+    T3_6 = 'Se nourrir de ce qui a été acquis par des mérites anciens. Restez sur ce qui vous revient légitimement, même si cela paraît menacé, et ne cherchez pas de gloire en servant un supérieur : la fin est bonne.',
+    T4_9 = 'On renonce à plaider et l''on revient sur ses pas. En acceptant ce qui est juste et en changeant d''état d''esprit, on retrouve la paix ; la constance dans ce choix est heureuse.',
+    T5_9 = 'Porter sa cause devant un arbitre droit et éclairé. Lorsque le juge est équitable, celui qui a vraiment raison obtient pleinement gain de cause : issue très favorable.',
+    T6_9 = 'On vous décerne une ceinture d''honneur, et trois fois dans la matinée on vous l''arrache. Un succès obtenu à force de querelles n''apporte que des contestations renouvelées : il ne vous appartient jamais vraiment.'
 WHERE num = 6;
 
 -- 7 : traits, du bas vers le haut, 6 9 6 6 6 6
 UPDATE HEXAGRAMMES SET
     ordre = 'Lorsque la querelle s''étend, des foules se lèvent les unes contre les autres. L''Armée suit le Conflit : c''est la masse rassemblée qu''il faut discipliner.',
     Connexion = 'Un seul trait ferme, au centre du trigramme inférieur, commande cinq traits souples : c''est le général au milieu de ses troupes. L''Armée et la Solidarité se répondent, la première rassemblant les hommes pour le combat, la seconde les unissant autour d''un prince.',
-    Jugement = 'L''armée demande de la fermeté et un chef expérimenté ; ainsi, bonheur et aucune faute.',
-    CommentDecision = 'Le danger est caché sous la docilité : l''eau sous la terre, comme la force militaire au sein du peuple. Le trait ferme du centre, soutenu par le souverain souple de la cinquième place, mène les autres sur une voie droite. Celui qui conduit la foule avec justice gagne son adhésion, même à travers les épreuves.',
-    Image = 'Au milieu de la terre, il y a l''eau. L''homme noble, comme la terre qui contient les eaux, accueille le peuple et en fait croître les forces.',
-    T1_6 = 'Une armée doit se mettre en marche selon des règles. Sans ordre, même un succès serait un malheur.',
-    T2_9 = 'Au milieu de l''armée, le chef reçoit trois fois la faveur du roi. Il est à sa place, partage le sort des siens et jouit de la confiance d''en haut : bonheur, aucune faute.',
-    T3_6 = 'Peut-être l''armée ramène-t-elle des cadavres sur ses chariots. Quand plusieurs veulent commander à la fois, la défaite est proche.',
-    T4_6 = 'L''armée se retire. Reculer devant une force supérieure n''est pas une faute : c''est sauver ses gens.',
-    T5_6 = 'Il y a du gibier dans les champs : il est bon de le saisir. Que l''aîné mène l''armée ; si le cadet la conduit, il ramènera des morts, et la constance même serait funeste. Le souverain doit confier la guerre à l''homme d''expérience.',
-    T6_6 = 'Le grand prince publie ses ordres, fonde des États et investit des familles. Mais qu''il n''emploie pas des hommes vulgaires : la victoire acquise, la récompense doit aller aux dignes.'
+    Jugement = 'Une troupe a besoin d''un but juste et d''un chef mûr. Si ces deux conditions sont réunies, l''entreprise collective réussit sans reproche ; sans elles, mieux vaut ne pas mettre les gens en mouvement.',
+    CommentDecision = 'Sous la docilité de la terre, le danger de l''eau : la force armée dort au sein de la population. Un unique trait ferme, au centre d''en bas, soutenu par le souverain de la cinquième place, rassemble et dirige. Le consultant qui doit mener un groupe gagne son adhésion par la justesse de sa cause, non par la peur, et peut alors traverser des épreuves sans le perdre.',
+    Image = 'Une nappe d''eau cachée sous la terre. Comme le sol qui retient l''eau pour la rendre utile, celui qui dirige accueille les gens, les protège et fait grandir leurs forces au lieu de les épuiser.',
+    T1_6 = 'Une armée ne sort que dans l''ordre. Avant toute action collective, fixez les règles et les rôles ; sans cette discipline, même une réussite apparente tournerait mal.',
+    T2_9 = 'Le chef se tient parmi ses troupes et reçoit à trois reprises la confiance du souverain. Partager le sort de ceux que l''on conduit, tout en étant soutenu d''en haut : la position est excellente et sans reproche.',
+    T3_6 = 'Des chariots qui rapportent des morts. Quand l''autorité se disperse et que des incompétents s''arrogent le commandement, la défaite suit ; remettez le pouvoir entre les bonnes mains.',
+    T4_6 = 'L''armée recule et installe son camp. Reconnaître qu''on ne peut l''emporter ici et se replier en bon ordre n''est pas une honte : c''est préserver l''essentiel pour plus tard.',
+    T5_6 = 'Du gibier ravage les champs : il est juste de le chasser. Confiez l''opération à la personne expérimentée ; si plusieurs cadets s''en mêlent, la troupe rentrera décimée. Le bon choix du responsable décide de tout.',
+    T6_6 = 'La campagne est finie, le souverain répartit les charges et les domaines. Au moment des récompenses, ne donnez pas de pouvoir à des gens médiocres, même s''ils ont été utiles : on peut les remercier autrement.'
 WHERE num = 7;
 
 -- 8 : traits, du bas vers le haut, 6 6 6 6 9 6
 UPDATE HEXAGRAMMES SET
     ordre = 'Une multitude rassemblée a besoin de liens : les hommes se regroupent autour d''un centre. C''est pourquoi la Solidarité suit l''Armée.',
     Connexion = 'L''eau repose sur la terre et s''unit à elle sans intervalle. Un seul trait ferme, à la place du souverain, rassemble autour de lui les cinq autres ; dans l''Armée, figure renversée, ce trait ferme descendu au rang du général commande au lieu de réunir.',
-    Jugement = 'L''union apporte le bonheur. Qu''on s''interroge encore une fois sur sa propre grandeur, sa constance et sa durée : alors aucune faute. Ceux qui hésitent viennent peu à peu ; celui qui arrive trop tard connaît le malheur.',
-    CommentDecision = 'La solidarité est une aide mutuelle : ceux d''en bas suivent avec docilité. Le trait ferme du centre supérieur est le point où tous se rejoignent. Mais qui veut être ce centre doit se demander s''il en a la valeur ; et qui tarde à se joindre reste seul quand le cercle s''est refermé.',
-    Image = 'Sur la terre, il y a l''eau. Les rois anciens, à cette image, donnaient des fiefs aux États et entretenaient des liens d''amitié avec leurs princes.',
-    T1_6 = 'S''unir à lui avec une sincérité entière : aucune faute. Une bonne foi pleine comme une cruche remplie attire, de surcroît, un bonheur inattendu.',
-    T2_6 = 'On s''unit à lui de l''intérieur. Répondre à l''appel du souverain par fidélité, sans quêter la faveur, est juste ; la constance porte bonheur.',
-    T3_6 = 'On s''unit à des gens qui ne conviennent pas. Ces liens n''offrent pas d''appui ; il faut garder sa réserve.',
-    T4_6 = 'On s''unit à lui ouvertement, au-dehors. Se ranger franchement aux côtés de celui qui mérite d''être suivi est la bonne voie.',
-    T5_9 = 'La solidarité rendue manifeste. À la chasse, le roi laisse une issue et ne poursuit pas le gibier qui s''enfuit ; les gens de la ville n''ont rien à craindre. On ne force personne : ceux qui viennent le font librement.',
-    T6_6 = 'Il manque une tête à l''union. Qui n''a pas su se joindre à temps reste sans chef ni appui ; malheur.'
+    Jugement = 'Se rallier est heureux. Vérifiez en vous-même, comme on consulterait l''oracle une seconde fois, si vous avez la valeur, la constance et la durée pour être un centre ; alors rien à reprocher. Les indécis se rapprochent peu à peu, mais celui qui arrive quand tout est scellé reste dehors.',
+    CommentDecision = 'L''union est soutien réciproque : ceux d''en bas s''accordent à celui qui tient le centre. Le seul trait ferme, à la cinquième place, est le point autour duquel tout se rassemble. Le consultant doit se demander s''il est le centre ou l''un de ceux qui se rallient, et ne pas différer sa décision : une communauté se forme à un moment précis.',
+    Image = 'L''eau se répand sur la terre et en épouse chaque relief. À cette image, celui qui gouverne tisse un réseau de liens personnels, confie des responsabilités à chacun et entretient ces relations comme un tout vivant.',
+    T1_6 = 'Se joindre à lui avec une loyauté totale, sans arrière-pensée. Une sincérité pleine comme un vase rempli à ras bord ne laisse pas de prise au reproche et attire, de surcroît, une chance inattendue.',
+    T2_6 = 'L''union vient de l''intérieur. Répondez à l''appel par une fidélité intime, non pour courtiser : en restant vous-même, vous ne perdez pas votre dignité, et la persévérance vous sera bénéfique.',
+    T3_6 = 'S''associer à des personnes qui ne sont pas les bonnes. Ces liens ne vous apporteront rien de sain ; gardez une relation cordiale mais sans engagement profond, pour rester libre de meilleures alliances.',
+    T4_6 = 'Se rallier ouvertement, devant tous. Votre attachement à une personne de valeur peut se montrer au grand jour ; cette franchise est juste et la constance y est favorable.',
+    T5_9 = 'Le souverain chasse en laissant une issue au gibier. L''union véritable ne contraint personne : on attire ceux qui veulent venir et on laisse partir les autres, et cela rassure tout le monde autour de soi.',
+    T6_6 = 'Un rassemblement sans tête. Celui qui n''a pas su se lier au bon moment se retrouve sans point d''attache, et il est trop tard pour s''y reprendre : issue défavorable.'
 WHERE num = 8;
 
 -- 9 : traits, du bas vers le haut, 9 9 9 6 9 9
 UPDATE HEXAGRAMMES SET
-    ordre = 'Ceux qui se sont unis forment une communauté qui commence à amasser. Mais ce qu''on rassemble d''abord est modeste : le Petit Apprivoisement suit la Solidarité.',
+    ordre = 'Une fois les gens liés entre eux, ils commencent à mettre en commun et à retenir ce qu''ils possèdent. Ce premier trésor reste maigre et fragile : c''est pourquoi le Petit Apprivoisement prend la suite de la Solidarité.',
     Connexion = 'Un seul trait souple, à la quatrième place, retient les cinq traits fermes : le faible freine le fort, mais ne peut le dompter tout à fait. Le Petit Apprivoisement a pour figure renversée la Marche, où le même trait souple, descendu à la troisième place, marche derrière la force au lieu de la contenir.',
-    Jugement = 'Le petit apprivoise et réussit. D''épais nuages viennent de l''ouest, mais la pluie ne tombe pas encore.',
-    CommentDecision = 'Le trait souple occupe une place qui lui convient, et les traits fermes, en haut comme en bas, lui répondent : c''est pourquoi il parvient à les retenir un moment. La force intérieure du ciel avance sous la douceur du vent ; les traits du centre sont fermes et la volonté aboutit. Mais l''œuvre n''est pas achevée : les nuages s''amassent sans se résoudre en pluie.',
-    Image = 'Le vent passe au-dessus du ciel. L''homme noble, faute de pouvoir agir en grand, affine l''expression de ses qualités et soigne la forme de ce qu''il fait.',
-    T1_9 = 'On revient sur son propre chemin. Comment serait-ce une faute ? Celui qui rebrousse chemin de lui-même, avant d''être contraint, trouve le bonheur.',
-    T2_9 = 'On se laisse ramener, entraîné par l''exemple d''autrui. Rester au centre et ne pas s''égarer avec les autres : bonheur.',
-    T3_9 = 'Les rayons se détachent de la roue du char ; mari et femme se regardent de travers. Le fort croit pouvoir passer outre et se heurte à l''obstacle qu''il méprisait.',
-    T4_6 = 'Si l''on est sincère, le sang s''éloigne et la crainte se dissipe. Le faible qui contient le fort n''y parvient que par la confiance, jamais par la contrainte.',
-    T5_9 = 'On est sincère et loyalement lié aux autres ; on partage sa richesse avec son voisin. La confiance mutuelle enrichit chacun.',
-    T6_9 = 'La pluie est venue, le repos aussi ; la force accumulée porte ses fruits. Mais la femme qui s''obstinerait serait en danger ; la lune est presque pleine. Qui poursuit plus loin connaît le malheur.'
+    Jugement = 'Une petite force parvient à en contenir une grande, et cela réussit. Le ciel se couvre à l''ouest, l''air s''alourdit, mais l''averse se fait attendre : le résultat est en préparation, pas encore acquis.',
+    CommentDecision = 'Un seul trait brisé, à la quatrième place, tient en respect cinq traits pleins : l''influence passe ici par la douceur et la persuasion, non par la contrainte. Le consultant ne dispose pas des moyens d''imposer ses vues ; il peut néanmoins orienter les choses par de petites interventions répétées, en sachant que l''effet complet viendra plus tard.',
+    Image = 'Le vent souffle haut dans le ciel, sans encore amener la pluie. Faute de pouvoir agir en grand, on travaille sa manière d''être : soigner la forme, polir ses talents, préparer par des détails justes ce que les circonstances ne permettent pas encore d''accomplir.',
+    T1_9 = 'Revenir sur ses pas par son propre chemin. Vous vous apprêtiez à forcer le passage, vous y renoncez de vous-même : rien de honteux à cela, c''est au contraire la décision qui vous porte chance.',
+    T2_9 = 'Se laisser ramener en arrière avec d''autres. En suivant l''exemple de ceux qui reculent sagement, sans vous entêter seul, vous gardez votre centre : heureuse issue.',
+    T3_9 = 'La roue perd ses rayons, les époux se tournent le dos. Sous-estimer une faible résistance et passer outre brise l''élan et crée la discorde ; c''est la force trop sûre d''elle qui échoue ici.',
+    T4_6 = 'La confiance écarte la violence et dissipe l''angoisse. Lorsqu''on doit retenir plus fort que soi, seule une sincérité reconnue des deux côtés permet d''éviter l''affrontement et la faute.',
+    T5_9 = 'Des liens de loyauté, une richesse partagée avec le voisin. La bonne foi réciproque fait de deux forces modestes une force véritable ; en mettant en commun, chacun s''enrichit.',
+    T6_9 = 'L''averse est enfin tombée, on peut se reposer sur ce qui a été obtenu. Gardez-vous de pousser plus loin : la lune est presque pleine, et celui qui voudrait encore avancer au moment où tout est accompli s''exposerait à perdre l''acquis.'
 WHERE num = 9;
 
 -- 10 : traits, du bas vers le haut, 9 9 6 9 9 9
 UPDATE HEXAGRAMMES SET
-    ordre = 'Quand les êtres ont amassé, ils ont besoin de règles de conduite pour que chacun reste à sa place. D''où la Marche, qui est la manière de se comporter, après le Petit Apprivoisement.',
+    ordre = 'Dès que des biens sont réunis, il faut des usages qui disent à chacun comment se tenir et ce qui lui revient. La Marche, l''art de se conduire parmi les autres, vient donc après le Petit Apprivoisement.',
     Connexion = 'Le lac joyeux suit pas à pas le ciel, comme le cadet marche sur les traces de l''aîné. Un seul trait souple, à la troisième place, avance au milieu des forts : c''est marcher sur la queue du tigre. Renversée, la figure devient le Petit Apprivoisement.',
-    Jugement = 'Marcher sur la queue du tigre. Il ne mord pas : succès.',
-    CommentDecision = 'Le souple marche sur le dur : la sérénité du lac répond à la puissance du ciel, et le danger est franchi par les bonnes manières. Le trait ferme de la cinquième place, au centre et à sa juste place, se tient sans faute sur le siège du souverain : sa clarté rayonne.',
-    Image = 'Le ciel est en haut, le lac en bas. L''homme noble distingue le haut et le bas et affermit ainsi le sens de chacun de ce qui lui revient.',
-    T1_9 = 'Une conduite simple. On avance sans prétention, sans rien devoir à personne : aucune faute.',
-    T2_9 = 'On marche sur une voie plane et unie. L''homme retiré, qui ne cherche rien, reste ferme : bonheur.',
-    T3_6 = 'Le borgne croit voir, le boiteux croit marcher ; il pose le pied sur la queue du tigre, qui le mord. Se surestimer est funeste ; seul un guerrier au service d''un grand prince agit ainsi.',
-    T4_9 = 'On marche sur la queue du tigre. La crainte et la circonspection conduisent finalement au bonheur.',
-    T5_9 = 'Une conduite résolue. Même dans la droiture il faut rester conscient du danger, car la fermeté du chef l''expose.',
-    T6_9 = 'Regarder la route parcourue et examiner les signes. Quand le parcours a été accompli avec soin, le retour est comblé d''un grand bonheur.'
+    Jugement = 'Poser le pied sur la queue du tigre sans qu''il se retourne : l''entreprise réussit. La situation met en présence d''une force redoutable, que l''on peut approcher sans dommage à condition de savoir se conduire.',
+    CommentDecision = 'Le lac, serein et souple, se trouve sous le ciel, fort et inflexible : le plus faible suit le plus puissant, et c''est sa bonne humeur et sa courtoisie qui le protègent. Le trait ferme de la cinquième place tient sa position avec justesse. Pour le consultant, le danger existe bel et bien, mais des manières irréprochables et une intention droite désarment celui qui pourrait mordre.',
+    Image = 'Le ciel en haut, l''eau du lac en bas : chacun à sa place. Dans une société ou un groupe, on apaise les esprits en clarifiant les rangs et les responsabilités, pour que chacun sache ce qui lui revient et n''ait plus à le disputer.',
+    T1_9 = 'Avancer simplement, sans ornement. Si vous suivez votre propre chemin sans chercher à vous élever ni à impressionner, vous ne devez rien à personne et n''encourez aucun reproche.',
+    T2_9 = 'Un chemin égal et dégagé. Celui qui avance discrètement, à l''écart des agitations et sans rien convoiter, peut persévérer : cette réserve lui porte chance.',
+    T3_6 = 'Le borgne se croit clairvoyant, le boiteux se croit bon marcheur, et le tigre le mord. Surestimer ses forces dans une situation qui les dépasse est désastreux ; seul celui qui se sacrifie pour un chef plus grand peut se permettre une telle témérité.',
+    T4_9 = 'Marcher sur la queue du tigre avec une extrême précaution. L''entreprise est risquée, mais une prudence qui ne se relâche à aucun moment finit par conduire au succès.',
+    T5_9 = 'Avancer avec détermination. La résolution est nécessaire au poste de décision, mais elle ne doit pas faire oublier le danger : restez lucide sur les risques que votre fermeté fait courir.',
+    T6_9 = 'Se retourner sur le chemin parcouru pour en lire les signes. Si votre conduite a été juste d''un bout à l''autre, le bilan est excellent ; c''est à ses effets qu''on juge une entreprise achevée.'
 WHERE num = 10;
 
 -- 11 : traits, du bas vers le haut, 9 9 9 6 6 6
 UPDATE HEXAGRAMMES SET
-    ordre = 'Quand on se conduit selon la règle, vient la tranquillité. La Paix suit la Marche : l''ordre de la conduite produit l''harmonie.',
+    ordre = 'Une conduite réglée apaise les rapports et met chacun à l''aise. De cette bonne tenue naît la Paix, qui vient ainsi après la Marche.',
     Connexion = 'La terre est en haut, le ciel en bas : le léger monte, le lourd descend, et les deux se rencontrent. La Paix et la Stagnation sont la même figure vue de deux côtés : l''une est la saison où les contraires s''unissent, l''autre celle où ils se détournent.',
-    Jugement = 'Le petit s''en va, le grand arrive. Bonheur et succès.',
-    CommentDecision = 'Le ciel et la terre communiquent, et tous les êtres en sont pénétrés ; le haut et le bas s''unissent et leur volonté est commune. La lumière est à l''intérieur, l''ombre à l''extérieur ; la force est au-dedans, la docilité au-dehors. La voie de l''homme noble grandit, celle de l''homme vulgaire décline.',
-    Image = 'Le ciel et la terre s''unissent. Le souverain ordonne et achève le cours du ciel et de la terre, et seconde ce qui leur convient, pour venir en aide au peuple.',
-    T1_9 = 'On arrache un roseau, et la touffe vient avec, car les racines tiennent ensemble. Entreprendre avec ses semblables porte bonheur.',
-    T2_9 = 'Supporter les incultes avec douceur, traverser le fleuve sans bateau, ne pas négliger les lointains, ne pas former de clan : ainsi l''on reste dans la voie du milieu.',
-    T3_9 = 'Pas de plaine sans pente, pas d''aller sans retour. Qui reste ferme dans l''épreuve n''a pas à se plaindre ; on jouit encore du bien présent.',
-    T4_6 = 'On descend voltigeant, sans faire valoir ses richesses, avec son voisin, sans défiance et dans la sincérité. Le haut se met de lui-même au niveau du bas.',
-    T5_6 = 'Le souverain donne sa fille en mariage. Le rang s''abaisse par modestie, et cette union apporte la bénédiction et un grand bonheur.',
-    T6_6 = 'Le rempart retombe dans le fossé. Le temps de la paix s''achève : inutile de lever une armée ; dans son propre bourg, on donne ses ordres. S''obstiner serait humiliant.'
+    Jugement = 'L''étroitesse recule, l''ampleur gagne : une période heureuse, où les efforts aboutissent et où les relations circulent d''elles-mêmes. Pour le consultant, c''est le moment de bâtir et d''ouvrir des échanges, tant que le courant passe entre ceux qui décident et ceux qui exécutent.',
+    CommentDecision = 'La terre, légère, est en haut ; le ciel, pesant, est en bas : chacun se dirige vers l''autre et ils se rencontrent. Cette communication entre haut et bas, dedans et dehors, fait que les projets avancent d''eux-mêmes. Le consultant traverse un moment d''harmonie : qu''il en profite pour construire, en sachant que toute paix réclame un entretien.',
+    Image = 'La terre et le ciel mêlent leurs souffles. À ce moment favorable, celui qui dirige organise et règle le cours des choses, adapte les activités aux saisons et apporte à chacun le soutien dont il a besoin.',
+    T1_9 = 'On tire une herbe et toute la touffe suit, tant les racines sont mêlées. Des personnes de même inclination sont prêtes à s''engager avec vous : mettez-vous en route ensemble, c''est le moment.',
+    T2_9 = 'Accepter les gens frustes, franchir la rivière à gué, ne pas oublier ceux qui sont loin, ne pas favoriser ses proches. La prospérité exige une grande tolérance et un esprit d''équité ; c''est ainsi qu''on garde le juste milieu.',
+    T3_9 = 'Toute plaine finit par une pente, tout départ appelle un retour. Le déclin viendra : rester ferme et sans illusion au milieu du bien-être préserve de l''erreur, et l''on peut encore jouir de ce qui est là.',
+    T4_6 = 'On descend en voletant, sans faire valoir sa fortune, aux côtés de ses voisins. Les gens haut placés s''unissent à ceux d''en bas par conviction, sans qu''il faille les y pousser : la confiance règne.',
+    T5_6 = 'Le souverain marie sa fille à un homme de moindre rang. Celui qui détient l''autorité la met humblement au service d''une union juste ; cela attire bénédictions et grande chance.',
+    T6_6 = 'Le rempart s''écroule dans le fossé. La période faste touche à sa fin ; ne cherchez pas à la prolonger par la force, bornez-vous à tenir votre entourage proche. S''obstiner ne mènerait qu''à l''humiliation.'
 WHERE num = 11;
 
 -- 12 : traits, du bas vers le haut, 6 6 6 9 9 9
 UPDATE HEXAGRAMMES SET
-    ordre = 'Rien ne demeure à jamais dans l''harmonie. La Stagnation suit la Paix, comme le reflux suit le flux.',
+    ordre = 'Une harmonie parfaite ne se maintient pas indéfiniment ; tôt ou tard, les échanges se figent. La Stagnation suit la Paix comme la marée basse suit la marée haute.',
     Connexion = 'Le ciel s''élève et la terre s''enfonce : chacun s''éloigne de l''autre et rien ne passe entre eux. La Stagnation est la Paix renversée ; entre les deux se lit le cycle des temps favorables et contraires.',
-    Jugement = 'Les gens de rien font obstacle. La fermeté de l''homme noble n''est pas favorisée ; le grand s''en va, le petit arrive.',
-    CommentDecision = 'Le ciel et la terre ne s''unissent pas, et les êtres ne se développent pas ; le haut et le bas ne communiquent pas, et le monde perd son ordre. L''ombre est au-dedans, la lumière au-dehors ; la faiblesse est à l''intérieur, la dureté à l''extérieur. La voie de l''homme vulgaire grandit, celle de l''homme noble décline.',
-    Image = 'Le ciel et la terre ne s''unissent pas. L''homme noble se replie sur sa valeur intérieure pour échapper aux difficultés ; il ne se laisse pas honorer par des récompenses.',
-    T1_6 = 'On arrache un roseau, et la touffe vient avec. La fermeté est heureuse : en des temps contraires, on se retire ensemble plutôt que de céder.',
-    T2_6 = 'On supporte et l''on endure. Pour l''homme vulgaire, la docilité est un bonheur ; le grand homme, lui, traverse la stagnation sans s''y compromettre.',
-    T3_6 = 'On porte la honte en soi. Ceux qui se sont élevés par des moyens indignes commencent à en ressentir la gêne.',
-    T4_9 = 'Celui qui agit selon l''ordre du ciel reste sans faute. Ses compagnons partagent sa bénédiction : le temps commence à tourner.',
-    T5_9 = 'La stagnation cède. Pour le grand homme, bonheur ; mais il se répète : « Et si cela périssait ? » et il s''attache comme à un mûrier aux racines profondes.',
-    T6_9 = 'La stagnation prend fin. D''abord l''obstacle, ensuite la joie : un état contraire ne dure pas, encore faut-il agir pour y mettre un terme.'
+    Jugement = 'Le désaccord règne, et des gens sans valeur occupent le terrain. Insister ne sert pas celui qui agit avec droiture : l''ampleur se retire, l''étroitesse avance.',
+    CommentDecision = 'Le ciel s''écarte vers le haut, la terre s''enfonce vers le bas : ils ne se rencontrent plus. Les échanges se bloquent, la confiance se perd, et ce sont les moins scrupuleux qui prospèrent. Le consultant ne doit pas s''épuiser à vouloir redresser seul la situation : il doit préserver ses principes et attendre que le temps tourne.',
+    Image = 'Le ciel et la terre ne communiquent plus. En pareil moment, on se replie sur sa valeur propre pour traverser la période sans se compromettre, et l''on refuse les honneurs et les avantages offerts par un système qui ne le mérite pas.',
+    T1_6 = 'Arracher une herbe, la touffe vient aussi. Vous n''êtes pas seul à vouloir vous retirer : en vous écartant ensemble plutôt que de pactiser, vous restez fidèles à vous-mêmes, et cela s''avère heureux.',
+    T2_6 = 'Supporter, endurer. Les petits profitent de la soumission aux puissants du moment ; l''homme de caractère, lui, accepte l''épreuve sans s''y mêler, et c''est par là qu''il traversera.',
+    T3_6 = 'Porter en soi une honte. Ceux qui ont obtenu leur place par des moyens indignes commencent à sentir qu''ils ne la méritent pas ; c''est le premier signe du retournement.',
+    T4_9 = 'Agir au nom d''un ordre supérieur. Celui qui intervient par devoir et non par ambition ne se rend coupable de rien, et ceux qui le suivent partagent sa réussite : les choses commencent à bouger.',
+    T5_9 = 'Le blocage recule. La personne capable peut agir, mais elle se répète sans cesse que tout pourrait encore s''effondrer, et elle consolide chaque gain comme on amarre à un buisson aux racines profondes.',
+    T6_9 = 'Le blocage est renversé. Après la période fermée vient la libération ; mais elle ne tombe pas du ciel : c''est un effort décidé qui met fin à la stagnation.'
 WHERE num = 12;
 
 -- 13 : traits, du bas vers le haut, 9 6 9 9 9 9
 UPDATE HEXAGRAMMES SET
-    ordre = 'Les êtres ne peuvent demeurer indéfiniment séparés. Après la Stagnation vient la Communauté avec les hommes, qui les réunit de nouveau.',
+    ordre = 'Le blocage ne peut durer toujours : les gens finissent par chercher à se rejoindre. Après la Stagnation vient donc la Communauté avec les hommes, qui rouvre les relations.',
     Connexion = 'Le feu monte vers le ciel : deux natures qui vont dans le même sens. Un seul trait souple, au centre du trigramme inférieur, rassemble autour de lui les cinq traits fermes. La figure renversée est le Grand Avoir : la communauté prépare la possession commune.',
-    Jugement = 'Communauté avec les hommes en pleine campagne : succès. Il est favorable de traverser la grande eau ; la fermeté de l''homme noble est bénéfique.',
-    CommentDecision = 'Le souple a trouvé sa place au centre et répond au Créateur : c''est cela, la communauté. Elle se fait « en pleine campagne », c''est-à-dire ouvertement, et non dans l''ombre d''un parti. La clarté au-dedans et la force au-dehors permettent d''entreprendre de grandes choses ; seul l''homme noble sait comprendre la volonté de tous.',
-    Image = 'Le ciel et le feu. L''homme noble distingue les familles et discerne les choses ; l''union véritable respecte les différences.',
-    T1_9 = 'Communauté avec les hommes à la porte. Avant toute intrigue, on se rassemble ouvertement, au seuil de la maison : aucune faute.',
-    T2_6 = 'Communauté avec les hommes dans le clan. Se limiter aux siens par intérêt mène à l''humiliation.',
-    T3_9 = 'On cache des armes dans les fourrés et l''on monte sur la haute colline. La méfiance empêche de se lever ; trois ans passent sans que rien se fasse.',
-    T4_9 = 'On monte sur le mur mais on ne peut attaquer. Reconnaître à temps l''impasse et renoncer au combat : bonheur.',
-    T5_9 = 'Les hommes unis pleurent et gémissent d''abord, puis ils rient. Après de grandes luttes, ceux qui se cherchaient se rencontrent.',
-    T6_9 = 'Communauté avec les hommes dans la prairie, loin de la ville. L''union n''est pas encore celle de tous, mais on ne regrette rien.'
+    Jugement = 'Se réunir avec les autres, au grand jour et sans exclusive : cela réussit. On peut alors tenter une grande traversée, pourvu que la droiture du plus sage guide l''ensemble.',
+    CommentDecision = 'Un trait souple occupe le centre du trigramme du feu et répond au trait ferme central du ciel : l''ouverture intérieure rejoint la force extérieure. La vraie communauté ne se forme pas en coulisses mais sur un terrain ouvert, autour de buts que tous peuvent partager. Le consultant y trouvera un appui s''il sert un intérêt commun plutôt que celui d''un groupe.',
+    Image = 'Le feu monte vers le ciel, et leur nature commune les rapproche. Pour unir les gens, on ne les confond pas : on reconnaît les groupes, on distingue les choses, et l''on donne à chacun sa place dans l''ensemble.',
+    T1_9 = 'S''associer devant la porte, au vu de tous. Au début d''une collaboration, il n''y a encore ni secrets ni intérêts particuliers : l''union est franche et sans reproche.',
+    T2_6 = 'S''associer au sein de son propre clan. Une communauté limitée aux siens, fondée sur l''intérêt familial ou le parti, s''enferme et finira par vous faire honte.',
+    T3_9 = 'Cacher des armes dans les broussailles et guetter du haut d''une colline. La méfiance ronge l''union : on se prépare à un combat qu''on n''ose pas livrer, et des années passent sans rien produire.',
+    T4_9 = 'Escalader le mur de l''adversaire sans réussir à l''attaquer. Se rendre compte à temps que l''on n''a pas de raison de combattre et revenir à la conciliation est une chance.',
+    T5_9 = 'Deux êtres faits pour s''entendre sont tenus à distance par des obstacles et en souffrent d''abord bruyamment. Il leur faudra lutter pour se rejoindre, mais la réunion finit dans la joie.',
+    T6_9 = 'Une union au bord des champs, loin de la ville. La communauté reste partielle et l''on n''en est pas le cœur, mais on ne regrette pas de s''y être engagé.'
 WHERE num = 13;
 
 -- 14 : traits, du bas vers le haut, 9 9 9 9 6 9
 UPDATE HEXAGRAMMES SET
-    ordre = 'Celui qui sait vivre en communauté avec les hommes voit les biens venir à lui. Le Grand Avoir suit la Communauté avec les hommes.',
+    ordre = 'Quand les hommes se réunissent en confiance, les biens et les talents affluent vers ceux qui les rassemblent. Le Grand Avoir naît ainsi de la Communauté avec les hommes.',
     Connexion = 'Le feu brille en haut du ciel et éclaire toutes choses. Le souverain, un trait souple à la cinquième place, possède tout parce que les forts lui répondent. Renversée, la figure redevient la Communauté avec les hommes ; avec l''Humilité qui la suit, elle rappelle que l''abondance demande de la modestie.',
-    Jugement = 'Le Grand Avoir : succès suprême.',
-    CommentDecision = 'Le souple a pris la place d''honneur, au grand centre, et le haut comme le bas lui répondent. Sa nature est ferme et claire, son action conforme au ciel et menée au moment voulu. C''est pourquoi il possède sans s''épuiser.',
-    Image = 'Le feu au-dessus du ciel. L''homme noble réprime le mal et favorise le bien ; il obéit ainsi à la volonté bienveillante du ciel.',
-    T1_9 = 'Pas de relation avec ce qui nuit : aucune faute. On ne connaît pas encore les tentations de la richesse ; garder la conscience des difficultés préserve.',
-    T2_9 = 'Un grand chariot pour charger. On a un but, et l''on peut avancer : la richesse est bien employée quand elle sert une entreprise.',
-    T3_9 = 'Le prince l''offre au Fils du Ciel. L''homme médiocre en serait incapable : la richesse n''est pas faite pour soi seul.',
-    T4_9 = 'On fait une différence entre soi et son voisin. Ne pas rivaliser avec les grands de son temps évite la faute.',
-    T5_6 = 'La sincérité de celui qui possède se communique aux autres et le rend digne de respect. Bonheur, à condition de garder la dignité.',
-    T6_9 = 'Le ciel le bénit lui-même. Bonheur : rien qui ne soit favorable. Celui qui possède sans s''en prévaloir reçoit l''aide d''en haut.'
+    Jugement = 'Posséder en grand : réussite de haut rang. Les ressources, les talents ou les appuis sont là, en abondance ; ce qui décidera de la suite, c''est l''usage qu''on en fera. Une richesse mise au service d''un bien commun se maintient, une richesse qu''on exhibe attire les convoitises.',
+    CommentDecision = 'Un trait souple occupe la place d''honneur et tous les traits pleins s''ordonnent autour de lui : la personne au centre n''impose pas, elle rassemble par sa modestie. La force intérieure et la clarté extérieure s''accordent avec le temps. Pour le consultant, l''abondance est acquise, mais elle ne durera que si elle est gouvernée avec douceur et employée au bien.',
+    Image = 'Le soleil brille au-dessus du ciel et éclaire tout. Cette lumière oblige : celui qui possède beaucoup doit freiner ce qui est nuisible et encourager ce qui est bon, en se conformant à un ordre qui le dépasse.',
+    T1_9 = 'Ne pas fréquenter ce qui nuit. L''abondance n''a pas encore attiré d''ennuis ; en gardant à l''esprit les difficultés possibles, vous préservez cette innocence et échappez au blâme.',
+    T2_9 = 'Un grand chariot prêt à être chargé. Vos ressources sont mobilisables et peuvent être transportées vers un but : avoir un objectif précis les rend utiles.',
+    T3_9 = 'Le seigneur offre ses biens au souverain. La richesse ne devient noble que si elle sert un bien commun ; l''homme mesquin, qui la garde pour lui, n''est pas capable de ce geste.',
+    T4_9 = 'Ne pas rivaliser de faste avec ses voisins. Placé près des puissants, gardez-vous d''étaler vos moyens ; cette retenue vous évite jalousies et reproches.',
+    T5_6 = 'Une sincérité qui lie et impose le respect. La bienveillance attire les gens, mais elle doit être tempérée par de la dignité, faute de quoi on en abuserait : ainsi la chance se maintient.',
+    T6_9 = 'Le ciel lui-même prête son secours. Celui qui possède beaucoup tout en restant modeste et en honorant les gens de valeur reçoit une aide d''en haut : tout lui est favorable.'
 WHERE num = 14;
 
 -- 15 : traits, du bas vers le haut, 6 6 9 6 6 6
 UPDATE HEXAGRAMMES SET
-    ordre = 'Celui qui possède beaucoup ne doit pas se gonfler de sa richesse. L''Humilité suit le Grand Avoir.',
+    ordre = 'Une grande fortune devient un danger dès qu''elle rend orgueilleux. L''Humilité vient après le Grand Avoir pour enseigner à posséder sans écraser.',
     Connexion = 'La montagne est cachée sous la terre : ce qui est élevé se met en dessous. Un seul trait ferme, le dernier du trigramme inférieur, tient les cinq autres sans se montrer. Renversée, la figure devient l''Enthousiasme : la modestie rend possible l''élan joyeux de ceux qui suivent.',
-    Jugement = 'L''Humilité réussit. L''homme noble mène les choses à leur terme.',
-    CommentDecision = 'La voie du ciel est de descendre pour répandre la clarté ; celle de la terre, d''être basse et de monter. Le ciel diminue ce qui est plein et augmente ce qui est modeste ; la terre transforme le plein et abreuve l''humble ; les hommes haïssent l''orgueilleux et aiment le modeste. L''humilité honorée brille davantage ; abaissée, elle reste inviolable.',
-    Image = 'Au milieu de la terre, une montagne. L''homme noble diminue ce qui est trop et augmente ce qui est trop peu ; il pèse les choses et les rend égales.',
-    T1_6 = 'L''homme noble modeste et humble traverse la grande eau : bonheur. Celui qui ne demande rien accomplit aisément les plus grandes tâches.',
-    T2_6 = 'L''humilité qui se manifeste. Elle s''exprime au-dehors parce qu''elle est vraie au-dedans ; la fermeté est heureuse.',
-    T3_9 = 'L''homme noble humble et méritant mène les choses à leur terme. Il a travaillé, on le reconnaît, et il ne s''en attribue rien : bonheur.',
-    T4_6 = 'Rien qui ne soit favorable à l''humilité en mouvement. Même au-dessus des autres, on agit avec mesure et l''on met en avant ceux qui le méritent.',
-    T5_6 = 'On n''est pas riche, mais on a ses voisins avec soi. Il est favorable d''attaquer avec vigueur ce qui résiste : l''humilité n''est pas la mollesse.',
-    T6_6 = 'L''humilité qui se manifeste au-dehors. Il est favorable de mettre l''armée en marche, mais seulement pour remettre de l''ordre dans sa propre ville et en soi.'
+    Jugement = 'La modestie réussit. Celui qui sait s''effacer peut conduire ses entreprises jusqu''à leur terme, là où l''orgueilleux s''arrête en chemin, bloqué par les résistances qu''il a suscitées. Pour le consultant, c''est l''attitude qui ouvre toutes les portes : ne pas se mettre en avant, et laisser parler les résultats.',
+    CommentDecision = 'Dans l''ordre du monde, ce qui est trop haut est abaissé et ce qui est bas est relevé : les vallées se comblent, les cimes s''érodent, et les gens se détournent de l''arrogant pour préférer l''homme simple. Le trait ferme, seul au sommet du trigramme inférieur, sert au lieu de dominer. Le consultant gagnera l''adhésion en donnant plus qu''il ne prend, et sa réserve même le rendra respecté.',
+    Image = 'Une montagne tout entière enfouie dans la plaine : la hauteur est là, mais elle ne dépasse pas. Le consultant rétablit l''équilibre autour de lui en prenant à ce qui déborde pour donner à ce qui manque ; il pèse avant de répartir, afin que personne ne se sente lésé.',
+    T1_6 = 'Humble jusque dans sa modestie. Une personne qui ne réclame rien peut aborder les entreprises les plus difficiles sans susciter de résistance : la traversée est heureuse.',
+    T2_6 = 'Une modestie qui se voit. Elle paraît au-dehors parce qu''elle est vraie au-dedans ; persévérer dans cette attitude est heureux.',
+    T3_9 = 'Le mérite allié à la modestie. Vous avez accompli quelque chose d''important ; si vous ne vous en prévalez pas, les gens vous suivront et l''œuvre sera menée à son terme.',
+    T4_6 = 'Une modestie qui agit. Placé entre un supérieur et des subordonnés capables, déployez votre retenue dans les actes, en mettant les autres en valeur : rien ne vous sera défavorable.',
+    T5_6 = 'Sans être riche, on a ses voisins avec soi. La modestie n''exclut pas la fermeté : si quelqu''un s''oppose de mauvaise foi, il est légitime d''agir avec énergie.',
+    T6_6 = 'Une modestie qui se fait connaître. Pour la rendre effective, commencez par mettre de l''ordre chez vous et en vous-même : c''est le seul terrain où une action vigoureuse est justifiée.'
 WHERE num = 15;
 
 -- 16 : traits, du bas vers le haut, 6 6 6 9 6 6
 UPDATE HEXAGRAMMES SET
-    ordre = 'Celui qui possède beaucoup et reste modeste suscite la joie autour de lui. L''Enthousiasme suit l''Humilité.',
+    ordre = 'Celui qui possède beaucoup sans s''en prévaloir est aimé, et son entourage s''anime d''une confiance joyeuse. C''est pourquoi l''Enthousiasme fait suite à l''Humilité.',
     Connexion = 'Le tonnerre sort de la terre et la réveille. Un seul trait ferme, à la quatrième place, est suivi par tous les autres : c''est le ministre qui entraîne le peuple. Renversée, la figure devient l''Humilité ; avec la Suite qui vient après, elle montre comment l''élan rallie les hommes.',
-    Jugement = 'L''Enthousiasme. Il est favorable d''installer des aides et de mettre l''armée en marche.',
-    CommentDecision = 'Le trait ferme trouve un écho en tous, et sa volonté se réalise ; le mouvement va dans le sens du dévouement. Le ciel et la terre se meuvent selon ce même accord : le soleil et la lune ne s''écartent pas de leur cours, les saisons ne se trompent pas. Le sage agit ainsi, et les peines sont légères au peuple qui le suit.',
-    Image = 'Le tonnerre sort de la terre en grondant. Les rois anciens composaient des musiques pour honorer les mérites et les offraient solennellement au Seigneur d''en haut et aux ancêtres.',
-    T1_6 = 'L''enthousiasme qui s''exprime bruyamment. Se vanter de la faveur des puissants est funeste.',
-    T2_6 = 'Ferme comme un roc. On ne se laisse pas emporter par l''ivresse générale ; on voit les germes des choses et l''on n''attend pas la fin du jour pour agir. La fermeté est heureuse.',
-    T3_6 = 'L''enthousiasme qui lève les yeux vers le haut et attend. L''hésitation engendre le repentir ; qui tarde a sujet de regretter.',
-    T4_9 = 'La source de l''enthousiasme. On obtient de grandes choses ; ne pas douter, et les amis se rassemblent autour de soi comme les cheveux dans une agrafe.',
-    T5_6 = 'Malade de façon chronique, on ne meurt pas. Une pression constante empêche l''enthousiasme de se perdre et préserve la vie.',
-    T6_6 = 'L''enthousiasme aveuglé. Mais si, après l''accomplissement, on change encore, aucune faute : il n''est jamais trop tard pour se reprendre.'
+    Jugement = 'L''élan joyeux soulève les foules. Le moment est bon pour s''entourer d''aides et pour mettre en mouvement une action collective, car les gens sont prêts à suivre celui qui exprime ce qu''ils ressentent. Encore faut-il que cet enthousiasme repose sur quelque chose de réel.',
+    CommentDecision = 'Un seul trait ferme, à la quatrième place, suscite l''écho de tous les traits souples : le mouvement s''accorde à l''adhésion, comme les astres et les saisons qui ne se trompent jamais de rythme. Pour le consultant, un projet réussit s''il rejoint ce que les gens désirent déjà ; alors l''effort paraît léger à ceux qui y participent.',
+    Image = 'Le tonnerre jaillit de la terre et tout s''éveille. La musique est l''image de cet enthousiasme : elle unit les cœurs, célèbre ce qui mérite de l''être et relie le présent à ceux qui nous ont précédés.',
+    T1_6 = 'Un enthousiasme qui se claironne. Vous vanter de vos appuis ou de vos relations vous attirera des ennuis ; la joie étalée sans fondement est de mauvais augure.',
+    T2_6 = 'Solide comme une pierre. Vous ne vous laissez pas entraîner par l''exaltation ambiante ; vous voyez les premiers signes et vous agissez sans attendre la fin du jour. Cette constance est heureuse.',
+    T3_6 = 'Un enthousiasme qui regarde vers le haut en attendant le signal. Compter sur un protecteur au lieu d''agir soi-même fait naître des regrets ; ne tardez pas davantage.',
+    T4_9 = 'La source de l''enthousiasme. C''est de vous que part l''élan ; vous obtiendrez beaucoup si vous ne doutez pas, et les amis se rassembleront autour de vous comme une épingle retient les cheveux.',
+    T5_6 = 'Une maladie persistante qui ne tue pas. Une pression continuelle vous empêche de vous griser ; désagréable, elle vous garde pourtant en vie et lucide.',
+    T6_6 = 'Un enthousiasme qui s''aveugle. Vous vous êtes laissé griser ; mais il est encore temps de revenir à la lucidité une fois l''affaire conclue, et ce changement vous épargne le reproche.'
 WHERE num = 16;
 
 -- 17 : traits, du bas vers le haut, 9 6 6 9 9 6
 UPDATE HEXAGRAMMES SET
-    ordre = 'Là où règne un enthousiasme sincère, les hommes suivent volontiers. La Suite vient donc après l''Enthousiasme.',
+    ordre = 'Là où règne un élan joyeux, les gens se mettent d''eux-mêmes à suivre. La Suite vient donc naturellement après l''Enthousiasme.',
     Connexion = 'Le tonnerre s''est retiré au milieu du lac : le fort se place sous le faible et gagne ainsi son adhésion. La Suite a pour figure renversée la Réparation de ce qui est gâté ; l''une accueille ce qui vient, l''autre redresse ce qui s''est corrompu.',
-    Jugement = 'La Suite a un succès suprême. La fermeté est favorable : aucune faute.',
-    CommentDecision = 'Le ferme vient se placer sous le souple ; le mouvement en bas, la joie en haut : c''est suivre. Mais pour qu''on suive sans faute, il faut être soi-même capable de suivre le temps ; le monde entier se règle alors sur la saison. Grande est la portée d''une conduite qui s''accorde au moment.',
-    Image = 'Le tonnerre au milieu du lac. À la tombée du jour, l''homme noble rentre chez lui pour se reposer ; il sait suivre le rythme des heures.',
-    T1_9 = 'La règle change. La fermeté porte bonheur ; sortir de sa porte et fréquenter d''autres personnes donne des œuvres durables. On ne s''enferme pas dans ses opinions.',
-    T2_6 = 'Si l''on s''attache au petit garçon, on perd l''homme fort. Choisir une compagnie médiocre fait manquer la bonne.',
-    T3_6 = 'Si l''on s''attache à l''homme fort, on perd le petit garçon. En suivant, on trouve ce que l''on cherche ; la fermeté est favorable, car on a laissé derrière soi ce qui est superficiel.',
-    T4_9 = 'La suite apporte des succès, mais la persévérance dans ce sens serait funeste. Qui se fait suivre pour son propre avantage s''égare ; la sincérité sur la voie éclaire et garde de la faute.',
-    T5_9 = 'La sincérité envers le bien : bonheur. Le souverain qui suit de tout cœur ce qui est excellent trouve sa voie.',
-    T6_6 = 'On est enchaîné et lié ; on s''attache encore davantage. Le roi le présente à la Montagne de l''ouest. Le sage retiré est rappelé et suivi jusqu''au bout.'
+    Jugement = 'Savoir suivre apporte une belle réussite, à condition que l''on suive ce qui est juste et avec constance ; alors rien à se reprocher. Le consultant gagne à s''adapter aux circonstances et aux personnes plutôt qu''à imposer sa ligne, sans perdre pour autant sa propre droiture.',
+    CommentDecision = 'Le trait ferme vient se mettre sous les traits souples : le fort s''abaisse devant le faible, l''action sert la joie. Qui veut être suivi doit d''abord savoir lui-même se plier aux exigences du moment. Pour le consultant, le temps n''est pas à imposer sa ligne, mais à s''ajuster aux circonstances et aux personnes, sans renoncer à la droiture.',
+    Image = 'Le tonnerre s''est enfoui au fond du lac, comme l''énergie qui se retire en hiver. Quand le jour décline, on rentre et l''on se repose : suivre le rythme des choses, c''est aussi savoir s''arrêter à l''heure.',
+    T1_9 = 'La règle a changé. Acceptez de réviser votre point de vue et sortez de votre cercle habituel : en vous ouvrant à des personnes différentes, vous réaliserez quelque chose de solide.',
+    T2_6 = 'Tenir au petit garçon et lâcher l''homme fait. En vous attachant à des relations faciles et sans envergure, vous perdez le contact avec ce qui pourrait vraiment vous faire grandir.',
+    T3_6 = 'Tenir à l''homme fait et lâcher le petit garçon. En choisissant la compagnie exigeante, vous laissez derrière vous des liens commodes ; ce renoncement vous donne ce que vous cherchez, si vous le tenez avec fermeté.',
+    T4_9 = 'Être suivi pour en tirer profit. Des gens se rallient à vous, mais si vous utilisez cet appui pour votre avantage, cela tournera mal ; restez loyal et transparent, et vous ne commettrez pas d''erreur.',
+    T5_9 = 'Se fier à ce qui est excellent. Celui qui adopte sincèrement le bon parti et s''y tient avec confiance trouve une issue heureuse.',
+    T6_6 = 'On le retient et on s''attache à lui davantage encore. Un sage qui voulait se retirer est rappelé par ceux qui ont besoin de lui ; son lien avec eux devient un honneur, comme une offrande portée sur la montagne sacrée.'
 WHERE num = 17;
 
 -- 18 : traits, du bas vers le haut, 6 9 9 6 6 9
 UPDATE HEXAGRAMMES SET
-    ordre = 'Celui qui suit les autres pour le plaisir finit par laisser les choses se gâter. D''où la Réparation de ce qui est gâté, après la Suite.',
+    ordre = 'À force de suivre par complaisance, on laisse les choses se dégrader sans réagir. Le travail sur ce qui s''est gâté vient alors après la Suite.',
     Connexion = 'Le vent souffle au pied de la montagne et y reste enfermé : l''air stagne et les choses pourrissent. La figure est la Suite renversée ; elle montre qu''après l''abandon à la joie vient le temps de redresser, avec l''Approche qui suit.',
-    Jugement = 'La réparation de ce qui est gâté a un succès suprême. Il est favorable de traverser la grande eau. Trois jours avant le commencement, trois jours après le commencement.',
-    CommentDecision = 'Le ferme est en haut, le souple en bas ; la douceur en dessous, l''immobilité au-dessus : ainsi les choses se gâtent. Mais le gâté porte en lui un recommencement : ce qui finit annonce ce qui commence, telle est la marche du ciel. Il faut réfléchir avant d''agir et veiller ensuite à ce que le mal ne revienne pas.',
-    Image = 'Au pied de la montagne souffle le vent. L''homme noble secoue le peuple et fortifie son esprit ; il renouvelle ce qui s''est engourdi.',
-    T1_6 = 'Réparer ce qu''a gâté le père. Si le fils est capable, le défunt père reste sans blâme. Le danger existe, mais la fin est heureuse.',
-    T2_9 = 'Réparer ce qu''a gâté la mère. Il ne faut pas être trop rigide : ce qui s''est gâté par faiblesse se répare avec ménagement.',
-    T3_9 = 'Réparer ce qu''a gâté le père. Un peu de regret, mais pas de grande faute : l''énergie excessive vaut mieux que l''inaction.',
-    T4_6 = 'Tolérer ce qu''a gâté le père. Laisser aller les choses, c''est voir venir l''humiliation.',
-    T5_6 = 'Réparer ce qu''a gâté le père. On reçoit des louanges : on a su s''entourer d''aides capables.',
-    T6_9 = 'Il ne sert ni roi ni prince ; il se propose des buts plus élevés. Se tenir à l''écart des affaires n''est pas une fuite quand on travaille à une œuvre qui les dépasse.'
+    Jugement = 'Remettre en état ce qui a été laissé se corrompre : grande réussite possible, et même une entreprise hardie. Prenez le temps de comprendre avant d''agir, trois jours avant le changement, et veillez trois jours après pour qu''il tienne.',
+    CommentDecision = 'En haut, la montagne immobile ; en bas, le vent qui s''affaiblit : l''inertie d''en haut et la mollesse d''en bas ont laissé pourrir la situation. Mais toute décomposition appelle une remise en ordre. Le consultant doit chercher la cause véritable du mal, souvent héritée du passé, puis agir avec décision et surveiller la suite pour que la négligence ne revienne pas.',
+    Image = 'Le vent tourne au pied de la montagne et secoue tout ce qui y stagnait. Pour assainir une situation, il faut remuer les gens, réveiller leur énergie, et d''abord nourrir sa propre force morale.',
+    T1_6 = 'Redresser ce que le père a laissé se gâter. Quand un héritier reprend les choses en main, l''ancien échappe au blâme ; la tâche comporte des risques, mais elle aboutit bien.',
+    T2_9 = 'Redresser ce que la mère a laissé se gâter. Les fautes viennent ici de la faiblesse plus que de la malice : corrigez avec tact, sans brutalité ni raideur excessive.',
+    T3_9 = 'Redresser avec trop de vigueur ce que le père a gâté. On commet quelques maladresses et l''on en éprouve un léger regret, mais l''énergie vaut mieux ici que la mollesse : pas de faute grave.',
+    T4_6 = 'Tolérer ce que le père a laissé se gâter. Fermer les yeux par indulgence permet au mal de gagner ; en continuant ainsi, vous vous exposeriez à la honte.',
+    T5_6 = 'Redresser ce que le père a gâté, et en recevoir des éloges. La remise en ordre est menée avec l''aide de personnes compétentes ; elle vous vaut reconnaissance et respect.',
+    T6_9 = 'Ne plus servir les princes, se consacrer à des fins plus hautes. Il n''est pas obligatoire de se mêler de toutes les réparations du monde ; se retirer pour cultiver ses valeurs est légitime quand on a fait sa part.'
 WHERE num = 18;
 
 -- 19 : traits, du bas vers le haut, 9 9 6 6 6 6
 UPDATE HEXAGRAMMES SET
-    ordre = 'Quand ce qui était gâté a été réparé, on peut grandir. L''Approche, qui est croissance et venue vers ce qui est proche, suit la Réparation.',
+    ordre = 'Une fois le mal réparé, il redevient possible de grandir et d''aller vers les autres. L''Approche, temps de croissance, succède ainsi à la Réparation de ce qui est gâté.',
     Connexion = 'Deux traits fermes montent par le bas vers quatre traits souples : la lumière s''approche. La figure renversée est la Contemplation ; l''une est le supérieur qui s''approche des inférieurs, l''autre les inférieurs qui lèvent les yeux vers lui. L''une donne, l''autre regarde.',
-    Jugement = 'L''Approche a un succès suprême ; la fermeté est favorable. Au huitième mois, il y aura du malheur.',
-    CommentDecision = 'Le ferme pénètre et grandit peu à peu ; joyeux et docile, il a le centre et une réponse. C''est la voie du ciel : un grand succès par la droiture. Mais le printemps ne dure pas : quand le huitième mois viendra, la lumière déclinera, et il faut le savoir d''avance.',
-    Image = 'Au-dessus du lac, il y a la terre. L''homme noble est inépuisable dans son intention d''enseigner et sans limites dans sa manière de protéger et de soutenir le peuple.',
-    T1_9 = 'L''approche commune. Avancer avec d''autres dans la même bonne disposition porte bonheur ; la fermeté est heureuse.',
-    T2_9 = 'L''approche commune : bonheur, tout est favorable. On n''a pas à craindre l''avenir, car la force est au centre.',
-    T3_6 = 'L''approche complaisante. Rien n''est favorable ; mais si l''on s''en afflige et que l''on corrige sa légèreté, il n''y a pas de faute.',
-    T4_6 = 'L''approche accomplie. Celui qui, d''en haut, vient à la rencontre d''un homme capable sans souci de son rang reste sans faute.',
-    T5_6 = 'L''approche sage. Le souverain qui sait choisir ses aides et leur laisser agir se conduit comme il convient à un grand prince : bonheur.',
-    T6_6 = 'L''approche généreuse. Le sage revenu du monde se consacre encore à ceux qui viennent après lui : bonheur, aucune faute.'
+    Jugement = 'L''approche promet une grande réussite si l''on reste ferme. Mais il faut prévoir que la faveur du moment a une durée : au huitième mois, le vent tourne.',
+    CommentDecision = 'Deux traits pleins montent par le bas vers les traits souples : la force gagne du terrain, avec l''accord de ceux qu''elle approche. Cette croissance est joyeuse et docile, conforme au cours des choses. Le consultant se trouve dans une période ascendante ; il doit l''exploiter tout en préparant le moment où la tendance s''inversera, car aucune saison n''est éternelle.',
+    Image = 'La terre s''avance au-dessus du lac et le borde. Celui qui a la charge des autres se penche vers eux sans se lasser : il enseigne, il protège, et sa sollicitude n''a pas de limite.',
+    T1_9 = 'Approcher ensemble. Vous n''êtes pas seul à monter ; avancer en accord avec d''autres, tout en gardant la ligne juste, est heureux.',
+    T2_9 = 'Approcher ensemble, avec l''appui d''en haut. Le mouvement est soutenu : tout est favorable, et il n''y a pas à s''inquiéter de l''avenir.',
+    T3_6 = 'Une approche facile et doucereuse. Obtenir par la complaisance ne mène à rien de bon ; si vous vous en rendez compte et changez d''attitude, vous n''aurez rien à vous reprocher.',
+    T4_6 = 'Une approche complète. Celui qui est placé haut va lui-même à la rencontre des personnes de talent, sans considération de rang ; c''est une conduite irréprochable.',
+    T5_6 = 'Une approche avisée. Un dirigeant qui sait s''entourer des bonnes personnes et leur laisse la liberté d''agir se conduit comme il sied à un grand chef : réussite.',
+    T6_6 = 'Une approche généreuse. Celui qui pourrait se tenir à l''écart revient au contraire offrir son expérience à ceux qui en ont besoin ; cette générosité est heureuse et sans reproche.'
 WHERE num = 19;
 
 -- 20 : traits, du bas vers le haut, 6 6 6 6 9 9
 UPDATE HEXAGRAMMES SET
-    ordre = 'Ce qui est grand devient visible de loin et se propose à l''attention. La Contemplation suit donc l''Approche.',
+    ordre = 'Ce qui a grandi devient visible et attire les regards. La Contemplation, où l''on regarde et où l''on est regardé, suit donc l''Approche.',
     Connexion = 'Le vent passe au-dessus de la terre et touche toute chose. Deux traits fermes en haut sont vus par les quatre traits souples d''en bas, comme une tour que l''on regarde de la plaine. La figure renversée est l''Approche.',
-    Jugement = 'La Contemplation. L''ablution a été faite, mais pas encore l''offrande. Pleins de confiance, ils lèvent les yeux vers lui.',
-    CommentDecision = 'Le grand exemple est en haut, docile et pénétrant, au centre et à sa juste place, et il se donne à voir au monde. Ceux d''en bas le contemplent et sont transformés. Qui contemple la voie divine du ciel voit les saisons ne jamais se tromper ; le sage s''en inspire pour enseigner, et tous se soumettent.',
-    Image = 'Le vent passe sur la terre. Les rois anciens visitaient les régions, observaient le peuple et donnaient l''enseignement.',
-    T1_6 = 'La contemplation de l''enfant. Pour l''homme ordinaire, ce n''est pas une faute ; pour l''homme noble, c''est une humiliation de ne pas voir plus loin.',
-    T2_6 = 'Contempler par la fente de la porte. Cela convient à la femme retirée dans la maison ; pour qui doit agir dans le monde, c''est une vue trop étroite.',
-    T3_6 = 'La contemplation de sa propre vie décide de l''avance ou du recul. Se regarder soi-même avant d''agir garde de l''erreur.',
-    T4_6 = 'La contemplation de la lumière du royaume. Il est favorable d''être l''hôte d''un roi et de servir un État dont on a reconnu la valeur.',
-    T5_9 = 'La contemplation de sa propre vie. L''homme noble qui juge ses actes par leurs effets sur les autres reste sans faute.',
-    T6_9 = 'La contemplation de la vie d''autrui. Affranchi de soi, l''homme noble regarde les lois de la vie : aucune faute.'
+    Jugement = 'Regarder et se laisser regarder. Comme l''officiant qui s''est purifié et n''a pas encore présenté l''offrande, on se tient dans un recueillement qui inspire confiance : ceux qui observent lèvent les yeux avec respect.',
+    CommentDecision = 'Deux traits pleins dominent quatre traits souples : celui qui est en haut est vu de tous, et son exemple enseigne davantage que ses ordres. La figure concerne aussi l''observation attentive des lois du monde. Le consultant gagnera en influence par sa tenue et sa sincérité plutôt que par l''action ; qu''il observe d''abord et s''exprime ensuite.',
+    Image = 'Le vent passe sur la terre et touche chaque herbe. De même, le responsable va voir les gens là où ils vivent, les observe, et adapte ses conseils à ce qu''il a constaté.',
+    T1_6 = 'Regarder comme un enfant. Une vision naïve, sans recul, est excusable chez qui n''a pas de responsabilité ; pour une personne qui doit décider, elle serait une faiblesse.',
+    T2_6 = 'Regarder par l''entrebâillement de la porte. Ne voir que par la fente de son propre intérêt limite le jugement ; cela peut suffire dans une vie retirée, pas dans une vie active.',
+    T3_6 = 'Se regarder vivre pour choisir d''avancer ou de reculer. Le moment est à l''examen de soi : jugez vos actes à leurs effets et décidez en conséquence.',
+    T4_6 = 'Contempler la splendeur d''un royaume. Vous avez reconnu un lieu ou une personne qui mérite qu''on la serve ; il est favorable de s''y engager comme un hôte honoré.',
+    T5_9 = 'Se regarder vivre. Celui qui est placé en vue doit sans cesse vérifier ce que son comportement produit sur les autres ; cet examen le garde de l''erreur.',
+    T6_9 = 'Regarder sa vie avec détachement. Libéré de l''ambition personnelle, on observe sa propre existence comme on observerait celle d''un autre : aucune faute.'
 WHERE num = 20;
 
 -- 21 : traits, du bas vers le haut, 9 6 6 9 6 9
 UPDATE HEXAGRAMMES SET
-    ordre = 'Ce qui attire les regards crée des liens ; mais des liens faussés réclament qu''on tranche. Mordre au travers suit la Contemplation.',
+    ordre = 'Ce qui est observé attire des rapprochements, mais certains sont faussés par un obstacle qu''il faut briser. Mordre au travers vient ainsi après la Contemplation.',
     Connexion = 'La figure ressemble à une bouche ouverte où un obstacle, le trait ferme de la quatrième place, se tient entre les mâchoires : il faut mordre pour le briser. Renversée, elle devient la Grâce ; l''une tranche par la justice, l''autre orne et adoucit.',
-    Jugement = 'Mordre au travers a du succès. Il est favorable d''administrer la justice.',
-    CommentDecision = 'Quand il y a quelque chose entre les mâchoires, on doit mordre au travers. Le ferme et le souple sont partagés, le mouvement et la clarté unis, le tonnerre et l''éclair réunis en une seule apparition. Le souple de la cinquième place est au centre et monte : bien qu''il ne soit pas à sa place, il convient à l''exercice de la justice.',
-    Image = 'Le tonnerre et l''éclair. Les rois anciens rendaient clairs les châtiments et fermes les lois.',
-    T1_9 = 'Les pieds sont pris dans les entraves et les orteils disparaissent. Une petite punition au premier faux pas évite la récidive : aucune faute.',
-    T2_6 = 'On mord dans une chair tendre, si profond que le nez disparaît. Il est facile de punir un coupable endurci, même si l''on dépasse la mesure : aucune faute.',
-    T3_6 = 'On mord dans de la viande séchée et l''on tombe sur quelque chose de vénéneux. Un peu d''humiliation, mais pas de faute : la tâche dépasse le pouvoir de celui qui l''assume.',
-    T4_9 = 'On mord dans une viande sèche et dure et l''on trouve des flèches de métal. Il est bon de rester conscient des difficultés et ferme : bonheur.',
-    T5_6 = 'On mord dans de la viande sèche et l''on trouve de l''or jaune. Ferme et conscient du danger, on juge avec impartialité : aucune faute.',
-    T6_9 = 'Le cou est pris dans la cangue et les oreilles disparaissent. Celui qui ne veut rien entendre s''endurcit jusqu''au malheur.'
+    Jugement = 'Quelque chose fait obstacle entre les mâchoires : il faut mordre au travers, et l''on réussit. Un mensonge, une personne ou un blocage empêche l''union ; le consultant doit l''identifier, trancher et faire appliquer la règle, avec fermeté mais sans excès.',
+    CommentDecision = 'La figure dessine une bouche ouverte, barrée par un trait plein à la quatrième place : un obstacle empêche les mâchoires de se rejoindre. Le tonnerre apporte l''énergie, l''éclair la clarté ; ensemble ils permettent de juger juste et d''agir vite. Le consultant doit nommer l''obstacle, qu''il soit une personne ou un mensonge, et le supprimer avec fermeté, sans cruauté.',
+    Image = 'L''éclair illumine, le tonnerre frappe, dans le même instant. Pour le consultant, cela veut dire fixer des règles claires et des conséquences connues d''avance ; une sanction comprise de tous paraît juste, une sanction improvisée paraît arbitraire et entretient le conflit.',
+    T1_9 = 'Les pieds pris dans les entraves. À la première faute, une correction légère suffit à arrêter le mal avant qu''il ne s''installe : aucune faute.',
+    T2_6 = 'Mordre si profond dans la chair tendre que le nez disparaît. Face à un coupable endurci, on dépasse un peu la mesure ; ce zèle se comprend et ne fait pas de tort durable.',
+    T3_6 = 'Mordre dans une viande séchée et tomber sur du poison. L''affaire est ancienne et empoisonnée, l''autorité manque pour la régler ; on en retire quelques désagréments, sans faute grave.',
+    T4_9 = 'Mordre dans une viande dure et trouver des flèches de métal. L''obstacle est sérieux ; restez dur comme le métal et droit comme la flèche, et gardez conscience de la difficulté : c''est ainsi que l''on réussit.',
+    T5_6 = 'Mordre dans une viande séchée et trouver de l''or jaune. La décision vous revient ; tranchez avec impartialité, en sachant le poids de votre responsabilité, et vous ne vous tromperez pas.',
+    T6_9 = 'Le cou dans la cangue, les oreilles cachées. Celui qui refuse tout avertissement et s''enfonce dans la faute finit par subir une sanction lourde : issue funeste.'
 WHERE num = 21;
 
 -- 22 : traits, du bas vers le haut, 9 6 9 6 6 9
 UPDATE HEXAGRAMMES SET
-    ordre = 'Les choses ne peuvent s''unir n''importe comment ; une fois l''obstacle tranché, vient le besoin de forme et d''ornement. La Grâce suit Mordre au travers.',
+    ordre = 'L''obstacle tranché, les choses se rejoignent ; encore faut-il qu''elles prennent une forme harmonieuse. La Grâce, soin de la forme et de l''ornement, fait suite à Mordre au travers.',
     Connexion = 'Le feu brûle au pied de la montagne et en éclaire la beauté. La Grâce est Mordre au travers renversé : la justice tranchée devient une forme qui orne et met de l''ordre. Avec l''Éclatement qui suit, elle avertit que l''ornement poussé à l''extrême épuise ce qu''il recouvre.',
-    Jugement = 'La Grâce a du succès. Dans les petites choses, il est favorable d''entreprendre quelque chose.',
-    CommentDecision = 'Le souple vient orner le ferme ; le ferme monte orner le souple : c''est la forme du ciel. La clarté, arrêtée par la montagne, donne la forme de la civilisation. On contemple la forme du ciel pour comprendre les temps, et celle des hommes pour transformer le monde ; mais l''ornement ne décide pas des grandes choses.',
-    Image = 'Au pied de la montagne, il y a le feu. L''homme noble éclaire les affaires courantes, mais il n''ose pas trancher ainsi les causes litigieuses.',
-    T1_9 = 'Il orne ses pieds, laisse la voiture et marche. Préférer la simplicité à un éclat emprunté est digne.',
-    T2_6 = 'Il orne sa barbe. La forme n''a de sens que portée par un contenu : la barbe suit le mouvement du menton.',
-    T3_9 = 'Gracieux et humide. Une fermeté durable porte bonheur : l''agrément ne doit pas endormir la vigilance.',
-    T4_6 = 'Grâce ou simplicité ? Un cheval blanc arrive comme avec des ailes. Ce n''est pas un brigand : il vient demander une alliance. Mieux vaut la simplicité sincère.',
-    T5_6 = 'La grâce dans les collines et les jardins. Le rouleau de soie est mince et petit ; humiliation, mais finalement bonheur. La sincérité compte plus que la richesse du présent.',
-    T6_9 = 'Une grâce simple et blanche : aucune faute. Au sommet de l''ornement, on revient à la forme pure.'
+    Jugement = 'La beauté de la forme donne du succès, mais seulement pour de petites choses. L''élégance aide à entreprendre, elle ne suffit pas à décider de l''essentiel.',
+    CommentDecision = 'Le trait souple descend parer les traits fermes, et le trait ferme monte parer les souples : la forme naît de ce croisement, comme la culture naît du mélange. Le feu éclaire la montagne sans la traverser. Le consultant doit soigner la présentation et les manières, tout en sachant que la décision importante se jugera sur le fond.',
+    Image = 'Un feu au pied de la montagne éclaire ses pentes. On peut régler ainsi les affaires courantes avec élégance ; mais pour les questions graves, les litiges sérieux, une belle apparence ne remplace pas l''examen.',
+    T1_9 = 'Parer ses pieds, laisser la voiture et aller à pied. Préférez une avancée modeste par vos propres moyens à un confort emprunté : la dignité est dans la simplicité.',
+    T2_6 = 'Parer sa barbe. La forme est au service du fond, comme la barbe suit le menton ; s''occuper de l''apparence seule serait vain.',
+    T3_9 = 'Paré et comme luisant. La situation est agréable et flatteuse ; ne vous laissez pas endormir par elle, et restez fidèle à ce qui compte pour que la chance dure.',
+    T4_6 = 'Parure ou simplicité ? Un cheval blanc arrive, comme ailé. Ce n''est pas un agresseur mais quelqu''un qui vient sincèrement s''allier ; renoncez à l''éclat au profit de cette relation vraie.',
+    T5_6 = 'Parer les collines et les jardins d''un modeste rouleau de soie. Votre présent paraît mince et vous en éprouvez de la gêne ; mais c''est la sincérité qui est reçue, et la fin est heureuse.',
+    T6_9 = 'Une parure toute blanche. Au terme du raffinement, on revient à la forme pure, sans ornement ; c''est là que la beauté est la plus juste, et sans reproche.'
 WHERE num = 22;
 
 -- 23 : traits, du bas vers le haut, 6 6 6 6 6 9
 UPDATE HEXAGRAMMES SET
-    ordre = 'Quand l''ornement est poussé à l''extrême, la réussite s''épuise. L''Éclatement suit la Grâce.',
+    ordre = 'Quand on pousse le raffinement à l''extrême, le fond s''épuise et l''édifice se vide de l''intérieur. L''Éclatement vient ainsi après la Grâce.',
     Connexion = 'Cinq traits souples montent par le bas et menacent le dernier trait ferme, comme la montagne rongée dont il ne reste que le sommet. La figure renversée est le Retour : ce qui s''effondre en haut renaît en bas. L''une est la fin d''une saison, l''autre le commencement de la suivante.',
-    Jugement = 'L''Éclatement. Il n''est pas favorable d''aller où que ce soit.',
-    CommentDecision = 'Le souple transforme le ferme : les gens de rien gagnent du terrain. Il ne faut pas entreprendre, mais se soumettre au temps et s''arrêter ; on contemple l''image. L''homme noble observe le rythme de la croissance et du déclin, du plein et du vide, car c''est la marche du ciel.',
-    Image = 'La montagne repose sur la terre. Ceux d''en haut ne peuvent assurer leur position qu''en donnant largement à ceux d''en bas.',
-    T1_6 = 'On brise les pieds du lit. Ceux qui restent fidèles sont anéantis : malheur. Le mal commence par ruiner les fondements.',
-    T2_6 = 'On brise le rebord du lit. Le mal s''approche ; rester obstiné dans l''isolement, sans appui, est funeste.',
-    T3_6 = 'On le brise, mais aucune faute. On rompt avec ses compagnons pour rester fidèle à ce qui est juste.',
-    T4_6 = 'On brise le lit jusqu''à la peau. Le malheur touche désormais la personne même : malheur.',
-    T5_6 = 'Un banc de poissons. La faveur vient par les dames de la cour. Le souple qui conduit les autres souples vers le fort qui reste : rien qui ne soit favorable.',
-    T6_9 = 'Un grand fruit n''a pas encore été mangé. L''homme noble reçoit une voiture ; la maison de l''homme vulgaire s''effondre. La semence survit à la ruine et prépare le renouveau.'
+    Jugement = 'L''édifice se fissure : il ne sert à rien de tenter une action. Le moment est à la patience et à la préservation ; le consultant laisse passer la vague plutôt que de s''y opposer de front, et garde intact ce qui pourra servir à reconstruire.',
+    CommentDecision = 'Cinq traits souples montent à l''assaut du dernier trait plein : l''influence corruptrice gagne, étage par étage. Il ne s''agit pas de résister à contretemps, mais de se plier au moment et de s''arrêter, en observant le jeu de la croissance et du déclin. Le consultant préserve ce qui peut l''être et attend que le mouvement s''inverse, car ce qui est vidé sera de nouveau rempli.',
+    Image = 'La montagne s''appuie sur la terre qui peut s''effriter sous elle. La seule assise solide est une base large : ceux qui sont en position élevée doivent se montrer généreux envers ceux qui les portent.',
+    T1_6 = 'On attaque les pieds du lit. Le mal commence par saper les fondements, au bas de l''édifice ; ceux qui restent fidèles sont menacés, et l''on ne peut rien contre le mouvement.',
+    T2_6 = 'On attaque le cadre du lit. Le danger s''approche et l''on est isolé ; ne vous entêtez pas à tenir seul la position, cherchez à vous mettre à l''abri.',
+    T3_6 = 'On le brise, sans faute. En rompant avec un entourage corrompu, même au prix de la solitude, vous rejoignez le bon côté ; ce qui paraît une trahison aux yeux du groupe est ici une fidélité à soi.',
+    T4_6 = 'Le lit est brisé jusqu''à la peau. Le malheur atteint désormais la personne même ; il n''y a plus d''avertissement à donner, seulement à endurer.',
+    T5_6 = 'Un banc de poissons que mènent les dames de la cour. Le mouvement descendant s''inverse : les forces faibles se rangent d''elles-mêmes sous l''autorité juste ; tout devient favorable.',
+    T6_9 = 'Un grand fruit reste sur l''arbre, intact. La graine du renouveau survit à la ruine ; l''homme de bien se voit porté par les autres, tandis que celui qui a ruiné la maison reste sans toit.'
 WHERE num = 23;
 
 -- 24 : traits, du bas vers le haut, 9 6 6 6 6 6
 UPDATE HEXAGRAMMES SET
-    ordre = 'Les choses ne peuvent être détruites pour toujours : quand l''éclatement est achevé en haut, elles reviennent en bas. D''où le Retour.',
+    ordre = 'Rien ne peut être détruit tout à fait : quand le sommet s''écroule, la force renaît par le bas. Le Retour succède donc à l''Éclatement.',
     Connexion = 'Le tonnerre remue au sein de la terre : la lumière renaît au plus profond de l''obscurité. Un seul trait ferme entre par le bas sous cinq traits souples. La figure est l''Éclatement renversé ; elle correspond au solstice d''hiver, quand la lumière recommence à croître.',
-    Jugement = 'Le Retour, succès. Sortie et entrée sans faute ; les amis viennent sans faute. Le chemin va et revient ; au septième jour vient le retour. Il est favorable d''avoir où aller.',
-    CommentDecision = 'Le ferme revient ; le mouvement naît de la docilité. La voie ramène à son point de départ selon un rythme : c''est la marche du ciel. Dans le Retour on voit le cœur du ciel et de la terre, qui est de faire renaître.',
-    Image = 'Le tonnerre au milieu de la terre. Les rois anciens fermaient les passes au temps du solstice ; marchands et voyageurs ne circulaient pas, et le prince ne parcourait pas les provinces. Ce qui renaît doit être ménagé.',
-    T1_9 = 'Retour à une faible distance. Pas de regret à craindre : on s''est écarté à peine et l''on revient aussitôt. Grand bonheur.',
-    T2_6 = 'Un retour paisible. Suivre l''exemple d''un homme bon et revenir avec lui : bonheur.',
-    T3_6 = 'Retour répété. On s''égare et l''on revient, encore et encore ; la situation est dangereuse, mais on ne commet pas de faute.',
-    T4_6 = 'On marche au milieu des autres et l''on revient seul. Suivre sa conviction quand tous vont ailleurs demande un grand courage.',
-    T5_6 = 'Un retour généreux. On examine sa conduite avec noblesse et l''on se corrige sans regret.',
-    T6_6 = 'Manquer le retour : malheur, calamité. Qui laisse passer le moment de revenir mène l''armée à la défaite ; pendant dix ans, il ne pourra plus attaquer.'
+    Jugement = 'Le retour ouvre une voie de succès. Rien n''empêche plus les allées et venues, et les amis reviennent sans qu''on ait à s''en repentir. La lumière repart selon un cycle régulier, comme en sept étapes : c''est le moment de se donner un but.',
+    CommentDecision = 'Un trait plein reparaît en bas, sous cinq traits souples : la force revient après avoir été chassée, et sa renaissance se fait avec la douceur de la terre. Ce mouvement cyclique révèle le cœur du monde, qui est de toujours relancer la vie. Le consultant vit un recommencement : qu''il ne le brusque pas, qu''il laisse la force nouvelle grandir d''elle-même.',
+    Image = 'Le tonnerre, endormi dans la terre, commence à peine à remuer. Au solstice d''hiver, on laisse ce germe au repos, on ferme les routes et on suspend les voyages : une énergie naissante se protège avant de s''employer.',
+    T1_9 = 'Revenir après s''être à peine écarté. Vous avez dévié un instant et vous vous reprenez aussitôt ; nul besoin de regretter, la chance est grande.',
+    T2_6 = 'Un retour tranquille. En suivant l''exemple d''une personne de bien, vous retrouvez votre chemin sans heurt ; c''est heureux.',
+    T3_6 = 'Revenir, repartir, revenir encore. L''hésitation répétée est dangereuse, mais chaque retour reste une volonté de bien faire : pas de faute, quoique la voie soit instable.',
+    T4_6 = 'Marcher au milieu des autres et revenir seul. Lorsque votre entourage prend une mauvaise direction, vous choisissez de rejoindre le bien par vos propres moyens ; ce courage suffit.',
+    T5_6 = 'Un retour généreux. Vous examinez vos torts avec grandeur d''âme et vous vous corrigez sans chercher d''excuse : vous n''aurez rien à regretter.',
+    T6_6 = 'Manquer l''heure du retour. Celui qui persiste dans l''égarement subit des revers de toute sorte, du dedans comme du dehors ; l''échec peut être si grave qu''il faudra très longtemps pour s''en relever.'
 WHERE num = 24;
 
 -- 25 : traits, du bas vers le haut, 9 6 6 9 9 9
 UPDATE HEXAGRAMMES SET
-    ordre = 'Celui qui est revenu à lui-même ne s''écarte plus de la droiture. L''Innocence, qui est l''absence de calcul et d''égarement, suit le Retour.',
+    ordre = 'Celui qui est revenu à lui-même agit de nouveau sans détour ni calcul. L''Innocence fait suite au Retour, comme une conduite retrouvée après l''égarement.',
     Connexion = 'Le tonnerre roule sous le ciel : le mouvement naît spontanément, selon la loi d''en haut. L''Innocence a pour figure renversée le Grand Apprivoisement ; l''une est la nature laissée à sa pureté, l''autre la force retenue et cultivée.',
-    Jugement = 'L''Innocence, succès suprême ; la fermeté est favorable. Si quelqu''un n''est pas droit, il a du malheur, et il ne lui est pas favorable d''entreprendre quoi que ce soit.',
-    CommentDecision = 'Le ferme vient de l''extérieur et devient maître au-dedans : le mouvement du tonnerre s''accorde à la force du ciel. Le ferme est au centre et trouve une réponse. Agir sans arrière-pensée, c''est suivre le mandat du ciel ; mais celui qui quitte l''innocence, où irait-il sans que le ciel le désavoue ?',
-    Image = 'Sous le ciel roule le tonnerre, et toutes choses reçoivent leur nature innocente. Les rois anciens, riches de vertu, nourrissaient les êtres en harmonie avec les saisons.',
-    T1_9 = 'Une conduite innocente porte bonheur. Le premier mouvement du cœur, s''il est pur, peut être suivi sans crainte.',
-    T2_6 = 'Labourer sans penser à la récolte, défricher sans songer au champ fertile : alors il est favorable d''entreprendre. On fait chaque tâche pour elle-même.',
-    T3_6 = 'Un malheur immérité. Une vache attachée par quelqu''un est emmenée par un passant ; le voyageur gagne, l''habitant perd. L''innocent peut être frappé sans l''avoir mérité.',
-    T4_9 = 'Qui peut rester ferme demeure sans faute. Ce qui nous appartient vraiment ne se perd pas, même si on le laisse aller.',
-    T5_9 = 'Une maladie qui ne vient pas d''une faute : n''usez pas de remèdes, elle passera d''elle-même. Il ne faut pas combattre par des moyens extérieurs ce qui guérira par sa propre pente.',
-    T6_9 = 'Une action innocente qui tombe à contretemps apporte le malheur. Quand le moment n''y est pas, il faut attendre sans rien forcer.'
+    Jugement = 'Agir sans calcul, avec un cœur non faussé, réussit pleinement, pourvu qu''on reste droit. Dès qu''une arrière-pensée s''introduit, la chance tourne, et il vaut mieux alors ne rien entreprendre.',
+    CommentDecision = 'Le trait plein du bas est venu du dehors et règne sur le tonnerre : le mouvement naît spontanément, en accord avec le ciel au-dessus. C''est la conduite de celui qui suit sa nature sans chercher à obtenir. Le consultant peut se fier à ses élans s''ils sont désintéressés ; mais s''il attend un gain, s''il triche avec lui-même, aucune protection ne l''accompagne plus.',
+    Image = 'Le tonnerre roule sous le ciel et chaque être reçoit sa vigueur première, sans artifice. On s''en inspire en prenant soin de tout ce qui vit au rythme des saisons, sans forcer la nature.',
+    T1_9 = 'Aller droit devant, sans arrière-pensée. Le premier mouvement d''un cœur honnête peut être suivi en toute confiance : il mène au bien.',
+    T2_6 = 'Labourer sans compter sur la moisson, défricher sans rêver du champ fertile. Faites chaque chose pour elle-même, sans anticiper le profit : c''est ainsi que l''entreprise réussit.',
+    T3_6 = 'Un malheur qu''on n''a pas mérité. La vache attachée au bord du chemin est emmenée par un passant, et c''est le villageois qu''on soupçonne. Il arrive que l''innocent soit pénalisé ; gardez votre calme, cela ne dépend pas de vous.',
+    T4_9 = 'Savoir tenir bon. Ce qui vous appartient vraiment ne peut vous être enlevé ; restez fidèle à votre nature et vous n''aurez rien à vous reprocher.',
+    T5_9 = 'Une maladie dont on n''est pas responsable. Ne cherchez pas de remède extérieur : le trouble passera de lui-même, et s''acharner à le combattre risquerait de l''aggraver.',
+    T6_9 = 'Une action spontanée, mais au mauvais moment. Même sans mauvaise intention, on ne doit pas agir quand la situation ne s''y prête pas ; attendre est la seule conduite sage.'
 WHERE num = 25;
 
 -- 26 : traits, du bas vers le haut, 9 9 9 6 6 9
 UPDATE HEXAGRAMMES SET
-    ordre = 'Quand l''innocence demeure, on peut accumuler. Le Grand Apprivoisement, qui retient et amasse la force, suit l''Innocence.',
+    ordre = 'Une conduite sans tromperie permet d''accumuler sans crainte. Le Grand Apprivoisement, qui amasse et contient une force importante, vient donc après l''Innocence.',
     Connexion = 'Le ciel est au milieu de la montagne : une puissance immense est contenue, et sa force s''accumule. La figure renversée est l''Innocence ; avec l''Alimentation qui suit, elle parle de réserves amassées pour nourrir.',
-    Jugement = 'Le Grand Apprivoisement. La fermeté est favorable. Ne pas manger à la maison porte bonheur ; il est favorable de traverser la grande eau.',
-    CommentDecision = 'Ferme et fort, sincère et lumineux, on renouvelle chaque jour sa vertu. Le ferme monte et honore le sage ; la montagne peut retenir la force : c''est là une grande droiture. Ne pas manger chez soi, c''est nourrir les sages ; traverser la grande eau, c''est répondre au ciel.',
-    Image = 'Le ciel au milieu de la montagne. L''homme noble apprend à connaître les paroles et les actions du passé, et affermit ainsi son caractère.',
-    T1_9 = 'Un danger est proche. Il est bon de s''arrêter : la force encore jeune doit se laisser retenir.',
-    T2_9 = 'Les rayons sont ôtés du char. On se retient soi-même, sans en vouloir à ce qui retient ; la force contenue n''est pas perdue.',
-    T3_9 = 'Un bon cheval qui en suit d''autres. Il faut rester conscient du danger et ferme ; exercez-vous chaque jour à conduire le char et à vous défendre. Il est favorable d''avoir où aller.',
-    T4_6 = 'La planche protectrice d''un jeune taureau. On retient la force avant que ses cornes aient poussé : grand bonheur.',
-    T5_6 = 'Les défenses d''un sanglier châtré. On apaise la fougue en s''attaquant à sa cause, non à son arme : bonheur.',
-    T6_9 = 'On atteint la voie du ciel : succès. La force longtemps retenue s''ouvre enfin un chemin largement dégagé.'
+    Jugement = 'Une grande force retenue et accumulée : la constance est favorable. Il est bon de ne pas rester chez soi, de servir une cause publique ; on peut même se lancer dans une entreprise importante.',
+    CommentDecision = 'La montagne arrête le ciel : ce qui est puissant est contenu, et cette énergie retenue se renouvelle jour après jour. Le trait plein du sommet, au-dessus d''un souverain souple, montre qu''on honore les sages et qu''on leur confie la force. Le consultant accumule des ressources, des connaissances, une autorité ; il doit les employer au service des autres et au bon moment, non les garder pour lui.',
+    Image = 'Le ciel est enfermé au cœur de la montagne, comme un trésor. On enrichit son caractère en étudiant les paroles et les actes des anciens : c''est ainsi que l''on amasse une force qui ne se perd pas.',
+    T1_9 = 'Un danger menace : mieux vaut s''arrêter. Votre élan se heurte à une résistance plus forte ; attendez au lieu de forcer, et votre énergie restera disponible pour le moment où la voie s''ouvrira.',
+    T2_9 = 'L''essieu est démonté du char. Vous êtes tenu en arrêt et vous l''acceptez sans révolte ; la force reste intacte pour plus tard.',
+    T3_9 = 'Un bon cheval galope derrière d''autres. La voie s''ouvre, mais restez prudent et exercez-vous chaque jour à conduire et à vous défendre ; ainsi, avancer est favorable.',
+    T4_6 = 'Une planchette posée sur les cornes naissantes du jeune taureau. Prévenir vaut mieux que contenir : en maîtrisant la fougue avant qu''elle ne soit dangereuse, on s''évite bien des peines.',
+    T5_6 = 'Les défenses d''un sanglier châtré. Plutôt que de lutter contre la force sauvage elle-même, on agit sur sa cause, et elle devient inoffensive : heureux.',
+    T6_9 = 'Atteindre la voie du ciel. L''énergie longtemps contenue trouve enfin son passage ; elle s''exprime librement et réussit. Le travail de patience accompli auparavant porte maintenant tous ses fruits.'
 WHERE num = 26;
 
 -- 27 : traits, du bas vers le haut, 9 6 6 6 6 9
 UPDATE HEXAGRAMMES SET
-    ordre = 'Quand les êtres ont été retenus et amassés, ils peuvent être nourris. L''Alimentation suit le Grand Apprivoisement.',
+    ordre = 'Ce qui a été amassé doit servir à nourrir. L''Alimentation, le soin de ce qui entretient la vie, vient ainsi après le Grand Apprivoisement.',
     Connexion = 'La figure dessine une bouche ouverte : deux traits fermes, les lèvres, en bas et en haut, et entre eux quatre traits souples. Le tonnerre en bas se meut, la montagne en haut reste immobile, comme la mâchoire qui mâche sous la mâchoire fixe. La figure, symétrique, demeure la même retournée ; son opposée est la Prépondérance du grand.',
-    Jugement = 'L''Alimentation. La fermeté porte bonheur. Observe ce que l''on nourrit et ce que l''on cherche pour remplir sa propre bouche.',
-    CommentDecision = 'Nourrir selon la droiture porte bonheur. Regarder qui l''on nourrit, et comment l''on se nourrit soi-même, fait connaître un homme. Le ciel et la terre nourrissent tous les êtres ; le sage nourrit les hommes de valeur et, par eux, le peuple entier. Grande est l''importance du temps de l''Alimentation.',
-    Image = 'Au pied de la montagne, il y a le tonnerre. L''homme noble prend garde à ses paroles et met de la mesure dans sa nourriture : ce qui sort de la bouche et ce qui y entre.',
-    T1_9 = 'Tu laisses aller ta tortue magique et tu me regardes, la mâchoire pendante. Envier la nourriture d''autrui quand on pourrait se suffire à soi-même : malheur.',
-    T2_6 = 'On se tourne vers le sommet pour être nourri ; on s''écarte de la voie pour chercher sa nourriture sur la colline. Dépendre de qui ne nous doit rien mène au malheur.',
-    T3_6 = 'On se détourne de l''alimentation véritable. La persévérance dans ce sens est funeste ; pendant dix ans, n''agis pas ainsi.',
-    T4_6 = 'On se tourne vers le sommet pour être nourri : bonheur. Épiant avec des yeux de tigre, avide de trouver des aides ; c''est pour les autres qu''on cherche, donc aucune faute.',
-    T5_6 = 'On s''écarte de la voie. Rester ferme porte bonheur, mais on ne doit pas traverser la grande eau : qui manque de force doit s''appuyer sur un plus sage.',
-    T6_9 = 'La source de l''alimentation. Conscient du danger, on porte une lourde charge : bonheur. Il est favorable de traverser la grande eau.'
+    Jugement = 'Tout dépend de la manière de nourrir et de se nourrir. La droiture y apporte le bonheur : observez qui vous nourrissez, et ce que vous cherchez vous-même à mettre dans votre bouche.',
+    CommentDecision = 'La figure dessine une bouche ouverte : des lèvres fermes en haut et en bas, du vide au milieu. Nourrir le corps, nourrir l''esprit, nourrir les autres : on juge quelqu''un à ce qu''il absorbe et à ce qu''il distribue. Le consultant doit examiner ses sources de subsistance et ses influences, et veiller à soutenir ceux qui le méritent.',
+    Image = 'La montagne au-dessus, le tonnerre en dessous : la mâchoire immobile et la mâchoire qui bouge. Mesurez ce qui sort de votre bouche, vos paroles, et ce qui y entre, votre nourriture : c''est le double apprentissage de la tempérance.',
+    T1_9 = 'Laisser de côté sa tortue sacrée pour lorgner, la bouche ouverte, l''assiette d''autrui. Vous aviez de quoi vivre par vous-même et vous enviez les autres ; cette dépendance volontaire vous fait perdre votre dignité.',
+    T2_6 = 'Chercher sa pitance en haut, quitter le chemin pour la demander sur la colline. Attendre d''être entretenu par ceux qui ne vous doivent rien vous mènera à des déboires.',
+    T3_6 = 'Se détourner de ce qui nourrit vraiment. Courir après une satisfaction après l''autre vide au lieu de remplir ; pendant longtemps, il ne faut plus rien entreprendre dans ce sens.',
+    T4_6 = 'Chercher en haut de quoi nourrir les autres. On guette, avide, l''œil d''un tigre, les aides dont on a besoin ; comme ce n''est pas pour soi, ce zèle est heureux et sans reproche.',
+    T5_6 = 'S''écarter de l''usage. Vous devriez nourrir les autres et n''en avez pas la force ; appuyez-vous sur plus sage que vous, avec constance, mais ne tentez pas de grande entreprise.',
+    T6_9 = 'C''est de lui que vient la nourriture de tous. Une telle responsabilité est périlleuse, mais assumée en conscience elle est heureuse ; on peut même entreprendre une grande traversée.'
 WHERE num = 27;
 
 -- 28 : traits, du bas vers le haut, 6 9 9 9 9 6
 UPDATE HEXAGRAMMES SET
-    ordre = 'Sans nourriture, on ne peut rien mouvoir ; mais ce qui a été bien nourri grandit jusqu''à l''excès. La Prépondérance du grand suit l''Alimentation.',
+    ordre = 'Sans nourriture rien ne bouge ; mais ce qui est trop bien nourri finit par peser plus que ce qui le porte. La Prépondérance du grand fait donc suite à l''Alimentation.',
     Connexion = 'Quatre traits fermes au milieu, un trait souple à chaque extrémité : la poutre est lourde au centre et faible aux deux bouts, elle ploie. La figure reste la même renversée ; son opposée est l''Alimentation, où les traits fermes sont aux bords et les souples au milieu.',
-    Jugement = 'La Prépondérance du grand. La poutre faîtière fléchit. Il est favorable d''avoir où aller : succès.',
-    CommentDecision = 'Le grand est en excès : la poutre ploie parce que ses extrémités sont faibles. Le ferme domine mais il est au centre ; la douceur et la joie permettent d''agir. Il faut un mouvement, une issue, avant que la charge ne rompe : grand est le temps de la Prépondérance du grand.',
-    Image = 'Le lac monte au-dessus des arbres. L''homme noble, s''il est seul, ne s''inquiète pas ; s''il doit renoncer au monde, il n''en a pas de découragement.',
-    T1_6 = 'Étendre des joncs blancs sous les objets : aucune faute. Dans un moment extraordinaire, une précaution excessive n''est pas ridicule.',
-    T2_9 = 'Un saule desséché produit des pousses à sa racine ; un homme âgé prend une jeune épouse. Rien qui ne soit favorable : l''union du vieux et du jeune ranime.',
-    T3_9 = 'La poutre faîtière fléchit jusqu''à rompre : malheur. Celui qui s''obstine à agir seul, sans écouter, précipite la chute.',
-    T4_9 = 'La poutre est étayée : bonheur. Mais s''il y a d''autres visées, humiliation ; l''appui reçu doit servir l''œuvre, non l''ambition.',
-    T5_9 = 'Un saule desséché donne des fleurs ; une femme âgée prend un jeune mari. Ni blâme ni louange : cet éclat tardif ne porte pas de fruit.',
-    T6_6 = 'On doit traverser l''eau et elle recouvre la tête : malheur, mais aucune faute. Se sacrifier pour une tâche impossible n''est pas une erreur.'
+    Jugement = 'Le grand est en excès : la maîtresse poutre ploie sous la charge. La situation ne peut rester en l''état ; il faut agir, trouver une issue, soulager ce qui porte trop, et cela peut réussir si l''on ne perd pas de temps.',
+    CommentDecision = 'Quatre traits pleins au centre, deux traits brisés aux extrémités : le cœur est trop lourd pour des appuis trop faibles. Une situation exceptionnelle, qui ne peut durer. Mais le centre reste ferme et le mouvement est doux et joyeux : le consultant doit agir sans brutalité, avec prudence, pour soulager la structure avant qu''elle ne cède.',
+    Image = 'L''eau du lac est montée si haut qu''elle noie les arbres. Dans les temps extraordinaires, on tient bon même seul, et si l''on doit se retirer du monde, on le fait sans amertume.',
+    T1_6 = 'Poser des joncs blancs sous ce qu''on dépose à terre. Dans une passe critique, les précautions les plus minutieuses ne sont pas excessives : elles évitent l''erreur.',
+    T2_9 = 'Un saule desséché qui repousse à sa base, un vieil homme qui épouse une jeune femme. L''alliance avec ce qui est neuf et modeste redonne de la vitalité ; tout devient favorable.',
+    T3_9 = 'La poutre cède. Celui qui veut tout porter seul et n''écoute aucun conseil provoque l''effondrement : issue funeste. Acceptez l''aide, partagez la charge, avant qu''il ne soit trop tard.',
+    T4_9 = 'La poutre est renforcée. Vous recevez l''appui nécessaire ; ne l''utilisez pas pour des ambitions personnelles, sous peine de honte.',
+    T5_9 = 'Un saule desséché qui fleurit, une vieille femme qui prend un jeune mari. Un éclat tardif, sans racine ni avenir ; on ne peut rien en blâmer, mais rien non plus en attendre.',
+    T6_6 = 'Traverser le gué alors que l''eau passe par-dessus la tête. Vous vous engagez dans une tâche qui vous dépasse et vous en souffrirez ; mais un sacrifice consenti pour une juste cause ne mérite pas de reproche.'
 WHERE num = 28;
 
 -- 29 : traits, du bas vers le haut, 6 9 6 6 9 6
 UPDATE HEXAGRAMMES SET
-    ordre = 'Les choses ne peuvent être en excès sans fin ; ce qui dépasse la mesure tombe. L''Insondable, qui est l''abîme, suit la Prépondérance du grand.',
+    ordre = 'L''excès ne peut durer : ce qui dépasse la mesure finit par basculer dans le vide. L''Insondable, le gouffre de l''eau, vient ainsi après la Prépondérance du grand.',
     Connexion = 'L''eau redoublée : un danger s''ajoute à un danger. Dans chaque trigramme, un trait ferme est pris entre deux traits souples, comme le cœur sincère au milieu du péril. La figure, symétrique, reste la même retournée ; son opposée est Ce qui s''attache, le feu : l''eau coule vers le bas, le feu monte ; l''une pénètre, l''autre éclaire.',
-    Jugement = 'L''Insondable redoublé. Si l''on est sincère, on a le succès dans le cœur, et ce que l''on fait aboutit.',
-    CommentDecision = 'Le danger redoublé. L''eau coule sans jamais déborder ; elle passe par les lieux périlleux sans perdre sa nature. Le trait ferme est au centre : c''est la sincérité qui traverse. Le ciel a ses dangers, qu''on ne peut gravir ; la terre a les siens, montagnes et fleuves ; les princes s''en servent pour protéger leurs États.',
-    Image = 'L''eau coule sans arrêt et atteint son but. L''homme noble reste constant dans sa conduite et exerce sans relâche l''art d''enseigner.',
-    T1_6 = 'Le danger redoublé : on tombe dans un trou au fond de l''abîme. S''habituer au danger fait perdre la voie : malheur.',
-    T2_9 = 'L''abîme est dangereux. On ne doit chercher à obtenir que de petites choses ; on n''est pas encore sorti.',
-    T3_6 = 'En avant et en arrière, abîme sur abîme. Dans un tel danger, faire une pause et attendre ; ne pas s''engager davantage.',
-    T4_6 = 'Une cruche de vin, un bol de riz en plus ; des récipients de terre, tendus simplement par la fenêtre. Dans le danger, la sincérité dépouillée suffit : aucune faute.',
-    T5_9 = 'L''abîme n''est pas rempli jusqu''à déborder ; il n''est rempli que jusqu''au bord. On s''en sort en allant au plus simple, sans vouloir faire davantage : aucune faute.',
-    T6_6 = 'Lié par des cordes et des câbles, enfermé entre des murs couverts d''épines : trois ans sans trouver son chemin. Malheur pour qui s''est égaré jusqu''au bout.'
+    Jugement = 'Le danger se répète, passe après passe. Seule une confiance intérieure inébranlable permet de traverser ; c''est elle qui fait réussir et donne du prix à ce que l''on entreprend.',
+    CommentDecision = 'Deux fois l''eau : chaque trigramme enferme un trait plein entre deux traits brisés, une force vive prise dans le creux. L''eau ne s''arrête pas au bord du gouffre ; elle le remplit et continue. Le consultant doit garder sa ligne intérieure sans se laisser emporter, avancer avec constance et utiliser l''expérience du danger pour s''en protéger à l''avenir.',
+    Image = 'L''eau revient sur l''eau sans jamais tarir. À son exemple, on garde une conduite régulière et l''on reprend inlassablement ce que l''on transmet, jusqu''à ce que ce soit acquis.',
+    T1_6 = 'Tomber dans une fosse au fond du gouffre. S''accoutumer au danger jusqu''à ne plus le voir fait perdre tout repère ; l''issue est mauvaise.',
+    T2_9 = 'Le gouffre est encore périlleux. On ne s''en sortira pas d''un coup ; contentez-vous de petits progrès qui vous maintiennent à flot.',
+    T3_6 = 'Gouffre devant, gouffre derrière. Chaque mouvement vous enfonce davantage : arrêtez-vous, ne bougez pas, attendez qu''une issue se dessine.',
+    T4_6 = 'Une offrande réduite au strict nécessaire, dans de la vaisselle de terre, présentée par une simple lucarne plutôt que par la grande porte. Dans l''épreuve, les formes n''importent plus ; une démarche simple et sincère suffit à nouer l''entente et évite la faute.',
+    T5_9 = 'Le gouffre n''a pas encore débordé ; l''eau arrive juste au bord. Ne visez pas plus que de sortir du danger ; la sobriété de l''ambition vous sauvera.',
+    T6_6 = 'Entravé de cordes, enfermé derrière des haies d''épines. Celui qui a perdu la voie reste longtemps prisonnier de ses erreurs ; plusieurs années peuvent passer avant qu''il ne s''en libère.'
 WHERE num = 29;
 
 -- 30 : traits, du bas vers le haut, 9 6 9 9 6 9
 UPDATE HEXAGRAMMES SET
-    ordre = 'Ce qui tombe dans l''abîme doit trouver à quoi s''attacher. D''où Ce qui s''attache, le feu, après l''Insondable.',
+    ordre = 'Celui qui est tombé dans le gouffre cherche quelque chose où s''accrocher. Ce qui s''attache, la clarté du feu, succède donc à l''Insondable et clôt la première moitié du livre.',
     Connexion = 'Le feu redoublé : une clarté qui s''ajoute à une clarté. Dans chaque trigramme, un trait souple est tenu entre deux traits fermes, comme la flamme qui n''existe qu''attachée à ce qu''elle brûle. La figure, symétrique, reste la même retournée ; son opposée est l''Insondable, l''eau.',
-    Jugement = 'Ce qui s''attache. La fermeté est favorable ; elle procure le succès. Élever une vache porte bonheur.',
-    CommentDecision = 'S''attacher, c''est dépendre de quelque chose : le soleil et la lune tiennent au ciel, les céréales et les plantes tiennent à la terre. La clarté redoublée tient à ce qui est juste et transforme le monde. Le souple, au centre, est attaché à la droiture : c''est pourquoi il réussit, et la docilité de la vache en est l''image.',
-    Image = 'La clarté s''élève deux fois. Le grand homme, par une clarté qu''il perpétue, éclaire les quatre directions du monde.',
-    T1_9 = 'Des pas qui se croisent. Au début, tout se bouscule ; le sérieux et le recueillement écartent la faute.',
-    T2_6 = 'Une lumière jaune : suprême bonheur. La clarté du juste milieu, tempérée, est la plus haute.',
-    T3_9 = 'À la lumière du soleil couchant, on ne frappe plus le tambour et l''on ne chante plus ; on se lamente sur la vieillesse. Se troubler devant le déclin : malheur.',
-    T4_9 = 'Il arrive soudainement, il s''enflamme, il meurt, il est rejeté. Une ardeur sans racine se consume d''elle-même.',
-    T5_6 = 'Des larmes qui coulent à flots, des soupirs et des plaintes : bonheur. La conscience lucide du danger, au sommet, est ce qui sauve.',
-    T6_9 = 'Le roi l''emploie pour partir en campagne. Il est bon de tuer les chefs et de faire prisonniers les suiveurs : aucune faute. La justice vise la racine du mal, non la foule.'
+    Jugement = 'Ce qui brille s''appuie sur autre chose pour briller. La constance est favorable et apporte le succès ; prenez soin de ce qui est docile et fécond, comme on soigne une vache.',
+    CommentDecision = 'Un trait brisé au centre de chaque trigramme, entouré de traits pleins : la lumière est creuse au cœur et ne tient que par son support. Soleil et lune s''attachent au ciel, plantes et herbes au sol. Le consultant doit reconnaître ce dont il dépend, s''y attacher avec justesse et cultiver la docilité intérieure qui rend la clarté durable.',
+    Image = 'Une clarté qui se lève, puis se lève encore, jour après jour. Celui qui a de l''influence ne laisse pas sa lumière s''éteindre entre deux occasions : il l''entretient sans interruption, et c''est cette continuité qui lui permet d''éclairer loin autour de lui.',
+    T1_9 = 'Des traces de pas qui se croisent au matin. Au début de la journée, tout se mêle ; prenez le temps de vous recueillir et d''agir avec sérieux, et vous éviterez la faute.',
+    T2_6 = 'Une lumière jaune. Le centre et la mesure : une clarté tempérée, sans excès ni défaut, apporte le plus grand bonheur. Gardez cette juste mesure dans vos jugements comme dans vos actes.',
+    T3_9 = 'Le soleil est bas sur l''horizon. Soit l''on se réjouit simplement en tapant sur son pot, soit l''on se lamente sur le temps qui passe ; se désespérer de la fin est de mauvais augure.',
+    T4_9 = 'Un éclat soudain qui prend feu, se consume et tombe dans l''oubli. La flamme trop vive dévore son propre combustible : la démesure se condamne d''elle-même.',
+    T5_6 = 'Larmes en torrent, soupirs et plaintes. Celui qui comprend profondément la gravité de sa situation et change d''attitude en tire finalement un grand bien.',
+    T6_9 = 'Le souverain l''envoie en expédition. Il frappe les chefs, épargne ceux qui ont suivi : la rigueur se porte sur la cause du mal, non sur tous ceux qu''il a entraînés.'
 WHERE num = 30;
 
 -- 31 : traits, du bas vers le haut, 6 6 9 9 9 6
 UPDATE HEXAGRAMMES SET
-    ordre = 'Le ciel et la terre une fois établis, viennent l''homme et la femme, puis la famille et tout l''ordre humain. La seconde partie du livre s''ouvre ainsi sur l''Influence, qui est la rencontre et l''attirance mutuelle.',
+    ordre = 'La première moitié du livre partait du ciel et de la terre ; la seconde part de l''homme et de la femme, d''où naissent la famille et la société. Elle s''ouvre sur l''Influence, l''attirance qui rapproche deux êtres.',
     Connexion = 'La montagne en bas, le lac en haut : la montagne porte le lac qui la nourrit. Le jeune homme se place au-dessous de la jeune fille, et l''attirance naît de cette déférence. Renversée, la figure devient la Durée ; l''une est la rencontre rapide, l''autre la longue persistance.',
-    Jugement = 'L''Influence. Succès ; la fermeté est favorable. Prendre une jeune fille pour épouse porte bonheur.',
-    CommentDecision = 'Le souple est en haut, le ferme en bas : leurs forces s''appellent et s''unissent. L''immobilité en bas et la joie en haut, l''homme au-dessous de la femme : c''est la rencontre. Le ciel et la terre s''influencent et tous les êtres naissent ; le sage touche le cœur des hommes, et le monde trouve la paix. En contemplant ce qui touche, on connaît la nature de tous les êtres.',
-    Image = 'Sur la montagne, il y a un lac. L''homme noble, par sa disponibilité, laisse les autres venir à lui : il accueille avec un cœur vide.',
-    T1_6 = 'L''influence se manifeste dans le gros orteil. Le mouvement est encore invisible ; il ne se voit qu''à l''intention.',
-    T2_6 = 'L''influence se manifeste dans les mollets : malheur. Rester tranquille porte bonheur ; il ne faut pas courir avant d''y être appelé.',
-    T3_9 = 'L''influence se manifeste dans les cuisses. On s''attache à ceux que l''on suit ; continuer ainsi mène à l''humiliation.',
-    T4_9 = 'La fermeté porte bonheur, le regret s''efface. Si l''on s''agite, l''esprit en mouvement, seuls ses amis suivent ses pensées : l''influence calculée n''atteint pas loin.',
-    T5_9 = 'L''influence se manifeste dans la nuque. La volonté ferme ne se laisse pas troubler ; aucun regret, même si l''influence sur autrui reste faible.',
-    T6_6 = 'L''influence se manifeste dans les mâchoires, les joues et la langue. Des paroles sans fond ne touchent personne.'
+    Jugement = 'L''attraction réciproque réussit. La constance est favorable, et c''est un bon moment pour une union, pour un mariage comme pour une association. Le consultant touche les autres en se montrant disponible plutôt qu''en cherchant à les séduire.',
+    CommentDecision = 'Le lac, jeune fille, est en haut ; la montagne, jeune homme, est en bas : le fort se place sous le faible, et cette humilité provoque l''attraction. Les deux trigrammes se répondent trait pour trait. Le consultant est invité à se laisser toucher et à toucher les autres, sans calcul, en restant ouvert comme un lac qui reçoit la pluie.',
+    Image = 'Le lac repose sur la montagne qu''il humidifie. En se rendant disponible, sans préjugés ni idées arrêtées, on devient capable d''accueillir autrui et de recevoir ce qu''il apporte.',
+    T1_6 = 'L''attirance se fait sentir dans le gros orteil. Le mouvement est amorcé mais invisible ; l''intention existe sans avoir d''effet. Il ne faut pas encore agir, ni juger sur cette première impulsion.',
+    T2_6 = 'L''attirance atteint les mollets. Se mettre en mouvement sur une impulsion serait malheureux ; attendre l''impulsion juste porte chance.',
+    T3_9 = 'L''attirance monte aux cuisses, qui suivent ce qui passe. Se laisser entraîner par chaque désir d''autrui, c''est renoncer à soi ; persister conduit à l''humiliation.',
+    T4_9 = 'Le cœur s''émeut, les pensées vont et viennent. Une constance sereine dissipe le regret ; si vous cherchez à influencer par manœuvre, seuls vos proches vous suivront.',
+    T5_9 = 'L''attirance touche la nuque. Une volonté ferme, difficile à émouvoir, n''a rien à regretter ; elle n''a cependant pas d''influence sur les autres.',
+    T6_6 = 'L''attirance ne passe plus que par les mâchoires, les joues et la langue. Les beaux discours sans substance ne touchent personne ; méfiez-vous des promesses en l''air.'
 WHERE num = 31;
 
 -- 32 : traits, du bas vers le haut, 6 9 9 9 6 6
 UPDATE HEXAGRAMMES SET
-    ordre = 'L''union de l''homme et de la femme ne doit pas être passagère. La Durée suit l''Influence, comme le mariage suit la rencontre.',
+    ordre = 'Une attirance ne suffit pas : l''union qu''elle fait naître doit pouvoir durer. La Durée suit l''Influence comme l''engagement suit la rencontre.',
     Connexion = 'Le tonnerre et le vent, l''aîné et la fille aînée : ils se meuvent ensemble et se renforcent. La figure est l''Influence renversée ; avec la Retraite qui suit, elle rappelle que même ce qui dure connaît le moment de se retirer.',
-    Jugement = 'La Durée. Succès, aucune faute. La fermeté est favorable ; il est favorable d''avoir où aller.',
-    CommentDecision = 'La durée, c''est persister. Le ferme est en haut, le souple en bas ; le tonnerre et le vent s''accompagnent, la douceur et le mouvement s''unissent, et le fort répond au souple. La voie du ciel et de la terre dure sans cesse ; mais elle dure parce qu''elle se renouvelle : une fin est toujours suivie d''un commencement. Le soleil et la lune éclairent longtemps parce qu''ils suivent le ciel.',
-    Image = 'Le tonnerre et le vent. L''homme noble se tient ferme et ne change pas de direction.',
-    T1_6 = 'Vouloir trop vite la durée. Exiger d''emblée une permanence profonde est funeste : rien n''est favorable.',
-    T2_9 = 'Le regret disparaît. Celui qui sait se maintenir dans le juste milieu compense ce qui lui manque.',
-    T3_9 = 'Celui qui ne donne pas de durée à son caractère rencontre la honte. La persévérance dans l''inconstance humilie.',
-    T4_9 = 'Pas de gibier dans le champ. Persister à chercher là où il n''y a rien est vain.',
-    T5_6 = 'Donner de la durée à son caractère par la persévérance. Pour une femme, bonheur ; pour un homme, malheur : ce qui est une fidélité chez l''un devient une raideur chez l''autre.',
-    T6_6 = 'L''agitation comme état durable : malheur. Qui ne cesse jamais de s''agiter perd le fruit de ses efforts.'
+    Jugement = 'La durée réussit sans reproche. La constance est favorable, et il est bon d''avoir une direction à suivre. Pour le consultant, ce qui compte est de tenir dans le temps : une relation, un travail, un engagement mûrissent par la fidélité, non par les coups d''éclat.',
+    CommentDecision = 'Le tonnerre, en haut, et le vent, en bas, agissent toujours de concert : la durée n''est pas l''immobilité, mais la fidélité à une loi au travers du mouvement. Le soleil et la lune brillent sans fin parce qu''ils suivent leur course. Le consultant doit bâtir sur ce qui est constant, sans pour autant se raidir : la persévérance s''adapte aux saisons sans perdre son cap.',
+    Image = 'Le tonnerre et le vent vont toujours ensemble, sans jamais se fixer. Le consultant y apprend que la constance n''est pas la raideur : on peut bouger sans cesse et garder pourtant le même cap ; ce qui doit rester stable, ce sont les principes, pas les gestes.',
+    T1_6 = 'Chercher la durée trop vite. Vouloir une relation ou une situation établie dès le départ, c''est aller au-devant d''échecs ; toute durée se construit pas à pas.',
+    T2_9 = 'Le regret s''efface. Votre force dépasse votre position, ce qui pourrait vous pousser à des excès ; en restant au juste milieu, vous évitez d''en abuser et vous conservez la confiance des autres.',
+    T3_9 = 'Manquer de constance dans son caractère. Celui qui se laisse ballotter par ses humeurs subit la honte ; persister dans cette instabilité ne mène à rien.',
+    T4_9 = 'Pas de gibier dans le champ. Chercher là où il n''y a rien, même longtemps, ne donne rien : changez de terrain plutôt que d''insister.',
+    T5_6 = 'La constance dans la fidélité. Elle est juste pour qui doit suivre, mais celui qui doit décider ne peut se contenter d''obéir : chacun doit trouver la durée qui convient à son rôle.',
+    T6_6 = 'L''agitation permanente. Être toujours en mouvement, sans jamais rien approfondir, épuise et conduit à l''échec. Celui qui ne laisse jamais rien mûrir n''obtient rien de durable.'
 WHERE num = 32;
 
 -- 33 : traits, du bas vers le haut, 6 6 9 9 9 9
 UPDATE HEXAGRAMMES SET
-    ordre = 'Rien ne peut demeurer longtemps à la même place sans que vienne le temps de s''en aller. La Retraite suit la Durée.',
+    ordre = 'Nul ne peut rester éternellement au même endroit ; vient le temps où il faut savoir partir. La Retraite vient donc après la Durée.',
     Connexion = 'La montagne s''élève sous le ciel, mais le ciel s''en éloigne sans cesse : le fort se retire devant ce qui monte. Deux traits souples gagnent par le bas sur quatre traits fermes. Renversée, la figure devient la Puissance du grand ; l''une recule au bon moment, l''autre avance avec force.',
-    Jugement = 'La Retraite. Succès. Dans les petites choses, la fermeté est favorable.',
-    CommentDecision = 'Se retirer au bon moment, c''est réussir : le trait ferme de la cinquième place est à sa juste place et trouve une réponse, il agit en accord avec le temps. Les forces obscures grandissent peu à peu ; on ne peut pas encore les combattre de front, mais on peut leur refuser sa participation. Grande est la signification du temps de la Retraite.',
-    Image = 'Sous le ciel, une montagne. L''homme noble tient à distance l''homme vulgaire, sans colère mais avec réserve.',
-    T1_6 = 'À la queue de la retraite. Position dangereuse : il ne faut rien entreprendre, mais se tenir tranquille.',
-    T2_6 = 'On le tient avec une lanière de cuir jaune que personne ne peut rompre. Celui qui reste fermement attaché à ce qui est juste ne se laisse pas détacher.',
-    T3_9 = 'Une retraite entravée, pénible et dangereuse. Garder des serviteurs et des servantes porte bonheur, mais ce n''est pas de quoi accomplir de grandes choses.',
-    T4_9 = 'Une retraite volontaire apporte le bonheur à l''homme noble, la ruine à l''homme vulgaire. Savoir partir à temps, sans ressentiment, est une force.',
-    T5_9 = 'Une retraite amicale. La fermeté porte bonheur : on se retire avec courtoisie, mais sans se laisser fléchir.',
-    T6_9 = 'Une retraite joyeuse. Rien qui ne soit favorable : on s''éloigne libre de tout lien et sans doute aucun.'
+    Jugement = 'Se retirer à temps permet de réussir. Dans les petites choses, une constance discrète reste utile ; les grandes actions ne sont pas de saison. Le consultant doit savoir reconnaître le moment où l''adversaire l''emporte et reculer en bon ordre, pour préserver ses forces.',
+    CommentDecision = 'Deux traits brisés progressent par le bas et repoussent la force vers le haut : l''influence adverse monte. Le trait plein de la cinquième place répond encore au trait central d''en bas, ce qui laisse le temps d''un repli ordonné. Pour le consultant, reculer n''est pas fuir : c''est refuser le combat perdu d''avance pour préserver ses forces, au moment juste et non trop tard.',
+    Image = 'La montagne s''élève vers le ciel qui se dérobe toujours plus haut. Face à des gens de peu, on garde ses distances, sans hostilité ni mépris affiché, mais avec une réserve qui les tient à l''écart.',
+    T1_6 = 'La queue de la retraite. Vous êtes le dernier à partir, au contact de l''adversaire ; n''entreprenez rien, restez immobile, c''est la seule sécurité.',
+    T2_6 = 'Attaché par une lanière de cuir de bœuf jaune, que rien ne peut rompre. Un lien de fidélité solide vous retient auprès d''une cause ou d''une personne ; tenez-y fermement.',
+    T3_9 = 'Une retraite entravée. Des attaches vous empêchent de partir et cela vous met en danger ; si vous vous occupez de ceux qui dépendent de vous sans leur confier l''essentiel, la situation reste tenable.',
+    T4_9 = 'Se retirer de son plein gré. La personne de caractère part le cœur léger et s''en trouve bien ; celle qui est mesquine ne sait pas s''arracher et en souffre.',
+    T5_9 = 'Une retraite amicale. Partir avec courtoisie, sans rompre les liens, mais sans se laisser retenir : la fermeté de la décision porte chance.',
+    T6_9 = 'Une retraite sereine et comblée. Libre de tout regret, on s''éloigne sans attache ; le détachement est complet et l''on n''a plus rien à craindre : tout devient favorable.'
 WHERE num = 33;
 
 -- 34 : traits, du bas vers le haut, 9 9 9 9 6 6
 UPDATE HEXAGRAMMES SET
-    ordre = 'On ne peut pas se retirer indéfiniment ; vient le moment où la force reprend le dessus. La Puissance du grand suit la Retraite.',
+    ordre = 'Un recul ne se prolonge pas sans fin ; la force reprend vigueur et se redresse. La Puissance du grand succède ainsi à la Retraite.',
     Connexion = 'Le tonnerre gronde au-dessus du ciel : la force est en mouvement. Quatre traits fermes montent par le bas et repoussent les deux traits souples. La figure renversée est la Retraite ; l''une sait s''arrêter, l''autre doit apprendre à le faire.',
-    Jugement = 'La Puissance du grand. La fermeté est favorable.',
-    CommentDecision = 'Le grand, c''est-à-dire le fort, devient puissant ; le ferme s''unit au mouvement, et de là vient la puissance. Mais la puissance n''est grande que si elle reste droite : dans la grandeur et la droiture, on voit la nature même du ciel et de la terre.',
-    Image = 'Le tonnerre au-dessus du ciel. L''homme noble ne suit pas les chemins qui ne sont pas conformes à l''ordre.',
-    T1_9 = 'La puissance dans les orteils. Avancer maintenant apporte le malheur, c''est certain : la force d''en bas n''a pas encore de quoi s''appuyer.',
-    T2_9 = 'La fermeté porte bonheur. Au centre, la force est tempérée : on ne se laisse pas griser par les premiers succès.',
-    T3_9 = 'L''homme vulgaire use de sa force, l''homme noble n''en use pas. Persévérer est dangereux : le bouc qui fonce dans la haie s''y prend les cornes.',
-    T4_9 = 'La fermeté porte bonheur, le regret s''efface. La haie s''ouvre, on ne reste pas empêtré ; la puissance repose sur l''essieu d''un grand char.',
-    T5_6 = 'On perd le bouc dans la facilité. Aucun regret : là où la résistance a cessé, la force obstinée devient inutile.',
-    T6_6 = 'Le bouc fonce dans la haie : il ne peut ni reculer ni avancer. Rien n''est favorable ; mais si l''on prend conscience de la difficulté, on trouve le bonheur.'
+    Jugement = 'La force est grande ; elle doit rester droite pour être bénéfique. Le succès dépend moins de la puissance que de l''usage qu''on en fait. Le consultant dispose de moyens importants : qu''il vérifie que sa cause est juste avant de les employer, et qu''il sache attendre plutôt que de forcer.',
+    CommentDecision = 'Quatre traits pleins ont gagné les deux tiers de la figure : la force monte et se met en mouvement, le ciel sous le tonnerre. Une telle vigueur tente d''imposer sa loi. Le consultant est en position de force ; c''est justement le moment de vérifier que son action est juste, car la puissance sans droiture se brise sur les obstacles qu''elle a provoqués.',
+    Image = 'Un grondement de tonnerre au-dessus du ciel : une puissance qui impressionne. Plus on est fort, plus on doit s''astreindre aux règles communes ; celui qui ne fait aucun pas hors des convenances, alors qu''il pourrait s''en affranchir, montre une grandeur véritable et n''offre aucune prise.',
+    T1_9 = 'La force n''est que dans les orteils. Vouloir avancer depuis une position aussi basse, en ne comptant que sur sa vigueur, mène à l''échec ; attendez d''être mieux placé.',
+    T2_9 = 'La persévérance porte chance. Les obstacles commencent à céder ; ne vous grisez pas de ce premier succès, gardez la mesure.',
+    T3_9 = 'L''homme de peu exhibe sa force ; l''homme de valeur s''en garde. Le bouc qui fonce tête baissée dans la haie s''y prend les cornes : ne forcez pas.',
+    T4_9 = 'La haie s''ouvre, les cornes sont libres, la force est dans l''essieu du grand char. En avançant avec constance et sans éclat, vous franchissez les résistances ; les regrets disparaissent.',
+    T5_6 = 'Perdre le bouc sans s''en apercevoir. L''humeur belliqueuse s''est dissipée sans qu''il ait fallu combattre ; vous n''avez rien à regretter.',
+    T6_6 = 'Le bouc s''est jeté contre la haie et ne peut ni reculer ni avancer. L''entêtement vous a immobilisé ; reconnaître la difficulté et l''accepter ouvre une issue.'
 WHERE num = 34;
 
 -- 35 : traits, du bas vers le haut, 6 6 6 9 6 9
 UPDATE HEXAGRAMMES SET
-    ordre = 'On ne peut demeurer dans la seule puissance ; elle doit s''exprimer en avançant. Le Progrès suit la Puissance du grand.',
+    ordre = 'Une force qui a repris vigueur ne peut rester immobile : elle veut s''avancer. Le Progrès fait donc suite à la Puissance du grand.',
     Connexion = 'Le soleil monte au-dessus de la terre et sa clarté s''étend. La figure renversée est la Lumière obscurcie, où le soleil s''enfonce sous la terre ; l''une est le matin, l''autre le soir.',
-    Jugement = 'Le Progrès. Le prince puissant est honoré de chevaux en grand nombre ; en un seul jour, il est reçu trois fois.',
-    CommentDecision = 'Progresser, c''est avancer. La clarté s''élève au-dessus de la terre ; la docilité s''attache à la grande clarté ; le souple avance et monte. Ainsi le prince qui sert avec dévouement est comblé de faveurs par le souverain.',
-    Image = 'Le soleil monte au-dessus de la terre. L''homme noble fait briller lui-même sa vertu lumineuse.',
-    T1_6 = 'On progresse, mais on est repoussé. La fermeté porte bonheur ; si l''on ne rencontre pas la confiance, rester généreux et calme écarte la faute.',
-    T2_6 = 'On progresse, mais dans l''affliction. La fermeté porte bonheur ; on reçoit une grande bénédiction de son aïeule.',
-    T3_6 = 'Tous sont d''accord. Le regret s''efface : on avance soutenu par ceux qui partagent le même but.',
-    T4_9 = 'On progresse comme un rat. Amasser furtivement en des temps de progrès est dangereux.',
-    T5_6 = 'Le regret s''efface. Ne prends pas à cœur le gain ou la perte ; avancer ainsi porte bonheur, tout est favorable.',
-    T6_9 = 'On progresse avec les cornes : on ne s''en sert que pour châtier sa propre ville. Conscient du danger, bonheur et aucune faute ; mais la fermeté poussée à bout humilie.'
+    Jugement = 'Un avancement rapide et honorable. Celui qui sert bien se voit récompensé largement et reçu à plusieurs reprises par ceux qui décident ; l''heure est à l''ascension et à la reconnaissance.',
+    CommentDecision = 'Le soleil se lève au-dessus de la terre : la clarté monte et éclaire tout. Un trait souple occupe la cinquième place, et ceux d''en bas s''attachent docilement à cette lumière. Le consultant progresse parce qu''il met ses qualités au service d''une autorité bienveillante ; le mérite reconnu appelle le mérite.',
+    Image = 'Le soleil surgit sur la terre. Chacun a en lui une clarté qu''il lui revient de faire paraître : on progresse en rendant sa propre valeur plus lumineuse, non en ternissant celle des autres.',
+    T1_6 = 'Avancer et être repoussé. La confiance des autres ne vous est pas encore acquise ; restez serein et fidèle à ce qui est juste, et la situation tournera en votre faveur.',
+    T2_6 = 'Avancer dans la tristesse. Vous êtes séparé de celui dont vous attendez l''appui ; persévérez, et une bénédiction viendra d''une figure maternelle, discrète et bienveillante.',
+    T3_6 = 'Tous approuvent. Vous avancez avec l''accord de votre entourage, et ce soutien efface les hésitations qui vous retenaient.',
+    T4_9 = 'Avancer comme un rongeur qui amasse. Accumuler dans l''ombre des biens ou des avantages mal acquis vous expose dès que vient la lumière : danger.',
+    T5_6 = 'Le regret disparaît. Ne vous souciez pas trop de gagner ou de perdre : en agissant avec désintéressement, tout vous réussit.',
+    T6_9 = 'Avancer en frappant des cornes. L''énergie offensive n''est légitime que pour mettre de l''ordre dans son propre domaine ; cela peut réussir malgré le risque, mais insister serait humiliant.'
 WHERE num = 35;
 
 -- 36 : traits, du bas vers le haut, 9 6 9 6 6 6
 UPDATE HEXAGRAMMES SET
-    ordre = 'Celui qui avance sans mesure finit par être blessé. La Lumière obscurcie suit le Progrès.',
+    ordre = 'Qui avance sans se garder finit par se blesser. La Lumière obscurcie vient ainsi après le Progrès.',
     Connexion = 'Le soleil est descendu sous la terre : la clarté est voilée. La figure renversée est le Progrès ; avec la Famille qui suit, elle montre que le blessé du dehors retourne à sa maison.',
-    Jugement = 'La Lumière obscurcie. Dans la difficulté, il est favorable de rester ferme.',
-    CommentDecision = 'La clarté est entrée au milieu de la terre. Intérieurement lumineux, extérieurement souple et docile, on traverse ainsi une grande épreuve : c''est ce que fit le roi Wen. Voiler sa clarté tout en demeurant ferme dans les difficultés de son entourage, garder sa volonté droite au cœur même du malheur : c''est ce que fit le prince Ki.',
-    Image = 'La lumière entre au sein de la terre. L''homme noble vit avec la foule ; il voile sa clarté et reste pourtant lucide.',
-    T1_9 = 'La lumière obscurcie, pendant le vol : il laisse pendre ses ailes. L''homme noble en voyage passe trois jours sans manger ; partout où il va, on jase de lui. Il faut partir quand même.',
-    T2_6 = 'La lumière obscurcie le blesse à la cuisse gauche. Il porte secours avec la force d''un cheval : bonheur. La blessure n''empêche pas d''aider les autres.',
-    T3_9 = 'La lumière obscurcie, pendant la chasse au sud. On capture le grand chef ; mais il ne faut pas vouloir tout redresser d''un coup.',
-    T4_6 = 'On pénètre dans le côté gauche du ventre. On saisit le cœur même de la lumière obscurcie et l''on sort de la porte et de la cour : on comprend à temps qu''il faut partir.',
-    T5_6 = 'La lumière obscurcie du prince Ki. Au plus près du tyran, il cache sa clarté sans la perdre : la fermeté est favorable.',
-    T6_6 = 'Pas de lumière, mais l''obscurité. D''abord il monte jusqu''au ciel, puis il plonge au fond de la terre. Celui qui a obscurci la lumière des autres finit par s''éteindre lui-même.'
+    Jugement = 'La lumière est blessée, enfouie sous terre. Dans l''adversité, il faut rester ferme en soi-même, et cette fermeté intérieure est justement ce qui permet de s''en sortir.',
+    CommentDecision = 'Le soleil est descendu sous la terre : la clarté est cachée et un pouvoir sombre règne. Celui qui garde la lumière doit l''abriter sous une apparence docile, pour ne pas être détruit. Le consultant se trouve dans un milieu hostile où la franchise serait une imprudence ; qu''il sache voiler ses convictions sans jamais y renoncer.',
+    Image = 'La lumière est entrée dans la terre. Au milieu d''une foule, on peut tenir ses idées en réserve et paraître effacé tout en voyant clairement ; cette clarté cachée est une force.',
+    T1_9 = 'La lumière blessée en plein vol, ailes repliées. On s''éloigne en hâte, sans prendre le temps de manger ; ceux qui restent ne comprennent pas et critiquent. Partez quand même.',
+    T2_6 = 'Blessé à la cuisse gauche, on porte secours avec un cheval vigoureux. Le mal n''est pas mortel ; il faut agir sans tarder pour protéger les autres, et cela réussit.',
+    T3_9 = 'Pendant la chasse au sud, on capture le grand chef. La source du désordre est atteinte par hasard ; ne cherchez pas pour autant à tout corriger d''un seul coup.',
+    T4_6 = 'On pénètre dans le ventre gauche et l''on saisit le cœur de l''obscurité. Ayant compris les intentions véritables du pouvoir, il est temps de quitter les lieux avant le désastre.',
+    T5_6 = 'La lumière voilée du prince Ki. Prisonnier d''une situation sans issue, on dissimule sa pensée tout en restant intérieurement fidèle à ses valeurs : cette constance est juste.',
+    T6_6 = 'Plus de lumière, seulement l''obscurité. Le pouvoir sombre, après s''être hissé jusqu''au ciel, s''effondre dans la terre : il a épuisé ce qui le faisait briller.'
 WHERE num = 36;
 
 -- 37 : traits, du bas vers le haut, 9 6 9 6 9 9
 UPDATE HEXAGRAMMES SET
-    ordre = 'Celui qui a été blessé au-dehors revient dans sa maison. La Famille suit la Lumière obscurcie.',
+    ordre = 'Blessé au-dehors, on rentre chez soi chercher refuge. La Famille fait suite à la Lumière obscurcie.',
     Connexion = 'Le vent sort du feu : l''influence part du foyer et se répand au-dehors. La fille aînée est en haut, la fille cadette en bas, chacune à sa juste place. Renversée, la figure devient l''Opposition : la famille unit ce que la discorde sépare.',
-    Jugement = 'La Famille. La fermeté de la femme est favorable.',
-    CommentDecision = 'Dans la famille, la femme a sa juste place au-dedans, l''homme la sienne au-dehors : c''est le grand ordre du ciel et de la terre. La famille a des chefs sévères : ce sont le père et la mère. Quand le père est père, le fils fils, l''aîné aîné, le cadet cadet, le mari mari et l''épouse épouse, la maison est en ordre ; et quand les maisons sont en ordre, le monde est affermi.',
-    Image = 'Le vent naît du feu. L''homme noble donne à ses paroles un contenu et à sa conduite de la durée.',
-    T1_9 = 'Une réclusion ferme au sein de la famille. Fixer des règles dès le commencement évite le regret.',
-    T2_6 = 'Elle ne doit pas suivre ses caprices ; elle veille à la nourriture de la maison. La fermeté porte bonheur.',
-    T3_9 = 'Quand les esprits s''échauffent dans la famille, trop de sévérité amène le regret, mais finalement le bonheur. Si femme et enfant rient et bavardent, la fin est humiliante.',
-    T4_6 = 'Elle est la richesse de la maison. Celle qui administre sagement le foyer apporte un grand bonheur.',
-    T5_9 = 'Le roi s''approche de sa famille. Ne rien craindre : l''affection, non la peur, tient ensemble la maison. Bonheur.',
-    T6_9 = 'Sa sincérité inspire confiance et son autorité le respect : à la fin, bonheur. Celui qui se rend d''abord responsable de lui-même fait régner l''ordre autour de lui.'
+    Jugement = 'Dans la maison, chacun à sa place : c''est la fidélité de la femme qui la tient. La constance de celle qui garde le foyer est la base de la réussite.',
+    CommentDecision = 'Les traits centraux de chaque trigramme sont à leur juste place : en bas, un trait souple au centre, la femme dans la maison ; en haut, un trait ferme au centre, l''homme au-dehors. Quand les rôles sont reconnus, la famille devient le modèle d''une société ordonnée. Le consultant doit commencer par l''harmonie de son cercle proche : c''est le fondement de toute influence plus large.',
+    Image = 'Le vent sort du feu : la chaleur du foyer se répand au-dehors. Pour avoir de l''influence, les paroles doivent dire quelque chose de réel et la conduite rester la même jour après jour.',
+    T1_9 = 'Une clôture bien fermée autour de la famille. Poser les règles dès le départ évite les désordres futurs ; vous n''aurez rien à regretter.',
+    T2_6 = 'Ne pas suivre ses caprices, veiller aux repas. Le soin du quotidien, accompli avec constance au sein de la maison, porte chance.',
+    T3_9 = 'Quand les esprits s''échauffent dans la famille. Trop de rigueur laisse des regrets, mais elle vaut mieux que le laisser-aller où les femmes et les enfants rient de tout, et qui finit dans la honte.',
+    T4_6 = 'Elle est la fortune de la maison. Une bonne gestion du foyer, équilibrée et prudente, apporte une prospérité durable ; celui qui veille sur les ressources communes enrichit tout le monde.',
+    T5_9 = 'Le roi se rend au milieu des siens. Celui qui dirige avec amour, non avec crainte, n''a pas d''inquiétude à avoir : chance.',
+    T6_9 = 'Son œuvre inspire confiance et respect. À la fin, c''est l''exemple personnel, sincère et digne, qui maintient l''ordre dans la famille : issue heureuse.'
 WHERE num = 37;
 
 -- 38 : traits, du bas vers le haut, 9 9 6 9 6 9
 UPDATE HEXAGRAMMES SET
-    ordre = 'Quand la voie de la famille s''épuise, ses membres s''éloignent les uns des autres. L''Opposition suit la Famille.',
+    ordre = 'Quand la vie commune s''use, chacun tire de son côté. L''Opposition vient donc après la Famille.',
     Connexion = 'Le feu monte, le lac descend : deux éléments qui s''écartent. Les deux filles vivent sous le même toit mais leurs volontés ne vont pas dans le même sens. La figure renversée est la Famille ; avec l''Obstacle qui suit, elle décrit la discorde puis la difficulté qui en naît.',
-    Jugement = 'L''Opposition. Dans les petites choses, bonheur.',
-    CommentDecision = 'Le feu se meut vers le haut, le lac vers le bas ; deux sœurs vivent ensemble, mais leurs pensées divergent. La joie s''attache à la clarté ; le souple avance, atteint le centre et répond au ferme : c''est pourquoi les petites choses réussissent. Le ciel et la terre sont opposés, et leur œuvre est commune ; l''homme et la femme sont opposés, et leurs volontés s''unissent. Grand est l''usage du temps de l''Opposition.',
-    Image = 'En haut le feu, en bas le lac. Au milieu de la communauté, l''homme noble conserve sa singularité.',
-    T1_9 = 'Le regret s''efface. Ne cours pas après le cheval perdu : il reviendra de lui-même. Accueille les méchants gens, et la faute est évitée.',
-    T2_9 = 'On rencontre son seigneur dans une ruelle. Une rencontre fortuite, hors des formes habituelles, n''est pas une faute.',
-    T3_6 = 'On voit le char tiré en arrière, les bœufs arrêtés, l''homme aux cheveux et au nez coupés. Pas de bon début, mais une bonne fin : l''épreuve aboutit.',
-    T4_9 = 'Isolé par l''opposition, on rencontre un homme qui nous ressemble et l''on s''associe à lui en toute bonne foi. Malgré le danger, aucune faute.',
-    T5_6 = 'Le regret s''efface. Le compagnon mord à travers l''enveloppe ; qui ne le reconnaît pas quand il se présente ? Aller vers lui, quelle faute serait-ce ?',
-    T6_9 = 'Isolé par l''opposition, on voit son compagnon comme un porc couvert de boue, comme une voiture chargée de démons. On tend d''abord l''arc, puis on le relâche : ce n''est pas un brigand mais un prétendant. La pluie qui tombe dissipe la méfiance.'
+    Jugement = 'Les contraires se font face. Pour les petites choses, cela peut encore bien tourner ; pour les grandes, l''accord manque. Le consultant doit se contenter de rapprochements modestes et respecter les différences, au lieu d''exiger une unité qui ne viendra pas maintenant.',
+    CommentDecision = 'Le feu monte, l''eau du lac descend : leurs mouvements divergent. Deux sœurs habitent la même maison, mais leurs volontés s''écartent. Pourtant l''opposition n''exclut pas la complémentarité : le ciel et la terre sont opposés et collaborent. Le consultant doit chercher de petits terrains d''entente, sans vouloir forcer une unité qui n''existe pas encore.',
+    Image = 'Le feu au-dessus, le lac au-dessous, chacun selon sa nature. On peut vivre avec les autres sans se confondre avec eux : garder son caractère propre au milieu de ce qui est commun.',
+    T1_9 = 'Le regret disparaît. Ce qui s''éloigne de vous de soi-même reviendra sans qu''il faille le poursuivre ; acceptez même de rencontrer les personnes hostiles, pour éviter que la situation ne s''envenime.',
+    T2_9 = 'Rencontrer son maître dans une ruelle. Les voies officielles sont bloquées ; un contact informel, presque fortuit, permet de renouer et ne comporte aucune faute.',
+    T3_6 = 'La voiture est tirée en arrière, les bœufs sont arrêtés, l''homme est humilié. Tout semble contraire au départ, mais la fin sera bonne.',
+    T4_9 = 'Isolé par l''opposition, on rencontre quelqu''un qui pense comme soi. Une confiance mutuelle se noue ; le danger reste présent, mais on n''a rien à se reprocher.',
+    T5_6 = 'Le regret disparaît. Votre allié perce l''écorce des malentendus et vous rejoint ; aller vers lui ne peut être une erreur.',
+    T6_9 = 'Isolé, on voit dans l''autre un porc couvert de boue, une voiture pleine de démons. On bande l''arc, puis on le relâche : ce n''est pas un ennemi, c''est un allié. La méfiance se dissout comme un orage qui éclate enfin, et cela porte chance.'
 WHERE num = 38;
 
 -- 39 : traits, du bas vers le haut, 6 6 9 6 9 6
 UPDATE HEXAGRAMMES SET
-    ordre = 'L''opposition engendre nécessairement des difficultés. L''Obstacle suit l''Opposition.',
+    ordre = 'Des volontés qui s''opposent font naître inévitablement des empêchements. L''Obstacle succède ainsi à l''Opposition.',
     Connexion = 'L''eau sur la montagne : un danger devant, une paroi à franchir. La figure renversée est la Libération ; l''une est le moment où la route se ferme, l''autre celui où elle se rouvre.',
-    Jugement = 'L''Obstacle. Le sud-ouest est favorable, le nord-est ne l''est pas. Il est favorable de voir le grand homme ; la fermeté porte bonheur.',
-    CommentDecision = 'L''obstacle, c''est la difficulté : le danger est devant. Voir le danger et savoir s''arrêter, voilà la sagesse. Aller au sud-ouest, c''est rejoindre la plaine et le centre ; aller au nord-est, c''est s''épuiser en montagne. Le trait ferme de la cinquième place est à sa juste place : qui s''y rallie peut redresser le pays.',
-    Image = 'Sur la montagne, il y a l''eau. L''homme noble se tourne vers lui-même et cultive sa vertu.',
-    T1_6 = 'Aller mène aux obstacles, venir rencontre la louange. Attendre le bon moment est plus sage que foncer.',
-    T2_6 = 'Le serviteur du roi se heurte à obstacle sur obstacle, mais ce n''est pas par sa faute : il doit affronter le danger pour la cause qu''il sert.',
-    T3_9 = 'Aller mène aux obstacles ; aussi revient-on. Ceux du dedans se réjouissent de ce retour.',
-    T4_6 = 'Aller mène aux obstacles ; venir mène à l''union. On rassemble des compagnons avant d''avancer.',
-    T5_9 = 'Au milieu des plus grands obstacles, les amis viennent. Celui qui est appelé à aider rallie autour de lui ceux qui peuvent le seconder.',
-    T6_6 = 'Aller mène aux obstacles, venir mène à un grand bonheur. Il est favorable de voir le grand homme : le sage retiré revient au monde pour aider.'
+    Jugement = 'L''obstacle. Préférez le terrain plat et accueillant du sud-ouest aux montagnes escarpées du nord-est. Ne restez pas seul : une personne sage vous aidera à voir clair, et c''est en tenant bon que vous passerez.',
+    CommentDecision = 'Devant, le gouffre de l''eau ; derrière, la montagne qui bloque : on ne peut ni avancer ni reculer. La sagesse consiste à s''arrêter devant le danger. Le consultant doit chercher de l''aide, choisir la voie de moindre résistance et utiliser l''épreuve pour renforcer son caractère, plutôt que de se heurter de front à la difficulté.',
+    Image = 'Une eau qui ruisselle sur les pentes d''une montagne, arrêtée à chaque pas. Devant l''obstacle, le consultant gagne à se retourner vers lui-même avant d''accuser les circonstances : ce qu''il corrige en lui est souvent ce qui débloque la situation.',
+    T1_6 = 'Partir conduit à l''obstacle, revenir vaut des éloges. Attendez le bon moment au lieu de foncer : en observant la situation avant d''agir, vous gagnerez la considération de ceux qui vous entourent.',
+    T2_6 = 'Le serviteur du roi affronte obstacle sur obstacle. Il ne s''agit pas de sa faute : le devoir le pousse. Il avance malgré tout, et nul ne peut le blâmer.',
+    T3_9 = 'Partir conduit à l''obstacle, alors on revient. Votre entourage a besoin de vous ; revenir auprès des vôtres est la bonne décision.',
+    T4_6 = 'Partir conduit à l''obstacle, revenir permet de s''unir. Vous ne pouvez rien seul : rassemblez d''abord des alliés.',
+    T5_9 = 'Au cœur des plus grands obstacles, des amis arrivent. Celui qui tient le centre, sans céder, attire les secours dont il a besoin.',
+    T6_6 = 'Partir conduit à l''obstacle, revenir apporte un grand bonheur. Vous pouviez vous retirer du monde ; en revenant aider les autres, avec l''appui d''une personne avisée, vous accomplissez une grande chose.'
 WHERE num = 39;
 
 -- 40 : traits, du bas vers le haut, 6 9 6 9 6 6
 UPDATE HEXAGRAMMES SET
-    ordre = 'Les choses ne peuvent demeurer à jamais dans l''obstacle. La Libération suit l''Obstacle.',
+    ordre = 'On ne reste pas indéfiniment coincé : tôt ou tard, le nœud se défait. La Libération vient donc après l''Obstacle.',
     Connexion = 'Le tonnerre et la pluie éclatent : la tension accumulée se dénoue. La figure renversée est l''Obstacle ; avec la Diminution qui suit, elle montre que la délivrance demande souvent de se défaire d''un poids.',
-    Jugement = 'La Libération. Le sud-ouest est favorable. S''il n''y a plus rien où aller, le retour porte bonheur ; s''il reste quelque chose où aller, la promptitude porte bonheur.',
-    CommentDecision = 'Le danger engendre le mouvement, et par le mouvement on sort du danger : c''est la libération. Aller au sud-ouest gagne la foule ; revenir porte bonheur parce qu''on garde le centre ; agir promptement réussit. Quand le ciel et la terre se délivrent, le tonnerre et la pluie éclatent, et les bourgeons de toutes les plantes s''ouvrent : grand est le temps de la Libération.',
-    Image = 'Le tonnerre et la pluie surviennent. L''homme noble pardonne les erreurs et remet les fautes.',
-    T1_6 = 'Aucune faute. Au sortir de l''obstacle, il suffit de se tenir tranquille et de reprendre des forces.',
-    T2_9 = 'On tue à la chasse trois renards et l''on reçoit une flèche jaune. La fermeté porte bonheur : on écarte les flatteurs en restant droit.',
-    T3_6 = 'Quand on porte un fardeau sur le dos et qu''on voyage en voiture, on attire les brigands. Qui affiche des biens qu''il n''a pas mérités invite la perte.',
-    T4_9 = 'Délivre-toi de ton gros orteil. Alors vient le compagnon à qui tu peux te fier ; il faut rompre avec ceux qui s''accrochent.',
-    T5_6 = 'Si seulement l''homme noble peut se libérer, bonheur. Il prouve ainsi aux hommes vulgaires qu''il est sérieux, et ceux-ci se retirent.',
-    T6_6 = 'Le prince tire sur un faucon posté au haut d''un mur élevé ; il l''abat. Rien qui ne soit favorable : l''obstacle dernier est levé au moment voulu.'
+    Jugement = 'La délivrance. Allez vers le terrain ouvert du sud-ouest. Quand tout est réglé, rien ne sert de s''agiter : revenez à la vie ordinaire. Quand il reste une affaire en suspens, réglez-la sans tarder. Dans les deux cas, la chance suit celui qui sait lequel des deux moments il vit.',
+    CommentDecision = 'Le tonnerre et la pluie éclatent, la tension se résout, l''orage libère l''air. Le mouvement permet de sortir du danger. Le consultant est enfin délivré d''une difficulté ; qu''il se hâte de régler ce qui reste, puis retrouve sa vie ordinaire sans s''attarder dans l''agitation de la victoire.',
+    Image = 'L''orage éclate, l''air se lave, la pluie détend la terre. Après une période de tension, le consultant gagne à passer l''éponge sur les torts subis et à ne pas poursuivre les fautes légères : la rancune prolongerait la crise qu''on vient de traverser.',
+    T1_6 = 'Aucune faute. L''obstacle a cédé et le moment est calme ; restez tranquille et prenez le temps de récupérer, sans chercher à prolonger la lutte ni à régler tous les comptes.',
+    T2_9 = 'À la chasse, on abat trois renards et l''on reçoit une flèche jaune. Vous débusquez ceux qui manipulent par la ruse ; la droiture et la mesure, le centre et la flèche, vous assurent le succès.',
+    T3_6 = 'Porter un fardeau sur le dos et rouler en voiture. Afficher un rang qui n''est pas le vôtre attire les voleurs ; persister dans cette posture conduira à l''humiliation.',
+    T4_9 = 'Délie-toi de ton gros orteil. Un attachement médiocre vous retient ; en vous en libérant, vous permettrez à de vrais amis de venir à vous.',
+    T5_6 = 'Seule la personne de valeur sait se délivrer. En vous séparant intérieurement de ce qui vous entrave, vous le montrez même aux gens de peu, qui s''éloignent d''eux-mêmes.',
+    T6_6 = 'Le prince tire sur un faucon perché sur un haut mur et l''abat. Il reste un dernier obstacle, placé haut ; au bon moment, avec les bons moyens, il peut être éliminé d''un seul coup.'
 WHERE num = 40;
 
 -- 41 : traits, du bas vers le haut, 9 9 6 6 6 9
 UPDATE HEXAGRAMMES SET
-    ordre = 'Dans la détente qui suit la libération, on laisse échapper quelque chose. La Diminution vient donc après la Libération.',
+    ordre = 'Dans le relâchement qui suit une délivrance, on laisse toujours filer quelque chose. La Diminution fait ainsi suite à la Libération.',
     Connexion = 'Le lac est au pied de la montagne : en s''évaporant, il humecte la montagne et l''enrichit à ses dépens. Ce qui est retiré en bas est ajouté en haut. Renversée, la figure devient l''Augmentation ; l''une et l''autre décrivent le même échange vu de deux côtés.',
-    Jugement = 'La Diminution, jointe à la sincérité, apporte un bonheur suprême, sans faute. On peut demeurer ferme et il est favorable d''entreprendre. Comment s''en servir ? Deux petits bols suffisent pour l''offrande.',
-    CommentDecision = 'On diminue le bas pour augmenter le haut : la voie monte. Mais diminuer n''est heureux que si l''on est sincère. Deux bols suffisent pour l''offrande quand le cœur y est ; il y a un temps pour diminuer le fort et augmenter le faible. Diminuer ou augmenter, remplir ou vider : tout se fait en accord avec le temps.',
-    Image = 'Au pied de la montagne, il y a le lac. L''homme noble maîtrise sa colère et réprime ses désirs.',
-    T1_9 = 'Quand ses affaires sont achevées, aller vite aider les autres est sans faute. Mais il faut peser jusqu''où l''on peut se diminuer soi-même.',
-    T2_9 = 'La fermeté est favorable ; entreprendre serait funeste. Sans se diminuer soi-même, on peut augmenter les autres : on sert sans se perdre.',
-    T3_6 = 'Quand trois voyagent ensemble, ils diminuent d''un ; quand un seul voyage, il trouve un compagnon. Un groupe trop nombreux se divise, la solitude appelle la rencontre.',
-    T4_6 = 'Diminuer ses défauts fait que l''autre se hâte de venir et se réjouit : aucune faute. Reconnaître ses faiblesses ouvre la porte à l''aide.',
-    T5_6 = 'Quelqu''un l''augmente : dix paires de tortues ne pourraient s''y opposer. Grand bonheur pour celui que le destin favorise sans qu''il l''ait cherché.',
-    T6_9 = 'Sans diminuer les autres, on les augmente : aucune faute, la fermeté porte bonheur. Il est favorable d''entreprendre ; on trouve des serviteurs, mais non plus une maison à soi.'
+    Jugement = 'Réduire, mais de bon cœur : alors le succès est grand et sans reproche. La constance est utile et l''on peut aller de l''avant. Nul besoin de grands moyens : une offrande modeste, faite avec sincérité, a autant de valeur qu''une somptueuse.',
+    CommentDecision = 'Le trait plein qui manque en bas est monté au sommet : ce qui est ôté à la base profite au haut. Une telle diminution n''est juste que si elle répond au moment et qu''on l''accepte avec sincérité. Le consultant doit réduire son train, ses exigences ou ses ambitions ; la simplicité n''est pas une honte quand le cœur est vrai, et elle prépare un nouvel essor.',
+    Image = 'Au pied de la montagne, le lac s''évapore et nourrit ses pentes. Celui qui se gouverne lui-même retranche d''abord sa colère et ses désirs : ce qu''il perd en emportement, il le gagne en hauteur.',
+    T1_9 = 'Une fois son travail terminé, partir vite. Aider les autres est juste, mais demandez-vous jusqu''où vous pouvez vous dépenser sans vous vider, et jusqu''où ils peuvent recevoir.',
+    T2_9 = 'La constance est favorable, se précipiter serait fâcheux. On peut servir sans se diminuer : garder sa dignité est aussi une façon d''enrichir celui qu''on sert.',
+    T3_6 = 'Un groupe de trois finit par en écarter un, alors que celui qui part seul se trouve un compagnon. Une relation à trois engendre la jalousie ; la solitude, elle, appelle la rencontre.',
+    T4_6 = 'Diminuer ses défauts. En corrigeant ce qui éloigne les autres, vous leur permettez de venir vers vous avec joie ; c''est sans reproche.',
+    T5_6 = 'Quelqu''un l''enrichit, et dix paires de tortues ne pourraient s''y opposer. La chance arrive d''elle-même, comme décidée par le destin ; acceptez-la, elle est très favorable.',
+    T6_9 = 'Enrichir sans rien retrancher à personne. Celui qui donne sans appauvrir quiconque gagne des collaborateurs dévoués bien au-delà de sa maison : tout lui est favorable.'
 WHERE num = 41;
 
 -- 42 : traits, du bas vers le haut, 9 6 6 6 9 9
 UPDATE HEXAGRAMMES SET
-    ordre = 'Ce qui diminue sans cesse finit par se remplir : la Diminution poussée à son terme fait place à l''Augmentation.',
+    ordre = 'Ce que l''on a diminué jusqu''au bout commence à se reconstituer. L''Augmentation prend donc la relève de la Diminution.',
     Connexion = 'Le vent et le tonnerre se renforcent l''un l''autre. Ce qui est pris en haut est donné en bas : le trait ferme du trigramme supérieur est descendu au commencement. La figure renversée est la Diminution ; avec la Percée qui suit, elle montre que l''augmentation, à son comble, exige une rupture.',
-    Jugement = 'L''Augmentation. Il est favorable d''entreprendre quelque chose ; il est favorable de traverser la grande eau.',
-    CommentDecision = 'On diminue le haut pour augmenter le bas : la joie du peuple est sans limite. D''en haut, on s''abaisse vers ceux d''en bas, et la voie brille largement. Le mouvement et la douceur avancent de jour en jour ; le ciel répand, la terre produit, et l''augmentation est sans borne. La voie de l''augmentation va toujours avec le temps.',
-    Image = 'Le vent et le tonnerre. Quand l''homme noble voit le bien, il l''imite ; quand il a des fautes, il s''en défait.',
-    T1_9 = 'Il est favorable d''accomplir de grandes œuvres : suprême bonheur, aucune faute. L''aide venue d''en haut doit être employée à quelque chose de grand.',
-    T2_6 = 'Quelqu''un l''augmente, et dix paires de tortues ne pourraient s''y opposer. Une fermeté constante porte bonheur ; le roi le présente au Seigneur d''en haut.',
-    T3_6 = 'On est augmenté par des événements malheureux. Aucune faute si l''on est sincère et que l''on marche au centre, en rendant compte au prince par le sceau.',
-    T4_6 = 'Si l''on marche au centre et que l''on conseille le prince, il suivra. Il est favorable d''être employé pour déplacer la capitale : le médiateur fidèle rend possibles les grandes décisions.',
-    T5_9 = 'Si tu as un cœur sincère et bon, ne demande rien : suprême bonheur. La bonté vraie est reconnue sans qu''on la proclame.',
-    T6_9 = 'Il n''augmente personne ; peut-être même quelqu''un le frappe-t-il. Il ne garde pas son cœur constant : malheur. Qui refuse de partager s''attire l''hostilité.'
+    Jugement = 'L''accroissement. Il est bon d''avoir un but et de tenter une grande traversée : le moment porte les entreprises. Le consultant est soutenu par les circonstances ; qu''il agisse sans tarder, car une telle faveur ne dure pas, et qu''il en fasse profiter ceux qui l''entourent.',
+    CommentDecision = 'Le trait plein du haut est descendu en bas : ce que le sommet se retire à lui-même enrichit la base, et tout le monde s''en réjouit. Le vent pénètre, le tonnerre met en mouvement ; leur action conjuguée fait croître comme le printemps. Le consultant vit une période d''augmentation ; qu''il l''utilise sans tarder, en veillant à ce que le profit soit partagé.',
+    Image = 'Le vent et le tonnerre s''excitent l''un l''autre et leur force grandit. Le consultant s''enrichit de la même façon : dès qu''il voit une qualité chez autrui, il l''adopte ; dès qu''il voit un défaut en lui, il s''en défait, sans attendre que l''occasion passe.',
+    T1_9 = 'Le moment est propice à une grande œuvre. Vous recevez un soutien inespéré ; utilisez-le pour accomplir quelque chose d''important et de désintéressé, et vous ne serez pas blâmé.',
+    T2_6 = 'Quelqu''un l''enrichit, et dix paires de tortues n''y changeraient rien. La faveur vient d''en haut ; restez constant, et même le souverain vous présentera comme digne d''être béni.',
+    T3_6 = 'On est enrichi par des événements malheureux. Une épreuve vous fait grandir ; si vous agissez avec droiture, sans cacher vos intentions, et rendez compte à votre supérieur, vous ne serez pas critiqué.',
+    T4_6 = 'Marcher au centre et conseiller le prince, qui suit l''avis. Un intermédiaire loyal peut accomplir de grandes choses, même déplacer une capitale, s''il agit pour le bien commun.',
+    T5_9 = 'Un cœur bienveillant, sans rien demander en retour. La générosité sincère est reconnue par tous comme une vertu ; elle apporte un très grand bonheur.',
+    T6_9 = 'Ne rien partager et se voir attaqué. Celui qui ne pense qu''à augmenter son propre bien s''isole et s''attire des coups ; un cœur inconstant est voué à l''échec.'
 WHERE num = 42;
 
 -- 43 : traits, du bas vers le haut, 9 9 9 9 9 6
 UPDATE HEXAGRAMMES SET
-    ordre = 'Quand l''augmentation ne cesse pas, elle finit par rompre la digue. La Percée suit l''Augmentation.',
+    ordre = 'Une croissance qui ne s''arrête jamais finit par faire céder ce qui la retient. La Percée vient ainsi après l''Augmentation.',
     Connexion = 'Le lac est monté au-dessus du ciel : la masse d''eau amassée va crever. Cinq traits fermes montent contre un seul trait souple, au sommet, qu''ils vont déloger. Renversée, la figure devient la Rencontre, où le souple reparaît en bas. L''une chasse l''ombre, l''autre la voit revenir.',
-    Jugement = 'La Percée. Il faut publier la chose à la cour du roi et la proclamer avec sincérité ; il y a danger. On doit avertir sa propre ville ; il n''est pas favorable de prendre les armes. Il est favorable d''entreprendre.',
-    CommentDecision = 'Percer, c''est trancher : le ferme tranche le souple. La force s''unit à la joie, la décision à l''harmonie. On expose la faute au grand jour, mais sans recourir aux armes : la violence ferait retomber dans ce qu''on combat. C''est en avançant avec droiture que le ferme achève sa croissance.',
-    Image = 'Le lac est monté au ciel. L''homme noble répand ses richesses vers le bas et se garde de s''appuyer sur sa vertu.',
-    T1_9 = 'Puissant dans les orteils qui s''avancent. Aller sans être à la hauteur de la tâche, c''est commettre une faute.',
-    T2_9 = 'Un cri d''alarme. Des armes le soir et la nuit : ne rien craindre. Qui reste vigilant n''est pas surpris.',
-    T3_9 = 'Être puissant dans les pommettes apporte le malheur. L''homme noble est résolu ; il marche seul sous la pluie, éclaboussé et mal vu, mais sans faute.',
-    T4_9 = 'Il n''y a pas de peau sur ses cuisses, et la marche est pénible. Si l''on se laissait mener comme un mouton, le regret disparaîtrait ; mais on entend ces paroles sans y croire.',
-    T5_9 = 'Face aux mauvaises herbes, il faut une résolution ferme. Marcher au centre reste sans faute ; le mal, trop proche, doit être arraché sans faiblir.',
-    T6_6 = 'Pas de cri : à la fin, le malheur. Le mal qu''on croit vaincu se cache encore ; cesser la vigilance le laisse revenir.'
+    Jugement = 'Il faut percer. L''affaire doit être portée au grand jour, devant ceux qui ont autorité, avec une franchise qui accepte le risque. Commencez par convaincre votre propre camp ; ne cherchez pas la solution dans la force, mais continuez d''avancer.',
+    CommentDecision = 'Cinq traits pleins poussent vers un seul trait brisé au sommet : le dernier obstacle doit céder. La résolution est nécessaire, mais elle doit rester paisible, faite de fermeté et de joie. Le consultant doit dénoncer publiquement ce qui ne va pas, sans violence et sans rancune, car combattre le mal par ses propres armes le renforcerait.',
+    Image = 'L''eau du lac est montée jusqu''au ciel : l''orage va éclater. Plutôt que de se reposer sur sa position, on répand ses ressources vers le bas avant qu''elles ne se déversent d''elles-mêmes.',
+    T1_9 = 'La force est dans les orteils qui avancent. Se lancer dès le début au-delà de ses moyens mène à l''erreur ; mesurez bien vos capacités.',
+    T2_9 = 'Un cri d''alarme, des armes la nuit. Comme on a prévu le danger, l''attaque nocturne n''inquiète pas ; la vigilance protège.',
+    T3_9 = 'La force se lit sur le visage, c''est dangereux. L''homme résolu marche seul sous la pluie, mouillé et mal vu ; il paraît pactiser, mais il ne se trompe pas.',
+    T4_9 = 'Les cuisses écorchées, la marche pénible. Laissez-vous guider au lieu de vous obstiner, et le regret disparaîtra ; mais on vous donnera ce conseil, et vous risquez de ne pas l''écouter.',
+    T5_9 = 'Arracher résolument les mauvaises herbes. Elles repoussent sans cesse, il faut de la constance ; en restant au centre, vous n''aurez rien à vous reprocher.',
+    T6_6 = 'Pas de cri d''alarme. Le mal semble vaincu et l''on relâche la vigilance ; c''est précisément alors qu''il revient : issue funeste.'
 WHERE num = 43;
 
 -- 44 : traits, du bas vers le haut, 6 9 9 9 9 9
 UPDATE HEXAGRAMMES SET
-    ordre = 'Quand on a tranché, on rencontre forcément quelque chose. La Rencontre suit la Percée.',
+    ordre = 'Celui qui a fait sauter un obstacle se trouve aussitôt en face de ce qui était caché derrière. La Rencontre fait donc suite à la Percée.',
     Connexion = 'Le vent souffle sous le ciel et touche toutes choses. Un trait souple entre par le bas sous cinq traits fermes : le principe obscur reparaît au moment où la lumière semblait tout occuper. La figure renversée est la Percée ; elle correspond au solstice d''été, quand le jour commence à décroître.',
-    Jugement = 'La Rencontre. La femme est puissante ; il ne faut pas épouser une telle femme.',
-    CommentDecision = 'Rencontrer, c''est aller au-devant : le souple vient au-devant du ferme. Il ne faut pas s''unir à ce qui, arrivé discrètement, voudra tout dominer. Pourtant, quand le ciel et la terre se rencontrent, tous les êtres prennent forme ; quand le ferme trouve le centre et sa juste place, tout le monde s''en ressent. Grande est la signification du temps de la Rencontre.',
-    Image = 'Sous le ciel, il y a le vent. Le prince répand ses ordres et les proclame aux quatre régions du monde.',
-    T1_6 = 'Il faut l''arrêter avec un frein de bronze : la fermeté porte bonheur. Si on le laisse aller, on voit le malheur ; un porc maigre, lui aussi, peut rager.',
-    T2_9 = 'Il y a un poisson dans le réservoir : aucune faute. Mais il ne faut pas le servir aux invités ; ce que l''on tient en garde ne doit pas se répandre.',
-    T3_9 = 'Les cuisses sont à vif et l''on avance avec peine. Qui reste conscient du danger ne commet pas de grande faute.',
-    T4_9 = 'Pas de poisson dans le réservoir : cela provoque le malheur. Celui qui a négligé les humbles ne les trouve plus quand il en a besoin.',
-    T5_9 = 'Un melon couvert de feuilles de saule. Des qualités cachées : la chose tombe du ciel, comme un don.',
-    T6_9 = 'Il rencontre avec ses cornes. Humiliation, mais aucune faute : se retirer fièrement de tout contact isole sans nuire.'
+    Jugement = 'Une rencontre inattendue avec une force faible qui s''avance. Ce qui se présente avec séduction cherche à prendre l''ascendant : ne vous liez pas durablement à ce qui paraît anodin mais gagnera du terrain.',
+    CommentDecision = 'Un trait brisé surgit en bas, sous cinq traits pleins : l''élément obscur fait son retour, discret, séduisant. Mais la rencontre du ciel et de la terre fait aussi vivre les êtres. Pour le consultant, il faut accueillir les rencontres avec lucidité : profiter de ce qui est bon, mais ne pas laisser une influence douteuse prendre pied.',
+    Image = 'Un vent qui court sous toute l''étendue du ciel et atteint chaque recoin. Celui qui a la charge d''un groupe fait connaître ses décisions partout, clairement et en personne, afin que les influences cachées n''aient pas le temps de s''installer à sa place.',
+    T1_6 = 'Freiner avec un sabot de bronze. Arrêtez le mouvement dès son début, quand il est encore maîtrisable ; sinon, le cochon maigre qui piaffe finira par tout ravager.',
+    T2_9 = 'Il y a du poisson dans le réservoir. Vous tenez l''élément dangereux sous contrôle ; ne le laissez pas atteindre les autres, gardez-le pour vous.',
+    T3_9 = 'Les cuisses écorchées, la marche pénible. Vous êtes tenté mais empêché de céder ; cela est pénible mais vous protège : pas de faute grave si vous restez lucide.',
+    T4_9 = 'Pas de poisson dans le réservoir. Vous avez négligé les gens qui dépendent de vous et ils se sont éloignés ; cela tournera mal.',
+    T5_9 = 'Un melon recouvert de feuilles de saule. Celui qui protège les faibles sans les écraser, et cache ses qualités, reçoit ce qui semble tomber du ciel.',
+    T6_9 = 'On rencontre avec les cornes. Vous repoussez brutalement ceux qui viennent à vous ; cette raideur vous isole, c''est humiliant, mais on ne peut vous le reprocher.'
 WHERE num = 44;
 
 -- 45 : traits, du bas vers le haut, 6 6 6 9 9 6
 UPDATE HEXAGRAMMES SET
-    ordre = 'Quand les êtres se rencontrent, ils se rassemblent. Le Rassemblement suit la Rencontre.',
+    ordre = 'Les êtres qui se rencontrent finissent par se grouper. Le Rassemblement vient ainsi après la Rencontre.',
     Connexion = 'Le lac s''élève au-dessus de la terre : l''eau s''y assemble. Deux traits fermes, à la quatrième et à la cinquième place, réunissent autour d''eux les traits souples. Renversée, la figure devient la Poussée vers le haut : l''une rassemble, l''autre élève.',
-    Jugement = 'Le Rassemblement. Succès. Le roi se rend au temple ; il est favorable de voir le grand homme. Faire de grandes offrandes porte bonheur ; il est favorable d''entreprendre quelque chose.',
-    CommentDecision = 'Rassembler, c''est réunir. Docile et joyeux, le ferme au centre trouve une réponse : c''est pourquoi on s''assemble. Le roi se rend au temple pour honorer les ancêtres ; voir le grand homme, c''est se rassembler dans la droiture. Observer ce qui rassemble fait connaître la nature du ciel, de la terre et de tous les êtres.',
-    Image = 'Le lac est monté au-dessus de la terre. L''homme noble renouvelle ses armes pour parer à l''imprévu.',
-    T1_6 = 'Si l''on est sincère, mais sans constance, il y aura tantôt confusion, tantôt rassemblement. Si l''on appelle, une poignée de main fait renaître le rire : ne pas se soucier, aller sans faute.',
-    T2_6 = 'Se laisser attirer porte bonheur et reste sans faute. Quand on est sincère, même une petite offrande est agréée.',
-    T3_6 = 'Rassemblement avec des soupirs. Rien n''est favorable ; aller est sans faute, avec un peu d''humiliation : on cherche sa place dans le groupe.',
-    T4_9 = 'Grand bonheur, aucune faute. Celui qui rassemble les autres au service de son prince le fait sans rien demander pour lui.',
-    T5_9 = 'Rassemblé autour de sa position : aucune faute. Si certains ne sont pas encore sincères, une fermeté durable fait disparaître le regret.',
-    T6_6 = 'Lamentations et soupirs, larmes et reniflements : aucune faute. Celui qu''on repousse exprime sa peine, et cette franchise le réconcilie.'
+    Jugement = 'Le rassemblement réussit. Il se fait autour d''un lieu ou d''une valeur qui inspire le respect, sous la conduite d''une personne éclairée ; la constance y est utile, une générosité sans calcul aussi, et le moment est bon pour entreprendre.',
+    CommentDecision = 'L''eau du lac se rassemble au-dessus de la terre : les gens se réunissent autour d''un centre. Le trait plein de la cinquième place en est le pivot. Un tel rassemblement réclame un chef éclairé, une valeur commune et une certaine générosité. Le consultant peut fédérer, mais doit aussi prévoir les conflits que toute foule fait naître.',
+    Image = 'Un lac grossi au-dessus de la plaine, prêt à déborder. Là où beaucoup de gens et de biens se rassemblent, les heurts et les convoitises suivent ; le consultant prévoit l''imprévu et tient prêts les moyens d''y répondre.',
+    T1_6 = 'Une sincérité qui ne va pas jusqu''au bout. On hésite entre désordre et union ; appelez à l''aide, une poignée de main suffira à retrouver le sourire. Ne vous inquiétez pas, allez-y.',
+    T2_6 = 'Se laisser attirer. Quelqu''un vous entraîne vers le groupe ; laissez-vous faire. Avec sincérité, une offrande modeste suffit : le geste compte plus que la valeur.',
+    T3_6 = 'Un rassemblement accompagné de soupirs. Vous n''arrivez pas à vous intégrer ; rejoignez quelqu''un du groupe, quitte à éprouver une légère gêne.',
+    T4_9 = 'Un grand bonheur, sans faute. Vous travaillez à unir les autres pour le compte d''un chef ; l''œuvre réussit, et elle reste irréprochable si vous n''en tirez pas gloire.',
+    T5_9 = 'Réunir les gens autour de sa position. On vous suit pour votre rang plus que pour vous-même ; une constance longue finira par gagner leur confiance, et le regret disparaîtra.',
+    T6_6 = 'Soupirs et larmes. On voulait s''unir et l''on a été repoussé ; cette détresse sincère touche les autres, et vous n''avez rien à vous reprocher.'
 WHERE num = 45;
 
 -- 46 : traits, du bas vers le haut, 6 9 9 6 6 6
 UPDATE HEXAGRAMMES SET
-    ordre = 'Ce qui s''assemble et monte, c''est la Poussée vers le haut : elle suit donc le Rassemblement.',
+    ordre = 'Ce qui est rassemblé prend de la hauteur et s''élève. La Poussée vers le haut suit donc le Rassemblement.',
     Connexion = 'Le bois pousse au milieu de la terre : la plante croît sans hâte, en contournant les obstacles. La figure renversée est le Rassemblement ; avec l''Accablement qui suit, elle avertit que celui qui monte sans arrêt finit par s''épuiser.',
-    Jugement = 'La Poussée vers le haut a un succès suprême. Il faut voir le grand homme ; ne pas craindre. Partir vers le sud porte bonheur.',
-    CommentDecision = 'Le souple s''élève avec le temps ; docile et souple, le ferme au centre trouve une réponse : voilà pourquoi il y a grand succès. Voir le grand homme sans crainte, c''est avoir de quoi se réjouir ; partir vers le sud, c''est voir sa volonté s''accomplir.',
-    Image = 'Au milieu de la terre croît le bois. L''homme noble, d''un caractère docile, accumule les petites choses pour atteindre ce qui est élevé et grand.',
-    T1_6 = 'Une poussée vers le haut qui rencontre la confiance : grand bonheur. Celui qui est en bas est accueilli par ceux d''au-dessus.',
-    T2_9 = 'Si l''on est sincère, il est favorable de faire même une petite offrande : aucune faute. La forme compte peu quand le cœur est droit.',
-    T3_9 = 'On monte dans une ville vide. Aucun obstacle ne s''oppose ; il ne faut pas se demander pourquoi, mais avancer.',
-    T4_6 = 'Le roi fait une offrande sur le mont K''i. Bonheur, aucune faute : celui qui a su monter est admis au rang des honorés.',
-    T5_6 = 'La fermeté porte bonheur. On monte marche après marche, sans brûler les degrés.',
-    T6_6 = 'Monter dans l''obscurité. Il est favorable de rester ferme sans relâche : qui pousse aveuglément vers le haut doit savoir où il va.'
+    Jugement = 'Une montée sûre et très réussie. Rencontrez sans crainte une personne d''influence ; partir vers le sud, vers la lumière, porte chance. Le consultant avance grâce à l''effort patient et à la modestie, et ceux qui sont au-dessus de lui lui ouvrent la route.',
+    CommentDecision = 'Le bois pousse à travers la terre : la montée est lente, patiente, mais irrésistible. Le trait plein central d''en bas est soutenu par le trait souple de la cinquième place, qui lui ouvre le chemin. Le consultant progresse par l''effort quotidien, sans brutalité ; il doit prendre des contacts en haut et agir sans peur, car les circonstances le soutiennent.',
+    Image = 'Une pousse qui perce la terre et devient un arbre. Le consultant ne cherche pas le grand saut : il ajoute chaque jour un geste juste au précédent, et c''est l''accumulation patiente de ces petits pas qui finit par l''élever haut.',
+    T1_6 = 'Une montée accueillie avec confiance. Ceux qui sont au-dessus vous ouvrent la voie et vous accueillent volontiers ; votre avancée est heureuse, car elle répond à une attente.',
+    T2_9 = 'La sincérité suffit, même avec une petite offrande. Vos moyens sont limités, mais votre bonne foi est reconnue ; vous n''encourez pas de reproche.',
+    T3_9 = 'On entre dans une ville vide. Rien ne s''oppose à votre progression, ce qui est surprenant ; avancez, mais sans être naïf sur cette facilité.',
+    T4_6 = 'Le roi fait une offrande sur le mont K''i. Vous êtes introduit dans un cercle élevé ; votre rôle est honorable et vous porte chance.',
+    T5_6 = 'Monter marche après marche. La constance vous mène au sommet, sans raccourci ; cette progression méthodique est heureuse.',
+    T6_6 = 'Monter dans l''obscurité. Vous avancez sans voir où vous allez ; continuez seulement à condition de rester lucide et fidèle à vos principes, sinon arrêtez-vous.'
 WHERE num = 46;
 
 -- 47 : traits, du bas vers le haut, 6 9 6 9 9 6
 UPDATE HEXAGRAMMES SET
-    ordre = 'Celui qui monte sans cesse finit par s''épuiser. L''Accablement suit la Poussée vers le haut.',
+    ordre = 'Une ascension sans répit épuise les forces. L''Accablement vient ainsi après la Poussée vers le haut.',
     Connexion = 'Le lac est au-dessus, l''eau au-dessous : l''eau s''est écoulée et le lac est à sec. Les traits fermes sont cernés par les souples, comme l''homme de valeur enfermé par des gens médiocres. Renversée, la figure devient le Puits ; l''un est l''épuisement, l''autre la source qui ne tarit pas.',
-    Jugement = 'L''Accablement. Succès. La fermeté du grand homme porte bonheur, aucune faute. Quand on a quelque chose à dire, on n''est pas cru.',
-    CommentDecision = 'Le ferme est recouvert. Dans le danger, rester joyeux ; dans l''accablement, ne pas perdre ce qui fait réussir : seul l''homme noble en est capable. Les traits fermes du centre montrent la fermeté du grand homme. On n''est pas cru quand on parle : qui compte sur ses paroles s''épuise davantage.',
-    Image = 'Il n''y a pas d''eau dans le lac. L''homme noble engage sa vie pour suivre sa volonté.',
-    T1_6 = 'On est assis, accablé, sous un arbre dénudé ; on s''égare dans une vallée sombre. Trois ans sans rien voir : l''abattement intérieur obscurcit tout.',
-    T2_9 = 'On est accablé au milieu du vin et des mets. L''homme aux genoux écarlates arrive ; il est bon de faire des offrandes. Partir serait funeste, mais il n''y a pas de faute.',
-    T3_6 = 'On se laisse accabler par la pierre et l''on s''appuie sur des épines et des chardons. On entre dans sa maison et l''on ne voit pas sa femme : malheur.',
-    T4_9 = 'Il vient très lentement, accablé dans un char d''or. Humiliation, mais on arrive au but : l''aide retardée finit par arriver.',
-    T5_9 = 'Nez et pieds coupés : accablé par l''homme aux genoux pourpres. La joie vient lentement ; il est favorable de faire des offrandes et des sacrifices.',
-    T6_6 = 'Accablé par des lianes rampantes, vacillant, on se dit : le mouvement amène le regret. Si l''on s''en repent, le départ porte bonheur.'
+    Jugement = 'L''épuisement. On peut encore réussir si l''on reste constant ; la personne de valeur y trouve même sa chance. Mais les paroles ne sont pas entendues : ce n''est pas le moment de plaider sa cause.',
+    CommentDecision = 'L''eau s''est écoulée sous le lac, qui reste à sec : les ressources manquent. Les traits pleins sont entourés et comme pris au piège par les traits brisés. Pourtant, celui qui garde sa sérénité dans la gêne ne perd pas la réussite intérieure. Le consultant doit agir plutôt que parler, car on ne le croira pas, et garder confiance en sa propre voie.',
+    Image = 'Le lac s''est vidé de son eau. Dans ce dénuement, celui qui a du caractère engage toute sa personne pour rester fidèle à ce qu''il veut, même au risque de tout perdre.',
+    T1_6 = 'Assis sous un arbre nu, perdu dans une vallée obscure. Le découragement vous enferme ; vous risquez de ne plus voir personne pendant longtemps si vous ne réagissez pas.',
+    T2_9 = 'Oppressé même au milieu du vin et de la nourriture. L''ennui intérieur persiste malgré l''abondance ; un appel vient d''en haut, répondez-y avec recueillement, mais n''agissez pas seul.',
+    T3_6 = 'Bloqué par une pierre, appuyé sur des ronces. Vous vous cognez à des obstacles qui ne cèdent pas et vous appuyez sur ce qui blesse ; même chez vous, vous ne retrouvez pas de soutien : issue sombre.',
+    T4_9 = 'Il arrive très lentement, gêné dans sa voiture dorée. Le secours est retardé par le confort et les conventions ; c''est humiliant, mais cela finira bien.',
+    T5_9 = 'Le nez et les pieds tranchés, oppressé par les dignitaires. L''épreuve vient d''en haut comme d''en bas ; la joie revient lentement, si vous gardez votre foi et votre recueillement.',
+    T6_6 = 'Entravé par des lianes, vacillant. Vous vous dites que tout mouvement est voué au regret ; mais si vous reconnaissez vos torts et vous décidez à partir, vous retrouvez la chance.'
 WHERE num = 47;
 
 -- 48 : traits, du bas vers le haut, 6 9 9 6 9 6
 UPDATE HEXAGRAMMES SET
-    ordre = 'Celui qui est accablé en haut revient nécessairement en bas. Le Puits suit l''Accablement.',
+    ordre = 'Celui qui s''est épuisé en montant redescend vers ce qui est en bas, à la source. Le Puits fait donc suite à l''Accablement.',
     Connexion = 'Le bois plonge dans l''eau et la remonte, comme le seau qui puise : la nourriture vient d''en bas. La figure renversée est l''Accablement ; avec la Révolution qui suit, elle apprend qu''un puits négligé doit un jour être renouvelé.',
-    Jugement = 'Le Puits. On peut changer la ville, mais non le puits. Il ne diminue ni n''augmente ; on vient et l''on va y puiser. Si la corde ne va pas jusqu''à l''eau, ou si l''on brise la cruche : malheur.',
-    CommentDecision = 'Le bois entre dans l''eau et la fait monter : voilà le puits, qui nourrit sans s''épuiser. On ne change pas le puits, car le ferme est au centre. Mais si la corde n''atteint pas l''eau, l''œuvre n''est pas encore accomplie ; et si la cruche se brise, on aura travaillé pour rien.',
-    Image = 'Sur le bois, il y a l''eau. L''homme noble encourage le peuple au travail et l''exhorte à s''entraider.',
-    T1_6 = 'On ne boit pas la boue du puits. Personne ne vient à un vieux puits : celui qui s''est laissé aller n''est plus recherché.',
-    T2_9 = 'À la bouche du puits, on tire sur les poissons. La cruche est brisée et fuit : les qualités existent, mais personne ne les puise.',
-    T3_9 = 'Le puits est nettoyé, mais on n''y boit pas : c''est la peine de mon cœur, car on pourrait y puiser. Si le roi était clairvoyant, tous en recevraient le bienfait.',
-    T4_6 = 'On garnit le puits de pierres : aucune faute. Le temps est à se remettre en ordre soi-même, même si l''on ne sert pas encore.',
-    T5_9 = 'Dans le puits, une source claire et fraîche, où l''on peut boire. L''homme de valeur est là ; encore faut-il puiser.',
-    T6_6 = 'On puise au puits sans obstacle. On ne le couvre pas ; il est digne de confiance : suprême bonheur.'
+    Jugement = 'Le puits. Les maisons changent de place, la source reste. Elle ne s''épuise pas et ne déborde pas, et chacun vient y puiser à son tour. Encore faut-il que la corde descende assez bas et que le seau ne soit pas fêlé : sinon, tout l''effort est perdu.',
+    CommentDecision = 'Le bois descend dans l''eau pour la remonter : la figure représente le seau qui puise. Le puits ne change pas, c''est ce qui en fait la valeur : il nourrit tous ceux qui viennent. Le consultant doit se demander s''il a accès à la source profonde, ses ressources, sa culture, sa nature, et si ses moyens sont à la hauteur pour en tirer profit.',
+    Image = 'L''eau s''élève au-dessus du bois, comme la sève monte dans la plante. Celui qui organise une communauté encourage le travail de chacun et incite les gens à s''aider les uns les autres.',
+    T1_6 = 'On ne boit pas la boue du puits ; le vieux puits n''attire même plus les animaux. Des compétences laissées à l''abandon deviennent inutilisables ; il est temps de les remettre à jour.',
+    T2_9 = 'Dans le trou d''eau, on attrape des petits poissons ; la cruche fuit. Vos talents sont gâchés dans des tâches mineures ; les outils de transmission font défaut.',
+    T3_9 = 'Le puits est nettoyé, mais personne n''y boit. Votre valeur est disponible et pourtant ignorée, ce qui attriste ; un responsable avisé saurait en faire profiter tout le monde.',
+    T4_6 = 'On consolide le puits avec des pierres. Vous vous consacrez à remettre en ordre votre propre fonctionnement ; ce travail n''est pas visible, mais il est indispensable et sans reproche.',
+    T5_9 = 'L''eau du puits est fraîche et pure ; on en boit. Vos qualités sont excellentes ; encore faut-il qu''elles soient mises à profit pour qu''elles aient du sens.',
+    T6_6 = 'On puise sans fermer le puits. La source est ouverte à tous, sans restriction ; une générosité fiable apporte le plus grand bonheur.'
 WHERE num = 48;
 
 -- 49 : traits, du bas vers le haut, 9 6 9 9 9 6
 UPDATE HEXAGRAMMES SET
-    ordre = 'La voie du puits veut qu''on le renouvelle de temps en temps, sans quoi l''eau se corrompt. La Révolution suit le Puits.',
+    ordre = 'Un puits qu''on ne cure pas devient boueux ; il faut de temps en temps le refaire à neuf. La Révolution, le renouvellement en profondeur, vient donc après le Puits.',
     Connexion = 'Le feu est au-dessous du lac : l''eau éteint le feu, le feu fait bouillir l''eau, et l''un doit transformer l''autre. Les deux filles cadettes habitent ensemble sans s''accorder. Renversée, la figure devient le Chaudron : l''une abolit l''ancien, l''autre établit le nouveau.',
-    Jugement = 'La Révolution. Au jour de son accomplissement, on trouve la confiance. Succès suprême ; la fermeté est favorable ; le regret s''efface.',
-    CommentDecision = 'L''eau et le feu se combattent ; deux sœurs vivent ensemble mais leurs volontés s''opposent : cela appelle le changement. Le changement n''est cru que lorsqu''il est accompli ; il faut la clarté au-dedans et la joie au-dehors. Le ciel et la terre se transforment et les quatre saisons s''accomplissent ; les fondateurs changèrent le mandat en accord avec le ciel et en réponse aux hommes. Grand est le temps de la Révolution.',
-    Image = 'Dans le lac, il y a le feu. L''homme noble met en ordre le calendrier et rend claires les saisons.',
-    T1_9 = 'Enveloppé dans la peau d''une vache jaune. Le moment d''agir n''est pas venu : on se tient dans les limites du juste milieu.',
-    T2_6 = 'Quand le jour est venu, on peut faire la révolution. Partir porte bonheur, aucune faute : la préparation permet enfin d''agir.',
-    T3_9 = 'Partir est funeste, la persévérance dangereuse. Quand le discours sur le changement a fait trois fois le tour, on peut s''engager et l''on trouve la confiance.',
-    T4_9 = 'Le regret s''efface. On a la confiance des hommes ; changer le mandat porte bonheur.',
-    T5_9 = 'Le grand homme change comme le tigre. Avant même de consulter l''oracle, il a la confiance de tous : ses raisons éclatent d''elles-mêmes.',
-    T6_6 = 'L''homme noble change comme la panthère, l''homme vulgaire change de visage. Partir serait funeste ; demeurer ferme porte bonheur. La révolution accomplie, on s''en tient au possible.'
+    Jugement = 'Le changement radical. Il n''est cru qu''une fois son jour venu ; alors il réussit pleinement, à condition de rester droit, et le regret s''efface.',
+    CommentDecision = 'Le feu est sous le lac : chacun cherche à détruire l''autre, comme deux sœurs qui ne peuvent vivre ensemble. Cette tension appelle une transformation profonde. Mais un bouleversement n''est légitime que s''il répond à une nécessité réelle, au bon moment, et s''il gagne la confiance des gens. Le consultant doit préparer le changement, attendre qu''il soit compris, puis l''accomplir avec droiture.',
+    Image = 'Le feu couve au fond du lac : les saisons tournent et se transforment. Pour accompagner les changements, on établit un calendrier clair qui permet à chacun de savoir où l''on en est.',
+    T1_9 = 'Enveloppé dans la peau d''un bœuf jaune. Il est trop tôt pour bouger ; retenez-vous fermement et attendez que la situation soit mûre.',
+    T2_6 = 'Quand le jour est venu, on peut changer. Les conditions sont réunies et l''appui existe ; engagez la transformation, c''est favorable et sans faute.',
+    T3_9 = 'Aller trop vite mène à l''échec, mais s''entêter sans agir est aussi dangereux. Quand on a discuté trois fois du changement et vérifié son bien-fondé, on peut le conduire : on sera suivi.',
+    T4_9 = 'Le regret disparaît, la confiance est là. Changer les règles et les institutions porte chance, parce que ce changement repose sur une conviction partagée.',
+    T5_9 = 'Le grand homme change comme le tigre qui mue. Sa transformation est si évidente que chacun lui fait confiance avant même d''avoir interrogé l''oracle.',
+    T6_6 = 'L''homme de valeur change comme la panthère, la personne commune ne fait que changer de visage. Le grand changement est accompli ; ne poussez pas plus loin, consolidez ce qui a été obtenu.'
 WHERE num = 49;
 
 -- 50 : traits, du bas vers le haut, 6 9 9 9 6 9
 UPDATE HEXAGRAMMES SET
-    ordre = 'Rien ne transforme les choses comme le chaudron, où l''on cuit et l''on change la nature des aliments. Le Chaudron suit donc la Révolution.',
+    ordre = 'Pour changer la nature des choses, rien ne vaut la cuisson, qui transforme le cru en nourriture. Le Chaudron succède ainsi à la Révolution, comme l''œuvre nouvelle succède au bouleversement.',
     Connexion = 'La figure dessine un chaudron : le trait brisé du bas en est les pieds, les traits fermes le ventre, le trait brisé de la cinquième place les oreilles, le trait ferme du haut l''anneau de portage. Le bois nourrit le feu. Renversée, la figure devient la Révolution : après l''abolition de l''ancien, on fonde le nouveau.',
-    Jugement = 'Le Chaudron. Suprême bonheur, succès.',
-    CommentDecision = 'Le chaudron est l''image d''un ustensile : le bois dans le feu, c''est la cuisson des mets. Le sage fait cuire pour offrir au Seigneur d''en haut et fait de grands festins pour nourrir les sages et les dignes. La douceur rend l''oreille fine et l''œil clair ; le souple avance, monte, atteint le centre et répond au ferme : d''où le succès.',
-    Image = 'Sur le bois, il y a le feu. L''homme noble, en rectifiant sa position, affermit son destin.',
-    T1_6 = 'Un chaudron aux pieds renversés. Il est favorable d''en vider les restes ; on prend une concubine pour avoir un fils. Ce qui paraît honteux peut servir un bien : aucune faute.',
-    T2_9 = 'Il y a de la nourriture dans le chaudron. Mes compagnons sont jaloux de moi mais ne peuvent me nuire : bonheur.',
-    T3_9 = 'L''anse du chaudron est changée ; on est gêné dans son mouvement. La graisse du faisan n''est pas mangée. Dès que tombe la pluie, le regret s''efface : à la fin, bonheur.',
-    T4_9 = 'Les pieds du chaudron sont brisés ; la nourriture du prince se renverse et l''on est souillé. Malheur pour celui qui a entrepris plus que ses forces.',
-    T5_6 = 'Le chaudron a des oreilles jaunes et des anneaux d''or. La fermeté est favorable : celui qui est modeste au centre attire à lui les forts.',
-    T6_9 = 'Le chaudron a des anneaux de jade. Grand bonheur, rien qui ne soit favorable : la dureté et la douceur sont en juste proportion.'
+    Jugement = 'Le chaudron : une très grande chance et un succès. La figure annonce ce qui nourrit durablement et ce qui se transforme pour un usage plus élevé. Le consultant est appelé à mettre ses talents au service d''une œuvre qui le dépasse ; c''est dans ce don qu''il trouvera sa place.',
+    CommentDecision = 'Le trait brisé du bas fait les pieds, les traits pleins le ventre, le trait brisé de la cinquième place les anses et le trait plein du sommet l''anneau : la figure dessine l''ustensile entier. Le bois attise le feu et cuit ce que l''on offre. Pour le consultant, c''est le moment de mettre ses talents au service de quelque chose de plus grand, de nourrir les personnes de valeur et de se laisser transformer par cette tâche.',
+    Image = 'Une flamme qui brûle sur le bois qui la nourrit, sous le récipient qu''elle chauffe. Le consultant doit d''abord trouver la place qui lui revient et s''y tenir avec tenue et sérieux ; c''est en rendant sa position juste et stable qu''il donne une forme durable à ce qu''il est appelé à accomplir.',
+    T1_6 = 'Le chaudron renversé, les pieds en l''air. C''est l''occasion de le vider de ses restes ; une situation humble ou peu honorable peut servir à purifier et à repartir, sans que personne ait à en rougir.',
+    T2_9 = 'Le chaudron est plein. Des collègues vous envient et vous surveillent, mais ils ne peuvent rien contre vous tant que vous restez concentré sur votre tâche.',
+    T3_9 = 'Les poignées du chaudron sont changées, on ne peut plus le soulever. Vos qualités restent inemployées et le bon plat n''est pas mangé ; mais la pluie viendra, les malentendus se dissiperont et tout finira bien.',
+    T4_9 = 'Les pieds du chaudron se brisent, le repas du prince se renverse. Celui qui accepte une charge trop lourde pour lui et confie l''essentiel à des incapables en subit la honte.',
+    T5_6 = 'Des anses jaunes, un anneau d''or. Une position centrale tenue avec modestie permet d''attirer des collaborateurs solides ; la constance y est favorable.',
+    T6_9 = 'Un anneau de jade. Dureté et douceur se marient parfaitement ; le résultat est remarquable, tout est favorable. L''autorité exercée avec bienveillance assure un grand succès à l''œuvre entière.'
 WHERE num = 50;
 
 -- 51 : traits, du bas vers le haut, 9 6 6 9 6 6
 UPDATE HEXAGRAMMES SET
-    ordre = 'Pour veiller sur les vases sacrés, rien ne vaut le fils aîné ; et le fils aîné est le tonnerre. L''Éveilleur suit le Chaudron.',
+    ordre = 'La garde des récipients sacrés revient au fils aîné, et le fils aîné, parmi les trigrammes, c''est le tonnerre. L''Éveilleur vient donc après le Chaudron.',
     Connexion = 'Le tonnerre redoublé : une secousse suit une secousse. Dans chaque trigramme, un trait ferme surgit sous deux traits souples. Renversée, la figure devient l''Immobilisation, la montagne : l''une met en mouvement, l''autre arrête.',
-    Jugement = 'Le choc apporte le succès. Le choc arrive, on a peur ; puis viennent les paroles rieuses. Le choc fait peur à cent lieues, mais on ne laisse tomber ni la cuillère sacrificielle ni la coupe.',
-    CommentDecision = 'Le choc vient, et l''effroi conduit au bonheur : la crainte rend prudent. Les rires qui suivent montrent qu''on a retrouvé la règle. Le choc effraie au loin et secoue ce qui est proche ; celui qui garde son calme peut veiller sur le temple des ancêtres et les autels du pays.',
-    Image = 'Le tonnerre redoublé. L''homme noble, dans la crainte et le tremblement, met sa vie en ordre et s''examine lui-même.',
-    T1_9 = 'Le choc arrive, on a peur, puis viennent les rires : bonheur. Celui qui a eu peur le premier est aussi le premier à retrouver la sérénité.',
-    T2_6 = 'Le choc arrive dangereusement ; on perd ses biens et l''on monte sur les neuf collines. Ne les poursuis pas : au septième jour, tu les retrouveras.',
-    T3_6 = 'Le choc rend tout désemparé. Si le choc pousse à agir, on reste sans malheur : la peur peut devenir un ressort.',
-    T4_9 = 'Le choc s''enlise dans la boue. Le mouvement ne trouve pas de résistance et se perd.',
-    T5_6 = 'Le choc va et vient, danger. Mais rien n''est perdu, il y a des choses à faire : celui qui reste au centre ne se laisse pas emporter.',
-    T6_6 = 'Le choc fait trembler et l''on regarde autour de soi avec effroi. Avancer serait funeste. Si le choc n''atteint pas encore sa personne, mais son voisin, aucune faute ; les proches pourtant parlent.'
+    Jugement = 'Le tonnerre éclate et l''on tremble, puis l''on rit. Le fracas se fait entendre à la ronde, mais celui qui tient la coupe de l''offrande n''en renverse pas une goutte : son sang-froid le protège.',
+    CommentDecision = 'Un trait plein s''avance sous deux traits brisés, deux fois de suite : l''énergie surgit avec violence. Ce qui effraie d''abord devient ensuite une source de vigilance et de joie. Le consultant subit un choc ; s''il sait rester calme, en prenant la peur comme un avertissement plutôt que comme une défaite, il sortira grandi de l''épreuve.',
+    Image = 'Le tonnerre roule et roule encore. Devant l''ébranlement, on se met en ordre : on examine sa conduite, on corrige ce qui doit l''être, et la peur devient prudence.',
+    T1_9 = 'Le choc arrive, on s''effraie, puis l''on rit. Celui qui a eu peur à temps a pris les devants ; l''émotion se transforme en soulagement : heureux.',
+    T2_6 = 'Le choc met en danger, on perd ses biens. Mettez-vous à l''abri sur les hauteurs et laissez aller ce qui est perdu : cela reviendra de soi-même après un cycle complet.',
+    T3_6 = 'Le choc laisse désemparé. Si cette secousse vous pousse à agir, vous éviterez le malheur ; ne vous laissez pas paralyser.',
+    T4_9 = 'Le choc s''enlise dans la boue. L''énergie ne trouve pas d''issue ; on reste pris dans l''inertie, incapable de tirer parti de l''événement.',
+    T5_6 = 'Les chocs vont et viennent, le danger persiste. Gardez le centre : rien n''est perdu, et il reste des choses importantes à accomplir.',
+    T6_6 = 'Le choc fait perdre la tête, le regard s''égare. Ne vous lancez pas dans l''action, ce serait funeste ; si vous vous retirez avant que la tempête ne vous touche, vous éviterez la faute, même si votre entourage vous critique.'
 WHERE num = 51;
 
 -- 52 : traits, du bas vers le haut, 6 6 9 6 6 9
 UPDATE HEXAGRAMMES SET
-    ordre = 'Les choses ne peuvent être toujours en mouvement ; il faut qu''elles s''arrêtent. L''Immobilisation suit l''Éveilleur.',
+    ordre = 'Ce qui est en mouvement doit un jour s''arrêter. L''Immobilisation succède ainsi à l''Éveilleur.',
     Connexion = 'La montagne redoublée : une immobilité qui repose sur une immobilité. Dans chaque trigramme, un trait ferme domine deux traits souples et les arrête. La figure renversée est l''Éveilleur ; avec le Progrès pas à pas qui suit, elle montre que le repos bien compris prépare la marche.',
-    Jugement = 'Immobiliser son dos de sorte qu''on ne sente plus son corps. On va dans sa cour et l''on ne voit pas ses gens. Aucune faute.',
-    CommentDecision = 'S''immobiliser, c''est s''arrêter : quand le temps est à l''arrêt, on s''arrête ; quand il est à la marche, on marche. Le mouvement et le repos ne manquent pas leur heure et la voie en devient lumineuse. On s''arrête à sa place, là où il convient ; le haut et le bas se font face sans se mêler.',
-    Image = 'Les montagnes se tiennent l''une près de l''autre. L''homme noble ne laisse pas ses pensées sortir de sa situation.',
-    T1_6 = 'Immobiliser ses orteils : aucune faute. S''arrêter avant le premier pas ; une fermeté constante est favorable.',
-    T2_6 = 'Immobiliser ses mollets. On ne peut retenir celui que l''on suit ; le cœur n''en est pas joyeux.',
-    T3_9 = 'Immobiliser ses hanches, raidir le sacrum. Le danger étouffe le cœur : le repos forcé n''est pas la paix.',
-    T4_6 = 'Immobiliser son tronc : aucune faute. On apaise sa propre personne, même si l''on ne peut encore apaiser les autres.',
-    T5_6 = 'Immobiliser ses mâchoires. Les paroles ont de l''ordre ; le regret s''efface.',
-    T6_9 = 'Une immobilité noble et généreuse : bonheur. Au sommet du repos, la paix est accomplie.'
+    Jugement = 'Immobiliser son dos jusqu''à oublier son corps, traverser la cour sans voir les gens qui s''y trouvent. Cette immobilité intérieure, détachée des sollicitations, ne comporte aucune faute.',
+    CommentDecision = 'Un trait plein posé sur deux traits brisés, redoublé : la montagne arrêtée sur elle-même. Le calme vrai consiste à s''arrêter quand il faut s''arrêter et à bouger quand il faut bouger, sans que l''esprit soit troublé. Pour le consultant, le temps est à l''apaisement : cesser de réagir à chaque sollicitation, laisser les désirs se taire, et agir seulement à partir de ce repos.',
+    Image = 'Deux montagnes côte à côte, sans un mouvement. Le consultant apaise son esprit en refusant de s''occuper de ce qui n''est pas de son ressort ; les pensées qui restent à leur place cessent de s''agiter, et le calme revient.',
+    T1_6 = 'Arrêter ses orteils. Avant même d''avoir commencé à bouger, on se retient ; une constance patiente protège de l''erreur.',
+    T2_6 = 'Arrêter ses mollets. On ne peut empêcher la personne que l''on suit de se précipiter, et l''on en garde le cœur lourd : on est entraîné malgré soi.',
+    T3_9 = 'Arrêter ses hanches, raidir ses reins. Imposer l''immobilité par la force provoque une tension dangereuse ; le calme forcé étouffe le cœur.',
+    T4_6 = 'Arrêter son tronc. On apaise son propre corps et ses désirs, sans encore pouvoir apaiser les autres ; ce retour sur soi est juste et prépare une influence plus large.',
+    T5_6 = 'Arrêter ses mâchoires. Les paroles deviennent mesurées et ordonnées ; on ne dit plus rien qu''on regrettera ensuite. Parler moins, mais à propos, évite bien des conflits.',
+    T6_9 = 'Un arrêt plein de grandeur. Celui qui a trouvé le calme au plus profond de lui rayonne la sérénité : issue très favorable.'
 WHERE num = 52;
 
 -- 53 : traits, du bas vers le haut, 6 6 9 6 9 9
 UPDATE HEXAGRAMMES SET
-    ordre = 'Les choses ne peuvent rester arrêtées : elles reprennent leur marche, mais pas à pas. Le Progrès pas à pas suit l''Immobilisation.',
+    ordre = 'L''arrêt ne dure pas non plus : les choses se remettent en marche, mais cette fois à pas mesurés. Le Progrès pas à pas vient donc après l''Immobilisation.',
     Connexion = 'Un arbre pousse sur la montagne : il grandit lentement et s''enracine. La jeune fille va vers son époux selon les rites, étape après étape. Renversée, la figure devient l''Épousée, où le mariage se fait sans ce lent cheminement.',
-    Jugement = 'Le Progrès pas à pas. La jeune fille est donnée en mariage : bonheur. La fermeté est favorable.',
-    CommentDecision = 'Le progrès graduel, c''est le mariage de la jeune fille selon les règles : il porte bonheur. En avançant, on atteint sa juste place, et l''œuvre aboutit. Le trait ferme de la cinquième place occupe le centre ; l''immobilité et la douceur font que le mouvement ne s''épuise pas.',
-    Image = 'Sur la montagne, il y a un arbre. L''homme noble demeure dans la dignité et la vertu, et améliore ainsi les mœurs.',
-    T1_6 = 'L''oie sauvage s''avance peu à peu vers le rivage. Le jeune fils est en danger ; on parle de lui, mais il n''y a pas de faute.',
-    T2_6 = 'L''oie sauvage s''avance peu à peu vers le rocher. Manger et boire dans la paix et la concorde : bonheur.',
-    T3_9 = 'L''oie sauvage s''avance vers le plateau. L''homme part et ne revient pas, la femme porte un enfant qu''elle ne met pas au monde : malheur. Il est favorable de repousser les brigands.',
-    T4_6 = 'L''oie sauvage s''avance vers l''arbre. Peut-être trouve-t-elle une branche plate où se poser : aucune faute.',
-    T5_9 = 'L''oie sauvage s''avance vers le sommet. Pendant trois ans la femme n''a pas d''enfant ; finalement rien ne peut l''empêcher : bonheur.',
-    T6_9 = 'L''oie sauvage s''avance vers les hauteurs des nuages. Ses plumes peuvent servir à la danse sacrée : bonheur. Celui qui s''est élevé au-dessus des affaires reste un exemple.'
+    Jugement = 'La progression graduelle. Comme une jeune fille que l''on marie selon les usages, chaque étape se fait en son temps : c''est heureux, et la constance est favorable.',
+    CommentDecision = 'Un arbre pousse sur une montagne : il grandit lentement mais durablement. Les traits de la deuxième à la cinquième place sont chacun à leur juste place, signe d''une évolution ordonnée. Le consultant doit accepter la lenteur, respecter les formes et les étapes ; ce qui se construit trop vite ne tient pas, ce qui se construit pas à pas s''enracine.',
+    Image = 'Un arbre sur la montagne, exposé à tous les vents, grandit lentement. L''influence d''une personne sur son milieu s''exerce de même : par la patience et la dignité de sa conduite, qui améliore peu à peu les mœurs.',
+    T1_6 = 'L''oie sauvage gagne la berge par étapes. Le jeune qui débute est critiqué et se sent en danger ; mais sa prudence le préserve de toute faute.',
+    T2_6 = 'L''oie s''approche du rocher. Une position sûre est atteinte ; on peut partager repas et boisson dans la paix : heureux.',
+    T3_9 = 'L''oie s''approche du plateau. Partir à l''aventure loin des siens fait avorter ce qui était en gestation : vouloir aller trop loin est funeste. Il vaut mieux défendre sa position contre les menaces.',
+    T4_6 = 'L''oie s''approche d''un arbre et trouve peut-être une branche plate. Elle n''est pas à son aise, mais elle s''adapte : un refuge provisoire suffit pour l''instant.',
+    T5_9 = 'L''oie s''approche du sommet. La réussite isole et l''on semble stérile pendant des années ; mais à la fin rien ne peut empêcher l''union juste.',
+    T6_9 = 'L''oie s''approche des hauteurs lointaines. Ses plumes servent d''ornement pour la danse rituelle : une vie accomplie devient un exemple pour tous.'
 WHERE num = 53;
 
 -- 54 : traits, du bas vers le haut, 9 9 6 9 6 6
 UPDATE HEXAGRAMMES SET
-    ordre = 'Ce qui avance doit trouver où se fixer. L''Épousée, la jeune fille qui entre dans la maison de son mari, suit le Progrès pas à pas.',
+    ordre = 'Une avancée doit finir par trouver où se poser. L''Épousée, la jeune femme qui entre dans une autre maison, fait ainsi suite au Progrès pas à pas.',
     Connexion = 'Le tonnerre sur le lac : l''aîné se meut, la cadette le suit avec joie. La jeune fille prend place comme épouse secondaire, sans l''autorité de la première. La figure renversée est le Progrès pas à pas ; l''un suit les rites lentement, l''autre répond à l''attrait du moment.',
-    Jugement = 'L''Épousée. Entreprendre porte malheur ; rien n''est favorable.',
-    CommentDecision = 'L''Épousée exprime le grand sens du ciel et de la terre : sans leur union, rien ne s''épanouit. C''est la fin et le commencement de l''humanité. Mais la joie conduit le mouvement ; les traits ne sont pas à leur juste place et le souple monte sur le ferme : entreprendre serait malheureux.',
-    Image = 'Sur le lac, le tonnerre. L''homme noble, considérant le terme lointain, connaît ce qui se perd.',
-    T1_9 = 'La jeune fille épouse comme concubine. Le boiteux qui peut encore marcher : entreprendre porte bonheur, si l''on sait rester à sa place.',
-    T2_9 = 'Le borgne qui peut voir. La fermeté de l''homme retiré est favorable : fidèle même quand l''autre ne l''est pas.',
-    T3_6 = 'La jeune fille, en attente, épouse comme concubine. Vouloir une place à tout prix rabaisse.',
-    T4_9 = 'La jeune fille laisse passer le temps du mariage. Un mariage tardif vient en son temps : celle qui attend avec dignité n''a rien perdu.',
-    T5_6 = 'Le souverain donne sa fille en mariage ; les manches de l''épouse étaient moins belles que celles de la suivante. La lune est presque pleine : bonheur pour qui préfère la vertu à l''apparence.',
-    T6_6 = 'La femme tient la corbeille, mais elle est vide ; l''homme sacrifie le mouton, mais il n''y a pas de sang. Rien n''est favorable : une union de pure forme ne porte rien.'
+    Jugement = 'La jeune mariée dans une position subalterne. Toute entreprise ambitieuse serait néfaste ; rien n''est favorable. Le consultant se trouve dans une relation ou une fonction où il n''a pas de véritable poids ; qu''il agisse avec tact et discrétion, en pensant aux conséquences à long terme.',
+    CommentDecision = 'Le tonnerre agite le lac : le désir mène le mouvement, la jeune fille suit l''homme d''âge mûr. Une relation qui commence par l''attraction et non par le respect des formes laisse celui qui entre dans une telle union sans réelle position. Le consultant doit prendre conscience de la fragilité de sa place, se comporter avec discrétion et penser à la fin des choses plutôt qu''à la satisfaction immédiate.',
+    Image = 'Le tonnerre au-dessus du lac, dont il fait frissonner les eaux. Pour éviter les erreurs, on pense à la fin dès le début : ce qui est passager se juge à la lumière de ce qui dure.',
+    T1_9 = 'La jeune mariée entre comme seconde épouse. Le boiteux peut quand même marcher ; dans une position secondaire, on peut agir avec dignité et réussir.',
+    T2_9 = 'Le borgne peut encore voir. Une personne seule, déçue par son partenaire, reste fidèle à ses valeurs ; cette constance est juste.',
+    T3_6 = 'La jeune mariée en servante, qui devient seconde épouse. Accepter une position indigne par désir de réussir vous diminue ; mieux vaut attendre.',
+    T4_9 = 'La jeune mariée laisse passer l''heure. Elle prend son temps et refuse une union qui ne lui convient pas ; le mariage tardif viendra en son temps.',
+    T5_6 = 'Le souverain marie sa fille, plus simplement vêtue que sa servante. La vraie noblesse ne cherche pas l''éclat ; la lune est presque pleine, c''est heureux.',
+    T6_6 = 'Une corbeille sans fruits, un sacrifice sans une goutte de sang. Les rites se font sans cœur et sans contenu ; rien n''est favorable dans une union vidée de sens.'
 WHERE num = 54;
 
 -- 55 : traits, du bas vers le haut, 9 6 9 9 6 6
 UPDATE HEXAGRAMMES SET
-    ordre = 'Celui qui trouve sa place devient grand. L''Abondance, qui est la grandeur, suit l''Épousée.',
+    ordre = 'Qui a trouvé où s''établir peut s''agrandir. L''Abondance, qui est la grandeur à son comble, vient donc après l''Épousée.',
     Connexion = 'Le tonnerre et l''éclair arrivent ensemble : le mouvement et la clarté s''unissent au plus haut point. La figure renversée est le Voyageur ; l''une est la plénitude qui rassemble tout, l''autre l''homme qui a perdu sa demeure.',
-    Jugement = 'L''Abondance a du succès. Le roi l''atteint. Ne sois pas triste : tu dois être comme le soleil à midi.',
-    CommentDecision = 'L''abondance est la grandeur ; la clarté mise en mouvement la produit. Le roi y parvient parce qu''il estime ce qui est grand. Être comme le soleil à midi, c''est éclairer le monde entier. Mais le soleil à son zénith décline, la lune pleine décroît ; le ciel et la terre ont leurs crues et leurs décrues selon le temps. À plus forte raison les hommes.',
-    Image = 'Le tonnerre et l''éclair arrivent ensemble. L''homme noble tranche les procès et exécute les peines.',
-    T1_9 = 'On rencontre le maître qui nous correspond. Même s''ils restent ensemble dix jours, il n''y a pas de faute ; aller porte honneur.',
-    T2_6 = 'Le rideau est si épais qu''on voit en plein midi les étoiles polaires. En allant, on s''attire soupçon et haine ; si l''on éveille la confiance par la sincérité, bonheur.',
-    T3_9 = 'Le voile est si épais qu''en plein midi on voit les petites étoiles. On se casse le bras droit : aucune faute, car l''empêchement ne vient pas de soi.',
-    T4_9 = 'L''ombre couvre tout au milieu du jour, au point que l''étoile du nord paraît. Mais on rencontre le maître de même nature, et l''obscurité se lève : bonheur.',
-    T5_6 = 'Des hommes de talent se présentent ; la bénédiction et la gloire sont proches : bonheur. Le prince qui accueille les conseils des hommes capables éclaire tout son règne.',
-    T6_6 = 'Sa maison est dans l''abondance ; il cache sa famille sous un toit. Il regarde par la porte : c''est silencieux, plus personne. Trois ans sans voir âme qui vive : malheur.'
+    Jugement = 'L''abondance. Le succès est à son comble, et celui qui dirige l''atteint. La tristesse n''est pas de mise devant le déclin qui suivra : rayonnez comme le soleil au plus haut de sa course, qui éclaire tout sans réserve.',
+    CommentDecision = 'La clarté du feu se joint au mouvement du tonnerre : tout est au zénith, riche, éclatant. Mais le soleil de midi commence déjà à décliner, la lune pleine à décroître. Le consultant est au sommet de sa période ; plutôt que de craindre la suite, qu''il utilise ce moment pour faire ce qui doit l''être, avec générosité, car cette clarté ne durera pas.',
+    Image = 'L''éclair et le tonnerre frappent au même moment : la vue et la force réunies. Au sommet d''une période, le consultant tranche ce qui attend une décision et règle les différends, car la clarté nécessaire pour bien juger ne durera pas.',
+    T1_9 = 'On rencontre celui qui vous correspond. Vous êtes égaux ; passer dix jours ensemble ne pose pas de problème, et aller à sa rencontre est apprécié.',
+    T2_6 = 'Le rideau est si épais qu''on voit les étoiles en plein midi. Votre clarté est masquée par une autorité qui ne la reconnaît pas ; gardez votre sincérité, elle finira par percer.',
+    T3_9 = 'Le voile est si épais qu''on voit les petites étoiles en plein midi. On se casse le bras droit ; il n''y a pas de faute, car rien n''était possible dans ces conditions.',
+    T4_9 = 'Le rideau est épais, les étoiles brillent à midi. Vous rencontrez une personne qui vous ressemble ; ensemble vous pouvez surmonter l''obscurité : heureux.',
+    T5_6 = 'Des talents viennent à soi. En s''entourant de personnes de valeur et en écoutant leurs avis, on gagne bénédiction et renommée : heureux.',
+    T6_6 = 'Une maison opulente, la famille cachée derrière des paravents. On regarde par la porte : personne. L''orgueil de l''abondance isole ; pendant des années, on ne voit plus rien : malheureux.'
 WHERE num = 55;
 
 -- 56 : traits, du bas vers le haut, 6 6 9 9 6 9
 UPDATE HEXAGRAMMES SET
-    ordre = 'Celui qui épuise sa grandeur finit par perdre sa demeure. Le Voyageur suit l''Abondance.',
+    ordre = 'Celui qui a épuisé sa grandeur finit par perdre sa maison et doit vivre ailleurs. Le Voyageur fait ainsi suite à l''Abondance.',
     Connexion = 'Le feu brûle sur la montagne et ne s''y arrête pas : il court, comme l''étranger qui passe. La figure renversée est l''Abondance ; avec le Doux qui suit, elle montre que l''homme sans demeure doit apprendre la souplesse pour être accueilli.',
-    Jugement = 'Le Voyageur. Succès dans les petites choses. Pour le voyageur, la fermeté porte bonheur.',
-    CommentDecision = 'Le souple a obtenu le centre au-dehors et se soumet au ferme ; l''immobilité s''attache à la clarté : d''où le succès dans les petites choses. Le voyageur doit être prudent, réservé et droit ; grand est le sens du temps du Voyageur.',
-    Image = 'Sur la montagne, il y a le feu. L''homme noble applique les peines avec clarté et prudence, et ne fait pas traîner les procès.',
-    T1_6 = 'Si le voyageur s''occupe de choses viles, il s''attire le malheur. En terre étrangère, la petitesse d''esprit humilie.',
-    T2_6 = 'Le voyageur arrive à l''auberge, il a sur lui ses biens et trouve un jeune serviteur fidèle. Modeste et réservé, il trouve un abri.',
-    T3_9 = 'L''auberge du voyageur brûle ; il perd son jeune serviteur. La fermeté est dangereuse : l''arrogance envers les siens les fait partir.',
-    T4_9 = 'Le voyageur trouve un abri, ses biens et une hache. Mais il dit : mon cœur n''est pas joyeux. On est établi sans être chez soi.',
-    T5_6 = 'Il tire sur un faisan ; il le tue de la première flèche. À la fin, on lui fait des louanges et on lui confie une charge.',
-    T6_9 = 'L''oiseau brûle son nid. Le voyageur rit d''abord, puis se lamente et pleure ; il perd sa vache par insouciance : malheur.'
+    Jugement = 'Le voyageur réussit par la simplicité. La constance porte chance à celui qui est loin de chez lui et se conduit avec discrétion. Le consultant, de passage dans un milieu qui n''est pas le sien, doit se montrer courtois, réservé et prudent, sans chercher à s''imposer.',
+    CommentDecision = 'Le feu court sur la montagne, ne s''attarde nulle part : c''est la condition de l''étranger. Il n''a pas de position fixe et doit se conduire avec prudence, modestie et correction. Le trait souple au centre du trigramme supérieur montre la juste attitude : souplesse au-dehors, clarté au-dedans. Le consultant, en situation de passage, doit rester sobre et respecter les usages du lieu.',
+    Image = 'Le feu court sur la montagne et ne s''y arrête pas. Dans les affaires de justice, on agit avec clarté et prudence, sans laisser traîner les procès ni retenir les gens plus longtemps que nécessaire.',
+    T1_6 = 'Le voyageur s''occupe de broutilles. En s''attachant à des détails mesquins, il perd sa dignité et attire des ennuis.',
+    T2_6 = 'Le voyageur arrive à l''auberge, avec ses biens, et gagne la confiance d''un jeune serviteur. Une conduite réservée et fiable lui assure un abri et des appuis.',
+    T3_9 = 'L''auberge brûle, le voyageur perd son serviteur. L''arrogance et l''ingérence dans des affaires qui ne le regardent pas le mettent en danger.',
+    T4_9 = 'Le voyageur trouve un abri, des biens et une hache. Il est en sécurité, mais le cœur n''est pas en paix : il sait qu''il n''est pas chez lui et doit rester sur ses gardes.',
+    T5_6 = 'Une seule flèche suffit à abattre le faisan. Une conduite élégante dans un lieu étranger lui vaut l''éloge et une charge officielle.',
+    T6_9 = 'L''oiseau voit son nid partir en fumée. Le voyageur passe de la gaieté aux lamentations ; par négligence, il a perdu ce qui le faisait vivre : l''insouciance à l''étranger coûte cher.'
 WHERE num = 56;
 
 -- 57 : traits, du bas vers le haut, 6 9 9 6 9 9
 UPDATE HEXAGRAMMES SET
-    ordre = 'Le voyageur n''a nulle part où se faire accueillir, sinon par la douceur. Le Doux, le vent, suit le Voyageur.',
+    ordre = 'L''étranger n''est accueilli nulle part s''il ne se fait pas accepter par la douceur. Le Doux, le vent qui pénètre, vient donc après le Voyageur.',
     Connexion = 'Le vent redoublé : un souffle suit un souffle et pénètre partout. Dans chaque trigramme, un trait souple se place sous deux traits fermes. Renversée, la figure devient le Serein, le lac : l''un entre doucement, l''autre s''ouvre au-dehors.',
-    Jugement = 'Le Doux. Succès dans les petites choses. Il est favorable d''avoir où aller ; il est favorable de voir le grand homme.',
-    CommentDecision = 'Le vent redoublé sert à répéter les ordres. Le ferme pénètre jusqu''au centre et à sa juste place, et sa volonté s''accomplit ; les souples se soumettent aux fermes. L''influence douce et persévérante atteint ce que la force n''atteindrait pas, mais elle n''accomplit que de petites choses si elle ne suit pas un but clair.',
-    Image = 'Les vents se suivent l''un l''autre. L''homme noble répand ses ordres et mène à bien ses affaires.',
-    T1_6 = 'Avancer et reculer. La fermeté d''un guerrier est favorable : l''indécision doit céder à une résolution nette.',
-    T2_9 = 'Pénétration sous le lit. On emploie des devins et des magiciens en grand nombre : bonheur, aucune faute. Il faut porter la lumière jusque dans les recoins cachés.',
-    T3_9 = 'Une pénétration répétée. Réfléchir sans fin et ne jamais se décider mène à l''humiliation.',
-    T4_6 = 'Le regret s''efface. À la chasse, on capture trois sortes de gibier : l''activité modeste et sûre réussit pleinement.',
-    T5_9 = 'La fermeté porte bonheur, le regret s''efface ; rien qui ne soit favorable. Pas de commencement, mais une fin. Trois jours avant le changement, trois jours après : bonheur.',
-    T6_9 = 'Pénétration sous le lit. On perd ses biens et sa hache. Fouiller sans fin le mal caché épuise les moyens d''agir : la persévérance serait funeste.'
+    Jugement = 'Pénétrer doucement réussit dans les petites choses. Il est utile d''avoir un but clair et de se placer sous la conduite d''une personne d''envergure.',
+    CommentDecision = 'Un trait brisé sous deux traits pleins, redoublé : la souplesse se glisse sous la force et l''influence se répand comme le vent, qui s''infiltre partout sans rien briser. Le trait plein de la cinquième place donne la direction. Le consultant obtiendra davantage par une influence patiente et continue que par un coup d''éclat ; encore faut-il savoir précisément ce que l''on veut.',
+    Image = 'Un vent qui suit un autre vent, sans relâche. Celui qui veut faire accepter une idée la répète, la précise, puis la met en œuvre ; ce n''est pas la force d''une seule annonce, c''est la persistance qui fait pénétrer les intentions.',
+    T1_6 = 'Avancer, reculer. L''indécision paralyse ; prenez exemple sur la détermination d''un soldat, qui exécute sans hésiter ce qui a été décidé.',
+    T2_9 = 'Pénétrer sous le lit. Des influences cachées sont à l''œuvre ; faites appel à ceux qui savent les débusquer et les nommer, et vous en serez délivré.',
+    T3_9 = 'Une pénétration répétée. À force de réfléchir et de revenir sur chaque décision, on n''agit plus ; cette hésitation mène à l''humiliation.',
+    T4_6 = 'Le regret disparaît ; à la chasse, on prend trois sortes de gibier. Une action bien menée, à partir d''une position modeste, profite à plusieurs : belle réussite.',
+    T5_9 = 'Le regret disparaît, tout devient favorable. Le départ était médiocre, la fin sera bonne ; avant de changer, réfléchissez trois jours, et après le changement, observez-en les effets trois jours encore.',
+    T6_9 = 'Pénétrer sous le lit, perdre ses biens et sa hache. Avoir tant fouillé les recoins que l''on a perdu ses moyens d''agir : persister dans cette voie est funeste.'
 WHERE num = 57;
 
 -- 58 : traits, du bas vers le haut, 9 9 6 9 9 6
 UPDATE HEXAGRAMMES SET
-    ordre = 'Ce qui a pénétré les choses y trouve la joie. Le Serein, le lac, suit le Doux.',
+    ordre = 'Ce qui a pénétré en profondeur apporte le contentement. Le Serein, la joie du lac, succède ainsi au Doux.',
     Connexion = 'Le lac redoublé : deux eaux qui se rejoignent et s''entretiennent. Dans chaque trigramme, un trait souple se montre au-dessus de deux traits fermes : la joie paraît au-dehors, la fermeté demeure au-dedans. La figure renversée est le Doux ; avec la Dispersion qui suit, elle rappelle que la joie se répand et se disperse.',
-    Jugement = 'Le Serein. Succès. La fermeté est favorable.',
-    CommentDecision = 'Le Serein, c''est la joie. Ferme au centre et souple au-dehors, on se réjouit dans la droiture : ainsi l''on obéit au ciel et l''on répond aux hommes. Quand on précède le peuple dans la joie, il oublie sa peine ; quand on l''entraîne ainsi dans les difficultés, il oublie même la mort. Grande est la force de la joie pour encourager les hommes.',
-    Image = 'Des lacs qui reposent l''un sur l''autre. L''homme noble se réunit avec ses amis pour discuter et s''exercer.',
-    T1_9 = 'Une sérénité tranquille : bonheur. La joie qui se suffit à elle-même ne cherche rien au-dehors.',
-    T2_9 = 'Une sérénité sincère : bonheur, le regret s''efface. La confiance intérieure protège des plaisirs douteux.',
-    T3_6 = 'Une sérénité qui vient de l''extérieur : malheur. Qui cherche sa joie dans ce qui l''attire se vide lui-même.',
-    T4_9 = 'Une sérénité qu''on pèse, et l''on n''est pas en paix. Celui qui rejette les défauts trouve la joie.',
-    T5_9 = 'La sincérité envers ce qui désagrège est dangereuse. Le souverain qui accorde sa confiance aux flatteurs s''expose.',
-    T6_6 = 'Une sérénité séduisante. Celui qui se laisse entraîner par la joie au lieu de la gouverner dépend de ce qui le charme.'
+    Jugement = 'La joie partagée réussit, si elle reste droite. Une gaieté fondée sur la sincérité attire et retient les autres ; elle ouvre les cœurs là où la contrainte les fermerait. Le consultant doit cependant se garder de confondre plaisir et complaisance.',
+    CommentDecision = 'Le lac redoublé : un trait brisé au-dessus de deux traits pleins, la douceur à l''extérieur, la fermeté à l''intérieur. La vraie joie est celle qui vient d''un cœur solide et qui se montre avec aménité. Le consultant gagnera les gens par la bonne humeur et la bienveillance plutôt que par la contrainte, à condition de ne pas confondre plaisir et complaisance.',
+    Image = 'Deux lacs voisins qui mêlent leurs eaux et s''entretiennent l''un l''autre. Le consultant trouve sa joie la plus solide dans l''échange avec des amis : discuter, apprendre et s''exercer ensemble, chacun enrichissant l''autre sans s''épuiser.',
+    T1_9 = 'Une joie paisible. Contentement calme, qui ne dépend de rien d''extérieur et ne cherche pas à plaire : c''est heureux, car rien ne peut l''ôter.',
+    T2_9 = 'Une joie sincère. En restant fidèle à vos convictions même au contact de gens moins droits, vous écartez le regret ; ne vous laissez pas entraîner dans des plaisirs douteux.',
+    T3_6 = 'Une joie que l''on va chercher. Courir après les plaisirs extérieurs vide l''âme : de mauvais augure. Celui qui n''a pas de joie en lui la cherche partout et ne la trouve nulle part.',
+    T4_9 = 'Une joie que l''on soupèse. On hésite entre plusieurs satisfactions sans trouver la paix ; choisissez de vous éloigner de ce qui est douteux, et vous trouverez une joie véritable.',
+    T5_9 = 'Se fier à ce qui ronge. Accorder sa confiance à des influences qui dissolvent peu à peu ce qui est solide est dangereux ; restez vigilant.',
+    T6_6 = 'Une joie qui se laisse entraîner. Celui qui se laisse séduire par les plaisirs du moment perd la direction de sa vie ; sa gaieté n''est plus à lui mais à ce qui l''attire.'
 WHERE num = 58;
 
 -- 59 : traits, du bas vers le haut, 6 9 6 6 9 9
 UPDATE HEXAGRAMMES SET
-    ordre = 'Après la joie vient la dispersion : ce qui s''épanche se répand. La Dispersion suit le Serein.',
+    ordre = 'La joie se répand et finit par disperser ce qui était serré. La Dispersion vient donc après le Serein.',
     Connexion = 'Le vent souffle sur l''eau et disperse la glace ; il chasse les nuages. La figure renversée est la Limitation : l''une dissout ce qui s''est figé, l''autre donne des bornes à ce qui se répand.',
-    Jugement = 'La Dispersion. Succès. Le roi se rend au temple. Il est favorable de traverser la grande eau ; la fermeté est favorable.',
-    CommentDecision = 'Le ferme vient et ne s''épuise pas ; le souple obtient sa place au-dehors et s''accorde avec le haut. Le roi se rend au temple pour rassembler les cœurs au centre. La traversée réussit, portée par le bois sur l''eau, comme un navire : c''est là l''œuvre qui réunit ce qui était dispersé.',
-    Image = 'Le vent souffle sur l''eau. Les rois anciens offraient des sacrifices au Seigneur et élevaient des temples.',
-    T1_6 = 'Il apporte son aide avec la force d''un cheval : bonheur. Quand la discorde commence, il faut la dissiper aussitôt.',
-    T2_9 = 'Dans la dispersion, il court vers ce qui le soutient. Le regret s''efface : on trouve appui dans ce qui nous relie aux autres.',
-    T3_6 = 'Il dissout sa propre personne : aucun regret. Renoncer à soi pour une tâche plus grande délivre.',
-    T4_6 = 'Il dissout son groupe : suprême bonheur. La dispersion fait naître un rassemblement plus large ; ce n''est pas une chose à laquelle pensent les gens ordinaires.',
-    T5_9 = 'Dans la dispersion, ses cris retentissent comme une sueur qui perle. Le roi répand ses réserves : aucune faute. Une grande idée rassemble ceux qui étaient séparés.',
-    T6_9 = 'Il dissout son sang, il s''en va, il se tient au loin : aucune faute. Écarter le danger pour soi et pour les siens.'
+    Jugement = 'La dispersion réussit. On rassemble les cœurs autour de ce qui est sacré ou essentiel ; une grande entreprise devient alors possible, à condition de rester constant.',
+    CommentDecision = 'Le vent souffle sur l''eau et disperse ce qui était figé : la glace fond, les rancunes se dissolvent. Le trait plein de la deuxième place et celui de la cinquième gardent le centre, ce qui évite que la dissolution ne devienne désordre. Le consultant doit dissoudre les rigidités et les égoïsmes qui séparent les gens, en les rassemblant autour de ce qui les dépasse.',
+    Image = 'Un vent qui souffle sur les eaux et brise la glace. Lorsque les intérêts particuliers dispersent un groupe, on le rassemble autour de ce qui le dépasse, un idéal, un lieu, une fête commune ; c''est ce que faisaient les anciens en bâtissant des sanctuaires.',
+    T1_6 = 'Porter secours avec un cheval vigoureux. Agissez vite, dès que la division commence, avant qu''elle ne s''aggrave : heureux.',
+    T2_9 = 'Dans la dispersion, se précipiter vers son appui. Revenez à ce qui vous donne de la stabilité, vos valeurs, vos amis ; le regret disparaît.',
+    T3_6 = 'Dissoudre son propre moi. Vous renoncez à vos intérêts personnels pour une tâche plus large ; vous n''aurez rien à regretter.',
+    T4_6 = 'Dissoudre sa faction. En renonçant aux liens de groupe, on rend possible un rassemblement plus large ; c''est un grand bonheur, que les gens ordinaires ne comprennent pas.',
+    T5_9 = 'Dissoudre les mauvaises humeurs en lançant un grand appel. Une initiative forte du centre, comme la sueur qui chasse la fièvre, rassemble tout le monde : aucune faute.',
+    T6_9 = 'Dissoudre son sang. S''éloigner du danger et préserver les siens n''a rien de blâmable : partez avant que le mal ne vous atteigne.'
 WHERE num = 59;
 
 -- 60 : traits, du bas vers le haut, 9 9 6 6 9 6
 UPDATE HEXAGRAMMES SET
-    ordre = 'Les choses ne peuvent se disperser sans fin ; il faut leur donner des bornes. La Limitation suit la Dispersion.',
+    ordre = 'Rien ne peut s''éparpiller indéfiniment ; il faut tôt ou tard fixer des bornes. La Limitation fait ainsi suite à la Dispersion.',
     Connexion = 'Au-dessus du lac, il y a l''eau : le lac a ses rives, et l''eau ne peut y demeurer qu''en quantité limitée. La figure renversée est la Dispersion ; avec la Vérité intérieure qui suit, elle montre que la mesure n''est féconde que si l''on y croit.',
-    Jugement = 'La Limitation. Succès. Une limitation amère ne doit pas être maintenue avec obstination.',
-    CommentDecision = 'La limitation réussit parce que le ferme et le souple sont partagés, et que le ferme occupe le centre. Mais une limitation amère ne peut durer : sa voie s''épuise. La joie permet de traverser le danger ; à la juste place, elle règle ; au centre, elle ouvre le passage. Le ciel et la terre ont leurs bornes, et les quatre saisons se forment ; des institutions mesurées ne ruinent pas les biens et ne blessent pas le peuple.',
-    Image = 'Au-dessus du lac, il y a l''eau. L''homme noble établit le nombre et la mesure et examine ce qu''est la vertu et la juste conduite.',
-    T1_9 = 'Ne pas sortir de la porte et de la cour : aucune faute. Savoir quand le chemin est ouvert ou fermé, et se retenir tant qu''il est fermé.',
-    T2_9 = 'Ne pas sortir de la porte et de la cour : malheur. Quand le temps d''agir est venu, rester enfermé, c''est manquer l''occasion.',
-    T3_6 = 'Celui qui ne connaît pas de limitation aura à s''en lamenter. Mais s''il en prend conscience et se l''impose, il n''y a pas de faute.',
-    T4_6 = 'Une limitation paisible : succès. On accepte la mesure naturellement, sans s''y contraindre.',
-    T5_9 = 'Une limitation douce : bonheur. Celui qui se l''impose d''abord à lui-même peut la demander aux autres ; avancer attire l''estime.',
-    T6_6 = 'Une limitation amère. Persévérer est funeste ; pourtant le regret disparaît : il faut parfois cette rigueur pour sauver son âme.'
+    Jugement = 'La limitation réussit. Mais une limitation trop dure, vécue comme une amertume, ne peut être maintenue longtemps. Le consultant doit se fixer des bornes raisonnables, dans ses dépenses, son temps, ses engagements, sans aller jusqu''à la privation qui finirait par le faire céder.',
+    CommentDecision = 'L''eau se déverse dans le lac, qui ne peut en contenir qu''une certaine quantité : toute chose a ses limites. Les traits pleins et brisés sont répartis en proportion, et les traits pleins tiennent le centre. Le consultant doit se fixer des règles et des bornes qui lui permettent d''avancer, sans tomber dans une rigueur qui étouffe : la mesure doit elle-même être mesurée.',
+    Image = 'Un lac dont les rives retiennent l''eau qui s''y déverse. Le consultant fixe des mesures, des horaires, des budgets, et réfléchit à ce qui fait une conduite juste ; une limite claire libère plus qu''elle n''enferme, parce qu''elle dit où s''arrêter.',
+    T1_9 = 'Ne pas franchir la porte de sa cour. Le moment n''est pas propice ; savoir se retenir et garder le silence évite l''erreur.',
+    T2_9 = 'Ne pas franchir la porte de la cour, alors qu''il faudrait sortir. Retenir son action quand le moment d''agir est venu fait manquer l''occasion : funeste.',
+    T3_6 = 'Ne pas connaître de limite, puis gémir. Celui qui s''est laissé aller subit les conséquences ; s''il les reconnaît, il n''a personne d''autre à blâmer.',
+    T4_6 = 'Une limitation acceptée avec sérénité. Les bornes que l''on s''impose sans effort, parce qu''on en comprend le sens, portent leurs fruits : succès.',
+    T5_9 = 'Une limitation douce. Celui qui s''impose d''abord à lui-même ce qu''il demande aux autres est suivi avec joie : heureux, et aller de l''avant vaut l''estime.',
+    T6_6 = 'Une limitation amère. La rigueur excessive est de mauvais augure si l''on s''y accroche ; mais elle peut parfois sauver d''une perte plus grave, et le regret passe.'
 WHERE num = 60;
 
 -- 61 : traits, du bas vers le haut, 9 9 6 6 9 9
 UPDATE HEXAGRAMMES SET
-    ordre = 'Celui qui se donne des bornes gagne la confiance des autres. La Vérité intérieure suit la Limitation.',
+    ordre = 'Des règles tenues avec justesse inspirent confiance. La Vérité intérieure vient donc après la Limitation.',
     Connexion = 'Le vent souffle au-dessus du lac et en touche la surface : l''influence invisible agit au fond. Deux traits souples au centre, entourés de traits fermes : un cœur vide, une fermeté tout autour. La figure, symétrique, reste la même retournée ; son opposée est la Prépondérance du petit.',
-    Jugement = 'La Vérité intérieure. Porcs et poissons : bonheur. Il est favorable de traverser la grande eau ; la fermeté est favorable.',
-    CommentDecision = 'Le souple est au-dedans, le ferme occupe le centre : la joie et la douceur réunies transforment le pays. Même les porcs et les poissons, les êtres les moins accessibles, sont touchés par cette sincérité. On traverse la grande eau comme porté par un bateau vide ; la vérité intérieure, jointe à la fermeté, répond au ciel.',
-    Image = 'Au-dessus du lac, il y a le vent. L''homme noble examine les causes criminelles pour arrêter les exécutions.',
-    T1_9 = 'Être prêt apporte le bonheur. S''il y a d''autres arrière-pensées, on n''a plus de repos : la confiance demande un cœur tranquille.',
-    T2_9 = 'Une grue appelle depuis l''ombre ; son petit lui répond. J''ai une bonne coupe, je la partagerai avec toi. La sincérité trouve un écho au-delà des distances.',
-    T3_6 = 'Il trouve un compagnon. Tantôt il bat le tambour, tantôt il s''arrête, tantôt il sanglote, tantôt il chante : qui dépend d''autrui pour sa paix est ballotté.',
-    T4_6 = 'La lune est presque pleine ; le cheval de l''attelage s''en va. Aucune faute : on se détache de ses pairs pour se tourner vers plus haut.',
-    T5_9 = 'Il possède la vérité, qui lie les hommes ensemble. Aucune faute : le souverain tient les cœurs par sa sincérité.',
-    T6_9 = 'Le chant du coq monte jusqu''au ciel. La persévérance est funeste : des paroles qui montent plus haut que ce qu''on vit.'
+    Jugement = 'La sincérité intérieure touche même les porcs et les poissons, les êtres les plus indifférents : c''est heureux. Une grande entreprise est possible, et la constance est favorable.',
+    CommentDecision = 'Deux traits brisés au centre, entourés de traits pleins : le cœur est vide de préjugés et ouvert, tandis que les traits pleins du centre de chaque trigramme assurent la fermeté. Le vent souffle sur le lac et le pénètre jusqu''au fond. Le consultant ne doit pas chercher à convaincre par la force mais par une bonne foi qui touche les plus réticents ; c''est elle qui rend possible une grande entreprise.',
+    Image = 'Le vent passe sur le lac et en agite les profondeurs. Dans l''exercice de la justice, on examine les causes avec compréhension et l''on diffère les sentences les plus graves, pour laisser une chance au repentir.',
+    T1_9 = 'Être prêt. La confiance qui repose sur sa propre préparation est heureuse ; si l''on a des arrière-pensées, on perd cette tranquillité.',
+    T2_9 = 'Un oiseau appelle dans l''ombre et le sien lui répond. La sincérité profonde éveille l''écho, même à distance et sans rien dire ; ce que l''on a de meilleur, on a envie de le partager.',
+    T3_6 = 'On trouve un compagnon, et l''humeur s''emballe : on s''anime, on s''effondre, on s''afflige, on exulte. Une dépendance affective fait passer par tous les états ; votre humeur est entre les mains d''un autre.',
+    T4_6 = 'La lune est presque pleine, le cheval de l''attelage s''éloigne. Pour vous élever, renoncez à un partenaire qui vous attire vers le bas : pas de faute.',
+    T5_9 = 'Une sincérité qui relie fermement. Celui qui est au centre unit les autres par la force de sa loyauté : sans reproche.',
+    T6_9 = 'Le cri du coq monte jusqu''au ciel. Des paroles qui se veulent sublimes sans être soutenues par une conduite vraie se perdent ; persister ainsi est funeste.'
 WHERE num = 61;
 
 -- 62 : traits, du bas vers le haut, 6 6 9 9 6 6
 UPDATE HEXAGRAMMES SET
-    ordre = 'Celui qui a la confiance des autres est porté à agir ; il en fait un peu trop. La Prépondérance du petit suit la Vérité intérieure.',
+    ordre = 'Celui qui se sait digne de confiance ose agir, et il en fait volontiers un peu trop. La Prépondérance du petit succède ainsi à la Vérité intérieure.',
     Connexion = 'Le tonnerre sur la montagne : un bruit lointain qui ne dépasse guère la crête. Quatre traits souples entourent deux traits fermes au centre : l''oiseau a le corps au milieu et les ailes au bord. La figure, symétrique, reste la même retournée ; son opposée est la Vérité intérieure.',
-    Jugement = 'La Prépondérance du petit. Succès ; la fermeté est favorable. On peut faire de petites choses, non de grandes. L''oiseau qui vole laisse son chant : il ne faut pas monter, il faut descendre. Grand bonheur.',
-    CommentDecision = 'Le petit l''emporte et réussit ; le dépassement doit être joint à la fermeté, pour aller avec le temps. Le souple obtient le centre : d''où le bonheur dans les petites choses. Le ferme a perdu sa place et n''est pas au centre : on ne peut faire de grandes choses. Monter irait contre le cours des choses, descendre le suit.',
-    Image = 'Sur la montagne, il y a le tonnerre. L''homme noble, dans sa conduite, excède en respect ; dans le deuil, en tristesse ; dans la dépense, en économie.',
-    T1_6 = 'L''oiseau rencontre le malheur en volant. Celui qui veut s''élever avant de savoir voler va à sa perte.',
-    T2_6 = 'Il passe devant l''aïeul et rencontre l''aïeule ; il n''atteint pas le prince et rencontre le ministre. Aucune faute : on reste dans les limites de sa fonction.',
-    T3_9 = 'S''il ne prend pas de précautions extraordinaires, quelqu''un pourra venir par-derrière et le frapper : malheur. Se croire en sécurité est le danger.',
-    T4_9 = 'Aucune faute. Sans dépasser, il le rencontre. Aller est dangereux, il faut être sur ses gardes ; ne pas agir, mais rester constamment ferme.',
-    T5_6 = 'Des nuages épais, pas de pluie, venus de notre région de l''ouest. Le prince tire et atteint celui qui est dans la caverne : on cherche des aides là où ils se cachent.',
-    T6_6 = 'Sans le rencontrer, il le dépasse. L''oiseau qui vole s''éloigne : malheur. C''est là ce qu''on appelle calamité et dommage.'
+    Jugement = 'La prépondérance du petit. On réussit dans les petites choses, pas dans les grandes, à condition de rester droit. L''oiseau qui passe le rappelle : mieux vaut voler bas que monter trop haut, et c''est en restant près du sol que l''on réussit le mieux.',
+    CommentDecision = 'Quatre traits brisés enveloppent deux traits pleins : le faible l''emporte, et la force reste au centre, limitée. La figure rappelle un oiseau aux ailes déployées. Le consultant doit s''en tenir à des gestes modestes et soigneux, sans chercher l''exploit ; ce n''est pas le moment de s''élever au-dessus de sa condition.',
+    Image = 'Le tonnerre gronde sur la montagne, mais son grondement est lointain. Dans les temps de ce genre, on pèche plutôt par excès de respect, de retenue dans la peine ou de frugalité que par leur contraire : ce léger excès de mesure est juste.',
+    T1_6 = 'L''oiseau s''envole trop tôt. Vouloir aller vite et haut avant d''être prêt mène au malheur ; restez au nid, encore un peu, et suivez les usages établis.',
+    T2_6 = 'Passer à côté de l''ancêtre pour rejoindre l''aïeule, s''adresser au serviteur faute d''atteindre le prince. Contentez-vous d''une démarche indirecte, par l''intermédiaire de quelqu''un de modeste : c''est juste.',
+    T3_9 = 'Ne pas prendre de précautions extraordinaires. Ne croyez pas que votre droiture suffit à vous protéger : quelqu''un pourrait vous frapper par surprise. Soyez prudent.',
+    T4_9 = 'Ne pas dépasser, mais aller à sa rencontre. Il est dangereux d''aller plus loin ; restez sur vos gardes et ne persévérez pas dans l''action.',
+    T5_6 = 'Le ciel se charge sans que l''averse vienne. Le prince va chercher jusque dans sa grotte celui qui se cache : pour réaliser votre projet, cherchez des collaborateurs discrets mais compétents.',
+    T6_6 = 'Dépasser sans rencontrer. L''oiseau s''envole trop loin et se perd ; vouloir dépasser toute mesure attire le malheur, que l''on s''inflige soi-même.'
 WHERE num = 62;
 
 -- 63 : traits, du bas vers le haut, 9 6 9 6 9 6
 UPDATE HEXAGRAMMES SET
-    ordre = 'Celui qui dépasse les autres mène les choses à leur terme. C''est pourquoi Après l''accomplissement vient à la suite de la Prépondérance du petit.',
+    ordre = 'Celui qui va un peu au-delà des autres parvient à conduire les choses à leur terme. Après l''accomplissement vient donc à la suite de la Prépondérance du petit.',
     Connexion = 'L''eau au-dessus du feu : chaque trait est à la place que demande sa nature, les fermes aux places impaires, les souples aux places paires. Tout est en ordre, et c''est pourquoi l''équilibre est fragile. Renversée, la figure devient Avant l''accomplissement, dernière du livre, où chaque trait est hors de sa place.',
-    Jugement = 'Après l''accomplissement. Succès dans les petites choses. La fermeté est favorable. Au commencement bonheur, à la fin désordre.',
-    CommentDecision = 'L''accomplissement réussit dans les petites choses. Le ferme et le souple sont justes et chacun à sa place. Au commencement, bonheur : le souple obtient le centre. À la fin, on s''arrête et le désordre vient : la voie s''épuise si l''on croit que tout est achevé.',
-    Image = 'L''eau est au-dessus du feu. L''homme noble réfléchit au malheur et s''en garde d''avance.',
-    T1_9 = 'Il freine ses roues ; la queue du renard se mouille dans l''eau. Aucune faute : au début de l''accomplissement, on retient l''élan.',
-    T2_6 = 'La femme perd le rideau de sa voiture. Ne la poursuis pas : au septième jour, tu le retrouveras. Ce qui revient de droit n''a pas besoin d''être réclamé.',
-    T3_9 = 'Le haut ancêtre châtie le pays du démon ; au bout de trois ans, il le soumet. On ne doit pas employer d''hommes vulgaires dans une telle œuvre.',
-    T4_6 = 'Les plus beaux vêtements tournent aux guenilles. Être vigilant tout le jour : la prospérité cache des fissures.',
-    T5_9 = 'Le voisin de l''est, qui sacrifie un bœuf, reçoit moins de bénédiction que le voisin de l''ouest avec sa modeste offrande. La sincérité vaut plus que la pompe.',
-    T6_6 = 'Il se mouille la tête : danger. Celui qui se retourne après avoir traversé, croyant l''affaire terminée, se perd.'
+    Jugement = 'Tout est en place, et seules de petites choses restent à faire. La constance est nécessaire, car un commencement heureux peut finir dans la confusion si l''on se relâche.',
+    CommentDecision = 'Chaque trait est à sa juste place : les pleins aux places impaires, les brisés aux places paires. C''est l''équilibre parfait, mais un équilibre qui ne peut que se rompre. L''eau est au-dessus du feu : si l''on ne veille pas, l''eau éteint le feu ou le feu évapore l''eau. Le consultant doit entretenir ce qui est achevé et rester vigilant, car c''est au sommet de la réussite que commence le relâchement.',
+    Image = 'L''eau posée au-dessus du feu : la cuisson se fait, mais un débordement ou une flambée peut tout gâcher. Quand tout va bien, le consultant pense aux accidents possibles et prend ses précautions d''avance, pendant qu''il en a le loisir.',
+    T1_9 = 'On freine les roues, on se mouille la queue. Ralentir au moment où tout pousse à aller de l''avant est sage ; vous n''aurez rien à vous reprocher.',
+    T2_6 = 'La femme perd le rideau de sa voiture. Ne courez pas après ce qui vous est retiré : dans sept jours, cela vous sera rendu.',
+    T3_9 = 'Le grand ancêtre combat le pays des démons, la victoire vient en trois ans. Une grande entreprise coûte cher et demande du temps ; ne confiez pas le pouvoir à des médiocres.',
+    T4_6 = 'Les vêtements les plus fins se changent en haillons. Même dans la réussite, des fissures apparaissent ; restez prudent toute la journée.',
+    T5_9 = 'Un grand sacrifice à l''est rapporte moins qu''une humble offrande à l''ouest. La sincérité compte plus que la magnificence des gestes.',
+    T6_6 = 'On se mouille la tête. Ayant franchi la rivière, on se retourne pour regarder en arrière et l''on risque de se noyer : ne vous attardez pas sur le passé.'
 WHERE num = 63;
 
 -- 64 : traits, du bas vers le haut, 6 9 6 9 6 9
 UPDATE HEXAGRAMMES SET
-    ordre = 'Les choses ne peuvent s''épuiser. Le livre ne s''achève donc pas sur l''accomplissement mais sur Avant l''accomplissement : une fin qui ouvre sur un nouveau commencement.',
+    ordre = 'Aucune chose ne peut s''achever pour de bon. Le livre se clôt donc non sur l''accomplissement, mais sur Avant l''accomplissement : une fin qui prépare déjà un nouveau départ.',
     Connexion = 'Le feu au-dessus de l''eau : chaque élément va vers sa région, le feu monte, l''eau descend, et ils ne se rencontrent pas. Aucun trait n''est à la place que demanderait sa nature, mais chacun répond à son correspondant. La figure renversée est Après l''accomplissement ; ensemble elles ferment le cycle et le rouvrent.',
-    Jugement = 'Avant l''accomplissement. Succès. Mais si le petit renard, ayant presque traversé, mouille sa queue, rien n''est favorable.',
-    CommentDecision = 'Le succès est possible parce que le souple obtient le centre. Le petit renard a presque traversé : il n''est pas encore sorti du milieu. S''il mouille sa queue, il ne peut achever : la constance manque jusqu''au bout. Bien que les traits ne soient pas à leur place, le ferme et le souple se répondent : l''ordre reste à faire, et il peut se faire.',
-    Image = 'Le feu est au-dessus de l''eau. L''homme noble distingue avec soin les choses, pour que chacune vienne à sa place.',
-    T1_6 = 'Il mouille sa queue. Humiliation : on s''est lancé sans mesurer la distance.',
-    T2_9 = 'Il freine ses roues. La fermeté porte bonheur : retenir la force jusqu''au moment juste.',
-    T3_6 = 'Avant l''accomplissement, l''attaque porte malheur. Il est pourtant favorable de traverser la grande eau : il faut changer de terrain plutôt que forcer.',
-    T4_9 = 'La fermeté porte bonheur, le regret s''efface. Un choc pour châtier le pays du démon ; trois ans durant, il est récompensé par de grands royaumes.',
-    T5_6 = 'La fermeté porte bonheur ; aucun regret. La lumière de l''homme noble est vraie : bonheur. La victoire obtenue, sa clarté rayonne.',
-    T6_9 = 'On boit du vin avec une confiance sincère : aucune faute. Mais si l''on se mouille la tête, on perd cette confiance : la fête ne doit pas tourner à l''excès.'
+    Jugement = 'Avant l''accomplissement, la réussite est encore possible. Mais celui qui touche presque l''autre rive et se laisse aller à la dernière minute se mouille comme le jeune renard qui lève mal la queue : rien n''est encore acquis, ne relâchez pas votre attention.',
+    CommentDecision = 'Aucun trait n''est à sa place : tout est encore en désordre, mais chaque trait répond à son correspondant. C''est le temps du passage, de l''inachevé, plein de promesses. Le feu monte, l''eau descend : les forces ne se rencontrent pas encore. Le consultant doit agir avec prudence, comme un vieux renard sur la glace, et mettre chaque chose à sa place.',
+    Image = 'La flamme monte, l''eau descend : chacun suit sa pente et rien ne se combine encore. Le consultant commence par examiner chaque élément avec soin et le mettre à la place qui lui convient ; c''est de cette mise en ordre patiente que naîtra l''accomplissement.',
+    T1_6 = 'On se mouille la queue. Se lancer trop tôt, sans mesurer la difficulté, apporte l''humiliation ; l''ardeur ne remplace pas la connaissance du terrain.',
+    T2_9 = 'On freine les roues. Se retenir et attendre le moment favorable est juste ; la constance porte chance, et la force gardée en réserve servira quand l''heure viendra.',
+    T3_6 = 'Avant l''accomplissement, se lancer à l''assaut est funeste. Il est pourtant bon d''entreprendre un grand passage : changez de terrain, rassemblez des forces neuves plutôt que de forcer.',
+    T4_9 = 'La constance porte chance, le regret disparaît. Il faut s''attaquer résolument à ce qui est obscur et nuisible ; l''effort durera des années, mais il sera largement récompensé.',
+    T5_6 = 'La constance porte chance, aucun regret. La lumière de la personne de valeur est authentique ; la victoire fait rayonner sa sincérité : heureux.',
+    T6_9 = 'Boire du vin dans la confiance, sans reproche. Mais si l''on se mouille la tête dans l''ivresse, on perd la mesure et la confiance : la célébration ne doit pas tourner à l''excès.'
 WHERE num = 64;
