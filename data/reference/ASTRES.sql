@@ -15,7 +15,7 @@
 --   20 Feu et Cloche ; 21 Dragon et Phénix ; 22 Quatre Emblèmes ; 23 Astres des noces ; 24 Deux Pertes ;
 --   25 Astres du deuil ; 26 Astres de la solitude ; 27 Astres de la maladie ; 28 Les deux Barres ;
 --   29 Astres protecteurs ; 30 Trois Délivrances ; 31 Astres des honneurs ; 32 Astres de la richesse ;
---   33 Cycle du Grand Maître de l'Année ; 34 Cycle du Lettré ; 35 Cycle de longévité.
+--   33 Suite du Grand Maître de l'Année ; 34 Suite du Lettré ; 35 Étapes de la longévité.
 -- TYPEDISPO : la manière dont l'astre est placé (astre majeur, par le tronc, la branche, le mois,
 -- l'heure, cycle de longévité, cycle des lettrés, cycle de l'année, transformation, par calcul,
 -- barre).

@@ -96,9 +96,9 @@ INSERT INTO GROUPES VALUES (31, '31', 'Astres des honneurs', 'A1,A4,A20,A48,A56,
 '%1%, %4%, %20%, %48%, %56%, %59%, %65% et %86% sont les astres des titres, des distinctions et des charges. Réunis, ils annoncent la reconnaissance publique et l''avancement.', NULL);
 INSERT INTO GROUPES VALUES (32, '32', 'Astres de la richesse', 'A36,A26,A111,A63,A83,A82,A92', 0, 0,
 '%36%, %26%, %111%, %63%, %83%, %82% et %92% se rapportent aux biens et aux revenus. Leur réunion dans un palais de biens ou de carrière promet aisance et patrimoine.', NULL);
-INSERT INTO GROUPES VALUES (33, '33', 'Cycle du Grand Maître de l''Année', 'A66,A97,A60,A96,A54,A103,A106,A37,A3,A50,A18,A100', 0, 0,
+INSERT INTO GROUPES VALUES (33, '33', 'Suite du Grand Maître de l''Année', 'A66,A97,A60,A96,A54,A103,A106,A37,A3,A50,A18,A100', 0, 0,
 'Les douze astres placés à partir de %66% selon la branche de l''année. Ils décrivent la manière dont le natif se tient dans la société : %66% le jugement, %54% la droiture, %3% la rigueur, %106% l''opposition.', NULL);
-INSERT INTO GROUPES VALUES (34, '34', 'Cycle du Lettré', 'A2,A39,A68,A98,A107,A61,A47,A22,A6,A10,A49,A55', 0, 0,
+INSERT INTO GROUPES VALUES (34, '34', 'Suite du Lettré', 'A2,A39,A68,A98,A107,A61,A47,A22,A6,A10,A49,A55', 0, 0,
 'Les douze astres placés à partir de %36%, en commençant par %2% : ils décrivent la façon dont le natif agit et gagne sa vie, du savoir de %2% à la force de %39% et aux pièges de %49%.', NULL);
-INSERT INTO GROUPES VALUES (35, '35', 'Cycle de longévité', 'A101,A43,A53,A33,A13,A57,A5,A102,A42,A108,A62,A19', 0, 0,
+INSERT INTO GROUPES VALUES (35, '35', 'Étapes de la longévité', 'A101,A43,A53,A33,A13,A57,A5,A102,A42,A108,A62,A19', 0, 0,
 'Les douze étapes de la vie d''une énergie, de %101% à %19% en passant par %13% et %108%. Elles disent où la force du natif naît, culmine, décline et se renouvelle.', NULL);

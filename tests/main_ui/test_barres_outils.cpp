@@ -277,7 +277,7 @@ TEST_F(BarresOutils, LesGroupesPuisLesDispositionsDansLaListe)
     QComboBox* groupes = fenetre->ImageCombo1();
     ASSERT_EQ(groupes->count(), 1 + TablesGroupes::kNombre);
     EXPECT_EQ(groupes->itemText(1), "Les Bâtisseurs");
-    EXPECT_EQ(groupes->itemText(35), "Cycle de longévité");
+    EXPECT_EQ(groupes->itemText(35), "Étapes de la longévité");
     EXPECT_EQ(groupes->itemText(36), "Astre majeur");
     EXPECT_EQ(groupes->itemText(46), "Barre");
     EXPECT_EQ(ctx().groupes.NumGroupes(35), "35");
