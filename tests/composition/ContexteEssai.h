@@ -4,6 +4,14 @@
 
 #include <QString>
 
+#include <ostream>
+
+// Les textes en clair dans les messages des essais.
+inline void PrintTo(const QString& s, std::ostream* os)
+{
+    *os << '"' << s.toStdString() << '"';
+}
+
 // Un thème d'essai : noms d'astres « Astre n » et palais vides, que chaque test garnit.
 inline Contexte ContexteEssai()
 {
