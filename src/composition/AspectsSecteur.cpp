@@ -4,6 +4,8 @@
 #include "drawing/AidesTexte.h"
 #include "shared/Contexte.h"
 
+#include <QStringTokenizer>
+
 namespace composition
 {
 
@@ -97,30 +99,43 @@ enum class Verdict
     Convient
 };
 
+// Le code « A » numéro, suivi d'une virgule, figure dans la liste des codes.
+bool Contient(const QString& CodesAstres, QStringView code)
+{
+    for (qsizetype i = CodesAstres.indexOf(code); i >= 0; i = CodesAstres.indexOf(code, i + 1))
+        if (i + code.size() < CodesAstres.size() && CodesAstres[i + code.size()] == u',')
+            return true;
+    return false;
+}
+
 // Test des jetons d'une règle de sorte 1 ou 2 à partir du deuxième. nomsAstres reçoit, joints par
 // « , », les noms des astres dont les jetons ont passé le test. Les jetons « G » sont ignorés.
 Verdict TesteJetons(const Contexte& ctx, const QString& combinaison, const QString& CodePalais,
                     const QString& CodesAstres, bool palaisRequis, const QString& astreCherche, bool* astreNomme,
                     QString* nomsAstres)
 {
-    const QStringList jetons = combinaison.split(u',');
     bool palais = !palaisRequis;
-    for (int i = 1; i < jetons.size(); ++i)
+    bool premier = true;
+    for (QStringView jeton : QStringTokenizer(combinaison, u','))
     {
-        const QString& jeton = jetons[i];
-        if (palaisRequis && (jeton == QLatin1String("P0") || jeton == CodePalais))
+        if (premier)
+        {
+            premier = false;
+            continue;
+        }
+        if (palaisRequis && (jeton == u"P0" || jeton == CodePalais))
             palais = true;
         if (astreNomme != nullptr && jeton == astreCherche)
             *astreNomme = true;
         if (!jeton.startsWith(u'A'))
             continue;
-        if (!palais || !CodesAstres.contains(jeton + u','))
+        if (!palais || !Contient(CodesAstres, jeton))
             return Verdict::Echoue;
         if (nomsAstres != nullptr)
         {
             if (!nomsAstres->isEmpty())
                 *nomsAstres += u',';
-            *nomsAstres += Marque(ctx, QStringLiteral("%") + jeton.mid(1) + QStringLiteral("%"));
+            *nomsAstres += Marque(ctx, QStringLiteral("%") + jeton.mid(1).toString() + QStringLiteral("%"));
         }
     }
     return palais ? Verdict::Convient : Verdict::Echoue;

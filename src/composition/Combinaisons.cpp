@@ -97,8 +97,6 @@ public:
           CodePalais_(QStringLiteral("P") + QString::number(NumPalais)),
           CodeSecteur_(QStringLiteral("S") + QString::number(NumSecteur))
     {
-        for (int p = 1; p <= 12; ++p)
-            codes_[static_cast<std::size_t>(p - 1)] = CodifieAstresPalais(ctx, p);
     }
 
     // Vrai quand toutes les parties de palais sont remplies ; label reçoit le rappel des conditions.
@@ -114,7 +112,17 @@ public:
     }
 
 private:
-    const QString& Code(int p) const { return codes_[static_cast<std::size_t>(p - 1)]; }
+    // Code des astres d'un palais, établi à la première demande de l'appel.
+    const QString& Code(int p)
+    {
+        const auto i = static_cast<std::size_t>(p - 1);
+        if (!codeEtabli_[i])
+        {
+            codes_[i] = CodifieAstresPalais(ctx_, p);
+            codeEtabli_[i] = true;
+        }
+        return codes_[i];
+    }
 
     // Nom d'une table de 12 noms, « ? » hors des bornes.
     static QString Nom(const Tableau<QString, 12>& noms, int n) { return n >= 1 && n <= 12 ? noms(n) : QStringLiteral("?"); }
@@ -414,6 +422,7 @@ private:
     const QString CodePalais_;
     const QString CodeSecteur_;
     std::array<QString, 12> codes_;
+    std::array<bool, 12> codeEtabli_{};
     QString courant_;
     QString relies_;
     int filtre_ = -1;
