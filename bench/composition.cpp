@@ -63,11 +63,14 @@ void AspectsDuTheme(benchmark::State& etat)
         for (int p = 1; p <= 12; ++p)
         {
             const int secteur = (p - ctx.theme.NumPalaisDestin + 12) % 12 + 1;
-            benchmark::DoNotOptimize(composition::RedigeAspectsSecteur(ctx, theme.reference, theme.etat, secteur, p));
-            benchmark::DoNotOptimize(composition::EvalueCombinaisons(ctx, theme.reference, theme.etat, secteur, p));
+            benchmark::DoNotOptimize(
+                composition::RedigeAspectsSecteur(ctx, theme.reference, theme.etat, secteur, p));
+            benchmark::DoNotOptimize(
+                composition::EvalueCombinaisons(ctx, theme.reference, theme.etat, secteur, p));
             const TypePalais& palais = ctx.palais.TabPalais(p);
             for (int i = 1; i <= TypePalais::kLignes; ++i)
-                for (int n : {palais.AstresPrimaires(i), palais.AstresSecondaires(i), palais.AstresTertiaires(i)})
+                for (int n :
+                     {palais.AstresPrimaires(i), palais.AstresSecondaires(i), palais.AstresTertiaires(i)})
                     if (n > 0)
                         benchmark::DoNotOptimize(composition::TrouveAspectsAstre(
                             ctx, theme.reference, theme.etat, QStringLiteral("A%1").arg(n), secteur, p));

@@ -67,10 +67,11 @@ void AjouteAncetres(const Contexte& ctx, const ReferenceComposition& reference, 
         return;
     const QString texte = Marque(ctx, ligne->Description);
     if (rang2)
-        TexteAncetres += QStringLiteral("{\\fs20 ") + texte +
-                         QStringLiteral("\\par{\\i Comparez l'éléments des 2 étoiles avec votre élément de naissance (") +
-                         ctx.calendrier.ElementNatal +
-                         QStringLiteral(") pour connaître l'ancêtre ou les ancêtres en relation avec le natif.}}\\par ");
+        TexteAncetres +=
+            QStringLiteral("{\\fs20 ") + texte +
+            QStringLiteral("\\par{\\i Comparez l'éléments des 2 étoiles avec votre élément de naissance (") +
+            ctx.calendrier.ElementNatal +
+            QStringLiteral(") pour connaître l'ancêtre ou les ancêtres en relation avec le natif.}}\\par ");
     else
         TexteAncetres += QStringLiteral("{\\fs20 ") + texte + QStringLiteral("}\\par ");
 }
@@ -111,8 +112,8 @@ bool Contient(const QString& CodesAstres, QStringView code)
 // Test des jetons d'une règle de sorte 1 ou 2 à partir du deuxième. nomsAstres reçoit, joints par
 // « , », les noms des astres dont les jetons ont passé le test. Les jetons « G » sont ignorés.
 Verdict TesteJetons(const Contexte& ctx, const QString& combinaison, const QString& CodePalais,
-                    const QString& CodesAstres, bool palaisRequis, const QString& astreCherche, bool* astreNomme,
-                    QString* nomsAstres)
+                    const QString& CodesAstres, bool palaisRequis, const QString& astreCherche,
+                    bool* astreNomme, QString* nomsAstres)
 {
     bool palais = !palaisRequis;
     bool premier = true;
@@ -148,8 +149,8 @@ QString Description(const Contexte& ctx, const LigneAspect& regle)
 
 } // namespace
 
-QString RedigeAspectsSecteur(const Contexte& ctx, const ReferenceComposition& reference, EtatComposition& etat,
-                             int NumSecteur, int NumPalais)
+QString RedigeAspectsSecteur(const Contexte& ctx, const ReferenceComposition& reference,
+                             EtatComposition& etat, int NumSecteur, int NumPalais)
 {
     if (NumPalais < 1 || NumPalais > 12)
         return {};
@@ -193,15 +194,16 @@ QString RedigeAspectsSecteur(const Contexte& ctx, const ReferenceComposition& re
     if (!secteur8)
     {
         if (!TexteAncetres.isEmpty() && secteur3)
-            texte += QStringLiteral("{{\\fs20\\b\\ul Aspects des ancêtres et de leur tombe}\\par ") + TexteAncetres +
-                     u'}';
+            texte += QStringLiteral("{{\\fs20\\b\\ul Aspects des ancêtres et de leur tombe}\\par ") +
+                     TexteAncetres + u'}';
         for (const LigneAspect* regle : ReglesDuSecteur(reference, 1, CodeSecteur))
             if (TesteJetons(ctx, regle->combinaison, CodePalais, CodesAstres, true, {}, nullptr, nullptr) ==
                 Verdict::Convient)
             {
                 RetientAspect(etat.AspectsRetenus, regle->numaspect);
-                texte += QStringLiteral("{\\par\\par\\fs20{\\fs20\\b\\ul Aspects du secteur}\\par    {\\fs20\\i\\ul "
-                                        "Signification donnée par les astres primaires} : \\par{\\b ") +
+                texte += QStringLiteral(
+                             "{\\par\\par\\fs20{\\fs20\\b\\ul Aspects du secteur}\\par    {\\fs20\\i\\ul "
+                             "Signification donnée par les astres primaires} : \\par{\\b ") +
                          NomsPrimaires + QStringLiteral("} : \\par ") + Description(ctx, *regle) + u'}';
                 break;
             }
@@ -219,10 +221,12 @@ QString RedigeAspectsSecteur(const Contexte& ctx, const ReferenceComposition& re
             continue;
         if (!entete)
         {
-            texte += secteur8 ? QStringLiteral("{\\fs20\\par\\par    {\\fs20\\i\\ul Significations données par les "
-                                               "astres : }\\par ")
-                              : QStringLiteral("{\\fs20\\par\\par    {\\fs20\\i\\ul Significations données par les "
-                                               "astres secondaires et tertiaires : }\\par ");
+            texte +=
+                secteur8
+                    ? QStringLiteral("{\\fs20\\par\\par    {\\fs20\\i\\ul Significations données par les "
+                                     "astres : }\\par ")
+                    : QStringLiteral("{\\fs20\\par\\par    {\\fs20\\i\\ul Significations données par les "
+                                     "astres secondaires et tertiaires : }\\par ");
             entete = true;
         }
         RetientAspect(etat.AspectsRetenus, regle->numaspect);
@@ -267,8 +271,8 @@ QString TrouveAspectsAstre(const Contexte& ctx, const ReferenceComposition& refe
     for (const LigneAspect* regle : ReglesDuSecteur(reference, 2, CodeSecteur))
     {
         bool nomme = false;
-        if (TesteJetons(ctx, regle->combinaison, CodePalais, CodesAstres, false, CodeAstre, &nomme, nullptr) !=
-                Verdict::Convient ||
+        if (TesteJetons(ctx, regle->combinaison, CodePalais, CodesAstres, false, CodeAstre, &nomme,
+                        nullptr) != Verdict::Convient ||
             !nomme || EstExclue(regle->Exclusion, etat.AspectsRetenus))
             continue;
         RetientAspect(etat.AspectsRetenus, regle->numaspect);

@@ -21,7 +21,8 @@ void AjouteEntree(QString& code, int brillance, int astre)
 
 bool BarreCouvre(int premierPalais, int NumPalais)
 {
-    return premierPalais >= 1 && premierPalais <= 12 && (NumPalais == premierPalais || NumPalais == premierPalais % 12 + 1);
+    return premierPalais >= 1 && premierPalais <= 12 &&
+           (NumPalais == premierPalais || NumPalais == premierPalais % 12 + 1);
 }
 
 std::array<int, 4> PalaisExamines(int NumPalais)

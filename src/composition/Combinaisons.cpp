@@ -125,7 +125,10 @@ private:
     }
 
     // Nom d'une table de 12 noms, « ? » hors des bornes.
-    static QString Nom(const Tableau<QString, 12>& noms, int n) { return n >= 1 && n <= 12 ? noms(n) : QStringLiteral("?"); }
+    static QString Nom(const Tableau<QString, 12>& noms, int n)
+    {
+        return n >= 1 && n <= 12 ? noms(n) : QStringLiteral("?");
+    }
 
     void Etiquette(const QString& texte, const QString& suivant)
     {
@@ -190,7 +193,8 @@ private:
             const int accord = Accord(Valeur(numero));
             vrai = t == u'I' ? accord == 1 : accord == -1;
             if (vrai)
-                texte += t == u'I' ? QStringLiteral("=concord. élémental") : QStringLiteral("=discord. élémental");
+                texte +=
+                    t == u'I' ? QStringLiteral("=concord. élémental") : QStringLiteral("=discord. élémental");
         }
         label_ += texte;
         return vrai;
@@ -262,7 +266,8 @@ private:
                 const bool decennie =
                     jeton == QLatin1String("VS1") && NumPalais_ == ctx_.periodes.NumPalaisDecennieCourante;
                 const int x = Valeur(QStringView(jeton).mid(2));
-                Etiquette(decennie ? QStringLiteral("Décennie") : QStringLiteral("Secteur ") + Nom(ctx_.noms.NomsPalais, x),
+                Etiquette(decennie ? QStringLiteral("Décennie")
+                                   : QStringLiteral("Secteur ") + Nom(ctx_.noms.NomsPalais, x),
                           QStringLiteral(", "));
                 vsVrai = vsVrai || decennie || jeton.mid(1) == CodeSecteur_;
             }
@@ -325,7 +330,8 @@ private:
                 PrendReliés();
                 if (Brillance(QStringView(jeton).mid(1)) >= 0)
                     return false;
-                Etiquette(QStringLiteral("{\\b Sans} ") + NomAstre(QStringView(jeton).mid(1)), QStringLiteral(","));
+                Etiquette(QStringLiteral("{\\b Sans} ") + NomAstre(QStringView(jeton).mid(1)),
+                          QStringLiteral(","));
             }
             else if (t == u'G' || t == u'W' || t == u'N' || t == u'Q')
             {
@@ -456,18 +462,20 @@ QString EvalueCombinaisons(const Contexte& ctx, const ReferenceComposition& refe
         const QStringList parties = regle.combinaison.split(u'-');
         if (regle.combinaison.isNull() || parties.size() < 2)
             continue;
-        if (!PartieAnneeValide(parties[0].split(u','), natale) || !PartieAnneeValide(parties[1].split(u','), etude))
+        if (!PartieAnneeValide(parties[0].split(u','), natale) ||
+            !PartieAnneeValide(parties[1].split(u','), etude))
             continue;
         QString label;
         if (!evaluation.PartiesPalais(parties, label))
             continue;
         RetientAspect(etat.AspectsRetenus, regle.numaspect);
-        texte += texte.isEmpty() ? QStringLiteral("{\\par\\par\\fs20{\\fs20\\b\\ul Combinaison(s) de la période pour le "
-                                                  "secteur considéré }\\par {\\b0 ")
-                                 : QStringLiteral("{\\par\\par\\fs20{\\b0 ");
+        texte += texte.isEmpty()
+                     ? QStringLiteral("{\\par\\par\\fs20{\\fs20\\b\\ul Combinaison(s) de la période pour le "
+                                      "secteur considéré }\\par {\\b0 ")
+                     : QStringLiteral("{\\par\\par\\fs20{\\b0 ");
         QString description = regle.Description;
-        texte += QString::number(regle.numaspect) + QStringLiteral("} : {\\b ") + label + QStringLiteral("} : \\par ") +
-                 Marque(ctx, description) + u'}';
+        texte += QString::number(regle.numaspect) + QStringLiteral("} : {\\b ") + label +
+                 QStringLiteral("} : \\par ") + Marque(ctx, description) + u'}';
     }
     return texte;
 }

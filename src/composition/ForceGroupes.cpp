@@ -111,23 +111,25 @@ QString RedigeForceGroupes(const Contexte& ctx, const ReferenceComposition& refe
                 brillance += presences[i] - 2;
         }
         etat.BrillanceGroupe(k) = brillance;
-        const int pct = groupe.astres.isEmpty()
-                            ? 0
-                            : static_cast<int>(arith::CInt(static_cast<double>(presents) / groupe.astres.size() * 100));
+        const int pct =
+            groupe.astres.isEmpty()
+                ? 0
+                : static_cast<int>(arith::CInt(static_cast<double>(presents) / groupe.astres.size() * 100));
         etat.PctGroupe(k) = pct;
         if (pct < 50)
             continue;
         etat.GroupesActifs += QStringLiteral("G") + QString::number(k) + QStringLiteral(",");
-        texte += QStringLiteral("Groupe {\\b ") + groupe.Nom.trimmed() + QStringLiteral("} : s'exprime à {\\b ") +
-                 QString::number(pct) + QStringLiteral("%} de sa force.");
+        texte += QStringLiteral("Groupe {\\b ") + groupe.Nom.trimmed() +
+                 QStringLiteral("} : s'exprime à {\\b ") + QString::number(pct) +
+                 QStringLiteral("%} de sa force.");
         if (groupe.BrillanceMin != 0 || groupe.BrillanceMax != 0)
         {
             if (brillance < 0 && groupe.BrillanceMin < 0)
-                texte += QStringLiteral(" Eteint à {\\b ") + Pourcentage(brillance / groupe.BrillanceMin * 100) +
-                         QStringLiteral("%}");
+                texte += QStringLiteral(" Eteint à {\\b ") +
+                         Pourcentage(brillance / groupe.BrillanceMin * 100) + QStringLiteral("%}");
             else if (brillance >= 0 && groupe.BrillanceMax > 0)
-                texte += QStringLiteral(" Brillant à {\\b ") + Pourcentage(brillance / groupe.BrillanceMax * 100) +
-                         QStringLiteral("%}");
+                texte += QStringLiteral(" Brillant à {\\b ") +
+                         Pourcentage(brillance / groupe.BrillanceMax * 100) + QStringLiteral("%}");
         }
         texte += QStringLiteral("\\par ");
     }
@@ -141,11 +143,13 @@ QString RedigeForceGroupes(const Contexte& ctx, const ReferenceComposition& refe
     // Aucun profil présent : pas de profil, plutôt que celui d'un thème précédent.
     if (const LigneGroupe* dominant = reference.groupeALaPosition(etat.GroupeDominant))
     {
-        etat.ProfilDominant = QStringLiteral("{\\par\\par\\fs28 Votre profil dominant est : {\\fs36\\b ") + dominant->Nom +
-                              QStringLiteral("} \\par\\par\\fs24 ") + Marque(ctx, dominant->Description);
+        etat.ProfilDominant = QStringLiteral("{\\par\\par\\fs28 Votre profil dominant est : {\\fs36\\b ") +
+                              dominant->Nom + QStringLiteral("} \\par\\par\\fs24 ") +
+                              Marque(ctx, dominant->Description);
         if (!dominant->DescripMeta.isNull())
-            etat.ProfilDominant += QStringLiteral(" \\par\\par {\\b Aspects Métaphysiques du groupe : }\\par\\par ") +
-                                   Marque(ctx, dominant->DescripMeta);
+            etat.ProfilDominant +=
+                QStringLiteral(" \\par\\par {\\b Aspects Métaphysiques du groupe : }\\par\\par ") +
+                Marque(ctx, dominant->DescripMeta);
         etat.ProfilDominant += QStringLiteral("\\par\\par\\par}");
     }
     return texte + QStringLiteral("\\par ");

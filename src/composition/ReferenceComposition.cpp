@@ -13,7 +13,8 @@ namespace
 
 Erreur erreurTable(const QString& table, const QString& detail)
 {
-    return faitErreur(QStringLiteral("La table de référence « %1 » ne peut pas être lue.").arg(table), detail);
+    return faitErreur(QStringLiteral("La table de référence « %1 » ne peut pas être lue.").arg(table),
+                      detail);
 }
 
 Resultat<plateforme::Recordset> ouvre(plateforme::BaseDonnees& base, const QString& table,
@@ -101,13 +102,14 @@ Resultat<QVector<LigneSecteur>> litSecteurs(plateforme::BaseDonnees& base)
 Resultat<void> litAstres(plateforme::BaseDonnees& base, Tableau<FicheAstreComposition, 114>& astres)
 {
     auto ouvert = ouvre(base, QStringLiteral("ASTRES"),
-                        {"numelem", "AssistantsAttitresPrivilegies", "AssistantsAttitres", "AssistantsCommuns",
-                         "AssistantsCollectifs"});
+                        {"numelem", "AssistantsAttitresPrivilegies", "AssistantsAttitres",
+                         "AssistantsCommuns", "AssistantsCollectifs"});
     if (!ouvert)
         return ouvert.erreur();
     plateforme::Recordset& r = ouvert.valeur();
     if (r.RecordCount() < 114)
-        return erreurTable(QStringLiteral("ASTRES"), QStringLiteral("%1 lignes au lieu de 114").arg(r.RecordCount()));
+        return erreurTable(QStringLiteral("ASTRES"),
+                           QStringLiteral("%1 lignes au lieu de 114").arg(r.RecordCount()));
     // Comme pour le catalogue du thème : la k-ième ligne est l'astre k.
     r.MoveFirst();
     for (int n = 1; n <= 114; ++n, r.MoveNext())

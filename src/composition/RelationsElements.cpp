@@ -21,16 +21,14 @@ struct Correspondance
 // Les éléments des troncs et des branches tels que les compare le calcul (le Métal y garde sa
 // casse : tout est remis en capitales avant la comparaison).
 constexpr Correspondance kTroncs[] = {
-    {u"GIAP", u"BOIS"}, {u"AT", u"BOIS"},    {u"BINH", u"FEU"},   {u"DINH", u"FEU"},  {u"MAU", u"TERRE"},
+    {u"GIAP", u"BOIS"}, {u"AT", u"BOIS"},    {u"BINH", u"FEU"},  {u"DINH", u"FEU"}, {u"MAU", u"TERRE"},
     {u"KY", u"TERRE"},  {u"CANH", u"Métal"}, {u"TAN", u"Métal"}, {u"NHAM", u"EAU"}, {u"QUY", u"EAU"}};
 constexpr Correspondance kBranches[] = {
-    {u"DAN", u"BOIS"},   {u"MAO", u"BOIS"},  {u"TY", u"FEU"},      {u"NGO", u"FEU"},
-    {u"SUU", u"TERRE"},  {u"THIN", u"TERRE"}, {u"MUI", u"TERRE"},  {u"TUAT", u"TERRE"},
-    {u"THAN", u"Métal"}, {u"DAU", u"Métal"},  {u"TI", u"EAU"},     {u"HOI", u"EAU"},
-    {u"TÎ", u"EAU"}};
+    {u"DAN", u"BOIS"},   {u"MAO", u"BOIS"},  {u"TY", u"FEU"},     {u"NGO", u"FEU"},    {u"SUU", u"TERRE"},
+    {u"THIN", u"TERRE"}, {u"MUI", u"TERRE"}, {u"TUAT", u"TERRE"}, {u"THAN", u"Métal"}, {u"DAU", u"Métal"},
+    {u"TI", u"EAU"},     {u"HOI", u"EAU"},   {u"TÎ", u"EAU"}};
 
-template <std::size_t N>
-QString ElementDe(const QString& nom, const Correspondance (&table)[N])
+template <std::size_t N> QString ElementDe(const QString& nom, const Correspondance (&table)[N])
 {
     const QString capitales = nom.toUpper();
     for (const Correspondance& c : table)

@@ -91,9 +91,9 @@ TableauAssistants EditeTableauAssistants(const Contexte& ctx, int NumPalais, con
         ++convergents;
         QString intitule = groupement;
         dessin::RemplaceNomsAstres(ctx, intitule);
-        tableau.lignes.append({QStringLiteral("Groupement ") + intitule, noms.join(QStringLiteral(", ")),
-                               QString::number(noms.size()) + QStringLiteral(" / ") +
-                                   QString::number(references.size())});
+        tableau.lignes.append(
+            {QStringLiteral("Groupement ") + intitule, noms.join(QStringLiteral(", ")),
+             QString::number(noms.size()) + QStringLiteral(" / ") + QString::number(references.size())});
     }
     tableau.lignes.append({QStringLiteral("TOTAL groupements : ") + QString::number(convergents) +
                                QStringLiteral(" / ") + QString::number(groupements.size()),

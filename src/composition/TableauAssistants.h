@@ -18,8 +18,8 @@ struct TableauAssistants
     static constexpr long kOmbreEntete = 0xC0C0C0;
     static constexpr long kOmbreCorps = 0xFFFFFF;
 
-    QStringList entete;           // les trois cellules de l'en-tête
-    QVector<QStringList> lignes;  // un groupement en convergence par ligne, puis la ligne du total
+    QStringList entete;          // les trois cellules de l'en-tête
+    QVector<QStringList> lignes; // un groupement en convergence par ligne, puis la ligne du total
 
     // Les textes que prend l'ajout d'un tableau : cellules séparées par « | », lignes finies par « ; ».
     QString texteEntete() const;

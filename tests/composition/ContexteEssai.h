@@ -3,7 +3,6 @@
 #include "shared/Contexte.h"
 
 #include <QString>
-
 #include <ostream>
 
 // Les textes en clair dans les messages des essais.

@@ -135,7 +135,9 @@ void VerifieAspects(plateforme::BaseDonnees& base, QStringList& fautes)
     for (auto it = attendus.cbegin(); it != attendus.cend(); ++it)
         for (int numero = 0; numero < it.value(); ++numero)
             if (!numerosFixes[it.key()].contains(numero))
-                fautes << QStringLiteral("ASPECTS : texte de sorte %1 et de numéro %2 absent").arg(it.key()).arg(numero);
+                fautes << QStringLiteral("ASPECTS : texte de sorte %1 et de numéro %2 absent")
+                              .arg(it.key())
+                              .arg(numero);
 }
 
 void VerifieGroupes(plateforme::BaseDonnees& base, QStringList& fautes, QSet<QString>& codes)
@@ -171,7 +173,8 @@ void VerifieGroupes(plateforme::BaseDonnees& base, QStringList& fautes, QSet<QSt
         noms.insert(nom);
         VerifieTexte(fautes, ou, Texte(g, "Description"), textes);
         if (!Texte(g, "DescripMeta").isNull())
-            VerifieTexte(fautes, ou + QStringLiteral(" (aspects métaphysiques)"), Texte(g, "DescripMeta"), textes);
+            VerifieTexte(fautes, ou + QStringLiteral(" (aspects métaphysiques)"), Texte(g, "DescripMeta"),
+                         textes);
         if (k <= 9 && Texte(g, "DescripMeta").isNull())
             fautes << ou + QStringLiteral(" : profil sans aspects métaphysiques");
     }
@@ -261,8 +264,8 @@ void VerifieElements(plateforme::BaseDonnees& base, QStringList& fautes)
         if (sorte == 1 && premier < 0)
             premier = i;
         if (sorte >= 1 && sorte <= 3)
-            VerifieTexte(fautes, QStringLiteral("ELEMENTS ligne %1").arg(i + 1), Texte(elements[i], "Description"),
-                         textes);
+            VerifieTexte(fautes, QStringLiteral("ELEMENTS ligne %1").arg(i + 1),
+                         Texte(elements[i], "Description"), textes);
     }
     // Le chapitre des éléments lit la première ligne de sorte 1 et les quatre suivantes.
     for (int i = 0; i < 5; ++i)
@@ -286,15 +289,16 @@ void VerifieElements(plateforme::BaseDonnees& base, QStringList& fautes)
                     fautes << QStringLiteral("ELEMENTS : énergie %1 incomplète")
                                   .arg(e.value(QStringLiteral("numenergie")).toInt());
             }
-        if (parSorte.value(2) != 12 || energies.size() != 12 || carences.size() != 12 || !energies.contains(1) ||
-            !energies.contains(12) || !carences.contains(1) || !carences.contains(12))
+        if (parSorte.value(2) != 12 || energies.size() != 12 || carences.size() != 12 ||
+            !energies.contains(1) || !energies.contains(12) || !carences.contains(1) ||
+            !carences.contains(12))
             fautes << QStringLiteral("ELEMENTS : les douze énergies ou leurs carences ne sont pas toutes là");
     }
     if (parSorte.value(3) > 0)
     {
-        const QStringList troncs{QStringLiteral("GIAP"), QStringLiteral("AT"),   QStringLiteral("BINH"),
-                                 QStringLiteral("DINH"), QStringLiteral("MAU"),  QStringLiteral("KY"),
-                                 QStringLiteral("CANH"), QStringLiteral("TAN"),  QStringLiteral("NHAM"),
+        const QStringList troncs{QStringLiteral("GIAP"), QStringLiteral("AT"),  QStringLiteral("BINH"),
+                                 QStringLiteral("DINH"), QStringLiteral("MAU"), QStringLiteral("KY"),
+                                 QStringLiteral("CANH"), QStringLiteral("TAN"), QStringLiteral("NHAM"),
                                  QStringLiteral("QUY")};
         QSet<QString> vus;
         for (const QVariantMap& e : elements)
@@ -316,7 +320,8 @@ void VerifieElements(plateforme::BaseDonnees& base, QStringList& fautes)
             if (Texte(e, "Element") == QString::fromUtf8(mot))
             {
                 if (Texte(e, "DescriptionCarence").trimmed().isEmpty())
-                    fautes << QStringLiteral("ELEMENTS : la recherche de « %1 » tombe sur une ligne sans texte Flash")
+                    fautes << QStringLiteral(
+                                  "ELEMENTS : la recherche de « %1 » tombe sur une ligne sans texte Flash")
                                   .arg(QString::fromUtf8(mot));
                 break;
             }

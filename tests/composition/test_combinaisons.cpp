@@ -14,8 +14,8 @@ using composition::ReferenceComposition;
 LigneAspect Regle(int type, int numero, const QString& combinaison, const QString& exclusion = {},
                   const QString& texte = {})
 {
-    return {type, numero, true, combinaison, exclusion,
-            texte.isNull() ? QStringLiteral("Texte %1.").arg(numero) : texte};
+    return {type,        numero,    true,
+            combinaison, exclusion, texte.isNull() ? QStringLiteral("Texte %1.").arg(numero) : texte};
 }
 
 class Combinaisons : public ::testing::Test
@@ -36,7 +36,7 @@ protected:
         ctx.periodes.NumPalaisDecennieCourante = 3;
         ctx.calendrier.NumTroncAnnee = 3;
         ctx.calendrier.NumBrancheAnnee = 4;
-        ctx.calendrier.NumElementNatal = 1; // Eau : le Métal concorde, la Terre est discordante
+        ctx.calendrier.NumElementNatal = 1;     // Eau : le Métal concorde, la Terre est discordante
         ctx.calendrier.NumCycleAnneeEtude = 13; // tronc 3, branche 1
         ctx.panneauNaissance.Homme = false;
         composition::LigneGroupe g;
@@ -64,13 +64,14 @@ protected:
 
 TEST_F(Combinaisons, SortieEtTitreDeLaPremiereRegleSeulement)
 {
-    reference.aspects = {Regle(1, 1, QStringLiteral("S1,P0")), Regle(3, 4, QStringLiteral("N0-A0-A12"), {},
-                                                                      QStringLiteral("Avec %40%.")),
+    reference.aspects = {Regle(1, 1, QStringLiteral("S1,P0")),
+                         Regle(3, 4, QStringLiteral("N0-A0-A12"), {}, QStringLiteral("Avec %40%.")),
                          Regle(3, 9, QStringLiteral("N0-A0"))};
-    EXPECT_EQ(composition::EvalueCombinaisons(ctx, reference, etat, 1, 1),
-              "{\\par\\par\\fs20{\\fs20\\b\\ul Combinaison(s) de la période pour le secteur considéré }\\par {\\b0 "
-              "4} : {\\b {\\b Astre 12}} : \\par Avec {\\b Astre 40}.}"
-              "{\\par\\par\\fs20{\\b0 9} : {\\b } : \\par Texte 9.}");
+    EXPECT_EQ(
+        composition::EvalueCombinaisons(ctx, reference, etat, 1, 1),
+        "{\\par\\par\\fs20{\\fs20\\b\\ul Combinaison(s) de la période pour le secteur considéré }\\par {\\b0 "
+        "4} : {\\b {\\b Astre 12}} : \\par Avec {\\b Astre 40}.}"
+        "{\\par\\par\\fs20{\\b0 9} : {\\b } : \\par Texte 9.}");
     EXPECT_EQ(etat.AspectsRetenus, "4,9,");
 
     etat.AspectsRetenus = QStringLiteral("1,");
@@ -85,10 +86,22 @@ TEST_F(Combinaisons, PartiesNataleEtAnneeDEtude)
         const char* combinaison;
         bool retenue;
     } cas[] = {
-        {"F-A0", true},        {"H-A0", false},        {"F,T3-A0", true},       {"T1,T3,B4-A0", true},
-        {"T1,T3,B6-A0", false}, {"E1-A0", true},        {"E2,T3-A0", false},     {"N0,T9-A0", true},
-        {"X7-A0", true},       {"N0-T3", true},        {"N0-T4", false},        {"N0-B1", true},
-        {"N0-B1,T5", false},   {"N0-A0,B2", true},     {"N0-E5", true},         {"N0", false},
+        {"F-A0", true},
+        {"H-A0", false},
+        {"F,T3-A0", true},
+        {"T1,T3,B4-A0", true},
+        {"T1,T3,B6-A0", false},
+        {"E1-A0", true},
+        {"E2,T3-A0", false},
+        {"N0,T9-A0", true},
+        {"X7-A0", true},
+        {"N0-T3", true},
+        {"N0-T4", false},
+        {"N0-B1", true},
+        {"N0-B1,T5", false},
+        {"N0-A0,B2", true},
+        {"N0-E5", true},
+        {"N0", false},
         {"", false},
     };
     for (const auto& c : cas)
@@ -148,7 +161,8 @@ TEST_F(Combinaisons, JetonsDesPartiesDePalais)
         {"N0-A0-G6", 1, "rejetée"}, // groupe inconnu
     };
     for (const auto& c : cas)
-        EXPECT_EQ(Evalue(QString::fromUtf8(c.combinaison), c.secteur), QString::fromUtf8(c.label)) << c.combinaison;
+        EXPECT_EQ(Evalue(QString::fromUtf8(c.combinaison), c.secteur), QString::fromUtf8(c.label))
+            << c.combinaison;
 }
 
 TEST_F(Combinaisons, DecennieEtConcordanceElementale)
@@ -173,7 +187,7 @@ TEST_F(Combinaisons, Crochets)
         {"N0-A0-(,A12,+,(,A7,.,A40,),)", "[ {\\b Astre 12} ou [ {\\b Astre 7} et  {\\b Astre 40}]]"},
         {"N0-A0-(,A7,+,(,A12,.,A40,),)", "[ {\\b Astre 7} ou [ {\\b Astre 12} et  {\\b Astre 40}]]"},
         {"N0-A0-(,A7,.,A12,)", "rejetée"},
-        {"N0-A0-(,A7,A12,)", "rejetée"},        // sans opérateur : « et »
+        {"N0-A0-(,A7,A12,)", "rejetée"}, // sans opérateur : « et »
         {"N0-A0-(,A7,+,A30,A12,)", "[ {\\b Astre 7} ou  {\\b Astre 30} {\\b Astre 12}]"},
         {"N0-A0-(,E7,.,B3,A12,)", "[ pas {\\b Astre 7} et  {\\b Astre 12}]"},
         {"N0-A0-(,B5,A12,)", "rejetée"},

@@ -5,7 +5,6 @@
 
 #include <QDir>
 #include <QFile>
-
 #include <gtest/gtest.h>
 
 namespace
@@ -74,9 +73,12 @@ TEST(DonneesReference, ChaqueFauteEstVue)
         const char* sql; // instructions séparées par des fins de ligne
         const char* signalee;
     } cas[] = {
-        {"texte vide", "UPDATE SECTEUR SET Description = '  ' WHERE \"Numéro\" = 4", "SECTEUR ligne 4 : texte vide"},
-        {"texte en double", "UPDATE ASPECTS SET Description = (SELECT Description FROM ASPECTS WHERE Ordre = 9011) "
-                            "WHERE Ordre = 9012", "texte en double"},
+        {"texte vide", "UPDATE SECTEUR SET Description = '  ' WHERE \"Numéro\" = 4",
+         "SECTEUR ligne 4 : texte vide"},
+        {"texte en double",
+         "UPDATE ASPECTS SET Description = (SELECT Description FROM ASPECTS WHERE Ordre = 9011) "
+         "WHERE Ordre = 9012",
+         "texte en double"},
         {"« % » isolé", "UPDATE GROUPES SET Description = Description || ' à 50 %' WHERE numordre = 3",
          "GROUPES ligne 3 : « % » isolé"},
         {"marque hors des astres", "UPDATE GROUPES SET DescripMeta = 'Voir %115%.' WHERE numordre = 2",
@@ -84,7 +86,8 @@ TEST(DonneesReference, ChaqueFauteEstVue)
         {"marque dans un texte fixe", "UPDATE ASPECTS SET Description = 'Voir %12%.' WHERE Ordre = 9031",
          "« % » isolé"},
         {"numelem et Element", "UPDATE ASTRES SET numelem = 2 WHERE numAstre = 8", "ASTRES 8 : numelem 2"},
-        {"groupe inconnu", "UPDATE ASTRES SET GRP3 = '36' WHERE numAstre = 104", "ASTRES 104 : groupe « 36 » inconnu"},
+        {"groupe inconnu", "UPDATE ASTRES SET GRP3 = '36' WHERE numAstre = 104",
+         "ASTRES 104 : groupe « 36 » inconnu"},
         {"astre hors de son groupe", "UPDATE ASTRES SET GRP3 = '2' WHERE numAstre = 104",
          "ASTRES 104 : absent de la liste de son groupe 2"},
         {"disposition inconnue", "UPDATE ASTRES SET TYPEDISPO = 'Par le jour' WHERE numAstre = 5",
@@ -101,14 +104,16 @@ TEST(DonneesReference, ChaqueFauteEstVue)
         {"rang de groupe", "UPDATE GROUPES SET numordre = 40 WHERE numordre = 7", "numordre 40"},
         {"texte fixe manquant", "DELETE FROM ASPECTS WHERE Ordre = 9010", "sorte -2 et de numéro 0 absent"},
         {"règles de secteur séparées",
-         "INSERT INTO ASPECTS VALUES (1, 1, 1, 'S1,P0', NULL, 'Premier.'), (2, 1, 2, 'S2,P0', NULL, 'Deuxième.'),"
+         "INSERT INTO ASPECTS VALUES (1, 1, 1, 'S1,P0', NULL, 'Premier.'), (2, 1, 2, 'S2,P0', NULL, "
+         "'Deuxième.'),"
          " (3, 1, 3, 'S1,P0,A5', NULL, 'Troisième.')",
          "ASPECTS ligne 3 (sorte 1) : règles de la sorte et du secteur séparées"},
         {"exclusion illisible", "INSERT INTO ASPECTS VALUES (1, 2, 1, 'S1,P0', 'deux', 'Premier.')",
          "exclusion « deux »"},
         {"élément séparé des autres",
          "UPDATE ELEMENTS SET Ordre = 30 WHERE Ordre = 3\n"
-         "INSERT INTO ELEMENTS (Ordre, TypeEnergie, Element, DescriptionCarence) VALUES (6, 4, 'Homme', 'Texte.')",
+         "INSERT INTO ELEMENTS (Ordre, TypeEnergie, Element, DescriptionCarence) VALUES (6, 4, 'Homme', "
+         "'Texte.')",
          "les cinq éléments ne se suivent pas"},
         {"énergies incomplètes",
          "INSERT INTO ELEMENTS VALUES (11, 2, 1, 7, 'Carence', 'Nom', 'Énergie une.', 'Carence une.')",

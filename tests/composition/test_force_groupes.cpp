@@ -57,12 +57,12 @@ TEST_F(ForceGroupes, PartDesAstresPresentsEtPhrases)
     PoseGauche(ctx, 5, 2, 12);
     PoseGauche(ctx, 2, 1, 13); // palais voisin : pas examiné
     const ReferenceComposition r = Reference({
-        Groupe(10, "A10,A11,A40"),                     // 2 sur 3 : 67 %
-        Groupe(11, "A12,A41"),                         // 1 sur 2 : 50 %
+        Groupe(10, "A10,A11,A40"),                         // 2 sur 3 : 67 %
+        Groupe(11, "A12,A41"),                             // 1 sur 2 : 50 %
         Groupe(12, "A10,A11,A12,A13,A41,A42,A43,A44,A45"), // 3 sur 9 : 33 %
-        Groupe(13, "A10,A40,A41,A42,A43,A44,A45,A46"), // 1 sur 8 : 12 % (pair le plus proche)
-        Groupe(14, "A10,A11,A12,A40,A41,A42,A43,A44"), // 3 sur 8 : 38 %
-        Groupe(15, "A10,A10,A40"),                     // doublon : 1 au compte, 3 au diviseur
+        Groupe(13, "A10,A40,A41,A42,A43,A44,A45,A46"),     // 1 sur 8 : 12 % (pair le plus proche)
+        Groupe(14, "A10,A11,A12,A40,A41,A42,A43,A44"),     // 3 sur 8 : 38 %
+        Groupe(15, "A10,A10,A40"),                         // doublon : 1 au compte, 3 au diviseur
     });
     const QString texte = redige(r, 1);
     EXPECT_EQ(texte, "Groupe {\\b Groupe10} : s'exprime à {\\b 67%} de sa force.\\par "
@@ -82,18 +82,19 @@ TEST_F(ForceGroupes, BrillanceDesGroupes)
     PoseGauche(ctx, 9, 1, 20, 5); // déjà vu avec la brillance 1 : compté une fois, brillance 1
     ctx.astres.PalaisBarreCoupe = 9;
     const ReferenceComposition r = Reference({
-        Groupe(10, "A20,A21,A22", 0, 6),   // −1 + 1 + 3 = 3 : brillant à 50 %
-        Groupe(11, "A20,A99", -2, 6),      // −1 : éteint à 50 %
-        Groupe(12, "A20,A22", 0, 0),       // aucune mesure de brillance
-        Groupe(13, "A20,A99", 0, 6),       // somme négative sans minimum : rien
-        Groupe(14, "A99,A30", 0, 4),       // la barre n'ajoute rien : 0 %
+        Groupe(10, "A20,A21,A22", 0, 6), // −1 + 1 + 3 = 3 : brillant à 50 %
+        Groupe(11, "A20,A99", -2, 6),    // −1 : éteint à 50 %
+        Groupe(12, "A20,A22", 0, 0),     // aucune mesure de brillance
+        Groupe(13, "A20,A99", 0, 6),     // somme négative sans minimum : rien
+        Groupe(14, "A99,A30", 0, 4),     // la barre n'ajoute rien : 0 %
     });
     const QString texte = redige(r, 1);
-    EXPECT_EQ(texte, "Groupe {\\b Groupe10} : s'exprime à {\\b 100%} de sa force. Brillant à {\\b 50%}\\par "
-                     "Groupe {\\b Groupe11} : s'exprime à {\\b 100%} de sa force. Eteint à {\\b 50%}\\par "
-                     "Groupe {\\b Groupe12} : s'exprime à {\\b 100%} de sa force.\\par "
-                     "Groupe {\\b Groupe13} : s'exprime à {\\b 100%} de sa force.\\par "
-                     "Groupe {\\b Groupe14} : s'exprime à {\\b 50%} de sa force. Brillant à {\\b 0%}\\par \\par ");
+    EXPECT_EQ(texte,
+              "Groupe {\\b Groupe10} : s'exprime à {\\b 100%} de sa force. Brillant à {\\b 50%}\\par "
+              "Groupe {\\b Groupe11} : s'exprime à {\\b 100%} de sa force. Eteint à {\\b 50%}\\par "
+              "Groupe {\\b Groupe12} : s'exprime à {\\b 100%} de sa force.\\par "
+              "Groupe {\\b Groupe13} : s'exprime à {\\b 100%} de sa force.\\par "
+              "Groupe {\\b Groupe14} : s'exprime à {\\b 50%} de sa force. Brillant à {\\b 0%}\\par \\par ");
     EXPECT_EQ(etat.BrillanceGroupe(10), 3);
 }
 
@@ -114,11 +115,10 @@ TEST_F(ForceGroupes, BarresDuPalaisEtDeSesTrigones)
         int palais;
         int barre;
     } cas[] = {
-        {12, 0, 1, 1},  // la Coupe qui part de 12 couvre 1
-        {7, 0, 1, 0},   // sur l'opposé seulement : rien
-        {5, 9, 1, 2},   // trigones 5 puis 9 : la dernière rencontrée
-        {9, 5, 1, 1},
-        {1, 1, 1, 2},   // sur le même palais, le Néant l'emporte
+        {12, 0, 1, 1},               // la Coupe qui part de 12 couvre 1
+        {7, 0, 1, 0},                // sur l'opposé seulement : rien
+        {5, 9, 1, 2},                // trigones 5 puis 9 : la dernière rencontrée
+        {9, 5, 1, 1},  {1, 1, 1, 2}, // sur le même palais, le Néant l'emporte
         {0, 0, 1, 0},
     };
     for (const auto& c : cas)
@@ -144,10 +144,10 @@ TEST_F(ForceGroupes, ProfilDominantParmiLesNeufPremiers)
     LigneGroupe trois = Groupe(3, "A60,A61,A62,A64,A65");
     trois.DescripMeta = QStringLiteral("Méta de %60%");
     ReferenceComposition r = Reference({
-        trois,                              // 60 %
+        trois,                            // 60 %
         Groupe(5, "A60,A61,A62,A66,A67"), // 60 % aussi : le plus petit numéro l'emporte
-        Groupe(2, "A60,A70"),               // 50 %
-        Groupe(12, "A60"),                  // 100 %, mais hors des profils
+        Groupe(2, "A60,A70"),             // 50 %
+        Groupe(12, "A60"),                // 100 %, mais hors des profils
     });
     redige(r, 1);
     EXPECT_EQ(etat.GroupeDominant, 3);
@@ -184,7 +184,7 @@ TEST_F(ForceGroupes, DonneesHorsDesBornes)
 {
     PoseGauche(ctx, 1, 1, 60);
     ReferenceComposition r = Reference({Groupe(4, "A60")});
-    r.groupes.append(Groupe(36, "A60")); // numordre hors des 35 : ignoré
+    r.groupes.append(Groupe(36, "A60"));         // numordre hors des 35 : ignoré
     r.groupes[5] = Groupe(6, "A0,A200,B12,A60"); // codes sans astre : comptent au diviseur
     EXPECT_EQ(redige(r, 1), "Groupe {\\b Groupe4} : s'exprime à {\\b 100%} de sa force.\\par \\par ");
     EXPECT_EQ(etat.PctGroupe(6), 25);

@@ -52,16 +52,13 @@ TEST(RelationsElements, TroncsEtBranchesSelonLeMode)
         int mode;
         int code;
     } cas[] = {
-        {"GIAP", "Tî", 0, 2},  // bois et eau : l'eau engendre le bois
-        {"CANH", "DAU", 0, 3}, // métal et métal
-        {"giap", "ngo", 0, 1}, // la casse ne compte pas
-        {"Tî", "GIAP", 0, 0},  // une branche donnée pour A
+        {"GIAP", "Tî", 0, 2},   // bois et eau : l'eau engendre le bois
+        {"CANH", "DAU", 0, 3},  // métal et métal
+        {"giap", "ngo", 0, 1},  // la casse ne compte pas
+        {"Tî", "GIAP", 0, 0},   // une branche donnée pour A
         {"GIAP", "CANH", 1, 0}, // des troncs pris pour des éléments
-        {"NHAM", "BINH", 2, 5},
-        {"TI", "TÎ", 3, 3},
-        {"SUU", "HOI", 3, 5},
-        {"THAN", "DAN", 3, 5},
-        {"XYZ", "DAN", 3, 0},
+        {"NHAM", "BINH", 2, 5}, {"TI", "TÎ", 3, 3},   {"SUU", "HOI", 3, 5},
+        {"THAN", "DAN", 3, 5},  {"XYZ", "DAN", 3, 0},
     };
     for (const auto& c : cas)
         EXPECT_EQ(CalculeRelationElements(QString::fromUtf8(c.a), QString::fromUtf8(c.b), c.mode), c.code)

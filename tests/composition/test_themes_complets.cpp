@@ -8,9 +8,7 @@
 
 #include <QFile>
 #include <QRegularExpression>
-
 #include <gtest/gtest.h>
-
 #include <random>
 
 namespace
@@ -37,15 +35,18 @@ TEST(ThemesComplets, ChaqueSecteurASonTexteSansMarqueRestante)
         qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
     const QRegularExpression marque(QStringLiteral("%[0-9]+%"));
     std::mt19937 hasard(20261214);
-    std::uniform_int_distribution<int> annee(1920, 2030), mois(1, 12), jour(1, 28), heure(0, 23), minute(0, 59);
+    std::uniform_int_distribution<int> annee(1920, 2030), mois(1, 12), jour(1, 28), heure(0, 23),
+        minute(0, 59);
     int combinaisons = 0;
     for (int naissance = 0; naissance < 200; ++naissance)
     {
-        const int a = annee(hasard), m = mois(hasard), j = jour(hasard), h = heure(hasard), mn = minute(hasard);
+        const int a = annee(hasard), m = mois(hasard), j = jour(hasard), h = heure(hasard),
+                  mn = minute(hasard);
         ctx.lieux.DateNaissanceCorrigee = ValeurDate::depuis(a, m, j, h, mn);
         ctx.panneauNaissance.Homme = naissance % 2 == 0;
         ASSERT_TRUE(programme.dresse().ok()) << a << "-" << m << "-" << j;
-        const std::string quand = QStringLiteral("%1/%2/%3 %4:%5").arg(j).arg(m).arg(a).arg(h).arg(mn).toStdString();
+        const std::string quand =
+            QStringLiteral("%1/%2/%3 %4:%5").arg(j).arg(m).arg(a).arg(h).arg(mn).toStdString();
         for (int p = 1; p <= 12; ++p)
         {
             const int secteur = (p - ctx.theme.NumPalaisDestin + 12) % 12 + 1;
@@ -57,10 +58,11 @@ TEST(ThemesComplets, ChaqueSecteurASonTexteSansMarqueRestante)
             QString astres;
             const TypePalais& palais = ctx.palais.TabPalais(p);
             for (int i = 1; i <= TypePalais::kLignes; ++i)
-                for (int n : {palais.AstresPrimaires(i), palais.AstresSecondaires(i), palais.AstresTertiaires(i)})
+                for (int n :
+                     {palais.AstresPrimaires(i), palais.AstresSecondaires(i), palais.AstresTertiaires(i)})
                     if (n > 0)
                         astres += composition::TrouveAspectsAstre(ctx, reference, etat,
-                                                                   QStringLiteral("A%1").arg(n), secteur, p);
+                                                                  QStringLiteral("A%1").arg(n), secteur, p);
             for (const QString& texte : {aspects, periode, groupes, etat.ProfilDominant, astres})
                 EXPECT_FALSE(marque.match(texte).hasMatch()) << quand << " : " << texte.toStdString();
         }
