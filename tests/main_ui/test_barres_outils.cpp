@@ -270,6 +270,39 @@ TEST_F(BarresOutils, LeGroupeChoisiEstMarqueDansLeThemeEtAucunLEteint)
     EXPECT_EQ(imagesPage("groupe"), 0);
 }
 
+// Les 35 groupes d'astres puis les 11 dispositions : 46 entrées après « Aucun », chacune
+// marquant les astres qui portent son code.
+TEST_F(BarresOutils, LesGroupesPuisLesDispositionsDansLaListe)
+{
+    QComboBox* groupes = fenetre->ImageCombo1();
+    ASSERT_EQ(groupes->count(), 1 + TablesGroupes::kNombre);
+    EXPECT_EQ(groupes->itemText(1), "Les Bâtisseurs");
+    EXPECT_EQ(groupes->itemText(35), "Étapes de la longévité");
+    EXPECT_EQ(groupes->itemText(36), "Astre majeur");
+    EXPECT_EQ(groupes->itemText(46), "Barre");
+    EXPECT_EQ(ctx().groupes.NumGroupes(35), "35");
+    EXPECT_EQ(ctx().groupes.NumGroupes(36), "Astre majeur");
+
+    const struct
+    {
+        const char* nom;
+        const char* code;
+        int marques;
+    } cas[] = {
+        {"Les Bâtisseurs", "1", 4},      // l'Empereur, le Trésor, le Chant Martial et le Ministre
+        {"Les Orateurs", "4", 2},        // la Grande Porte et le Soleil
+        {"Série du Trésor Céleste", "11", 8},
+        {"Cycle de l'année", "Cycle de l'année", 12},
+    };
+    for (const auto& c : cas)
+    {
+        choisisGroupe(QString::fromUtf8(c.nom));
+        EXPECT_EQ(ctx().NumGroupeSel, QString::fromUtf8(c.code)) << c.nom;
+        bouton("Calcule")->click();
+        EXPECT_EQ(imagesPage("groupe"), c.marques) << c.nom;
+    }
+}
+
 TEST_F(BarresOutils, LaBarreLateraleMontreLaListeEtLeSupportFaitLeTour)
 {
     bouton("Liste")->click();

@@ -1,0 +1,284 @@
+#include "composition/AspectsSecteur.h"
+
+#include "composition/CodesPalais.h"
+#include "drawing/AidesTexte.h"
+#include "shared/Contexte.h"
+
+#include <QStringTokenizer>
+
+namespace composition
+{
+
+namespace
+{
+
+QString Marque(const Contexte& ctx, QString texte)
+{
+    return dessin::MarqueNomsAstresRtf(ctx, texte);
+}
+
+QString NomAstre(const Contexte& ctx, int astre)
+{
+    return Marque(ctx, QStringLiteral("%") + QString::number(astre) + QStringLiteral("%"));
+}
+
+QString CodeAstre(int astre)
+{
+    return QStringLiteral("A") + QString::number(astre) + QStringLiteral(",");
+}
+
+// Les règles d'une sorte et d'un secteur : de la première trouvée tant que les lignes suivantes
+// sont de la même sorte et du même secteur ; une combinaison nulle arrête le parcours.
+QVector<const LigneAspect*> ReglesDuSecteur(const ReferenceComposition& reference, int sorte,
+                                            const QString& CodeSecteur)
+{
+    const QString debut = CodeSecteur + u',';
+    auto convient = [&](const LigneAspect& l)
+    { return l.TypeAspect == sorte && !l.combinaison.isNull() && l.combinaison.startsWith(debut); };
+    QVector<const LigneAspect*> regles;
+    int i = 0;
+    while (i < reference.aspects.size() && !convient(reference.aspects[i]))
+        ++i;
+    for (; i < reference.aspects.size() && convient(reference.aspects[i]); ++i)
+        regles.append(&reference.aspects[i]);
+    return regles;
+}
+
+// Les astres des colonnes et les barres du palais, après ses primaires.
+void AjouteColonnesEtBarres(const Contexte& ctx, int NumPalais, QString& CodesAstres, QString* TexteAncetres,
+                            const ReferenceComposition& reference);
+
+// La ligne des ancêtres d'un astre, nullptr quand l'astre n'en a pas.
+const LigneAspect* AncetresDe(const ReferenceComposition& reference, int astre)
+{
+    const QString numero = QString::number(astre);
+    for (const LigneAspect& l : reference.aspects)
+        if (l.TypeAspect == 100 && l.combinaison == numero)
+            return &l;
+    return nullptr;
+}
+
+// Texte des ancêtres d'un astre, sous la forme du rang 1 (ou des colonnes) ou du rang 2.
+void AjouteAncetres(const Contexte& ctx, const ReferenceComposition& reference, int astre, bool rang2,
+                    QString& TexteAncetres)
+{
+    const LigneAspect* ligne = AncetresDe(reference, astre);
+    if (ligne == nullptr)
+        return;
+    const QString texte = Marque(ctx, ligne->Description);
+    if (rang2)
+        TexteAncetres +=
+            QStringLiteral("{\\fs20 ") + texte +
+            QStringLiteral("\\par{\\i Comparez l'éléments des 2 étoiles avec votre élément de naissance (") +
+            ctx.calendrier.ElementNatal +
+            QStringLiteral(") pour connaître l'ancêtre ou les ancêtres en relation avec le natif.}}\\par ");
+    else
+        TexteAncetres += QStringLiteral("{\\fs20 ") + texte + QStringLiteral("}\\par ");
+}
+
+void AjouteColonnesEtBarres(const Contexte& ctx, int NumPalais, QString& CodesAstres, QString* TexteAncetres,
+                            const ReferenceComposition& reference)
+{
+    const TypePalais& p = ctx.palais.TabPalais(NumPalais);
+    for (int i = 1; i <= TypePalais::kLignes; ++i)
+        for (int astre : {p.AstresSecondaires(i), p.AstresTertiaires(i)})
+            if (astre > 0)
+            {
+                CodesAstres += CodeAstre(astre);
+                if (TexteAncetres != nullptr)
+                    AjouteAncetres(ctx, reference, astre, false, *TexteAncetres);
+            }
+    if (BarreCouvre(ctx.astres.PalaisBarreCoupe, NumPalais))
+        CodesAstres += QStringLiteral("A99,");
+    if (BarreCouvre(ctx.astres.PalaisBarreNeant, NumPalais))
+        CodesAstres += QStringLiteral("A105,");
+}
+
+enum class Verdict
+{
+    Echoue,
+    Convient
+};
+
+// Le code « A » numéro, suivi d'une virgule, figure dans la liste des codes.
+bool Contient(const QString& CodesAstres, QStringView code)
+{
+    for (qsizetype i = CodesAstres.indexOf(code); i >= 0; i = CodesAstres.indexOf(code, i + 1))
+        if (i + code.size() < CodesAstres.size() && CodesAstres[i + code.size()] == u',')
+            return true;
+    return false;
+}
+
+// Test des jetons d'une règle de sorte 1 ou 2 à partir du deuxième. nomsAstres reçoit, joints par
+// « , », les noms des astres dont les jetons ont passé le test. Les jetons « G » sont ignorés.
+Verdict TesteJetons(const Contexte& ctx, const QString& combinaison, const QString& CodePalais,
+                    const QString& CodesAstres, bool palaisRequis, const QString& astreCherche,
+                    bool* astreNomme, QString* nomsAstres)
+{
+    bool palais = !palaisRequis;
+    bool premier = true;
+    for (QStringView jeton : QStringTokenizer(combinaison, u','))
+    {
+        if (premier)
+        {
+            premier = false;
+            continue;
+        }
+        if (palaisRequis && (jeton == u"P0" || jeton == CodePalais))
+            palais = true;
+        if (astreNomme != nullptr && jeton == astreCherche)
+            *astreNomme = true;
+        if (!jeton.startsWith(u'A'))
+            continue;
+        if (!palais || !Contient(CodesAstres, jeton))
+            return Verdict::Echoue;
+        if (nomsAstres != nullptr)
+        {
+            if (!nomsAstres->isEmpty())
+                *nomsAstres += u',';
+            *nomsAstres += Marque(ctx, QStringLiteral("%") + jeton.mid(1).toString() + QStringLiteral("%"));
+        }
+    }
+    return palais ? Verdict::Convient : Verdict::Echoue;
+}
+
+QString Description(const Contexte& ctx, const LigneAspect& regle)
+{
+    return Marque(ctx, regle.Description.isNull() ? QString() : regle.Description);
+}
+
+} // namespace
+
+QString RedigeAspectsSecteur(const Contexte& ctx, const ReferenceComposition& reference,
+                             EtatComposition& etat, int NumSecteur, int NumPalais)
+{
+    if (NumPalais < 1 || NumPalais > 12)
+        return {};
+    QString CodePalais = QStringLiteral("P") + QString::number(NumPalais);
+    const QString CodeSecteur = QStringLiteral("S") + QString::number(NumSecteur);
+    QString CodesAstres;
+    QString NomsPrimaires;
+    QString TexteAncetres;
+    etat.AspectsRetenus.clear();
+    const bool secteur3 = NumSecteur == 3;
+    const bool secteur8 = NumSecteur == 8;
+
+    auto primaires = [&](int palais, const QString& separateur)
+    {
+        const TypePalais& p = ctx.palais.TabPalais(palais);
+        QString sep;
+        for (int rang = 1; rang <= 2; ++rang)
+        {
+            const int astre = p.AstresPrimaires(rang);
+            if (astre <= 0)
+                continue;
+            CodesAstres += CodeAstre(astre);
+            NomsPrimaires += sep + NomAstre(ctx, astre);
+            sep = separateur;
+            if (secteur3)
+                AjouteAncetres(ctx, reference, astre, rang == 2, TexteAncetres);
+        }
+    };
+    primaires(NumPalais, QStringLiteral(", "));
+    const TypePalais& propre = ctx.palais.TabPalais(NumPalais);
+    if (!secteur8 && propre.AstresPrimaires(1) == 0 && propre.AstresPrimaires(2) == 0)
+    {
+        // Un palais sans astre majeur emprunte ceux de son opposé pour la règle de secteur.
+        const int oppose = (NumPalais + 5) % 12 + 1;
+        CodePalais = QStringLiteral("P") + QString::number(oppose);
+        primaires(oppose, QStringLiteral(","));
+    }
+    AjouteColonnesEtBarres(ctx, NumPalais, CodesAstres, secteur3 ? &TexteAncetres : nullptr, reference);
+
+    QString texte;
+    if (!secteur8)
+    {
+        if (!TexteAncetres.isEmpty() && secteur3)
+            texte += QStringLiteral("{{\\fs20\\b\\ul Aspects des ancêtres et de leur tombe}\\par ") +
+                     TexteAncetres + u'}';
+        for (const LigneAspect* regle : ReglesDuSecteur(reference, 1, CodeSecteur))
+            if (TesteJetons(ctx, regle->combinaison, CodePalais, CodesAstres, true, {}, nullptr, nullptr) ==
+                Verdict::Convient)
+            {
+                RetientAspect(etat.AspectsRetenus, regle->numaspect);
+                texte += QStringLiteral(
+                             "{\\par\\par\\fs20{\\fs20\\b\\ul Aspects du secteur}\\par    {\\fs20\\i\\ul "
+                             "Signification donnée par les astres primaires} : \\par{\\b ") +
+                         NomsPrimaires + QStringLiteral("} : \\par ") + Description(ctx, *regle) + u'}';
+                break;
+            }
+    }
+
+    CodePalais = QStringLiteral("P") + QString::number(NumPalais);
+    bool entete = false;
+    for (const LigneAspect* regle : ReglesDuSecteur(reference, 2, CodeSecteur))
+    {
+        if (EstExclue(regle->Exclusion, etat.AspectsRetenus))
+            continue;
+        QString noms;
+        if (TesteJetons(ctx, regle->combinaison, CodePalais, CodesAstres, true, {}, nullptr, &noms) !=
+            Verdict::Convient)
+            continue;
+        if (!entete)
+        {
+            texte +=
+                secteur8
+                    ? QStringLiteral("{\\fs20\\par\\par    {\\fs20\\i\\ul Significations données par les "
+                                     "astres : }\\par ")
+                    : QStringLiteral("{\\fs20\\par\\par    {\\fs20\\i\\ul Significations données par les "
+                                     "astres secondaires et tertiaires : }\\par ");
+            entete = true;
+        }
+        RetientAspect(etat.AspectsRetenus, regle->numaspect);
+        texte += QStringLiteral("{\\b ") + noms + QStringLiteral("}\\par ") + Description(ctx, *regle) +
+                 QStringLiteral("\\par\\par");
+    }
+    if (entete)
+        texte += u'}';
+    return texte;
+}
+
+QString TrouveAspectsAstre(const Contexte& ctx, const ReferenceComposition& reference, EtatComposition& etat,
+                           const QString& CodeAstre, int NumSecteur, int NumPalais)
+{
+    etat.AspectsRetenus.clear();
+    if (NumPalais < 1 || NumPalais > 12)
+        return QStringLiteral("{}");
+    const QString CodePalais = QStringLiteral("P") + QString::number(NumPalais);
+    const QString CodeSecteur = QStringLiteral("S") + QString::number(NumSecteur);
+    QString CodesAstres;
+    const TypePalais& p = ctx.palais.TabPalais(NumPalais);
+    for (int rang = 1; rang <= 2; ++rang)
+        if (p.AstresPrimaires(rang) > 0)
+            CodesAstres += composition::CodeAstre(p.AstresPrimaires(rang));
+    AjouteColonnesEtBarres(ctx, NumPalais, CodesAstres, nullptr, reference);
+
+    QString premiere;
+    for (const LigneAspect* regle : ReglesDuSecteur(reference, 1, CodeSecteur))
+    {
+        bool nomme = false;
+        if (TesteJetons(ctx, regle->combinaison, CodePalais, CodesAstres, true, CodeAstre, &nomme, nullptr) !=
+            Verdict::Convient)
+            continue;
+        if (nomme)
+        {
+            RetientAspect(etat.AspectsRetenus, regle->numaspect);
+            premiere = u'{' + Description(ctx, *regle) + QStringLiteral("}\\par\\par ");
+        }
+        break;
+    }
+    QString seconde;
+    for (const LigneAspect* regle : ReglesDuSecteur(reference, 2, CodeSecteur))
+    {
+        bool nomme = false;
+        if (TesteJetons(ctx, regle->combinaison, CodePalais, CodesAstres, false, CodeAstre, &nomme,
+                        nullptr) != Verdict::Convient ||
+            !nomme || EstExclue(regle->Exclusion, etat.AspectsRetenus))
+            continue;
+        RetientAspect(etat.AspectsRetenus, regle->numaspect);
+        seconde += Description(ctx, *regle) + QStringLiteral("\\par\\par ");
+    }
+    return premiere + u'{' + seconde + u'}';
+}
+
+} // namespace composition

@@ -1,0 +1,85 @@
+#pragma once
+
+#include "platform/db/BaseDonnees.h"
+#include "shared/Resultat.h"
+#include "shared/Tableau.h"
+
+#include <QString>
+#include <QVector>
+
+// Les tables de référence que lit la composition des textes, lues une fois et tenues en mémoire
+// dans l'ordre de leurs lignes. Les recherches rendent « rien » quand aucune ligne ne convient :
+// jamais la ligne d'une recherche précédente.
+namespace composition
+{
+
+// Une ligne de ASPECTS : règle d'interprétation (sortes 1, 2, 3, 100) ou texte fixe (sortes
+// négatives). Un texte nul de la table reste un QString nul.
+struct LigneAspect
+{
+    int TypeAspect = 0;
+    int numaspect = 0;
+    bool aNumero = false; // numaspect renseigné
+    QString combinaison;
+    QString Exclusion;
+    QString Description;
+};
+
+// Une ligne de GROUPES ; la k-ième ligne est le groupe d'ordre k.
+struct LigneGroupe
+{
+    QString numgroupe;
+    QString Nom;
+    int numordre = 0;
+    QString listeAstres;
+    QVector<int> astres; // numéros des codes de listeAstres, 0 pour un code qui ne nomme aucun astre
+    double BrillanceMin = 0;
+    double BrillanceMax = 0;
+    QString Description;
+    QString DescripMeta; // nul quand la table ne le donne pas
+};
+
+struct LigneSecteur
+{
+    int Numero = 0;
+    QString Nom;
+    QString Description;
+};
+
+// Ce que la composition lit d'un astre de ASTRES en plus du catalogue du thème.
+struct FicheAstreComposition
+{
+    int numelem = 0;
+    QString AssistantsAttitresPrivilegies;
+    QString AssistantsAttitres;
+    QString AssistantsCommuns;
+    QString AssistantsCollectifs;
+};
+
+struct ReferenceComposition
+{
+    QVector<LigneAspect> aspects;
+    QVector<LigneGroupe> groupes;
+    QVector<LigneSecteur> secteurs;
+    Tableau<FicheAstreComposition, 114> astres;
+
+    // Rang de la première ligne de la sorte donnée, -1 s'il n'y en a pas.
+    int premierAspect(int TypeAspect) const;
+    // Première ligne de la sorte et du numéro donnés, nullptr s'il n'y en a pas.
+    const LigneAspect* trouveAspect(int TypeAspect, int NumAspect) const;
+    const LigneGroupe* trouveGroupe(const QString& numgroupe) const;
+    // Le groupe à la position k (1 pour la première ligne), nullptr hors de la table.
+    const LigneGroupe* groupeALaPosition(int k) const;
+    const LigneSecteur* trouveSecteur(int Numero) const;
+};
+
+// Texte d'un aspect fixe ; vide, avec un avertissement au journal, quand la ligne manque.
+QString TexteAspect(const ReferenceComposition& reference, int TypeAspect, int NumAspect);
+
+// Numéro d'astre d'un code « A » suivi du numéro (A12, A99) ; 0 pour tout autre texte.
+int NumeroCodeAstre(QStringView code);
+
+// Lit ASPECTS, GROUPES, SECTEUR et les champs de ASTRES qui servent ici.
+Resultat<ReferenceComposition> ChargeReferenceComposition(plateforme::BaseDonnees& base);
+
+} // namespace composition
