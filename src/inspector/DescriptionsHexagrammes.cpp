@@ -107,7 +107,12 @@ void AfficheHexagramme(page::ControlePage& vsprinter, plateforme::Recordset& HEX
 {
     const QString rtf = DescriptionHexagramme(HEXAGRAMMES, NumeroHexagramme, Titre);
     EnregistreUneFois();
+    // Poser l'image déplace la position courante ; le texte, lui, suit ce que la page porte déjà.
+    const double x = vsprinter.CurrentX;
+    const double y = vsprinter.CurrentY;
     dessin::PlaceImageCarree(vsprinter, 90, 8, dessin::ChargeImage(QStringLiteral("H%1").arg(NumeroHexagramme)));
+    vsprinter.CurrentX = x;
+    vsprinter.CurrentY = y;
     vsprinter.TextRTF(rtf);
 }
 
