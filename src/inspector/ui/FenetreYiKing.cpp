@@ -149,11 +149,12 @@ FenetreYiKing::FenetreYiKing(const TablesNoms& noms, plateforme::Recordset& HEXA
     auto* corps = new QHBoxLayout;
     corps->setSpacing(4);
     auto* colonne = new QWidget(this);
-    colonne->setFixedWidth(500);
+    colonne->setFixedWidth(510);
     construitListe(colonne);
     corps->addWidget(colonne);
     vuePage_ = new page::VuePage(page_, this);
-    vuePage_->setZoomMode(page::VuePage::kZoomLibre);
+    // À 75 %, une feuille A4 tient en largeur à côté de la colonne et reste lisible.
+    vuePage_->setZoom(75);
     corps->addWidget(vuePage_, 1);
     racine->addLayout(corps, 1);
 
@@ -191,6 +192,7 @@ void FenetreYiKing::construitListe(QWidget* colonne)
 
     auto* defilement = new QScrollArea(pile);
     defilement->setWidgetResizable(true);
+    defilement->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     liste_ = new QWidget(defilement);
     auto* grille = new QGridLayout(liste_);
     grille->setSpacing(2);
@@ -204,6 +206,7 @@ void FenetreYiKing::construitListe(QWidget* colonne)
             bouton->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
             bouton->setIcon(QIcon(CheminImageYiKing(QStringLiteral("H%1").arg(n))));
             bouton->setIconSize(QSize(36, 36));
+            bouton->setFixedWidth(54);
             bouton->setText(QStringLiteral("N° %1").arg(n));
             bouton->setProperty("Tag", n);
             HEXAGRAMMES_.MoveFirst();
@@ -309,7 +312,7 @@ QWidget* FenetreYiKing::construitOracle()
 
     disposition->addWidget(Titre(QStringLiteral("Les traits en évolution"), panneau));
     Label3 = Titre(QString(), panneau);
-    Label3->setWordWrap(true);
+    Label3->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Label3->setStyleSheet(QStringLiteral("color: #008000;"));
     disposition->addWidget(Label3);
     disposition->addStretch(1);
@@ -366,7 +369,9 @@ void FenetreYiKing::Command1_Click()
     const int num = HEXAGRAMMES_[QStringLiteral("num")].toInt();
     Label1_4->setText(QStringLiteral("N°%1").arg(num));
     Label1_3->setText(texte::NettoieTexte(HEXAGRAMMES_[QStringLiteral("comment")]));
-    Label3->setText(lecture.evolution.isEmpty() ? QStringLiteral("Aucun") : lecture.evolution.trimmed());
+    // Une ligne par trait : l'étiquette n'a que faire des retours chariot.
+    Label3->setText(lecture.evolution.isEmpty() ? QStringLiteral("Aucun")
+                                                : lecture.evolution.trimmed().replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     ecritHexagramme(num, QStringLiteral("Eléments sur l'hexagramme trouvé par l'Oracle"));
 }
 
