@@ -8,7 +8,6 @@
 #include "support/DossierEssai.h"
 
 #include <QDir>
-
 #include <benchmark/benchmark.h>
 
 namespace
@@ -37,7 +36,8 @@ void BM_DescriptionHexagramme(benchmark::State& state)
     {
         page.Action(3);
         page.TextRTF(QStringLiteral("{{\\fs36\\qc{\\b le Yi King}}}"));
-        inspecteur::AfficheHexagramme(page, HEXAGRAMMES, n % 64 + 1, QStringLiteral("Eléments sur l'hexagramme"));
+        inspecteur::AfficheHexagramme(page, HEXAGRAMMES, n % 64 + 1,
+                                      QStringLiteral("Eléments sur l'hexagramme"));
         page.Action(6);
         benchmark::DoNotOptimize(page.document());
         ++n;

@@ -18,7 +18,7 @@ namespace
 
 // Place de chaque trait, du bas (1) vers le haut (6) ; chacune ferme le titre souligné du trait.
 const char* const kPlacesTraits[6] = {
-    "au commencement :} \\par ",       "à la deuxième place :} \\par ",  "à la troisième place :} \\par ",
+    "au commencement :} \\par ",      "à la deuxième place :} \\par ",  "à la troisième place :} \\par ",
     "à la quatrième place :} \\par ", "à la cinquième place :} \\par ", "en haut :} \\par ",
 };
 
@@ -69,11 +69,14 @@ QString DescriptionHexagramme(plateforme::Recordset& HEXAGRAMMES, int NumeroHexa
 
     const QVariant ordre = HEXAGRAMMES[QStringLiteral("ordre")];
     if (ARemplir(ordre))
-        rtf += QStringLiteral("\\fs32\\qc {\\b\\ul L'ordre de succession des hexagrammes :} \\par  \\ql\\fs24 ") +
+        rtf += QStringLiteral(
+                   "\\fs32\\qc {\\b\\ul L'ordre de succession des hexagrammes :} \\par  \\ql\\fs24 ") +
                ConvertitTexteRtf(ordre);
-    rtf += Section(QStringLiteral("La connexion des hexagrammes entre eux"), HEXAGRAMMES[QStringLiteral("Connexion")]);
+    rtf += Section(QStringLiteral("La connexion des hexagrammes entre eux"),
+                   HEXAGRAMMES[QStringLiteral("Connexion")]);
     rtf += Section(QStringLiteral("Le jugement"), HEXAGRAMMES[QStringLiteral("Jugement")]);
-    rtf += Section(QStringLiteral("Commentaire sur la décision"), HEXAGRAMMES[QStringLiteral("CommentDecision")]);
+    rtf += Section(QStringLiteral("Commentaire sur la décision"),
+                   HEXAGRAMMES[QStringLiteral("CommentDecision")]);
     rtf += Section(QStringLiteral("L'image"), HEXAGRAMMES[QStringLiteral("Image")]);
     rtf += QStringLiteral("\\par\\par\\fs32\\qc {\\b\\ul Les Traits :} \\par ");
 
@@ -102,15 +105,16 @@ QString DescriptionHexagramme(plateforme::Recordset& HEXAGRAMMES, int NumeroHexa
     return rtf;
 }
 
-void AfficheHexagramme(page::ControlePage& vsprinter, plateforme::Recordset& HEXAGRAMMES, int NumeroHexagramme,
-                       const QString& Titre)
+void AfficheHexagramme(page::ControlePage& vsprinter, plateforme::Recordset& HEXAGRAMMES,
+                       int NumeroHexagramme, const QString& Titre)
 {
     const QString rtf = DescriptionHexagramme(HEXAGRAMMES, NumeroHexagramme, Titre);
     EnregistreUneFois();
     // Poser l'image déplace la position courante ; le texte, lui, suit ce que la page porte déjà.
     const double x = vsprinter.CurrentX;
     const double y = vsprinter.CurrentY;
-    dessin::PlaceImageCarree(vsprinter, 90, 8, dessin::ChargeImage(QStringLiteral("H%1").arg(NumeroHexagramme)));
+    dessin::PlaceImageCarree(vsprinter, 90, 8,
+                             dessin::ChargeImage(QStringLiteral("H%1").arg(NumeroHexagramme)));
     vsprinter.CurrentX = x;
     vsprinter.CurrentY = y;
     vsprinter.TextRTF(rtf);

@@ -12,11 +12,12 @@ namespace
 const char* const kSignesTrigrammes[8] = {"+++", "--+", "-+-", "+--", "---", "++-", "+-+", "-++"};
 
 // Place de chaque trait en évolution, du bas (1) vers le haut (6), telle que l'oracle l'écrit.
-const char* const kPlacesEvolution[6] = {" au commencement",  " à la deuxième place", " à la troisième place",
-                                         " à la quatrième place", " à la ciquième place", " en haut"};
+const char* const kPlacesEvolution[6] = {" au commencement",      " à la deuxième place",
+                                         " à la troisième place", " à la quatrième place",
+                                         " à la ciquième place",  " en haut"};
 
-const char* const kLegendes[6] = {"", "Deuxième tirage", "Troisième tirage",
-                                  "Quatrième tirage", "Cinquième tirage", "Dernier tirage"};
+const char* const kLegendes[6] = {
+    "", "Deuxième tirage", "Troisième tirage", "Quatrième tirage", "Cinquième tirage", "Dernier tirage"};
 
 class MinuteurQt : public Minuteur
 {
@@ -24,10 +25,12 @@ public:
     MinuteurQt()
     {
         minuteur_.setTimerType(Qt::PreciseTimer);
-        QObject::connect(&minuteur_, &QTimer::timeout, [this] {
-            if (Timer)
-                Timer();
-        });
+        QObject::connect(&minuteur_, &QTimer::timeout,
+                         [this]
+                         {
+                             if (Timer)
+                                 Timer();
+                         });
     }
     void setInterval(int millisecondes) override { minuteur_.setInterval(millisecondes); }
     int interval() const override { return minuteur_.interval(); }
@@ -78,7 +81,8 @@ LectureOracle LitCases(const CasesOracle& cases, const TablesNoms& noms)
     lecture.numero = noms.TableHexagrammes[bas - 1][haut - 1];
     for (int s = 5; s >= 0; --s)
         if (cases[s].valeur == QLatin1String("6") || cases[s].valeur == QLatin1String("9"))
-            lecture.evolution += cases[s].valeur + QString::fromUtf8(kPlacesEvolution[5 - s]) + QStringLiteral("\r\n");
+            lecture.evolution +=
+                cases[s].valeur + QString::fromUtf8(kPlacesEvolution[5 - s]) + QStringLiteral("\r\n");
     return lecture;
 }
 

@@ -3,7 +3,6 @@
 #include "shared/TablesNoms.h"
 
 #include <QString>
-
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -50,9 +49,9 @@ using CasesOracle = std::array<CaseOracle, 6>; // case 0 en haut (trait 6), case
 // Lecture des six cases.
 struct LectureOracle
 {
-    int traitVide = 0;  // numéro (1 à 6) du trait le plus haut qui manque ; 0 quand tout est posé
-    int numero = 0;     // numéro de l'hexagramme
-    QString evolution;  // traits en évolution, un par ligne, du bas vers le haut
+    int traitVide = 0; // numéro (1 à 6) du trait le plus haut qui manque ; 0 quand tout est posé
+    int numero = 0;    // numéro de l'hexagramme
+    QString evolution; // traits en évolution, un par ligne, du bas vers le haut
 };
 
 // Code (1 à 8) du trigramme écrit par ses trois signes du haut vers le bas ; 0 s'il est inconnu.

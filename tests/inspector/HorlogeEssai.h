@@ -41,7 +41,8 @@ public:
 
     inspecteur::FabriqueMinuteurs fabrique()
     {
-        return [this] {
+        return [this]
+        {
             auto m = std::make_unique<MinuteurEssai>(*this);
             minuteurs.push_back(m.get());
             return m;

@@ -12,7 +12,6 @@
 #include <QPainter>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
-
 #include <gtest/gtest.h>
 
 using plateforme::BaseDonnees;
@@ -52,16 +51,18 @@ protected:
         for (int i = 1; i <= 6; ++i)
             colonnes += QStringLiteral(", T%1_6 TEXT, T%1_9 TEXT").arg(i);
         ASSERT_TRUE(base.execute(QStringLiteral("CREATE TABLE HEXAGRAMMES (%1)").arg(colonnes)).ok());
-        ASSERT_TRUE(base.execute("INSERT INTO HEXAGRAMMES (num, Nom, comment, Connexion, Jugement, "
-                                 "CommentDecision, Image, T1_6, T2_9, T3_6, T4_6, T5_9) VALUES "
-                                 "(7, ' Armée ', ' Discipline ', 'C7', 'J7', 'D7', 'I7', 'a', 'b', 'c', 'd', 'e')")
-                        .ok());
-        ASSERT_TRUE(base.execute("INSERT INTO HEXAGRAMMES (num, Nom, comment, ordre, Connexion, Jugement, "
-                                 "CommentDecision, Image, T1_6, T2_9, T3_6, T3_9, T4_9, T5_6, T6_9) VALUES "
-                                 "(64, 'Avant', 'Veille', ?, 'C', 'J', 'D', 'I', '1', '2', 'six', 'neuf', '4', "
-                                 "'5', '6')",
-                                 {QStringLiteral("o1\r\no2")})
-                        .ok());
+        ASSERT_TRUE(
+            base.execute("INSERT INTO HEXAGRAMMES (num, Nom, comment, Connexion, Jugement, "
+                         "CommentDecision, Image, T1_6, T2_9, T3_6, T4_6, T5_9) VALUES "
+                         "(7, ' Armée ', ' Discipline ', 'C7', 'J7', 'D7', 'I7', 'a', 'b', 'c', 'd', 'e')")
+                .ok());
+        ASSERT_TRUE(
+            base.execute("INSERT INTO HEXAGRAMMES (num, Nom, comment, ordre, Connexion, Jugement, "
+                         "CommentDecision, Image, T1_6, T2_9, T3_6, T3_9, T4_9, T5_6, T6_9) VALUES "
+                         "(64, 'Avant', 'Veille', ?, 'C', 'J', 'D', 'I', '1', '2', 'six', 'neuf', '4', "
+                         "'5', '6')",
+                         {QStringLiteral("o1\r\no2")})
+                .ok());
         auto r = Recordset::ouvre(base, "HEXAGRAMMES");
         ASSERT_TRUE(r.ok());
         HEXAGRAMMES = std::move(r).valeur();
@@ -98,10 +99,12 @@ TEST_F(DescriptionEssai, OrdreSurDeuxLignesEtNeufQuiLEmporte)
     // La recherche part de la première ligne, quelle que soit la ligne courante.
     HEXAGRAMMES.MoveLast();
     const QString rtf = inspecteur::DescriptionHexagramme(HEXAGRAMMES, 64, QStringLiteral("T"));
-    EXPECT_TRUE(rtf.contains(QStringLiteral(
-        "{\\b N° : 64  Avant \\par Veille } \\par \\fs32\\qc {\\b\\ul L'ordre de succession des hexagrammes :} "
-        "\\par  \\ql\\fs24 o1\r \\par o2\\par\\par\\fs32\\qc {\\b\\ul La connexion")));
-    EXPECT_TRUE(rtf.contains(QStringLiteral("{\\b\\ul Neuf à la troisième place :} \\par  \\ql\\fs24 neuf \\par ")));
+    EXPECT_TRUE(rtf.contains(
+        QStringLiteral("{\\b N° : 64  Avant \\par Veille } \\par \\fs32\\qc {\\b\\ul L'ordre de succession "
+                       "des hexagrammes :} "
+                       "\\par  \\ql\\fs24 o1\r \\par o2\\par\\par\\fs32\\qc {\\b\\ul La connexion")));
+    EXPECT_TRUE(
+        rtf.contains(QStringLiteral("{\\b\\ul Neuf à la troisième place :} \\par  \\ql\\fs24 neuf \\par ")));
     EXPECT_FALSE(rtf.contains(QStringLiteral("six \\par")));
     EXPECT_EQ(HEXAGRAMMES["num"].toInt(), 64);
 }
@@ -159,7 +162,9 @@ TEST_F(DescriptionReference, ImageEnHautADroiteSansTexteParDessus)
         EXPECT_NEAR(image.x2 - image.x1, 840, 1e-6);
         for (const page::OpTexte& t : textes)
             EXPECT_FALSE(QRectF(t.x, t.y, t.largeur, t.hauteur).intersects(Rectangle(image)))
-                << n << " : " << t.texte.toStdString() << " " << t.x << "," << t.y << " " << t.largeur << "x" << t.hauteur << " image " << image.x1 << "," << image.y1 << "-" << image.x2 << "," << image.y2;
+                << n << " : " << t.texte.toStdString() << " " << t.x << "," << t.y << " " << t.largeur << "x"
+                << t.hauteur << " image " << image.x1 << "," << image.y1 << "-" << image.x2 << ","
+                << image.y2;
 
         for (const page::Feuille& f : page.document().feuilles.mid(1))
             for (const page::Operation& op : f.operations)
@@ -247,7 +252,8 @@ TEST(ImagesHexagrammes, SixTraitsConformesALaTable)
         for (int k = 0; k < 6; ++k)
         {
             const int y = milieux[5 - k]; // trait 1 en bas
-            EXPECT_EQ(Encre(image, image.width() / 2, y), attendus[k]) << "hexagramme " << n << " trait " << k + 1;
+            EXPECT_EQ(Encre(image, image.width() / 2, y), attendus[k])
+                << "hexagramme " << n << " trait " << k + 1;
             EXPECT_TRUE(Encre(image, image.width() * 5 / 6, y)) << n;
         }
     }
@@ -256,9 +262,11 @@ TEST(ImagesHexagrammes, SixTraitsConformesALaTable)
 TEST(ImagesHexagrammes, PiecesEtTraitsExistent)
 {
     for (int k = 0; k <= 10; ++k)
-        EXPECT_TRUE(QSvgRenderer(inspecteur::CheminImageYiKing(QStringLiteral("piece%1").arg(k))).isValid()) << k;
+        EXPECT_TRUE(QSvgRenderer(inspecteur::CheminImageYiKing(QStringLiteral("piece%1").arg(k))).isValid())
+            << k;
     for (int v = 6; v <= 9; ++v)
-        EXPECT_TRUE(QSvgRenderer(inspecteur::CheminImageYiKing(QStringLiteral("trait%1").arg(v))).isValid()) << v;
+        EXPECT_TRUE(QSvgRenderer(inspecteur::CheminImageYiKing(QStringLiteral("trait%1").arg(v))).isValid())
+            << v;
 }
 
 } // namespace

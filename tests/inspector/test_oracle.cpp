@@ -3,7 +3,6 @@
 #include "inspector/Oracle.h"
 
 #include <gtest/gtest.h>
-
 #include <map>
 #include <random>
 
@@ -25,7 +24,8 @@ struct Banc
 
     Banc()
     {
-        oracle.lectureDemandee = [this] {
+        oracle.lectureDemandee = [this]
+        {
             ++lectures;
             casesLues = oracle.cases;
         };
@@ -94,8 +94,8 @@ TEST_P(SerieDeTirages, DonneTraitsHexagrammeEtTraitsEnEvolution)
 {
     const CasSerie& cas = GetParam();
     Banc banc;
-    const char* legendes[] = {"Deuxième tirage", "Troisième tirage", "Quatrième tirage", "Cinquième tirage",
-                              "Dernier tirage", "Nouveau tirage"};
+    const char* legendes[] = {"Deuxième tirage",  "Troisième tirage", "Quatrième tirage",
+                              "Cinquième tirage", "Dernier tirage",   "Nouveau tirage"};
     for (int i = 0; i < 6; ++i)
     {
         banc.tireTrait(cas.traits[i]);
@@ -163,8 +163,8 @@ namespace
 
 struct CasArret
 {
-    int depart;                // pas de la pièce quand l'arrêt est demandé
-    std::vector<int> images;   // images montrées jusqu'à l'arrêt
+    int depart;              // pas de la pièce quand l'arrêt est demandé
+    std::vector<int> images; // images montrées jusqu'à l'arrêt
     int pasFinal;
 };
 
@@ -173,17 +173,16 @@ struct CasArret
 TEST(Oracle, UnePieceSArreteSurLImage0OuLImage6)
 {
     const CasArret cas[] = {
-        {0, {0}, 1},
-        {1, {1, 2, 3, 4, 5, 6}, 7}, // déjà au pas 1 : elle va jusqu'au pas 7
-        {6, {6}, 7},
-        {7, {7, 8, 9, 10, 0}, 1},   // au pas 7 : elle fait le tour jusqu'au pas 1
+        {0, {0}, 1},      {1, {1, 2, 3, 4, 5, 6}, 7}, // déjà au pas 1 : elle va jusqu'au pas 7
+        {6, {6}, 7},      {7, {7, 8, 9, 10, 0}, 1},   // au pas 7 : elle fait le tour jusqu'au pas 1
         {10, {10, 0}, 1},
     };
     for (const CasArret& c : cas)
     {
         Banc banc;
         std::vector<int> montrees;
-        banc.oracle.montreFace = [&montrees](int piece, int image) {
+        banc.oracle.montreFace = [&montrees](int piece, int image)
+        {
             if (piece == 0)
                 montrees.push_back(image);
         };

@@ -14,7 +14,6 @@
 #include <QTest>
 #include <QToolBar>
 #include <QToolButton>
-
 #include <gtest/gtest.h>
 
 using inspecteur::FenetreYiKing;
@@ -33,10 +32,12 @@ protected:
         auto r = plateforme::Recordset::ouvre(base, "HEXAGRAMMES");
         ASSERT_TRUE(r.ok());
         HEXAGRAMMES = std::move(r).valeur();
-        fenetre = new FenetreYiKing(noms, HEXAGRAMMES, dialogues, horloge.fabrique(), 99, [this](const QUrl& url) {
-            adresses << url.toString();
-            return true;
-        });
+        fenetre = new FenetreYiKing(noms, HEXAGRAMMES, dialogues, horloge.fabrique(), 99,
+                                    [this](const QUrl& url)
+                                    {
+                                        adresses << url.toString();
+                                        return true;
+                                    });
         fenetre->show();
     }
     void TearDown() override { delete fenetre.data(); }
@@ -206,8 +207,10 @@ TEST_F(FenetreYiKingEssai, LectureDesTraitsPoses)
     } cas[] = {
         {{7, 7, 7, 7, 7, 7}, 1, "Aucun"},
         {{9, 7, 7, 7, 6, 7}, 14, "9 au commencement\n6 à la ciquième place"},
-        {{6, 6, 6, 6, 6, 6}, 2, "6 au commencement\n6 à la deuxième place\n6 à la troisième place\n"
-                                "6 à la quatrième place\n6 à la ciquième place\n6 en haut"},
+        {{6, 6, 6, 6, 6, 6},
+         2,
+         "6 au commencement\n6 à la deuxième place\n6 à la troisième place\n"
+         "6 à la quatrième place\n6 à la ciquième place\n6 en haut"},
     };
     for (const auto& c : cas)
     {
@@ -308,6 +311,38 @@ TEST_F(FenetreYiKingEssai, CapturesDeLaListeEtDUneConsultation)
     {
         EXPECT_TRUE(image.save(QDir(dossier).filePath("yiking_oracle.png")));
     }
+}
+
+} // namespace
+
+namespace
+{
+
+// Un tirage sur l'horloge du programme : les minuteurs réels font tourner puis arrêter les pièces.
+TEST(FenetreYiKingHorloge, UnTirageSurLesMinuteursDuProgramme)
+{
+    plateforme::BaseDonnees base;
+    ASSERT_TRUE(base.ouvre(QDir(DossierEssai::donneesConstruites()).filePath("Kelan.dlg"),
+                           plateforme::BaseDonnees::Mode::LectureSeule)
+                    .ok());
+    auto r = plateforme::Recordset::ouvre(base, "HEXAGRAMMES");
+    ASSERT_TRUE(r.ok());
+    plateforme::Recordset HEXAGRAMMES = std::move(r).valeur();
+    const TablesNoms noms = TablesNoms::standard();
+    plateforme::DialoguesScriptes dialogues;
+    FenetreYiKing fenetre(noms, HEXAGRAMMES, dialogues);
+    fenetre.setAttribute(Qt::WA_DeleteOnClose, false);
+    fenetre.show();
+    fenetre.TabStrip1->setCurrentIndex(1);
+
+    QTest::mousePress(fenetre.Command2, Qt::LeftButton);
+    QTest::qWait(200);
+    QTest::mouseRelease(fenetre.Command2, Qt::LeftButton);
+    EXPECT_FALSE(fenetre.Picture1->isEnabled());
+    // L'arrêt vient au plus tard 4 s après le relâchement, puis chaque pièce finit son tour.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return fenetre.Picture1->isEnabled(); }, 10000));
+    EXPECT_EQ(fenetre.oracle().NumTrait, 1);
+    EXPECT_NE(fenetre.oracle().cases[5].valeur, "0");
 }
 
 } // namespace

@@ -106,8 +106,8 @@ void CaseTrait::dropEvent(QDropEvent* evenement)
 }
 
 FenetreYiKing::FenetreYiKing(const TablesNoms& noms, plateforme::Recordset& HEXAGRAMMES,
-                             plateforme::Dialogues& dialogues, FabriqueMinuteurs minuteurs, std::uint64_t graine,
-                             std::function<bool(const QUrl&)> ouvreUrl, QWidget* parent)
+                             plateforme::Dialogues& dialogues, FabriqueMinuteurs minuteurs,
+                             std::uint64_t graine, std::function<bool(const QUrl&)> ouvreUrl, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::WindowCloseButtonHint | Qt::WindowMaximizeButtonHint), noms_(noms),
       HEXAGRAMMES_(HEXAGRAMMES), dialogues_(dialogues), ouvreUrl_(std::move(ouvreUrl)),
       oracle_(std::make_unique<Oracle>(minuteurs, graine))
@@ -142,7 +142,8 @@ FenetreYiKing::FenetreYiKing(const TablesNoms& noms, plateforme::Recordset& HEXA
         QAction* action = Toolbar2->addAction(style()->standardIcon(b.icone), QString::fromUtf8(b.legende));
         action->setObjectName(QString::fromUtf8(b.cle));
         action->setToolTip(QString::fromUtf8(b.bulle));
-        connect(action, &QAction::triggered, this, [this, cle = action->objectName()] { Toolbar2_ButtonClick(cle); });
+        connect(action, &QAction::triggered, this,
+                [this, cle = action->objectName()] { Toolbar2_ButtonClick(cle); });
     }
     racine->addWidget(Toolbar2);
 
@@ -265,7 +266,8 @@ QWidget* FenetreYiKing::construitOracle()
     Label6 = Titre(QString(), Picture2);
     pieces->addWidget(Label6, 0, 3);
     Command2 = new QPushButton(Picture2);
-    Command2->setToolTip(QStringLiteral("Gardez le bouton appuyé pour faire varier le temps de rotation des pièces"));
+    Command2->setToolTip(
+        QStringLiteral("Gardez le bouton appuyé pour faire varier le temps de rotation des pièces"));
     connect(Command2, &QPushButton::pressed, this, [this] { oracle_->appuie(); });
     connect(Command2, &QPushButton::released, this, [this] { oracle_->relache(); });
     pieces->addWidget(Command2, 1, 0, 1, 4);
@@ -340,7 +342,8 @@ void FenetreYiKing::TabStrip2_Click(int onglet)
 
 void FenetreYiKing::Toolbar1_ButtonClick(int numero)
 {
-    ecritHexagramme(Toolbar1[numero - 1]->property("Tag").toInt(), QStringLiteral("Eléments sur l'hexagramme"));
+    ecritHexagramme(Toolbar1[numero - 1]->property("Tag").toInt(),
+                    QStringLiteral("Eléments sur l'hexagramme"));
 }
 
 void FenetreYiKing::Toolbar2_ButtonClick(const QString& cle)
@@ -359,8 +362,9 @@ void FenetreYiKing::Command1_Click()
     const LectureOracle lecture = LitCases(oracle_->cases, noms_);
     if (lecture.traitVide != 0)
     {
-        dialogues_.message(QStringLiteral("Vous devez poser un trait sur la position N° %1").arg(lecture.traitVide),
-                           plateforme::Boutons::Ok, QStringLiteral("ATTENTION"));
+        dialogues_.message(
+            QStringLiteral("Vous devez poser un trait sur la position N° %1").arg(lecture.traitVide),
+            plateforme::Boutons::Ok, QStringLiteral("ATTENTION"));
         return;
     }
     Image3->setPixmap(ImageYiKing(QStringLiteral("H%1").arg(lecture.numero), kTailleHexagramme));
@@ -370,8 +374,9 @@ void FenetreYiKing::Command1_Click()
     Label1_4->setText(QStringLiteral("N°%1").arg(num));
     Label1_3->setText(texte::NettoieTexte(HEXAGRAMMES_[QStringLiteral("comment")]));
     // Une ligne par trait : l'étiquette n'a que faire des retours chariot.
-    Label3->setText(lecture.evolution.isEmpty() ? QStringLiteral("Aucun")
-                                                : lecture.evolution.trimmed().replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    Label3->setText(lecture.evolution.isEmpty()
+                        ? QStringLiteral("Aucun")
+                        : lecture.evolution.trimmed().replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     ecritHexagramme(num, QStringLiteral("Eléments sur l'hexagramme trouvé par l'Oracle"));
 }
 

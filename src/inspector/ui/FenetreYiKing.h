@@ -9,7 +9,6 @@
 #include <QLabel>
 #include <QUrl>
 #include <QWidget>
-
 #include <array>
 #include <functional>
 #include <memory>
@@ -74,8 +73,9 @@ class FenetreYiKing : public QWidget
 public:
     // `minuteurs` et `graine` : l'horloge et le hasard de l'oracle, remplacés dans les essais ;
     // `ouvreUrl` ouvre le site associé (le bureau quand il est vide).
-    FenetreYiKing(const TablesNoms& noms, plateforme::Recordset& HEXAGRAMMES, plateforme::Dialogues& dialogues,
-                  FabriqueMinuteurs minuteurs = MinuteurHorloge, std::uint64_t graine = Oracle::graineSysteme(),
+    FenetreYiKing(const TablesNoms& noms, plateforme::Recordset& HEXAGRAMMES,
+                  plateforme::Dialogues& dialogues, FabriqueMinuteurs minuteurs = MinuteurHorloge,
+                  std::uint64_t graine = Oracle::graineSysteme(),
                   std::function<bool(const QUrl&)> ouvreUrl = {}, QWidget* parent = nullptr);
     ~FenetreYiKing() override;
 
@@ -97,10 +97,10 @@ public:
     QTabBar* TabStrip1 = nullptr;
     QWidget* Picture1 = nullptr; // panneau de l'oracle
     QTabBar* TabStrip2 = nullptr;
-    QLabel* Label5 = nullptr;      // consigne du mode
-    QWidget* Picture2 = nullptr;   // panneau des pièces
+    QLabel* Label5 = nullptr;    // consigne du mode
+    QWidget* Picture2 = nullptr; // panneau des pièces
     std::array<QLabel*, 3> Image5{};
-    QLabel* Label6 = nullptr;      // somme du tirage
+    QLabel* Label6 = nullptr; // somme du tirage
     QPushButton* Command2 = nullptr;
     std::array<ImageTrait*, 4> Image1{};
     std::array<CaseTrait*, 6> Image2{};
