@@ -3,6 +3,7 @@
 #include "inspector/DescriptionsHexagrammes.h"
 #include "platform/db/BaseDonnees.h"
 #include "platform/db/Recordset.h"
+#include "platform/page/Peintre.h"
 #include "shared/TablesNoms.h"
 #include "support/DossierEssai.h"
 
@@ -10,6 +11,7 @@
 #include <QFile>
 #include <QImage>
 #include <QPainter>
+#include <QProcess>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -122,6 +124,12 @@ protected:
         HEXAGRAMMES = std::move(r).valeur();
     }
 
+    QString Champ(int n, const char* champ)
+    {
+        HEXAGRAMMES.FindFirst(QStringLiteral("num"), n);
+        return HEXAGRAMMES[QString::fromLatin1(champ)].toString();
+    }
+
     BaseDonnees base;
     Recordset HEXAGRAMMES;
 };
@@ -195,6 +203,36 @@ TEST_F(DescriptionReference, TitresDesSectionsEnGrasSoulignes)
     for (const char* titre : {"Le jugement :", "L'image :", "Les Traits :", "Neuf au commencement :",
                               "Neuf à la cinquième place :", "Neuf en haut :"})
         EXPECT_TRUE(tout.contains(QString::fromUtf8(titre))) << titre << " dans " << tout.toStdString();
+}
+
+// La même description écrite en PDF se relit : titres des traits, texte et crédit.
+TEST_F(DescriptionReference, DescriptionEnPdf)
+{
+    page::ControlePage page;
+    page.Action(3);
+    page.TextRTF(QStringLiteral("{{\\fs36\\qc{\\b le Yi King}}}"));
+    inspecteur::AfficheHexagramme(page, HEXAGRAMMES, 64, QStringLiteral("Eléments sur l'hexagramme"));
+    page.Action(6);
+    QTemporaryDir dossier;
+    const QString chemin = dossier.filePath("h64.pdf");
+    ASSERT_TRUE(page::EcritPdf(page.document(), chemin).ok());
+    if (const QString captures = qEnvironmentVariable("KELAN_CAPTURES"); !captures.isEmpty())
+    {
+        QFile::remove(QDir(captures).filePath("h64.pdf"));
+        EXPECT_TRUE(QFile::copy(chemin, QDir(captures).filePath("h64.pdf")));
+    }
+
+    QProcess pdftotext;
+    pdftotext.start(QStringLiteral("pdftotext"), {chemin, QStringLiteral("-")});
+    ASSERT_TRUE(pdftotext.waitForFinished(30000));
+    const QString texte = QString::fromUtf8(pdftotext.readAllStandardOutput()).simplified();
+    // Avant l'accomplissement : l'eau en bas, le feu en haut, traits alternés depuis un six.
+    for (const char* attendu : {"le Yi King", "N° : 64", "Six au commencement :",
+                                "Neuf à la deuxième place :", "Six à la cinquième place :", "Neuf en haut :",
+                                "Livre des Transformations : textes propres au logiciel Kelan"})
+        EXPECT_TRUE(texte.contains(QString::fromUtf8(attendu))) << attendu;
+    EXPECT_TRUE(texte.contains(Champ(64, "Jugement").simplified().left(40)));
+    EXPECT_FALSE(texte.contains(QLatin1Char('\\')));
 }
 
 // Traits de chaque hexagramme, du bas vers le haut, d'après la table des trigrammes.
