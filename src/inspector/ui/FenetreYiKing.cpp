@@ -1,0 +1,419 @@
+#include "inspector/ui/FenetreYiKing.h"
+
+#include "drawing/Documents.h"
+#include "inspector/DescriptionsHexagrammes.h"
+#include "platform/page/ui/Impression.h"
+#include "platform/page/ui/VuePage.h"
+#include "shared/Texte.h"
+
+#include <QDrag>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QIcon>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QStackedWidget>
+#include <QStatusBar>
+#include <QStyle>
+#include <QTabBar>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace inspecteur
+{
+
+namespace
+{
+
+const QString kSiteAssocie = QStringLiteral("https://www.ondral.fr/");
+const QString kFormatTrait = QStringLiteral("application/x-kelan-trait");
+
+const QString kConsigneAuto = QStringLiteral(
+    "Pour le tirage Automatique, cliquez sur le bouton sous les pièces en répétant l'opération 6 fois, "
+    "l'Oracle vous restitue alors l'héxagramme de la réponse.");
+const QString kConsigneManuel = QStringLiteral(
+    "Pour le tirage manuel, procédez avec des tiges d'achilées ou avec pièces, puis donnez le résultat en "
+    "plaçant avec la souris le trait obtenu sur les cases vides (sous \"Ce que dit l'Oracle\") en commançant "
+    "par le bas.");
+
+// Valeurs des quatre traits disponibles, dans leur ordre à l'écran.
+constexpr std::array<int, 4> kValeursTraits{7, 9, 8, 6};
+
+constexpr QSize kTaillePiece(48, 48);
+constexpr QSize kTailleTrait(96, 21);
+constexpr QSize kTailleHexagramme(56, 56);
+
+QPixmap ImageYiKing(const QString& cle, QSize taille)
+{
+    return QIcon(CheminImageYiKing(cle)).pixmap(taille);
+}
+
+QLabel* Titre(const QString& texte, QWidget* parent)
+{
+    auto* etiquette = new QLabel(texte, parent);
+    QFont police = etiquette->font();
+    police.setBold(true);
+    etiquette->setFont(police);
+    return etiquette;
+}
+
+} // namespace
+
+ImageTrait::ImageTrait(int valeur, QWidget* parent) : QLabel(parent), valeur_(valeur)
+{
+    setPixmap(ImageYiKing(CleTrait(valeur), kTailleTrait));
+    setCursor(Qt::OpenHandCursor);
+    setToolTip(QStringLiteral("Faites glisser ce trait sur une case"));
+}
+
+void ImageTrait::mousePressEvent(QMouseEvent* evenement)
+{
+    if (evenement->button() != Qt::LeftButton)
+        return;
+    auto* donnees = new QMimeData;
+    donnees->setData(kFormatTrait, QByteArray::number(valeur_));
+    auto* glisse = new QDrag(this);
+    glisse->setMimeData(donnees);
+    glisse->setPixmap(pixmap());
+    glisse->setHotSpot(QPoint(kTailleTrait.width() / 2, kTailleTrait.height() / 2));
+    glisse->exec(Qt::CopyAction);
+}
+
+CaseTrait::CaseTrait(FenetreYiKing& fenetre, int indice, QWidget* parent)
+    : QLabel(parent), fenetre_(fenetre), indice_(indice)
+{
+    setAcceptDrops(true);
+    setFrameShape(QFrame::Box);
+    setAlignment(Qt::AlignCenter);
+    setFixedSize(kTailleTrait + QSize(12, 8));
+}
+
+void CaseTrait::dragEnterEvent(QDragEnterEvent* evenement)
+{
+    if (evenement->mimeData()->hasFormat(kFormatTrait))
+        evenement->acceptProposedAction();
+}
+
+void CaseTrait::dropEvent(QDropEvent* evenement)
+{
+    fenetre_.Image2_DragDrop(indice_, evenement->source());
+    evenement->acceptProposedAction();
+}
+
+FenetreYiKing::FenetreYiKing(const TablesNoms& noms, plateforme::Recordset& HEXAGRAMMES,
+                             plateforme::Dialogues& dialogues, FabriqueMinuteurs minuteurs,
+                             std::uint64_t graine, std::function<bool(const QUrl&)> ouvreUrl, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::WindowCloseButtonHint | Qt::WindowMaximizeButtonHint), noms_(noms),
+      HEXAGRAMMES_(HEXAGRAMMES), dialogues_(dialogues), ouvreUrl_(std::move(ouvreUrl)),
+      oracle_(std::make_unique<Oracle>(minuteurs, graine))
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("Yi King"));
+    // 9570 twips de large au moins, à 15 twips le pixel.
+    setMinimumSize(638, 420);
+    resize(1250, 820);
+
+    auto* racine = new QVBoxLayout(this);
+    racine->setContentsMargins(0, 0, 0, 0);
+    racine->setSpacing(0);
+
+    Toolbar2 = new QToolBar(this);
+    Toolbar2->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    const struct
+    {
+        const char* cle;
+        const char* legende;
+        const char* bulle;
+        QStyle::StandardPixmap icone;
+    } boutons[] = {
+        {"Imprime", "Imprimer", "Imprimer", QStyle::SP_FileDialogDetailedView},
+        {"Pelorin", "Ondral", "Le site Internet de Ondral", QStyle::SP_DriveNetIcon},
+        {"OracleAuto", "Oracle", "Consulter l'Oracle par le logiciel Kelan", QStyle::SP_ComputerIcon},
+        {"OracleManuel", "Manuel", "Consulter l'Oracle manuellement", QStyle::SP_DirOpenIcon},
+        {"Quitter", "Quitter", "Quitter", QStyle::SP_DialogCloseButton},
+    };
+    for (const auto& b : boutons)
+    {
+        QAction* action = Toolbar2->addAction(style()->standardIcon(b.icone), QString::fromUtf8(b.legende));
+        action->setObjectName(QString::fromUtf8(b.cle));
+        action->setToolTip(QString::fromUtf8(b.bulle));
+        connect(action, &QAction::triggered, this,
+                [this, cle = action->objectName()] { Toolbar2_ButtonClick(cle); });
+    }
+    racine->addWidget(Toolbar2);
+
+    auto* corps = new QHBoxLayout;
+    corps->setSpacing(4);
+    auto* colonne = new QWidget(this);
+    colonne->setFixedWidth(510);
+    construitListe(colonne);
+    corps->addWidget(colonne);
+    vuePage_ = new page::VuePage(page_, this);
+    // À 75 %, une feuille A4 tient en largeur à côté de la colonne et reste lisible.
+    vuePage_->setZoom(75);
+    corps->addWidget(vuePage_, 1);
+    racine->addLayout(corps, 1);
+
+    StatusBar1 = new QStatusBar(this);
+    racine->addWidget(StatusBar1);
+
+    connect(&page_, &page::ControlePage::impressionDemandee, this,
+            [this] { page::ImprimeAvecDialogue(page_.document(), this); });
+
+    oracle_->montreFace = [this](int piece, int image) { montreFace(piece, image); };
+    oracle_->changement = [this] { actualiseOracle(); };
+    oracle_->lectureDemandee = [this] { Command1_Click(); };
+
+    TabStrip2_Click(0);
+    TabStrip1_Click(0);
+    for (int c = 0; c < 3; ++c)
+        montreFace(c, 0);
+    actualiseOracle();
+}
+
+FenetreYiKing::~FenetreYiKing()
+{
+    // Les minuteurs de l'oracle ne doivent plus rappeler une fenêtre en cours de destruction.
+    oracle_->montreFace = nullptr;
+    oracle_->changement = nullptr;
+    oracle_->lectureDemandee = nullptr;
+}
+
+void FenetreYiKing::construitListe(QWidget* colonne)
+{
+    auto* disposition = new QVBoxLayout(colonne);
+    disposition->setContentsMargins(4, 4, 0, 0);
+    pile_ = new QStackedWidget(colonne);
+    auto* pile = pile_;
+
+    auto* defilement = new QScrollArea(pile);
+    defilement->setWidgetResizable(true);
+    defilement->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    liste_ = new QWidget(defilement);
+    auto* grille = new QGridLayout(liste_);
+    grille->setSpacing(2);
+    // Par trigramme inférieur, puis supérieur : huit groupes de huit.
+    for (int i = 1; i <= 8; ++i)
+        for (int j = 1; j <= 8; ++j)
+        {
+            const int n = noms_.TableHexagrammes[i - 1][j - 1];
+            const int k = (i - 1) * 8 + j;
+            auto* bouton = new QToolButton(liste_);
+            bouton->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+            bouton->setIcon(QIcon(CheminImageYiKing(QStringLiteral("H%1").arg(n))));
+            bouton->setIconSize(QSize(36, 36));
+            bouton->setFixedWidth(54);
+            bouton->setText(QStringLiteral("N° %1").arg(n));
+            bouton->setProperty("Tag", n);
+            HEXAGRAMMES_.MoveFirst();
+            HEXAGRAMMES_.FindFirst(QStringLiteral("num"), n);
+            bouton->setToolTip(QStringLiteral("N° %1 - %2 %3")
+                                   .arg(n)
+                                   .arg(texte::NettoieTexte(HEXAGRAMMES_[QStringLiteral("Nom")]),
+                                        texte::NettoieTexte(HEXAGRAMMES_[QStringLiteral("comment")])));
+            connect(bouton, &QToolButton::clicked, this, [this, k] { Toolbar1_ButtonClick(k); });
+            grille->addWidget(bouton, i - 1, j - 1);
+            Toolbar1[k - 1] = bouton;
+        }
+    defilement->setWidget(liste_);
+    pile->addWidget(defilement);
+
+    Picture1 = construitOracle();
+    pile->addWidget(Picture1);
+    disposition->addWidget(pile, 1);
+
+    TabStrip1 = new QTabBar(colonne);
+    TabStrip1->setShape(QTabBar::RoundedSouth);
+    TabStrip1->addTab(QStringLiteral("Liste Hexagrammes"));
+    TabStrip1->addTab(QStringLiteral("Consultation de l'Oracle"));
+    connect(TabStrip1, &QTabBar::currentChanged, this, &FenetreYiKing::TabStrip1_Click);
+    disposition->addWidget(TabStrip1);
+}
+
+QWidget* FenetreYiKing::construitOracle()
+{
+    auto* panneau = new QWidget;
+    auto* disposition = new QVBoxLayout(panneau);
+
+    auto* titre = Titre(QStringLiteral("Consultation de l'Oracle"), panneau);
+    titre->setAlignment(Qt::AlignCenter);
+    disposition->addWidget(titre);
+
+    TabStrip2 = new QTabBar(panneau);
+    TabStrip2->addTab(QStringLiteral("Auto"));
+    TabStrip2->addTab(QStringLiteral("Manuel"));
+    connect(TabStrip2, &QTabBar::currentChanged, this, &FenetreYiKing::TabStrip2_Click);
+    disposition->addWidget(TabStrip2);
+
+    Label5 = new QLabel(panneau);
+    Label5->setWordWrap(true);
+    Label5->setStyleSheet(QStringLiteral("color: #c00000;"));
+    disposition->addWidget(Label5);
+
+    Picture2 = new QWidget(panneau);
+    auto* pieces = new QGridLayout(Picture2);
+    for (int c = 0; c < 3; ++c)
+    {
+        Image5[c] = new QLabel(Picture2);
+        Image5[c]->setFixedSize(kTaillePiece);
+        pieces->addWidget(Image5[c], 0, c, Qt::AlignCenter);
+    }
+    Label6 = Titre(QString(), Picture2);
+    pieces->addWidget(Label6, 0, 3);
+    Command2 = new QPushButton(Picture2);
+    Command2->setToolTip(
+        QStringLiteral("Gardez le bouton appuyé pour faire varier le temps de rotation des pièces"));
+    connect(Command2, &QPushButton::pressed, this, [this] { oracle_->appuie(); });
+    connect(Command2, &QPushButton::released, this, [this] { oracle_->relache(); });
+    pieces->addWidget(Command2, 1, 0, 1, 4);
+    disposition->addWidget(Picture2);
+
+    disposition->addWidget(Titre(QStringLiteral("Traits disponibles"), panneau));
+    auto* traits = new QGridLayout;
+    for (int t = 0; t < 4; ++t)
+    {
+        Image1[t] = new ImageTrait(kValeursTraits[t], panneau);
+        traits->addWidget(Image1[t], 0, t, Qt::AlignCenter);
+        traits->addWidget(new QLabel(QString::number(kValeursTraits[t]), panneau), 1, t, Qt::AlignCenter);
+    }
+    disposition->addLayout(traits);
+
+    auto* bas = new QHBoxLayout;
+    auto* oracle = new QGridLayout;
+    oracle->addWidget(Titre(QStringLiteral("Ce que dit l'Oracle"), panneau), 0, 0, 1, 2);
+    for (int s = 0; s < 6; ++s)
+    {
+        Image2[s] = new CaseTrait(*this, s, panneau);
+        oracle->addWidget(new QLabel(QStringLiteral("Traits %1").arg(6 - s), panneau), s + 1, 0);
+        oracle->addWidget(Image2[s], s + 1, 1);
+    }
+    bas->addLayout(oracle);
+
+    auto* resultat = new QVBoxLayout;
+    resultat->addWidget(Titre(QStringLiteral("Résultat"), panneau));
+    Image3 = new QLabel(panneau);
+    Image3->setFixedSize(kTailleHexagramme);
+    resultat->addWidget(Image3);
+    Label1_4 = Titre(QStringLiteral("N°"), panneau);
+    resultat->addWidget(Label1_4);
+    Label1_3 = new QLabel(QStringLiteral("Nom"), panneau);
+    Label1_3->setWordWrap(true);
+    resultat->addWidget(Label1_3);
+    Command1 = new QPushButton(QStringLiteral(">>"), panneau);
+    Command1->setToolTip(QStringLiteral("Lire l'hexagramme des six traits"));
+    connect(Command1, &QPushButton::clicked, this, &FenetreYiKing::Command1_Click);
+    resultat->addWidget(Command1);
+    resultat->addStretch(1);
+    bas->addLayout(resultat, 1);
+    disposition->addLayout(bas);
+
+    disposition->addWidget(Titre(QStringLiteral("Les traits en évolution"), panneau));
+    Label3 = Titre(QString(), panneau);
+    Label3->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Label3->setStyleSheet(QStringLiteral("color: #008000;"));
+    disposition->addWidget(Label3);
+    disposition->addStretch(1);
+    return panneau;
+}
+
+void FenetreYiKing::TabStrip1_Click(int onglet)
+{
+    const bool oracle = onglet == 1;
+    liste_->setEnabled(!oracle);
+    pile_->setCurrentWidget(oracle ? Picture1 : pile_->widget(0));
+    if (TabStrip1->currentIndex() != onglet)
+        TabStrip1->setCurrentIndex(onglet);
+}
+
+void FenetreYiKing::TabStrip2_Click(int onglet)
+{
+    const bool manuel = onglet == 1;
+    Label5->setText(manuel ? kConsigneManuel : kConsigneAuto);
+    Picture2->setVisible(!manuel);
+    Command1->setEnabled(manuel);
+    if (TabStrip2->currentIndex() != onglet)
+        TabStrip2->setCurrentIndex(onglet);
+}
+
+void FenetreYiKing::Toolbar1_ButtonClick(int numero)
+{
+    ecritHexagramme(Toolbar1[numero - 1]->property("Tag").toInt(),
+                    QStringLiteral("Eléments sur l'hexagramme"));
+}
+
+void FenetreYiKing::Toolbar2_ButtonClick(const QString& cle)
+{
+    if (cle == QLatin1String("Imprime"))
+        page_.Action(9);
+    else if (cle == QLatin1String("Pelorin"))
+        dessin::StartDoc(dialogues_, kSiteAssocie, QStringLiteral("Navigateur Internet"), ouvreUrl_);
+    else if (cle == QLatin1String("Quitter"))
+        close();
+}
+
+void FenetreYiKing::Command1_Click()
+{
+    plateforme::SablierPortee sablier(dialogues_);
+    const LectureOracle lecture = LitCases(oracle_->cases, noms_);
+    if (lecture.traitVide != 0)
+    {
+        dialogues_.message(
+            QStringLiteral("Vous devez poser un trait sur la position N° %1").arg(lecture.traitVide),
+            plateforme::Boutons::Ok, QStringLiteral("ATTENTION"));
+        return;
+    }
+    Image3->setPixmap(ImageYiKing(QStringLiteral("H%1").arg(lecture.numero), kTailleHexagramme));
+    HEXAGRAMMES_.MoveFirst();
+    HEXAGRAMMES_.FindFirst(QStringLiteral("num"), lecture.numero);
+    const int num = HEXAGRAMMES_[QStringLiteral("num")].toInt();
+    Label1_4->setText(QStringLiteral("N°%1").arg(num));
+    Label1_3->setText(texte::NettoieTexte(HEXAGRAMMES_[QStringLiteral("comment")]));
+    // Une ligne par trait : l'étiquette n'a que faire des retours chariot.
+    Label3->setText(lecture.evolution.isEmpty()
+                        ? QStringLiteral("Aucun")
+                        : lecture.evolution.trimmed().replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    ecritHexagramme(num, QStringLiteral("Eléments sur l'hexagramme trouvé par l'Oracle"));
+}
+
+void FenetreYiKing::Image2_DragDrop(int indiceCase, const QObject* source)
+{
+    for (const ImageTrait* trait : Image1)
+        if (trait == source)
+            oracle_->pose(indiceCase, trait->valeur());
+}
+
+void FenetreYiKing::actualiseOracle()
+{
+    for (int s = 0; s < 6; ++s)
+    {
+        const CaseOracle& c = oracle_->cases[s];
+        if (c.image.isEmpty())
+            Image2[s]->clear();
+        else
+            Image2[s]->setPixmap(ImageYiKing(c.image, kTailleTrait));
+    }
+    Label6->setText(oracle_->texteSomme);
+    Command2->setText(oracle_->legendeBouton);
+    Picture1->setEnabled(oracle_->panneauActif);
+}
+
+void FenetreYiKing::montreFace(int piece, int image)
+{
+    Image5[piece]->setPixmap(ImageYiKing(ClePiece(image), kTaillePiece));
+}
+
+void FenetreYiKing::ecritHexagramme(int numero, const QString& titre)
+{
+    plateforme::SablierPortee sablier(dialogues_);
+    page_.Action(3);
+    page_.TextRTF(QStringLiteral("{{\\fs36\\qc{\\b le Yi King}}}"));
+    AfficheHexagramme(page_, HEXAGRAMMES_, numero, titre);
+    page_.Action(6);
+}
+
+} // namespace inspecteur

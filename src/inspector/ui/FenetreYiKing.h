@@ -1,0 +1,133 @@
+#pragma once
+
+#include "inspector/Oracle.h"
+#include "platform/db/Recordset.h"
+#include "platform/dialogs/Dialogues.h"
+#include "platform/page/ControlePage.h"
+#include "shared/TablesNoms.h"
+
+#include <QLabel>
+#include <QUrl>
+#include <QWidget>
+#include <array>
+#include <functional>
+#include <memory>
+
+class QPushButton;
+class QStackedWidget;
+class QStatusBar;
+class QTabBar;
+class QToolBar;
+class QToolButton;
+
+namespace page
+{
+class VuePage;
+}
+
+namespace inspecteur
+{
+
+class FenetreYiKing;
+
+// Trait disponible que la souris fait glisser vers une case.
+class ImageTrait : public QLabel
+{
+    Q_OBJECT
+
+public:
+    ImageTrait(int valeur, QWidget* parent);
+    int valeur() const { return valeur_; }
+
+protected:
+    void mousePressEvent(QMouseEvent* evenement) override;
+
+private:
+    int valeur_;
+};
+
+// Case de « Ce que dit l'Oracle » : reçoit les traits déposés.
+class CaseTrait : public QLabel
+{
+    Q_OBJECT
+
+public:
+    CaseTrait(FenetreYiKing& fenetre, int indice, QWidget* parent);
+
+protected:
+    void dragEnterEvent(QDragEnterEvent* evenement) override;
+    void dropEvent(QDropEvent* evenement) override;
+
+private:
+    FenetreYiKing& fenetre_;
+    int indice_;
+};
+
+// Fenêtre « Yi King » : les soixante-quatre hexagrammes en liste, l'oracle des trois pièces, et à
+// droite la description de l'hexagramme choisi ou trouvé, prête à imprimer. Fermée, elle se
+// détruit (WA_DeleteOnClose) : la fenêtre principale la ferme avec les autres en quittant.
+class FenetreYiKing : public QWidget
+{
+    Q_OBJECT
+
+public:
+    // `minuteurs` et `graine` : l'horloge et le hasard de l'oracle, remplacés dans les essais ;
+    // `ouvreUrl` ouvre le site associé (le bureau quand il est vide).
+    FenetreYiKing(const TablesNoms& noms, plateforme::Recordset& HEXAGRAMMES,
+                  plateforme::Dialogues& dialogues, FabriqueMinuteurs minuteurs = MinuteurHorloge,
+                  std::uint64_t graine = Oracle::graineSysteme(),
+                  std::function<bool(const QUrl&)> ouvreUrl = {}, QWidget* parent = nullptr);
+    ~FenetreYiKing() override;
+
+    // Les actions, comme l'utilisateur les fait.
+    void TabStrip1_Click(int onglet); // 0 liste, 1 oracle
+    void TabStrip2_Click(int onglet); // 0 « Auto », 1 « Manuel »
+    void Toolbar1_ButtonClick(int numero);
+    void Toolbar2_ButtonClick(const QString& cle);
+    void Command1_Click(); // « >> » : lit les cases
+    // Dépôt d'un objet glissé sur une case : seuls les quatre traits disponibles comptent.
+    void Image2_DragDrop(int indiceCase, const QObject* source);
+
+    Oracle& oracle() { return *oracle_; }
+    page::ControlePage& VSPrinter1() { return page_; }
+    page::VuePage* vuePage() const { return vuePage_; }
+
+    QToolBar* Toolbar2 = nullptr;
+    std::array<QToolButton*, 64> Toolbar1{}; // boutons de la liste, par trigrammes inférieur puis supérieur
+    QTabBar* TabStrip1 = nullptr;
+    QWidget* Picture1 = nullptr; // panneau de l'oracle
+    QTabBar* TabStrip2 = nullptr;
+    QLabel* Label5 = nullptr;    // consigne du mode
+    QWidget* Picture2 = nullptr; // panneau des pièces
+    std::array<QLabel*, 3> Image5{};
+    QLabel* Label6 = nullptr; // somme du tirage
+    QPushButton* Command2 = nullptr;
+    std::array<ImageTrait*, 4> Image1{};
+    std::array<CaseTrait*, 6> Image2{};
+    QPushButton* Command1 = nullptr;
+    QLabel* Image3 = nullptr;   // image de l'hexagramme trouvé
+    QLabel* Label1_4 = nullptr; // numéro
+    QLabel* Label1_3 = nullptr; // sens
+    QLabel* Label3 = nullptr;   // traits en évolution
+    QStatusBar* StatusBar1 = nullptr;
+
+private:
+    void construitListe(QWidget* colonne);
+    QWidget* construitOracle();
+    void actualiseOracle();
+    void montreFace(int piece, int image);
+    // Nouveau document : titre puis description de l'hexagramme.
+    void ecritHexagramme(int numero, const QString& titre);
+
+    const TablesNoms& noms_;
+    plateforme::Recordset& HEXAGRAMMES_;
+    plateforme::Dialogues& dialogues_;
+    std::function<bool(const QUrl&)> ouvreUrl_;
+    page::ControlePage page_;
+    page::VuePage* vuePage_ = nullptr;
+    QWidget* liste_ = nullptr;
+    QStackedWidget* pile_ = nullptr; // la liste, ou le panneau de l'oracle par-dessus
+    std::unique_ptr<Oracle> oracle_;
+};
+
+} // namespace inspecteur
