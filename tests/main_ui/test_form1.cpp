@@ -23,6 +23,9 @@ TEST(Form1, DemarreActiveEtSArrete)
         EXPECT_EQ(f.contexte().reglages.NomListe, "Liste Personnelle");
         ASSERT_TRUE(f.premiereActivation());
         EXPECT_TRUE(f.donnees().personnes.ouverte());
+        // Les textes des rapports sont lus une fois, à la première activation.
+        EXPECT_EQ(f.referenceComposition().groupes.size(), 35);
+        EXPECT_EQ(f.referenceComposition().secteurs.size(), 13);
         EXPECT_TRUE(QFile::exists(courant.fichier("NEBOR.BAK")));
 
         // Un second programme sur le même dossier s'arrête en le disant.

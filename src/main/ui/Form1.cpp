@@ -488,6 +488,10 @@ bool Form1::premiereActivation()
     if (auto lu = theme::ChargeReferenceAstres(donnees_.reference, contexte_.astres.reference); !lu)
         signaleEchec(QStringLiteral("Les astres ne peuvent pas être lus."), lu.erreur());
     theme::ConstruitTablesAstres(contexte_.astres, contexte_.cases.Check2[CasesAffichage::Influence]);
+    if (auto textes = composition::ChargeReferenceComposition(donnees_.reference))
+        referenceComposition_ = std::move(textes.valeur());
+    else
+        signaleEchec(QStringLiteral("Les textes des rapports ne peuvent pas être lus."), textes.erreur());
     if (Resultat<TableArbres> arbres = calendrier::ChargeArbres(donnees_.Arbre))
         contexte_.arbres = arbres.valeur();
     else

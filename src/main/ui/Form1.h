@@ -1,6 +1,8 @@
 #pragma once
 
 #include "calendar/HeureLegale.h"
+#include "composition/EtatComposition.h"
+#include "composition/ReferenceComposition.h"
 #include "main/DossierProgramme.h"
 #include "main/OptionsAffichage.h"
 #include "main/Personne.h"
@@ -128,6 +130,10 @@ public:
 
     Contexte& contexte() { return contexte_; }
     plateforme::ControlesDonnees& donnees() { return donnees_; }
+    // Tables des textes (aspects, groupes, secteurs) lues une fois, et ce que leurs procédures
+    // laissent aux rapports.
+    const composition::ReferenceComposition& referenceComposition() const { return referenceComposition_; }
+    composition::EtatComposition& etatComposition() { return etatComposition_; }
     plateforme::Dialogues& dialogues() { return *dialogues_; }
     bool activee() const { return activee_; }
 
@@ -240,6 +246,8 @@ private:
     std::unique_ptr<principal::VerrouDossier> verrou_;
     Contexte contexte_;
     plateforme::ControlesDonnees donnees_;
+    composition::ReferenceComposition referenceComposition_;
+    composition::EtatComposition etatComposition_;
     bool demarree_ = false;
     bool activee_ = false;
     bool arretee_ = false;
