@@ -54,6 +54,8 @@ struct Document
     QList<Paragraphe> paragraphes;
 };
 
+// Images, objets, formes et instructions de champ ne se lisent pas (un lien ne garde que son
+// texte) ; la profondeur des groupes et la valeur des paramètres sont bornées.
 // Lit un fragment ou un document entier. Ne peut échouer : accolades déséquilibrées et mots de
 // contrôle inconnus sont tolérés, et la lecture avance d'au moins un caractère à chaque pas.
 Document LisRtf(const QString& texte);
