@@ -52,22 +52,26 @@ FenetreRapport::FenetreRapport(Contexte& ctx, plateforme::Dialogues& dialogues,
 
     barre_ = new QToolBar(this);
     barre_->setObjectName(QStringLiteral("Toolbar1"));
-    barre_->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    // Le texte à côté de l'icône : la barre tient dans ses 570 twips et se comprend sans bulle.
+    barre_->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    barre_->setIconSize(QSize(16, 16));
     barre_->setMovable(false);
     const struct
     {
         const char* cle;
         const char* texte;
+        const char* theme;
         QStyle::StandardPixmap icone;
     } boutons[] = {
-        {"Imprime", "Imprimer", QStyle::SP_FileDialogDetailedView},
-        {"Pelorin", "Le site de Ondral", QStyle::SP_DriveNetIcon},
-        {"Quitter", "Fermer", QStyle::SP_DialogCloseButton},
+        {"Imprime", "Imprimer", "document-print", QStyle::SP_FileIcon},
+        {"Pelorin", "Le site de Ondral", "internet-web-browser", QStyle::SP_DriveNetIcon},
+        {"Quitter", "Fermer", "window-close", QStyle::SP_DialogCloseButton},
     };
     for (const auto& b : boutons)
     {
         const QString cle = QString::fromUtf8(b.cle);
-        QAction* action = barre_->addAction(style()->standardIcon(b.icone), QString::fromUtf8(b.texte));
+        const QIcon icone = QIcon::fromTheme(QString::fromUtf8(b.theme), style()->standardIcon(b.icone));
+        QAction* action = barre_->addAction(icone, QString::fromUtf8(b.texte));
         action->setObjectName(cle);
         action->setToolTip(QString::fromUtf8(b.texte));
         connect(action, &QAction::triggered, this, [this, cle] { Toolbar1_ButtonClick(cle); });
