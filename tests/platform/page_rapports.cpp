@@ -267,3 +267,28 @@ TEST(Tableaux, UnTableauTropLargeSeResserreDansLaZoneImprimable)
     EXPECT_DOUBLE_EQ(r[0].x1, page.MarginLeft);
     EXPECT_NEAR(r[1].x2, page.PageWidth() - page.MarginRight, 0.01);
 }
+
+TEST(FragmentsRtf, UnParagrapheVideALaHauteurDeSaTaille)
+{
+    ControlePage page;
+    page.TextRTF(QStringLiteral("{\\fs25 a\\par\\par\\par\\par b}"));
+    const std::vector<OpTexte> t = Textes(page.feuilleCourante());
+    ASSERT_EQ(t.size(), 2u);
+    // Trois paragraphes vides à 12,5 points entre les deux lignes.
+    EXPECT_NEAR(t[1].y - t[0].y, 4 * t[0].hauteur, 0.01);
+}
+
+TEST(BoiteTexte, TexteSimpleSansMiseEnForme)
+{
+    ControlePage page;
+    page.IndentLeft = 100;
+    page.TextBox(QStringLiteral("{\\b a}\rb"), 1000, 1000, 4000, 0, false, false, true);
+    const std::vector<OpTexte> t = Textes(page.feuilleCourante());
+    ASSERT_EQ(t.size(), 2u);
+    EXPECT_EQ(t[0].texte, "{\\b a}");
+    EXPECT_FALSE(t[0].police.gras);
+    EXPECT_DOUBLE_EQ(t[0].x, 1100);
+    EXPECT_EQ(t[1].texte, "b");
+    EXPECT_DOUBLE_EQ(t[1].x, 1100);
+    EXPECT_DOUBLE_EQ(page.TextHei(), t[0].hauteur * 2);
+}

@@ -10,7 +10,10 @@ namespace
 
 rtf::Paragraphe Paragraphe(Alignement a, QList<rtf::Segment> segments)
 {
-    return rtf::Paragraphe{a, std::move(segments)};
+    rtf::Paragraphe p;
+    p.alignement = a;
+    p.segments = std::move(segments);
+    return p;
 }
 
 Format Gras()

@@ -157,22 +157,26 @@ void ControlePage::composeRtf(const QString& texteRtf)
         // Le dernier paragraphe, vide, est celui qu'ouvre un \par final.
         if (i == lu.paragraphes.size() - 1 && i > 0 && paragraphe.segments.isEmpty())
             break;
+        const auto police = [&base](const rtf::Format& format)
+        {
+            Police p = base;
+            if (format.police)
+                p.nom = *format.police;
+            if (format.taille)
+                p.taille = *format.taille;
+            p.gras = base.gras || format.gras;
+            p.italique = base.italique || format.italique;
+            p.souligne = format.souligne;
+            p.barre = format.barre;
+            return p;
+        };
         std::vector<Morceau> morceaux;
         for (const rtf::Segment& segment : paragraphe.segments)
-        {
-            Police police = base;
-            if (segment.format.police)
-                police.nom = *segment.format.police;
-            if (segment.format.taille)
-                police.taille = *segment.format.taille;
-            police.gras = base.gras || segment.format.gras;
-            police.italique = base.italique || segment.format.italique;
-            police.souligne = segment.format.souligne;
-            police.barre = segment.format.barre;
-            morceaux.push_back(Morceau{segment.texte, police, segment.format.couleur.value_or(TextColor)});
-        }
+            morceaux.push_back(
+                Morceau{segment.texte, police(segment.format), segment.format.couleur.value_or(TextColor)});
+        // Un paragraphe vide a la hauteur de la police en vigueur à sa fin.
         if (morceaux.empty())
-            morceaux.push_back(Morceau{QString(), base, TextColor});
+            morceaux.push_back(Morceau{QString(), police(paragraphe.formatFin), TextColor});
         composeParagraphe(morceaux, paragraphe.alignement, true, IndentLeft);
         // composeParagraphe laisse CurrentY en haut de la dernière ligne : on passe dessous.
         CurrentY += dernierInterligne_ + SpaceAfter;

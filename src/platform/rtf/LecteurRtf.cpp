@@ -125,6 +125,7 @@ public:
         Paragraphe& dernier = document_.paragraphes.last();
         if (dernier.segments.isEmpty())
             dernier.alignement = etat_.alignement;
+        dernier.formatFin = etat_.format;
         return std::move(document_);
     }
 
@@ -418,6 +419,7 @@ private:
         if (etat_.destination != Destination::Texte)
             return;
         document_.paragraphes.last().alignement = etat_.alignement;
+        document_.paragraphes.last().formatFin = etat_.format;
         document_.paragraphes.append(Paragraphe{});
     }
 

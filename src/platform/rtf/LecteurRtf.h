@@ -44,8 +44,13 @@ struct Paragraphe
 {
     Alignement alignement = Alignement::Gauche;
     QList<Segment> segments;
+    // Mise en forme en vigueur à la fin du paragraphe : un paragraphe vide en prend la hauteur.
+    Format formatFin;
 
-    bool operator==(const Paragraphe&) const = default;
+    bool operator==(const Paragraphe& autre) const
+    {
+        return alignement == autre.alignement && segments == autre.segments;
+    }
 };
 
 // Le dernier paragraphe est celui que le texte laisse ouvert (vide quand il finit par \par).
