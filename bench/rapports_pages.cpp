@@ -38,9 +38,10 @@ static void TableauxDesDecennies(benchmark::State& etat)
 {
     QString corps;
     for (int i = 0; i < 8; ++i)
-        corps += QStringLiteral("Astre %1|Feu|Terre|Bois|Eau|Qualité palais : Yang <-> Qualité Astre : Yin => "
-                                "Dissonance\rDécennie->Etoile=Ralentie, Etoile->Année=Epuisée;")
-                     .arg(i);
+        corps +=
+            QStringLiteral("Astre %1|Feu|Terre|Bois|Eau|Qualité palais : Yang <-> Qualité Astre : Yin => "
+                           "Dissonance\rDécennie->Etoile=Ralentie, Etoile->Année=Epuisée;")
+                .arg(i);
     for (auto _ : etat)
     {
         ControlePage page;
@@ -48,10 +49,11 @@ static void TableauxDesDecennies(benchmark::State& etat)
         rapports::InstalleCellulesRapport(page, assistants);
         page.FontSize = 7;
         for (int t = 0; t < 36; ++t)
-            page.AddTable(QStringLiteral("+1440|+^800|+^800|+^800|+^800|+^4500;"),
-                          QStringLiteral("Astre Primaire|Elément décennie|Elément année étude|Elément Astre|Element "
-                                         "destiné|Remarques;"),
-                          corps, 0x808080, 0xFFFFFF);
+            page.AddTable(
+                QStringLiteral("+1440|+^800|+^800|+^800|+^800|+^4500;"),
+                QStringLiteral("Astre Primaire|Elément décennie|Elément année étude|Elément Astre|Element "
+                               "destiné|Remarques;"),
+                corps, 0x808080, 0xFFFFFF);
         benchmark::DoNotOptimize(page.nombreFeuilles());
     }
 }

@@ -113,7 +113,8 @@ QString TextePageGarde(const QString& Titre, const DonneesPageGarde& d)
     t += QStringLiteral("\\par\\par ");
     t += QStringLiteral(" \\fs24 ");
     t += date + QStringLiteral(" à ") + heure + QStringLiteral(" (heure légale) \\par ");
-    t += d.DateNaissanceCorrigee.formatJJMMAAAA() + QStringLiteral(" à ") + d.DateNaissanceCorrigee.formatHHmm();
+    t += d.DateNaissanceCorrigee.formatJJMMAAAA() + QStringLiteral(" à ") +
+         d.DateNaissanceCorrigee.formatHHmm();
     t += QStringLiteral("(heure solaire)  Lieu : ");
     t += valeur(d.Ville);
     t += QStringLiteral("\\par ");
@@ -163,8 +164,8 @@ void AffichePageGarde(page::ControlePage& vsprinter, const QString& Titre, const
     vsprinter.Action(4);
 }
 
-void AffichePageGarde(page::ControlePage& vsprinter, const Contexte& ctx, plateforme::ControlesDonnees& donnees,
-                      const QString& Titre)
+void AffichePageGarde(page::ControlePage& vsprinter, const Contexte& ctx,
+                      plateforme::ControlesDonnees& donnees, const QString& Titre)
 {
     AffichePageGarde(vsprinter, Titre, LitDonneesPageGarde(ctx, donnees));
 }

@@ -29,9 +29,9 @@ struct DonneesPageGarde
     int AgeSouei = 0;
     QString ElementNatal;
     ValeurDate DateNaissanceCorrigee;
-    QString Ville; // zone « Ville » de naissance de la fenêtre principale
-    int signeAnnee = 0; // SECTEURPERSO : image « S1 » à « S12 », 0 sans image
-    int signeHeure = 0; // HEURECHIN : le compagnon de route
+    QString Ville;        // zone « Ville » de naissance de la fenêtre principale
+    int signeAnnee = 0;   // SECTEURPERSO : image « S1 » à « S12 », 0 sans image
+    int signeHeure = 0;   // HEURECHIN : le compagnon de route
     QString introduction; // texte riche de référence (ASPECTS, TypeAspect -11)
 };
 
@@ -48,7 +48,7 @@ QString TextePageGarde(const QString& Titre, const DonneesPageGarde& donnees);
 // nouvelle feuille. Le pied de page devient « Par le logiciel Kelan||page %d » pour la suite du
 // document ; le stylo et le pinceau restent bleu clair. La marge gauche revient comme à l'entrée.
 void AffichePageGarde(page::ControlePage& vsprinter, const QString& Titre, const DonneesPageGarde& donnees);
-void AffichePageGarde(page::ControlePage& vsprinter, const Contexte& ctx, plateforme::ControlesDonnees& donnees,
-                      const QString& Titre);
+void AffichePageGarde(page::ControlePage& vsprinter, const Contexte& ctx,
+                      plateforme::ControlesDonnees& donnees, const QString& Titre);
 
 } // namespace medical

@@ -8,7 +8,8 @@ namespace rapports
 QString AdresseSiteCredits(const plateforme::MagasinReglages& magasin)
 {
     const QString adresse =
-        magasin.lis(QStringLiteral("SORVANEL"), QStringLiteral("Config"), QStringLiteral("SiteCredits")).trimmed();
+        magasin.lis(QStringLiteral("SORVANEL"), QStringLiteral("Config"), QStringLiteral("SiteCredits"))
+            .trimmed();
     return adresse.isEmpty() ? kSiteCreditsParDefaut : adresse;
 }
 

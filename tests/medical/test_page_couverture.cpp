@@ -53,12 +53,13 @@ QStringList Paragraphes(const QString& rtf)
 TEST(PageCouverture, BlocDeTexteRiche)
 {
     const QString t = medical::TextePageGarde(QStringLiteral("Uranologie Chinoise"), Personne());
-    EXPECT_TRUE(t.startsWith("{{\\colortbl ;;;\\red255\\green0\\blue0;}{\\fs50\\qc{\\b Uranologie Chinoise}\\par"
-                             "\\fs25 par le logiciel Kelan \\par\\par\\par\\par  \\fs40 {\\b Martin  Élise} \\par"
-                             "\\fs16 Age : 35 ans  -  36 Souei \\par\\par  \\fs32 Elément : {\\b Terre}\\par "
-                             "Or du sable\\par\\par  \\fs24 12/06/1989 à 14:30 (heure légale) \\par "
-                             "12/06/1989 à 13:41(heure solaire)  Lieu : Lyon\\par SERPENT KY\\par "
-                             "Heure de la Chèvre\\par\\par {\\fs22\\ql\\par "))
+    EXPECT_TRUE(
+        t.startsWith("{{\\colortbl ;;;\\red255\\green0\\blue0;}{\\fs50\\qc{\\b Uranologie Chinoise}\\par"
+                     "\\fs25 par le logiciel Kelan \\par\\par\\par\\par  \\fs40 {\\b Martin  Élise} \\par"
+                     "\\fs16 Age : 35 ans  -  36 Souei \\par\\par  \\fs32 Elément : {\\b Terre}\\par "
+                     "Or du sable\\par\\par  \\fs24 12/06/1989 à 14:30 (heure légale) \\par "
+                     "12/06/1989 à 13:41(heure solaire)  Lieu : Lyon\\par SERPENT KY\\par "
+                     "Heure de la Chèvre\\par\\par {\\fs22\\ql\\par "))
         << t.toStdString();
     EXPECT_TRUE(t.endsWith("Cette étude suit {\\b la tradition} des maîtres.}}}"));
 
@@ -145,17 +146,20 @@ TEST(PageCouverture, LectureDeLaPersonneCouranteEtDeLIntroduction)
     DossierEssai dossier(false);
     plateforme::ControlesDonnees donnees;
     ASSERT_TRUE(donnees.personnes.ouvreOuCree(dossier.fichier("Nebor.MDB")).ok());
-    ASSERT_TRUE(donnees.personnes
-                    .execute("CREATE TABLE Essai (Compteur INTEGER PRIMARY KEY, Nom TEXT, Prenom TEXT, Date TEXT, "
-                             "heure TEXT, Destin TEXT, ANNEECHIN TEXT, Remarque TEXT, SECTEURPERSO INTEGER, "
-                             "HEURECHIN INTEGER, Ville TEXT, Noville INTEGER)")
-                    .ok());
-    ASSERT_TRUE(donnees.personnes
-                    .execute("INSERT INTO Essai VALUES (1, 'Autre', 'Personne', '1970-01-01', '10:00', 'x', 'y', "
-                             "'z', 1, 1, 'Paris', 1), (2, 'Martin', 'Élise', '1989-06-12', '14:30', 'Or du sable', "
-                             "'SERPENT KY', NULL, 6, 8, NULL, 0)")
-                    .ok());
-    ASSERT_TRUE(donnees.personnes.execute("CREATE TABLE ASPECTS (TypeAspect INTEGER, Description TEXT)").ok());
+    ASSERT_TRUE(
+        donnees.personnes
+            .execute("CREATE TABLE Essai (Compteur INTEGER PRIMARY KEY, Nom TEXT, Prenom TEXT, Date TEXT, "
+                     "heure TEXT, Destin TEXT, ANNEECHIN TEXT, Remarque TEXT, SECTEURPERSO INTEGER, "
+                     "HEURECHIN INTEGER, Ville TEXT, Noville INTEGER)")
+            .ok());
+    ASSERT_TRUE(
+        donnees.personnes
+            .execute("INSERT INTO Essai VALUES (1, 'Autre', 'Personne', '1970-01-01', '10:00', 'x', 'y', "
+                     "'z', 1, 1, 'Paris', 1), (2, 'Martin', 'Élise', '1989-06-12', '14:30', 'Or du sable', "
+                     "'SERPENT KY', NULL, 6, 8, NULL, 0)")
+            .ok());
+    ASSERT_TRUE(
+        donnees.personnes.execute("CREATE TABLE ASPECTS (TypeAspect INTEGER, Description TEXT)").ok());
     ASSERT_TRUE(donnees.personnes
                     .execute("INSERT INTO ASPECTS VALUES (3, 'autre'), (-11, 'Introduction {\\b riche}'), "
                              "(-11, 'seconde')")

@@ -48,7 +48,8 @@ TEST(FragmentsRtf, ChaqueFragmentGardeSonEtatPourLui)
 {
     ControlePage page;
     // Fragment déséquilibré : deux groupes ouverts, un fermé, et trois blancs gardés après \par.
-    page.TextRTF(QStringLiteral("{\\fs20\\par\\par    {\\fs20\\i\\ul Significations données par les astres : }\\par "));
+    page.TextRTF(QStringLiteral(
+        "{\\fs20\\par\\par    {\\fs20\\i\\ul Significations données par les astres : }\\par "));
     page.TextRTF(QStringLiteral("suite}"));
     const Feuille& f = page.feuilleCourante();
 
@@ -161,10 +162,10 @@ TEST(BoiteTexte, UnLongTexteSeReplieALaLargeurSansChangerDeFeuille)
 
 TEST(Tableaux, LectureDuFormatDesRapports)
 {
-    const Tableau t = LisTableau(QStringLiteral("+3500|+^4000|+^1000;"),
-                                 QStringLiteral("Assistants attitrés|Assistant en convergence|Nb/Total;"),
-                                 QStringLiteral("Groupement A,B|B|1 / 2;TOTAL groupements : 1 / 2||;"), 0xC0C0C0,
-                                 0xFFFFFF);
+    const Tableau t =
+        LisTableau(QStringLiteral("+3500|+^4000|+^1000;"),
+                   QStringLiteral("Assistants attitrés|Assistant en convergence|Nb/Total;"),
+                   QStringLiteral("Groupement A,B|B|1 / 2;TOTAL groupements : 1 / 2||;"), 0xC0C0C0, 0xFFFFFF);
     ASSERT_EQ(t.colonnes.size(), 3);
     EXPECT_DOUBLE_EQ(t.colonnes[0].largeur, 3500);
     EXPECT_EQ(t.colonnes[0].alignement, rtf::Alignement::Gauche);
@@ -200,7 +201,8 @@ TEST(Tableaux, EvenementDeCelluleUneFoisParCelluleEtPoliceDeLaCelluleSeule)
     {
         const char* texte;
         bool gras;
-    } attendus[] = {{"Titre A", true}, {"Titre B", true}, {"a1", true}, {"b1", false}, {"a2", true}, {"b2", false}};
+    } attendus[] = {{"Titre A", true}, {"Titre B", true}, {"a1", true},
+                    {"b1", false},     {"a2", true},      {"b2", false}};
     for (const auto& a : attendus)
     {
         const OpTexte* t = TexteCommencant(f, QString::fromUtf8(a.texte));
@@ -222,7 +224,8 @@ TEST(Tableaux, RetourChariotDansUneCellule)
 {
     ControlePage page;
     page.AddTable("+1440|+^4500;", "Astre|Remarques;",
-                  QStringLiteral("Tu Vi|Qualité palais : Yang\rDécennie->Etoile=Ralentie;"), 0xFFFFFF, 0xFFFFFF);
+                  QStringLiteral("Tu Vi|Qualité palais : Yang\rDécennie->Etoile=Ralentie;"), 0xFFFFFF,
+                  0xFFFFFF);
     const Feuille& f = page.feuilleCourante();
     const OpTexte* l1 = TexteCommencant(f, "Qualité palais");
     const OpTexte* l2 = TexteCommencant(f, "Décennie->Etoile");

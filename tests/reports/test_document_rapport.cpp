@@ -1,5 +1,6 @@
-#include "platform/page/Peintre.h"
 #include "reports/test_document_rapport.h"
+
+#include "platform/page/Peintre.h"
 
 #include <QProcess>
 #include <QRegularExpression>
@@ -67,7 +68,8 @@ TEST(DocumentRapport, PagesPiedsEtTextesDuPdf)
             const auto* t = std::get_if<page::OpTexte>(&op);
             if (!t || t->texte.trimmed().isEmpty())
                 continue;
-            EXPECT_TRUE(texte.contains(t->texte.simplified())) << "page " << n + 1 << " : " << t->texte.toStdString();
+            EXPECT_TRUE(texte.contains(t->texte.simplified()))
+                << "page " << n + 1 << " : " << t->texte.toStdString();
         }
     }
 }

@@ -59,15 +59,18 @@ inline void EcritDocumentEssai(ControlePage& page, bool& TableauAssistantsEnCour
     dessin::PositionneTexte(page, 10, 5);
     rapports::EncadreTexte(page, 100, 5, QStringLiteral("{\\qc{\\qc\\b\\fs48 VOTRE PROFIL DOMINANT}\\par}"));
     page.TextRTF(QStringLiteral("{\\ql{\\qc\\fs32\\b Ce profil s'exprime avec toute sa puissance.\\par}}"));
-    page.TextRTF(QStringLiteral("{\\fs20\\par\\par    {\\fs20\\i\\ul Significations données par les astres : }\\par "));
-    page.TextRTF(QStringLiteral("{\\b Tu Vi}\\par L'astre de l'empereur donne autorité et sens des responsabilités.\\par\\par"));
+    page.TextRTF(QStringLiteral(
+        "{\\fs20\\par\\par    {\\fs20\\i\\ul Significations données par les astres : }\\par "));
+    page.TextRTF(QStringLiteral(
+        "{\\b Tu Vi}\\par L'astre de l'empereur donne autorité et sens des responsabilités.\\par\\par"));
 
     rapports::AjouteTableauAssistants(
         page, TableauAssistantsEnCours,
-        page::LisTableau(QStringLiteral("+3500|+^4000|+^1000;"),
-                         QStringLiteral("Assistants attitrés|Assistant en convergence|Nb/Total;"),
-                         QStringLiteral("Groupement Tu Vi,Thien Phu|Thien Phu|1 / 2;TOTAL groupements : 1 / 2||;"),
-                         0xC0C0C0, 0xFFFFFF));
+        page::LisTableau(
+            QStringLiteral("+3500|+^4000|+^1000;"),
+            QStringLiteral("Assistants attitrés|Assistant en convergence|Nb/Total;"),
+            QStringLiteral("Groupement Tu Vi,Thien Phu|Thien Phu|1 / 2;TOTAL groupements : 1 / 2||;"),
+            0xC0C0C0, 0xFFFFFF));
     page.TextRTF(QStringLiteral("{\\fs32\\ql\\par\\par{\\b\\ul Décennie : [4-13] Palais : Destin} \\par }"));
     page.AddTable(QStringLiteral("+1440|+^800|+^800|+^800|+^800|+^4500;"),
                   QStringLiteral("Astre Primaire|Elément décennie|Elément année étude|Elément Astre|Element "
@@ -79,7 +82,8 @@ inline void EcritDocumentEssai(ControlePage& page, bool& TableauAssistantsEnCour
 
     // Une section remplie jusqu'en bas : l'encadré suivant ne tient plus.
     for (int i = 0; i < 40 && page.nombreFeuilles() == 4; ++i)
-        page.TextRTF(QStringLiteral("{\\fs24 Paragraphe %1 du mois : les astres de la lune courante.\\par}").arg(i));
+        page.TextRTF(
+            QStringLiteral("{\\fs24 Paragraphe %1 du mois : les astres de la lune courante.\\par}").arg(i));
     page.CurrentY = page.PageHeight() - 300;
     rapports::EncadreTexte(page, 100, 5, QStringLiteral("{\\qc{\\qc\\b\\fs48 ASPECTS DE L'HEURE}\\par}"));
     page.TextRTF(QStringLiteral("{\\fs20 fin de la dernière section}"));

@@ -105,8 +105,8 @@ TEST(TableauxRapport, CellulesEnGras)
         bool assistants;
         bool gras;
     } cas[] = {
-        {0, 1, false, true}, {0, 4, false, true}, {3, 1, false, true}, {3, 2, false, false},
-        {3, 3, false, false}, {3, 3, true, true}, {0, 3, true, true}, {2, 2, true, false},
+        {0, 1, false, true},  {0, 4, false, true}, {3, 1, false, true}, {3, 2, false, false},
+        {3, 3, false, false}, {3, 3, true, true},  {0, 3, true, true},  {2, 2, true, false},
     };
     for (const auto& c : cas)
         EXPECT_EQ(rapports::CelluleEnGras(c.ligne, c.colonne, c.assistants), c.gras)
@@ -119,10 +119,12 @@ TEST(TableauxRapport, LaTroisiemeColonneNEstGrasseQuePendantUnTableauDAssistants
     bool enCours = false;
     rapports::InstalleCellulesRapport(page, enCours);
     const QString format = QStringLiteral("+3500|+^4000|+^1000;");
-    const QString corps = QStringLiteral("Groupement Tu Vi,Thien Phu|Thien Phu|1 / 2;TOTAL groupements : 1 / 1||;");
-    rapports::AjouteTableauAssistants(page, enCours,
-                                      page::LisTableau(format, "Assistants attitrés|Assistant en convergence|Nb/Total;",
-                                                       corps, 0xC0C0C0, 0xFFFFFF));
+    const QString corps =
+        QStringLiteral("Groupement Tu Vi,Thien Phu|Thien Phu|1 / 2;TOTAL groupements : 1 / 1||;");
+    rapports::AjouteTableauAssistants(
+        page, enCours,
+        page::LisTableau(format, "Assistants attitrés|Assistant en convergence|Nb/Total;", corps, 0xC0C0C0,
+                         0xFFFFFF));
     EXPECT_FALSE(enCours);
     EXPECT_DOUBLE_EQ(page.FontSize, 7);
     page.AddTable(format, "A|B|C;", QStringLiteral("x|y|hors assistants;"), 0xC0C0C0, 0xFFFFFF);
@@ -158,7 +160,8 @@ TEST(FenetreRapportRegles, TailleDeLaPageDansLaFenetre)
         {15, 570, 0, 0},
     };
     for (const auto& c : cas)
-        EXPECT_EQ(rapports::TailleVueRapport(c.largeur, c.hauteur), QSizeF(c.l, c.h)) << c.largeur << "x" << c.hauteur;
+        EXPECT_EQ(rapports::TailleVueRapport(c.largeur, c.hauteur), QSizeF(c.l, c.h))
+            << c.largeur << "x" << c.hauteur;
 }
 
 TEST(FenetreRapportRegles, AdresseDuSiteDesCredits)

@@ -185,7 +185,8 @@ TEST_F(FenetreRapportEssai, DocumentDesRapportsALEcran)
         f.vue().setZoom(60);
         QApplication::processEvents();
         f.grab().save(captures + QStringLiteral("/fenetre_rapport_zoom.png"));
-        EXPECT_TRUE(page::EcritPdf(f.VSPrinter1().document(), captures + QStringLiteral("/rapport.pdf")).ok());
+        EXPECT_TRUE(
+            page::EcritPdf(f.VSPrinter1().document(), captures + QStringLiteral("/rapport.pdf")).ok());
     }
     delete instance;
 }

@@ -139,11 +139,6 @@ void ControlePage::Text(const QString& texte)
 
 void ControlePage::TextRTF(const QString& texteRtf)
 {
-    composeRtf(texteRtf);
-}
-
-void ControlePage::composeRtf(const QString& texteRtf)
-{
     // Chaque fragment se lit seul : ses groupes, ses tables et sa mise en forme ne débordent pas
     // sur le suivant, qui repart de la police de la page.
     const rtf::Document lu = rtf::LisRtf(texteRtf);
@@ -185,8 +180,8 @@ void ControlePage::composeRtf(const QString& texteRtf)
     CurrentX = MarginLeft;
 }
 
-void ControlePage::TextBox(const QString& texte, double x, double y, double largeur, double hauteur, bool riche,
-                           bool mesureSeule, bool ajuste)
+void ControlePage::TextBox(const QString& texte, double x, double y, double largeur, double hauteur,
+                           bool riche, bool mesureSeule, bool ajuste)
 {
     // Le texte se compose à part, entre les bords de la boîte, sans passer de feuille.
     const double margeGauche = MarginLeft;
@@ -202,7 +197,7 @@ void ControlePage::TextBox(const QString& texte, double x, double y, double larg
     CurrentX = x;
     CurrentY = y;
     if (riche)
-        composeRtf(texte);
+        TextRTF(texte);
     else
     {
         CurrentX = x + IndentLeft;
@@ -337,7 +332,8 @@ void ControlePage::AjouteTableau(const Tableau& tableau)
             for (const QString& ligne : DecoupeLignes(texte))
             {
                 CurrentX = MarginLeft;
-                composeParagraphe({Morceau{ligne, policeCourante(), TextColor}}, colonnes[c].alignement, true);
+                composeParagraphe({Morceau{ligne, policeCourante(), TextColor}}, colonnes[c].alignement,
+                                  true);
                 CurrentY += dernierInterligne_;
             }
             cellule.hauteur = CurrentY;
@@ -367,7 +363,8 @@ void ControlePage::AjouteTableau(const Tableau& tableau)
     dernierInterligne_ = interligne;
 
     const double bas = PageHeight() - MarginBottom;
-    auto tientSurLaFeuille = [&](double hauteur) { return CurrentY <= MarginTop || CurrentY + hauteur <= bas; };
+    auto tientSurLaFeuille = [&](double hauteur)
+    { return CurrentY <= MarginTop || CurrentY + hauteur <= bas; };
     // L'en-tête ne reste pas seul au bas d'une feuille.
     const double premiere = lignes.empty() ? 0 : lignes.front().second;
     if (!tientSurLaFeuille(hauteurEntete + premiere))
@@ -386,7 +383,8 @@ void ControlePage::AjouteTableau(const Tableau& tableau)
 }
 
 void ControlePage::poseLigneTableau(const QList<ColonneTableau>& colonnes,
-                                    const std::vector<CelluleComposee>& cellules, double hauteur, Couleur teinte)
+                                    const std::vector<CelluleComposee>& cellules, double hauteur,
+                                    Couleur teinte)
 {
     double x = MarginLeft;
     for (qsizetype c = 0; c < colonnes.size(); ++c)

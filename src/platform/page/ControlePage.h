@@ -6,7 +6,6 @@
 
 #include <QObject>
 #include <QStringList>
-
 #include <functional>
 
 namespace page
@@ -181,9 +180,7 @@ private:
     // `retrait` s'ajoute à MarginLeft au début de chaque nouvelle ligne.
     void composeParagraphe(const std::vector<Morceau>& morceaux, rtf::Alignement alignement,
                            bool premiereLigneDeplacable, double retrait = 0);
-    // Compose un texte riche depuis la position courante, qui finit sous lui.
-    void composeRtf(const QString& texteRtf);
-    // Hauteur d'une ligne de cellule et pose d'une ligne de tableau.
+    // Une cellule de tableau composée à part, et la pose d'une ligne de cellules.
     struct CelluleComposee;
     void poseLigneTableau(const QList<ColonneTableau>& colonnes, const std::vector<CelluleComposee>& cellules,
                           double hauteur, Couleur teinte);

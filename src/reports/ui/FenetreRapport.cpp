@@ -41,7 +41,8 @@ FenetreRapport& FenetreRapport::Touche(QPointer<FenetreRapport>& instance, Conte
 }
 
 FenetreRapport::FenetreRapport(Contexte& ctx, plateforme::Dialogues& dialogues,
-                               plateforme::MagasinReglages& magasin, RelaisRapport relais, QWidget* proprietaire)
+                               plateforme::MagasinReglages& magasin, RelaisRapport relais,
+                               QWidget* proprietaire)
     : QWidget(proprietaire, Qt::Window), ctx_(ctx), dialogues_(dialogues), magasin_(magasin),
       relais_(std::move(relais))
 {
@@ -132,7 +133,8 @@ void FenetreRapport::Toolbar1_ButtonClick(const QString& cle)
     if (cle == QStringLiteral("Imprime"))
         page_.Action(9);
     else if (cle == QStringLiteral("Pelorin"))
-        dessin::StartDoc(dialogues_, AdresseSiteCredits(magasin_), QStringLiteral("Navigateur Internet"), ouvreUrl);
+        dessin::StartDoc(dialogues_, AdresseSiteCredits(magasin_), QStringLiteral("Navigateur Internet"),
+                         ouvreUrl);
     else if (cle == QStringLiteral("Quitter"))
         close();
 }

@@ -6,7 +6,6 @@
 #include <QPointer>
 #include <QUrl>
 #include <QWidget>
-
 #include <functional>
 
 class QToolBar;
