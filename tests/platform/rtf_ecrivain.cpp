@@ -10,7 +10,10 @@ namespace
 
 rtf::Paragraphe Paragraphe(Alignement a, QList<rtf::Segment> segments)
 {
-    return rtf::Paragraphe{a, std::move(segments)};
+    rtf::Paragraphe p;
+    p.alignement = a;
+    p.segments = std::move(segments);
+    return p;
 }
 
 Format Gras()
@@ -50,5 +53,33 @@ TEST(EcrivainRtf, SeRelitALIdentique)
         // Rien que de l'ASCII : le texte passe dans tout champ et tout fichier.
         for (QChar c : ecrit)
             ASSERT_LT(c.unicode(), 0x80) << ecrit.toStdString();
+    }
+}
+
+TEST(EchappeTexteRtf, UneValeurSaisieResteDuTexte)
+{
+    const struct
+    {
+        const char* saisie;
+        const char* echappee;
+        const char* relue;
+    } cas[] = {
+        {"Dupont", "Dupont", "Dupont"},
+        {"Léa-Zoé", "Léa-Zoé", "Léa-Zoé"},
+        {"a{b}c\\d", "a\\{b\\}c\\\\d", "a{b}c\\d"},
+        {"}}{\\b gras", "\\}\\}\\{\\\\b gras", "}}{\\b gras"},
+        {"ligne1\r\nligne2\nfin", "ligne1 ligne2 fin", "ligne1 ligne2 fin"},
+    };
+    for (const auto& c : cas)
+    {
+        const QString echappee = rtf::EchappeTexteRtf(QString::fromUtf8(c.saisie));
+        EXPECT_EQ(echappee, QString::fromUtf8(c.echappee)) << c.saisie;
+        // Mise entre deux fragments, la valeur ne change ni le texte ni la mise en forme d'après.
+        const rtf::Document d = rtf::LisRtf(QStringLiteral("{\\i ") + echappee + QStringLiteral("} fin"));
+        ASSERT_EQ(d.paragraphes.size(), 1);
+        ASSERT_EQ(d.paragraphes[0].segments.size(), 2);
+        EXPECT_EQ(d.paragraphes[0].segments[0].texte, QString::fromUtf8(c.relue));
+        EXPECT_FALSE(d.paragraphes[0].segments[0].format.gras);
+        EXPECT_FALSE(d.paragraphes[0].segments[1].format.italique);
     }
 }

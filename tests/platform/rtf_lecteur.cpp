@@ -155,3 +155,21 @@ TEST(LecteurRtf, EntreesHostilesToleres)
         EXPECT_FALSE(d.paragraphes.isEmpty());
     }
 }
+
+TEST(LecteurRtf, NiImageNiObjetNiChampNiForme)
+{
+    const struct
+    {
+        const char* rtf;
+        const char* texte;
+    } cas[] = {
+        {"a{\\pict\\pngblip 89504e47}b", "ab"},
+        {"a{\\object\\objemb{\\*\\objdata 0105}{\\result r}}b", "ab"},
+        {"{\\field{\\*\\fldinst HYPERLINK \"http://x\"}{\\fldrslt lien}}", "lien"},
+        {"a{\\shp{\\*\\shpinst{\\sp{\\sn t}{\\sv v}}}}b", "ab"},
+        // Les octets de \\bin, accolades comprises, restent dans l'image.
+        {"a{\\pict\\bin4 }}{{b}c", "ac"},
+    };
+    for (const auto& c : cas)
+        EXPECT_EQ(Textes(LisRtf(QString::fromUtf8(c.rtf))).join(QString()), QString::fromUtf8(c.texte)) << c.rtf;
+}

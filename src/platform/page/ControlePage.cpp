@@ -16,6 +16,10 @@ constexpr double kTolerance = 0.5;
 constexpr double kPasTabulation = 720;
 // Taille du pied de page, en points.
 constexpr double kTaillePied = 9;
+// Marges intérieures des cellules des tableaux et trait de leur grille, en twips.
+constexpr double kMargeCelluleX = 60;
+constexpr double kMargeCelluleY = 30;
+const Stylo kStyloGrille{0x404040, 0, 10};
 
 QStringList DecoupeLignes(const QString& texte)
 {
@@ -95,7 +99,10 @@ Stylo ControlePage::styloCourant() const
 
 void ControlePage::ajoute(Operation operation)
 {
-    document_.feuilles.last().operations.push_back(std::move(operation));
+    if (cible_)
+        cible_->push_back(std::move(operation));
+    else
+        document_.feuilles.last().operations.push_back(std::move(operation));
 }
 
 double ControlePage::TextWidth(const QString& texte)
@@ -132,35 +139,268 @@ void ControlePage::Text(const QString& texte)
 
 void ControlePage::TextRTF(const QString& texteRtf)
 {
+    // Chaque fragment se lit seul : ses groupes, ses tables et sa mise en forme ne débordent pas
+    // sur le suivant, qui repart de la police de la page.
     const rtf::Document lu = rtf::LisRtf(texteRtf);
     const Police base = policeCourante();
+    // Le retrait ne déplace pas un texte qui commence plus loin sur la ligne (après une image).
+    if (IndentLeft > 0 && CurrentX <= MarginLeft + kTolerance)
+        CurrentX = MarginLeft + IndentLeft;
     for (qsizetype i = 0; i < lu.paragraphes.size(); ++i)
     {
         const rtf::Paragraphe& paragraphe = lu.paragraphes[i];
         // Le dernier paragraphe, vide, est celui qu'ouvre un \par final.
         if (i == lu.paragraphes.size() - 1 && i > 0 && paragraphe.segments.isEmpty())
             break;
+        const auto police = [&base](const rtf::Format& format)
+        {
+            Police p = base;
+            if (format.police)
+                p.nom = *format.police;
+            if (format.taille)
+                p.taille = *format.taille;
+            p.gras = base.gras || format.gras;
+            p.italique = base.italique || format.italique;
+            p.souligne = format.souligne;
+            p.barre = format.barre;
+            return p;
+        };
         std::vector<Morceau> morceaux;
         for (const rtf::Segment& segment : paragraphe.segments)
-        {
-            Police police = base;
-            if (segment.format.police)
-                police.nom = *segment.format.police;
-            if (segment.format.taille)
-                police.taille = *segment.format.taille;
-            police.gras = base.gras || segment.format.gras;
-            police.italique = base.italique || segment.format.italique;
-            police.souligne = segment.format.souligne;
-            police.barre = segment.format.barre;
-            morceaux.push_back(Morceau{segment.texte, police, segment.format.couleur.value_or(TextColor)});
-        }
+            morceaux.push_back(
+                Morceau{segment.texte, police(segment.format), segment.format.couleur.value_or(TextColor)});
+        // Un paragraphe vide a la hauteur de la police en vigueur à sa fin.
         if (morceaux.empty())
-            morceaux.push_back(Morceau{QString(), base, TextColor});
-        composeParagraphe(morceaux, paragraphe.alignement, true);
+            morceaux.push_back(Morceau{QString(), police(paragraphe.formatFin), TextColor});
+        composeParagraphe(morceaux, paragraphe.alignement, true, IndentLeft);
         // composeParagraphe laisse CurrentY en haut de la dernière ligne : on passe dessous.
-        CurrentY += dernierInterligne_;
-        CurrentX = MarginLeft;
+        CurrentY += dernierInterligne_ + SpaceAfter;
+        CurrentX = MarginLeft + IndentLeft;
     }
+    CurrentX = MarginLeft;
+}
+
+void ControlePage::TextBox(const QString& texte, double x, double y, double largeur, double hauteur,
+                           bool riche, bool mesureSeule, bool ajuste)
+{
+    // Le texte se compose à part, entre les bords de la boîte, sans passer de feuille.
+    const double margeGauche = MarginLeft;
+    const double margeDroite = MarginRight;
+    const double xCourant = CurrentX;
+    const double yCourant = CurrentY;
+    const double interligne = dernierInterligne_;
+    std::vector<Operation> texteBoite;
+    cible_ = &texteBoite;
+    sautsPermis_ = false;
+    MarginLeft = x;
+    MarginRight = PageWidth() - (x + qMax(0.0, largeur));
+    CurrentX = x;
+    CurrentY = y;
+    if (riche)
+        TextRTF(texte);
+    else
+    {
+        CurrentX = x + IndentLeft;
+        const QStringList lignes = DecoupeLignes(texte);
+        for (const QString& ligne : lignes)
+        {
+            composeParagraphe({Morceau{ligne, policeCourante(), TextColor}}, rtf::Alignement::Gauche, true,
+                              IndentLeft);
+            CurrentY += dernierInterligne_;
+            CurrentX = x + IndentLeft;
+        }
+    }
+    hauteurTexteBoite_ = CurrentY - y;
+    cible_ = nullptr;
+    sautsPermis_ = true;
+    MarginLeft = margeGauche;
+    MarginRight = margeDroite;
+    CurrentX = xCourant;
+    CurrentY = yCourant;
+    dernierInterligne_ = interligne;
+    if (mesureSeule)
+        return;
+    const double hauteurBoite = ajuste ? qMax(hauteur, hauteurTexteBoite_) : hauteur;
+    ajoute(OpRectangle{x, y, x + largeur, y + hauteurBoite, styloCourant(), pinceauCourant()});
+    for (Operation& op : texteBoite)
+        ajoute(std::move(op));
+}
+
+Tableau LisTableau(const QString& format, const QString& entete, const QString& corps, Couleur teinteEntete,
+                   Couleur teinteCorps)
+{
+    // Une liste finie par « ; » : la partie vide d'après le dernier « ; » ne compte pas.
+    auto parties = [](const QString& texte, QChar separateur)
+    {
+        QStringList l = texte.split(separateur);
+        if (!l.isEmpty() && l.last().isEmpty())
+            l.removeLast();
+        return l;
+    };
+    Tableau tableau;
+    tableau.teinteEntete = teinteEntete;
+    tableau.teinteCorps = teinteCorps;
+    const QStringList formats = parties(format, u';').value(0).split(u'|');
+    for (const QString& f : formats)
+    {
+        ColonneTableau colonne;
+        qsizetype i = 0;
+        for (; i < f.size() && !f[i].isDigit(); ++i)
+        {
+            if (f[i] == u'^')
+                colonne.alignement = rtf::Alignement::Centre;
+            else if (f[i] == u'>')
+                colonne.alignement = rtf::Alignement::Droite;
+            else if (f[i] == u'<')
+                colonne.alignement = rtf::Alignement::Gauche;
+        }
+        colonne.largeur = qMax(0.0, f.mid(i).toDouble());
+        tableau.colonnes.append(colonne);
+    }
+    tableau.entete = parties(entete, u';').value(0).split(u'|');
+    for (const QString& ligne : parties(corps, u';'))
+        tableau.corps.append(ligne.split(u'|'));
+    return tableau;
+}
+
+struct ControlePage::CelluleComposee
+{
+    std::vector<Operation> textes; // composés à partir du haut de la ligne (y = 0)
+    double hauteur = 0;
+};
+
+void ControlePage::AddTable(const QString& format, const QString& entete, const QString& corps,
+                            Couleur teinteEntete, Couleur teinteCorps)
+{
+    AjouteTableau(LisTableau(format, entete, corps, teinteEntete, teinteCorps));
+}
+
+void ControlePage::AjouteTableau(const Tableau& tableau)
+{
+    if (tableau.colonnes.isEmpty())
+        return;
+    // Un tableau plus large que la zone imprimable s'y resserre.
+    QList<ColonneTableau> colonnes = tableau.colonnes;
+    double total = 0;
+    for (const ColonneTableau& c : colonnes)
+        total += c.largeur;
+    const double place = PageWidth() - MarginLeft - MarginRight;
+    if (total > place && total > 0)
+        for (ColonneTableau& c : colonnes)
+            c.largeur *= place / total;
+
+    const QString policeNom = FontName;
+    const double policeTaille = FontSize;
+    const bool policeGras = FontBold;
+    const bool policeItalique = FontItalic;
+    const Couleur couleur = TextColor;
+    const double margeGauche = MarginLeft;
+    const double margeDroite = MarginRight;
+    const double yDepart = CurrentY;
+    const double interligne = dernierInterligne_;
+
+    // Compose une ligne : l'événement de chaque cellule, puis son texte replié à la colonne.
+    auto composeLigne = [&](long numero, const QStringList& textes)
+    {
+        std::vector<CelluleComposee> cellules;
+        double x = margeGauche;
+        for (qsizetype c = 0; c < colonnes.size(); ++c)
+        {
+            FontName = policeNom;
+            FontSize = policeTaille;
+            FontBold = policeGras;
+            FontItalic = policeItalique;
+            TextColor = couleur;
+            const QString texte = textes.value(c);
+            bool traitee = false;
+            if (CelluleTableau)
+                CelluleTableau(numero, static_cast<long>(c + 1), texte, traitee);
+            if (!traitee)
+            {
+                FontName = policeNom;
+                FontSize = policeTaille;
+                FontBold = policeGras;
+                FontItalic = policeItalique;
+                TextColor = couleur;
+            }
+            CelluleComposee cellule;
+            cible_ = &cellule.textes;
+            sautsPermis_ = false;
+            MarginLeft = x + kMargeCelluleX;
+            MarginRight = PageWidth() - (x + colonnes[c].largeur - kMargeCelluleX);
+            CurrentY = 0;
+            for (const QString& ligne : DecoupeLignes(texte))
+            {
+                CurrentX = MarginLeft;
+                composeParagraphe({Morceau{ligne, policeCourante(), TextColor}}, colonnes[c].alignement,
+                                  true);
+                CurrentY += dernierInterligne_;
+            }
+            cellule.hauteur = CurrentY;
+            cible_ = nullptr;
+            sautsPermis_ = true;
+            cellules.push_back(std::move(cellule));
+            x += colonnes[c].largeur;
+        }
+        double hauteur = 0;
+        for (const CelluleComposee& cellule : cellules)
+            hauteur = qMax(hauteur, cellule.hauteur);
+        return std::make_pair(std::move(cellules), hauteur + 2 * kMargeCelluleY);
+    };
+
+    const auto [celluleEntete, hauteurEntete] = composeLigne(0, tableau.entete);
+    std::vector<std::pair<std::vector<CelluleComposee>, double>> lignes;
+    for (qsizetype r = 0; r < tableau.corps.size(); ++r)
+        lignes.push_back(composeLigne(static_cast<long>(r + 1), tableau.corps[r]));
+    FontName = policeNom;
+    FontSize = policeTaille;
+    FontBold = policeGras;
+    FontItalic = policeItalique;
+    TextColor = couleur;
+    MarginLeft = margeGauche;
+    MarginRight = margeDroite;
+    CurrentY = yDepart;
+    dernierInterligne_ = interligne;
+
+    const double bas = PageHeight() - MarginBottom;
+    auto tientSurLaFeuille = [&](double hauteur)
+    { return CurrentY <= MarginTop || CurrentY + hauteur <= bas; };
+    // L'en-tête ne reste pas seul au bas d'une feuille.
+    const double premiere = lignes.empty() ? 0 : lignes.front().second;
+    if (!tientSurLaFeuille(hauteurEntete + premiere))
+        NewPage();
+    poseLigneTableau(colonnes, celluleEntete, hauteurEntete, tableau.teinteEntete);
+    for (const auto& [cellules, hauteur] : lignes)
+    {
+        if (!tientSurLaFeuille(hauteur))
+        {
+            NewPage();
+            poseLigneTableau(colonnes, celluleEntete, hauteurEntete, tableau.teinteEntete);
+        }
+        poseLigneTableau(colonnes, cellules, hauteur, tableau.teinteCorps);
+    }
+    CurrentX = MarginLeft;
+}
+
+void ControlePage::poseLigneTableau(const QList<ColonneTableau>& colonnes,
+                                    const std::vector<CelluleComposee>& cellules, double hauteur,
+                                    Couleur teinte)
+{
+    double x = MarginLeft;
+    for (qsizetype c = 0; c < colonnes.size(); ++c)
+    {
+        ajoute(OpRectangle{x, CurrentY, x + colonnes[c].largeur, CurrentY + hauteur, kStyloGrille,
+                           Pinceau{teinte, 0}});
+        x += colonnes[c].largeur;
+    }
+    for (const CelluleComposee& cellule : cellules)
+        for (const Operation& op : cellule.textes)
+        {
+            OpTexte texte = std::get<OpTexte>(op);
+            texte.y += CurrentY + kMargeCelluleY;
+            ajoute(texte);
+        }
+    CurrentY += hauteur;
 }
 
 double ControlePage::largeurTabulation(double x) const
@@ -171,7 +411,7 @@ double ControlePage::largeurTabulation(double x) const
 }
 
 void ControlePage::composeParagraphe(const std::vector<Morceau>& morceaux, rtf::Alignement alignement,
-                                     bool premiereLigneDeplacable)
+                                     bool premiereLigneDeplacable, double retrait)
 {
     const double droite = PageWidth() - MarginRight;
     double debutLigne = CurrentX;
@@ -189,7 +429,8 @@ void ControlePage::composeParagraphe(const std::vector<Morceau>& morceaux, rtf::
         // Une ligne qui déborde du bas passe sur une nouvelle feuille, sauf la première d'un
         // texte simple, que l'appelant a placée lui-même.
         const bool deplacable = !premiereLigne || premiereLigneDeplacable;
-        if (deplacable && CurrentY > MarginTop && CurrentY + ligne.hauteur > PageHeight() - MarginBottom)
+        if (sautsPermis_ && deplacable && CurrentY > MarginTop &&
+            CurrentY + ligne.hauteur > PageHeight() - MarginBottom)
         {
             NewPage();
             if (premiereLigne)
@@ -204,8 +445,8 @@ void ControlePage::composeParagraphe(const std::vector<Morceau>& morceaux, rtf::
             return;
         }
         CurrentY += ligne.hauteur;
-        CurrentX = MarginLeft;
-        debutLigne = MarginLeft;
+        CurrentX = MarginLeft + retrait;
+        debutLigne = CurrentX;
         premiereLigne = false;
         ligne = Ligne{};
     };

@@ -5,6 +5,8 @@
 #include "platform/rtf/LecteurRtf.h"
 
 #include <QObject>
+#include <QStringList>
+#include <functional>
 
 namespace page
 {
@@ -18,6 +20,31 @@ struct Image
     double Height = 0;
     bool Stretch = false;
 };
+
+// Une colonne d'un tableau : sa largeur en twips et l'alignement de ses cellules.
+struct ColonneTableau
+{
+    double largeur = 0;
+    rtf::Alignement alignement = rtf::Alignement::Gauche;
+};
+
+// Un tableau à ajouter sur la page : une ligne d'en-tête et des lignes de corps, chaque cellule
+// en texte simple (un retour chariot y passe à la ligne), et la teinte de fond de chaque partie.
+struct Tableau
+{
+    QList<ColonneTableau> colonnes;
+    QStringList entete;
+    QList<QStringList> corps;
+    Couleur teinteEntete = 0xFFFFFF;
+    Couleur teinteCorps = 0xFFFFFF;
+};
+
+// Lit un tableau écrit comme les rapports l'écrivent. Le format donne chaque colonne par ses
+// marques et sa largeur en twips, jointes par « | » et finies par « ; » : « ^ » centre la
+// colonne, « > » l'aligne à droite, « < » ou rien à gauche, « + » est admis sans effet.
+// L'en-tête a ses cellules jointes par « | » et finies par « ; » ; le corps, une ligne par « ; ».
+Tableau LisTableau(const QString& format, const QString& entete, const QString& corps, Couleur teinteEntete,
+                   Couleur teinteCorps);
 
 // La page imprimable sur laquelle se dessinent le thème et tous les rapports. Elle enregistre
 // des opérations en twips dans un document de feuilles ; un texte est mis en page dès qu'il est
@@ -64,6 +91,11 @@ public:
     double X2 = 0;
     double Y2 = 0;
 
+    // Retrait gauche (en twips, depuis MarginLeft) et espace après chaque paragraphe du texte
+    // riche écrit ensuite, par TextRTF et TextBox ; le texte simple ne les prend pas.
+    double IndentLeft = 0;
+    double SpaceAfter = 0;
+
     // Pied de page : textes de gauche, du centre et de droite joints par « | » ; « %d » y tient
     // la place du numéro de page. Chaque feuille reçoit le pied en vigueur quand elle se termine.
     QString Footer;
@@ -86,6 +118,29 @@ public:
     // Ajoute du texte riche à la position courante, sur autant de feuilles qu'il faut ; la
     // position courante finit sous le texte, à MarginLeft.
     void TextRTF(const QString& texteRtf);
+
+    // Boîte de texte riche (texte simple quand `riche` est faux) replié à la largeur, coin haut
+    // gauche en (x, y) ; le texte commence à IndentLeft du bord gauche. Avec `mesureSeule`, le
+    // texte est seulement mesuré ; sinon la boîte est remplie du pinceau, bordée du stylo, et le
+    // texte écrit dedans. Avec `ajuste`, une boîte plus basse que son texte (hauteur 0 comprise)
+    // grandit jusqu'à lui. Ni la position courante ni la feuille ne changent : la boîte ne se
+    // coupe jamais, c'est à l'appelant de passer à la feuille suivante.
+    void TextBox(const QString& texte, double x, double y, double largeur, double hauteur, bool riche = true,
+                 bool mesureSeule = false, bool ajuste = true);
+    // Hauteur du texte de la dernière boîte, en twips.
+    double TextHei() const { return hauteurTexteBoite_; }
+
+    // Ajoute un tableau sous la position courante, à partir de MarginLeft (réduit à la largeur
+    // imprimable s'il la dépasse). Il passe à la feuille suivante entre deux lignes, où l'en-tête
+    // est répété. Avant de composer chaque cellule il appelle CelluleTableau ; la police et la
+    // couleur que le gestionnaire y règle valent pour cette cellule seule. La position courante
+    // finit sous le tableau, à MarginLeft.
+    void AddTable(const QString& format, const QString& entete, const QString& corps, Couleur teinteEntete,
+                  Couleur teinteCorps);
+    void AjouteTableau(const Tableau& tableau);
+    // Événement de cellule : ligne (0 l'en-tête), colonne (1 la première), texte de la cellule,
+    // et `traitee`, que le gestionnaire met à vrai pour que ses réglages de police comptent.
+    std::function<void(long ligne, long colonne, const QString& texte, bool& traitee)> CelluleTableau;
 
     void DrawCircle(double x, double y, double rayon);
     void DrawRectangle(double x1, double y1, double x2, double y2);
@@ -122,8 +177,13 @@ private:
 
     // Compose un paragraphe de morceaux à partir de la position courante. `premiereLigneDeplacable`:
     // la première ligne peut passer sur une nouvelle feuille si elle déborde du bas.
+    // `retrait` s'ajoute à MarginLeft au début de chaque nouvelle ligne.
     void composeParagraphe(const std::vector<Morceau>& morceaux, rtf::Alignement alignement,
-                           bool premiereLigneDeplacable);
+                           bool premiereLigneDeplacable, double retrait = 0);
+    // Une cellule de tableau composée à part, et la pose d'une ligne de cellules.
+    struct CelluleComposee;
+    void poseLigneTableau(const QList<ColonneTableau>& colonnes, const std::vector<CelluleComposee>& cellules,
+                          double hauteur, Couleur teinte);
     void poseLigne(const std::vector<Morceau>& morceaux, const Ligne& ligne, rtf::Alignement alignement,
                    double debutLigne);
     double largeurTabulation(double x) const;
@@ -132,6 +192,11 @@ private:
     Metriques metriques_;
     int orientation_ = 0;
     double dernierInterligne_ = 0; // hauteur de la dernière ligne composée
+    double hauteurTexteBoite_ = 0;
+    // Où vont les opérations composées (la feuille courante quand nul), et si la composition peut
+    // passer à la feuille suivante : une boîte de texte se compose à part, d'un seul tenant.
+    std::vector<Operation>* cible_ = nullptr;
+    bool sautsPermis_ = true;
 };
 
 } // namespace page

@@ -48,6 +48,27 @@ QString Echappe(const QString& texte)
 
 } // namespace
 
+QString EchappeTexteRtf(const QString& texte)
+{
+    QString sortie;
+    sortie.reserve(texte.size());
+    for (qsizetype i = 0; i < texte.size(); ++i)
+    {
+        const QChar c = texte[i];
+        if (c == u'\\' || c == u'{' || c == u'}')
+            sortie += QLatin1Char('\\') + c;
+        else if (c == u'\r' || c == u'\n')
+        {
+            if (c == u'\r' && i + 1 < texte.size() && texte[i + 1] == u'\n')
+                ++i;
+            sortie += QLatin1Char(' ');
+        }
+        else
+            sortie += c;
+    }
+    return sortie;
+}
+
 QString EcrisRtf(const Document& document)
 {
     QStringList polices;

@@ -12,4 +12,9 @@ namespace rtf
 // Les caractères hors ASCII passent par \'xx (Windows-1252) ou \u.
 QString EcrisRtf(const Document& document);
 
+// Une valeur saisie ou importée (nom, prénom, remarque, ville) prête à entrer telle quelle dans
+// un texte riche : « \ », « { » et « } » y deviennent « \\ », « \{ » et « \} », et une fin de
+// ligne un blanc. Sans cela un nom pourrait ouvrir un groupe ou glisser un mot de contrôle.
+QString EchappeTexteRtf(const QString& texte);
+
 } // namespace rtf

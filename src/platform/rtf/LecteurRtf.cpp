@@ -79,7 +79,14 @@ bool EstDestinationIgnoree(const QString& mot)
                                          QStringLiteral("datastore"),
                                          QStringLiteral("xmlnstbl"),
                                          QStringLiteral("bkmkstart"),
-                                         QStringLiteral("bkmkend")};
+                                         QStringLiteral("bkmkend"),
+                                         QStringLiteral("objdata"),
+                                         QStringLiteral("shp"),
+                                         QStringLiteral("shpinst"),
+                                         QStringLiteral("shppict"),
+                                         QStringLiteral("nonshppict"),
+                                         QStringLiteral("datafield"),
+                                         QStringLiteral("template")};
     return ignorees.contains(mot);
 }
 
@@ -118,6 +125,7 @@ public:
         Paragraphe& dernier = document_.paragraphes.last();
         if (dernier.segments.isEmpty())
             dernier.alignement = etat_.alignement;
+        dernier.formatFin = etat_.format;
         return std::move(document_);
     }
 
@@ -243,6 +251,13 @@ private:
         const bool actif = !parametre || *parametre != 0;
         Format& f = etat_.format;
 
+        // Données binaires d'une image ou d'un objet : sautées, elles ne comptent ni en texte ni
+        // en accolades.
+        if (mot == u"bin")
+        {
+            pos_ = qMin(texte_.size(), pos_ + static_cast<qsizetype>(qMax(0LL, p)));
+            return;
+        }
         if (mot == u"fonttbl")
             etat_.destination = Destination::TablePolices;
         else if (mot == u"colortbl")
@@ -404,6 +419,7 @@ private:
         if (etat_.destination != Destination::Texte)
             return;
         document_.paragraphes.last().alignement = etat_.alignement;
+        document_.paragraphes.last().formatFin = etat_.format;
         document_.paragraphes.append(Paragraphe{});
     }
 

@@ -44,8 +44,13 @@ struct Paragraphe
 {
     Alignement alignement = Alignement::Gauche;
     QList<Segment> segments;
+    // Mise en forme en vigueur à la fin du paragraphe : un paragraphe vide en prend la hauteur.
+    Format formatFin;
 
-    bool operator==(const Paragraphe&) const = default;
+    bool operator==(const Paragraphe& autre) const
+    {
+        return alignement == autre.alignement && segments == autre.segments;
+    }
 };
 
 // Le dernier paragraphe est celui que le texte laisse ouvert (vide quand il finit par \par).
@@ -54,6 +59,8 @@ struct Document
     QList<Paragraphe> paragraphes;
 };
 
+// Images, objets, formes et instructions de champ ne se lisent pas (un lien ne garde que son
+// texte) ; la profondeur des groupes et la valeur des paramètres sont bornées.
 // Lit un fragment ou un document entier. Ne peut échouer : accolades déséquilibrées et mots de
 // contrôle inconnus sont tolérés, et la lecture avance d'au moins un caractère à chaque pas.
 Document LisRtf(const QString& texte);

@@ -1,0 +1,160 @@
+#include "reports/ui/FenetreRapport.h"
+
+#include "drawing/Documents.h"
+#include "platform/page/ui/Impression.h"
+#include "platform/page/ui/VuePage.h"
+#include "reports/FenetreRapportRegles.h"
+#include "reports/TableauxRapport.h"
+#include "shared/Contexte.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QStyle>
+#include <QToolBar>
+
+namespace rapports
+{
+
+namespace
+{
+
+// L'écran compte 15 twips par pixel (96 points par pouce).
+constexpr double kTwipsParPixel = 15;
+
+int Pixels(double twips)
+{
+    return qRound(twips / kTwipsParPixel);
+}
+
+} // namespace
+
+FenetreRapport& FenetreRapport::Touche(QPointer<FenetreRapport>& instance, Contexte& ctx,
+                                       plateforme::Dialogues& dialogues, plateforme::MagasinReglages& magasin,
+                                       const RelaisRapport& relais, QWidget* proprietaire)
+{
+    if (!instance)
+    {
+        instance = new FenetreRapport(ctx, dialogues, magasin, relais, proprietaire);
+        instance->charge();
+    }
+    return *instance;
+}
+
+FenetreRapport::FenetreRapport(Contexte& ctx, plateforme::Dialogues& dialogues,
+                               plateforme::MagasinReglages& magasin, RelaisRapport relais,
+                               QWidget* proprietaire)
+    : QWidget(proprietaire, Qt::Window), ctx_(ctx), dialogues_(dialogues), magasin_(magasin),
+      relais_(std::move(relais))
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("Interprétation du thème Astral Chinois"));
+    resize(Pixels(8445), Pixels(6495));
+    setWindowState(Qt::WindowMaximized);
+
+    barre_ = new QToolBar(this);
+    barre_->setObjectName(QStringLiteral("Toolbar1"));
+    // Le texte à côté de l'icône : la barre tient dans ses 570 twips et se comprend sans bulle.
+    barre_->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    barre_->setIconSize(QSize(16, 16));
+    barre_->setMovable(false);
+    const struct
+    {
+        const char* cle;
+        const char* texte;
+        const char* theme;
+        QStyle::StandardPixmap icone;
+    } boutons[] = {
+        {"Imprime", "Imprimer", "document-print", QStyle::SP_FileIcon},
+        {"Pelorin", "Le site de Ondral", "internet-web-browser", QStyle::SP_DriveNetIcon},
+        {"Quitter", "Fermer", "window-close", QStyle::SP_DialogCloseButton},
+    };
+    for (const auto& b : boutons)
+    {
+        const QString cle = QString::fromUtf8(b.cle);
+        const QIcon icone = QIcon::fromTheme(QString::fromUtf8(b.theme), style()->standardIcon(b.icone));
+        QAction* action = barre_->addAction(icone, QString::fromUtf8(b.texte));
+        action->setObjectName(cle);
+        action->setToolTip(QString::fromUtf8(b.texte));
+        connect(action, &QAction::triggered, this, [this, cle] { Toolbar1_ButtonClick(cle); });
+    }
+
+    vue_ = new page::VuePage(page_, this);
+    vue_->setObjectName(QStringLiteral("VSPrinter1"));
+    InstalleCellulesRapport(page_, TableauAssistantsEnCours);
+
+    imprime = [](const page::Document& document, QWidget* parent)
+    { return page::ImprimeAvecDialogue(document, parent); };
+    connect(&page_, &page::ControlePage::impressionDemandee, this,
+            [this]
+            {
+                if (imprime)
+                    imprime(page_.document(), this);
+            });
+}
+
+FenetreRapport::~FenetreRapport() = default;
+
+void FenetreRapport::charge()
+{
+    const Modes& modes = ctx_.modes;
+    if (modes.ModeFlash)
+    {
+        if (relais_.Flash)
+            relais_.Flash(*this);
+        else
+            qWarning("Fenêtre des rapports : l'analyse Flash n'est pas encore branchée");
+    }
+    if (modes.ModeFlash || modes.ModeUranologie || modes.ModeThemeMedical)
+        return;
+    if (relais_.MontreChapitres)
+        relais_.MontreChapitres(*this);
+    else
+        qWarning("Fenêtre des rapports : la fenêtre des chapitres n'est pas encore branchée");
+}
+
+void FenetreRapport::AffThemeMedical(page::ControlePage& vsprinter)
+{
+    if (relais_.AffThemeMedical)
+        relais_.AffThemeMedical(vsprinter);
+    else
+        qWarning("Fenêtre des rapports : le thème médical n'est pas encore branché");
+}
+
+void FenetreRapport::TraiteUranologie(page::ControlePage& vsprinter)
+{
+    if (relais_.TraiteUranologie)
+        relais_.TraiteUranologie(vsprinter);
+    else
+        qWarning("Fenêtre des rapports : l'uranologie n'est pas encore branchée");
+}
+
+void FenetreRapport::Toolbar1_ButtonClick(const QString& cle)
+{
+    if (cle == QStringLiteral("Imprime"))
+        page_.Action(9);
+    else if (cle == QStringLiteral("Pelorin"))
+        dessin::StartDoc(dialogues_, AdresseSiteCredits(magasin_), QStringLiteral("Navigateur Internet"),
+                         ouvreUrl);
+    else if (cle == QStringLiteral("Quitter"))
+        close();
+}
+
+void FenetreRapport::resizeEvent(QResizeEvent* evenement)
+{
+    QWidget::resizeEvent(evenement);
+    barre_->setGeometry(0, 0, width(), Pixels(kHauteurBarreRapport));
+    const QSizeF taille = TailleVueRapport(width() * kTwipsParPixel, height() * kTwipsParPixel);
+    vue_->setGeometry(Pixels(kGaucheVueRapport), Pixels(kHauteurBarreRapport), Pixels(taille.width()),
+                      Pixels(taille.height()));
+}
+
+void FenetreRapport::closeEvent(QCloseEvent* evenement)
+{
+    // La fenêtre des chapitres part avec celle des rapports.
+    if (!chapitresFermes_ && relais_.FermeChapitres)
+        relais_.FermeChapitres();
+    chapitresFermes_ = true;
+    QWidget::closeEvent(evenement);
+}
+
+} // namespace rapports

@@ -1,0 +1,97 @@
+#pragma once
+
+#include "platform/dialogs/Dialogues.h"
+#include "platform/page/ControlePage.h"
+
+#include <QPointer>
+#include <QUrl>
+#include <QWidget>
+#include <functional>
+
+class QToolBar;
+struct Contexte;
+
+namespace page
+{
+class VuePage;
+}
+namespace plateforme
+{
+class MagasinReglages;
+}
+
+namespace rapports
+{
+
+class FenetreRapport;
+
+// Les procédures que la fenêtre des rapports porte sans les écrire elle-même : chacune est posée
+// par la partie qui la construit. Un relais vide ne fait rien (et le note au journal).
+struct RelaisRapport
+{
+    // Toute l'analyse Flash, écrite pendant le chargement, avant que la fenêtre ne paraisse.
+    std::function<void(FenetreRapport&)> Flash;
+    // Décoche les cases 1 à 3 de la fenêtre des chapitres et la montre, possédée par la fenêtre.
+    std::function<void(FenetreRapport&)> MontreChapitres;
+    // La fenêtre des chapitres s'en va avec celle des rapports.
+    std::function<void()> FermeChapitres;
+    // Thème médical et uranologie, écrits sur la page qu'on leur donne.
+    std::function<void(page::ControlePage&)> AffThemeMedical;
+    std::function<void(page::ControlePage&)> TraiteUranologie;
+};
+
+// La fenêtre des rapports, « Interprétation du thème Astral Chinois » : sa page reçoit
+// l'interprétation et l'analyse Flash ; sa barre imprime, ouvre le site des personnes remerciées
+// et ferme. Elle porte aussi le thème médical et l'uranologie que d'autres fenêtres écrivent sur
+// leur propre page ; elle reste alors cachée.
+class FenetreRapport : public QWidget
+{
+    Q_OBJECT
+
+public:
+    // La fenêtre unique : créée et chargée au premier contact, la même tant qu'elle n'est pas
+    // fermée. Montrer une fenêtre déjà là ne la recharge pas.
+    static FenetreRapport& Touche(QPointer<FenetreRapport>& instance, Contexte& ctx,
+                                  plateforme::Dialogues& dialogues, plateforme::MagasinReglages& magasin,
+                                  const RelaisRapport& relais, QWidget* proprietaire = nullptr);
+
+    FenetreRapport(Contexte& ctx, plateforme::Dialogues& dialogues, plateforme::MagasinReglages& magasin,
+                   RelaisRapport relais, QWidget* proprietaire = nullptr);
+    ~FenetreRapport() override;
+
+    // Étape de chargement : l'analyse Flash en mode Flash ; rien de plus en mode Flash, médical
+    // ou uranologie ; sinon la fenêtre des chapitres.
+    void charge();
+
+    page::ControlePage& VSPrinter1() { return page_; }
+    page::VuePage& vue() { return *vue_; }
+    QToolBar& Toolbar1() { return *barre_; }
+    // Vrai le temps qu'un tableau d'assistants s'ajoute : sa troisième colonne est en gras.
+    bool TableauAssistantsEnCours = false;
+
+    void AffThemeMedical(page::ControlePage& vsprinter);
+    void TraiteUranologie(page::ControlePage& vsprinter);
+
+    // Clic d'un bouton de la barre, par sa clé : « Imprime », « Pelorin », « Quitter ».
+    void Toolbar1_ButtonClick(const QString& cle);
+
+    // Impression du document et ouverture d'une adresse, remplaçables dans les essais.
+    std::function<bool(const page::Document&, QWidget*)> imprime;
+    std::function<bool(const QUrl&)> ouvreUrl;
+
+protected:
+    void resizeEvent(QResizeEvent* evenement) override;
+    void closeEvent(QCloseEvent* evenement) override;
+
+private:
+    Contexte& ctx_;
+    plateforme::Dialogues& dialogues_;
+    plateforme::MagasinReglages& magasin_;
+    RelaisRapport relais_;
+    page::ControlePage page_;
+    QToolBar* barre_ = nullptr;
+    page::VuePage* vue_ = nullptr;
+    bool chapitresFermes_ = false;
+};
+
+} // namespace rapports

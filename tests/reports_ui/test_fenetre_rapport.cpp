@@ -1,0 +1,192 @@
+#include "platform/page/Peintre.h"
+#include "platform/page/ui/VuePage.h"
+#include "platform/settings/MagasinReglages.h"
+#include "reports/FenetreRapportRegles.h"
+#include "reports/test_document_rapport.h"
+#include "reports/ui/FenetreRapport.h"
+#include "shared/Contexte.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QTemporaryDir>
+#include <QToolBar>
+#include <gtest/gtest.h>
+
+using rapports::FenetreRapport;
+using rapports::RelaisRapport;
+
+namespace
+{
+
+class FenetreRapportEssai : public ::testing::Test
+{
+protected:
+    // Relais qui comptent leurs appels.
+    RelaisRapport relais()
+    {
+        RelaisRapport r;
+        r.Flash = [this](FenetreRapport& f)
+        {
+            ++flash;
+            f.VSPrinter1().TextRTF(QStringLiteral("Analyse Flash"));
+        };
+        r.MontreChapitres = [this](FenetreRapport&) { ++chapitres; };
+        r.FermeChapitres = [this] { ++chapitresFermes; };
+        r.AffThemeMedical = [this](page::ControlePage& p) { medicalSur = &p; };
+        return r;
+    }
+
+    Contexte ctx;
+    plateforme::DialoguesScriptes dialogues;
+    QTemporaryDir dossier;
+    plateforme::MagasinReglages magasin{dossier.path()};
+    QPointer<FenetreRapport> instance;
+    int flash = 0;
+    int chapitres = 0;
+    int chapitresFermes = 0;
+    page::ControlePage* medicalSur = nullptr;
+};
+
+} // namespace
+
+TEST_F(FenetreRapportEssai, TitreEtBarreDOutils)
+{
+    FenetreRapport& f = FenetreRapport::Touche(instance, ctx, dialogues, magasin, relais());
+    EXPECT_EQ(f.windowTitle(), "Interprétation du thème Astral Chinois");
+    const struct
+    {
+        const char* cle;
+        const char* bulle;
+    } boutons[] = {{"Imprime", "Imprimer"}, {"Pelorin", "Le site de Ondral"}, {"Quitter", "Fermer"}};
+    const QList<QAction*> actions = f.Toolbar1().actions();
+    ASSERT_EQ(actions.size(), 3);
+    for (int i = 0; i < 3; ++i)
+    {
+        EXPECT_EQ(actions[i]->objectName(), boutons[i].cle);
+        EXPECT_EQ(actions[i]->toolTip(), QString::fromUtf8(boutons[i].bulle));
+    }
+    delete instance;
+}
+
+TEST_F(FenetreRapportEssai, EtapeDeChargementSelonLeMode)
+{
+    const struct
+    {
+        const char* cas;
+        bool flash;
+        bool uranologie;
+        bool medical;
+        int flashs;
+        int chapitres;
+    } cas[] = {
+        {"interprétation", false, false, false, 0, 1},
+        {"Flash", true, false, false, 1, 0},
+        {"thème médical", false, false, true, 0, 0},
+        {"uranologie", false, true, false, 0, 0},
+    };
+    for (const auto& c : cas)
+    {
+        flash = chapitres = 0;
+        ctx.modes.ModeFlash = c.flash;
+        ctx.modes.ModeUranologie = c.uranologie;
+        ctx.modes.ModeThemeMedical = c.medical;
+        FenetreRapport& f = FenetreRapport::Touche(instance, ctx, dialogues, magasin, relais());
+        EXPECT_EQ(flash, c.flashs) << c.cas;
+        EXPECT_EQ(chapitres, c.chapitres) << c.cas;
+        EXPECT_FALSE(f.isVisible()) << c.cas << " : la fenêtre ne se montre pas d'elle-même";
+        // Toucher de nouveau la fenêtre chargée ne recharge rien.
+        ctx.modes.ModeFlash = true;
+        EXPECT_EQ(&FenetreRapport::Touche(instance, ctx, dialogues, magasin, relais()), &f);
+        EXPECT_EQ(flash, c.flashs) << c.cas;
+        EXPECT_EQ(chapitres, c.chapitres) << c.cas;
+        delete instance;
+    }
+    EXPECT_TRUE(instance.isNull());
+}
+
+TEST_F(FenetreRapportEssai, LeThemeMedicalSEcritSurLaPageQuOnLuiDonne)
+{
+    ctx.modes.ModeThemeMedical = true;
+    FenetreRapport& f = FenetreRapport::Touche(instance, ctx, dialogues, magasin, relais());
+    page::ControlePage pageDocument;
+    f.AffThemeMedical(pageDocument);
+    EXPECT_EQ(medicalSur, &pageDocument);
+    // Un relais qui n'est pas encore posé ne fait rien.
+    f.TraiteUranologie(pageDocument);
+    EXPECT_TRUE(pageDocument.feuilleCourante().operations.empty());
+    delete instance;
+}
+
+TEST_F(FenetreRapportEssai, BoutonsImprimeSiteEtQuitter)
+{
+    FenetreRapport& f = FenetreRapport::Touche(instance, ctx, dialogues, magasin, relais());
+    int impressions = 0;
+    f.imprime = [&](const page::Document&, QWidget*)
+    {
+        ++impressions;
+        return true;
+    };
+    QList<QUrl> ouvertes;
+    f.ouvreUrl = [&](const QUrl& url)
+    {
+        ouvertes << url;
+        return true;
+    };
+    f.Toolbar1().actions()[0]->trigger();
+    EXPECT_EQ(impressions, 1);
+    f.Toolbar1().actions()[1]->trigger();
+    magasin.ecris("SORVANEL", "Config", "SiteCredits", "https://exemple.org/merci");
+    f.Toolbar1_ButtonClick("Pelorin");
+    ASSERT_EQ(ouvertes.size(), 2);
+    EXPECT_EQ(ouvertes[0], QUrl(rapports::kSiteCreditsParDefaut));
+    EXPECT_EQ(ouvertes[1], QUrl("https://exemple.org/merci"));
+
+    f.show();
+    f.Toolbar1().actions()[2]->trigger();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(instance.isNull());
+    EXPECT_EQ(chapitresFermes, 1) << "la fenêtre des chapitres part avec celle des rapports";
+}
+
+TEST_F(FenetreRapportEssai, LaPageSuitLaTailleDeLaFenetre)
+{
+    FenetreRapport& f = FenetreRapport::Touche(instance, ctx, dialogues, magasin, relais());
+    f.setWindowState(Qt::WindowNoState);
+    f.resize(600, 400);
+    f.show();
+    QApplication::processEvents();
+    EXPECT_EQ(f.vue().geometry(), QRect(1, 38, 599, 362));
+    f.resize(0, 20);
+    QApplication::processEvents();
+    EXPECT_EQ(f.vue().width(), 7) << "100 twips quand la fenêtre est plus étroite que le décalage";
+    delete instance;
+}
+
+// Le document d'essai des rapports sur la page de la fenêtre ; avec KELAN_CAPTURES, la fenêtre,
+// deux feuilles et le PDF sont gardés dans ce dossier pour qu'on les regarde.
+TEST_F(FenetreRapportEssai, DocumentDesRapportsALEcran)
+{
+    FenetreRapport& f = FenetreRapport::Touche(instance, ctx, dialogues, magasin, relais());
+    EcritDocumentEssai(f.VSPrinter1(), f.TableauAssistantsEnCours);
+    EXPECT_EQ(f.VSPrinter1().nombreFeuilles(), 5);
+    f.setWindowState(Qt::WindowNoState);
+    f.resize(1000, 800);
+    f.show();
+    QApplication::processEvents();
+    const QImage ecran = f.grab().toImage();
+    EXPECT_FALSE(ecran.isNull());
+
+    const QString captures = qEnvironmentVariable("KELAN_CAPTURES");
+    if (!captures.isEmpty())
+    {
+        QDir().mkpath(captures);
+        ecran.save(captures + QStringLiteral("/fenetre_rapport.png"));
+        f.vue().setZoom(60);
+        QApplication::processEvents();
+        f.grab().save(captures + QStringLiteral("/fenetre_rapport_zoom.png"));
+        EXPECT_TRUE(
+            page::EcritPdf(f.VSPrinter1().document(), captures + QStringLiteral("/rapport.pdf")).ok());
+    }
+    delete instance;
+}
