@@ -930,6 +930,8 @@ void Form1::Option1_Click()
     PanneauCaracteristiques& c = *Picture1_;
     const bool femme = c.Option1[1]->isChecked();
     c.Image15->setPixmap(principal::images::Sexe(!femme));
+    // Les périodes d'étude lisent le sexe dans le panneau de naissance.
+    contexte_.panneauNaissance.Homme = !femme;
     if (femme == FemmeCourante || !panneauSurLigneCourante())
         return;
     FemmeCourante = femme;
@@ -968,13 +970,25 @@ void Form1::PersonneDateClick()
     const bool dateLisible =
         Picture1_->dateVide() || ValeurDate::lisJJMMAAAA(Picture1_->DateNaissance->texte());
     calendrier::ServicesFenetre services{*dialogues_, [this] { SauveConfig(); }};
-    const auto fait =
-        calendrier::CorrigeDate(contexte_, Picture1_->Check1->isChecked() ? 1 : 0, periodesNaissance_,
-                                calendrier::LisVilleCourante(donnees_.Data1), donnees_.PERSONNE, services);
+    const auto fait = calendrier::CorrigeDate(contexte_, Picture1_->Check1->isChecked() ? 1 : 0,
+                                              periodesNaissance_, villeNaissance(), donnees_.PERSONNE, services);
     montrePanneauNaissance();
     // Une date qui n'existe pas a déjà eu son message ; un échec d'écriture n'en a pas encore.
     if (!fait && dateLisible)
         signaleEchec(QStringLiteral("La date de naissance n'a pas été enregistrée."), fait.erreur());
+}
+
+calendrier::VilleCourante Form1::villeNaissance()
+{
+    const plateforme::Recordset& p = donnees_.PERSONNE;
+    if (principal::PlaceSurVilleNaissance(donnees_.Data1, p.Fields(QStringLiteral("Noville")),
+                                          Picture1_->Ville->text()))
+        return calendrier::LisVilleCourante(donnees_.Data1);
+    // Sans ville de la table, la zone vient de la fiche (celle que l'utilisateur a choisie), et
+    // la longitude du décalage de la fiche.
+    calendrier::VilleCourante sansVille;
+    sansVille.decalage = calendrier::DecalageFiche(p.Fields(QStringLiteral("DECALAGE"))).value_or(0.0);
+    return sansVille;
 }
 
 void Form1::lisPanneauNaissance()
@@ -984,6 +998,7 @@ void Form1::lisPanneauNaissance()
     n.TexteDate = c.dateVide() ? kZoneDateVide : c.DateNaissance->texte();
     n.Heure = heureDe(c.DTPicker1);
     n.Corrige = c.Check1->isChecked();
+    n.Homme = c.Option1[0]->isChecked();
     n.Label1 = c.Label1->text();
     n.zones.selection = c.Combo3->currentIndex();
 }
