@@ -1,4 +1,5 @@
 #include "main/ui/Form1.h"
+#include "main/ui/Form13.h"
 #include "main/ui/PanneauCaracteristiques.h"
 #include "main/ui/PanneauDateEtude.h"
 #include "main_ui/ParametresEssai.h"
@@ -6,8 +7,12 @@
 #include <QCalendarWidget>
 #include <QComboBox>
 #include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
 #include <QSqlQuery>
+#include <QTest>
 #include <QTimeEdit>
+#include <QTimer>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
@@ -185,6 +190,33 @@ TEST_F(PanneauxFenetre, SansVilleLaZoneDeNaissanceChoisieVaut)
     EXPECT_EQ(personne(3, "ZONELIBRE"), "4");
     EXPECT_EQ(panneau().Label3->text(), "15/06/1999 17:00");
     EXPECT_EQ(zones->currentText().left(1), "4");
+}
+
+// Dans la fenêtre des villes, la ville validée est celle que montre la surbrillance, que
+// l'utilisateur l'y ait amenée à la souris ou au clavier.
+TEST_F(PanneauxFenetre, LaVilleValideeEstCelleEnSurbrillanceMemeAuClavier)
+{
+    fenetre->cliqueListe(1);
+    Form13& villes = *fenetre->form13();
+    QListWidget* liste = villes.DBList1;
+    QString surlignee;
+    QTimer::singleShot(0,
+                       [&]
+                       {
+                           // Placée sur Paris ; deux lignes plus bas au clavier, une plus haut.
+                           liste->setFocus();
+                           QTest::keyClick(liste, Qt::Key_Down);
+                           QTest::keyClick(liste, Qt::Key_Down);
+                           QTest::keyClick(liste, Qt::Key_Up);
+                           surlignee = liste->currentItem()->text();
+                           villes.Command1->click();
+                       });
+    fenetre->Command8_Click();
+    ASSERT_FALSE(surlignee.isEmpty());
+    EXPECT_NE(surlignee, "Paris");
+    EXPECT_EQ(personne(2, "Ville"), surlignee);
+    EXPECT_EQ(panneau().Ville->text(), surlignee);
+    EXPECT_EQ(villes.Label2->text(), fenetre->donnees().Data1.Fields("decalage").toString());
 }
 
 } // namespace
