@@ -14,9 +14,8 @@
 #include <QTimeEdit>
 #include <QTimer>
 #include <QToolButton>
-#include <gtest/gtest.h>
-
 #include <functional>
+#include <gtest/gtest.h>
 
 inline void PrintTo(const QString& s, std::ostream* os)
 {
@@ -30,15 +29,16 @@ namespace
 // est celle de l'Est (Toronto), née en été 1999.
 void garnis(const DossierEssai& dossier)
 {
-    executeDans(dossier.fichier("Nebor.MDB"),
-                {
-                    "INSERT INTO Personnelle (Nom, Prenom, Date, heure, sexe, CORRIGE, DECALAGE, Ville, "
-                    "UNITEDECENIE) VALUES ('Martin', 'Claire', '1982-11-02', '21:15', 'F', 1, 0.09, 'Paris', 1)",
-                    "INSERT INTO Personnelle (Nom, Prenom, Date, heure, sexe, CORRIGE, DECALAGE, Ville, "
-                    "UNITEDECENIE) VALUES ('Dupont', 'Jean', '1975-03-14', '08:30', 'M', 1, 0.09, 'Paris', 1)",
-                    "INSERT INTO Personnelle (Nom, Prenom, Date, heure, sexe, CORRIGE, Noville, UNITEDECENIE, "
-                    "ZONELIBRE) VALUES ('Sansville', 'Paul', '1999-06-15', '12:00', 'M', 1, 0, 5, '3')",
-                });
+    executeDans(
+        dossier.fichier("Nebor.MDB"),
+        {
+            "INSERT INTO Personnelle (Nom, Prenom, Date, heure, sexe, CORRIGE, DECALAGE, Ville, "
+            "UNITEDECENIE) VALUES ('Martin', 'Claire', '1982-11-02', '21:15', 'F', 1, 0.09, 'Paris', 1)",
+            "INSERT INTO Personnelle (Nom, Prenom, Date, heure, sexe, CORRIGE, DECALAGE, Ville, "
+            "UNITEDECENIE) VALUES ('Dupont', 'Jean', '1975-03-14', '08:30', 'M', 1, 0.09, 'Paris', 1)",
+            "INSERT INTO Personnelle (Nom, Prenom, Date, heure, sexe, CORRIGE, Noville, UNITEDECENIE, "
+            "ZONELIBRE) VALUES ('Sansville', 'Paul', '1999-06-15', '12:00', 'M', 1, 0, 5, '3')",
+        });
 }
 
 class PanneauxFenetre : public FenetreEssai
@@ -56,7 +56,8 @@ protected:
     QVariant personne(qint64 compteur, const char* champ)
     {
         plateforme::BaseDonnees base;
-        EXPECT_TRUE(base.ouvre(dossier.fichier("Nebor.MDB"), plateforme::BaseDonnees::Mode::LectureSeule).ok());
+        EXPECT_TRUE(
+            base.ouvre(dossier.fichier("Nebor.MDB"), plateforme::BaseDonnees::Mode::LectureSeule).ok());
         QSqlQuery q(base.connexion());
         q.exec(QStringLiteral("SELECT %1 FROM Personnelle WHERE Compteur = %2")
                    .arg(QString::fromLatin1(champ))

@@ -642,7 +642,7 @@ void Form1::lisPanneauEtude()
     const PanneauDateEtude& e = *Picture7_;
     PanneauEtude& etude = contexte_.panneauEtude;
     etude.DateCalendrier = e.MaskEdBox2->date();
-    etude.TexteDate = e.MaskEdBox2->texte();
+    etude.TexteDate = e.MaskEdBox2->texteRetenu();
     etude.Heure = heureDe(e.DTPicker3);
     etude.TextePays = e.Combo2->currentText();
     etude.TexteVille = e.DBCombo2->currentText();
@@ -741,13 +741,9 @@ void Form1::villesModifiees()
     remplitVillesEtude();
 }
 
-void Form1::dateIllisible(const QString& texte)
+void Form1::dateIllisible(const QString& message)
 {
-    dialogues_->message(QStringLiteral("La date « %1 » n'existe pas. Tapez le jour, le mois et l'année "
-                                       "(jj/mm/aaaa) : la date précédente est remise et rien n'a été "
-                                       "enregistré.")
-                            .arg(texte.trimmed()),
-                        plateforme::Boutons::Ok, QStringLiteral("Avertissement"));
+    dialogues_->message(message, plateforme::Boutons::Ok, QStringLiteral("Avertissement"));
 }
 
 void Form1::construitListesPersonnes()
@@ -967,8 +963,8 @@ void Form1::PersonneDateClick()
     if (heureInconnue_ || !panneauSurLigneCourante())
         return;
     lisPanneauNaissance();
-    const bool dateLisible =
-        Picture1_->dateVide() || ValeurDate::lisJJMMAAAA(Picture1_->DateNaissance->texte());
+    const QString& date = contexte_.panneauNaissance.TexteDate;
+    const bool dateLisible = date == kZoneDateVide || ValeurDate::lisJJMMAAAA(date);
     calendrier::ServicesFenetre services{*dialogues_, [this] { SauveConfig(); }};
     const auto fait = calendrier::CorrigeDate(contexte_, Picture1_->Check1->isChecked() ? 1 : 0,
                                               periodesNaissance_, villeNaissance(), donnees_.PERSONNE, services);
@@ -995,7 +991,8 @@ void Form1::lisPanneauNaissance()
 {
     const PanneauCaracteristiques& c = *Picture1_;
     PanneauNaissance& n = contexte_.panneauNaissance;
-    n.TexteDate = c.dateVide() ? kZoneDateVide : c.DateNaissance->texte();
+    // La date retenue, non les chiffres encore en cours de frappe.
+    n.TexteDate = c.dateVide() ? kZoneDateVide : c.DateNaissance->texteRetenu();
     n.Heure = heureDe(c.DTPicker1);
     n.Corrige = c.Check1->isChecked();
     n.Homme = c.Option1[0]->isChecked();
