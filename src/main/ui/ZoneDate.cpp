@@ -100,14 +100,17 @@ QString ZoneDate::texte() const
 
 void ZoneDate::setDate(ValeurDate d)
 {
+    // Une date mise par le programme (autre personne, autre date d'étude) n'attend rien.
     saisie_.setDate(d);
     saisie_.videTampons();
+    aValider_ = false;
     ecrisDepuisCalendrier();
 }
 
 void ZoneDate::vide()
 {
     saisie_.videTampons();
+    aValider_ = false;
     boite->setText(kZoneDateVide);
     texteRetenu_ = kZoneDateVide;
 }
