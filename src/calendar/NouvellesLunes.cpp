@@ -1,8 +1,7 @@
 #include "calendar/NouvellesLunes.h"
 
-#include "calendar/TermesSolaires.h"
-
 #include "calendar/JoursJuliens.h"
+#include "calendar/TermesSolaires.h"
 #include "shared/Arithmetique.h"
 
 #include <cmath>

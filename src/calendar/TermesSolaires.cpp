@@ -88,8 +88,7 @@ int AccordeAuxLunaisons(Contexte& ctx, int decision, const TableTermes& T, int A
     {
         const ValeurDate debut = DateNouvelleLune(ctx, nouvelAn + j).dateSeule();
         const ValeurDate fin = DateNouvelleLune(ctx, nouvelAn + j + 1).dateSeule();
-        if (std::none_of(termes.begin(), termes.end(),
-                         [&](ValeurDate t) { return debut <= t && t < fin; }))
+        if (std::none_of(termes.begin(), termes.end(), [&](ValeurDate t) { return debut <= t && t < fin; }))
             return j;
     }
     return 12;
