@@ -43,18 +43,16 @@ Resultat<MoisTrouve> TrouveMoisLunaire(Contexte& ctx, ValeurDate instant, int he
         const ValeurDate NL = DateNouvelleLune(ctx, N0 + i).dateSeule();
         if (i == 0)
         {
-            // Test du Nouvel An : une première nouvelle lune du 1er au 21 janvier ouvre encore
-            // l'année précédente.
-            const ValeurDate::Parties T =
-                DateNouvelleLune(ctx, N0).plusHeures(ctx.options.DecalageHeureCalendrier).parties();
-            if (T.mois == 1 && T.jour > 21)
+            // La première lunaison de l'année ouvre l'année chinoise, ou ouvre encore le dernier
+            // mois de la précédente quand le Nouvel An est la suivante.
+            if (LunaisonNouvelAn(ctx, annee) == N0)
             {
                 if (Resultat<void> fait = CalculeMoisIntercalaire(ctx, annee); !fait)
                     return fait.erreur();
                 c = 1;
                 f = 0;
             }
-            else if (T.mois == 1)
+            else
             {
                 c = 0;
                 f = 1;
@@ -105,7 +103,15 @@ Resultat<const FicheArbre*> PilierDuMois(const TableArbres& table, const QString
 
 Resultat<void> CalculMoisChinois(Contexte& ctx)
 {
-    const ValeurDate D = VersMeridienReference(ctx, ctx.lieux.DateNaissanceCorrigee, Lieux::Naissance);
+    ValeurDate D = VersMeridienReference(ctx, ctx.lieux.DateNaissanceCorrigee, Lieux::Naissance);
+    // Sans l'option d'heure, l'année change à 23 h la veille du Nouvel An : une naissance de
+    // cette dernière heure est du premier jour du premier mois, comme de l'année qui commence.
+    if (!ctx.options.HeuresDarinko)
+    {
+        const ValeurDate nouvelAn = DateNouvelAnChinois(ctx, D.plusHeures(1).annee());
+        if (D < nouvelAn && DansAnneeOuverte(ctx.options, D, nouvelAn))
+            D = nouvelAn;
+    }
     const Resultat<MoisTrouve> trouve = TrouveMoisLunaire(ctx, D, 0, false);
     if (!trouve)
         return trouve.erreur();

@@ -23,7 +23,9 @@ Resultat<const FicheArbre*> PilierDuMois(const TableArbres& table, const QString
 // Mois et jour lunaires de la date de naissance corrigée (ctx.lieux, heure solaire du lieu de
 // naissance) et pilier du mois, pour le tronc de l'année de naissance (ctx.calendrier.TroncAnnee,
 // écrit juste avant par CalculArbreAnnee). Le jour est le jour civil de la naissance (23 h 30
-// compte pour ce jour-là). Décide aussi le mois intercalaire de l'année traitée (ctx.calendrier).
+// compte pour ce jour-là), sauf la veille du Nouvel An : sans l'option d'heure, l'année change
+// à 23 h et la naissance de cette heure est du 1er jour du 1er mois. Décide aussi le mois
+// intercalaire de l'année traitée (ctx.calendrier).
 Resultat<void> CalculMoisChinois(Contexte& ctx);
 
 // Mois et jour lunaires d'une date-heure d'étude (heure solaire du lieu d'étude), pilier du mois

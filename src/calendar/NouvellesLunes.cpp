@@ -1,9 +1,11 @@
 #include "calendar/NouvellesLunes.h"
 
 #include "calendar/JoursJuliens.h"
+#include "calendar/TermesSolaires.h"
 #include "shared/Arithmetique.h"
 
 #include <cmath>
+#include <optional>
 
 namespace calendrier
 {
@@ -105,6 +107,58 @@ int ChercheePremiereLunaison(int annee)
     return n;
 }
 
+// La lunaison qui contient un jour (sans heure) : un jour de nouvelle lune est du mois qui
+// commence ce jour-là.
+int LunaisonDuJour(Contexte& ctx, ValeurDate jour)
+{
+    // La veille de la première nouvelle lune de l'année est encore dans une lunaison de décembre.
+    int n = PremiereLunaisonAnnee(ctx, jour.annee()) - 1;
+    while (n < kDerniereLunaison && DateNouvelleLune(ctx, n + 1).dateSeule() <= jour)
+        ++n;
+    return n;
+}
+
+// Le premier mois de l'année chinoise qui commence dans l'année grégorienne donnée, d'après les
+// termes principaux sur le méridien de référence : le onzième mois contient le solstice d'hiver ;
+// le premier mois vient deux lunaisons après celui de l'année précédente, trois quand les deux
+// solstices encadrent treize lunaisons et que la première lunaison sans terme principal est la
+// onzième ou la douzième (répétées). Rien quand les éphémérides ne donnent pas ces termes.
+std::optional<int> PremierMoisParLesTermes(Contexte& ctx, int Annee)
+{
+    const Resultat<ValeurDate> solsticePrecedent = DateZhongQi(ctx, Annee - 1, 11);
+    const Resultat<ValeurDate> solstice = DateZhongQi(ctx, Annee, 11);
+    if (!solsticePrecedent || !solstice)
+        return std::nullopt;
+    const int onzieme = LunaisonDuJour(ctx, solsticePrecedent.valeur());
+    const int lunaisons = LunaisonDuJour(ctx, solstice.valeur()) - onzieme;
+    if (lunaisons == 12)
+        return onzieme + 2;
+    if (lunaisons != 13)
+        return std::nullopt;
+    // Les termes principaux qui peuvent tomber dans les deux lunaisons qui suivent le onzième
+    // mois : ceux de janvier (300°), février (330°) et mars (0°).
+    ValeurDate termes[3];
+    int t = 0;
+    for (int n : {12, 1, 2})
+    {
+        const Resultat<ValeurDate> jour = DateZhongQi(ctx, Annee, n);
+        if (!jour)
+            return std::nullopt;
+        termes[t++] = jour.valeur();
+    }
+    for (int k = onzieme + 1; k <= onzieme + 2; ++k)
+    {
+        const ValeurDate debut = DateNouvelleLune(ctx, k).dateSeule();
+        const ValeurDate fin = DateNouvelleLune(ctx, k + 1).dateSeule();
+        bool avecTerme = false;
+        for (const ValeurDate& terme : termes)
+            avecTerme = avecTerme || (debut <= terme && terme < fin);
+        if (!avecTerme)
+            return onzieme + 3;
+    }
+    return onzieme + 2;
+}
+
 } // namespace
 
 double CalculePhaseLune(double k)
@@ -187,10 +241,25 @@ ValeurDate DateNouvelleLune(Contexte& ctx, int NumLunaison)
 
 int LunaisonNouvelAn(Contexte& ctx, int Annee)
 {
-    const int N = PremiereLunaisonAnnee(ctx, Annee);
-    const ValeurDate::Parties d =
-        DateNouvelleLune(ctx, N).plusHeures(ctx.options.DecalageHeureCalendrier).parties();
-    return d.mois == 1 && d.jour <= 21 ? N + 1 : N;
+    CacheCalendrier& cache = ctx.calendrier.cache;
+    cache.accorde(ctx.options);
+    if (const auto connue = cache.lunaisonsNouvelAn.find(Annee); connue != cache.lunaisonsNouvelAn.end())
+        return connue->second;
+
+    int lunaison = 0;
+    if (const std::optional<int> parLesTermes = PremierMoisParLesTermes(ctx, Annee))
+        lunaison = *parLesTermes;
+    else
+    {
+        // Sans éphémérides pour ces années, la règle approchée : une première nouvelle lune du
+        // 1er au 21 janvier (heure du calendrier ajoutée) ouvre encore l'année précédente.
+        const int N = PremiereLunaisonAnnee(ctx, Annee);
+        const ValeurDate::Parties d =
+            DateNouvelleLune(ctx, N).plusHeures(ctx.options.DecalageHeureCalendrier).parties();
+        lunaison = d.mois == 1 && d.jour <= 21 ? N + 1 : N;
+    }
+    cache.lunaisonsNouvelAn.emplace(Annee, lunaison);
+    return lunaison;
 }
 
 } // namespace calendrier

@@ -29,9 +29,12 @@ int PremiereLunaisonAnnee(Contexte& ctx, int Annee);
 // tronqué à la minute plus 7 h 45 mn). Au-delà de la dernière lunaison, la dernière.
 ValeurDate DateNouvelleLune(Contexte& ctx, int NumLunaison);
 
-// Lunaison qui ouvre l'année chinoise commençant dans l'année grégorienne donnée : la
-// première de l'année, ou la suivante quand la première, plus l'heure du calendrier, tombe
-// du 1er au 21 janvier.
+// Lunaison qui ouvre l'année chinoise commençant dans l'année grégorienne donnée, comptée par
+// les termes principaux (jours sur le méridien de référence) : le onzième mois contient le
+// solstice d'hiver, et les mois le suivent, un mois sans terme principal répétant le précédent
+// dans une année de treize lunaisons. Quand les éphémérides ne donnent pas ces termes, la règle
+// approchée : la première lunaison de l'année, ou la suivante quand la première, plus l'heure
+// du calendrier, tombe du 1er au 21 janvier.
 int LunaisonNouvelAn(Contexte& ctx, int Annee);
 
 } // namespace calendrier

@@ -5,7 +5,9 @@
 #include "platform/ephemeris/Ephemerides.h"
 
 #include <QtDebug>
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace calendrier
 {
@@ -62,6 +64,34 @@ int JoursSolsticeNouvelleLune(Contexte& ctx, int Annee, ValeurDate solstice)
     while (n < kDerniereLunaison && DateNouvelleLune(ctx, n) < solstice)
         ++n;
     return JoursEntre(solstice, DateNouvelleLune(ctx, n).dateSeule());
+}
+
+// La décision accordée au nombre de lunaisons qui séparent le Nouvel An du suivant, pour que
+// les numéros des mois se suivent d'une année à l'autre : douze, aucun mois ne se répète ;
+// treize sans mois décidé, la première lunaison sans terme principal se répète (la dernière à
+// défaut).
+int AccordeAuxLunaisons(Contexte& ctx, int decision, const TableTermes& T, int Annee, int nouvelAn)
+{
+    const int lunaisons = LunaisonNouvelAn(ctx, Annee + 1) - nouvelAn;
+    if (lunaisons == 12)
+        return -2;
+    if (lunaisons != 13 || decision > 0)
+        return decision;
+    // Les termes principaux de l'année, puis ceux de janvier et février suivants.
+    std::vector<ValeurDate> termes;
+    for (int m = 1; m <= 11; ++m)
+        termes.push_back(T(2 * m + 4));
+    for (const auto& [annee, n] : {std::pair{Annee + 1, 12}, std::pair{Annee + 1, 1}})
+        if (const Resultat<ValeurDate> jour = DateZhongQi(ctx, annee, n))
+            termes.push_back(jour.valeur());
+    for (int j = 1; j <= 12; ++j)
+    {
+        const ValeurDate debut = DateNouvelleLune(ctx, nouvelAn + j).dateSeule();
+        const ValeurDate fin = DateNouvelleLune(ctx, nouvelAn + j + 1).dateSeule();
+        if (std::none_of(termes.begin(), termes.end(), [&](ValeurDate t) { return debut <= t && t < fin; }))
+            return j;
+    }
+    return 12;
 }
 
 } // namespace
@@ -136,7 +166,8 @@ Resultat<void> CalculeMoisIntercalaire(Contexte& ctx, int Annee)
     for (int j = 1; j <= 13; ++j)
         NL(j) = DateNouvelleLune(ctx, nouvelAn + j - 1).dateSeule();
 
-    resultats.MoisIntercalaire = DecideMoisIntercalaire(T, NL, D1);
+    resultats.MoisIntercalaire =
+        AccordeAuxLunaisons(ctx, DecideMoisIntercalaire(T, NL, D1), T, Annee, nouvelAn);
     resultats.cache.annees.emplace(Annee, AnneeCalendrier{resultats.saisons, resultats.MoisIntercalaire});
     return {};
 }

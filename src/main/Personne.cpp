@@ -179,6 +179,9 @@ Resultat<qint64> AjoutePersonne(Recordset& personne, plateforme::BaseDonnees& ba
     personne.setField(QStringLiteral("heure"), QStringLiteral("12:00"));
     personne.setField(QStringLiteral("Noville"), 0);
     personne.setField(QStringLiteral("sexe"), QStringLiteral("M"));
+    // Case « Corrige » cochée, comme le panneau la montre : une naissance en France est
+    // corrigée de l'heure légale sans que l'utilisateur ait à y penser.
+    personne.setField(QStringLiteral("CORRIGE"), 1);
     if (auto fait = personne.Update(); !fait)
         return abandonne(personne, base, fait.erreur(), avant);
     // Une table dont le Compteur n'est pas tenu par la base prend le numéro de la ligne.

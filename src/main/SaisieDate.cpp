@@ -10,7 +10,7 @@ namespace principal
 namespace
 {
 
-// Valeur d'un champ du texte composé ; rien quand il n'est pas fait de chiffres.
+// Valeur d'un champ du texte, blancs de l'invite ôtés ; rien quand il n'est pas fait de chiffres.
 std::optional<int> champ(const QString& texte, int debut, int longueur)
 {
     const QString t = texte.mid(debut, longueur).trimmed();
@@ -44,13 +44,27 @@ void SaisieDate::setDate(ValeurDate d)
     date_ = d;
 }
 
-bool SaisieDate::lisTexte(const QString& texte)
+Resultat<ValeurDate> SaisieDate::lisSaisie(const QString& texte)
 {
-    const auto d = ValeurDate::lisJJMMAAAA(texte);
-    if (!d)
-        return false;
-    setDate(*d);
-    return true;
+    const bool forme =
+        texte.size() == 10 && texte.at(2) == QLatin1Char('/') && texte.at(5) == QLatin1Char('/');
+    // -1 : champ absent. L'année se tape en entier : « 199 » est une année en cours de frappe.
+    const int jour = forme ? champ(texte, 0, 2).value_or(-1) : -1;
+    const int mois = forme ? champ(texte, 3, 2).value_or(-1) : -1;
+    const int annee = forme && texte.mid(6, 4).trimmed().size() == 4 ? champ(texte, 6, 4).value_or(-1) : -1;
+    const QString suite = QStringLiteral(" : la date précédente est remise et rien n'a été enregistré.");
+    if (annee < 0 || !ValeurDate::dateValide(annee, mois, jour))
+        return faitErreur(QStringLiteral("La date « %1 » n'existe pas. Tapez le jour, le mois et l'année "
+                                         "(jj/mm/aaaa)")
+                              .arg(texte.trimmed()) +
+                          suite);
+    if (annee < calendrier::kAnneeMinimale || annee > calendrier::kAnneeMaximale)
+        return faitErreur(QStringLiteral("L'année de la date « %1 » doit être comprise entre %2 et %3")
+                              .arg(texte.trimmed())
+                              .arg(calendrier::kAnneeMinimale)
+                              .arg(calendrier::kAnneeMaximale) +
+                          suite);
+    return ValeurDate::depuis(annee, mois, jour);
 }
 
 void SaisieDate::videTampons()
@@ -60,72 +74,59 @@ void SaisieDate::videTampons()
     tamponAnnee.clear();
 }
 
-ValeurDate SaisieDate::dateComposee(const QString& texte) const
-{
-    // Les champs sont séparés par « / » ; pendant la frappe ils n'ont pas toujours deux chiffres.
-    const QStringList champs = texte.split(QLatin1Char('/'));
-    const ValeurDate::Parties avant = date_.parties();
-    ValeurDate::Parties p = avant;
-    auto lis = [&](int index)
-    { return index < champs.size() ? champ(champs.at(index), 0, champs.at(index).size()) : std::nullopt; };
-    // Une année de moins de quatre chiffres est en cours de frappe : l'année reste.
-    if (const auto annee = lis(2); annee && champs.at(2).trimmed().size() == 4)
-        p.annee = *annee;
-    if (const auto mois = lis(1); mois && *mois > 0)
-        p.mois = std::min(*mois, 12);
-    p.annee = std::clamp(p.annee, calendrier::kAnneeMinimale, calendrier::kAnneeMaximale);
-    if (const auto jour = lis(0); jour && *jour > 0)
-        p.jour = *jour;
-    p.jour = std::min(p.jour, ValeurDate::joursDansMois(p.annee, p.mois));
-    return ValeurDate::depuis(p.annee, p.mois, p.jour, avant.heure, avant.minute, avant.seconde);
-}
-
-std::optional<int> SaisieDate::tapeChiffre(QChar chiffre, int curseur, const QString& texteZone)
+std::optional<SaisieDate::Frappe> SaisieDate::tapeChiffre(QChar chiffre, int curseur,
+                                                          const QString& texteZone)
 {
     if (!chiffre.isDigit() || chiffre.unicode() > 127)
         return std::nullopt;
-    QString compose;
-    int apres = 0;
+    // Le texte de la zone, ses séparateurs à leur place ; le champ du curseur prend ses chiffres
+    // tels que tapés, complétés de blancs.
+    QString texte = texteZone.leftJustified(10, QLatin1Char(' '), true);
+    texte[2] = QLatin1Char('/');
+    texte[5] = QLatin1Char('/');
     QString* tampon = nullptr;
+    int debut = 0;
     int plein = 0;
     int suivant = 0;
     if (curseur >= 0 && curseur <= 2)
     {
         tamponJour = ajouteChiffre(tamponJour, chiffre);
-        compose = tamponJour + texteZone.mid(2, 8);
-        apres = 1;
         tampon = &tamponJour;
+        debut = 0;
         plein = 2;
         suivant = 3;
     }
     else if (curseur >= 3 && curseur <= 5)
     {
         tamponMois = ajouteChiffre(tamponMois, chiffre);
-        compose = texteZone.left(3) + tamponMois + texteZone.mid(5, 5);
-        apres = 4;
         tampon = &tamponMois;
+        debut = 3;
         plein = 2;
         suivant = 6;
     }
     else if (curseur >= 6 && curseur <= 10)
     {
         tamponAnnee += chiffre;
-        compose = texteZone.left(6) + tamponAnnee;
-        apres = 7;
         tampon = &tamponAnnee;
+        debut = 6;
         plein = 4;
         suivant = 1;
     }
     else
         return std::nullopt;
 
-    setDate(dateComposee(compose));
+    Frappe f;
+    texte.replace(debut, plein, tampon->leftJustified(plein, QLatin1Char(' ')));
+    f.texte = texte;
+    f.curseur = debut + static_cast<int>(tampon->size());
     if (tampon->size() >= plein)
     {
         tampon->clear();
-        apres = suivant;
+        f.curseur = suivant;
+        // Le quatrième chiffre de l'année achève la date.
+        f.complete = tampon == &tamponAnnee;
     }
-    return apres;
+    return f;
 }
 
 int SaisieDate::pasFleche(int sens, int curseur)

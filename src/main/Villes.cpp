@@ -23,6 +23,17 @@ void PlaceSurVille(plateforme::Recordset& villes, const QString& nom)
         ChercheVilleContenant(villes, nom, false);
 }
 
+bool PlaceSurVilleNaissance(plateforme::Recordset& villes, const QVariant& Noville, const QString& nom)
+{
+    if (!villes.estOuvert())
+        return false;
+    if (const auto numero = EntierChamp(Noville);
+        numero && *numero > 0 && villes.FindFirst(QStringLiteral("numville"), qlonglong(*numero)))
+        return true;
+    const QString cherche = nom.trimmed();
+    return !cherche.isEmpty() && villes.FindFirst(QStringLiteral("Ville"), cherche);
+}
+
 Longitude LongitudeDeDecalage(double decalage)
 {
     // Heures fois 15, plus les centièmes pris pour des minutes, à 4 minutes le degré.

@@ -19,6 +19,11 @@ bool ChercheVilleContenant(plateforme::Recordset& villes, const QString& texte, 
 // Place la table sur la ville de ce nom, ou à défaut sur la première qui contient ce texte.
 void PlaceSurVille(plateforme::Recordset& villes, const QString& nom);
 
+// Place la table sur la ville de naissance d'une personne : celle de son numéro (Noville, plus
+// grand que 0), sinon celle du nom donné. Faux, et la courante inchangée, quand la personne n'a
+// pas de ville de la table.
+bool PlaceSurVilleNaissance(plateforme::Recordset& villes, const QVariant& Noville, const QString& nom);
+
 // Longitude d'une ville d'après son décalage en h.mn : degrés (positifs) et côté.
 struct Longitude
 {

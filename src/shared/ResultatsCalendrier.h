@@ -51,6 +51,7 @@ struct CacheCalendrier
 {
     CleCacheCalendrier cle;
     std::unordered_map<int, int> premieresLunaisons;    // année → lunaison
+    std::unordered_map<int, int> lunaisonsNouvelAn;     // année → lunaison du premier mois
     std::unordered_map<int, ValeurDate> nouvellesLunes; // lunaison → date-heure locale
     std::unordered_map<int, AnneeCalendrier> annees;    // année → saisons et mois intercalaire
 

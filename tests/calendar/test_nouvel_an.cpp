@@ -55,10 +55,6 @@ const Ecart kEcarts[] = {
     // Méridien de référence : la nouvelle lune tombe le 3 février à 0 h 07 à l'heure de la
     // Chine (120° E), le 2 à 23 h 53 sur le méridien de 116°15' E, un quart d'heure plus tôt.
     {2030, 2, 2, "nouvelle lune juste après minuit à l'heure de la Chine"},
-    // Règle du 21 janvier : la nouvelle lune du 21 janvier 2099 (17 h 09 à l'heure de la Chine,
-    // 17 h 54 ici avec l'heure ajoutée) ouvre l'année de l'almanach, mais le calcul passe à la
-    // lunaison suivante dès qu'elle tombe du 1er au 21 janvier.
-    {2099, 2, 20, "nouvelle lune du Nouvel An le 21 janvier"},
 };
 
 } // namespace

@@ -57,7 +57,8 @@ TEST(NouvellesLunes, LunaisonDuNouvelAn)
     } cas[] = {
         // Première nouvelle lune le 7 janvier : le Nouvel An est la suivante.
         {2000, "07/01/2000 01:59", "05/02/2000"},
-        // Le 21 janvier à 10 h 14, 11 h 14 avec l'heure ajoutée : encore le 21, la suivante.
+        // Le 21 janvier à 10 h 14 : cette lunaison est le douzième mois de 1984 (année au mois
+        // intercalaire), le premier mois est la suivante.
         {1985, "21/01/1985 10:14", "20/02/1985"},
         // Le 22 janvier : c'est elle.
         {2023, "22/01/2023 04:39", "22/01/2023"},
@@ -82,8 +83,10 @@ TEST(NouvellesLunes, LesDatesGardeesSuiventLesOptions)
     ctx.options.MeridienRefMinutes = -45;
     EXPECT_EQ(DateNouvelleLune(ctx, 953), reference);
 
-    // L'heure ajoutée au test du Nouvel An décide pour 1985 (21 janvier à 10 h 14) : avec
-    // 14 heures, la nouvelle lune passe au 22 et ouvre l'année.
-    ctx.options.DecalageHeureCalendrier = 14;
-    EXPECT_EQ(DateNouvelleLune(ctx, LunaisonNouvelAn(ctx, 1985)).formatJJMMAAAA(), "21/01/1985");
+    // Le Nouvel An gardé suit le méridien : à 120° E, la nouvelle lune qui ouvre 2030 tombe le
+    // 3 février à 0 h 08, et non plus le 2 à 23 h 53.
+    EXPECT_EQ(DateNouvelleLune(ctx, LunaisonNouvelAn(ctx, 2030)).formatJJMMAAAAHHmm(), "02/02/2030 23:53");
+    ctx.options.MeridienRefHeures = -8;
+    ctx.options.MeridienRefMinutes = 0;
+    EXPECT_EQ(DateNouvelleLune(ctx, LunaisonNouvelAn(ctx, 2030)).formatJJMMAAAAHHmm(), "03/02/2030 00:08");
 }

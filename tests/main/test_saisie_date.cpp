@@ -2,25 +2,32 @@
 
 #include <gtest/gtest.h>
 
+inline void PrintTo(const QString& s, std::ostream* os)
+{
+    *os << '"' << s.toStdString() << '"';
+}
+
 using principal::CoteDate;
 using principal::SaisieDate;
 
 namespace
 {
 
-SaisieDate saisie(CoteDate cote, int a, int m, int j)
+SaisieDate saisie(CoteDate cote, const char* date)
 {
     SaisieDate s(cote);
-    s.setDate(ValeurDate::depuis(a, m, j));
+    s.setDate(*ValeurDate::lisJJMMAAAA(QString::fromLatin1(date)));
     return s;
 }
 
-// Frappe de plusieurs chiffres : le texte de la zone suit le calendrier à chaque chiffre.
-int tape(SaisieDate& s, const QString& chiffres, int curseur)
+// Frappe de plusieurs chiffres dans une zone qui montre `texte` : la zone prend le texte rendu
+// à chaque chiffre.
+SaisieDate::Frappe tape(SaisieDate& s, const QString& chiffres, int curseur, QString texte)
 {
+    SaisieDate::Frappe f{texte, curseur, false};
     for (const QChar c : chiffres)
-        curseur = s.tapeChiffre(c, curseur, s.texte()).value_or(-1);
-    return curseur;
+        f = s.tapeChiffre(c, f.curseur, f.texte).value();
+    return f;
 }
 
 struct CasFrappe
@@ -30,64 +37,99 @@ struct CasFrappe
     const char* chiffres;
     const char* attendu;
     int curseurApres;
+    bool complete;
 };
 
-TEST(SaisieDate, ChiffresTapesChampParChamp)
+TEST(SaisieDate, LesChiffresRestentTelsQueTapesJusquALaFinDeLAnnee)
 {
     const CasFrappe cas[] = {
         // Un chiffre de jour, puis le second : le curseur passe au mois.
-        {"15/06/1975", 0, "1", "01/06/1975", 1},
-        {"15/06/1975", 2, "12", "12/06/1975", 3},
-        {"15/06/1975", 3, "11", "15/11/1975", 6},
-        // L'année se tape en quatre chiffres ; avant le quatrième, elle ne change pas.
-        {"15/06/1975", 6, "198", "15/06/1975", 7},
-        {"15/06/1975", 6, "1983", "15/06/1983", 1},
-        {"15/06/1975", 10, "2024", "15/06/2024", 1},
-        // Le jour entier de bout en bout : jour, mois, année.
-        {"15/06/1975", 0, "03041983", "03/04/1983", 1},
-        // Un mois commencé par 0 garde le mois jusqu'au second chiffre ; un jour 0 garde le jour.
-        {"15/06/1975", 3, "0", "15/06/1975", 4},
-        {"15/06/1975", 0, "00", "15/06/1975", 3},
-        // Un jour trop grand pour le mois devient son dernier jour ; un mois trop grand, décembre.
-        {"15/02/2001", 0, "31", "28/02/2001", 3},
-        {"15/06/1975", 3, "19", "15/12/1975", 6},
-        // Les années restent entre 300 et 9998.
-        {"15/06/1975", 6, "0012", "15/06/0300", 1},
-        {"15/06/1975", 6, "9999", "15/06/9998", 1},
+        {"15/06/1975", 0, "1", "1 /06/1975", 1, false},
+        {"15/06/1975", 2, "12", "12/06/1975", 3, false},
+        {"15/06/1975", 3, "11", "15/11/1975", 6, false},
+        // L'année se tape en quatre chiffres ; le quatrième achève la date.
+        {"15/06/1975", 6, "198", "15/06/198 ", 9, false},
+        {"15/06/1975", 6, "1983", "15/06/1983", 1, true},
+        {"15/06/1975", 10, "2024", "15/06/2024", 1, true},
+        // Le jour entier de bout en bout, sans qu'un jour soit ramené au mois encore montré.
+        {"01/01/1970", 0, "29021992", "29/02/1992", 1, true},
+        {"15/02/2001", 0, "31", "31/02/2001", 3, false},
+        {"15/06/1975", 3, "0", "15/0 /1975", 4, false},
+        // Des chiffres qui ne font pas une date restent aussi : la vérification les refusera.
+        {"15/06/1975", 6, "0012", "15/06/0012", 1, true},
     };
     for (const CasFrappe& c : cas)
     {
-        SaisieDate s(CoteDate::Naissance);
-        ASSERT_TRUE(s.lisTexte(QString::fromLatin1(c.depart)));
-        const int curseur = tape(s, QString::fromLatin1(c.chiffres), c.curseur);
-        EXPECT_EQ(s.texte(), QString::fromLatin1(c.attendu)) << c.depart << " + " << c.chiffres;
-        EXPECT_EQ(curseur, c.curseurApres) << c.depart << " + " << c.chiffres;
+        SaisieDate s = saisie(CoteDate::Naissance, c.depart);
+        const SaisieDate::Frappe f = tape(s, QString::fromLatin1(c.chiffres), c.curseur, s.texte());
+        EXPECT_EQ(f.texte, QString::fromLatin1(c.attendu)) << c.depart << " + " << c.chiffres;
+        EXPECT_EQ(f.curseur, c.curseurApres) << c.depart << " + " << c.chiffres;
+        EXPECT_EQ(f.complete, c.complete) << c.depart << " + " << c.chiffres;
+        // La date retenue ne bouge pas pendant la frappe.
+        EXPECT_EQ(s.texte(), QString::fromLatin1(c.depart));
     }
 }
 
 TEST(SaisieDate, UnChiffreResteDansSonTamponQuandLeCurseurChangeDeChamp)
 {
-    SaisieDate s = saisie(CoteDate::Naissance, 1975, 6, 15);
-    tape(s, "1", 0);
-    tape(s, "1", 3);
+    SaisieDate s = saisie(CoteDate::Naissance, "15/06/1975");
+    SaisieDate::Frappe f = tape(s, "1", 0, s.texte());
+    f = tape(s, "1", 3, f.texte);
     // Le second chiffre du jour complète le premier, tapé avant d'aller au mois.
-    EXPECT_EQ(s.tapeChiffre('2', 0, s.texte()), 3);
-    EXPECT_EQ(s.texte(), "12/01/1975");
+    f = tape(s, "2", 0, f.texte);
+    EXPECT_EQ(f.texte, "12/1 /1975");
+    EXPECT_EQ(f.curseur, 3);
     // La zone reprend le focus : les tampons repartent de zéro.
     s.videTampons();
-    EXPECT_EQ(s.tapeChiffre('2', 3, s.texte()), 4);
-    EXPECT_EQ(s.texte(), "12/02/1975");
+    f = tape(s, "2", 3, f.texte);
+    EXPECT_EQ(f.texte, "12/2 /1975");
 }
 
 TEST(SaisieDate, UnCaractereQuiNEstPasUnChiffreNeChangeRien)
 {
-    SaisieDate s = saisie(CoteDate::Etude, 1975, 6, 15);
+    SaisieDate s = saisie(CoteDate::Etude, "15/06/1975");
     for (const QChar c : QStringLiteral("a -+/٣"))
         EXPECT_FALSE(s.tapeChiffre(c, 0, s.texte()).has_value()) << int(c.unicode());
-    EXPECT_EQ(s.texte(), "15/06/1975");
-    // Le tampon du jour est resté vide : un chiffre seul fait le jour.
-    tape(s, "3", 0);
-    EXPECT_EQ(s.texte(), "03/06/1975");
+    // Le tampon du jour est resté vide : un chiffre seul commence le jour.
+    EXPECT_EQ(tape(s, "3", 0, s.texte()).texte, "3 /06/1975");
+}
+
+TEST(SaisieDate, UnTexteDeZoneSeLitSeulementQuandIlFormeUneDatePossible)
+{
+    struct Cas
+    {
+        const char* texte;
+        const char* date; // nullptr : refusé
+        const char* message;
+    };
+    const Cas cas[] = {
+        {"29/02/2000", "29/02/2000", nullptr},
+        {"2 /06/1975", "02/06/1975", nullptr},
+        {" 2/6 /1975", "02/06/1975", nullptr},
+        {"29/02/1900", nullptr, "La date « 29/02/1900 » n'existe pas."},
+        {"31/04/2021", nullptr, "La date « 31/04/2021 » n'existe pas."},
+        {"15/0 /1975", nullptr, "La date « 15/0 /1975 » n'existe pas."},
+        {"15/13/1975", nullptr, "La date « 15/13/1975 » n'existe pas."},
+        {"15/06/198 ", nullptr, "La date « 15/06/198 » n'existe pas."},
+        {"  /  /    ", nullptr, "La date « /  / » n'existe pas."},
+        {"1/06/1975", nullptr, "La date « 1/06/1975 » n'existe pas."},
+        {"01/01/0299", nullptr, "L'année de la date « 01/01/0299 » doit être comprise entre 300 et 9998"},
+        {"01/01/9999", nullptr, "L'année de la date « 01/01/9999 » doit être comprise entre 300 et 9998"},
+    };
+    for (const Cas& c : cas)
+    {
+        const Resultat<ValeurDate> lu = SaisieDate::lisSaisie(QString::fromUtf8(c.texte));
+        if (c.date)
+        {
+            ASSERT_TRUE(lu.ok()) << c.texte;
+            EXPECT_EQ(lu->formatJJMMAAAA(), QString::fromLatin1(c.date)) << c.texte;
+            continue;
+        }
+        ASSERT_FALSE(lu.ok()) << c.texte;
+        EXPECT_TRUE(lu.erreur().message.startsWith(QString::fromUtf8(c.message)))
+            << lu.erreur().message.toStdString();
+        EXPECT_TRUE(lu.erreur().message.endsWith("rien n'a été enregistré.")) << c.texte;
+    }
 }
 
 struct CasFleche
@@ -119,23 +161,17 @@ TEST(SaisieDate, LesFlechesFontAvancerLeChampDuCurseur)
     };
     for (const CasFleche& c : cas)
     {
-        SaisieDate s(c.cote);
-        ASSERT_TRUE(s.lisTexte(QString::fromLatin1(c.depart)));
+        SaisieDate s = saisie(c.cote, c.depart);
         EXPECT_EQ(s.pasFleche(c.sens, c.curseur), c.curseurApres)
             << c.depart << " " << c.sens << " " << c.curseur;
         EXPECT_EQ(s.texte(), QString::fromLatin1(c.attendu)) << c.depart << " " << c.sens << " " << c.curseur;
     }
 }
 
-TEST(SaisieDate, UnTexteQuiNEstPasUneDateNeChangePasLeCalendrier)
+TEST(SaisieDate, UneAnneeHorsDesLimitesEstRamenee)
 {
-    SaisieDate s = saisie(CoteDate::Naissance, 1975, 6, 15);
-    for (const char* t : {"31/02/2020", "1 /06/1975", "  /  /    ", "15/13/1975"})
-        EXPECT_FALSE(s.lisTexte(QString::fromLatin1(t))) << t;
-    EXPECT_EQ(s.texte(), "15/06/1975");
-    EXPECT_TRUE(s.lisTexte("29/02/2000"));
-    EXPECT_EQ(s.texte(), "29/02/2000");
-    // Une année hors des limites est ramenée, un 29 février devenant un 28.
+    SaisieDate s(CoteDate::Naissance);
+    // Un 29 février d'une année ramenée devient un 28.
     s.setDate(ValeurDate::depuis(296, 2, 29));
     EXPECT_EQ(s.texte(), "28/02/0300");
 }

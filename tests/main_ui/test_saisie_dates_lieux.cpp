@@ -144,7 +144,7 @@ TEST_F(SaisieDatesLieux, UnJourChoisiDansLeCalendrierDeNaissanceAttendLaValidati
     EXPECT_EQ(personne(1, "Date"), "1975-03-20");
 }
 
-TEST_F(SaisieDatesLieux, LaDateDEtudeEstCorrigeeAChaqueChiffreEtEnregistree)
+TEST_F(SaisieDatesLieux, LaDateDEtudeEstCorrigeeUneFoisCompleteOuQuitteeEtEnregistree)
 {
     choisis(etude().Combo2, "France");
     etude().DBCombo2->setEditText("Lyon");
@@ -157,10 +157,14 @@ TEST_F(SaisieDatesLieux, LaDateDEtudeEstCorrigeeAChaqueChiffreEtEnregistree)
 
     QLineEdit* zone = etude().MaskEdBox2->boite;
     tape(zone, 0, {Qt::Key_2, Qt::Key_0});
+    // Le jour tapé attend la fin de la date ou la sortie de la zone.
+    EXPECT_EQ(fenetre->Label7()->text(), "14/03/2021 13:56");
+    Q_EMIT zone->editingFinished();
     EXPECT_EQ(fenetre->Label7()->text(), "20/03/2021 13:56");
     EXPECT_EQ(reglage("DateEtude"), "20/03/2021");
-    // En juillet, l'heure d'été : une heure de plus à retirer.
-    tape(zone, 3, {Qt::Key_0, Qt::Key_7});
+    // En juillet, l'heure d'été : une heure de plus à retirer. La date est prise au quatrième
+    // chiffre de l'année.
+    tape(zone, 3, {Qt::Key_0, Qt::Key_7, Qt::Key_2, Qt::Key_0, Qt::Key_2, Qt::Key_1});
     EXPECT_EQ(fenetre->Label7()->text(), "20/07/2021 12:56");
     EXPECT_DOUBLE_EQ(fenetre->contexte().panneauEtude.DateEtudeCorrigee.serie(),
                      ValeurDate::depuis(2021, 7, 20, 12, 56).serie());

@@ -646,7 +646,7 @@ void Form1::lisPanneauEtude()
     const PanneauDateEtude& e = *Picture7_;
     PanneauEtude& etude = contexte_.panneauEtude;
     etude.DateCalendrier = e.MaskEdBox2->date();
-    etude.TexteDate = e.MaskEdBox2->texte();
+    etude.TexteDate = e.MaskEdBox2->texteRetenu();
     etude.Heure = heureDe(e.DTPicker3);
     etude.TextePays = e.Combo2->currentText();
     etude.TexteVille = e.DBCombo2->currentText();
@@ -745,13 +745,9 @@ void Form1::villesModifiees()
     remplitVillesEtude();
 }
 
-void Form1::dateIllisible(const QString& texte)
+void Form1::dateIllisible(const QString& message)
 {
-    dialogues_->message(QStringLiteral("La date « %1 » n'existe pas. Tapez le jour, le mois et l'année "
-                                       "(jj/mm/aaaa) : la date précédente est remise et rien n'a été "
-                                       "enregistré.")
-                            .arg(texte.trimmed()),
-                        plateforme::Boutons::Ok, QStringLiteral("Avertissement"));
+    dialogues_->message(message, plateforme::Boutons::Ok, QStringLiteral("Avertissement"));
 }
 
 void Form1::construitListesPersonnes()
@@ -934,6 +930,8 @@ void Form1::Option1_Click()
     PanneauCaracteristiques& c = *Picture1_;
     const bool femme = c.Option1[1]->isChecked();
     c.Image15->setPixmap(principal::images::Sexe(!femme));
+    // Les périodes d'étude lisent le sexe dans le panneau de naissance.
+    contexte_.panneauNaissance.Homme = !femme;
     if (femme == FemmeCourante || !panneauSurLigneCourante())
         return;
     FemmeCourante = femme;
@@ -969,25 +967,39 @@ void Form1::PersonneDateClick()
     if (heureInconnue_ || !panneauSurLigneCourante())
         return;
     lisPanneauNaissance();
-    const bool dateLisible =
-        Picture1_->dateVide() || ValeurDate::lisJJMMAAAA(Picture1_->DateNaissance->texte());
+    const QString& date = contexte_.panneauNaissance.TexteDate;
+    const bool dateLisible = date == kZoneDateVide || ValeurDate::lisJJMMAAAA(date);
     calendrier::ServicesFenetre services{*dialogues_, [this] { SauveConfig(); }};
-    const auto fait =
-        calendrier::CorrigeDate(contexte_, Picture1_->Check1->isChecked() ? 1 : 0, periodesNaissance_,
-                                calendrier::LisVilleCourante(donnees_.Data1), donnees_.PERSONNE, services);
+    const auto fait = calendrier::CorrigeDate(contexte_, Picture1_->Check1->isChecked() ? 1 : 0,
+                                              periodesNaissance_, villeNaissance(), donnees_.PERSONNE, services);
     montrePanneauNaissance();
     // Une date qui n'existe pas a déjà eu son message ; un échec d'écriture n'en a pas encore.
     if (!fait && dateLisible)
         signaleEchec(QStringLiteral("La date de naissance n'a pas été enregistrée."), fait.erreur());
 }
 
+calendrier::VilleCourante Form1::villeNaissance()
+{
+    const plateforme::Recordset& p = donnees_.PERSONNE;
+    if (principal::PlaceSurVilleNaissance(donnees_.Data1, p.Fields(QStringLiteral("Noville")),
+                                          Picture1_->Ville->text()))
+        return calendrier::LisVilleCourante(donnees_.Data1);
+    // Sans ville de la table, la zone vient de la fiche (celle que l'utilisateur a choisie), et
+    // la longitude du décalage de la fiche.
+    calendrier::VilleCourante sansVille;
+    sansVille.decalage = calendrier::DecalageFiche(p.Fields(QStringLiteral("DECALAGE"))).value_or(0.0);
+    return sansVille;
+}
+
 void Form1::lisPanneauNaissance()
 {
     const PanneauCaracteristiques& c = *Picture1_;
     PanneauNaissance& n = contexte_.panneauNaissance;
-    n.TexteDate = c.dateVide() ? kZoneDateVide : c.DateNaissance->texte();
+    // La date retenue, non les chiffres encore en cours de frappe.
+    n.TexteDate = c.dateVide() ? kZoneDateVide : c.DateNaissance->texteRetenu();
     n.Heure = heureDe(c.DTPicker1);
     n.Corrige = c.Check1->isChecked();
+    n.Homme = c.Option1[0]->isChecked();
     n.Label1 = c.Label1->text();
     n.zones.selection = c.Combo3->currentIndex();
 }

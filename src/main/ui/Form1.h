@@ -224,8 +224,11 @@ private:
     // La ville choisie dans la fenêtre des villes devient la ville de naissance.
     void villeNaissanceValidee();
     void villesModifiees();
-    void dateIllisible(const QString& texte);
+    void dateIllisible(const QString& message);
     void afficheVilleNaissance();
+    // La ville de naissance de la personne montrée, telle que la correction la lit : celle de la
+    // table des villes quand la personne en a une, sinon aucune (la zone choisie vaut alors).
+    calendrier::VilleCourante villeNaissance();
     // Le panneau de naissance : des contrôles vers son modèle, et du modèle vers les contrôles.
     void lisPanneauNaissance();
     void montrePanneauNaissance();

@@ -72,8 +72,8 @@ Form13::Form13(plateforme::Recordset& Data1, plateforme::Dialogues& dialogues, Q
 
     form16_ = new Form16(Data1_, dialogues_, this);
 
-    connect(DBList1, &QListWidget::itemClicked, this,
-            [this](QListWidgetItem* i) { choisitLigne(DBList1->row(i)); });
+    // La ville courante suit la ligne en surbrillance, qu'elle vienne de la souris ou du clavier.
+    connect(DBList1, &QListWidget::currentRowChanged, this, [this](int ligne) { choisitLigne(ligne); });
     connect(DBList1, &QListWidget::itemDoubleClicked, this, [this] { Valider(); });
     connect(Command1, &QPushButton::clicked, this, [this] { Valider(); });
     connect(Command2, &QPushButton::clicked, this, [this] { Abandonner(); });
@@ -98,6 +98,7 @@ void Form13::active()
 
 void Form13::remplitListe()
 {
+    const QSignalBlocker bloque(DBList1);
     DBList1->clear();
     if (!Data1_.estOuvert())
         return;
@@ -111,7 +112,10 @@ void Form13::remplitListe()
 void Form13::montreVilleCourante()
 {
     const int ligne = Data1_.position();
-    DBList1->setCurrentRow(ligne);
+    {
+        const QSignalBlocker bloque(DBList1);
+        DBList1->setCurrentRow(ligne);
+    }
     if (ligne >= 0)
         DBList1->scrollToItem(DBList1->item(ligne));
     Label2->setText(ligne >= 0 ? QString::number(Data1_.Fields(QStringLiteral("decalage")).toDouble())
@@ -129,6 +133,7 @@ void Form13::choisitLigne(int ligne)
 
 void Form13::Valider()
 {
+    choisitLigne(DBList1->currentRow());
     if (Data1_.position() < 0)
         return;
     hide();

@@ -134,6 +134,6 @@ PanneauCaracteristiques::PanneauCaracteristiques(QWidget* parent) : QWidget(pare
 
 bool PanneauCaracteristiques::dateVide() const
 {
-    QString chiffres = DateNaissance->texte();
+    QString chiffres = DateNaissance->texteRetenu();
     return chiffres.remove(QLatin1Char('/')).trimmed().isEmpty();
 }

@@ -45,6 +45,6 @@ public:
     QLabel* Image7 = nullptr;        // « Votre signe »
     QLabel* Image8 = nullptr;        // « Votre compagnon de route »
 
-    // Le texte d'une zone de date vide.
+    // La zone de date ne retient aucune date.
     bool dateVide() const;
 };

@@ -34,6 +34,7 @@ ZoneDate::ZoneDate(principal::CoteDate cote, QWidget* parent) : QWidget(parent),
     // Chiffres permis mais non exigés : une zone en cours de correction reste une zone.
     boite->setInputMask(QStringLiteral("00/00/0000; "));
     boite->setText(kZoneDateVide);
+    texteRetenu_ = kZoneDateVide;
     boite->setFont(QFont(QStringLiteral("Courier New"), 9));
     QPalette couleurs = boite->palette();
     couleurs.setColor(QPalette::Base, QColor(0xE0, 0xE0, 0xE0));
@@ -70,11 +71,15 @@ ZoneDate::ZoneDate(principal::CoteDate cote, QWidget* parent) : QWidget(parent),
             [this](QDate jour)
             {
                 saisie_.setDate(ValeurDate::depuis(jour.year(), jour.month(), jour.day()));
+                saisie_.videTampons();
                 ecrisDepuisCalendrier();
                 // Le calendrier de naissance se ferme sur le jour choisi ; celui d'étude reste
                 // ouvert tant qu'il garde le focus.
                 if (cote_ == principal::CoteDate::Naissance)
+                {
+                    aValider_ = true;
                     basculeCalendrier();
+                }
                 Q_EMIT jourChoisi();
             });
     if (cote == principal::CoteDate::Etude)
@@ -93,25 +98,27 @@ QString ZoneDate::texte() const
     return boite->displayText();
 }
 
-bool ZoneDate::estVide() const
-{
-    return texte() == kZoneDateVide;
-}
-
 void ZoneDate::setDate(ValeurDate d)
 {
+    // Une date mise par le programme (autre personne, autre date d'étude) n'attend rien.
     saisie_.setDate(d);
+    saisie_.videTampons();
+    aValider_ = false;
     ecrisDepuisCalendrier();
 }
 
 void ZoneDate::vide()
 {
+    saisie_.videTampons();
+    aValider_ = false;
     boite->setText(kZoneDateVide);
+    texteRetenu_ = kZoneDateVide;
 }
 
 void ZoneDate::ecrisDepuisCalendrier()
 {
-    boite->setText(saisie_.texte());
+    texteRetenu_ = saisie_.texte();
+    boite->setText(texteRetenu_);
     const QSignalBlocker bloque(calendrier);
     calendrier->setSelectedDate(versQDate(saisie_.date()));
 }
@@ -125,36 +132,53 @@ void ZoneDate::basculeCalendrier()
     Q_EMIT calendrierBascule(montre);
 }
 
-void ZoneDate::quitteZone()
+bool ZoneDate::verifieSaisie()
 {
     const QString lu = texte();
-    // Une zone vide reste vide ; la zone d'étude remontre alors sa date.
+    if (lu == texteRetenu_)
+        return true;
+    // Une zone vidée : celle de naissance reste vide, celle d'étude remontre sa date.
     if (lu == kZoneDateVide)
     {
         if (cote_ == principal::CoteDate::Naissance)
-            Q_EMIT validee();
+        {
+            texteRetenu_ = kZoneDateVide;
+            aValider_ = true;
+        }
         else
             ecrisDepuisCalendrier();
-        return;
+        return true;
     }
-    if (lu == saisie_.texte())
+    const Resultat<ValeurDate> date = principal::SaisieDate::lisSaisie(lu);
+    saisie_.videTampons();
+    if (!date)
     {
-        if (cote_ == principal::CoteDate::Naissance)
-            Q_EMIT validee();
-        return;
+        boite->setText(texteRetenu_);
+        Q_EMIT illisible(date.erreur().message);
+        return false;
     }
-    // Un texte corrigé sans passer par la frappe des chiffres (effacement, collage).
-    if (!saisie_.lisTexte(lu))
-    {
-        ecrisDepuisCalendrier();
-        Q_EMIT illisible(lu);
-        return;
-    }
+    saisie_.setDate(*date);
     ecrisDepuisCalendrier();
+    dateChangee();
+    return true;
+}
+
+void ZoneDate::dateChangee()
+{
     if (cote_ == principal::CoteDate::Naissance)
-        Q_EMIT validee();
+        aValider_ = true;
     else
         Q_EMIT dateTapee();
+}
+
+void ZoneDate::quitteZone()
+{
+    verifieSaisie();
+    if (aValider_)
+    {
+        aValider_ = false;
+        Q_EMIT validee();
+    }
 }
 
 bool ZoneDate::eventFilter(QObject* objet, QEvent* e)
@@ -167,22 +191,29 @@ bool ZoneDate::eventFilter(QObject* objet, QEvent* e)
         return QWidget::eventFilter(objet, e);
 
     const auto* touche = static_cast<QKeyEvent*>(e);
-    int curseur = -1;
     if (touche->key() == Qt::Key_Up || touche->key() == Qt::Key_Down)
-        curseur = saisie_.pasFleche(touche->key() == Qt::Key_Up ? 1 : -1, boite->cursorPosition());
-    else if (touche->text().size() == 1)
     {
-        const auto apres = saisie_.tapeChiffre(touche->text().at(0), boite->cursorPosition(), texte());
-        if (!apres)
-            return QWidget::eventFilter(objet, e);
-        curseur = *apres;
+        // Des chiffres en attente sont vérifiés d'abord ; une date impossible n'avance pas. Le
+        // champ est celui du curseur avant que la vérification récrive la zone.
+        const int place = boite->cursorPosition();
+        if (verifieSaisie())
+        {
+            const int curseur = saisie_.pasFleche(touche->key() == Qt::Key_Up ? 1 : -1, place);
+            ecrisDepuisCalendrier();
+            dateChangee();
+            boite->setCursorPosition(curseur);
+        }
+        return true;
     }
-    else
+    if (touche->text().size() != 1)
         return QWidget::eventFilter(objet, e);
-
-    ecrisDepuisCalendrier();
-    Q_EMIT dateTapee();
-    boite->setCursorPosition(curseur);
+    const auto frappe = saisie_.tapeChiffre(touche->text().at(0), boite->cursorPosition(), texte());
+    if (!frappe)
+        return QWidget::eventFilter(objet, e);
+    boite->setText(frappe->texte);
+    if (frappe->complete)
+        verifieSaisie();
+    boite->setCursorPosition(frappe->curseur);
     // La touche a fait son effet : la zone ne la reçoit pas une seconde fois.
     return true;
 }

@@ -10,8 +10,10 @@ class QToolButton;
 
 // Une zone de date « jj/mm/aaaa » (masque « ##/##/#### », invite blanche : vide, elle se lit
 // « __/__/____ » avec des blancs), son bouton et son calendrier déroulant, caché au départ. Le
-// calendrier tient la date ; le texte de la zone est toujours écrit depuis lui. Les chiffres se
-// tapent champ par champ, les flèches haut et bas font avancer ou reculer le champ du curseur.
+// calendrier tient la date retenue. Les chiffres se tapent champ par champ et restent tels que
+// tapés ; la date est vérifiée quand elle est complète ou que la zone est quittée : possible,
+// le calendrier la prend ; impossible, la zone reprend la date retenue et le message part. Les
+// flèches haut et bas font avancer ou reculer le champ du curseur.
 class ZoneDate : public QWidget
 {
     Q_OBJECT
@@ -23,9 +25,11 @@ public:
     QToolButton* bouton = nullptr;         // Command3 ou Command4
     QCalendarWidget* calendrier = nullptr; // Cal321 ou Cal322
 
-    // Le texte de la zone, blancs compris (« 1 /06/1975 » pendant une correction).
+    // Le texte de la zone, blancs compris (« 1 /06/1975 » pendant la frappe).
     QString texte() const;
-    bool estVide() const;
+    // La date retenue telle que la zone la montre, ou le texte de la zone vide : ce que les
+    // calculs lisent, jamais des chiffres en cours de frappe.
+    QString texteRetenu() const { return texteRetenu_; }
     // La date du calendrier.
     ValeurDate date() const { return saisie_.date(); }
     // Le calendrier prend la date (années ramenées entre 300 et 9998) ; la zone la montre.
@@ -38,12 +42,13 @@ public:
     void basculeCalendrier();
 
 Q_SIGNALS:
-    // Un chiffre tapé ou une flèche a changé la date du calendrier.
+    // Une date tapée et vérifiée, ou une flèche, a changé la date du calendrier.
     void dateTapee();
-    // La zone a été quittée (ou Entrée) : son texte a été lu dans le calendrier.
+    // La zone de naissance a été quittée (ou Entrée) avec une date nouvelle, à enregistrer.
     void validee();
-    // Le texte laissé dans la zone ne forme pas une date : la zone remontre la date du calendrier.
-    void illisible(const QString& texte);
+    // Le texte de la zone ne forme pas une date possible : la zone remontre la date retenue ;
+    // `message` dit pourquoi à l'utilisateur.
+    void illisible(const QString& message);
     // Un jour choisi dans le calendrier.
     void jourChoisi();
     // Le calendrier vient d'être montré ou caché.
@@ -54,7 +59,17 @@ protected:
 
 private:
     void quitteZone();
+    // Vérifie le texte de la zone quand il n'est plus la date retenue. Faux quand il ne forme
+    // pas une date possible (message envoyé, date retenue remise).
+    bool verifieSaisie();
+    // La date du calendrier a changé : la zone de naissance l'enregistrera en étant quittée,
+    // la zone d'étude le dit aussitôt.
+    void dateChangee();
 
     principal::CoteDate cote_;
     principal::SaisieDate saisie_;
+    // Ce que la zone montrait de sûr : la date du calendrier, ou la zone vide.
+    QString texteRetenu_;
+    // Zone de naissance : une date changée attend d'être enregistrée.
+    bool aValider_ = false;
 };
