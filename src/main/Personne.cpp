@@ -1,5 +1,7 @@
 #include "main/Personne.h"
 
+#include "main/BasesDonnees.h"
+
 #include "shared/Texte.h"
 
 namespace principal
@@ -114,7 +116,7 @@ QVector<ListePersonnes> ListesDeLaBase(const plateforme::BaseDonnees& personnes)
     const QString celebrites = QStringLiteral("célébrités").toUpper();
     for (const QString& table : personnes.tables())
     {
-        if (table.startsWith(QLatin1String("MSys"), Qt::CaseInsensitive))
+        if (!EstTablePersonnes(personnes, table))
             continue;
         listes.push_back({table, QStringLiteral("Liste ") + table, table.toUpper() == celebrites});
     }

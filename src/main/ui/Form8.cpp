@@ -101,11 +101,17 @@ rtf::Document DepuisEditeur(const QTextDocument& document)
 
 void VersEditeur(QTextEdit& editeur, const rtf::Document& d)
 {
+    QTextDocument& document = *editeur.document();
+    // Rien à défaire vers le commentaire d'une autre personne.
+    document.setUndoRedoEnabled(false);
     editeur.clear();
     // La mise en forme de la personne d'avant ne passe pas au texte tapé ensuite.
     editeur.setCurrentCharFormat(QTextCharFormat());
     editeur.setAlignment(Qt::AlignLeft);
-    QTextCursor curseur(editeur.document());
+    QTextCursor curseur(&document);
+    // Un seul bloc d'édition : le texte n'est mis en page qu'une fois, à la fin, et non après
+    // chaque morceau de mise en forme.
+    curseur.beginEditBlock();
     for (qsizetype n = 0; n < d.paragraphes.size(); ++n)
     {
         const rtf::Paragraphe& p = d.paragraphes[n];
@@ -118,6 +124,8 @@ void VersEditeur(QTextEdit& editeur, const rtf::Document& d)
         for (const rtf::Segment& s : p.segments)
             curseur.insertText(s.texte, DepuisFormat(s.format));
     }
+    curseur.endEditBlock();
+    document.setUndoRedoEnabled(true);
 }
 
 // État commun de la sélection : un attribut n'est vrai que s'il l'est sur tout le texte choisi.
@@ -374,9 +382,17 @@ void Form8::apercu()
     DetectAlign();
 }
 
+void Form8::interditEcriture()
+{
+    lectureSeule_ = true;
+    MemoPage->setReadOnly(true);
+    activeMiseEnForme(false);
+    Modele->setEnabled(false);
+}
+
 void Form8::retourEdition()
 {
-    activeMiseEnForme(true);
+    activeMiseEnForme(!lectureSeule_);
     MemoPage->show();
     vuePage_->hide();
     actionRetour_->setVisible(false);
