@@ -101,16 +101,17 @@ rtf::Document DepuisEditeur(const QTextDocument& document)
 
 void VersEditeur(QTextEdit& editeur, const rtf::Document& d)
 {
-    QTextDocument& document = *editeur.document();
+    // Le texte est construit dans un document à part, que rien ne met en page pendant qu'on le
+    // remplit ; l'éditeur ne le met en page qu'une fois, au fur et à mesure de l'affichage.
+    // Morceau par morceau dans l'éditeur, chaque morceau refaisait la mise en page du tout.
+    QTextDocument* ancien = editeur.document();
+    auto* document = new QTextDocument(&editeur);
+    document->setDefaultFont(ancien->defaultFont());
+    document->setDocumentMargin(ancien->documentMargin());
+    document->setDefaultTextOption(ancien->defaultTextOption());
     // Rien à défaire vers le commentaire d'une autre personne.
-    document.setUndoRedoEnabled(false);
-    editeur.clear();
-    // La mise en forme de la personne d'avant ne passe pas au texte tapé ensuite.
-    editeur.setCurrentCharFormat(QTextCharFormat());
-    editeur.setAlignment(Qt::AlignLeft);
-    QTextCursor curseur(&document);
-    // Un seul bloc d'édition : le texte n'est mis en page qu'une fois, à la fin, et non après
-    // chaque morceau de mise en forme.
+    document->setUndoRedoEnabled(false);
+    QTextCursor curseur(document);
     curseur.beginEditBlock();
     for (qsizetype n = 0; n < d.paragraphes.size(); ++n)
     {
@@ -125,7 +126,19 @@ void VersEditeur(QTextEdit& editeur, const rtf::Document& d)
             curseur.insertText(s.texte, DepuisFormat(s.format));
     }
     curseur.endEditBlock();
-    document.setUndoRedoEnabled(true);
+    document->setUndoRedoEnabled(true);
+    // L'éditeur détruit lui-même le document qu'il a créé ; ceux d'ici sont ses enfants.
+    const bool aDetruire = ancien->parent() == &editeur;
+    editeur.setDocument(document);
+    if (aDetruire)
+        delete ancien;
+    // La mise en forme de la personne d'avant ne passe pas au texte tapé ensuite.
+    editeur.moveCursor(QTextCursor::Start);
+    if (d.paragraphes.isEmpty())
+    {
+        editeur.setCurrentCharFormat(QTextCharFormat());
+        editeur.setAlignment(Qt::AlignLeft);
+    }
 }
 
 // État commun de la sélection : un attribut n'est vrai que s'il l'est sur tout le texte choisi.
