@@ -191,4 +191,21 @@ TEST(DossierProgramme, UnSeulProgrammeParDossier)
     EXPECT_TRUE(VerrouDossier::prends(d.chemin()).ok());
 }
 
+TEST(DossierProgramme, ChaqueCauseDeRefusASonMessage)
+{
+    DossierEssai plein;
+    auto refus = VerrouDossier::prends(plein.chemin(), [](const QString&) { return qint64(4096); });
+    ASSERT_FALSE(refus.ok());
+    EXPECT_EQ(refus.erreur().message, QString("Le disque du dossier de données « %1 » est plein.\r"
+                                              "Libérez de la place, puis relancez Kelan.")
+                                          .arg(plein.chemin()));
+
+    DossierEssai protege;
+    ASSERT_TRUE(QFile::setPermissions(protege.chemin(), QFile::ReadOwner | QFile::ExeOwner));
+    refus = VerrouDossier::prends(protege.chemin());
+    QFile::setPermissions(protege.chemin(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    ASSERT_FALSE(refus.ok());
+    EXPECT_TRUE(refus.erreur().message.contains("est en lecture seule : Kelan ne peut pas y enregistrer"));
+}
+
 } // namespace
