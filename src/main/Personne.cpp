@@ -4,6 +4,9 @@
 
 #include "shared/Texte.h"
 
+#include <cmath>
+#include <limits>
+
 namespace principal
 {
 
@@ -44,7 +47,7 @@ std::optional<int> EntierChamp(const QVariant& valeur)
         return std::nullopt;
     bool ok = false;
     const double v = valeur.toString().trimmed().toDouble(&ok);
-    if (!ok)
+    if (!ok || !(std::abs(v) <= std::numeric_limits<int>::max()))
         return std::nullopt;
     return static_cast<int>(v);
 }
