@@ -1,6 +1,7 @@
 // Le programme qu'un essai arrête net (kill -9) à un moment quelconque : démarrage du dossier de
 // données, compactage, sauvegarde, puis enregistrement de personnes, chacune annoncée sur la
-// sortie une fois écrite. Arguments : le dossier du programme et le numéro du tour.
+// sortie une fois écrite. Arguments : le dossier du programme, le numéro du tour et le nombre de
+// personnes à enregistrer.
 #include "main/BasesDonnees.h"
 #include "main/DossierProgramme.h"
 #include "main/Personne.h"
@@ -12,12 +13,15 @@
 int main(int argc, char** argv)
 {
     QCoreApplication application(argc, argv);
-    if (argc != 3)
+    if (argc != 4)
         return 64;
     const QString dossier = QString::fromLocal8Bit(argv[1]);
     const QString tour = QString::fromLocal8Bit(argv[2]);
     // Les questions reçoivent leur réponse par défaut ; chaque message est rapporté.
     plateforme::DialoguesScriptes dialogues;
+    // Le programme est chargé : les étapes qu'on peut interrompre commencent.
+    std::printf("depart\n");
+    std::fflush(stdout);
 
     auto verrou = principal::VerrouDossier::prends(dossier);
     if (!verrou)
@@ -31,7 +35,8 @@ int main(int argc, char** argv)
     if (!principal::Open_Bdd(c, dossier, *acces) ||
         !principal::OuvreListe(c.PERSONNE, c.personnes, QStringLiteral("Personnelle")))
         return 4;
-    for (int n = 0; n < 1000; ++n)
+    const int nombre = QString::fromLocal8Bit(argv[3]).toInt();
+    for (int n = 0; n < nombre; ++n)
     {
         const QString nom = QStringLiteral("T%1-%2").arg(tour).arg(n);
         if (!principal::AjoutePersonne(c.PERSONNE, c.personnes) ||

@@ -1,6 +1,7 @@
 #include "main/BasesDonnees.h"
 #include "support/DossierEssai.h"
 
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QSet>
 #include <QSqlQuery>
@@ -42,23 +43,41 @@ bool saine(const QString& fichier)
 TEST(ArretBrutal, NiPersonneNiSauvegardePerdues)
 {
     DossierEssai d;
-    std::mt19937 hasard(20261214);
-    std::uniform_int_distribution<int> delai(0, 400);
     QSet<QString> annoncees;
-    int sauvegardesVues = 0;
-    for (int tour = 0; tour < 50; ++tour)
+    // Un tour lancé (tué au bout de `delai` ms, ou mené à son terme quand le délai est négatif) ;
+    // rend les messages qu'il a montrés.
+    auto tour = [&](int numero, qint64 delai) -> QString
     {
-        SCOPED_TRACE(tour);
         QProcess programme;
-        programme.start(KELAN_ARRET_BRUTAL, {d.chemin(), QString::number(tour)});
-        ASSERT_TRUE(programme.waitForStarted());
-        QThread::msleep(delai(hasard));
-        programme.kill();
-        ASSERT_TRUE(programme.waitForFinished());
+        programme.start(KELAN_ARRET_BRUTAL, {d.chemin(), QString::number(numero), QStringLiteral("15")});
+        EXPECT_TRUE(programme.waitForStarted());
+        // Le délai court à partir du moment où le programme est chargé (plus lent sous les
+        // sanitizers) : il tombe dans le démarrage, le compactage, la sauvegarde ou l'écriture.
+        EXPECT_TRUE(programme.waitForReadyRead(60000));
+        if (delai >= 0)
+        {
+            QThread::msleep(static_cast<unsigned long>(delai));
+            programme.kill();
+        }
+        EXPECT_TRUE(programme.waitForFinished(120000));
         for (const QByteArray& ligne : programme.readAllStandardOutput().split('\n'))
-            if (!ligne.isEmpty())
+            if (!ligne.isEmpty() && ligne != "depart")
                 annoncees.insert(QString::fromUtf8(ligne));
-        const QString erreurs = QString::fromUtf8(programme.readAllStandardError());
+        return QString::fromUtf8(programme.readAllStandardError());
+    };
+    // Un tour entier mesure la durée de toutes les étapes ; les arrêts tombent au hasard dedans.
+    QElapsedTimer chrono;
+    chrono.start();
+    tour(-1, -1);
+    const qint64 duree = chrono.elapsed();
+    ASSERT_EQ(annoncees.size(), 15);
+    std::mt19937 hasard(20261214);
+    std::uniform_int_distribution<qint64> delai(0, duree);
+    int sauvegardesVues = 0;
+    for (int numero = 0; numero < 50; ++numero)
+    {
+        SCOPED_TRACE(numero);
+        const QString erreurs = tour(numero, delai(hasard));
         // Le seul message permis : l'écriture interrompue du tour d'avant, annulée.
         for (const QString& ligne : erreurs.split('\n'))
         {
@@ -66,14 +85,15 @@ TEST(ArretBrutal, NiPersonneNiSauvegardePerdues)
             EXPECT_TRUE(!message || ligne.startsWith("message : Kelan s'est arrêté pendant une écriture"))
                 << qPrintable(ligne);
         }
-        // Chaque sauvegarde est entière, et il n'y en a jamais moins qu'avant.
+        // Chaque sauvegarde est entière, et il n'y en a jamais moins qu'avant (au plus cinq
+        // restent ; une sixième, de passage, se voit quand l'arrêt tombe au milieu du tri).
         const QStringList sauvegardes = Sauvegardes(d.chemin());
         for (const QString& s : sauvegardes)
             EXPECT_TRUE(saine(s)) << qPrintable(s);
-        EXPECT_GE(sauvegardes.size(), sauvegardesVues);
+        EXPECT_GE(sauvegardes.size(), std::min(sauvegardesVues, kGenerationsSauvegarde));
         sauvegardesVues = static_cast<int>(sauvegardes.size());
     }
-    EXPECT_GT(annoncees.size(), 0);
+    EXPECT_GT(annoncees.size(), 15);
     EXPECT_GT(sauvegardesVues, 0);
 
     // Le démarrage suivant : rien d'abîmé ni de vide à restaurer, toutes les personnes sont là.
