@@ -57,7 +57,7 @@ std::optional<double> DecalageFiche(const QVariant& DECALAGE)
         return std::nullopt;
     bool ok = false;
     const double v = texte::LisNombre(DECALAGE.toString(), &ok);
-    return ok ? std::optional<double>(v) : std::nullopt;
+    return ok && texte::DecalageLisible(v) ? std::optional<double>(v) : std::nullopt;
 }
 
 void CalculeDecalageLieu(Lieux& lieux, int lieu, double decalage)

@@ -15,6 +15,10 @@ namespace calendrier
 namespace
 {
 
+// Plus grand nombre lisible d'une période : décalages et codes de règle (-100 à -300).
+constexpr double kBornePeriode = 1000.0;
+
+
 const QString kTitreZone = QStringLiteral("Sélection zone spéciale");
 const QString kMessageZone = QStringLiteral(
     "Vous devez sélectionner la zone où se trouve le lieu de naissance ou de vie. En effet, la date "
@@ -31,7 +35,7 @@ Resultat<std::optional<ValeurDate>> lisBorne(const QVariant& valeur)
     {
         bool ok = false;
         const double serie = valeur.toDouble(&ok);
-        if (ok)
+        if (ok && std::isfinite(serie) && std::abs(serie) <= kBornePeriode * 10000)
             return std::optional<ValeurDate>(ValeurDate(serie));
     }
     const QString texte = valeur.toString().trimmed();
@@ -126,6 +130,10 @@ Resultat<PeriodesLegales> LisPeriodes(plateforme::Recordset& DECALAGE)
             p.fin = **fin;
         }
         p.decalage = DECALAGE.Fields(QStringLiteral("decalage")).toDouble();
+        // Un décalage d'heures ou un code de règle (-100 à -300) ; au-delà, la table est illisible.
+        if (!std::isfinite(p.decalage) || std::abs(p.decalage) > kBornePeriode)
+            return faitErreur(QStringLiteral("La table des heures légales contient un décalage illisible."),
+                              QString::number(p.decalage));
         p.ZONE = texte::NettoieTexte(DECALAGE.Fields(QStringLiteral("ZONE")));
         const auto liste = [&](const QString& champ) {
             return texte::Decoupe(DECALAGE.Fields(champ).toString(), QStringLiteral(","));
@@ -143,6 +151,8 @@ VilleCourante LisVilleCourante(const plateforme::Recordset& villes)
     VilleCourante v;
     v.NumPays = villes.Fields(QStringLiteral("NumPays")).toInt();
     v.decalage = texte::LisNombre(villes.Fields(QStringLiteral("decalage")).toString());
+    if (!texte::DecalageLisible(v.decalage))
+        v.decalage = 0.0;
     return v;
 }
 
@@ -172,7 +182,8 @@ double LisNombreEnTete(QStringView texte)
     double valeur = 0.0;
     if (avecChiffres)
         std::from_chars(chiffres, chiffres + n, valeur);
-    return valeur;
+    // Un paramètre de règle est un mois, un jour, une heure ou un décalage : jamais 1e30.
+    return std::abs(valeur) <= kBornePeriode ? valeur : 0.0;
 }
 
 ValeurDate DateSerie(int annee, int mois, int jour)

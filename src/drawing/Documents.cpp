@@ -2,9 +2,11 @@
 
 #include "platform/page/Peintre.h"
 
+#include <QCryptographicHash>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
+#include <QTextBoundaryFinder>
 #include <QtDebug>
 
 namespace dessin
@@ -12,8 +14,33 @@ namespace dessin
 
 namespace
 {
-// Au-delà, certains systèmes de fichiers refusent le nom.
-constexpr int kLongueurMaxDossier = 100;
+// Un nom de fichier tient en 255 octets (UTF-8) sur les systèmes de fichiers usuels ; un
+// caractère chinois ou vietnamien en prend trois ou plus. On garde de la marge.
+constexpr qsizetype kOctetsMaxNom = 200;
+
+// Raccourcit un nom trop long entre deux caractères entiers (jamais au milieu d'une lettre et
+// de ses accents), et y ajoute une empreinte du nom entier : deux noms longs qui ne diffèrent
+// que par la fin ne partagent pas leur dossier.
+QString Raccourcit(const QString& nom)
+{
+    if (nom.toUtf8().size() <= kOctetsMaxNom)
+        return nom;
+    const QString empreinte =
+        QStringLiteral("~") +
+        QString::fromLatin1(QCryptographicHash::hash(nom.toUtf8(), QCryptographicHash::Sha1).toHex().left(8));
+    const qsizetype place = kOctetsMaxNom - empreinte.size();
+    QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, nom);
+    qsizetype coupure = 0;
+    qsizetype octets = 0;
+    for (qsizetype debut = 0, fin = graphemes.toNextBoundary(); fin > 0; debut = fin, fin = graphemes.toNextBoundary())
+    {
+        octets += nom.mid(debut, fin - debut).toUtf8().size();
+        if (octets > place)
+            break;
+        coupure = fin;
+    }
+    return nom.left(coupure).trimmed() + empreinte;
+}
 
 bool EstAdresseWeb(const QString& DocName)
 {
@@ -51,7 +78,7 @@ Resultat<QString> NomDossierPersonne(const QString& nom)
     QString sur;
     for (QChar c : nom)
         sur += EstCaractereInterdit(c) ? QChar('_') : c;
-    sur = sur.trimmed().left(kLongueurMaxDossier).trimmed();
+    sur = Raccourcit(sur.trimmed());
     if (sur.isEmpty() || sur == QStringLiteral(".") || sur == QStringLiteral(".."))
         return Erreur{QStringLiteral("Le nom de la personne ne peut pas servir de nom de dossier."),
                       QStringLiteral("nom de dossier refusé : « %1 »").arg(nom)};

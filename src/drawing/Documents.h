@@ -20,7 +20,8 @@ void StartDoc(plateforme::Dialogues& dialogues, const QString& DocName, const QS
               const std::function<bool(const QUrl&)>& ouvreUrl = {});
 
 // Nom de dossier sûr tiré du nom d'une personne : séparateurs, caractères de contrôle et
-// caractères réservés deviennent « _ », blancs de tête et de queue ôtés, longueur limitée.
+// caractères réservés deviennent « _ », blancs de tête et de queue ôtés ; un nom trop long pour
+// un nom de fichier est raccourci, suivi d'une empreinte du nom entier.
 // Erreur pour un nom vide, « . » ou « .. ».
 Resultat<QString> NomDossierPersonne(const QString& nom);
 

@@ -5,7 +5,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QDateTime>
+#include <QSqlError>
 #include <QSqlQuery>
+
+#include <algorithm>
+#include <optional>
 #include <cstdio>
 #include <fcntl.h>
 #include <unistd.h>
@@ -18,6 +23,19 @@ namespace
 
 const QString kCopieCompactee = QStringLiteral("NEBOR2.MDB");
 const QString kSauvegarde = QStringLiteral("NEBOR.BAK");
+const QString kFormatDate = QStringLiteral("yyyyMMdd-HHmmss-zzz");
+
+// Les champs qui font d'une table une liste de personnes.
+const QStringList kChampsPersonne = {QStringLiteral("Nom"), QStringLiteral("Prenom"), QStringLiteral("Date"),
+                                     QStringLiteral("heure"), QStringLiteral("sexe")};
+
+// La liste d'une base neuve, telle que l'installation la livre.
+const char* const kListeNeuve = R"(CREATE TABLE "Personnelle" (
+    Compteur INTEGER PRIMARY KEY AUTOINCREMENT, Nom TEXT, Prenom TEXT, Date TEXT, heure TEXT,
+    Noville INTEGER, sexe TEXT, ANNEECHIN TEXT, qualitecosm TEXT, Destin TEXT, NUMMOISCHIN INTEGER,
+    TYPEMOISCHIN INTEGER, NUMJOURCHIN INTEGER, TYPEJOURCHIN INTEGER, HEURECHIN INTEGER,
+    SECTEURPERSO INTEGER, UNITEDECENIE INTEGER, CORRIGE INTEGER, ZONELIBRE TEXT, Commentaires TEXT,
+    Remarque TEXT, DECALAGE REAL, Ville TEXT))";
 
 // Force l'écriture d'un fichier (ou d'un dossier) sur le disque.
 bool synchronise(const QString& chemin)
@@ -39,104 +57,413 @@ bool remplaceAtomiquement(const QString& source, const QString& cible)
     return true;
 }
 
-// « ok » quand la base est saine, sinon ce que SQLite a trouvé.
-QString verifieIntegrite(const QString& chemin)
+// Copie entière et synchronisée, mise en place d'un coup : `cible` est l'ancienne ou la
+// nouvelle, jamais un morceau.
+bool copieEntiere(const QString& source, const QString& cible)
 {
-    plateforme::BaseDonnees base;
-    if (auto ouverte = base.ouvre(chemin, plateforme::BaseDonnees::Mode::LectureSeule); !ouverte)
-        return ouverte.erreur().detail;
-    QSqlQuery q(base.connexion());
-    if (!q.exec(QStringLiteral("PRAGMA integrity_check")) || !q.next())
-        return QStringLiteral("vérification impossible");
-    return q.value(0).toString();
+    const QString provisoire = cible + QStringLiteral(".nouvelle");
+    QFile::remove(provisoire);
+    if (QFile::copy(source, provisoire) && synchronise(provisoire) && remplaceAtomiquement(provisoire, cible))
+        return true;
+    QFile::remove(provisoire);
+    return false;
 }
 
-Resultat<void> echecCompactage(plateforme::Dialogues& dialogues, const QString& detail)
+// Un second nom pour un fichier, sans le récrire (lien physique ; copie quand le système
+// de fichiers n'en a pas).
+bool garde(const QString& source, const QString& nom)
 {
-    const QString message =
-        QStringLiteral("La base des personnes n'a pas pu être compactée.\r"
-                       "Elle est conservée telle quelle, ainsi que sa dernière sauvegarde.");
+    if (::link(QFile::encodeName(source).constData(), QFile::encodeName(nom).constData()) == 0 ||
+        copieEntiere(source, nom))
+    {
+        synchronise(QFileInfo(nom).absolutePath());
+        return true;
+    }
+    return false;
+}
+
+// Un nom libre du dossier : `prefixe` + date + `suffixe`.
+QString nomDate(const QString& dossier, const QString& prefixe, const QDateTime& date, const QString& suffixe)
+{
+    const QString base = QDir(dossier).filePath(prefixe + date.toString(kFormatDate));
+    QString nom = base + suffixe;
+    for (int n = 2; QFileInfo::exists(nom); ++n)
+        nom = base + QStringLiteral("-%1").arg(n) + suffixe;
+    return nom;
+}
+
+QString texteDate(const QString& fichier)
+{
+    return QFileInfo(fichier).lastModified().toString(QStringLiteral("dd/MM/yyyy à HH:mm"));
+}
+
+// Ce qu'on sait d'un fichier de personnes, sans y rien écrire.
+struct EtatFichier
+{
+    enum Etat
+    {
+        Absent,
+        Sain,
+        Abime,
+        Verrouille
+    } etat = Absent;
+    int personnes = 0;
+    QString detail;
+};
+
+EtatFichier examine(const QString& chemin)
+{
+    EtatFichier e;
+    if (!QFileInfo(chemin).isFile())
+        return e;
+    plateforme::BaseDonnees base;
+    if (auto ouverte = base.ouvre(chemin, plateforme::BaseDonnees::Mode::LectureSeule); !ouverte)
+    {
+        const bool verrou = ouverte.erreur().message == plateforme::BaseDonnees::messageVerrouillee(chemin);
+        e.etat = verrou ? EtatFichier::Verrouille : EtatFichier::Abime;
+        e.detail = ouverte.erreur().detail;
+        // Un fichier vide n'est pas abîmé : c'est une base sans rien.
+        if (!verrou && QFileInfo(chemin).size() == 0)
+            e.etat = EtatFichier::Sain;
+        return e;
+    }
+    QSqlQuery q(base.connexion());
+    if (!q.exec(QStringLiteral("PRAGMA integrity_check")) || !q.next() || q.value(0).toString() != QLatin1String("ok"))
+    {
+        e.etat = EtatFichier::Abime;
+        e.detail = q.lastError().isValid() ? q.lastError().text() : q.value(0).toString();
+        return e;
+    }
+    e.etat = EtatFichier::Sain;
+    for (const QString& table : base.tables())
+    {
+        if (!EstTablePersonnes(base, table))
+            continue;
+        QSqlQuery compte(base.connexion());
+        if (compte.exec(QStringLiteral("SELECT count(*) FROM %1").arg(plateforme::BaseDonnees::cite(table))) &&
+            compte.next())
+            e.personnes += compte.value(0).toInt();
+    }
+    return e;
+}
+
+// Une sauvegarde saine, la plus récente ; avec au moins une personne quand on le demande.
+struct Sauvegarde
+{
+    QString chemin;
+    int personnes = 0;
+};
+
+std::optional<Sauvegarde> derniereSaine(const QString& repertoireAppli, bool avecPersonnes)
+{
+    for (const QString& chemin : Sauvegardes(repertoireAppli))
+    {
+        const EtatFichier e = examine(chemin);
+        if (e.etat == EtatFichier::Sain && (!avecPersonnes || e.personnes > 0))
+            return Sauvegarde{chemin, e.personnes};
+    }
+    return std::nullopt;
+}
+
+// Les fichiers qui accompagnent une base SQLite (journal d'une écriture en cours).
+QStringList compagnons(const QString& base)
+{
+    return {base + QStringLiteral("-journal"), base + QStringLiteral("-wal"), base + QStringLiteral("-shm")};
+}
+
+// Met `source` (une sauvegarde, ou rien pour une base neuve) à la place de la base ; la base
+// d'avant, si elle existe, est gardée telle quelle sous le nom `ecartee`, avec son journal.
+Resultat<void> remplaceBase(const QString& base, const QString& source, const QString& ecartee)
+{
+    const QString provisoire = base + QStringLiteral(".restauration");
+    QFile::remove(provisoire);
+    if (source.isEmpty())
+    {
+        plateforme::BaseDonnees neuve;
+        if (auto creee = neuve.ouvreOuCree(provisoire); !creee)
+            return creee;
+        if (auto fait = neuve.execute(QString::fromUtf8(kListeNeuve)); !fait)
+            return fait;
+    }
+    else if (!QFile::copy(source, provisoire))
+        return faitErreur(QStringLiteral("La sauvegarde n'a pas pu être copiée."), source);
+    if (!synchronise(provisoire))
+        return faitErreur(QStringLiteral("La sauvegarde n'a pas pu être copiée."), provisoire);
+    if (QFileInfo::exists(base) && !garde(base, ecartee))
+        return faitErreur(QStringLiteral("La base actuelle n'a pas pu être mise à part."), ecartee);
+    // Le journal de l'ancienne base ne doit pas s'appliquer à la nouvelle.
+    for (const QString& journal : compagnons(base))
+        if (QFileInfo::exists(journal))
+            std::rename(QFile::encodeName(journal).constData(),
+                        QFile::encodeName(ecartee + journal.mid(base.size())).constData());
+    if (!remplaceAtomiquement(provisoire, base))
+        return faitErreur(QStringLiteral("La sauvegarde n'a pas pu être remise en place."), base);
+    return {};
+}
+
+// Nouvelle sauvegarde : la précédente « NEBOR.BAK » garde un nom daté, la base devient
+// « NEBOR.BAK », et seules les générations les plus récentes restent.
+bool sauvegarde(const QString& repertoireAppli, const QString& base)
+{
+    const QString derniere = ResousFichier(repertoireAppli, kSauvegarde);
+    const QString provisoire = derniere + QStringLiteral(".nouvelle");
+    if (!QFile::copy(base, provisoire) || !synchronise(provisoire))
+        return false;
+    if (QFileInfo::exists(derniere) &&
+        !garde(derniere, nomDate(repertoireAppli, QStringLiteral("NEBOR-"), QFileInfo(derniere).lastModified(),
+                                 QStringLiteral(".BAK"))))
+        return false;
+    if (!remplaceAtomiquement(provisoire, derniere))
+        return false;
+    const QStringList toutes = Sauvegardes(repertoireAppli);
+    for (qsizetype n = kGenerationsSauvegarde; n < toutes.size(); ++n)
+        QFile::remove(toutes[n]);
+    return true;
+}
+
+// Une écriture interrompue laisse un journal : SQLite remet la base dans son dernier état
+// enregistré dès qu'on l'ouvre en écriture. Vrai quand c'est arrivé.
+bool annuleEcritureInterrompue(const QString& base)
+{
+    bool interrompue = false;
+    for (const QString& journal : compagnons(base))
+        interrompue = interrompue || QFileInfo(journal).size() > 0;
+    if (!interrompue)
+        return false;
+    plateforme::BaseDonnees b;
+    if (!b.ouvre(base))
+        return false;
+    QSqlQuery q(b.connexion());
+    return q.exec(QStringLiteral("PRAGMA integrity_check"));
+}
+
+bool estEcrivable(const QString& chemin)
+{
+    const QFileInfo f(chemin);
+    return f.isWritable() && f.permissions().testFlag(QFile::WriteOwner);
+}
+
+void echecCompactage(plateforme::Dialogues& dialogues, const QString& detail)
+{
     qWarning("Compactage : %s", qPrintable(detail));
-    dialogues.message(message, plateforme::Boutons::Ok, QStringLiteral("Avertissement"));
-    return faitErreur(message, detail);
+    dialogues.message(QStringLiteral("La base des personnes n'a pas pu être compactée ni sauvegardée "
+                                     "(le disque est peut-être plein).\r"
+                                     "Elle est conservée telle quelle, ainsi que ses sauvegardes."),
+                      plateforme::Boutons::Ok, QStringLiteral("Avertissement"));
+}
+
+const QString kTitre = QStringLiteral("ATTENTION");
+
+// Base abîmée : restauration de la dernière sauvegarde saine, ou base neuve, ou arrêt.
+Resultat<AccesPersonnes> soigneBaseAbimee(const QString& repertoireAppli, const QString& base,
+                                          const QString& detail, plateforme::Dialogues& dialogues)
+{
+    qWarning("Base des personnes abîmée : %s", qPrintable(detail));
+    const QString ecartee = nomDate(repertoireAppli, QStringLiteral("Nebor-abimee-"),
+                                    QDateTime::currentDateTime(), QStringLiteral(".MDB"));
+    const QString nomEcartee = QFileInfo(ecartee).fileName();
+    QString texte = QStringLiteral("La base des personnes « %1 » est endommagée : une partie de son "
+                                   "contenu est illisible.\rKelan n'y écrira rien.\r")
+                        .arg(QFileInfo(base).fileName());
+    const std::optional<Sauvegarde> saine = derniereSaine(repertoireAppli, false);
+    QString source;
+    if (saine)
+    {
+        texte += QStringLiteral("Voulez-vous restaurer sa sauvegarde « %1 » du %2 (%3 personnes) ?\r"
+                                "Oui : restaurer la sauvegarde ; Non : commencer une nouvelle base vide ; "
+                                "Annuler : quitter Kelan.\r")
+                     .arg(QFileInfo(saine->chemin).fileName(), texteDate(saine->chemin))
+                     .arg(saine->personnes);
+        const plateforme::Reponse r = dialogues.message(
+            texte + QStringLiteral("Le fichier endommagé sera gardé à part sous le nom « %1 ».").arg(nomEcartee),
+            plateforme::Boutons::OuiNonAnnuler, kTitre);
+        if (r == plateforme::Reponse::Annuler)
+            return faitErreur(QStringLiteral("Kelan s'arrête sans toucher à la base endommagée."), base);
+        if (r == plateforme::Reponse::Oui)
+            source = saine->chemin;
+    }
+    else if (dialogues.message(texte + QStringLiteral("Aucune sauvegarde saine n'existe. Voulez-vous commencer "
+                                                      "une nouvelle base vide ?\r(Non : quitter Kelan.)\r"
+                                                      "Le fichier endommagé sera gardé à part sous le nom « %1 ».")
+                                           .arg(nomEcartee),
+                               plateforme::Boutons::OuiNon, kTitre) != plateforme::Reponse::Oui)
+        return faitErreur(QStringLiteral("Kelan s'arrête sans toucher à la base endommagée."), base);
+    if (auto fait = remplaceBase(base, source, ecartee); !fait)
+        return fait.erreur();
+    return AccesPersonnes::Ecriture;
 }
 
 } // namespace
 
-Resultat<void> compact_bdd(const QString& repertoireAppli, plateforme::Dialogues& dialogues,
-                           const std::function<bool(EtapeCompactage)>& continuer)
+QStringList Sauvegardes(const QString& repertoireAppli)
+{
+    QStringList toutes;
+    const QString derniere = ResousFichier(repertoireAppli, kSauvegarde);
+    if (QFileInfo(derniere).isFile())
+        toutes << derniere;
+    const QDir dossier(repertoireAppli);
+    QStringList datees = dossier.entryList({QStringLiteral("NEBOR-*.BAK")}, QDir::Files, QDir::Name | QDir::Reversed);
+    for (const QString& nom : datees)
+        toutes << dossier.filePath(nom);
+    return toutes;
+}
+
+bool EstTablePersonnes(const plateforme::BaseDonnees& base, const QString& table)
+{
+    if (table.startsWith(QLatin1String("MSys"), Qt::CaseInsensitive) || base.estVue(table))
+        return false;
+    const QStringList champs = base.champs(table);
+    return std::all_of(kChampsPersonne.begin(), kChampsPersonne.end(),
+                       [&](const QString& c) { return champs.contains(c, Qt::CaseInsensitive); });
+}
+
+Resultat<AccesPersonnes> compact_bdd(const QString& repertoireAppli, plateforme::Dialogues& dialogues,
+                                     const std::function<bool(EtapeCompactage)>& continuer)
 {
     plateforme::SablierPortee sablier(dialogues);
     auto etapeFaite = [&](EtapeCompactage e) { return !continuer || continuer(e); };
 
     const QString base = ResousFichier(repertoireAppli, kBasePersonnes);
     const QString copie = ResousFichier(repertoireAppli, kCopieCompactee);
-    const QString sauvegarde = ResousFichier(repertoireAppli, kSauvegarde);
-    const QString sauvegardeProvisoire = sauvegarde + QStringLiteral(".nouvelle");
 
     // Restes d'un démarrage interrompu.
     QFile::remove(copie);
-    QFile::remove(sauvegardeProvisoire);
-    if (!QFileInfo(base).isFile())
-        return faitErreur(QStringLiteral("La base des personnes est introuvable."), base);
+    QFile::remove(ResousFichier(repertoireAppli, kSauvegarde) + QStringLiteral(".nouvelle"));
+    QFile::remove(base + QStringLiteral(".restauration"));
 
-    if (const QString etat = verifieIntegrite(base); etat != QLatin1String("ok"))
-        return echecCompactage(dialogues, QStringLiteral("base abîmée : ") + etat);
+    // Un fichier que l'utilisateur a mis en lecture seule n'est ni compacté ni remplacé.
+    if (QFileInfo(base).isFile() && !estEcrivable(base))
+    {
+        if (examine(base).etat == EtatFichier::Verrouille)
+            return faitErreur(plateforme::BaseDonnees::messageVerrouillee(base), base);
+        dialogues.message(QStringLiteral("La base des personnes « %1 » est en lecture seule.\r"
+                                         "Elle est ouverte pour la consultation : rien ne peut y être ajouté, "
+                                         "modifié ni supprimé.")
+                              .arg(QFileInfo(base).fileName()),
+                          plateforme::Boutons::Ok, QStringLiteral("Avertissement"));
+        return AccesPersonnes::LectureSeule;
+    }
+
+    if (QFileInfo(base).isFile() && annuleEcritureInterrompue(base))
+        dialogues.message(QStringLiteral("Kelan s'est arrêté pendant une écriture dans la base des personnes.\r"
+                                         "L'écriture inachevée a été annulée ; tout ce qui était enregistré "
+                                         "avant elle est intact."),
+                          plateforme::Boutons::Ok, QStringLiteral("Avertissement"));
+
+    const EtatFichier etat = examine(base);
+    if (etat.etat == EtatFichier::Verrouille)
+        return faitErreur(plateforme::BaseDonnees::messageVerrouillee(base), etat.detail);
+    if (etat.etat == EtatFichier::Abime)
+        return soigneBaseAbimee(repertoireAppli, base, etat.detail, dialogues);
+
+    // Absente ou vide alors qu'une sauvegarde a des personnes : la restaurer ?
+    if (etat.etat == EtatFichier::Absent || etat.personnes == 0)
+    {
+        const std::optional<Sauvegarde> pleine = derniereSaine(repertoireAppli, true);
+        if (!pleine)
+        {
+            if (etat.etat == EtatFichier::Absent)
+                return faitErreur(QStringLiteral("La base des personnes « %1 » est introuvable, et aucune "
+                                                 "sauvegarde ne peut la remplacer.")
+                                      .arg(QFileInfo(base).fileName()),
+                                  base);
+        }
+        else
+        {
+            const QString question =
+                QStringLiteral("La base des personnes « %1 » est %2, alors que sa sauvegarde « %3 » du %4 "
+                               "contient %5 personnes.\rVoulez-vous restaurer cette sauvegarde ?")
+                    .arg(QFileInfo(base).fileName(),
+                         etat.etat == EtatFichier::Absent ? QStringLiteral("absente") : QStringLiteral("vide"),
+                         QFileInfo(pleine->chemin).fileName(), texteDate(pleine->chemin))
+                    .arg(pleine->personnes);
+            if (dialogues.message(question, plateforme::Boutons::OuiNon, kTitre) == plateforme::Reponse::Oui)
+            {
+                const QString ecartee = nomDate(repertoireAppli, QStringLiteral("Nebor-vide-"),
+                                                QDateTime::currentDateTime(), QStringLiteral(".MDB"));
+                if (auto fait = remplaceBase(base, pleine->chemin, ecartee); !fait)
+                    return fait.erreur();
+                return AccesPersonnes::Ecriture;
+            }
+            if (etat.etat == EtatFichier::Absent)
+                return faitErreur(QStringLiteral("La base des personnes « %1 » est introuvable.")
+                                      .arg(QFileInfo(base).fileName()),
+                                  base);
+            // La base vide reste, et la sauvegarde aussi : pas de compactage cette fois.
+            return AccesPersonnes::Ecriture;
+        }
+    }
     if (!etapeFaite(EtapeCompactage::Verification))
-        return {};
+        return AccesPersonnes::Ecriture;
+
+    // Moins de personnes que dans la dernière sauvegarde : on ne la remplace qu'avec l'accord.
+    const QString derniere = ResousFichier(repertoireAppli, kSauvegarde);
+    if (const EtatFichier precedente = examine(derniere);
+        precedente.etat == EtatFichier::Sain && etat.personnes < precedente.personnes)
+    {
+        const QString question =
+            QStringLiteral("La base des personnes contient %1 personnes, sa dernière sauvegarde du %2 en "
+                           "contient %3.\rVoulez-vous que la base actuelle devienne la dernière sauvegarde ?\r"
+                           "(Non : la sauvegarde reste telle quelle.)")
+                .arg(etat.personnes)
+                .arg(texteDate(derniere))
+                .arg(precedente.personnes);
+        if (dialogues.message(question, plateforme::Boutons::OuiNon, QStringLiteral("Question")) !=
+            plateforme::Reponse::Oui)
+            return AccesPersonnes::Ecriture;
+    }
 
     {
         plateforme::BaseDonnees source;
         if (auto ouverte = source.ouvre(base); !ouverte)
-            return echecCompactage(dialogues, ouverte.erreur().detail);
+            return ouverte.erreur();
         if (auto fait = source.execute(QStringLiteral("VACUUM INTO ?"), {copie}); !fait)
         {
             source.ferme();
             QFile::remove(copie);
-            return echecCompactage(dialogues, fait.erreur().detail);
+            echecCompactage(dialogues, fait.erreur().detail);
+            return AccesPersonnes::Ecriture;
         }
     }
-    if (!synchronise(copie) || verifieIntegrite(copie) != QLatin1String("ok"))
+    if (!synchronise(copie) || examine(copie).etat != EtatFichier::Sain)
     {
         QFile::remove(copie);
-        return echecCompactage(dialogues, QStringLiteral("copie compactée illisible"));
+        echecCompactage(dialogues, QStringLiteral("copie compactée illisible"));
+        return AccesPersonnes::Ecriture;
     }
     if (!etapeFaite(EtapeCompactage::Compactage))
-        return {};
+        return AccesPersonnes::Ecriture;
 
-    // La nouvelle sauvegarde (la base d'avant ce compactage) est complète avant de remplacer l'ancienne.
-    if (!QFile::copy(base, sauvegardeProvisoire) || !synchronise(sauvegardeProvisoire) ||
-        !remplaceAtomiquement(sauvegardeProvisoire, sauvegarde))
+    // La nouvelle sauvegarde (la base d'avant ce compactage) est complète avant de prendre la place
+    // de la précédente, qui devient une génération datée.
+    if (!sauvegarde(repertoireAppli, base))
     {
-        QFile::remove(sauvegardeProvisoire);
+        QFile::remove(derniere + QStringLiteral(".nouvelle"));
         QFile::remove(copie);
-        return echecCompactage(dialogues, QStringLiteral("sauvegarde impossible"));
+        echecCompactage(dialogues, QStringLiteral("sauvegarde impossible"));
+        return AccesPersonnes::Ecriture;
     }
     if (!etapeFaite(EtapeCompactage::Sauvegarde))
-        return {};
+        return AccesPersonnes::Ecriture;
 
     if (!remplaceAtomiquement(copie, base))
     {
         QFile::remove(copie);
-        return echecCompactage(dialogues, QStringLiteral("remplacement impossible"));
+        echecCompactage(dialogues, QStringLiteral("remplacement impossible"));
+        return AccesPersonnes::Ecriture;
     }
     etapeFaite(EtapeCompactage::Remplacement);
-    return {};
+    return AccesPersonnes::Ecriture;
 }
 
 Resultat<void> MetAJourTablesPersonnes(plateforme::BaseDonnees& personnes)
 {
     for (const QString& table : personnes.tables())
     {
-        if (table.startsWith(QLatin1String("MSys"), Qt::CaseInsensitive))
+        // Les vues et les tables qui ne sont pas des listes ne sont pas touchées.
+        if (!EstTablePersonnes(personnes, table))
             continue;
         const QStringList champs = personnes.champs(table);
-        // Une table dont le catalogue ne rend pas les champs n'est pas touchée à l'aveugle.
-        if (champs.isEmpty())
-        {
-            qWarning("Champs illisibles dans la table %s", qPrintable(table));
-            continue;
-        }
         auto present = [&](const QString& nom) { return champs.contains(nom, Qt::CaseInsensitive); };
         if (present(QStringLiteral("DECALAGE")))
             continue;
@@ -167,13 +494,17 @@ Resultat<void> ouvreTable(plateforme::Recordset& r, plateforme::BaseDonnees& bas
 
 } // namespace
 
-Resultat<void> Open_Bdd(plateforme::ControlesDonnees& c, const QString& repertoireAppli)
+Resultat<void> Open_Bdd(plateforme::ControlesDonnees& c, const QString& repertoireAppli, AccesPersonnes acces)
 {
     if (auto ok = c.reference.ouvre(ResousFichier(repertoireAppli, kBaseReference),
                                     plateforme::BaseDonnees::Mode::LectureSeule);
         !ok)
         return ok;
-    if (auto ok = c.personnes.ouvre(ResousFichier(repertoireAppli, kBasePersonnes)); !ok)
+    if (auto ok = c.personnes.ouvre(ResousFichier(repertoireAppli, kBasePersonnes),
+                                    acces == AccesPersonnes::LectureSeule
+                                        ? plateforme::BaseDonnees::Mode::LectureSeule
+                                        : plateforme::BaseDonnees::Mode::Ecriture);
+        !ok)
         return ok;
     if (auto ok = c.listePays.ouvre(ResousFichier(repertoireAppli, kListePays)); !ok)
         return ok;
@@ -204,6 +535,8 @@ Resultat<void> Open_Bdd(plateforme::ControlesDonnees& c, const QString& repertoi
             return ok;
     if (auto ok = ouvreTable(c.ListePays, c.listePays, QStringLiteral("ListePays")); !ok)
         return ok;
+    if (acces == AccesPersonnes::LectureSeule)
+        return {};
     return MetAJourTablesPersonnes(c.personnes);
 }
 

@@ -18,17 +18,44 @@ enum class EtapeCompactage
     Remplacement    // la copie compactée a pris la place de la base
 };
 
-// Compacte la base des personnes en gardant une sauvegarde : la base telle qu'avant ce
-// compactage. Chaque fichier nouveau est écrit à part, synchronisé, vérifié, puis renommé
-// d'un coup à sa place : un arrêt à n'importe quelle étape ne perd rien. Une base abîmée
-// n'est ni compactée ni sauvegardée (l'ancienne sauvegarde reste), et l'utilisateur est prévenu.
+// Comment la base des personnes s'ouvre après le compactage.
+enum class AccesPersonnes
+{
+    Ecriture,
+    LectureSeule // le fichier est en lecture seule : on le consulte, rien n'y est écrit
+};
+
+// Nombre de sauvegardes gardées : « NEBOR.BAK », la plus récente, et les précédentes datées
+// « NEBOR-aaaammjj-hhmmss-mmm.BAK ».
+inline constexpr int kGenerationsSauvegarde = 5;
+
+// Prépare la base des personnes avant son ouverture, en ne perdant jamais ni personne ni
+// sauvegarde :
+// - une écriture interrompue (arrêt net) est annulée par SQLite, et l'utilisateur le sait ;
+// - un fichier en lecture seule est laissé tel quel et s'ouvre en lecture seule ;
+// - une base absente ou vide alors qu'une sauvegarde contient des personnes : restauration proposée ;
+// - une base abîmée : restauration de la dernière sauvegarde saine ou base vide proposées, le
+//   fichier abîmé gardé à part sans y rien écrire ;
+// - une base qui compte moins de personnes que sa dernière sauvegarde ne la remplace qu'avec
+//   l'accord de l'utilisateur ;
+// - sinon la base est vérifiée, compactée dans une copie vérifiée, sauvegardée (cinq
+//   générations), puis remplacée d'un coup par la copie.
+// Une erreur dit pourquoi le programme ne peut pas continuer (message pas encore montré).
 // `continuer`, appelé après chaque étape, sert aux tests à simuler un arrêt net.
-Resultat<void> compact_bdd(const QString& repertoireAppli, plateforme::Dialogues& dialogues,
-                           const std::function<bool(EtapeCompactage)>& continuer = {});
+Resultat<AccesPersonnes> compact_bdd(const QString& repertoireAppli, plateforme::Dialogues& dialogues,
+                                     const std::function<bool(EtapeCompactage)>& continuer = {});
+
+// Les sauvegardes de la base des personnes, de la plus récente à la plus ancienne.
+QStringList Sauvegardes(const QString& repertoireAppli);
+
+// Une table de personnes (une liste) : une vraie table qui a les champs d'une personne. Les vues
+// et les autres tables ne sont ni des listes ni mises à jour.
+bool EstTablePersonnes(const plateforme::BaseDonnees& base, const QString& table);
 
 // Ouvre la base de référence (lecture seule), la base des personnes et la liste des pays, puis
 // ajoute aux tables de personnes d'une ancienne version les champs DECALAGE et Ville.
-Resultat<void> Open_Bdd(plateforme::ControlesDonnees& c, const QString& repertoireAppli);
+Resultat<void> Open_Bdd(plateforme::ControlesDonnees& c, const QString& repertoireAppli,
+                        AccesPersonnes acces = AccesPersonnes::Ecriture);
 
 // Ajoute les champs manquants des anciennes tables de personnes.
 Resultat<void> MetAJourTablesPersonnes(plateforme::BaseDonnees& personnes);

@@ -4,6 +4,8 @@
 
 #include <QHash>
 
+#include <cmath>
+#include <limits>
 #include <optional>
 
 namespace principal
@@ -13,6 +15,9 @@ namespace
 {
 
 const QString kAdresseAssistance = QStringLiteral("assistance@kelan.fr");
+
+// Position et taille d'une fenêtre : bien au-delà de tout écran (1 000 000 twips, 17 m).
+constexpr double kBorneTwips = 1e6;
 
 QString texteBooleen(bool b)
 {
@@ -97,13 +102,29 @@ QString texteNombre(double v)
 
 } // namespace
 
+QString MessageReglagesIllisibles(const QStringList& cles)
+{
+    QStringList citees;
+    for (const QString& cle : cles)
+        citees << QStringLiteral("« %1 »").arg(cle);
+    const QString debut = cles.size() == 1
+                              ? QStringLiteral("La valeur enregistrée du réglage %1 est illisible : ce réglage reprend "
+                                               "sa valeur par défaut.")
+                              : QStringLiteral("Les valeurs enregistrées des réglages %1 sont illisibles : ces "
+                                               "réglages reprennent leur valeur par défaut.");
+    return debut.arg(citees.join(QStringLiteral(", "))) + QLatin1Char('\r') + MessageErreurMineure();
+}
+
 QString MessageErreurMineure()
 {
     return QStringLiteral("Une erreur mineure est survenue. Si elle persiste contactez Dorel (") + kAdresseAssistance
            + QStringLiteral(").");
 }
 
-void SauveConfig(const Contexte& ctx, plateforme::MagasinReglages& magasin)
+namespace
+{
+
+QList<plateforme::MagasinReglages::Paire> PairesReglages(const Contexte& ctx)
 {
     const Options& o = ctx.options;
     const Reglages& r = ctx.reglages;
@@ -129,7 +150,9 @@ void SauveConfig(const Contexte& ctx, plateforme::MagasinReglages& magasin)
     paires += QList<plateforme::MagasinReglages::Paire>{
         {"Chapitres", r.Chapitres},
         {"Identification", r.Identification},
+        {"CodeAcces", r.CodeAcces},
         {"AmiIdentification", r.AmiIdentification},
+        {"AmiCodeAcces", r.AmiCodeAcces},
         {"ConfFenTop", texteNombre(r.ConfFenTop)},
         {"ConfFenLeft", texteNombre(r.ConfFenLeft)},
         {"ConfFenHeight", texteNombre(r.ConfFenHeight)},
@@ -137,7 +160,14 @@ void SauveConfig(const Contexte& ctx, plateforme::MagasinReglages& magasin)
         {"HeureDarinko", ctx.cases.Check3 ? QStringLiteral("1") : QStringLiteral("0")},
         {"CommentDetaille", QString::number(r.CommentDetaille)},
     };
-    magasin.ecris(kApplicationReglages, kSectionReglages, paires);
+    return paires;
+}
+
+} // namespace
+
+void SauveConfig(const Contexte& ctx, plateforme::MagasinReglages& magasin)
+{
+    magasin.ecris(kApplicationReglages, kSectionReglages, PairesReglages(ctx));
 }
 
 namespace
@@ -189,8 +219,20 @@ void appliqueDefaut(Contexte& ctx, const QString& cle, const ReactionsCases& rea
         r.NomListe = QStringLiteral("Liste Personnelle");
     else if (cle == QLatin1String("Identification"))
         r.Identification.clear();
+    else if (cle == QLatin1String("CodeAcces"))
+        r.CodeAcces.clear();
     else if (cle == QLatin1String("AmiIdentification"))
         r.AmiIdentification.clear();
+    else if (cle == QLatin1String("AmiCodeAcces"))
+        r.AmiCodeAcces.clear();
+    else if (cle == QLatin1String("ConfFenTop"))
+        r.ConfFenTop = 0;
+    else if (cle == QLatin1String("ConfFenLeft"))
+        r.ConfFenLeft = 0;
+    else if (cle == QLatin1String("ConfFenHeight"))
+        r.ConfFenHeight = 7050;
+    else if (cle == QLatin1String("ConfFenWidth"))
+        r.ConfFenWidth = 4080;
     else if (cle == QLatin1String("HeureDarinko"))
     {
         o.HeuresDarinko = false;
@@ -198,13 +240,14 @@ void appliqueDefaut(Contexte& ctx, const QString& cle, const ReactionsCases& rea
         o.MeridienRefMinutes = -45;
         CocheCaseHeures(ctx, false, reactions);
     }
-    // Les autres clés (date, heure et ville d'étude, géométrie, détail) gardent leur valeur de départ.
+    // Les autres clés (date, heure et ville d'étude, détail) gardent leur valeur de départ.
 }
 
 const QStringList kClesAppliquees = {"AffBrillance", "AffCouleurElement", "AffFaste", "AffYinYang",  "AffCouple",
                                      "AffNumGroupe", "Langue",            "ZoneDateEtude", "DateEtude", "HeureEtude",
                                      "VilleEtude",   "PaysEtude",         "Liste",    "Identification",
-                                     "AmiIdentification", "ConfFenTop",   "ConfFenLeft", "ConfFenHeight",
+                                     "CodeAcces",    "AmiIdentification", "AmiCodeAcces", "ConfFenTop",
+                                     "ConfFenLeft",  "ConfFenHeight",
                                      "ConfFenWidth", "HeureDarinko",      "CommentDetaille"};
 
 // Applique une paire lue ; faux quand la valeur est illisible.
@@ -220,9 +263,10 @@ bool appliquePaire(Contexte& ctx, const QString& cle, const QString& valeur, con
         CocheCaseAffichage(ctx, caseIndex, caseCocheeSiVrai ? *b : !*b, reactions);
         return true;
     };
-    auto nombre = [&](double& cible) {
+    // Un nombre hors de ses bornes (1e30, infini) est illisible comme un texte.
+    auto nombre = [&](double& cible, double borne) {
         const auto n = lisNombre(valeur);
-        if (!n)
+        if (!n || !std::isfinite(*n) || std::abs(*n) > borne)
             return false;
         cible = *n;
         return true;
@@ -246,7 +290,7 @@ bool appliquePaire(Contexte& ctx, const QString& cle, const QString& valeur, con
     if (cle == QLatin1String("AffNumGroupe"))
     {
         double n = 0;
-        if (!nombre(n))
+        if (!nombre(n, std::numeric_limits<int>::max()))
             return false;
         o.AffNumGroupe = static_cast<int>(n);
         return true;
@@ -279,14 +323,18 @@ bool appliquePaire(Contexte& ctx, const QString& cle, const QString& valeur, con
         r.Identification = valeur;
     else if (cle == QLatin1String("AmiIdentification"))
         r.AmiIdentification = valeur;
+    else if (cle == QLatin1String("CodeAcces"))
+        r.CodeAcces = valeur;
+    else if (cle == QLatin1String("AmiCodeAcces"))
+        r.AmiCodeAcces = valeur;
     else if (cle == QLatin1String("ConfFenTop"))
-        return nombre(r.ConfFenTop);
+        return nombre(r.ConfFenTop, kBorneTwips);
     else if (cle == QLatin1String("ConfFenLeft"))
-        return nombre(r.ConfFenLeft);
+        return nombre(r.ConfFenLeft, kBorneTwips);
     else if (cle == QLatin1String("ConfFenHeight"))
-        return nombre(r.ConfFenHeight);
+        return nombre(r.ConfFenHeight, kBorneTwips);
     else if (cle == QLatin1String("ConfFenWidth"))
-        return nombre(r.ConfFenWidth);
+        return nombre(r.ConfFenWidth, kBorneTwips);
     else if (cle == QLatin1String("HeureDarinko"))
     {
         const auto b = lisBooleen(valeur);
@@ -332,18 +380,34 @@ void ChargeConfig(Contexte& ctx, plateforme::MagasinReglages& magasin, plateform
         return;
     }
 
-    QStringList restantes = kClesAppliquees;
+    // Une valeur illisible ne touche que sa clé : elle prend sa valeur par défaut, sauf si la
+    // même clé a déjà été lue correctement plus haut (clé en double).
+    QStringList lues;
+    QStringList illisibles;
     for (const auto& [cle, valeur] : paires)
     {
-        if (!appliquePaire(ctx, cle, valeur, sansSauvegarde))
+        if (appliquePaire(ctx, cle, valeur, sansSauvegarde))
         {
-            qWarning("Réglage illisible : %s = %s", qPrintable(cle), qPrintable(valeur));
-            dialogues.message(MessageErreurMineure(), plateforme::Boutons::Ok, QStringLiteral("Erreur mineure"));
-            for (const QString& reste : restantes)
-                appliqueDefaut(ctx, reste, sansSauvegarde);
-            break;
+            lues << cle;
+            continue;
         }
-        restantes.removeAll(cle);
+        qWarning("Réglage illisible : %s = %s", qPrintable(cle), qPrintable(valeur));
+        if (!lues.contains(cle))
+            appliqueDefaut(ctx, cle, sansSauvegarde);
+        if (!illisibles.contains(cle))
+            illisibles << cle;
+    }
+    if (!illisibles.isEmpty())
+    {
+        dialogues.message(MessageReglagesIllisibles(illisibles), plateforme::Boutons::Ok,
+                          QStringLiteral("Erreur mineure"));
+        // Une fois dit, le réglage illisible est réécrit avec la valeur retenue (et ses doubles
+        // ôtés) : le message ne revient pas à chaque démarrage. Les autres clés ne sont pas touchées.
+        QList<plateforme::MagasinReglages::Paire> reparees;
+        for (const auto& paire : PairesReglages(ctx))
+            if (illisibles.contains(paire.first))
+                reparees << paire;
+        magasin.ecris(kApplicationReglages, kSectionReglages, reparees);
     }
     if (r.NomListe.isEmpty())
         r.NomListe = QStringLiteral("Liste Personnelle");

@@ -20,7 +20,9 @@ bool ChoisitVilleEtude(Contexte& ctx, plateforme::Recordset& villes, const QStri
     Lieux& lieux = ctx.lieux;
     if (villes.estOuvert() && villes.FindFirst(QStringLiteral("Ville"), nom))
     {
-        const double decalage = texte::LisNombre(villes.Fields(QStringLiteral("decalage")).toString());
+        double decalage = texte::LisNombre(villes.Fields(QStringLiteral("decalage")).toString());
+        if (!texte::DecalageLisible(decalage))
+            decalage = 0.0;
         etude.Label11 = QString::number(decalage);
         calendrier::CalculeDecalageLieu(lieux, Lieux::Etude, decalage);
         return true;

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStorageInfo>
 
 namespace principal
 {
@@ -73,8 +74,25 @@ Resultat<QString> TrouveRepertoireAppli(const QString& dossierCourant, const QSt
     return avecSeparateur(dossierUtilisateur);
 }
 
-Resultat<std::unique_ptr<VerrouDossier>> VerrouDossier::prends(const QString& repertoireAppli)
+Resultat<std::unique_ptr<VerrouDossier>> VerrouDossier::prends(const QString& repertoireAppli,
+                                                                const std::function<qint64(const QString&)>& placeLibre)
 {
+    // Chaque cause a son message : un dossier en lecture seule ou un disque plein ne se
+    // réparent pas comme un programme déjà ouvert.
+    const QFileInfo dossier(repertoireAppli);
+    const QStorageInfo volume(repertoireAppli);
+    if (!dossier.isWritable() || !dossier.permissions().testFlag(QFile::WriteOwner) || volume.isReadOnly())
+        return faitErreur(QStringLiteral("Le dossier de données « %1 » est en lecture seule : Kelan ne peut pas "
+                                         "y enregistrer vos personnes.\r"
+                                         "Rendez-le accessible en écriture, ou lancez Kelan depuis un autre dossier.")
+                              .arg(repertoireAppli),
+                          repertoireAppli);
+    const qint64 libre = placeLibre ? placeLibre(repertoireAppli) : volume.bytesAvailable();
+    if (libre >= 0 && libre < kPlaceMinimale)
+        return faitErreur(QStringLiteral("Le disque du dossier de données « %1 » est plein.\r"
+                                         "Libérez de la place, puis relancez Kelan.")
+                              .arg(repertoireAppli),
+                          QStringLiteral("%1 octets libres").arg(libre));
     std::unique_ptr<VerrouDossier> v(new VerrouDossier(QDir(repertoireAppli).filePath(QStringLiteral(".kelan.verrou"))));
     v->verrou_.setStaleLockTime(0);
     if (!v->verrou_.tryLock(0))

@@ -5,6 +5,7 @@
 #include <QLockFile>
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 namespace principal
@@ -29,7 +30,13 @@ Resultat<QString> TrouveRepertoireAppli(const QString& dossierCourant, const QSt
 class VerrouDossier
 {
 public:
-    static Resultat<std::unique_ptr<VerrouDossier>> prends(const QString& repertoireAppli);
+    // Place libre en dessous de laquelle le disque est dit plein : de quoi compacter une base et
+    // écrire sa sauvegarde ne tiendrait pas.
+    static constexpr qint64 kPlaceMinimale = 1024 * 1024;
+
+    // `placeLibre` (octets libres du disque d'un dossier) remplace la mesure du système dans les essais.
+    static Resultat<std::unique_ptr<VerrouDossier>>
+    prends(const QString& repertoireAppli, const std::function<qint64(const QString&)>& placeLibre = {});
 
 private:
     explicit VerrouDossier(const QString& fichier) : verrou_(fichier) {}

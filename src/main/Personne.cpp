@@ -1,6 +1,11 @@
 #include "main/Personne.h"
 
+#include "main/BasesDonnees.h"
+
 #include "shared/Texte.h"
+
+#include <cmath>
+#include <limits>
 
 namespace principal
 {
@@ -42,7 +47,7 @@ std::optional<int> EntierChamp(const QVariant& valeur)
         return std::nullopt;
     bool ok = false;
     const double v = valeur.toString().trimmed().toDouble(&ok);
-    if (!ok)
+    if (!ok || !(std::abs(v) <= std::numeric_limits<int>::max()))
         return std::nullopt;
     return static_cast<int>(v);
 }
@@ -114,7 +119,7 @@ QVector<ListePersonnes> ListesDeLaBase(const plateforme::BaseDonnees& personnes)
     const QString celebrites = QStringLiteral("célébrités").toUpper();
     for (const QString& table : personnes.tables())
     {
-        if (table.startsWith(QLatin1String("MSys"), Qt::CaseInsensitive))
+        if (!EstTablePersonnes(personnes, table))
             continue;
         listes.push_back({table, QStringLiteral("Liste ") + table, table.toUpper() == celebrites});
     }

@@ -12,7 +12,9 @@ struct Reglages
     QString VilleEtude;
     QString ZoneDateEtude;
     QString Identification;
+    QString CodeAcces;
     QString AmiIdentification;
+    QString AmiCodeAcces;
     // Cases des chapitres du rapport, un chiffre par case.
     QString Chapitres = QStringLiteral("11111111");
     // Position et taille de la fenêtre des caractéristiques, en twips.

@@ -47,6 +47,11 @@ double LisNombre(const QString& texte, bool* ok)
     return lu ? v : 0.0;
 }
 
+bool DecalageLisible(double hmn)
+{
+    return std::isfinite(hmn) && std::abs(hmn) <= 24.0;
+}
+
 HeuresMinutes DecoupeHMn(double hmn)
 {
     HeuresMinutes r;

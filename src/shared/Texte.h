@@ -19,6 +19,9 @@ QString FormatDecimal2(double valeur);
 
 // Nombre lu à l'écran : les virgules décimales deviennent des points ; 0 si illisible.
 double LisNombre(const QString& texte, bool* ok = nullptr);
+// Un décalage de lieu en h.mn lu dans un fichier : fini et d'au plus un jour. Au-delà (1e30…),
+// la valeur est illisible : elle ne doit atteindre aucun calcul d'heure.
+bool DecalageLisible(double hmn);
 
 // Décalage « h.mn » (4.54 = 4 h 54 mn, positif à l'est) : heures entières vers zéro et
 // minutes arrondies à l'entier le plus proche, du même signe.

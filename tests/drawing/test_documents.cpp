@@ -32,7 +32,31 @@ TEST(Documents, NomDeDossierSur)
         else
             EXPECT_FALSE(r.ok()) << c.nom;
     }
-    EXPECT_EQ(dessin::NomDossierPersonne(QString(300, 'a')).valeur().size(), 100);
+    const QString long300 = dessin::NomDossierPersonne(QString(300, 'a')).valeur();
+    EXPECT_LE(long300.toUtf8().size(), 200);
+    EXPECT_TRUE(long300.startsWith(QString(150, 'a')));
+}
+
+TEST(Documents, NomTropLongPourUnFichierRaccourci)
+{
+    // Environ 85 caractères chinois ou vietnamiens : plus de 255 octets en UTF-8.
+    const QString chinois = QString::fromUtf8("王") .repeated(45) + QLatin1Char(' ') + QString::fromUtf8("明").repeated(42);
+    // « Nguyễn » écrit lettre et accents séparés (forme décomposée).
+    const QString vietnamien =
+        (QString::fromUtf8("Nguye") + QChar(0x0302) + QChar(0x0303) + QLatin1String("n ")).repeated(20);
+    for (const QString& nom : {chinois, vietnamien, chinois + QLatin1String("x"), chinois + QLatin1String("y")})
+    {
+        const Resultat<QString> r = dessin::NomDossierPersonne(nom);
+        ASSERT_TRUE(r.ok());
+        EXPECT_LE(r.valeur().toUtf8().size(), 255);
+        // Coupé entre deux lettres entières : la dernière garde ses accents.
+        const QString sansEmpreinte = r.valeur().section(QLatin1Char('~'), 0, 0);
+        EXPECT_TRUE(nom.startsWith(sansEmpreinte));
+        EXPECT_NE(sansEmpreinte.back().category(), QChar::Mark_NonSpacing);
+        EXPECT_FALSE(sansEmpreinte.endsWith(QStringLiteral("Nguye")));
+    }
+    EXPECT_NE(dessin::NomDossierPersonne(chinois + QLatin1String("x")).valeur(),
+              dessin::NomDossierPersonne(chinois + QLatin1String("y")).valeur());
 }
 
 class CopiesPdf : public ::testing::Test
@@ -64,6 +88,15 @@ TEST_F(CopiesPdf, CreeLesDossiersPuisEcritSeulementLeFichier)
     ASSERT_TRUE(
         dessin::SauvePdfDossier(page, repertoire, QStringLiteral("Martin Léa"), "Calendrier.pdf").ok());
     EXPECT_EQ(QDir(repertoire + "Dossiers/Martin Léa").entryList(QDir::Files).size(), 2);
+}
+
+TEST_F(CopiesPdf, UnNomTropLongAQuandMemeSaCopie)
+{
+    const QString nom = QString::fromUtf8("Trần Thị ") + QString::fromUtf8("王明").repeated(42);
+    const Resultat<QString> r = dessin::SauvePdfDossier(page, repertoire, nom, "Theme.pdf");
+    ASSERT_TRUE(r.ok()) << r.erreur().detail.toStdString();
+    EXPECT_TRUE(QFile::exists(r.valeur()));
+    EXPECT_TRUE(r.valeur().startsWith(QDir(repertoire).filePath("Dossiers/Trần Thị 王明")));
 }
 
 TEST_F(CopiesPdf, UnNomNeSortJamaisDeDossiers)

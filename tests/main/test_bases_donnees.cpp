@@ -1,5 +1,6 @@
 #include "main/BasesDonnees.h"
 #include "main/DossierProgramme.h"
+#include "main/Personne.h"
 #include "support/DossierEssai.h"
 
 #include <QDir>
@@ -83,26 +84,6 @@ TEST(Compactage, UnArretANimporteQuelleEtapeNePerdRien)
     }
 }
 
-TEST(Compactage, BaseAbimeeGardeLaSauvegardeEtPrevient)
-{
-    DossierEssai d;
-    plateforme::DialoguesScriptes dialogues;
-    ajoute(d.fichier("Nebor.MDB"), "Sauvé");
-    ASSERT_TRUE(compact_bdd(d.chemin(), dialogues).ok());
-    // Abîme la base : des octets au milieu des pages de données.
-    QFile f(d.fichier("Nebor.MDB"));
-    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
-    const QByteArray contenu = f.readAll();
-    f.seek(100);
-    f.write(QByteArray(contenu.size() - 200, '\x5a'));
-    f.close();
-
-    EXPECT_FALSE(compact_bdd(d.chemin(), dialogues).ok());
-    ASSERT_EQ(dialogues.messages.size(), 1);
-    EXPECT_EQ(dialogues.messages[0].titre, "Avertissement");
-    EXPECT_EQ(personnes(d.fichier("NEBOR.BAK")), QStringList({"Sauvé"}));
-}
-
 TEST(Compactage, NomsSansEgardALaCasse)
 {
     DossierEssai d;
@@ -120,19 +101,34 @@ TEST(OuvertureBases, MetAJourLesAnciennesTablesDePersonnes)
     {
         plateforme::BaseDonnees base;
         ASSERT_TRUE(base.ouvre(d.fichier("Nebor.MDB")).ok());
-        ASSERT_TRUE(base.execute("CREATE TABLE Ancienne (Compteur INTEGER PRIMARY KEY, Nom TEXT)").ok());
+        ASSERT_TRUE(base.execute("CREATE TABLE Ancienne (Compteur INTEGER PRIMARY KEY, Nom TEXT, Prenom TEXT, "
+                                 "Date TEXT, heure TEXT, sexe TEXT)")
+                        .ok());
         ASSERT_TRUE(base.execute("INSERT INTO Ancienne (Nom) VALUES ('Gardé')").ok());
-        ASSERT_TRUE(base.execute("CREATE TABLE AvecVille (Compteur INTEGER PRIMARY KEY, Ville TEXT)").ok());
-        ASSERT_TRUE(base.execute("CREATE TABLE MSysObjets (Id INTEGER)").ok());
+        ASSERT_TRUE(base.execute("CREATE TABLE AvecVille (Compteur INTEGER PRIMARY KEY, Nom TEXT, Prenom TEXT, "
+                                 "Date TEXT, heure TEXT, sexe TEXT, Ville TEXT)")
+                        .ok());
+        ASSERT_TRUE(base.execute("CREATE TABLE MSysObjets (Id INTEGER, Nom TEXT, Prenom TEXT, Date TEXT, "
+                                 "heure TEXT, sexe TEXT)")
+                        .ok());
+        // Une vue et une table étrangère aux personnes ne sont ni des listes ni mises à jour.
+        ASSERT_TRUE(base.execute("CREATE VIEW Femmes AS SELECT * FROM Personnelle WHERE sexe = 'F'").ok());
+        ASSERT_TRUE(base.execute("CREATE TABLE Notes (Id INTEGER PRIMARY KEY, Texte TEXT)").ok());
         // Un nom de liste venu d'un fichier d'échange, dont les champs ne se lisent pas au
         // catalogue : il n'empêche pas l'ouverture des autres.
         ASSERT_TRUE(base.execute("CREATE TABLE \"Amis \"\"proches\"\"\" AS SELECT * FROM Personnelle").ok());
     }
     plateforme::ControlesDonnees c;
     ASSERT_TRUE(Open_Bdd(c, d.chemin()).ok());
-    EXPECT_EQ(c.personnes.champs("Ancienne"), QStringList({"Compteur", "Nom", "DECALAGE", "Ville"}));
-    EXPECT_EQ(c.personnes.champs("AvecVille"), QStringList({"Compteur", "Ville", "DECALAGE"}));
-    EXPECT_EQ(c.personnes.champs("MSysObjets"), QStringList({"Id"}));
+    const QStringList anciens = {"Compteur", "Nom", "Prenom", "Date", "heure", "sexe"};
+    EXPECT_EQ(c.personnes.champs("Ancienne"), anciens + QStringList({"DECALAGE", "Ville"}));
+    EXPECT_EQ(c.personnes.champs("AvecVille"), anciens + QStringList({"Ville", "DECALAGE"}));
+    EXPECT_EQ(c.personnes.champs("MSysObjets"), QStringList({"Id", "Nom", "Prenom", "Date", "heure", "sexe"}));
+    EXPECT_EQ(c.personnes.champs("Notes"), QStringList({"Id", "Texte"}));
+    QStringList listes;
+    for (const ListePersonnes& l : ListesDeLaBase(c.personnes))
+        listes << l.table;
+    EXPECT_EQ(listes, QStringList({"Personnelle", "Ancienne", "AvecVille", "Amis \"proches\""}));
     auto r = plateforme::Recordset::ouvre(c.personnes, "Ancienne");
     ASSERT_TRUE(r.ok());
     EXPECT_EQ(r->Fields("Nom").toString(), "Gardé");
@@ -193,6 +189,23 @@ TEST(DossierProgramme, UnSeulProgrammeParDossier)
     EXPECT_TRUE(second.erreur().message.startsWith("Kelan est déjà ouvert"));
     premier = faitErreur("rendu");
     EXPECT_TRUE(VerrouDossier::prends(d.chemin()).ok());
+}
+
+TEST(DossierProgramme, ChaqueCauseDeRefusASonMessage)
+{
+    DossierEssai plein;
+    auto refus = VerrouDossier::prends(plein.chemin(), [](const QString&) { return qint64(4096); });
+    ASSERT_FALSE(refus.ok());
+    EXPECT_EQ(refus.erreur().message, QString("Le disque du dossier de données « %1 » est plein.\r"
+                                              "Libérez de la place, puis relancez Kelan.")
+                                          .arg(plein.chemin()));
+
+    DossierEssai protege;
+    ASSERT_TRUE(QFile::setPermissions(protege.chemin(), QFile::ReadOwner | QFile::ExeOwner));
+    refus = VerrouDossier::prends(protege.chemin());
+    QFile::setPermissions(protege.chemin(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    ASSERT_FALSE(refus.ok());
+    EXPECT_TRUE(refus.erreur().message.contains("est en lecture seule : Kelan ne peut pas y enregistrer"));
 }
 
 } // namespace

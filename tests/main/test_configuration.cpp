@@ -1,5 +1,7 @@
 #include "main/Configuration.h"
 
+#include <QFile>
+#include <functional>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -48,7 +50,7 @@ TEST_F(ConfigurationTest, PremiereOuvertureEcritLesDefauts)
         EXPECT_EQ(ctx.cases.Check2[i], attendu[i]) << i;
     EXPECT_FALSE(ctx.cases.CoupleAstre);
     EXPECT_EQ(sauvegardes, 1);
-    EXPECT_EQ(magasin.litSection(kApplicationReglages, "config").size(), 24);
+    EXPECT_EQ(magasin.litSection(kApplicationReglages, "config").size(), 26);
     EXPECT_EQ(valeur("Chapitres"), "11111111");
     EXPECT_EQ(valeur("ConfFenHeight"), "7050");
     EXPECT_TRUE(dialogues.messages.isEmpty());
@@ -61,6 +63,8 @@ TEST_F(ConfigurationTest, AllerRetourSansPerte)
     ctx.cases.Check3 = true;
     ctx.reglages.NomListe = "Liste Célébrités";
     ctx.reglages.Identification = "dorel=1;x";
+    ctx.reglages.CodeAcces = "c=1";
+    ctx.reglages.AmiCodeAcces = "ami 2";
     ctx.reglages.ConfFenTop = 1234.5;
     ctx.reglages.CommentDetaille = 1;
     ctx.reglages.ZoneDateEtude = "B";
@@ -74,6 +78,8 @@ TEST_F(ConfigurationTest, AllerRetourSansPerte)
     ReactionsCases rien;
     ChargeConfig(relu, magasin, dialogues, rien);
     EXPECT_TRUE(dialogues.messages.isEmpty());
+    EXPECT_EQ(relu.reglages.CodeAcces, "c=1");
+    EXPECT_EQ(relu.reglages.AmiCodeAcces, "ami 2");
     EXPECT_TRUE(relu.options.AffFaste);
     EXPECT_TRUE(relu.cases.Check2[CasesAffichage::Influence]);
     EXPECT_FALSE(relu.cases.Check2[CasesAffichage::Qualite]);
@@ -113,26 +119,93 @@ TEST_F(ConfigurationTest, SectionPartielleEtValeursNumeriques)
     EXPECT_EQ(autre.reglages.CommentDetaille, 0);
 }
 
-TEST_F(ConfigurationTest, ValeurIllisibleNEffacePasLesAutresReglages)
+TEST_F(ConfigurationTest, UneValeurIllisibleNeToucheQueSaCle)
 {
-    ecris("Liste", "Liste Amis");
-    ecris("AffBrillance", "peut-être");
-    ecris("Identification", "moi");
-    ecris("HeureDarinko", "1");
-    const auto avant = magasin.litSection(kApplicationReglages, kSectionReglages);
-    charge();
+    // Chaque clé illisible, entourée de réglages lisibles qui diffèrent de leur défaut.
+    struct Cas
+    {
+        const char* cle;
+        const char* valeur;
+        std::function<bool(const Contexte&)> aSonDefaut;
+    };
+    const Cas cas[] = {
+        {"AffBrillance", "peut-être", [](const Contexte& c) { return c.options.AffBrillance; }},
+        {"HeureEtude", "25:99", [](const Contexte& c) { return c.panneauEtude.Heure.serie() == 0; }},
+        {"DateEtude", "31/02/2020", [](const Contexte& c) { return c.panneauEtude.DateCalendrier.serie() == 0; }},
+        {"ConfFenTop", "1e30", [](const Contexte& c) { return c.reglages.ConfFenTop == 0; }},
+        {"ConfFenWidth", "inf", [](const Contexte& c) { return c.reglages.ConfFenWidth == 4080; }},
+        {"ConfFenHeight", "douze", [](const Contexte& c) { return c.reglages.ConfFenHeight == 7050; }},
+        {"AffNumGroupe", "-1e30", [](const Contexte& c) { return c.options.AffNumGroupe == 0; }},
+        {"HeureDarinko", "souvent", [](const Contexte& c) { return !c.options.HeuresDarinko; }},
+    };
+    for (const Cas& c : cas)
+    {
+        SCOPED_TRACE(c.cle);
+        QTemporaryDir autreDossier;
+        plateforme::MagasinReglages m(autreDossier.path());
+        const QList<plateforme::MagasinReglages::Paire> lisibles = {
+            {"Liste", "Liste Amis"}, {"AffFaste", "True"},       {"Identification", "moi"},
+            {"CodeAcces", "c0de"},   {"AmiCodeAcces", "ami"},     {"ConfFenLeft", "300"},
+            {"Langue", "False"},     {"CommentDetaille", "1"},
+        };
+        m.ecris(kApplicationReglages, kSectionReglages, lisibles.mid(0, 4));
+        m.ecris(kApplicationReglages, kSectionReglages, c.cle, c.valeur);
+        m.ecris(kApplicationReglages, kSectionReglages, lisibles.mid(4));
+        plateforme::DialoguesScriptes d;
+        Contexte lu;
+        ChargeConfig(lu, m, d, {});
 
+        ASSERT_EQ(d.messages.size(), 1);
+        EXPECT_EQ(d.messages[0].titre, "Erreur mineure");
+        EXPECT_TRUE(d.messages[0].texte.contains(QString("réglage « %1 »").arg(c.cle)));
+        EXPECT_TRUE(d.messages[0].texte.contains("Si elle persiste contactez Dorel ("));
+        // Avant comme après la clé illisible, tout est lu.
+        EXPECT_EQ(lu.reglages.NomListe, "Liste Amis");
+        EXPECT_TRUE(lu.options.AffFaste);
+        EXPECT_EQ(lu.reglages.Identification, "moi");
+        EXPECT_EQ(lu.reglages.CodeAcces, "c0de");
+        EXPECT_EQ(lu.reglages.AmiCodeAcces, "ami");
+        EXPECT_EQ(lu.reglages.ConfFenLeft, 300);
+        EXPECT_FALSE(lu.options.Langue);
+        EXPECT_EQ(lu.reglages.CommentDetaille, 1);
+        EXPECT_TRUE(c.aSonDefaut(lu));
+        // Les clés lisibles restent telles quelles dans le magasin ; seule la clé illisible change.
+        for (const auto& [cle, valeur] : lisibles)
+            EXPECT_EQ(m.lis(kApplicationReglages, kSectionReglages, cle), valeur) << qPrintable(cle);
+        EXPECT_NE(m.lis(kApplicationReglages, kSectionReglages, c.cle), c.valeur);
+
+        // Réparée une fois dite : le démarrage suivant ne dit plus rien.
+        plateforme::DialoguesScriptes ensuite;
+        Contexte relu;
+        ChargeConfig(relu, m, ensuite, {});
+        EXPECT_TRUE(ensuite.messages.isEmpty());
+    }
+}
+
+TEST_F(ConfigurationTest, CleIllisibleEnDoubleReparee)
+{
+    // Un fichier écrit à la main : la même clé deux fois, la seconde illisible.
+    ecris("AffBrillance", "False");
+    {
+        QFile f(magasin.fichier(kApplicationReglages));
+        ASSERT_TRUE(f.open(QIODevice::Append | QIODevice::Text));
+        f.write("AffBrillance=peut-être\nIdentification=moi\n");
+    }
+    charge();
     ASSERT_EQ(dialogues.messages.size(), 1);
-    EXPECT_EQ(dialogues.messages[0].titre, "Erreur mineure");
-    EXPECT_TRUE(dialogues.messages[0].texte.startsWith("Une erreur mineure est survenue. Si elle persiste contactez Dorel ("));
-    // Ce qui précède l'erreur reste, ce qui suit prend sa valeur par défaut…
-    EXPECT_EQ(ctx.reglages.NomListe, "Liste Amis");
-    EXPECT_TRUE(ctx.options.AffBrillance);
-    EXPECT_TRUE(ctx.reglages.Identification.isEmpty());
-    EXPECT_FALSE(ctx.options.HeuresDarinko);
-    // … et rien n'est réécrit dans le magasin.
-    EXPECT_EQ(magasin.litSection(kApplicationReglages, kSectionReglages), avant);
+    EXPECT_TRUE(dialogues.messages[0].texte.contains("« AffBrillance »"));
+    // La valeur lue correctement tient ; le double est ôté.
+    EXPECT_FALSE(ctx.options.AffBrillance);
+    EXPECT_EQ(ctx.reglages.Identification, "moi");
+    EXPECT_EQ(magasin.litSection(kApplicationReglages, kSectionReglages),
+              (QList<plateforme::MagasinReglages::Paire>{{"AffBrillance", "False"}, {"Identification", "moi"}}));
     EXPECT_EQ(sauvegardes, 0);
+
+    dialogues.messages.clear();
+    Contexte relu;
+    ChargeConfig(relu, magasin, dialogues, {});
+    EXPECT_TRUE(dialogues.messages.isEmpty());
+    EXPECT_FALSE(relu.options.AffBrillance);
 }
 
 TEST_F(ConfigurationTest, DateEtudeEtListeVide)

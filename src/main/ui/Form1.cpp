@@ -133,6 +133,13 @@ Form1::Form1(ParametresDemarrage parametres, plateforme::Dialogues* dialogues, Q
 Form1::~Form1()
 {
     arrete();
+    // Les enfants sont détruits après les membres de la fenêtre : la boîte qui perd le focus à
+    // ce moment ne doit plus rien appeler ici.
+    for (QLineEdit* boite : Picture1_->Identif)
+    {
+        boite->disconnect(this);
+        boite->removeEventFilter(this);
+    }
 }
 
 void Form1::construitFenetre()
@@ -470,14 +477,20 @@ bool Form1::premiereActivation()
     // Marquée dès le début : les événements que laisse passer la suite ne la relancent pas.
     activee_ = true;
     plateforme::SablierPortee sablier(*dialogues_);
-    // Une base des personnes qui ne se compacte pas reste utilisable telle quelle.
-    principal::compact_bdd(contexte_.RepertoireAppli, *dialogues_);
-    if (auto ouvert = principal::Open_Bdd(donnees_, contexte_.RepertoireAppli); !ouvert)
+    // Sans base des personnes utilisable, le programme le dit et se ferme.
+    auto arret = [this](const Erreur& erreur)
     {
-        qWarning("Ouverture des bases : %s", qPrintable(ouvert.erreur().detail));
-        dialogues_->message(ouvert.erreur().message, plateforme::Boutons::Ok, QStringLiteral("ATTENTION"));
+        qWarning("Ouverture des bases : %s", qPrintable(erreur.detail));
+        dialogues_->message(erreur.message, plateforme::Boutons::Ok, QStringLiteral("ATTENTION"));
+        QTimer::singleShot(0, this, &QWidget::close);
         return false;
-    }
+    };
+    const auto acces = principal::compact_bdd(contexte_.RepertoireAppli, *dialogues_);
+    if (!acces)
+        return arret(acces.erreur());
+    lectureSeule_ = *acces == principal::AccesPersonnes::LectureSeule;
+    if (auto ouvert = principal::Open_Bdd(donnees_, contexte_.RepertoireAppli, *acces); !ouvert)
+        return arret(ouvert.erreur());
     // Une liste des pays qui ne se met pas à jour sert telle qu'elle est.
     if (auto fait = principal::SynchroniseListePays(donnees_.ListePays, donnees_.listePays,
                                                     contexte_.RepertoireAppli);
@@ -500,6 +513,8 @@ bool Form1::premiereActivation()
     theme::InitGrillePalais(contexte_.theme, 1);
     construitListesPersonnes();
     construitGroupes();
+    if (lectureSeule_)
+        interditEcritures();
     InitCarac();
     contexte_.personne.NomCourant = champTexte(donnees_.PERSONNE, "Nom");
     contexte_.personne.PrenomCourant = champTexte(donnees_.PERSONNE, "Prenom");
@@ -950,7 +965,7 @@ bool Form1::panneauSurLigneCourante() const
 
 void Form1::ecritChampsLies()
 {
-    if (!panneauSurLigneCourante())
+    if (lectureSeule_ || !panneauSurLigneCourante())
         return;
     SauvComment();
     const PanneauCaracteristiques& c = *Picture1_;
@@ -964,7 +979,7 @@ void Form1::ecritChampsLies()
 void Form1::PersonneDateClick()
 {
     // Une heure inconnue n'est pas celle qu'affiche le panneau : rien n'est corrigé ni écrit.
-    if (heureInconnue_ || !panneauSurLigneCourante())
+    if (lectureSeule_ || heureInconnue_ || !panneauSurLigneCourante())
         return;
     lisPanneauNaissance();
     const QString& date = contexte_.panneauNaissance.TexteDate;
@@ -1247,6 +1262,24 @@ void Form1::SupprimeThemePersonne()
         return;
     }
     InitCarac();
+}
+
+void Form1::interditEcritures()
+{
+    PanneauCaracteristiques& c = *Picture1_;
+    for (QLineEdit* boite : {c.Identif[0], c.Identif[1], c.Ville})
+        boite->setReadOnly(true);
+    for (QWidget* controle : std::initializer_list<QWidget*>{c.Option1[0], c.Option1[1], c.DateNaissance, c.DTPicker1,
+                                                             c.Combo1, c.Command8, c.Check1, c.Combo3})
+        controle->setEnabled(false);
+    for (const char* cle : {"Ajoute", "Supprime"})
+        if (QToolButton* b = boutonOutils(QString::fromLatin1(cle)))
+            b->setEnabled(false);
+    for (QAction* action : Menu_->actions())
+        if (action->text() == QLatin1String("Ajoute une personne") || action == SuppPersonne_)
+            action->setEnabled(false);
+    Form8_->interditEcriture();
+    setWindowTitle(windowTitle() + QStringLiteral(" - lecture seule"));
 }
 
 void Form1::signaleEchec(const QString& quoi, const Erreur& erreur)

@@ -136,6 +136,8 @@ public:
     composition::EtatComposition& etatComposition() { return etatComposition_; }
     plateforme::Dialogues& dialogues() { return *dialogues_; }
     bool activee() const { return activee_; }
+    // La base des personnes est en lecture seule : rien de ce qui écrit n'est offert.
+    bool lectureSeule() const { return lectureSeule_; }
 
     // Les contrôles, pour les fenêtres qui les lisent et pour les essais.
     PanneauCaracteristiques* panneau() const { return Picture1_; }
@@ -240,6 +242,8 @@ private:
     void vaAuVoisin(int sens);
     void majLegendesMenu(const QString& nom);
     void signaleEchec(const QString& quoi, const Erreur& erreur);
+    // Base en lecture seule : les contrôles qui écrivent dans une fiche sont éteints.
+    void interditEcritures();
     void arrete();
 
     ParametresDemarrage parametres_;
@@ -254,6 +258,7 @@ private:
     bool demarree_ = false;
     bool activee_ = false;
     bool arretee_ = false;
+    bool lectureSeule_ = false;
     // Fermeture demandée pendant un thème : faite à la fin de celui-ci.
     bool fermetureDemandee_ = false;
 

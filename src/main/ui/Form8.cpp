@@ -101,11 +101,18 @@ rtf::Document DepuisEditeur(const QTextDocument& document)
 
 void VersEditeur(QTextEdit& editeur, const rtf::Document& d)
 {
-    editeur.clear();
-    // La mise en forme de la personne d'avant ne passe pas au texte tapé ensuite.
-    editeur.setCurrentCharFormat(QTextCharFormat());
-    editeur.setAlignment(Qt::AlignLeft);
-    QTextCursor curseur(editeur.document());
+    // Le texte est construit dans un document à part, que rien ne met en page pendant qu'on le
+    // remplit ; l'éditeur ne le met en page qu'une fois, au fur et à mesure de l'affichage.
+    // Morceau par morceau dans l'éditeur, chaque morceau refaisait la mise en page du tout.
+    QTextDocument* ancien = editeur.document();
+    auto* document = new QTextDocument(&editeur);
+    document->setDefaultFont(ancien->defaultFont());
+    document->setDocumentMargin(ancien->documentMargin());
+    document->setDefaultTextOption(ancien->defaultTextOption());
+    // Rien à défaire vers le commentaire d'une autre personne.
+    document->setUndoRedoEnabled(false);
+    QTextCursor curseur(document);
+    curseur.beginEditBlock();
     for (qsizetype n = 0; n < d.paragraphes.size(); ++n)
     {
         const rtf::Paragraphe& p = d.paragraphes[n];
@@ -117,6 +124,20 @@ void VersEditeur(QTextEdit& editeur, const rtf::Document& d)
             curseur.insertBlock(bloc);
         for (const rtf::Segment& s : p.segments)
             curseur.insertText(s.texte, DepuisFormat(s.format));
+    }
+    curseur.endEditBlock();
+    document->setUndoRedoEnabled(true);
+    // L'éditeur détruit lui-même le document qu'il a créé ; ceux d'ici sont ses enfants.
+    const bool aDetruire = ancien->parent() == &editeur;
+    editeur.setDocument(document);
+    if (aDetruire)
+        delete ancien;
+    // La mise en forme de la personne d'avant ne passe pas au texte tapé ensuite.
+    editeur.moveCursor(QTextCursor::Start);
+    if (d.paragraphes.isEmpty())
+    {
+        editeur.setCurrentCharFormat(QTextCharFormat());
+        editeur.setAlignment(Qt::AlignLeft);
     }
 }
 
@@ -374,9 +395,17 @@ void Form8::apercu()
     DetectAlign();
 }
 
+void Form8::interditEcriture()
+{
+    lectureSeule_ = true;
+    MemoPage->setReadOnly(true);
+    activeMiseEnForme(false);
+    Modele->setEnabled(false);
+}
+
 void Form8::retourEdition()
 {
-    activeMiseEnForme(true);
+    activeMiseEnForme(!lectureSeule_);
     MemoPage->show();
     vuePage_->hide();
     actionRetour_->setVisible(false);

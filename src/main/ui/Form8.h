@@ -50,6 +50,8 @@ public:
     void prepareCommentaire();
     // Boîte des polices, appliquée à la sélection quand l'utilisateur la valide.
     void changePolice();
+    // Base en lecture seule : le commentaire se lit, rien ne le modifie.
+    void interditEcriture();
 
     QTextEdit* MemoPage = nullptr;
     page::ControlePage& VSPrinter1() { return page_; }
@@ -88,4 +90,5 @@ private:
     // Les boutons d'une barre d'outils se montrent et se cachent par leur action.
     QAction* actionApercu_ = nullptr;
     QAction* actionRetour_ = nullptr;
+    bool lectureSeule_ = false;
 };

@@ -18,6 +18,13 @@ BaseDonnees::~BaseDonnees()
     ferme();
 }
 
+QString BaseDonnees::messageVerrouillee(const QString& chemin)
+{
+    return QStringLiteral("Le fichier de données « %1 » est tenu par un autre programme.\r"
+                          "Fermez ce programme, puis relancez Kelan.")
+        .arg(QFileInfo(chemin).fileName());
+}
+
 QString BaseDonnees::cite(const QString& identifiant)
 {
     QString t = identifiant;
@@ -59,16 +66,21 @@ Resultat<void> BaseDonnees::ouvreAvecOptions(const QString& chemin, const QStrin
                           detail);
     }
     chemin_ = chemin;
+    lectureSeule_ = options.contains(QStringLiteral("QSQLITE_OPEN_READONLY"));
     // Vérifie que c'est bien une base lisible (un fichier quelconque s'ouvre sans erreur).
     QSqlQuery q(db);
     if (!q.exec(QStringLiteral("SELECT count(*) FROM sqlite_master")))
     {
-        const QString detail = q.lastError().text();
+        const QSqlError erreur = q.lastError();
         q = QSqlQuery();
         ferme();
+        // SQLITE_BUSY (5) ou SQLITE_LOCKED (6) : le fichier est sain, un autre le tient.
+        const QString code = erreur.nativeErrorCode();
+        if (code == QLatin1String("5") || code == QLatin1String("6"))
+            return faitErreur(messageVerrouillee(chemin), erreur.text());
         return faitErreur(QStringLiteral("Le fichier « %1 » n'est pas un fichier de données valide.")
                               .arg(QFileInfo(chemin).fileName()),
-                          detail);
+                          erreur.text());
     }
     return {};
 }
@@ -85,6 +97,7 @@ void BaseDonnees::ferme()
     QSqlDatabase::removeDatabase(nomConnexion_);
     nomConnexion_.clear();
     chemin_.clear();
+    lectureSeule_ = false;
 }
 
 bool BaseDonnees::ouverte() const
@@ -108,6 +121,16 @@ QStringList BaseDonnees::tables() const
     while (q.next())
         noms << q.value(0).toString();
     return noms;
+}
+
+bool BaseDonnees::estVue(const QString& nom) const
+{
+    if (!ouverte())
+        return false;
+    QSqlQuery q(connexion());
+    q.prepare(QStringLiteral("SELECT type FROM sqlite_master WHERE name = ? COLLATE NOCASE"));
+    q.addBindValue(nom);
+    return q.exec() && q.next() && q.value(0).toString() == QLatin1String("view");
 }
 
 QString BaseDonnees::tableCatalogue(const QString& nom) const

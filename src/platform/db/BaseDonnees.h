@@ -33,11 +33,14 @@ public:
     Resultat<void> ouvreOuCree(const QString& chemin);
     void ferme();
     bool ouverte() const;
+    // Ouverte en lecture seule : rien n'y est écrit.
+    bool lectureSeule() const { return lectureSeule_; }
     const QString& chemin() const { return chemin_; }
     QSqlDatabase connexion() const;
 
-    // Tables du catalogue, dans l'ordre de leur création.
+    // Tables et vues du catalogue, dans l'ordre de leur création.
     QStringList tables() const;
+    bool estVue(const QString& nom) const;
     // Le nom d'une table tel que le catalogue l'écrit, trouvé sans égard à la casse ; vide si absente.
     QString tableCatalogue(const QString& nom) const;
     // Champs d'une table, dans leur ordre.
@@ -52,12 +55,15 @@ public:
 
     // Cite un identifiant pour le SQL : "nom", les guillemets internes doublés.
     static QString cite(const QString& identifiant);
+    // Le message d'un fichier qu'un autre programme tient verrouillé.
+    static QString messageVerrouillee(const QString& chemin);
 
 private:
     Resultat<void> ouvreAvecOptions(const QString& chemin, const QString& options);
 
     QString nomConnexion_;
     QString chemin_;
+    bool lectureSeule_ = false;
 };
 
 } // namespace plateforme

@@ -7,6 +7,12 @@
 namespace plateforme
 {
 
+namespace
+{
+const QString kMessageLectureSeule =
+    QStringLiteral("Le fichier de données est ouvert en lecture seule : rien n'y est enregistré.");
+}
+
 Resultat<Recordset> Recordset::ouvre(BaseDonnees& base, const QString& table)
 {
     const QString nom = base.tableCatalogue(table);
@@ -173,6 +179,8 @@ Resultat<void> Recordset::Update()
 {
     if (!enEdition())
         return faitErreur(QStringLiteral("Aucune modification en cours."), table_);
+    if (base_->lectureSeule())
+        return metAJourEnMemoire();
     QStringList noms;
     QVariantList valeurs;
     for (auto it = enAttente_.cbegin(); it != enAttente_.cend(); ++it)
@@ -228,10 +236,27 @@ Resultat<void> Recordset::Update()
     return {};
 }
 
+Resultat<void> Recordset::metAJourEnMemoire()
+{
+    // Une base en lecture seule garde les valeurs calculées (celles du thème) pour la séance,
+    // sans rien écrire dans le fichier ; ajouter une ligne n'a pas de sens.
+    if (edition_ != Edition::Modification)
+    {
+        CancelUpdate();
+        return faitErreur(kMessageLectureSeule, table_);
+    }
+    for (auto it = enAttente_.cbegin(); it != enAttente_.cend(); ++it)
+        lignes_[courant_].valeurs[it.key()] = it.value();
+    CancelUpdate();
+    return {};
+}
+
 Resultat<void> Recordset::Delete()
 {
     if (estBOF() || estEOF())
         return faitErreur(QStringLiteral("Aucun enregistrement courant."), table_);
+    if (base_->lectureSeule())
+        return faitErreur(kMessageLectureSeule, table_);
     auto fait = base_->execute(QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(BaseDonnees::cite(table_)),
                                {lignes_[courant_].rowid});
     if (!fait)

@@ -90,6 +90,7 @@ private:
 
     int indexChamp(const QString& nom) const;
     Resultat<Ligne> litLigne(Signet rowid) const;
+    Resultat<void> metAJourEnMemoire();
 
     BaseDonnees* base_ = nullptr;
     QString table_;

@@ -122,9 +122,16 @@ void MagasinReglages::ecris(const QString& application, const QString& section, 
         auto p = std::find_if(s->paires.begin(), s->paires.end(),
                               [&](const Paire& x) { return x.first == nouvelle.first; });
         if (p == s->paires.end())
+        {
             s->paires.push_back(nouvelle);
-        else
-            p->second = nouvelle.second;
+            continue;
+        }
+        p->second = nouvelle.second;
+        // Une clé écrite en double dans le fichier n'en garde qu'une, à sa première place.
+        const qsizetype rang = p - s->paires.begin();
+        for (qsizetype i = s->paires.size() - 1; i > rang; --i)
+            if (s->paires[i].first == nouvelle.first)
+                s->paires.removeAt(i);
     }
     enregistre(application, sections);
 }
