@@ -226,9 +226,11 @@ FinInterpretation Redaction::ecrit()
         return fin(FinInterpretation::Abandonnee);
     if (choix_[ChoixChapitres::kUranologie])
     {
-        page_.Action(4);
         if (suivi_.uranologie)
+        {
+            page_.Action(4);
             suivi_.uranologie(page_);
+        }
         if (annulee())
             return fin(FinInterpretation::Abandonnee);
     }
@@ -852,9 +854,10 @@ bool Redaction::ecritCircuits()
     page_.Action(4);
     page_.FontSize = 7;
     page_.TextRTF(QStringLiteral("{\\fs32\\qc{\\b Analyse élémentales par décennie }}"));
-    // 1440 + 4 x 800 + 4500 = 9140 twips : la largeur imprimable d'une A4 aux marges de 720 twips
-    // (10466 twips) les tient sans réduction.
-    const QString format = QStringLiteral("+1440|+^800|+^800|+^800|+^800|+^4500;");
+    // Les colonnes des éléments à 1100 twips pour que « palais/décennie » tienne dans sa cellule,
+    // les remarques à 4200 : 1440 + 4 x 1100 + 4200 = 10040 twips, dans la largeur imprimable d'une
+    // A4 aux marges de 720 twips (10466), sans réduction.
+    const QString format = QStringLiteral("+1440|+^1100|+^1100|+^1100|+^1100|+^4200;");
     const QString entetes[] = {
         QStringLiteral(
             "Astre Primaire|Elément décennie|Elément année étude|Elément Astre|Element destiné|Remarques;"),
