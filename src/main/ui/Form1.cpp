@@ -22,6 +22,7 @@
 #include "platform/dialogs/ui/DialoguesQt.h"
 #include "platform/page/ui/Impression.h"
 #include "platform/page/ui/VuePage.h"
+#include "reports/ui/FenetreRapport.h"
 #include "shared/Texte.h"
 
 #include <QApplication>
@@ -330,8 +331,12 @@ void Form1::construitMenuListe()
                afficheTheme();
            });
     Menu_->addSeparator();
-    // L'interprétation viendra avec sa fenêtre de rapport.
-    Menu_->addAction(QStringLiteral("Interprétation du Thème Astral"))->setEnabled(false);
+    entree(QStringLiteral("Interprétation du Thème Astral"),
+           [this]
+           {
+               afficheCaracteristiques();
+               ouvreInterpretation();
+           });
     Menu_->addSeparator();
     entree(QStringLiteral("Ajoute une personne"),
            [this]
@@ -1358,6 +1363,18 @@ bool Form1::eventFilter(QObject* objet, QEvent* e)
 
 void Form1::closeEvent(QCloseEvent* e)
 {
+    if (rapport_)
+    {
+        // Un rapport en cours s'arrête d'abord ; la fermeture est refaite à la fin de l'écriture.
+        if (rapportEnCours_)
+            fermetureDemandee_ = true;
+        rapport_->close();
+        if (rapportEnCours_)
+        {
+            e->ignore();
+            return;
+        }
+    }
     if (contexte_.modes.ThemeEnCours)
     {
         // Le thème en cours s'arrête au plus tôt ; la fenêtre se ferme ensuite.

@@ -14,6 +14,7 @@
 
 #include <QMainWindow>
 #include <QMap>
+#include <QPointer>
 #include <memory>
 
 class Form13;
@@ -30,6 +31,11 @@ class QTabBar;
 class QToolBar;
 class QToolButton;
 class QTreeView;
+
+namespace rapports
+{
+class FenetreRapport;
+}
 
 namespace page
 {
@@ -245,6 +251,9 @@ private:
     // Base en lecture seule : les contrôles qui écrivent dans une fiche sont éteints.
     void interditEcritures();
     void arrete();
+    // « Analyse » : le thème redessiné avec les astres mobiles et les portails, puis la fenêtre des
+    // rapports et ses chapitres.
+    void ouvreInterpretation();
 
     ParametresDemarrage parametres_;
     std::unique_ptr<plateforme::Dialogues> dialoguesPropres_;
@@ -261,6 +270,10 @@ private:
     bool lectureSeule_ = false;
     // Fermeture demandée pendant un thème : faite à la fin de celui-ci.
     bool fermetureDemandee_ = false;
+    // La fenêtre des rapports, hors de la fenêtre principale pour rester active pendant que
+    // celle-ci ne prend aucune saisie ; vrai pendant l'écriture d'une interprétation.
+    QPointer<rapports::FenetreRapport> rapport_;
+    bool rapportEnCours_ = false;
 
     // Le pays dont le fichier a été ouvert en dernier par le panneau, et ses périodes d'heure légale.
     int NumPaysOuvert = 0;

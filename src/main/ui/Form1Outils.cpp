@@ -103,6 +103,8 @@ void Form1::construitBarreOutils()
     Toolbar1_->addSeparator();
     bouton(QStringLiteral("Calcule"), QStringLiteral("Actualise et calcule le thème"),
            s->standardIcon(QStyle::SP_MediaPlay), false);
+    bouton(QStringLiteral("Analyse"), QStringLiteral("Interprétation du thème"),
+           s->standardIcon(QStyle::SP_FileDialogDetailedView), false);
     Toolbar1_->addSeparator();
     Toolbar1_->addWidget(Picture5_);
     Toolbar1_->addSeparator();
@@ -238,6 +240,11 @@ void Form1::Toolbar1_ButtonClick(const QString& cle)
     {
         afficheCaracteristiques();
         redessine();
+    }
+    else if (cle == QStringLiteral("Analyse"))
+    {
+        afficheCaracteristiques();
+        ouvreInterpretation();
     }
     else if (cle == QStringLiteral("Imprime"))
         imprime();

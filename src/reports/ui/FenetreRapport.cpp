@@ -150,6 +150,11 @@ void FenetreRapport::resizeEvent(QResizeEvent* evenement)
 
 void FenetreRapport::closeEvent(QCloseEvent* evenement)
 {
+    if (demandeFermeture && !demandeFermeture())
+    {
+        evenement->ignore();
+        return;
+    }
     // La fenêtre des chapitres part avec celle des rapports.
     if (!chapitresFermes_ && relais_.FermeChapitres)
         relais_.FermeChapitres();

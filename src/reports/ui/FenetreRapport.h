@@ -78,6 +78,9 @@ public:
     // Impression du document et ouverture d'une adresse, remplaçables dans les essais.
     std::function<bool(const page::Document&, QWidget*)> imprime;
     std::function<bool(const QUrl&)> ouvreUrl;
+    // Consulté avant chaque fermeture : faux la refuse (un rapport s'écrit sur la page, il
+    // s'arrête d'abord et la fenêtre se ferme ensuite).
+    std::function<bool()> demandeFermeture;
 
 protected:
     void resizeEvent(QResizeEvent* evenement) override;

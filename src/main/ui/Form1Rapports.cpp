@@ -1,0 +1,56 @@
+#include "main/ui/Form1.h"
+#include "medical/Uranologie.h"
+#include "reports/ui/FenetreChapitres.h"
+#include "reports/ui/FenetreRapport.h"
+
+#include <QTimer>
+
+void Form1::ouvreInterpretation()
+{
+    if (rapportEnCours_)
+        return;
+    // Le rapport lit le thème dessiné juste avant lui, avec les astres mobiles et les portails.
+    Modes& m = contexte_.modes;
+    const bool mobiles = m.MethodeAstresMobiles;
+    const bool portails = m.MethodePortails;
+    m.MethodeAstresMobiles = true;
+    m.MethodePortails = true;
+    redessine();
+    m.MethodeAstresMobiles = mobiles;
+    m.MethodePortails = portails;
+    if (fermetureDemandee_)
+        return;
+
+    rapports::RelaisRapport relais;
+    relais.MontreChapitres = [this](rapports::FenetreRapport& fenetre)
+    {
+        rapports::ServicesChapitres services{donnees_,
+                                             referenceComposition_,
+                                             etatComposition_,
+                                             *dialogues_,
+                                             *magasin_,
+                                             [this] { SauveConfig(); },
+                                             [this](bool oui)
+                                             {
+                                                 // Pendant l'écriture, la fenêtre principale ne prend aucune
+                                                 // saisie : ni autre personne, ni autre thème, ni fermeture
+                                                 // des bases sous le rapport.
+                                                 rapportEnCours_ = oui;
+                                                 setEnabled(!oui);
+                                                 if (!oui && fermetureDemandee_)
+                                                     QTimer::singleShot(0, this, [this] { close(); });
+                                             }};
+        rapports::MontreChapitres(fenetre, contexte_, services);
+    };
+    relais.TraiteUranologie = [this](page::ControlePage& page)
+    {
+        calendrier::ServicesFenetre fenetre{*dialogues_, [this] { SauveConfig(); }};
+        medical::DonneesUranologie u;
+        if (auto r = medical::TraiteUranologie(page, contexte_, u, donnees_, fenetre, {}); !r)
+            qWarning("Interprétation : uranologie non écrite (%s)", qPrintable(r.erreur().detail));
+    };
+    rapports::FenetreRapport& rapport =
+        rapports::FenetreRapport::Touche(rapport_, contexte_, *dialogues_, *magasin_, relais);
+    rapport.show();
+    rapport.raise();
+}

@@ -1,0 +1,231 @@
+#include "reports/ui/FenetreChapitres.h"
+
+#include "drawing/Documents.h"
+#include "platform/dialogs/Dialogues.h"
+#include "platform/settings/MagasinReglages.h"
+#include "reports/FenetreRapportRegles.h"
+#include "reports/ui/FenetreRapport.h"
+#include "shared/Contexte.h"
+#include "shared/Texte.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QStyle>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+namespace rapports
+{
+
+namespace
+{
+
+// Les cases de haut en bas ; les hexagrammes de l'année et de la décennie restent cachés.
+struct CaseChapitre
+{
+    int index;
+    const char* legende;
+};
+constexpr CaseChapitre kCasesVisibles[] = {
+    {7, "Uranologie Chinoise"},
+    {0, "Introduction"},
+    {-1, "Le signe et le compagnon de route"},
+    {1, "Hexagramme de la destinée"},
+    {4, "Description des 5 éléments"},
+    {6, "Analyse Détaillée du thème"},
+    {5, "Tableaux sur les circuits élémentaux"},
+    {2, "Hexagramme de l'année"},
+    {3, "Hexagramme de la décennie"},
+};
+
+} // namespace
+
+FenetreChapitres::FenetreChapitres(FenetreRapport& rapport, Contexte& ctx, ServicesChapitres services)
+    : QWidget(&rapport, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), rapport_(&rapport),
+      ctx_(ctx), services_(std::move(services))
+{
+    setObjectName(QStringLiteral("Form6"));
+    setWindowTitle(QStringLiteral("Progression de l'analyse"));
+    setAttribute(Qt::WA_DeleteOnClose);
+
+    auto* titre = new QLabel(QStringLiteral("Sélectionnez les chapitres à éditer"));
+    titre->setAlignment(Qt::AlignCenter);
+    QFont police(QStringLiteral("Arial"), 12, QFont::Bold);
+    titre->setFont(police);
+    titre->setStyleSheet(QStringLiteral("color: #3D96D1;"));
+
+    auto* grille = new QGridLayout(this);
+    grille->addWidget(titre, 0, 0, 1, 2);
+    auto* colonne = new QVBoxLayout;
+    for (const CaseChapitre& c : kCasesVisibles)
+    {
+        if (c.index < 0)
+        {
+            auto* signe = new QLabel(QStringLiteral("      ") + QString::fromUtf8(c.legende));
+            colonne->addWidget(signe);
+            continue;
+        }
+        auto* box = new QCheckBox(QString::fromUtf8(c.legende));
+        box->setObjectName(QStringLiteral("Check1_%1").arg(c.index));
+        box->setVisible(c.index != 2 && c.index != 3);
+        cases_[static_cast<size_t>(c.index)] = box;
+        colonne->addWidget(box);
+        connect(box, &QCheckBox::clicked, this, [this, i = c.index] { Check1_Click(i); });
+    }
+    grille->addLayout(colonne, 1, 0, 2, 1);
+    abandon_ = new QPushButton(QStringLiteral("Abandon"));
+    lancer_ =
+        new QPushButton(style()->standardIcon(QStyle::SP_MediaPlay), QStringLiteral("Lancer l'analyse"));
+    lancer_->setDefault(true);
+    lancer_->setMinimumHeight(48);
+    grille->addWidget(abandon_, 1, 1, Qt::AlignTop);
+    grille->addWidget(lancer_, 2, 1, Qt::AlignTop);
+    progression_ = new QProgressBar;
+    progression_->setRange(0, 100);
+    progression_->setValue(0);
+    grille->addWidget(progression_, 3, 0, 1, 2);
+    connect(lancer_, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    connect(abandon_, &QPushButton::clicked, this, [this] { Command2_Click(); });
+
+    // Chargement : le réglage tel qu'il est enregistré, huit « 1 » sans lui.
+    QString valeur = kChapitresParDefaut;
+    for (const auto& [cle, v] :
+         services_.magasin.litSection(QStringLiteral("SORVANEL"), QStringLiteral("CONFIG")))
+        if (cle == QLatin1String("Chapitres"))
+            valeur = v;
+    const ChoixChapitres choix = LitChapitres(valeur);
+    ctx_.reglages.Chapitres = TexteChapitres(choix);
+    for (int i = 0; i < ChoixChapitres::kCases; ++i)
+    {
+        Check1(i)->setChecked(choix[i]);
+        metEnGras(i);
+    }
+    setFixedSize(sizeHint().expandedTo(QSize(375, 225)));
+}
+
+void FenetreChapitres::metEnGras(int index)
+{
+    QFont police(QStringLiteral("Arial"), 8);
+    police.setBold(Check1(index)->isChecked());
+    Check1(index)->setFont(police);
+}
+
+void FenetreChapitres::Check1_Click(int index)
+{
+    metEnGras(index);
+    ChoixChapitres choix;
+    for (int i = 0; i < ChoixChapitres::kCases; ++i)
+        choix[i] = Check1(i)->isChecked();
+    ctx_.reglages.Chapitres = TexteChapitres(choix);
+    if (services_.sauveConfig)
+        services_.sauveConfig();
+    if (index == ChoixChapitres::kUranologie && Check1(index)->isChecked())
+        services_.dialogues.message(
+            QStringLiteral("Le traitement peut être très long sur un ordinateur peut "
+                           "puissant.\rLes éléments Uranologiques sont accessibles par "
+                           "l'icône Modules, et peuvent être traités à part."),
+            plateforme::Boutons::Ok, QStringLiteral("Avertissement"));
+}
+
+void FenetreChapitres::Command1_Click()
+{
+    if (enCours_ || !rapport_)
+        return;
+    ChoixChapitres choix;
+    for (int i = 0; i < ChoixChapitres::kCases; ++i)
+        choix[i] = Check1(i)->isChecked();
+    const auto active = [this](bool oui)
+    {
+        if (rapport_)
+            rapport_->Toolbar1().setEnabled(oui);
+        for (QCheckBox* box : cases_)
+            box->setEnabled(oui);
+        lancer_->setEnabled(oui);
+    };
+    active(false);
+    enCours_ = true;
+    annulee_ = false;
+    if (services_.occupe)
+        services_.occupe(true);
+    services_.dialogues.sablier(true);
+
+    FenetreRapport& rapport = *rapport_;
+    SuiviInterpretation suivi;
+    suivi.siteCredits = AdresseSiteCredits(services_.magasin);
+    suivi.TableauAssistantsEnCours = &rapport.TableauAssistantsEnCours;
+    suivi.progression = [this](int valeur)
+    {
+        progression_->setValue(valeur);
+        services_.dialogues.laissePasserEvenements();
+    };
+    suivi.annulee = [this] { return annulee_; };
+    suivi.themeMedical = [&rapport](page::ControlePage& page) { rapport.AffThemeMedical(page); };
+    suivi.uranologie = [&rapport](page::ControlePage& page) { rapport.TraiteUranologie(page); };
+    const FinInterpretation fin = Interpretation(
+        rapport.VSPrinter1(), {ctx_, services_.donnees, services_.reference, services_.etat}, choix, suivi);
+
+    services_.dialogues.sablier(false);
+    if (fin == FinInterpretation::Terminee &&
+        services_.dialogues.message(
+            QStringLiteral("Voulez-vous également enregistrer le dossier au format PDF (Acrobat reader) ?"),
+            plateforme::Boutons::OuiNon, QStringLiteral("Question")) == plateforme::Reponse::Oui)
+    {
+        const plateforme::Recordset& personne = services_.donnees.PERSONNE;
+        dessin::SauvePdfDossier(rapport.VSPrinter1(), ctx_.RepertoireAppli,
+                                texte::NettoieTexte(personne.Fields(QStringLiteral("Nom"))) +
+                                    QLatin1Char(' ') +
+                                    texte::NettoieTexte(personne.Fields(QStringLiteral("Prenom"))),
+                                QStringLiteral("Interpretation.pdf"));
+    }
+    rapport.VSPrinter1().PenWidth = 1;
+    active(true);
+    enCours_ = false;
+    if (services_.occupe)
+        services_.occupe(false);
+    if (apresInterpretation)
+        apresInterpretation(fin);
+    // La fenêtre quitte l'écran après chaque interprétation ; abandonnée, le rapport se ferme aussi.
+    if (fin == FinInterpretation::Abandonnee && rapport_)
+        rapport_->close();
+    close();
+}
+
+void FenetreChapitres::Command2_Click()
+{
+    if (enCours_)
+    {
+        annulee_ = true;
+        return;
+    }
+    if (rapport_)
+        rapport_->close();
+}
+
+FenetreChapitres* MontreChapitres(FenetreRapport& rapport, Contexte& ctx, ServicesChapitres services)
+{
+    auto* fenetre = new FenetreChapitres(rapport, ctx, std::move(services));
+    for (int i : {ChoixChapitres::kHexagrammeDestin, ChoixChapitres::kHexagrammeAnnee,
+                  ChoixChapitres::kHexagrammeDecennie})
+        if (fenetre->Check1(i)->isChecked())
+        {
+            fenetre->Check1(i)->setChecked(false);
+            fenetre->Check1_Click(i);
+        }
+    QPointer<FenetreChapitres> garde(fenetre);
+    rapport.demandeFermeture = [garde]
+    {
+        if (garde && garde->enCours())
+        {
+            garde->annule();
+            return false;
+        }
+        return true;
+    };
+    fenetre->show();
+    return fenetre;
+}
+
+} // namespace rapports

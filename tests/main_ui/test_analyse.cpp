@@ -1,0 +1,75 @@
+// La touche « Analyse » de la fenêtre principale : la fenêtre des rapports et ses chapitres, et
+// leur fermeture avec la fenêtre principale.
+#include "main/ui/Form1.h"
+#include "main_ui/ParametresEssai.h"
+#include "reports/ui/FenetreChapitres.h"
+#include "reports/ui/FenetreRapport.h"
+
+#include <QApplication>
+#include <QPointer>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+namespace
+{
+
+class Analyse : public FenetreEssai
+{
+protected:
+    void SetUp() override
+    {
+        executeDans(
+            dossier.fichier("Nebor.MDB"),
+            {"INSERT INTO Personnelle (Nom, Prenom, Date, heure, sexe, CORRIGE, DECALAGE, Ville, "
+             "UNITEDECENIE) VALUES ('Dupont', 'Jean', '1975-03-14', '08:30', 'M', 1, 0.09, 'Paris', 1)"});
+        ouvre();
+    }
+
+    template <class T> static QPointer<T> trouve()
+    {
+        for (QWidget* w : QApplication::allWidgets())
+            if (auto* t = qobject_cast<T*>(w))
+                return t;
+        return nullptr;
+    }
+};
+
+TEST_F(Analyse, OuvreLesChapitresEtSeFermeAvecLaFenetrePrincipale)
+{
+    Modes& m = fenetre->contexte().modes;
+    m.MethodeAstresMobiles = false;
+    m.MethodePortails = false;
+    fenetre->boutonOutils(QStringLiteral("Analyse"))->click();
+    // Les méthodes sont rendues après le thème redessiné pour le rapport.
+    EXPECT_FALSE(m.MethodeAstresMobiles);
+    EXPECT_FALSE(m.MethodePortails);
+    QPointer<rapports::FenetreRapport> rapport = trouve<rapports::FenetreRapport>();
+    QPointer<rapports::FenetreChapitres> chapitres = trouve<rapports::FenetreChapitres>();
+    ASSERT_TRUE(rapport);
+    ASSERT_TRUE(chapitres);
+    EXPECT_TRUE(chapitres->isVisible());
+
+    // Une fermeture demandée pendant l'écriture l'arrête, puis tout se ferme.
+    bool fermeturePendant = false;
+    dialogues.reponses = {plateforme::Reponse::Non};
+    QObject::connect(chapitres->ProgressBar1(), &QProgressBar::valueChanged,
+                     [&](int valeur)
+                     {
+                         if (valeur > 10 && !fermeturePendant)
+                         {
+                             fermeturePendant = true;
+                             EXPECT_FALSE(fenetre->isEnabled());
+                             EXPECT_FALSE(fenetre->close());
+                         }
+                     });
+    chapitres->boutonLancer()->click();
+    EXPECT_TRUE(fermeturePendant);
+    QApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(rapport);
+    EXPECT_FALSE(chapitres);
+}
+
+} // namespace
