@@ -204,8 +204,8 @@ bool FenetreCaracteristiques::detaille() const
 
 void FenetreCaracteristiques::imprimeSur(QPrinter& imprimante)
 {
-    if (!RichTextBox1_->textCursor().hasSelection())
-        imprimante.setPrintRange(QPrinter::AllPages);
+    imprimante.setPrintRange(RichTextBox1_->textCursor().hasSelection() ? QPrinter::Selection
+                                                                        : QPrinter::AllPages);
     RichTextBox1_->print(&imprimante);
 }
 
@@ -214,10 +214,11 @@ void FenetreCaracteristiques::Command1_Click()
     QPrinter imprimante;
     QPrintDialog dialogue(&imprimante, this);
     dialogue.setOption(QAbstractPrintDialog::PrintPageRange, false);
+    // Avec une sélection, le dialogue s'ouvre sur elle.
     const bool selection = RichTextBox1_->textCursor().hasSelection();
     dialogue.setOption(QAbstractPrintDialog::PrintSelection, selection);
     if (selection)
-        imprimante.setPrintRange(QPrinter::Selection);
+        dialogue.setPrintRange(QAbstractPrintDialog::Selection);
     // Un dialogue annulé n'imprime rien, sans message.
     if (dialogue.exec() != QDialog::Accepted)
         return;
