@@ -74,11 +74,27 @@ int SecteurDuPalais(const Contexte& ctx, int p)
     return ((p - ctx.theme.NumPalaisDestin + 12) % 12) + 1;
 }
 
+namespace
+{
+
+// Les légendes de toute description d'hexagramme, celui du Destin compris : celles de l'élément
+// précédent (« Positionnement », « Qualité ») ne conviendraient pas.
+AffichageElement LegendesHexagramme()
+{
+    AffichageElement a;
+    a.Legende1 = QStringLiteral("Nom Hexagr. :");
+    a.Legende2 = QStringLiteral("Commentaire  :");
+    a.Legende3 = QStringLiteral("Connexion :");
+    return a;
+}
+
+} // namespace
+
 AffichageElement AffHexagrammeDestin(SourcesDescriptions& s)
 {
     const int n = s.ctx.theme.NumHexagrammeDestin;
     const bool trouve = s.HEXAGRAMMES.FindFirst(QStringLiteral("num"), n);
-    AffichageElement a;
+    AffichageElement a = LegendesHexagramme();
     a.Titre = QStringLiteral("Hexagramme n°%1").arg(n);
     a.Valeur1 = texte::NettoieTexte(Champ(s.HEXAGRAMMES, trouve, "Nom"));
     a.Valeur2 = texte::NettoieTexte(Champ(s.HEXAGRAMMES, trouve, "comment"));
@@ -90,10 +106,7 @@ AffichageElement AffHexagrammeDestin(SourcesDescriptions& s)
 
 AffichageElement AffHexagrammes(SourcesDescriptions& s, const QList<QPair<QString, int>>& hexagrammes)
 {
-    AffichageElement a;
-    a.Legende1 = QStringLiteral("Nom Hexagr. :");
-    a.Legende2 = QStringLiteral("Commentaire  :");
-    a.Legende3 = QStringLiteral("Connexion :");
+    AffichageElement a = LegendesHexagramme();
     if (hexagrammes.isEmpty())
         return a;
     QString numeros, noms, commentaires, connexions;

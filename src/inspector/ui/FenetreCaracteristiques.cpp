@@ -16,6 +16,7 @@
 #include <QTextCursor>
 #include <QTextEdit>
 #include <QToolButton>
+#include <algorithm>
 
 namespace inspecteur
 {
@@ -117,6 +118,9 @@ FenetreCaracteristiques::FenetreCaracteristiques(Reglages& reglages, std::functi
     Command1_->setText(QStringLiteral("Imprime"));
     Command1_->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
     Command1_->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    QFont petite(QStringLiteral("Arial"));
+    petite.setPointSizeF(8.25);
+    Command1_->setFont(petite);
     Command1_->setGeometry(0, 0, EnPixels(*this, 765), EnPixels(*this, 930));
     Label1_ = Etiquette(this, QStringLiteral("."), 9.75, true);
     Label7_ = Etiquette(this, QStringLiteral("Positionnement : "), 8.25, false);
@@ -138,13 +142,13 @@ FenetreCaracteristiques::FenetreCaracteristiques(Reglages& reglages, std::functi
     }
 
     Check1_ = new QCheckBox(QStringLiteral("Plus détaillés"), this);
-    QFont police(QStringLiteral("Arial"));
-    police.setPointSizeF(8.25);
-    Check1_->setFont(police);
+    Check1_->setFont(petite);
     Check1_->setStyleSheet(QStringLiteral("color: #C04000"));
     Check1_->setGeometry(EnPixels(*this, 5640), EnPixels(*this, 705), EnPixels(*this, 1350),
                          EnPixels(*this, 195));
     Check1_->adjustSize();
+
+    placeValeurs();
 
     RichTextBox1_ = new QTextEdit(this);
     RichTextBox1_->setReadOnly(true);
@@ -184,6 +188,7 @@ void FenetreCaracteristiques::montre(const AffichageElement& a)
         if (!texte)
             return;
         l->setText(*texte);
+        l->setToolTip(QString());
         l->adjustSize();
     };
     pose(Label1_, a.Titre);
@@ -193,8 +198,29 @@ void FenetreCaracteristiques::montre(const AffichageElement& a)
     pose(Label3_, a.Valeur2);
     pose(Label5_, a.Legende3);
     pose(Label4_, a.Valeur3);
+    placeValeurs();
     if (a.TexteRtf)
         RemplitDocument(*RichTextBox1_, *a.TexteRtf);
+}
+
+void FenetreCaracteristiques::placeValeurs()
+{
+    // Une légende plus longue que sa colonne repousse les valeurs au lieu de les chevaucher.
+    const int colonne = std::max({EnPixels(*this, 2040), Label7_->x() + Label7_->width() + 4,
+                                  Label6_->x() + Label6_->width() + 4, Label5_->x() + Label5_->width() + 4});
+    // Une valeur trop longue est écourtée avant le bord, ou avant la case pour la ligne qui la
+    // partage ; la bulle la donne entière.
+    for (QLabel* valeur : {Label2_, Label3_, Label4_})
+    {
+        valeur->move(colonne, valeur->y());
+        const int bord = valeur == Label4_ ? Check1_->x() - 4 : width() - 4;
+        const QString entier = valeur->toolTip().isEmpty() ? valeur->text() : valeur->toolTip();
+        const QString ecourte =
+            valeur->fontMetrics().elidedText(entier, Qt::ElideRight, std::max(bord - colonne, 10));
+        valeur->setText(ecourte);
+        valeur->setToolTip(ecourte == entier ? QString() : entier);
+        valeur->adjustSize();
+    }
 }
 
 bool FenetreCaracteristiques::detaille() const
@@ -232,6 +258,7 @@ void FenetreCaracteristiques::resizeEvent(QResizeEvent* evenement)
     const int minimum = EnPixels(*this, kTailleMinimale);
     RichTextBox1_->resize(std::max(width() - coin.x(), minimum), std::max(height() - coin.y(), minimum));
     Check1_->move(width() - Check1_->width(), Check1_->y());
+    placeValeurs();
     if (isVisible())
         retientGeometrie();
 }

@@ -59,6 +59,7 @@ protected:
 
 private:
     void retientGeometrie();
+    void placeValeurs();
 
     Reglages& reglages_;
     std::function<void()> sauveReglages_;
