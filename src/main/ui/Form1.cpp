@@ -7,6 +7,7 @@
 #include "chart/astres/ChargementAstres.h"
 #include "chart/astres/DessinAstres.h"
 #include "chart/palais/VarPalais.h"
+#include "inspector/ui/FenetreCaracteristiques.h"
 #include "main/BasesDonnees.h"
 #include "main/Configuration.h"
 #include "main/DateEtude.h"
@@ -220,6 +221,17 @@ void Form1::construitFenetre()
 
     statut_ = new QLabel;
     statusBar()->addWidget(statut_, 1);
+    statut2_ = new QLabel;
+    statusBar()->addWidget(statut2_, 1);
+    statut3_ = new QLabel;
+    statusBar()->addWidget(statut3_, 2);
+    // L'inspecteur décrit la page du thème tant que la fenêtre des caractéristiques est montrée.
+    new inspecteur::InspecteurPage(
+        *vuePage_, page_,
+        {contexte_, referenceComposition_, etatComposition_, donnees_.ASTRES, donnees_.HEXAGRAMMES},
+        {[this] { return Form12_.data(); },
+         [this](int panneau, const QString& texte) { panneauStatut(panneau)->setText(texte); }},
+        this);
     statusBar()->setFixedHeight(std::max(240 / 15, statusBar()->sizeHint().height()));
 
     construitMenuListe();
@@ -255,8 +267,6 @@ QWidget* Form1::construitBarreBas()
     Command5_ =
         bouton(QStyle::SP_FileDialogContentsView, QStringLiteral("Affiche les commentaires de la personne"));
     Command2_ = bouton(QStyle::SP_TitleBarMaxButton, QStringLiteral("Pleine Page"));
-    // La fenêtre des caractéristiques n'est pas encore là.
-    Command7_->setEnabled(false);
     h->addWidget(Command7_);
     h->addSpacing(2);
     h->addWidget(Command5_);
@@ -407,6 +417,15 @@ void Form1::relieControles()
 
     connect(Command2_, &QToolButton::clicked, this, [this] { pleinePage(); });
     connect(Command5_, &QToolButton::clicked, this, [this] { afficheCommentaires(); });
+    connect(Command7_, &QToolButton::clicked, this,
+            [this]
+            {
+                if (!Form12_)
+                    Form12_ = new inspecteur::FenetreCaracteristiques(contexte_.reglages, [this] { SauveConfig(); },
+                                                                     this);
+                Form12_->show();
+                Form12_->raise();
+            });
     connect(Form8_, &Form8::fermee, this, [this] { SauvComment(); });
     connect(&Form8_->VSPrinter1(), &page::ControlePage::impressionDemandee, this,
             [this] { page::ImprimeAvecDialogue(Form8_->VSPrinter1().document(), Form8_); });
@@ -1387,11 +1406,19 @@ void Form1::closeEvent(QCloseEvent* e)
     e->accept();
 }
 
+inspecteur::FenetreCaracteristiques* Form1::form12() const
+{
+    return Form12_.data();
+}
+
 void Form1::arrete()
 {
     if (arretee_)
         return;
     arretee_ = true;
+    // La fenêtre des caractéristiques garde sa place en se fermant.
+    if (Form12_)
+        Form12_->close();
     ecritChampsLies();
     contexte_.modes.FinProgramme = true;
     principal::close_Bdd(donnees_);

@@ -17,6 +17,11 @@
 #include <QPointer>
 #include <memory>
 
+namespace inspecteur
+{
+class FenetreCaracteristiques;
+}
+
 class Form13;
 class Form8;
 class QCheckBox;
@@ -160,6 +165,11 @@ public:
     QLabel* Label5() const { return Label5_; }
     QLabel* Label10() const { return Label10_; }
     QLabel* panneauStatut() const { return statut_; }
+    // Panneaux 2 (position) et 3 (élément) de la barre d'état, écrits par l'inspecteur du thème.
+    QLabel* panneauStatut(int panneau) const { return panneau == 2 ? statut2_ : panneau == 3 ? statut3_ : statut_; }
+    // La fenêtre des caractéristiques, nulle tant qu'elle n'est pas ouverte.
+    inspecteur::FenetreCaracteristiques* form12() const;
+    QToolButton* boutonCaracteristiques() const { return Command7_; }
     QSlider* Slider1() const { return Slider1_; }
     QTabBar* TabStrip1() const { return TabStrip1_; }
     page::ControlePage& VSPrinter1() { return page_; }
@@ -329,4 +339,7 @@ private:
     QSlider* Slider1_ = nullptr;
     QTabBar* TabStrip1_ = nullptr;
     QLabel* statut_ = nullptr;
+    QLabel* statut2_ = nullptr;
+    QLabel* statut3_ = nullptr;
+    QPointer<inspecteur::FenetreCaracteristiques> Form12_;
 };

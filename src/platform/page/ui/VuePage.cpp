@@ -160,6 +160,14 @@ std::optional<PointFeuille> VuePage::pointSous(QPoint surface) const
     return std::nullopt;
 }
 
+QPointF VuePage::surfaceDe(const PointFeuille& point) const
+{
+    if (point.feuille < 0 || point.feuille >= page_.document().feuilles.size())
+        return {};
+    const double e = echelle();
+    return cadreFeuille(point.feuille).topLeft() + QPointF(point.x * e, point.y * e);
+}
+
 void VuePage::resizeEvent(QResizeEvent* evenement)
 {
     QScrollArea::resizeEvent(evenement);

@@ -38,6 +38,8 @@ public:
 
     // Le point de feuille sous un point de la surface peinte, s'il y en a un.
     std::optional<PointFeuille> pointSous(QPoint surface) const;
+    // Le point de la surface peinte sur un point de feuille : l'inverse de pointSous.
+    QPointF surfaceDe(const PointFeuille& point) const;
     // Pixels de l'écran par twip au zoom courant.
     double echelle() const;
 

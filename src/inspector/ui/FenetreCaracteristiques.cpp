@@ -1,0 +1,312 @@
+#include "inspector/ui/FenetreCaracteristiques.h"
+
+#include "platform/page/ui/VuePage.h"
+#include "platform/rtf/LecteurRtf.h"
+#include "shared/Contexte.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QScreen>
+#include <QStyle>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextEdit>
+#include <QToolButton>
+#include <algorithm>
+
+namespace inspecteur
+{
+
+namespace
+{
+
+constexpr double kTwipsParPouce = 1440;
+// Taille dessinée de la fenêtre, en twips.
+constexpr double kLargeurDessin = 7035;
+constexpr double kHauteurDessin = 4080;
+// Le texte quand la fenêtre est trop petite pour lui.
+constexpr double kTailleMinimale = 100;
+// Un déplacement du pointeur se mesure en twips de l'écran.
+constexpr double kTwipsParPixel = 15;
+
+double PixelsParTwip(const QWidget& w)
+{
+    return w.logicalDpiX() / kTwipsParPouce;
+}
+
+int EnPixels(const QWidget& w, double twips)
+{
+    return qRound(twips * PixelsParTwip(w));
+}
+
+double EnTwips(const QWidget& w, int pixels)
+{
+    return pixels / PixelsParTwip(w);
+}
+
+QLabel* Etiquette(QWidget* parent, const QString& texte, double taille, bool gras)
+{
+    auto* l = new QLabel(texte, parent);
+    QFont police(QStringLiteral("Arial"));
+    police.setPointSizeF(taille);
+    police.setBold(gras);
+    l->setFont(police);
+    return l;
+}
+
+QLabel* Valeur(QWidget* parent)
+{
+    QLabel* l = Etiquette(parent, QStringLiteral("."), 8.25, false);
+    l->setStyleSheet(QStringLiteral("color: #800000"));
+    return l;
+}
+
+// Le texte riche lu, mis dans le document de la boîte de texte.
+void RemplitDocument(QTextEdit& boite, const QString& texteRtf)
+{
+    const rtf::Document lu = rtf::LisRtf(texteRtf);
+    boite.clear();
+    QTextCursor curseur(boite.document());
+    bool premier = true;
+    for (const rtf::Paragraphe& paragraphe : lu.paragraphes)
+    {
+        QTextBlockFormat bloc;
+        bloc.setAlignment(paragraphe.alignement == rtf::Alignement::Centre   ? Qt::AlignHCenter
+                          : paragraphe.alignement == rtf::Alignement::Droite ? Qt::AlignRight
+                                                                             : Qt::AlignLeft);
+        if (premier)
+            curseur.setBlockFormat(bloc);
+        else
+            curseur.insertBlock(bloc);
+        premier = false;
+        for (const rtf::Segment& segment : paragraphe.segments)
+        {
+            QTextCharFormat format;
+            format.setFontWeight(segment.format.gras ? QFont::Bold : QFont::Normal);
+            format.setFontItalic(segment.format.italique);
+            format.setFontUnderline(segment.format.souligne);
+            format.setFontStrikeOut(segment.format.barre);
+            if (segment.format.taille)
+                format.setFontPointSize(*segment.format.taille);
+            if (segment.format.couleur)
+            {
+                const rtf::Couleur c = *segment.format.couleur;
+                format.setForeground(QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF));
+            }
+            curseur.insertText(segment.texte, format);
+        }
+    }
+    boite.moveCursor(QTextCursor::Start);
+}
+
+} // namespace
+
+FenetreCaracteristiques::FenetreCaracteristiques(Reglages& reglages, std::function<void()> sauveReglages,
+                                                 QWidget* proprietaire)
+    : QWidget(proprietaire, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                                Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint),
+      reglages_(reglages), sauveReglages_(std::move(sauveReglages))
+{
+    setWindowTitle(QStringLiteral("Caractéristiques des éléments du thème"));
+    setAttribute(Qt::WA_DeleteOnClose);
+
+    Command1_ = new QToolButton(this);
+    Command1_->setText(QStringLiteral("Imprime"));
+    Command1_->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
+    Command1_->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    QFont petite(QStringLiteral("Arial"));
+    petite.setPointSizeF(8.25);
+    Command1_->setFont(petite);
+    Command1_->setGeometry(0, 0, EnPixels(*this, 765), EnPixels(*this, 930));
+    Label1_ = Etiquette(this, QStringLiteral("."), 9.75, true);
+    Label7_ = Etiquette(this, QStringLiteral("Positionnement : "), 8.25, false);
+    Label6_ = Etiquette(this, QStringLiteral("Qualité : "), 8.25, false);
+    Label5_ = Etiquette(this, QStringLiteral("Nature"), 8.25, false);
+    Label2_ = Valeur(this);
+    Label3_ = Valeur(this);
+    Label4_ = Valeur(this);
+    const struct
+    {
+        QLabel* etiquette;
+        double x, y;
+    } places[] = {{Label1_, 825, 30},   {Label7_, 810, 270}, {Label2_, 2040, 270}, {Label6_, 810, 495},
+                  {Label3_, 2040, 480}, {Label5_, 810, 720}, {Label4_, 2040, 705}};
+    for (const auto& p : places)
+    {
+        p.etiquette->move(EnPixels(*this, p.x), EnPixels(*this, p.y));
+        p.etiquette->adjustSize();
+    }
+
+    Check1_ = new QCheckBox(QStringLiteral("Plus détaillés"), this);
+    Check1_->setFont(petite);
+    Check1_->setStyleSheet(QStringLiteral("color: #C04000"));
+    Check1_->setGeometry(EnPixels(*this, 5640), EnPixels(*this, 705), EnPixels(*this, 1350),
+                         EnPixels(*this, 195));
+    Check1_->adjustSize();
+
+    placeValeurs();
+
+    RichTextBox1_ = new QTextEdit(this);
+    RichTextBox1_->setReadOnly(true);
+    RichTextBox1_->move(EnPixels(*this, 45), EnPixels(*this, 945));
+
+    Check1_->setChecked(reglages_.CommentDetaille == 1);
+    connect(Check1_, &QCheckBox::toggled, this,
+            [this](bool coche)
+            {
+                reglages_.CommentDetaille = coche ? 1 : 0;
+                if (sauveReglages_)
+                    sauveReglages_();
+            });
+    connect(Command1_, &QToolButton::clicked, this, &FenetreCaracteristiques::Command1_Click);
+
+    resize(EnPixels(*this, kLargeurDessin), EnPixels(*this, kHauteurDessin));
+    if (reglages_.ConfFenWidth != 0)
+    {
+        const QRect voulue(EnPixels(*this, reglages_.ConfFenLeft), EnPixels(*this, reglages_.ConfFenTop),
+                           EnPixels(*this, reglages_.ConfFenWidth), EnPixels(*this, reglages_.ConfFenHeight));
+        // Une place gardée hors de tout écran (écran débranché, autre disposition) ne vaut plus.
+        bool visible = false;
+        for (const QScreen* ecran : QGuiApplication::screens())
+            visible = visible || ecran->availableGeometry().intersects(voulue);
+        if (visible && voulue.width() > 0 && voulue.height() > 0)
+        {
+            move(voulue.topLeft());
+            resize(voulue.size());
+        }
+    }
+}
+
+void FenetreCaracteristiques::montre(const AffichageElement& a)
+{
+    const auto pose = [](QLabel* l, const std::optional<QString>& texte)
+    {
+        if (!texte)
+            return;
+        l->setText(*texte);
+        l->setToolTip(QString());
+        l->adjustSize();
+    };
+    pose(Label1_, a.Titre);
+    pose(Label7_, a.Legende1);
+    pose(Label2_, a.Valeur1);
+    pose(Label6_, a.Legende2);
+    pose(Label3_, a.Valeur2);
+    pose(Label5_, a.Legende3);
+    pose(Label4_, a.Valeur3);
+    placeValeurs();
+    if (a.TexteRtf)
+        RemplitDocument(*RichTextBox1_, *a.TexteRtf);
+}
+
+void FenetreCaracteristiques::placeValeurs()
+{
+    // Une légende plus longue que sa colonne repousse les valeurs au lieu de les chevaucher.
+    const int colonne = std::max({EnPixels(*this, 2040), Label7_->x() + Label7_->width() + 4,
+                                  Label6_->x() + Label6_->width() + 4, Label5_->x() + Label5_->width() + 4});
+    // Une valeur trop longue est écourtée avant le bord, ou avant la case pour la ligne qui la
+    // partage ; la bulle la donne entière.
+    for (QLabel* valeur : {Label2_, Label3_, Label4_})
+    {
+        valeur->move(colonne, valeur->y());
+        const int bord = valeur == Label4_ ? Check1_->x() - 4 : width() - 4;
+        const QString entier = valeur->toolTip().isEmpty() ? valeur->text() : valeur->toolTip();
+        const QString ecourte =
+            valeur->fontMetrics().elidedText(entier, Qt::ElideRight, std::max(bord - colonne, 10));
+        valeur->setText(ecourte);
+        valeur->setToolTip(ecourte == entier ? QString() : entier);
+        valeur->adjustSize();
+    }
+}
+
+bool FenetreCaracteristiques::detaille() const
+{
+    return Check1_->isChecked();
+}
+
+void FenetreCaracteristiques::imprimeSur(QPrinter& imprimante)
+{
+    imprimante.setPrintRange(RichTextBox1_->textCursor().hasSelection() ? QPrinter::Selection
+                                                                        : QPrinter::AllPages);
+    RichTextBox1_->print(&imprimante);
+}
+
+void FenetreCaracteristiques::Command1_Click()
+{
+    QPrinter imprimante;
+    QPrintDialog dialogue(&imprimante, this);
+    dialogue.setOption(QAbstractPrintDialog::PrintPageRange, false);
+    // Avec une sélection, le dialogue s'ouvre sur elle.
+    const bool selection = RichTextBox1_->textCursor().hasSelection();
+    dialogue.setOption(QAbstractPrintDialog::PrintSelection, selection);
+    if (selection)
+        dialogue.setPrintRange(QAbstractPrintDialog::Selection);
+    // Un dialogue annulé n'imprime rien, sans message.
+    if (dialogue.exec() != QDialog::Accepted)
+        return;
+    imprimeSur(imprimante);
+}
+
+void FenetreCaracteristiques::resizeEvent(QResizeEvent* evenement)
+{
+    QWidget::resizeEvent(evenement);
+    const QPoint coin = RichTextBox1_->pos();
+    const int minimum = EnPixels(*this, kTailleMinimale);
+    RichTextBox1_->resize(std::max(width() - coin.x(), minimum), std::max(height() - coin.y(), minimum));
+    Check1_->move(width() - Check1_->width(), Check1_->y());
+    placeValeurs();
+    if (isVisible())
+        retientGeometrie();
+}
+
+void FenetreCaracteristiques::closeEvent(QCloseEvent* evenement)
+{
+    retientGeometrie();
+    QWidget::closeEvent(evenement);
+}
+
+void FenetreCaracteristiques::retientGeometrie()
+{
+    reglages_.ConfFenTop = EnTwips(*this, y());
+    reglages_.ConfFenLeft = EnTwips(*this, x());
+    reglages_.ConfFenHeight = EnTwips(*this, height());
+    reglages_.ConfFenWidth = EnTwips(*this, width());
+    if (sauveReglages_)
+        sauveReglages_();
+}
+
+InspecteurPage::InspecteurPage(page::VuePage& vue, page::ControlePage& page,
+                               const SourcesDescriptions& sources, Services services, QObject* parent)
+    : QObject(parent), vue_(vue), page_(page), sources_(sources), services_(std::move(services))
+{
+    connect(&vue_, &page::VuePage::sourisDeplacee, this, &InspecteurPage::deplacement);
+}
+
+void InspecteurPage::deplacement(int feuille, double x, double y)
+{
+    FenetreCaracteristiques* fenetre = services_.fenetre ? services_.fenetre() : nullptr;
+    if (!fenetre || !fenetre->isVisible())
+        return;
+    // Le filtre compte en twips de l'écran : il ne dépend ni du zoom ni du défilement.
+    const double echelle = vue_.echelle() * kTwipsParPixel;
+    if (!PasseFiltre(etat_, x * echelle, y * echelle))
+        return;
+    const QPointF pourcent = PourcentImprimable(page_, x, y);
+    const ReponsePointeur r =
+        DecritPoint(etat_, sources_, fenetre->detaille(), feuille + 1, pourcent.x(), pourcent.y());
+    if (services_.ecritStatut)
+    {
+        if (r.Panneau2)
+            services_.ecritStatut(2, *r.Panneau2);
+        if (r.Panneau3)
+            services_.ecritStatut(3, *r.Panneau3);
+    }
+    if (!r.affichage.vide())
+        fenetre->montre(r.affichage);
+}
+
+} // namespace inspecteur

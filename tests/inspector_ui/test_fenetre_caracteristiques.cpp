@@ -1,0 +1,193 @@
+// La fenêtre des caractéristiques : ce que le pointeur survole sur l'aperçu du thème, à tout zoom,
+// la place gardée dans les réglages et l'impression du texte.
+#include "inspector/ThemeEssaiInspecteur.h"
+#include "inspector/ui/FenetreCaracteristiques.h"
+#include "platform/page/ui/VuePage.h"
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QFile>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPrinter>
+#include <QProcess>
+#include <QScrollBar>
+#include <QTextCursor>
+#include <QTextEdit>
+#include <gtest/gtest.h>
+
+using namespace inspecteur;
+
+namespace
+{
+
+int Pixels(const QWidget& w, double twips)
+{
+    return qRound(twips * w.logicalDpiX() / 1440.0);
+}
+
+class CaracteristiquesEssai : public ::testing::Test, public ThemeEssaiInspecteur
+{
+protected:
+    void SetUp() override
+    {
+        prepare();
+        page.setOrientation(page::ControlePage::kPaysage);
+        page.Action(3);
+        page.DrawRectangle(page.MarginLeft, page.MarginTop, page.PageWidth() - page.MarginRight,
+                           page.PageHeight() - page.MarginBottom);
+        page.Action(6);
+    }
+
+    FenetreCaracteristiques* ouvreFenetre()
+    {
+        fenetre = new FenetreCaracteristiques(reglages, [this] { ++sauvegardes; });
+        return fenetre;
+    }
+
+    void TearDown() override { delete fenetre.data(); }
+
+    page::ControlePage page;
+    Reglages reglages;
+    int sauvegardes = 0;
+    QPointer<FenetreCaracteristiques> fenetre;
+};
+
+TEST_F(CaracteristiquesEssai, LePointeurDecritLaPageAChaqueZoom)
+{
+    page::VuePage vue(page);
+    vue.resize(900, 700);
+    FenetreCaracteristiques* f = ouvreFenetre();
+    f->show();
+    QString panneaux[4];
+    InspecteurPage inspecteur(vue, page, sources(),
+                              {[f] { return f; }, [&](int n, const QString& t) { panneaux[n] = t; }});
+    const double largeur = page.PageWidth() - page.MarginLeft - page.MarginRight;
+    const double hauteur = page.PageHeight() - page.MarginTop - page.MarginBottom;
+    for (const double zoom : {50.0, 150.0})
+    {
+        vue.setZoom(zoom);
+        // Le défilement ne change rien : la surface garde ses coordonnées.
+        vue.verticalScrollBar()->setValue(vue.verticalScrollBar()->maximum());
+        for (const PointAttendu& point : kPointsTheme)
+        {
+            // Hors de la page, le pointeur n'est sur aucune feuille : la position lui est donnée.
+            const page::PointFeuille p{0, page.MarginLeft + point.x * largeur / 100,
+                                       page.MarginTop + point.y * hauteur / 100};
+            f->Label1()->setText(QStringLiteral("-"));
+            panneaux[3].clear();
+            const QPointF surface = vue.surfaceDe(p);
+            if (vue.pointSous(surface.toPoint()))
+            {
+                QMouseEvent deplacement(QEvent::MouseMove, surface, vue.widget()->mapToGlobal(surface),
+                                        Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+                QCoreApplication::sendEvent(vue.widget(), &deplacement);
+            }
+            else
+                inspecteur.deplacement(p.feuille, p.x, p.y);
+            const QString titre = QString::fromUtf8(point.titre);
+            EXPECT_EQ(panneaux[3], QString::fromUtf8(point.panneau3)) << point.quoi << " à " << zoom << " %";
+            EXPECT_EQ(f->Label1()->text(), titre.isEmpty() ? QStringLiteral("-") : titre)
+                << point.quoi << " à " << zoom << " %";
+        }
+    }
+}
+
+TEST_F(CaracteristiquesEssai, FenetreFermeeLePointeurNeFaitRien)
+{
+    page::VuePage vue(page);
+    int ecrits = 0;
+    InspecteurPage inspecteur(vue, page, sources(),
+                              {[this] { return fenetre.data(); }, [&](int, const QString&) { ++ecrits; }});
+    inspecteur.deplacement(0, 5000, 5000);
+    ouvreFenetre(); // créée mais cachée
+    inspecteur.deplacement(0, 6000, 6000);
+    EXPECT_EQ(ecrits, 0);
+    EXPECT_EQ(inspecteur.etat().AncienX, 0);
+}
+
+TEST_F(CaracteristiquesEssai, PlaceEtTailleGardees)
+{
+    const struct
+    {
+        const char* quoi;
+        double gauche, haut, largeur, hauteur;
+        int largeurAttendue, hauteurAttendue; // twips
+    } cas[] = {
+        {"premier lancement", 0, 0, 4080, 7050, 4080, 7050},
+        {"largeur nulle : place dessinée", 300, 300, 0, 7050, 7035, 4080},
+        {"hors de tout écran : place dessinée", 9e6, 9e6, 5000, 5000, 7035, 4080},
+    };
+    for (const auto& c : cas)
+    {
+        reglages.ConfFenLeft = c.gauche;
+        reglages.ConfFenTop = c.haut;
+        reglages.ConfFenWidth = c.largeur;
+        reglages.ConfFenHeight = c.hauteur;
+        FenetreCaracteristiques f(reglages, {});
+        EXPECT_EQ(f.width(), Pixels(f, c.largeurAttendue)) << c.quoi;
+        EXPECT_EQ(f.height(), Pixels(f, c.hauteurAttendue)) << c.quoi;
+        EXPECT_LT(f.x(), Pixels(f, 1e6)) << c.quoi;
+    }
+
+    FenetreCaracteristiques* f = ouvreFenetre();
+    f->show();
+    f->resize(500, 400);
+    EXPECT_GT(sauvegardes, 0);
+    EXPECT_EQ(f->RichTextBox1()->width(), 500 - f->RichTextBox1()->x());
+    EXPECT_EQ(f->Check1()->x() + f->Check1()->width(), 500);
+    // Trop petite pour le texte : il garde une taille minimale.
+    f->resize(20, 20);
+    EXPECT_GT(f->RichTextBox1()->width(), 0);
+    f->resize(500, 400);
+    f->move(120, 80);
+    f->close();
+    EXPECT_NEAR(reglages.ConfFenWidth, 500 * 1440.0 / f->logicalDpiX(), 1);
+    EXPECT_NEAR(reglages.ConfFenHeight, 400 * 1440.0 / f->logicalDpiX(), 1);
+}
+
+TEST_F(CaracteristiquesEssai, LeDetailEstGardeAussitot)
+{
+    reglages.CommentDetaille = 1;
+    FenetreCaracteristiques* f = ouvreFenetre();
+    EXPECT_TRUE(f->Check1()->isChecked());
+    EXPECT_EQ(sauvegardes, 0);
+    f->Check1()->click();
+    EXPECT_EQ(reglages.CommentDetaille, 0);
+    EXPECT_EQ(sauvegardes, 1);
+    EXPECT_FALSE(f->detaille());
+}
+
+TEST_F(CaracteristiquesEssai, ImprimeLaSelectionOuToutLeTexte)
+{
+    FenetreCaracteristiques* f = ouvreFenetre();
+    SourcesDescriptions s = sources();
+    f->montre(AffBarre(s, 11, "+"));
+    EXPECT_EQ(f->Label1()->text(), "Barres de Coupe et de Néant");
+    EXPECT_TRUE(f->RichTextBox1()->toPlainText().contains("La coupe tranche les appuis."));
+
+    const auto imprime = [&](const QString& nom)
+    {
+        const QString chemin = dossier.filePath(nom);
+        QPrinter imprimante(QPrinter::HighResolution);
+        imprimante.setOutputFormat(QPrinter::PdfFormat);
+        imprimante.setOutputFileName(chemin);
+        f->imprimeSur(imprimante);
+        QProcess texte;
+        texte.start(QStringLiteral("pdftotext"), {chemin, QStringLiteral("-")});
+        EXPECT_TRUE(texte.waitForFinished());
+        return QString::fromUtf8(texte.readAllStandardOutput());
+    };
+    const QString tout = imprime(QStringLiteral("tout.pdf"));
+    EXPECT_TRUE(tout.contains("La coupe tranche les appuis.")) << tout.toStdString();
+    EXPECT_TRUE(tout.contains("Le néant vide les promesses.")) << tout.toStdString();
+
+    QTextCursor curseur = f->RichTextBox1()->document()->find(QStringLiteral("Le néant vide les promesses."));
+    ASSERT_FALSE(curseur.isNull());
+    f->RichTextBox1()->setTextCursor(curseur);
+    const QString selection = imprime(QStringLiteral("selection.pdf"));
+    EXPECT_TRUE(selection.contains("Le néant vide les promesses.")) << selection.toStdString();
+    EXPECT_FALSE(selection.contains("La coupe")) << selection.toStdString();
+}
+
+} // namespace
