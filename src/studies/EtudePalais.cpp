@@ -80,7 +80,8 @@ void RepereGroupesAstre(const Contexte& ctx, GroupesTrouves& trouves, int n)
     const FicheAstre& f = ctx.astres.reference.fiches(n);
     for (int i : GroupesAstre(ctx.groupes, f, kDernierGroupe))
         Porte(trouves, i, n);
-    if (const int d = GroupeDuCode(ctx.groupes, f.TYPEDISPO, kDernierGroupe + 1, TablesGroupes::kNombre); d > 0)
+    if (const int d = GroupeDuCode(ctx.groupes, f.TYPEDISPO, kDernierGroupe + 1, TablesGroupes::kNombre);
+        d > 0)
         Porte(trouves, d, n);
 }
 
@@ -113,7 +114,8 @@ QString AfficheEtudePalais(const Contexte& ctx, const ListesGroupes& listes, Gro
     QString ouverture = QStringLiteral("{\\fs50\\qc {\\b ");
     // Chaque palais n'est porté qu'une fois par étude : le Carré et l'Opposition partagent p + 6.
     QVector<int> portes;
-    auto porte = [&](int q) {
+    auto porte = [&](int q)
+    {
         if (portes.contains(q))
             return;
         portes.append(q);
@@ -145,8 +147,8 @@ QString AfficheEtudePalais(const Contexte& ctx, const ListesGroupes& listes, Gro
                QString::number(listes.NbAstresGroupe(i)) + QStringLiteral("): \\par");
         for (int n : trouves.AstresTrouves(i))
             rtf += QStringLiteral("\\fs36 ") + ctx.astres.NomsFrancaisAstres(n) + QStringLiteral(" \\par");
-        rtf += QStringLiteral(" \\par Liste complètes des Astres du groupe : \\par ") + listes.NomsGroupesAstres(i) +
-               QStringLiteral(" \\par\\par ");
+        rtf += QStringLiteral(" \\par Liste complètes des Astres du groupe : \\par ") +
+               listes.NomsGroupesAstres(i) + QStringLiteral(" \\par\\par ");
     }
     return rtf + QStringLiteral("}");
 }

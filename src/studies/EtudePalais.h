@@ -13,7 +13,7 @@ namespace etudes
 // Les sept études, dans l'ordre où elles sont composées (le quinconce avant le sextile).
 struct Etude
 {
-    int bit;          // bit de ModeSelectionPalais
+    int bit;           // bit de ModeSelectionPalais
     const char* titre; // en texte riche, blanc final compris
 };
 const QVector<Etude>& Etudes();

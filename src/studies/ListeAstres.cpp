@@ -100,10 +100,13 @@ QVector<int> OrdreLignes(const QVector<LigneAstre>& lignes, const QVector<int>& 
     QCollator collation{QLocale(QLocale::French)};
     collation.setCaseSensitivity(Qt::CaseInsensitive);
     QVector<int> ordre = ordreCourant;
-    std::stable_sort(ordre.begin(), ordre.end(), [&](int a, int b) {
-        const int c = collation.compare(lignes[a].texte(tri.colonne), lignes[b].texte(tri.colonne));
-        return tri.descendant ? c > 0 : c < 0;
-    });
+    std::stable_sort(ordre.begin(), ordre.end(),
+                     [&](int a, int b)
+                     {
+                         const int c =
+                             collation.compare(lignes[a].texte(tri.colonne), lignes[b].texte(tri.colonne));
+                         return tri.descendant ? c > 0 : c < 0;
+                     });
     return ordre;
 }
 
@@ -171,10 +174,12 @@ QString ComposeFicheAstre(const Contexte& ctx, const LigneAstre& ligne, const Te
                           const ListesGroupes& listes)
 {
     const FicheAstre& f = ctx.astres.reference.fiches(ligne.numAstre);
-    const QString titre = ctx.options.Langue ? QStringLiteral("Astre :  ") + texte::NettoieTexte(f.nomChinoisAstre)
-                                             : texte::NettoieTexte(textes.nomFrancaisComplet);
+    const QString titre = ctx.options.Langue
+                              ? QStringLiteral("Astre :  ") + texte::NettoieTexte(f.nomChinoisAstre)
+                              : texte::NettoieTexte(textes.nomFrancaisComplet);
     // Les noms d'astres marqués %n% deviennent des noms en gras ; pas dans les parties du corps.
-    auto avecNoms = [&ctx](const QVariant& v) {
+    auto avecNoms = [&ctx](const QVariant& v)
+    {
         QString t = texte::NettoieTexte(v);
         return dessin::MarqueNomsAstresRtf(ctx, t);
     };
@@ -191,10 +196,12 @@ QString ComposeFicheAstre(const Contexte& ctx, const LigneAstre& ligne, const Te
     const QString& groupe = ligne.texte(Colonne::Groupe);
     if (!groupe.isEmpty())
     {
-        rtf += QStringLiteral("\\par\\par\\fs40 {\\b Groupe(s) Associé(s) à l'Astre} \\par\\fs36 Groupe ") + groupe;
+        rtf += QStringLiteral("\\par\\par\\fs40 {\\b Groupe(s) Associé(s) à l'Astre} \\par\\fs36 Groupe ") +
+               groupe;
         for (int i : ligne.groupes)
-            rtf += QStringLiteral("\\par\\fs40 {\\b Liste complète des Astres du groupe : ") + ctx.groupes.NomsGroupes(i) +
-                   QStringLiteral("} \\par\\fs36 ") + listes.NomsGroupesAstres(i);
+            rtf += QStringLiteral("\\par\\fs40 {\\b Liste complète des Astres du groupe : ") +
+                   ctx.groupes.NomsGroupes(i) + QStringLiteral("} \\par\\fs36 ") +
+                   listes.NomsGroupesAstres(i);
     }
     return rtf + QStringLiteral("}");
 }

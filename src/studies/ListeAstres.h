@@ -51,8 +51,8 @@ int LargeurColonne(Colonne c);
 struct LigneAstre
 {
     int numAstre = 0;
-    QString cle;   // « C_7 »
-    QStringList textes; // une par colonne ; « 007 » pour le numéro
+    QString cle;          // « C_7 »
+    QStringList textes;   // une par colonne ; « 007 » pour le numéro
     QVector<int> groupes; // numéros des groupes de la colonne « Groupe »
 
     const QString& texte(Colonne c) const { return textes[static_cast<int>(c)]; }

@@ -41,7 +41,8 @@ inline Contexte ThemeGroupesEssai()
         f.Nature = n % 3 ? QStringLiteral("FASTE") : QStringLiteral("NEFASTE");
         f.Element = QStringLiteral("Eau");
     }
-    auto groupes = [&ctx](int n, const char* g1, const char* g2 = "", const char* dispo = "") {
+    auto groupes = [&ctx](int n, const char* g1, const char* g2 = "", const char* dispo = "")
+    {
         FicheAstre& f = ctx.astres.reference.fiches(n);
         f.GRP1 = QString::fromUtf8(g1);
         f.GRP2 = QString::fromUtf8(g2);
@@ -60,15 +61,18 @@ inline Contexte ThemeGroupesEssai()
 
     for (int p = 1; p <= 12; ++p)
         ctx.palais.TabPalais(p).NomSecteur = QStringLiteral("Maison %1").arg(p);
-    auto centre = [&ctx](int p, int n) {
+    auto centre = [&ctx](int p, int n)
+    {
         TypePalais& t = ctx.palais.TabPalais(p);
         t.AstresPrimaires(++t.NbPrimaires) = n;
     };
-    auto gauche = [&ctx](int p, int n) {
+    auto gauche = [&ctx](int p, int n)
+    {
         TypePalais& t = ctx.palais.TabPalais(p);
         t.AstresSecondaires(++t.NbLignesGauche) = n;
     };
-    auto droite = [&ctx](int p, int n) {
+    auto droite = [&ctx](int p, int n)
+    {
         TypePalais& t = ctx.palais.TabPalais(p);
         t.AstresTertiaires(++t.NbLignesDroite) = n;
     };

@@ -28,10 +28,9 @@ struct CasPartenaires
 TEST(Partenaires, SuiventLaCouronneDesDouzePalais)
 {
     const CasPartenaires cas[] = {
-        {1, 1, {7}},         {1, 9, {3}},        {2, 1, {5, 9}},       {4, 1, {7, 4, 10}},
-        {8, 1, {2, 12}},     {8, 12, {1, 11}},   {32, 1, {6, 8}},      {16, 12, {2, 10}},
-        {64, 1, {2}},        {64, 2, {1}},       {64, 3, {12}},        {64, 7, {8}},
-        {64, 8, {7}},        {64, 12, {3}},
+        {1, 1, {7}},      {1, 9, {3}},     {2, 1, {5, 9}},    {4, 1, {7, 4, 10}}, {8, 1, {2, 12}},
+        {8, 12, {1, 11}}, {32, 1, {6, 8}}, {16, 12, {2, 10}}, {64, 1, {2}},       {64, 2, {1}},
+        {64, 3, {12}},    {64, 7, {8}},    {64, 8, {7}},      {64, 12, {3}},
     };
     for (const CasPartenaires& c : cas)
         EXPECT_EQ(Partenaires(c.bit, c.palais), c.attendus) << "étude " << c.bit << ", palais " << c.palais;
@@ -86,11 +85,12 @@ TEST(EtudePalais, ChaqueEtudeEtLeursCombinaisonsTrouventLesGroupesDeLeursPalais)
         {
             if (!t.GroupeTrouve(i))
                 continue;
-            EXPECT_TRUE(rtf.contains(QStringLiteral("Groupe : Groupe %1} \\par Liste des Astres dans les palais %2/%3)")
-                                             .arg(i)
-                                             .arg(t.NbAstresTrouves(i))
-                                             .arg(listes.NbAstresGroupe(i))))
-                    << c.nom << ", groupe " << i;
+            EXPECT_TRUE(rtf.contains(
+                QStringLiteral("Groupe : Groupe %1} \\par Liste des Astres dans les palais %2/%3)")
+                    .arg(i)
+                    .arg(t.NbAstresTrouves(i))
+                    .arg(listes.NbAstresGroupe(i))))
+                << c.nom << ", groupe " << i;
         }
     }
 }
@@ -102,9 +102,10 @@ TEST(EtudePalais, EnTeteDesEtudesDansLOrdreDeComposition)
     ctx.personne.NumPalaisSelectionne = 1;
     ctx.personne.ModeSelectionPalais = 1;
     GroupesTrouves t;
-    EXPECT_TRUE(AfficheEtudePalais(ctx, listes, t)
-                    .startsWith(QStringLiteral("{\\fs50\\qc {\\b Etude sur les palais opposés \\par\\fs40Maison 1"
-                                               "<->Maison 7} \\par\\par\\ql ")));
+    EXPECT_TRUE(
+        AfficheEtudePalais(ctx, listes, t)
+            .startsWith(QStringLiteral("{\\fs50\\qc {\\b Etude sur les palais opposés \\par\\fs40Maison 1"
+                                       "<->Maison 7} \\par\\par\\ql ")));
 
     // Le quinconce se compose avant le sextile, joints par « & ».
     ctx.personne.ModeSelectionPalais = 16 | 32;

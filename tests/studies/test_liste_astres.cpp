@@ -18,7 +18,7 @@ TEST(LignesAstres, NumeroSurTroisChiffresGroupesEtNomSelonLaLangue)
     EXPECT_EQ(lignes[113].texte(Colonne::Numero), QStringLiteral("114"));
     EXPECT_EQ(lignes[1].texte(Colonne::Groupe), QStringLiteral("Groupe 1 \\par Groupe 2 \\par "));
     EXPECT_EQ(lignes[1].groupes, (QVector<int>{1, 2}));
-    EXPECT_EQ(lignes[3].groupes, QVector<int>{1});        // deux champs, un seul groupe
+    EXPECT_EQ(lignes[3].groupes, QVector<int>{1});          // deux champs, un seul groupe
     EXPECT_EQ(lignes[5].texte(Colonne::Groupe), QString()); // code d'aucun groupe
     EXPECT_EQ(lignes[2].texte(Colonne::Disposition), QStringLiteral("D36"));
     EXPECT_EQ(lignes[0].texte(Colonne::Nom), QStringLiteral("Astre 1"));
@@ -117,8 +117,9 @@ TEST(FicheAstre, EnTetesToujoursLaNomsMarquesEtGroupes)
     EXPECT_TRUE(rtf.contains(QStringLiteral("par l'Astre} \\par \\par\\par\\fs40 {\\b Aliments")));
     EXPECT_TRUE(rtf.contains(QStringLiteral("\\fs36le riz avec {\\b Astre 12}")));
     EXPECT_TRUE(rtf.contains(QStringLiteral("Groupe Groupe 1 \\par Groupe 2 \\par ")));
-    EXPECT_TRUE(rtf.contains(QStringLiteral("Liste complète des Astres du groupe : Groupe 1} \\par\\fs36 Astre 1, "
-                                            "Astre 2, Astre 4")));
+    EXPECT_TRUE(
+        rtf.contains(QStringLiteral("Liste complète des Astres du groupe : Groupe 1} \\par\\fs36 Astre 1, "
+                                    "Astre 2, Astre 4")));
     EXPECT_TRUE(rtf.endsWith(QLatin1Char('}')));
 
     // Sans groupe, pas de partie des groupes ; dans sa langue, le titre est « Astre :  » et son nom.

@@ -11,9 +11,11 @@
 #include "platform/page/ControlePage.h"
 #include "platform/settings/MagasinReglages.h"
 #include "shared/Contexte.h"
+#include "studies/EtatEtudes.h"
 
 #include <QMainWindow>
 #include <QMap>
+#include <QPointer>
 #include <memory>
 
 class Form13;
@@ -35,6 +37,12 @@ namespace page
 {
 class VuePage;
 }
+
+namespace etudes
+{
+class FenetreAstres;
+class FenetrePalais;
+} // namespace etudes
 
 // Où le programme trouve ses fichiers au démarrage ; les tests y mettent des dossiers temporaires.
 struct ParametresDemarrage
@@ -167,6 +175,9 @@ public:
     QLabel* Image21() const { return Image21_; }
     Form8* form8() const { return Form8_; }
     QWidget* Picture4() const { return Picture4_; }
+    // Les fenêtres des astres et des palais quand elles sont ouvertes.
+    etudes::FenetreAstres* fenetreAstres() const;
+    etudes::FenetrePalais* fenetrePalais() const;
 
 protected:
     void showEvent(QShowEvent* e) override;
@@ -190,6 +201,8 @@ private:
     principal::ReactionsCases reactionsCases();
     // Tracé demandé par la barre d'outils : page de thème, grille du thème, thème redessiné.
     void redessine();
+    // Touches « Astres » et « Palais » : ouvrent ou ferment leur fenêtre.
+    void basculeFenetreEtude(const QString& cle);
     void imprime();
     void relieControles();
 
@@ -308,4 +321,7 @@ private:
     QSlider* Slider1_ = nullptr;
     QTabBar* TabStrip1_ = nullptr;
     QLabel* statut_ = nullptr;
+    etudes::EtatEtudes etatEtudes_;
+    QPointer<etudes::FenetreAstres> fenetreAstres_;
+    QPointer<etudes::FenetrePalais> fenetrePalais_;
 };
