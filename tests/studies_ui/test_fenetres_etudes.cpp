@@ -29,6 +29,13 @@ QString TexteDocument(const page::Document& doc)
     return morceaux.join(QLatin1Char(' '));
 }
 
+// Laisse partir le minuteur d'une page : au plus deux secondes.
+void AttendsMinuteur(QTimer& minuteur)
+{
+    for (int essai = 0; essai < 200 && minuteur.isActive(); ++essai)
+        QTest::qWait(10);
+}
+
 int ImagesDeMarque(const page::Document& doc)
 {
     int n = 0;
@@ -140,12 +147,12 @@ TEST_F(FenetresEtudes, AstresLaFicheArriveSurLaPageParLeMinuteur)
 {
     FenetreAstres f(ctx, programme.donnees, etat, redessine());
     f.show();
-    QTest::qWait(30);
+    AttendsMinuteur(f.Timer1());
     f.AffAstreSelectionne(QStringLiteral("083"));
     EXPECT_TRUE(f.Timer1().isActive());
     EXPECT_TRUE(f.Label1->text().startsWith(QStringLiteral("Astre PRIMAIRE, Nature : ")));
     EXPECT_FALSE(TexteDocument(f.VSPrinter1().document()).contains(QStringLiteral("Trésor")));
-    QTest::qWait(30);
+    AttendsMinuteur(f.Timer1());
     const QString texte = TexteDocument(f.VSPrinter1().document());
     EXPECT_TRUE(texte.contains(QStringLiteral("Trésor"))) << texte.left(200).toStdString();
     EXPECT_TRUE(texte.contains(QStringLiteral("Aliments")));
@@ -236,7 +243,8 @@ TEST_F(FenetresEtudes, Captures)
     palais.Toolbar2[14]->click();
     palais.Toolbar1[0]->click();
     palais.Toolbar1[2]->click();
-    QTest::qWait(50);
+    AttendsMinuteur(astres.Timer1());
+    AttendsMinuteur(palais.Timer1());
     page::VuePage theme(programme.page);
     theme.resize(760, 900);
     theme.setZoomMode(page::VuePage::kPageEntiere);

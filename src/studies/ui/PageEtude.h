@@ -18,7 +18,7 @@ public:
 
     void ajuste()
     {
-        const double largeurUtile = vue_.width() - vue_.verticalScrollBar()->sizeHint().width() - 30;
+        const double largeurUtile = vue_.width() - vue_.verticalScrollBar()->sizeHint().width() - 44;
         if (largeurUtile > 40)
             vue_.setZoom(100.0 * largeurUtile / (page::ControlePage::kLargeurA4 / 15.0));
     }
