@@ -207,7 +207,7 @@ TEST_F(FenetresEtudes, PalaisGrilleEtudesEtTailles)
         }
         EXPECT_GT(trouves, 0) << mode;
     }
-    QTest::qWait(30);
+    AttendsMinuteur(f->Timer1());
     EXPECT_TRUE(
         TexteDocument(f->VSPrinter1().document()).startsWith(QStringLiteral("Etude sur les palais opposés")));
 
