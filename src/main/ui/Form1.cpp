@@ -25,6 +25,8 @@
 #include "platform/page/ui/VuePage.h"
 #include "reports/ui/FenetreRapport.h"
 #include "shared/Texte.h"
+#include "studies/ui/FenetreAstres.h"
+#include "studies/ui/FenetrePalais.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -1184,6 +1186,9 @@ void Form1::dresseTheme()
     const theme::AffichageTheme& a = affichage.valeur();
     if (!a.dessine)
         return;
+    // Le thème a pu choisir le palais du Destin : la grille de la fenêtre des palais le montre.
+    if (fenetrePalais_)
+        fenetrePalais_->suitTheme();
 
     // Le signe de l'année et le compagnon de route (signe de l'heure), l'en-tête et la barre d'état.
     PanneauCaracteristiques& c = *Picture1_;
@@ -1419,6 +1424,9 @@ void Form1::arrete()
     // La fenêtre des caractéristiques garde sa place en se fermant.
     if (Form12_)
         Form12_->close();
+    // Les fenêtres d'études se ferment avec le programme.
+    for (QWidget* etude : {static_cast<QWidget*>(fenetreAstres_), static_cast<QWidget*>(fenetrePalais_)})
+        delete etude;
     ecritChampsLies();
     contexte_.modes.FinProgramme = true;
     principal::close_Bdd(donnees_);

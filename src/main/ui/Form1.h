@@ -11,6 +11,7 @@
 #include "platform/page/ControlePage.h"
 #include "platform/settings/MagasinReglages.h"
 #include "shared/Contexte.h"
+#include "studies/EtatEtudes.h"
 
 #include <QMainWindow>
 #include <QMap>
@@ -46,6 +47,12 @@ namespace page
 {
 class VuePage;
 }
+
+namespace etudes
+{
+class FenetreAstres;
+class FenetrePalais;
+} // namespace etudes
 
 // Où le programme trouve ses fichiers au démarrage ; les tests y mettent des dossiers temporaires.
 struct ParametresDemarrage
@@ -185,6 +192,9 @@ public:
     QLabel* Image21() const { return Image21_; }
     Form8* form8() const { return Form8_; }
     QWidget* Picture4() const { return Picture4_; }
+    // Les fenêtres des astres et des palais quand elles sont ouvertes.
+    etudes::FenetreAstres* fenetreAstres() const;
+    etudes::FenetrePalais* fenetrePalais() const;
 
 protected:
     void showEvent(QShowEvent* e) override;
@@ -208,6 +218,8 @@ private:
     principal::ReactionsCases reactionsCases();
     // Tracé demandé par la barre d'outils : page de thème, grille du thème, thème redessiné.
     void redessine();
+    // Touches « Astres » et « Palais » : ouvrent ou ferment leur fenêtre.
+    void basculeFenetreEtude(const QString& cle);
     void imprime();
     void relieControles();
 
@@ -342,4 +354,7 @@ private:
     QLabel* statut2_ = nullptr;
     QLabel* statut3_ = nullptr;
     QPointer<inspecteur::FenetreCaracteristiques> Form12_;
+    etudes::EtatEtudes etatEtudes_;
+    QPointer<etudes::FenetreAstres> fenetreAstres_;
+    QPointer<etudes::FenetrePalais> fenetrePalais_;
 };

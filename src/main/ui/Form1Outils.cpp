@@ -7,7 +7,10 @@
 #include "main/ui/Form8.h"
 #include "main/ui/PanneauCaracteristiques.h"
 #include "platform/page/ui/Impression.h"
+#include "studies/ui/FenetreAstres.h"
+#include "studies/ui/FenetrePalais.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -71,8 +74,8 @@ QToolButton* Form1::boutonOutils(const QString& cle) const
 
 void Form1::construitBarreOutils()
 {
-    // Les fenêtres des astres, des palais, des modules et des rapports ne sont pas encore là :
-    // leurs boutons viendront avec elles.
+    // Les fenêtres des modules et des rapports ne sont pas encore là : leurs boutons viendront
+    // avec elles.
     auto bouton = [this](const QString& cle, const QString& bulle, const QIcon& icone, bool aCocher)
     {
         auto* b = new QToolButton;
@@ -87,6 +90,11 @@ void Form1::construitBarreOutils()
     const QStyle* s = style();
     bouton(QStringLiteral("Imprime"), QStringLiteral("Imprimer"),
            QIcon::fromTheme(QStringLiteral("document-print"), s->standardIcon(QStyle::SP_DialogSaveButton)), false);
+    Toolbar1_->addSeparator();
+    bouton(QStringLiteral("Astres"), QStringLiteral("Liste des astres"),
+           s->standardIcon(QStyle::SP_FileDialogDetailedView), true);
+    bouton(QStringLiteral("Palais"), QStringLiteral("Étude des groupes d'un palais"),
+           s->standardIcon(QStyle::SP_FileDialogListView), true);
     Toolbar1_->addSeparator();
     bouton(QStringLiteral("AstresMobiles"), QStringLiteral("Méthode Astres Mobiles"),
            s->standardIcon(QStyle::SP_BrowserReload), true);
@@ -246,10 +254,57 @@ void Form1::Toolbar1_ButtonClick(const QString& cle)
         afficheCaracteristiques();
         ouvreInterpretation();
     }
+    else if (cle == QStringLiteral("Astres") || cle == QStringLiteral("Palais"))
+        basculeFenetreEtude(cle);
     else if (cle == QStringLiteral("Imprime"))
         imprime();
     else if (cle == QStringLiteral("Sortie"))
         close();
+}
+
+etudes::FenetreAstres* Form1::fenetreAstres() const
+{
+    return fenetreAstres_;
+}
+
+etudes::FenetrePalais* Form1::fenetrePalais() const
+{
+    return fenetrePalais_;
+}
+
+void Form1::basculeFenetreEtude(const QString& cle)
+{
+    QToolButton* touche = boutonOutils(cle);
+    const bool astres = cle == QStringLiteral("Astres");
+    QWidget* ouverte = astres ? static_cast<QWidget*>(fenetreAstres_) : static_cast<QWidget*>(fenetrePalais_);
+    if (!touche->isChecked())
+    {
+        if (ouverte)
+            ouverte->close();
+        return;
+    }
+    if (ouverte)
+    {
+        ouverte->raise();
+        return;
+    }
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    QWidget* fenetre = nullptr;
+    if (astres)
+        fenetre = fenetreAstres_ = new etudes::FenetreAstres(
+            contexte_, donnees_, etatEtudes_, [this] { redessine(); }, this);
+    else
+        fenetre = fenetrePalais_ = new etudes::FenetrePalais(
+            contexte_, [this] { redessine(); }, this);
+    // Fermée par n'importe quel chemin, la fenêtre relâche sa touche.
+    connect(fenetre, &QObject::destroyed, touche,
+            [touche]
+            {
+                const QSignalBlocker bloque(touche);
+                touche->setChecked(false);
+            });
+    fenetre->show();
+    QApplication::restoreOverrideCursor();
 }
 
 void Form1::Toolbar1_ButtonMenuClick(int k)

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "platform/page/ControlePage.h"
+#include "platform/page/ui/VuePage.h"
+
+#include <QEvent>
+#include <QScrollBar>
+
+namespace etudes
+{
+
+// La feuille occupe toute la largeur de l'aperçu, qu'elle suit à chaque changement de taille :
+// les fenêtres d'études sont étroites.
+class LargeurPage : public QObject
+{
+public:
+    explicit LargeurPage(page::VuePage& vue) : QObject(&vue), vue_(vue) { vue.installEventFilter(this); }
+
+    void ajuste()
+    {
+        const double largeurUtile = vue_.width() - vue_.verticalScrollBar()->sizeHint().width() - 44;
+        if (largeurUtile > 40)
+            vue_.setZoom(100.0 * largeurUtile / (page::ControlePage::kLargeurA4 / 15.0));
+    }
+
+protected:
+    bool eventFilter(QObject* objet, QEvent* e) override
+    {
+        if (objet == &vue_ && (e->type() == QEvent::Resize || e->type() == QEvent::Show))
+            ajuste();
+        return QObject::eventFilter(objet, e);
+    }
+
+private:
+    page::VuePage& vue_;
+};
+
+// Un twip est la quinzième partie d'un pixel à 96 points par pouce.
+constexpr int Pixels(int twips)
+{
+    return twips / 15;
+}
+
+// Les boutons enfoncés se voient d'un coup d'œil.
+inline const QString& StyleBoutonsEtude()
+{
+    static const QString style = QStringLiteral(
+        "QToolButton:checked { background: #F5D9A8; border: 1px solid #A77427; font-weight: bold; }");
+    return style;
+}
+
+} // namespace etudes

@@ -1,0 +1,265 @@
+#include "chart/test_theme_essai.h"
+#include "main/PremiereActivation.h"
+#include "platform/page/ui/VuePage.h"
+#include "studies/ui/FenetreAstres.h"
+#include "studies/ui/FenetrePalais.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QPainter>
+#include <QTest>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+
+namespace
+{
+
+using namespace etudes;
+
+// Tout le texte d'un document, morceaux joints par des blancs.
+QString TexteDocument(const page::Document& doc)
+{
+    QStringList morceaux;
+    for (const page::Feuille& f : doc.feuilles)
+        for (const page::Operation& op : f.operations)
+            if (const auto* t = std::get_if<page::OpTexte>(&op))
+                morceaux << t->texte;
+    return morceaux.join(QLatin1Char(' '));
+}
+
+// Laisse partir le minuteur d'une page : au plus deux secondes.
+void AttendsMinuteur(QTimer& minuteur)
+{
+    for (int essai = 0; essai < 200 && minuteur.isActive(); ++essai)
+        QTest::qWait(10);
+}
+
+int ImagesDeMarque(const page::Document& doc)
+{
+    int n = 0;
+    for (const page::Feuille& f : doc.feuilles)
+        for (const page::Operation& op : f.operations)
+            if (const auto* i = std::get_if<page::OpImage>(&op);
+                i && i->source.contains(QStringLiteral("marque")))
+                ++n;
+    return n;
+}
+
+// Le thème d'essai dressé avec ses astres, les tables des astres, des groupes et des sélections.
+class FenetresEtudes : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(programme.prepare());
+        plateforme::ControlesDonnees& d = programme.donnees;
+        for (auto [recordset, table] :
+             {std::pair{&d.ASTRES, "ASTRES"}, std::pair{&d.SelectionAstres, "SelectionAstres"},
+              std::pair{&d.GROUPES, "GROUPES"}, std::pair{&d.TYPEDISPO, "TYPEDISPO"}})
+        {
+            auto ouvert = plateforme::Recordset::ouvre(d.reference, QLatin1String(table));
+            ASSERT_TRUE(ouvert) << table;
+            *recordset = std::move(ouvert).valeur();
+        }
+        principal::ChargeGroupes(d.GROUPES, d.TYPEDISPO, programme.ctx.groupes);
+        dessine();
+    }
+
+    void dessine()
+    {
+        ++dessins;
+        ASSERT_TRUE(programme.dresseAvecAstres());
+    }
+
+    std::function<void()> redessine()
+    {
+        return [this] { dessine(); };
+    }
+
+    ProgrammeThemeEssai programme;
+    Contexte& ctx = programme.ctx;
+    EtatEtudes etat;
+    int dessins = 0;
+};
+
+TEST_F(FenetresEtudes, AstresOuvertureTriSelectionEtRetour)
+{
+    etat.IndexSelectionAstres = 1; // les quatorze astres majeurs
+    auto* f = new FenetreAstres(ctx, programme.donnees, etat, redessine());
+    f->show();
+    ASSERT_EQ(f->ListView2->topLevelItemCount(), 114);
+    ASSERT_EQ(f->Combo1->count(), 6);
+    EXPECT_EQ(f->Combo1->itemText(0), QStringLiteral("Aucune sélection"));
+    EXPECT_EQ(f->Combo1->currentIndex(), 1);
+    const QVector<int> majeurs = {8, 34, 45, 63, 64, 67, 69, 70, 71, 81, 83, 93, 104, 111};
+    for (int n = 1; n <= 114; ++n)
+    {
+        EXPECT_EQ(ctx.astres.MarqueAstres(n), majeurs.contains(n) ? 1 : 0) << n;
+        EXPECT_EQ(f->ListView2->topLevelItem(n - 1)->checkState(0) == Qt::Checked, majeurs.contains(n)) << n;
+    }
+
+    // Trié sur le nom, puis une sélection : la liste revient à l'ordre des numéros d'abord.
+    f->ListView2_ColumnClick(1);
+    EXPECT_NE(f->numerosAffiches().first(), 1);
+    f->Combo1->setCurrentIndex(4); // les quatre transformations
+    QVector<int> numeros;
+    for (int n = 1; n <= 114; ++n)
+        numeros.append(n);
+    EXPECT_EQ(f->numerosAffiches(), numeros);
+    for (int n = 1; n <= 114; ++n)
+        EXPECT_EQ(ctx.astres.MarqueAstres(n), n >= 24 && n <= 27 ? 1 : 0) << n;
+
+    // Une coche à la main marque l'astre ; rouverte, la fenêtre réapplique la sélection.
+    f->ListView2->topLevelItem(0)->setCheckState(0, Qt::Checked);
+    EXPECT_EQ(ctx.astres.MarqueAstres(1), 1);
+    f->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(ctx.astres.MarqueAstres(1), 1); // les marques survivent à la fenêtre
+    auto* g = new FenetreAstres(ctx, programme.donnees, etat, redessine());
+    g->show();
+    EXPECT_EQ(g->Combo1->currentIndex(), 4);
+    EXPECT_EQ(ctx.astres.MarqueAstres(1), 0);
+    EXPECT_EQ(ctx.astres.MarqueAstres(26), 1);
+
+    // La première position efface tout.
+    g->Combo1->setCurrentIndex(0);
+    for (int n = 1; n <= 114; ++n)
+        ASSERT_EQ(ctx.astres.MarqueAstres(n), 0) << n;
+    delete g;
+}
+
+TEST_F(FenetresEtudes, AstresAppliqueDessineUneMarqueDevantChaqueAstreChoisi)
+{
+    EXPECT_EQ(ImagesDeMarque(programme.page.document()), 0);
+    FenetreAstres f(ctx, programme.donnees, etat, redessine());
+    f.show();
+    f.Combo1->setCurrentIndex(1);
+    const int avant = dessins;
+    f.Toolbar1_ButtonClick(QStringLiteral("Applique"));
+    EXPECT_EQ(dessins, avant + 1);
+    // Les quatorze astres majeurs sont toujours placés, une fois chacun.
+    EXPECT_EQ(ImagesDeMarque(programme.page.document()), 14);
+}
+
+TEST_F(FenetresEtudes, AstresLaFicheArriveSurLaPageParLeMinuteur)
+{
+    FenetreAstres f(ctx, programme.donnees, etat, redessine());
+    f.show();
+    AttendsMinuteur(f.Timer1());
+    f.AffAstreSelectionne(QStringLiteral("083"));
+    EXPECT_TRUE(f.Timer1().isActive());
+    EXPECT_TRUE(f.Label1->text().startsWith(QStringLiteral("Astre PRIMAIRE, Nature : ")));
+    EXPECT_FALSE(TexteDocument(f.VSPrinter1().document()).contains(QStringLiteral("Trésor")));
+    AttendsMinuteur(f.Timer1());
+    const QString texte = TexteDocument(f.VSPrinter1().document());
+    EXPECT_TRUE(texte.contains(QStringLiteral("Trésor"))) << texte.left(200).toStdString();
+    EXPECT_TRUE(texte.contains(QStringLiteral("Aliments")));
+    EXPECT_TRUE(texte.contains(QStringLiteral("Liste complète des Astres du groupe")));
+}
+
+TEST_F(FenetresEtudes, PalaisGrilleEtudesEtTailles)
+{
+    // Le thème a choisi le palais du Destin : la grille le montre.
+    const int destin = ctx.theme.NumPalaisDestin;
+    ASSERT_EQ(ctx.personne.NumPalaisSelectionne, destin);
+    auto* f = new FenetrePalais(ctx, redessine());
+    f->show();
+    for (QToolButton* b : f->Toolbar2)
+        EXPECT_EQ(b->isChecked(), b->property("tag").toInt() == destin) << b->text().toStdString();
+
+    // Choisir un palais ne dessine rien ; il ne se retire pas sur la grille.
+    const int avant = dessins;
+    QToolButton* ti = f->Toolbar2[14];
+    ASSERT_EQ(ti->text(), QStringLiteral("Tî"));
+    ti->click();
+    ti->click();
+    EXPECT_TRUE(ti->isChecked());
+    EXPECT_EQ(ctx.personne.NumPalaisSelectionne, 1);
+    EXPECT_EQ(dessins, avant);
+
+    // Chaque étude, seule puis toutes : le thème est redessiné et chaque astre trouvé est dans un
+    // palais étudié, jamais plus d'astres trouvés qu'il n'y en a dans le groupe.
+    for (int bouton = 1; bouton <= 8; ++bouton)
+    {
+        for (int i = 0; i < 7; ++i)
+            f->Toolbar1[static_cast<std::size_t>(i)]->setChecked(bouton == 8 || i == bouton - 1);
+        const int dessinsAvant = dessins;
+        f->Toolbar1_ButtonClick(bouton == 8 ? 1 : bouton);
+        EXPECT_EQ(dessins, dessinsAvant + 1);
+        const int mode = ctx.personne.ModeSelectionPalais;
+        EXPECT_EQ(mode, bouton == 8
+                            ? 127
+                            : f->Toolbar1[static_cast<std::size_t>(bouton - 1)]->property("tag").toInt());
+        QVector<int> etudies = PalaisEtudies(1, mode);
+        etudies.append(1);
+        int trouves = 0;
+        for (int g = 1; g <= kDernierGroupe; ++g)
+        {
+            EXPECT_LE(f->trouves().NbAstresTrouves(g), f->listes().NbAstresGroupe(g)) << "groupe " << g;
+            for (int n : f->trouves().AstresTrouves(g))
+            {
+                ++trouves;
+                EXPECT_TRUE(etudies.contains(ctx.astres.PalaisAstre(n)))
+                    << "astre " << n << ", mode " << mode;
+            }
+        }
+        EXPECT_GT(trouves, 0) << mode;
+    }
+    AttendsMinuteur(f->Timer1());
+    EXPECT_TRUE(
+        TexteDocument(f->VSPrinter1().document()).startsWith(QStringLiteral("Etude sur les palais opposés")));
+
+    // « Détail » relâché : taille compacte sans la page ; enfoncé : la page revient.
+    f->Toolbar1[7]->click();
+    EXPECT_EQ(f->size(), QSize(143, 341));
+    EXPECT_FALSE(f->vuePage()->isVisible());
+    f->Toolbar1[7]->click();
+    EXPECT_GE(f->width(), 405);
+    EXPECT_TRUE(f->vuePage()->isVisible());
+
+    // Une étude pressée sans palais choisi ne fait que changer le masque.
+    ctx.personne.NumPalaisSelectionne = 0;
+    const int dessinsAvant = dessins;
+    f->Toolbar1[0]->click();
+    EXPECT_EQ(dessins, dessinsAvant);
+    f->Toolbar1[8]->click(); // « Sortie »
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// Les deux fenêtres à côté du thème, en images, quand KELAN_CAPTURES nomme un dossier.
+TEST_F(FenetresEtudes, Captures)
+{
+    const QString dossier = qEnvironmentVariable("KELAN_CAPTURES");
+    if (dossier.isEmpty())
+        GTEST_SKIP() << "KELAN_CAPTURES non défini";
+    FenetreAstres astres(ctx, programme.donnees, etat, redessine());
+    astres.show();
+    astres.Combo1->setCurrentIndex(1);
+    astres.AffAstreSelectionne(QStringLiteral("058"));
+    FenetrePalais palais(ctx, redessine());
+    palais.show();
+    palais.Toolbar2[14]->click();
+    palais.Toolbar1[0]->click();
+    palais.Toolbar1[2]->click();
+    AttendsMinuteur(astres.Timer1());
+    AttendsMinuteur(palais.Timer1());
+    page::VuePage theme(programme.page);
+    theme.resize(760, 900);
+    theme.setZoomMode(page::VuePage::kPageEntiere);
+    theme.show();
+    QTest::qWait(50);
+    const QPixmap images[3] = {theme.grab(), astres.grab(), palais.grab()};
+    QPixmap tout(images[0].width() + std::max(images[1].width(), images[2].width()) + 10,
+                 std::max(images[0].height(), images[1].height() + images[2].height() + 10));
+    tout.fill(Qt::darkGray);
+    QPainter p(&tout);
+    p.drawPixmap(0, 0, images[0]);
+    p.drawPixmap(images[0].width() + 10, 0, images[1]);
+    p.drawPixmap(images[0].width() + 10, images[1].height() + 10, images[2]);
+    p.end();
+    EXPECT_TRUE(tout.save(QDir(dossier).filePath(QStringLiteral("etudes.png"))));
+}
+
+} // namespace
