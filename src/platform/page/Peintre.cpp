@@ -7,6 +7,7 @@
 #include <QPageSize>
 #include <QPagedPaintDevice>
 #include <QPainter>
+#include <QPolygonF>
 #include <QPdfWriter>
 #include <QSvgRenderer>
 #include <memory>
@@ -132,6 +133,15 @@ void PeintFeuille(QPainter& peintre, const Feuille& feuille, int dpi)
         {
             peintre.setPen(VersQPen(ligne->stylo));
             peintre.drawLine(QPointF(ligne->x1, ligne->y1), QPointF(ligne->x2, ligne->y2));
+        }
+        else if (const auto* polygone = std::get_if<OpPolygone>(&operation))
+        {
+            peintre.setPen(VersQPen(polygone->stylo));
+            peintre.setBrush(VersQBrush(polygone->pinceau));
+            QPolygonF points;
+            for (const auto& [x, y] : polygone->sommets)
+                points << QPointF(x, y);
+            peintre.drawPolygon(points);
         }
         else if (const auto* image = std::get_if<OpImage>(&operation))
             images.peins(peintre, *image);
