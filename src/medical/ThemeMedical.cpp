@@ -41,19 +41,32 @@ QPointF PlaceEnergie(int energie, double Xc, double Yc, double R)
     const double s = std::sin(kAngleC);
     switch (energie)
     {
-    case 1: return {Xc - R + 100, Yc + 50};
-    case 2: return {Xc - R + 100, Yc - 50};
-    case 3: return {Xc + c * (R + 50), Yc - s * (R + 50)};
-    case 4: return {Xc + R + 100, Yc};
-    case 5: return {Xc + R - 100, Yc};
-    case 6: return {Xc + c * (R - 50), Yc - s * (R - 50)};
-    case 7: return {Xc, Yc - R + 100};
-    case 8: return {Xc, Yc + R + 100};
-    case 9: return {Xc, Yc + R - 100};
-    case 10: return {Xc, Yc - R - 100};
-    case 11: return {Xc - R - 100, Yc - 50};
-    case 12: return {Xc - R - 100, Yc + 50};
-    default: return {Xc, Yc};
+    case 1:
+        return {Xc - R + 100, Yc + 50};
+    case 2:
+        return {Xc - R + 100, Yc - 50};
+    case 3:
+        return {Xc + c * (R + 50), Yc - s * (R + 50)};
+    case 4:
+        return {Xc + R + 100, Yc};
+    case 5:
+        return {Xc + R - 100, Yc};
+    case 6:
+        return {Xc + c * (R - 50), Yc - s * (R - 50)};
+    case 7:
+        return {Xc, Yc - R + 100};
+    case 8:
+        return {Xc, Yc + R + 100};
+    case 9:
+        return {Xc, Yc + R - 100};
+    case 10:
+        return {Xc, Yc - R - 100};
+    case 11:
+        return {Xc - R - 100, Yc - 50};
+    case 12:
+        return {Xc - R - 100, Yc + 50};
+    default:
+        return {Xc, Yc};
     }
 }
 
@@ -67,10 +80,18 @@ void DessineMarqueTronc(page::ControlePage& vsprinter, int energieTronc, double 
 {
     switch (energieTronc)
     {
-    case 1: vsprinter.DrawRectangle(Xc - R, Yc - 100, Xc - R + 100, Yc + 100); break;
-    case 2: vsprinter.DrawRectangle(Xc - R - 100, Yc - 100, Xc - R, Yc + 100); break;
-    case 3: vsprinter.DrawRectangle(Xc - 100, Yc - R - 100, Xc + 100, Yc - R); break;
-    case 4: vsprinter.DrawRectangle(Xc - 100, Yc - R, Xc + 100, Yc - R + 100); break;
+    case 1:
+        vsprinter.DrawRectangle(Xc - R, Yc - 100, Xc - R + 100, Yc + 100);
+        break;
+    case 2:
+        vsprinter.DrawRectangle(Xc - R - 100, Yc - 100, Xc - R, Yc + 100);
+        break;
+    case 3:
+        vsprinter.DrawRectangle(Xc - 100, Yc - R - 100, Xc + 100, Yc - R);
+        break;
+    case 4:
+        vsprinter.DrawRectangle(Xc - 100, Yc - R, Xc + 100, Yc - R + 100);
+        break;
     case 5:
     case 6:
     {
@@ -81,11 +102,20 @@ void DessineMarqueTronc(page::ControlePage& vsprinter, int energieTronc, double 
                           sur(kAngleB, r2) + QLatin1Char(',') + sur(kAngleA, r2));
         break;
     }
-    case 7: vsprinter.DrawRectangle(Xc + R - 100, Yc - 100, Xc + R, Yc + 100); break;
-    case 8: vsprinter.DrawRectangle(Xc + R, Yc - 100, Xc + R + 100, Yc + 100); break;
-    case 9: vsprinter.DrawRectangle(Xc - 100, Yc + R - 100, Xc + 100, Yc + R); break;
-    case 10: vsprinter.DrawRectangle(Xc - 100, Yc + R, Xc + 100, Yc + R + 100); break;
-    default: break;
+    case 7:
+        vsprinter.DrawRectangle(Xc + R - 100, Yc - 100, Xc + R, Yc + 100);
+        break;
+    case 8:
+        vsprinter.DrawRectangle(Xc + R, Yc - 100, Xc + R + 100, Yc + 100);
+        break;
+    case 9:
+        vsprinter.DrawRectangle(Xc - 100, Yc + R - 100, Xc + 100, Yc + R);
+        break;
+    case 10:
+        vsprinter.DrawRectangle(Xc - 100, Yc + R, Xc + 100, Yc + R + 100);
+        break;
+    default:
+        break;
     }
 }
 
@@ -149,7 +179,7 @@ TableEnergies LitTableEnergies(plateforme::Recordset& ELEMENTS)
         if (sorte != 2 && sorte != 3)
             continue;
         LigneEnergie l{Entier(ELEMENTS, "NumEnergie"), Entier(ELEMENTS, "NumCarence"),
-                       Texte(ELEMENTS, "Carence"),      Texte(ELEMENTS, "Element"),
+                       Texte(ELEMENTS, "Carence"),     Texte(ELEMENTS, "Element"),
                        Texte(ELEMENTS, "Description"), Texte(ELEMENTS, "DescriptionCarence")};
         (sorte == 2 ? table.energies : table.troncs).push_back(std::move(l));
     }
@@ -170,12 +200,18 @@ bool DuCoteDeLElement(int EnergieElementAnnee, int i)
 {
     switch ((EnergieElementAnnee + 1) / 2)
     {
-    case 1: return i == 1 || i == 2 || i == 11 || i == 12; // Bois, à l'ouest
-    case 2: return i == 7 || i == 10;                      // Feu, au nord
-    case 3: return i == 3 || i == 6;                       // Terre, au nord-est
-    case 4: return i == 4 || i == 5;                       // Métal, à l'est
-    case 5: return i == 8 || i == 9;                       // Eau, au sud
-    default: return false;
+    case 1:
+        return i == 1 || i == 2 || i == 11 || i == 12; // Bois, à l'ouest
+    case 2:
+        return i == 7 || i == 10; // Feu, au nord
+    case 3:
+        return i == 3 || i == 6; // Terre, au nord-est
+    case 4:
+        return i == 4 || i == 5; // Métal, à l'est
+    case 5:
+        return i == 8 || i == 9; // Eau, au sud
+    default:
+        return false;
     }
 }
 
@@ -258,16 +294,20 @@ void DessineEnergie(page::ControlePage& vsprinter, int energie, const QString& e
         dessin::EcritRtfCentre(vsprinter, X, Y, etiquette);
     switch (forme)
     {
-    case 1: vsprinter.DrawCircle(X, Y, 50); break;
+    case 1:
+        vsprinter.DrawCircle(X, Y, 50);
+        break;
     case 2:
-        vsprinter.Polygon(Point(X - 30, Y + 30) + QLatin1Char(',') + Point(X + 30, Y + 30) + QLatin1Char(',') +
-                          Point(X + 30, Y - 30) + QLatin1Char(',') + Point(X - 30, Y - 30));
+        vsprinter.Polygon(Point(X - 30, Y + 30) + QLatin1Char(',') + Point(X + 30, Y + 30) +
+                          QLatin1Char(',') + Point(X + 30, Y - 30) + QLatin1Char(',') +
+                          Point(X - 30, Y - 30));
         break;
     case 3:
-        vsprinter.Polygon(Point(X - 30, Y - 30) + QLatin1Char(',') + Point(X + 30, Y - 30) + QLatin1Char(',') +
-                          Point(X, Y + 30));
+        vsprinter.Polygon(Point(X - 30, Y - 30) + QLatin1Char(',') + Point(X + 30, Y - 30) +
+                          QLatin1Char(',') + Point(X, Y + 30));
         break;
-    default: break;
+    default:
+        break;
     }
 }
 
@@ -318,7 +358,8 @@ void DessineEnergies(page::ControlePage& vsprinter, int Rayon, const EnergiesMed
     vsprinter.CurrentY += 2.5 * D;
 }
 
-void AfficheTexteEncadre(page::ControlePage& vsprinter, double Largeur, double Hauteur, const QString& TexteRtf)
+void AfficheTexteEncadre(page::ControlePage& vsprinter, double Largeur, double Hauteur,
+                         const QString& TexteRtf)
 {
     vsprinter.BrushColor = 0xE0E0E0;
     const int styloAvant = vsprinter.PenStyle;
@@ -348,10 +389,12 @@ QString TexteTitreThemeMedical()
         "Éditions du Méridien}\\par"
         "\\par{\\fs20\\i Pour l'étude du terrain énergétique on distingue 3 influences énergétiques (Année, "
         "mois, heure) et une influence énergétique liée à l'élément de l'année.\\par L'influence de l'année "
-        "permet de définir comment le natif se comporte vis-à-vis des autres.\\par L'influence énergétique du "
+        "permet de définir comment le natif se comporte vis-à-vis des autres.\\par L'influence énergétique "
+        "du "
         "mois permet de caractériser le comportement du natif dans un groupe.\\par Enfin, l'influence "
         "énergétique de l'heure caractérise le comportement du natif vis-à-vis de lui-même.\\par Sur le "
-        "schéma, le Triangle est une {\\b Faiblesse} et le Carré noir est une {\\b Carrence}.}\\par\\par\\par "
+        "schéma, le Triangle est une {\\b Faiblesse} et le Carré noir est une {\\b "
+        "Carrence}.}\\par\\par\\par "
         "\\qc{\\qc\\fs32\\b Thème médical}\\par\\par ");
 }
 
@@ -359,8 +402,8 @@ QString TexteQualiteCosmiqueEncadre(const EntreesThemeMedical& entrees)
 {
     const int k = NumAspectQualite(entrees.Homme, entrees.qualitecosm);
     return QStringLiteral("{\\fs20\\ql{\\b\\ul ") + entrees.TexteQualiteCosmique +
-           QStringLiteral(" : }\\par\\par\\fs20 {\\i ") + entrees.introductionQualite + QStringLiteral("}\\par ") +
-           entrees.textesQualite[k - 1] + QStringLiteral("}\\par");
+           QStringLiteral(" : }\\par\\par\\fs20 {\\i ") + entrees.introductionQualite +
+           QStringLiteral("}\\par ") + entrees.textesQualite[k - 1] + QStringLiteral("}\\par");
 }
 
 QString TexteEnergies(const TableEnergies& table, const EnergiesMedicales& e)
@@ -457,8 +500,8 @@ EnergiesMedicales AffThemeMedical(page::ControlePage& vsprinter, const EntreesTh
 EnergiesMedicales AffThemeMedical(page::ControlePage& vsprinter, const Contexte& ctx,
                                   plateforme::ControlesDonnees& donnees)
 {
-    return AffThemeMedical(vsprinter, LitEntreesThemeMedical(ctx, donnees), LitTableEnergies(donnees.ELEMENTS),
-                           ctx.modes.ModeThemeMedical);
+    return AffThemeMedical(vsprinter, LitEntreesThemeMedical(ctx, donnees),
+                           LitTableEnergies(donnees.ELEMENTS), ctx.modes.ModeThemeMedical);
 }
 
 } // namespace medical

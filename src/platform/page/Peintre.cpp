@@ -7,8 +7,8 @@
 #include <QPageSize>
 #include <QPagedPaintDevice>
 #include <QPainter>
-#include <QPolygonF>
 #include <QPdfWriter>
+#include <QPolygonF>
 #include <QSvgRenderer>
 #include <memory>
 #include <unordered_map>
