@@ -14,9 +14,14 @@
 
 #include <QMainWindow>
 #include <QMap>
+#include <QPointer>
 #include <memory>
 
 class Form13;
+namespace medical
+{
+class FenetreDocuments;
+}
 class Form8;
 class QCheckBox;
 class ModeleListePersonnes;
@@ -238,6 +243,8 @@ private:
     void majLegendesMenu(const QString& nom);
     void signaleEchec(const QString& quoi, const Erreur& erreur);
     void arrete();
+    // Clic sur l'image du signe de l'année ou du compagnon de route : sa description.
+    void cliqueSigne(bool compagnon);
 
     ParametresDemarrage parametres_;
     std::unique_ptr<plateforme::Dialogues> dialoguesPropres_;
@@ -289,6 +296,7 @@ private:
     QLabel* Label7_ = nullptr;
     PanneauDateEtude* Picture7_ = nullptr;
     Form13* Form13_ = nullptr;
+    QPointer<medical::FenetreDocuments> Form4_;
     // La page du thème et son aperçu.
     page::ControlePage page_;
     page::VuePage* vuePage_ = nullptr;
