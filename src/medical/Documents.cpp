@@ -47,11 +47,10 @@ void EcritDescriptionSigne(page::ControlePage& vsprinter, plateforme::ControlesD
                            bool ImageCompagnon)
 {
     const plateforme::Recordset& arbre = donnees.Arbre;
-    const QString texte =
-        arbre.estBOF() || arbre.estEOF()
-            ? TexteDescriptionSigne({}, {}, {})
-            : TexteDescriptionSigne(Texte(arbre, "Arbre"), Texte(arbre, "nomTronc"),
-                                    arbre.Fields(QStringLiteral("caracsigne")).toString());
+    const QString texte = arbre.estBOF() || arbre.estEOF()
+                              ? TexteDescriptionSigne({}, {}, {})
+                              : TexteDescriptionSigne(Texte(arbre, "Arbre"), Texte(arbre, "nomTronc"),
+                                                      arbre.Fields(QStringLiteral("caracsigne")).toString());
     const char* champ = ImageCompagnon ? "HEURECHIN" : "SECTEURPERSO";
     const int signe = principal::EntierChamp(donnees.PERSONNE.Fields(QString::fromLatin1(champ))).value_or(0);
     EcritDescriptionSigne(vsprinter, signe, texte);
@@ -63,14 +62,16 @@ void EcritThemeMedicalComplet(page::ControlePage& vsprinter, const Contexte& ctx
     vsprinter.Action(3);
     AffichePageGarde(vsprinter, ctx, donnees, kTitreThemeMedical);
     // La page de garde finit par une nouvelle feuille : le thème la suit sans en ouvrir une autre.
-    AffThemeMedical(vsprinter, LitEntreesThemeMedical(ctx, donnees), LitTableEnergies(donnees.ELEMENTS), true);
+    AffThemeMedical(vsprinter, LitEntreesThemeMedical(ctx, donnees), LitTableEnergies(donnees.ELEMENTS),
+                    true);
     vsprinter.Action(6);
 }
 
 Resultat<QString> SauveCopiePdf(const page::ControlePage& vsprinter, const Contexte& ctx,
                                 plateforme::ControlesDonnees& donnees, const QString& fichier)
 {
-    const QString dossier = Texte(donnees.PERSONNE, "Nom") + QLatin1Char(' ') + Texte(donnees.PERSONNE, "Prenom");
+    const QString dossier =
+        Texte(donnees.PERSONNE, "Nom") + QLatin1Char(' ') + Texte(donnees.PERSONNE, "Prenom");
     return dessin::SauvePdfDossier(vsprinter, ctx.RepertoireAppli, dossier, fichier);
 }
 
