@@ -1303,7 +1303,8 @@ bool Form1::eventFilter(QObject* objet, QEvent* e)
         cliqueZoom();
     if (objet == Image21_ && e->type() == QEvent::MouseButtonRelease)
         Image21_Click();
-    if ((objet == Picture1_->Image7 || objet == Picture1_->Image8) && e->type() == QEvent::MouseButtonRelease)
+    if (Picture1_ && (objet == Picture1_->Image7 || objet == Picture1_->Image8) &&
+        e->type() == QEvent::MouseButtonRelease)
         cliqueSigne(objet == Picture1_->Image8);
     if ((objet == Label14_ || objet == Label7_) && e->type() == QEvent::MouseButtonRelease)
         afficheDateEtude();
