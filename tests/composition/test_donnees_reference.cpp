@@ -116,7 +116,7 @@ TEST(DonneesReference, ChaqueFauteEstVue)
          "'Texte.')",
          "les cinq éléments ne se suivent pas"},
         {"énergies incomplètes",
-         "INSERT INTO ELEMENTS VALUES (11, 2, 1, 7, 'Carence', 'Nom', 'Énergie une.', 'Carence une.')",
+         "DELETE FROM ELEMENTS WHERE TypeEnergie = 2 AND NumEnergie = 5",
          "les douze énergies"},
         {"mot Flash masqué", "UPDATE ELEMENTS SET Element = 'Bois' WHERE Ordre = 2",
          "la recherche de « Bois »"},

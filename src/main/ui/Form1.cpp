@@ -20,6 +20,7 @@
 #include "main/ui/ModeleListePersonnes.h"
 #include "main/ui/PanneauCaracteristiques.h"
 #include "main/ui/PanneauDateEtude.h"
+#include "medical/ui/FenetreDocuments.h"
 #include "platform/dialogs/ui/DialoguesQt.h"
 #include "platform/page/ui/Impression.h"
 #include "platform/page/ui/VuePage.h"
@@ -366,6 +367,8 @@ void Form1::construitMenuListe()
 void Form1::relieControles()
 {
     PanneauCaracteristiques& p = *Picture1_;
+    p.Image7->installEventFilter(this);
+    p.Image8->installEventFilter(this);
     connect(p.flecheBas, &QToolButton::clicked, this, [this] { personneSuivante(); });
     connect(p.flecheHaut, &QToolButton::clicked, this, [this] { personnePrecedente(); });
     for (QLineEdit* boite : p.Identif)
@@ -1374,6 +1377,9 @@ bool Form1::eventFilter(QObject* objet, QEvent* e)
         cliqueZoom();
     if (objet == Image21_ && e->type() == QEvent::MouseButtonRelease)
         Image21_Click();
+    if (Picture1_ && (objet == Picture1_->Image7 || objet == Picture1_->Image8) &&
+        e->type() == QEvent::MouseButtonRelease)
+        cliqueSigne(objet == Picture1_->Image8);
     if ((objet == Label14_ || objet == Label7_) && e->type() == QEvent::MouseButtonRelease)
         afficheDateEtude();
     // Le nom ou le prénom qui prend le focus est tout choisi.
@@ -1416,6 +1422,17 @@ inspecteur::FenetreCaracteristiques* Form1::form12() const
     return Form12_.data();
 }
 
+void Form1::cliqueSigne(bool compagnon)
+{
+    contexte_.modes.ImageCompagnon = compagnon;
+    const QLabel* image = compagnon ? Picture1_->Image8 : Picture1_->Image7;
+    const auto num = principal::EntierChamp(image->property("tag"));
+    if (!num || !donnees_.Arbre.FindFirst(QStringLiteral("num"), *num))
+        qWarning("Description du signe : aucun couple %s dans ARBRES",
+                 qUtf8Printable(image->property("tag").toString()));
+    medical::FenetreDocuments::Montre(Form4_, contexte_, donnees_, *dialogues_, this);
+}
+
 void Form1::arrete()
 {
     if (arretee_)
@@ -1427,6 +1444,8 @@ void Form1::arrete()
     // Les fenêtres d'études se ferment avec le programme.
     for (QWidget* etude : {static_cast<QWidget*>(fenetreAstres_), static_cast<QWidget*>(fenetrePalais_)})
         delete etude;
+    if (Form4_)
+        Form4_->close();
     ecritChampsLies();
     contexte_.modes.FinProgramme = true;
     principal::close_Bdd(donnees_);

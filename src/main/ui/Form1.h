@@ -24,6 +24,10 @@ class FenetreCaracteristiques;
 }
 
 class Form13;
+namespace medical
+{
+class FenetreDocuments;
+}
 class Form8;
 class QCheckBox;
 class ModeleListePersonnes;
@@ -276,6 +280,8 @@ private:
     // « Analyse » : le thème redessiné avec les astres mobiles et les portails, puis la fenêtre des
     // rapports et ses chapitres.
     void ouvreInterpretation();
+    // Clic sur l'image du signe de l'année ou du compagnon de route : sa description.
+    void cliqueSigne(bool compagnon);
 
     ParametresDemarrage parametres_;
     std::unique_ptr<plateforme::Dialogues> dialoguesPropres_;
@@ -332,6 +338,7 @@ private:
     QLabel* Label7_ = nullptr;
     PanneauDateEtude* Picture7_ = nullptr;
     Form13* Form13_ = nullptr;
+    QPointer<medical::FenetreDocuments> Form4_;
     // La page du thème et son aperçu.
     page::ControlePage page_;
     page::VuePage* vuePage_ = nullptr;

@@ -221,7 +221,10 @@ void ControlePage::TextBox(const QString& texte, double x, double y, double larg
     if (mesureSeule)
         return;
     const double hauteurBoite = ajuste ? qMax(hauteur, hauteurTexteBoite_) : hauteur;
-    ajoute(OpRectangle{x, y, x + largeur, y + hauteurBoite, styloCourant(), pinceauCourant()});
+    Stylo bordure = styloCourant();
+    if (BorderStyle == 0)
+        bordure.style = 5;
+    ajoute(OpRectangle{x, y, x + largeur, y + hauteurBoite, bordure, pinceauCourant()});
     for (Operation& op : texteBoite)
         ajoute(std::move(op));
 }
@@ -542,6 +545,31 @@ void ControlePage::DrawCircle(double x, double y, double rayon)
 void ControlePage::DrawRectangle(double x1, double y1, double x2, double y2)
 {
     ajoute(OpRectangle{x1, y1, x2, y2, styloCourant(), pinceauCourant()});
+}
+
+void ControlePage::Polygon(const QString& points)
+{
+    OpPolygone polygone{{}, styloCourant(), pinceauCourant()};
+    for (const QString& point : points.split(QLatin1Char(','), Qt::SkipEmptyParts))
+    {
+        const QStringList xy = point.simplified().split(QLatin1Char(' '));
+        bool xLu = false;
+        bool yLu = false;
+        const double x = xy.size() == 2 ? xy[0].toDouble(&xLu) : 0;
+        const double y = xy.size() == 2 ? xy[1].toDouble(&yLu) : 0;
+        if (!xLu || !yLu)
+        {
+            qWarning("Polygone ignoré : point mal formé « %s »", qUtf8Printable(point));
+            return;
+        }
+        polygone.sommets.emplace_back(x, y);
+    }
+    if (polygone.sommets.size() < 3)
+    {
+        qWarning("Polygone ignoré : moins de trois points");
+        return;
+    }
+    ajoute(std::move(polygone));
 }
 
 void ControlePage::Drawline(double x1, double y1, double x2, double y2)

@@ -84,6 +84,8 @@ public:
     double PenWidth = 0;
     Couleur BrushColor = 0xFFFFFF;
     int BrushStyle = 0;
+    // Bordure des boîtes de texte : 0 aucune, sinon le stylo courant.
+    int BorderStyle = 1;
 
     // Rectangle de la prochaine image.
     double X1 = 0;
@@ -145,6 +147,9 @@ public:
     void DrawCircle(double x, double y, double rayon);
     void DrawRectangle(double x1, double y1, double x2, double y2);
     void Drawline(double x1, double y1, double x2, double y2);
+    // Polygone fermé, ses points donnés en un texte : « x y » par point, points séparés par des
+    // virgules, point décimal. Un texte mal formé ne dessine rien (et le note au journal).
+    void Polygon(const QString& points);
     // Dessine l'image du porteur à l'échelle dans le rectangle (X1, Y1)-(X2, Y2).
     void Picture(const Image& image);
 

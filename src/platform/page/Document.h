@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QString>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -84,6 +85,14 @@ struct OpLigne
     Stylo stylo;
 };
 
+// Un polygone fermé, ses sommets dans l'ordre du tracé.
+struct OpPolygone
+{
+    std::vector<std::pair<double, double>> sommets;
+    Stylo stylo;
+    Pinceau pinceau;
+};
+
 // Une image dessinée à l'échelle dans le rectangle (x1, y1)-(x2, y2).
 struct OpImage
 {
@@ -94,7 +103,7 @@ struct OpImage
     double y2 = 0;
 };
 
-using Operation = std::variant<OpTexte, OpCercle, OpRectangle, OpLigne, OpImage>;
+using Operation = std::variant<OpTexte, OpCercle, OpRectangle, OpLigne, OpPolygone, OpImage>;
 
 struct Feuille
 {

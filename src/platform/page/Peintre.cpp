@@ -8,6 +8,7 @@
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QPolygonF>
 #include <QSvgRenderer>
 #include <memory>
 #include <unordered_map>
@@ -132,6 +133,15 @@ void PeintFeuille(QPainter& peintre, const Feuille& feuille, int dpi)
         {
             peintre.setPen(VersQPen(ligne->stylo));
             peintre.drawLine(QPointF(ligne->x1, ligne->y1), QPointF(ligne->x2, ligne->y2));
+        }
+        else if (const auto* polygone = std::get_if<OpPolygone>(&operation))
+        {
+            peintre.setPen(VersQPen(polygone->stylo));
+            peintre.setBrush(VersQBrush(polygone->pinceau));
+            QPolygonF points;
+            for (const auto& [x, y] : polygone->sommets)
+                points << QPointF(x, y);
+            peintre.drawPolygon(points);
         }
         else if (const auto* image = std::get_if<OpImage>(&operation))
             images.peins(peintre, *image);

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "platform/page/ControlePage.h"
+#include "shared/Resultat.h"
+
+#include <QString>
+
+struct Contexte;
+namespace plateforme
+{
+struct ControlesDonnees;
+} // namespace plateforme
+
+// Les documents de la fenêtre des documents : description du signe et thème médical avec sa
+// page de garde, chacun gardé en copie PDF dans le dossier de la personne.
+namespace medical
+{
+
+// Le site de Maître Mirandel, cité au bas des descriptions de signe et ouvert par la barre.
+inline const QString kSiteMirandel = QStringLiteral("https://www.mirandel.fr/");
+inline const QString kTitreThemeMedical = QStringLiteral("Thème médical Chinois d'après le Docteur Vesprin");
+
+// Texte riche de la description d'un signe : animal et tronc en titre, puis le caractère du
+// couple, chaque saut de ligne devenant un paragraphe, puis le crédit et l'adresse. Les textes
+// de la table y entrent échappés.
+QString TexteDescriptionSigne(const QString& Arbre, const QString& nomTronc, const QString& caracsigne);
+
+// Le document de description du signe : l'image du signe 1 à 12 (aucune hors de cet
+// intervalle) au coin haut gauche, puis le texte à partir de son coin bas droit.
+void EcritDescriptionSigne(page::ControlePage& vsprinter, int signe, const QString& texteRtf);
+// La même chose lue sur la ligne courante de ARBRES et la personne courante : le signe de
+// l'heure (compagnon de route) ou celui de l'année.
+void EcritDescriptionSigne(page::ControlePage& vsprinter, plateforme::ControlesDonnees& donnees,
+                           bool ImageCompagnon);
+
+// Le thème médical complet : nouveau document, page de garde, thème, fin du document.
+void EcritThemeMedicalComplet(page::ControlePage& vsprinter, const Contexte& ctx,
+                              plateforme::ControlesDonnees& donnees);
+
+// Copie PDF dans « Dossiers/<Nom Prenom> » de la personne courante ; un échec est noté au
+// journal et rendu, le document reste à l'écran.
+Resultat<QString> SauveCopiePdf(const page::ControlePage& vsprinter, const Contexte& ctx,
+                                plateforme::ControlesDonnees& donnees, const QString& fichier);
+
+} // namespace medical

@@ -1,0 +1,507 @@
+#include "medical/ThemeMedical.h"
+
+#include "drawing/Textes.h"
+#include "main/Personne.h"
+#include "platform/db/ControlesDonnees.h"
+#include "shared/Contexte.h"
+#include "shared/Texte.h"
+
+#include <QtMath>
+#include <array>
+
+namespace medical
+{
+
+namespace
+{
+
+// Angles depuis la verticale montante vers la droite, en radians (45°, 50° et 40°).
+constexpr double kAngleC = 0.785398;
+constexpr double kAngleA = 0.87266;
+constexpr double kAngleB = 0.69813;
+
+QString Texte(const plateforme::Recordset& r, const char* champ)
+{
+    const QVariant v = r.Fields(QString::fromLatin1(champ));
+    return v.isNull() ? QString() : v.toString();
+}
+
+int Entier(const plateforme::Recordset& r, const char* champ)
+{
+    return principal::EntierChamp(r.Fields(QString::fromLatin1(champ))).value_or(0);
+}
+
+// Les six pôles, chacun une place du cercle.
+constexpr std::array<std::pair<int, int>, 6> kPoles = {{{1, 12}, {2, 11}, {7, 10}, {3, 6}, {4, 5}, {8, 9}}};
+
+// Place (X, Y) d'une énergie autour du centre (Xc, Yc) d'un cercle de rayon R.
+QPointF PlaceEnergie(int energie, double Xc, double Yc, double R)
+{
+    const double c = std::cos(kAngleC);
+    const double s = std::sin(kAngleC);
+    switch (energie)
+    {
+    case 1:
+        return {Xc - R + 100, Yc + 50};
+    case 2:
+        return {Xc - R + 100, Yc - 50};
+    case 3:
+        return {Xc + c * (R + 50), Yc - s * (R + 50)};
+    case 4:
+        return {Xc + R + 100, Yc};
+    case 5:
+        return {Xc + R - 100, Yc};
+    case 6:
+        return {Xc + c * (R - 50), Yc - s * (R - 50)};
+    case 7:
+        return {Xc, Yc - R + 100};
+    case 8:
+        return {Xc, Yc + R + 100};
+    case 9:
+        return {Xc, Yc + R - 100};
+    case 10:
+        return {Xc, Yc - R - 100};
+    case 11:
+        return {Xc - R - 100, Yc - 50};
+    case 12:
+        return {Xc - R - 100, Yc + 50};
+    default:
+        return {Xc, Yc};
+    }
+}
+
+QString Point(double x, double y)
+{
+    return QString::number(x, 'f', 2) + QLatin1Char(' ') + QString::number(y, 'f', 2);
+}
+
+// La marque blanche du tronc de l'année, à cheval sur le bord du cercle.
+void DessineMarqueTronc(page::ControlePage& vsprinter, int energieTronc, double Xc, double Yc, double R)
+{
+    switch (energieTronc)
+    {
+    case 1:
+        vsprinter.DrawRectangle(Xc - R, Yc - 100, Xc - R + 100, Yc + 100);
+        break;
+    case 2:
+        vsprinter.DrawRectangle(Xc - R - 100, Yc - 100, Xc - R, Yc + 100);
+        break;
+    case 3:
+        vsprinter.DrawRectangle(Xc - 100, Yc - R - 100, Xc + 100, Yc - R);
+        break;
+    case 4:
+        vsprinter.DrawRectangle(Xc - 100, Yc - R, Xc + 100, Yc - R + 100);
+        break;
+    case 5:
+    case 6:
+    {
+        const double r2 = energieTronc == 5 ? R - 100 : R + 100;
+        const auto sur = [&](double angle, double rayon)
+        { return Point(Xc + std::sin(angle) * rayon, Yc - std::cos(angle) * rayon); };
+        vsprinter.Polygon(sur(kAngleA, R) + QLatin1Char(',') + sur(kAngleB, R) + QLatin1Char(',') +
+                          sur(kAngleB, r2) + QLatin1Char(',') + sur(kAngleA, r2));
+        break;
+    }
+    case 7:
+        vsprinter.DrawRectangle(Xc + R - 100, Yc - 100, Xc + R, Yc + 100);
+        break;
+    case 8:
+        vsprinter.DrawRectangle(Xc + R, Yc - 100, Xc + R + 100, Yc + 100);
+        break;
+    case 9:
+        vsprinter.DrawRectangle(Xc - 100, Yc + R - 100, Xc + 100, Yc + R);
+        break;
+    case 10:
+        vsprinter.DrawRectangle(Xc - 100, Yc + R, Xc + 100, Yc + R + 100);
+        break;
+    default:
+        break;
+    }
+}
+
+bool EstUnDesSix(const EnergiesMedicales& e, int i)
+{
+    return i == e.EnergieAnnee || i == e.EnergieMois || i == e.EnergieHeure || i == e.CarenceAnnee ||
+           i == e.CarenceMois || i == e.CarenceHeure;
+}
+
+// Les textes de référence entrent dans le texte riche tels qu'ils sont rangés ; une ligne
+// absente donne un nom vide plutôt qu'un rapport interrompu.
+QString Champ(const LigneEnergie* ligne, QString LigneEnergie::*champ)
+{
+    return ligne ? ligne->*champ : QString();
+}
+
+QString Nettoye(const LigneEnergie* ligne, QString LigneEnergie::*champ)
+{
+    return texte::NettoieTexte(Champ(ligne, champ));
+}
+
+} // namespace
+
+const LigneEnergie* TableEnergies::parEnergie(int NumEnergie) const
+{
+    for (const LigneEnergie& l : energies)
+        if (l.NumEnergie == NumEnergie)
+            return &l;
+    return nullptr;
+}
+
+const LigneEnergie* TableEnergies::parCarence(int NumCarence) const
+{
+    for (const LigneEnergie& l : energies)
+        if (l.NumCarence == NumCarence)
+            return &l;
+    return nullptr;
+}
+
+const LigneEnergie* TableEnergies::parTronc(const QString& Carence) const
+{
+    for (const LigneEnergie& l : troncs)
+        if (l.Carence == Carence)
+            return &l;
+    return nullptr;
+}
+
+TableEnergies LitTableEnergies(plateforme::Recordset& ELEMENTS)
+{
+    TableEnergies table;
+    if (!ELEMENTS.estOuvert() || ELEMENTS.RecordCount() == 0)
+    {
+        qWarning("Thème médical : table ELEMENTS absente ou vide");
+        return table;
+    }
+    const bool surUneLigne = !ELEMENTS.estBOF() && !ELEMENTS.estEOF();
+    const qint64 signet = surUneLigne ? ELEMENTS.Bookmark() : 0;
+    for (ELEMENTS.MoveFirst(); !ELEMENTS.estEOF(); ELEMENTS.MoveNext())
+    {
+        const int sorte = Entier(ELEMENTS, "TypeEnergie");
+        if (sorte != 2 && sorte != 3)
+            continue;
+        LigneEnergie l{Entier(ELEMENTS, "NumEnergie"), Entier(ELEMENTS, "NumCarence"),
+                       Texte(ELEMENTS, "Carence"),     Texte(ELEMENTS, "Element"),
+                       Texte(ELEMENTS, "Description"), Texte(ELEMENTS, "DescriptionCarence")};
+        (sorte == 2 ? table.energies : table.troncs).push_back(std::move(l));
+    }
+    if (surUneLigne)
+        ELEMENTS.allerAuSignet(signet);
+    return table;
+}
+
+bool FormentPole(int a, int b)
+{
+    for (const auto& [p, q] : kPoles)
+        if ((a == p && b == q) || (a == q && b == p))
+            return true;
+    return false;
+}
+
+bool DuCoteDeLElement(int EnergieElementAnnee, int i)
+{
+    switch ((EnergieElementAnnee + 1) / 2)
+    {
+    case 1:
+        return i == 1 || i == 2 || i == 11 || i == 12; // Bois, à l'ouest
+    case 2:
+        return i == 7 || i == 10; // Feu, au nord
+    case 3:
+        return i == 3 || i == 6; // Terre, au nord-est
+    case 4:
+        return i == 4 || i == 5; // Métal, à l'est
+    case 5:
+        return i == 8 || i == 9; // Eau, au sud
+    default:
+        return false;
+    }
+}
+
+EnergiesMedicales CalculeEnergies(const TableEnergies& table, int SECTEURPERSO, int NumSigneMois,
+                                  int HeureChinNaissance, const QString& TroncAnneeNatale)
+{
+    EnergiesMedicales e;
+    const auto lit = [&](int numero, int& energie, int& carence)
+    {
+        if (const LigneEnergie* l = table.parEnergie(numero))
+        {
+            energie = l->NumEnergie;
+            carence = l->NumCarence;
+        }
+        else
+            qWarning("Thème médical : aucune énergie %d dans ELEMENTS", numero);
+    };
+    lit(SECTEURPERSO, e.EnergieAnnee, e.CarenceAnnee);
+    lit(NumSigneMois, e.EnergieMois, e.CarenceMois);
+    lit(HeureChinNaissance, e.EnergieHeure, e.CarenceHeure);
+    if (const LigneEnergie* l = table.parTronc(TroncAnneeNatale))
+        e.EnergieElementAnnee = l->NumEnergie;
+    else
+        qWarning("Thème médical : aucun tronc « %s » dans ELEMENTS", qUtf8Printable(TroncAnneeNatale));
+    return e;
+}
+
+int NumAspectQualite(bool Homme, const QString& qualitecosm)
+{
+    const bool coherente = qualitecosm == QLatin1String("C");
+    if (Homme)
+        return coherente ? 3 : 4;
+    return coherente ? 1 : 2;
+}
+
+EntreesThemeMedical LitEntreesThemeMedical(const Contexte& ctx, plateforme::ControlesDonnees& donnees)
+{
+    EntreesThemeMedical entrees;
+    entrees.SECTEURPERSO = Entier(donnees.PERSONNE, "SECTEURPERSO");
+    entrees.qualitecosm = Texte(donnees.PERSONNE, "qualitecosm");
+    entrees.NumSigneMois = ctx.calendrier.NumSigneMois;
+    entrees.HeureChinNaissance = ctx.theme.HeureChinNaissance;
+    entrees.TroncAnneeNatale = ctx.calendrier.TroncAnneeNatale;
+    entrees.TexteQualiteCosmique = ctx.calendrier.TexteQualiteCosmique;
+    entrees.Homme = ctx.panneauNaissance.Homme;
+
+    plateforme::Recordset& aspects = donnees.ASPECTS;
+    if (!aspects.estOuvert() || !aspects.aChamp(QStringLiteral("TypeAspect")))
+        return entrees;
+    const bool surUneLigne = !aspects.estBOF() && !aspects.estEOF();
+    const qint64 signet = surUneLigne ? aspects.Bookmark() : 0;
+    const auto lit = [&](int numero) -> QString
+    {
+        const auto critere = [numero](const plateforme::Recordset& r)
+        {
+            return principal::EntierChamp(r.Fields(QStringLiteral("TypeAspect"))) == -1 &&
+                   principal::EntierChamp(r.Fields(QStringLiteral("NumAspect"))) == numero;
+        };
+        if (aspects.FindFirst(critere))
+            return texte::NettoieTexte(Texte(aspects, "Description"));
+        qWarning("Thème médical : aucun texte de qualité cosmique %d (ASPECTS)", numero);
+        return {};
+    };
+    entrees.introductionQualite = lit(0);
+    for (int k = 1; k <= 4; ++k)
+        entrees.textesQualite[k - 1] = lit(k);
+    if (surUneLigne)
+        aspects.allerAuSignet(signet);
+    return entrees;
+}
+
+void DessineEnergie(page::ControlePage& vsprinter, int energie, const QString& etiquette, int forme,
+                    double Xc, double D, double R)
+{
+    vsprinter.BrushColor = 0;
+    const QPointF p = PlaceEnergie(energie, Xc, vsprinter.CurrentY + D, R);
+    const double X = p.x();
+    const double Y = p.y();
+    if (!etiquette.isEmpty())
+        dessin::EcritRtfCentre(vsprinter, X, Y, etiquette);
+    switch (forme)
+    {
+    case 1:
+        vsprinter.DrawCircle(X, Y, 50);
+        break;
+    case 2:
+        vsprinter.Polygon(Point(X - 30, Y + 30) + QLatin1Char(',') + Point(X + 30, Y + 30) +
+                          QLatin1Char(',') + Point(X + 30, Y - 30) + QLatin1Char(',') +
+                          Point(X - 30, Y - 30));
+        break;
+    case 3:
+        vsprinter.Polygon(Point(X - 30, Y - 30) + QLatin1Char(',') + Point(X + 30, Y - 30) +
+                          QLatin1Char(',') + Point(X, Y + 30));
+        break;
+    default:
+        break;
+    }
+}
+
+void DessineEnergies(page::ControlePage& vsprinter, int Rayon, const EnergiesMedicales& e)
+{
+    vsprinter.BrushColor = 0xFFFFFF;
+    const int styloAvant = vsprinter.PenStyle;
+    vsprinter.PenStyle = 0;
+    vsprinter.PenColor = 0;
+
+    const double W = vsprinter.PageWidth() - vsprinter.MarginLeft - vsprinter.MarginRight;
+    const double H = vsprinter.PageHeight() - vsprinter.MarginTop - vsprinter.MarginBottom;
+    const double Xc = vsprinter.MarginLeft + 50 * W / 100;
+    const double R = Rayon * H / 100;
+    const double D = (Rayon + 1) * H / 100;
+
+    if (vsprinter.CurrentY + 2.5 * D > vsprinter.PageHeight())
+        vsprinter.NewPage();
+    const double Yc = vsprinter.CurrentY + D;
+
+    vsprinter.DrawCircle(Xc, Yc, R);
+    DessineMarqueTronc(vsprinter, e.EnergieElementAnnee, Xc, Yc, R);
+
+    DessineEnergie(vsprinter, e.EnergieAnnee, QStringLiteral("A"), 1, Xc, D, R);
+    DessineEnergie(vsprinter, e.EnergieMois, QStringLiteral("M"), 1, Xc, D, R);
+    DessineEnergie(vsprinter, e.EnergieHeure, QStringLiteral("H"), 1, Xc, D, R);
+    if (e.CarenceAnnee != e.EnergieMois && e.CarenceAnnee != e.EnergieHeure)
+        DessineEnergie(vsprinter, e.CarenceAnnee, {}, 2, Xc, D, R);
+    if (e.CarenceMois != e.EnergieAnnee && e.CarenceMois != e.EnergieHeure)
+        DessineEnergie(vsprinter, e.CarenceMois, {}, 2, Xc, D, R);
+    if (e.CarenceHeure != e.EnergieMois && e.CarenceHeure != e.EnergieAnnee)
+        DessineEnergie(vsprinter, e.CarenceHeure, {}, 2, Xc, D, R);
+    for (int i = 1; i <= 12; ++i)
+        if (!EstUnDesSix(e, i))
+            DessineEnergie(vsprinter, i, {}, 3, Xc, D, R);
+
+    const double c = std::cos(kAngleC);
+    const double s = std::sin(kAngleC);
+    dessin::EcritRtfGauche(vsprinter, Xc + c * (R + 200), Yc - s * (R + 200), QStringLiteral("TAE YIN"));
+    dessin::EcritRtfGauche(vsprinter, Xc + R + 200, Yc - 50, QStringLiteral("YANG MING"));
+    dessin::EcritRtfCentre(vsprinter, Xc, Yc - R - 400, QStringLiteral("CHAO YIN"));
+    dessin::EcritRtfCentre(vsprinter, Xc, Yc + R + 200, QStringLiteral("TAE YANG"));
+    dessin::EcritRtfDroite(vsprinter, Xc - R - 300, Yc - 100, QStringLiteral("TSUE YIN"));
+    dessin::EcritRtfDroite(vsprinter, Xc - R - 300, Yc + 100, QStringLiteral("CHAO YANG"));
+
+    vsprinter.BrushColor = 0xFFFFFF;
+    vsprinter.PenStyle = styloAvant;
+    vsprinter.CurrentY += 2.5 * D;
+}
+
+void AfficheTexteEncadre(page::ControlePage& vsprinter, double Largeur, double Hauteur,
+                         const QString& TexteRtf)
+{
+    vsprinter.BrushColor = 0xE0E0E0;
+    const int styloAvant = vsprinter.PenStyle;
+    vsprinter.PenStyle = 5;
+    vsprinter.BorderStyle = 0;
+    vsprinter.PenColor = 0xE0E0E0;
+    vsprinter.IndentLeft = 100;
+    vsprinter.SpaceAfter = 0;
+    const double largeur =
+        Largeur * (vsprinter.PageWidth() - vsprinter.MarginLeft - vsprinter.MarginRight) / 100;
+    const double hauteur =
+        Hauteur * (vsprinter.PageHeight() - vsprinter.MarginTop - vsprinter.MarginBottom) / 100;
+    vsprinter.TextBox(TexteRtf, vsprinter.CurrentX, vsprinter.CurrentY, largeur, hauteur, true, true, true);
+    if (vsprinter.CurrentY + vsprinter.TextHei() > vsprinter.PageHeight())
+        vsprinter.NewPage();
+    vsprinter.TextBox(TexteRtf, vsprinter.CurrentX, vsprinter.CurrentY, largeur, hauteur, true, false, true);
+    vsprinter.PenStyle = styloAvant;
+    vsprinter.CurrentY += vsprinter.TextHei();
+}
+
+QString TexteTitreThemeMedical()
+{
+    return QStringLiteral(
+        "{\\par\\fs38\\qc{\\qc\\b Thème médical par le Docteur Vesprin }\\par}\\par{\\fs34\\b\\ul Analyse du "
+        "terrain énergétique}\\par"
+        "{\\fs20\\qc\\i D'après l'ouvrage du Dr Vesprin « Le terrain énergétique et les horloges du corps », "
+        "Éditions du Méridien}\\par"
+        "\\par{\\fs20\\i Pour l'étude du terrain énergétique on distingue 3 influences énergétiques (Année, "
+        "mois, heure) et une influence énergétique liée à l'élément de l'année.\\par L'influence de l'année "
+        "permet de définir comment le natif se comporte vis-à-vis des autres.\\par L'influence énergétique "
+        "du "
+        "mois permet de caractériser le comportement du natif dans un groupe.\\par Enfin, l'influence "
+        "énergétique de l'heure caractérise le comportement du natif vis-à-vis de lui-même.\\par Sur le "
+        "schéma, le Triangle est une {\\b Faiblesse} et le Carré noir est une {\\b "
+        "Carrence}.}\\par\\par\\par "
+        "\\qc{\\qc\\fs32\\b Thème médical}\\par\\par ");
+}
+
+QString TexteQualiteCosmiqueEncadre(const EntreesThemeMedical& entrees)
+{
+    const int k = NumAspectQualite(entrees.Homme, entrees.qualitecosm);
+    return QStringLiteral("{\\fs20\\ql{\\b\\ul ") + entrees.TexteQualiteCosmique +
+           QStringLiteral(" : }\\par\\par\\fs20 {\\i ") + entrees.introductionQualite +
+           QStringLiteral("}\\par ") + entrees.textesQualite[k - 1] + QStringLiteral("}\\par");
+}
+
+QString TexteEnergies(const TableEnergies& table, const EnergiesMedicales& e)
+{
+    const auto qualite = [](const LigneEnergie* l, const QString& titre, const QString& relation)
+    {
+        QString t = QStringLiteral("\\par\\par{\\fs28\\b{\\ul ") + titre + QStringLiteral("} : {\\b ") +
+                    Champ(l, &LigneEnergie::Element) + QStringLiteral("}}\\par ");
+        if (!relation.isEmpty())
+            t += QStringLiteral("{\\fs24\\b\\i ") + relation + QStringLiteral("}\\par ");
+        return t + QStringLiteral("{\\fs20 ") + Nettoye(l, &LigneEnergie::Description) +
+               QStringLiteral("}\\par\\par ");
+    };
+    const auto carence = [](const LigneEnergie* l, const QString& titre)
+    {
+        return QStringLiteral("\\par{\\fs28\\b{\\ul ") + titre + QStringLiteral("} : {\\b ") +
+               Champ(l, &LigneEnergie::Carence) + QStringLiteral("}}\\par{\\fs20 ") +
+               Nettoye(l, &LigneEnergie::DescriptionCarence) + QStringLiteral("}\\par\\par ");
+    };
+    const LigneEnergie* annee = table.parEnergie(e.EnergieAnnee);
+    const LigneEnergie* mois = table.parEnergie(e.EnergieMois);
+    const LigneEnergie* heure = table.parEnergie(e.EnergieHeure);
+    QString t;
+    t += qualite(annee, QStringLiteral("Qualité de l'énergie de l'année de naissance"),
+                 QStringLiteral("Relation du natif avec les autres."));
+    if (e.CarenceAnnee != e.EnergieMois && e.CarenceAnnee != e.EnergieHeure)
+        t += carence(annee, QStringLiteral("Carence de l'année de naissance"));
+    t += qualite(mois, QStringLiteral("Qualité de l'énergie du mois de naissance"),
+                 QStringLiteral("Relation du natif dans un groupe."));
+    if (e.CarenceMois != e.EnergieAnnee && e.CarenceMois != e.EnergieHeure)
+        t += carence(mois, QStringLiteral("Carence du mois de naissance"));
+    t += qualite(heure, QStringLiteral("Qualité de l'énergie l'heure de naissance"),
+                 QStringLiteral("Relation du natif vis-à-vis de lui-même."));
+    if (e.CarenceHeure != e.EnergieMois && e.CarenceHeure != e.EnergieAnnee)
+        t += carence(heure, QStringLiteral("Carence de l'heure de naissance"));
+    // Tronc de l'année : cherché par son numéro d'énergie parmi les troncs.
+    const LigneEnergie* tronc = nullptr;
+    for (const LigneEnergie& l : table.troncs)
+        if (l.NumEnergie == e.EnergieElementAnnee)
+        {
+            tronc = &l;
+            break;
+        }
+    t += qualite(tronc, QStringLiteral("Qualité de l'énergie de l'élément de l'année de naissance"), {});
+    return t;
+}
+
+QString TexteFaiblesses(const TableEnergies& table, const EnergiesMedicales& e)
+{
+    QString t;
+    for (int i = 1; i <= 12; ++i)
+    {
+        if (EstUnDesSix(e, i))
+            continue;
+        const LigneEnergie* l = table.parCarence(i);
+        t += QStringLiteral("\\par\\par{\\fs28\\b{\\ul Faiblesse en énergie} : {\\b ") +
+             Champ(l, &LigneEnergie::Carence) + QStringLiteral("}}\\par");
+        const auto compensation = [&](const QString& par)
+        {
+            t += QStringLiteral("{\\fs16\\b\\i Faiblesse compensée partiellement par ") + par +
+                 QStringLiteral("}\\par");
+        };
+        if (DuCoteDeLElement(e.EnergieElementAnnee, i))
+            compensation(QStringLiteral("l'élément de l'année"));
+        if (FormentPole(i, e.EnergieAnnee))
+            compensation(QStringLiteral("l'énergie annuelle de l'autre pôle"));
+        if (FormentPole(i, e.EnergieMois))
+            compensation(QStringLiteral("l'énergie mensuelle de l'autre pôle"));
+        if (FormentPole(i, e.EnergieHeure))
+            compensation(QStringLiteral("l'énergie horaire de l'autre pôle"));
+        t += QStringLiteral("{\\fs16 ") + Nettoye(l, &LigneEnergie::DescriptionCarence) +
+             QStringLiteral("}\\par\\par ");
+    }
+    return t;
+}
+
+EnergiesMedicales AffThemeMedical(page::ControlePage& vsprinter, const EntreesThemeMedical& entrees,
+                                  const TableEnergies& table, bool ModeThemeMedical)
+{
+    if (!ModeThemeMedical)
+        vsprinter.Action(4);
+    const EnergiesMedicales e = CalculeEnergies(table, entrees.SECTEURPERSO, entrees.NumSigneMois,
+                                                entrees.HeureChinNaissance, entrees.TroncAnneeNatale);
+    vsprinter.TextRTF(TexteTitreThemeMedical());
+    DessineEnergies(vsprinter, 8, e);
+    AfficheTexteEncadre(vsprinter, 100, 0, TexteQualiteCosmiqueEncadre(entrees));
+    vsprinter.TextRTF(TexteEnergies(table, e));
+    const QString faiblesses = TexteFaiblesses(table, e);
+    if (!faiblesses.isEmpty())
+        vsprinter.TextRTF(faiblesses);
+    return e;
+}
+
+EnergiesMedicales AffThemeMedical(page::ControlePage& vsprinter, const Contexte& ctx,
+                                  plateforme::ControlesDonnees& donnees)
+{
+    return AffThemeMedical(vsprinter, LitEntreesThemeMedical(ctx, donnees),
+                           LitTableEnergies(donnees.ELEMENTS), ctx.modes.ModeThemeMedical);
+}
+
+} // namespace medical

@@ -1,0 +1,116 @@
+#pragma once
+
+#include "platform/page/ControlePage.h"
+
+#include <QString>
+#include <optional>
+#include <vector>
+
+struct Contexte;
+namespace plateforme
+{
+struct ControlesDonnees;
+class Recordset;
+} // namespace plateforme
+
+// Le thème médical : les énergies de l'année, du mois et de l'heure de naissance, leurs carences,
+// l'énergie du tronc de l'année, le cercle des énergies qui les montre et le rapport qui les
+// commente.
+namespace medical
+{
+
+// Les sept nombres du thème, recalculés à chaque thème ; 0 tant qu'aucune ligne n'est trouvée.
+struct EnergiesMedicales
+{
+    int EnergieAnnee = 0;
+    int EnergieMois = 0;
+    int EnergieHeure = 0;
+    int CarenceAnnee = 0;
+    int CarenceMois = 0;
+    int CarenceHeure = 0;
+    int EnergieElementAnnee = 0; // 1 à 10, les troncs rangés deux par deux par élément
+};
+
+// Une ligne d'énergie (sorte 2) ou de tronc (sorte 3) de la table ELEMENTS.
+struct LigneEnergie
+{
+    int NumEnergie = 0;
+    int NumCarence = 0;
+    QString Carence;
+    QString Element;
+    QString Description;
+    QString DescriptionCarence;
+};
+
+// Les lignes d'énergie et de tronc dans l'ordre de la table ; chaque recherche rend la première
+// ligne qui convient, comme la recherche du contrôle de données.
+struct TableEnergies
+{
+    std::vector<LigneEnergie> energies;
+    std::vector<LigneEnergie> troncs;
+
+    const LigneEnergie* parEnergie(int NumEnergie) const;
+    const LigneEnergie* parCarence(int NumCarence) const;
+    const LigneEnergie* parTronc(const QString& Carence) const;
+};
+
+// Lit les sortes 2 et 3 de ELEMENTS ; le recordset revient sur sa ligne d'avant.
+TableEnergies LitTableEnergies(plateforme::Recordset& ELEMENTS);
+
+// Les deux énergies forment un pôle : elles partagent une place du cercle.
+bool FormentPole(int a, int b);
+// L'énergie i est du côté du cercle de l'élément du tronc (énergie de tronc 1 à 10).
+bool DuCoteDeLElement(int EnergieElementAnnee, int i);
+
+EnergiesMedicales CalculeEnergies(const TableEnergies& table, int SECTEURPERSO, int NumSigneMois,
+                                  int HeureChinNaissance, const QString& TroncAnneeNatale);
+
+// Ce que le thème lit du thème dessiné, de la fiche et des options.
+struct EntreesThemeMedical
+{
+    int SECTEURPERSO = 0;
+    int NumSigneMois = 0;
+    int HeureChinNaissance = 0;
+    QString TroncAnneeNatale;
+    QString TexteQualiteCosmique;
+    QString qualitecosm; // « C » cohérente, toute autre valeur incohérente
+    bool Homme = true;
+    // Textes de qualité cosmique (ASPECTS, TypeAspect -1) : l'introduction (NumAspect 0) et les
+    // quatre cas (NumAspect 1 à 4, rangés de 0 à 3).
+    QString introductionQualite;
+    QString textesQualite[4];
+};
+
+// Lit les entrées sur le contexte (thème dressé, options) et sur les tables ; les recordsets
+// reviennent sur leur ligne d'avant.
+EntreesThemeMedical LitEntreesThemeMedical(const Contexte& ctx, plateforme::ControlesDonnees& donnees);
+
+// Numéro 1 à 4 du texte de qualité cosmique selon le sexe et la qualité.
+int NumAspectQualite(bool Homme, const QString& qualitecosm);
+
+// Le cercle des énergies, dessiné à la ligne courante ; Rayon en pour cent de la hauteur
+// imprimable. La ligne courante finit 2,5 × (Rayon + 1) % de la hauteur plus bas.
+void DessineEnergies(page::ControlePage& vsprinter, int Rayon, const EnergiesMedicales& e);
+// La marque d'une énergie 1 à 12 : 1 disque, 2 carré, 3 triangle, avec son étiquette.
+void DessineEnergie(page::ControlePage& vsprinter, int energie, const QString& etiquette, int forme,
+                    double Xc, double D, double R);
+
+// Texte riche dans une boîte grise sans bordure à la position courante ; une hauteur 0 prend
+// celle du texte. La boîte passe entière à la feuille suivante si elle déborde de la page.
+void AfficheTexteEncadre(page::ControlePage& vsprinter, double Largeur, double Hauteur,
+                         const QString& TexteRtf);
+
+// Les textes du rapport, en texte riche.
+QString TexteTitreThemeMedical();
+QString TexteQualiteCosmiqueEncadre(const EntreesThemeMedical& entrees);
+QString TexteEnergies(const TableEnergies& table, const EnergiesMedicales& e);
+QString TexteFaiblesses(const TableEnergies& table, const EnergiesMedicales& e);
+
+// Écrit le thème médical à la position courante de la page, dont l'appelant a commencé le
+// document ; hors du mode médical il commence une nouvelle feuille. Rend les sept nombres.
+EnergiesMedicales AffThemeMedical(page::ControlePage& vsprinter, const EntreesThemeMedical& entrees,
+                                  const TableEnergies& table, bool ModeThemeMedical);
+EnergiesMedicales AffThemeMedical(page::ControlePage& vsprinter, const Contexte& ctx,
+                                  plateforme::ControlesDonnees& donnees);
+
+} // namespace medical

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "platform/page/ControlePage.h"
+
+#include <QPointer>
+#include <QUrl>
+#include <QWidget>
+#include <functional>
+
+class QLabel;
+class QToolBar;
+class QStatusBar;
+struct Contexte;
+
+namespace page
+{
+class VuePage;
+}
+namespace plateforme
+{
+class Dialogues;
+struct ControlesDonnees;
+} // namespace plateforme
+
+namespace medical
+{
+
+// La fenêtre des documents : la description du signe de l'année ou du compagnon de route, le
+// thème médical avec sa page de garde, ou l'uranologie que la fenêtre des modules écrit sur sa
+// page. Le document se choisit par les drapeaux ModeUranologie, ModeThemeMedical et
+// ImageCompagnon posés avant l'appel ; chaque document est gardé en copie PDF.
+class FenetreDocuments : public QWidget
+{
+    Q_OBJECT
+
+public:
+    FenetreDocuments(Contexte& ctx, plateforme::ControlesDonnees& donnees, plateforme::Dialogues& dialogues,
+                     QWidget* proprietaire = nullptr);
+    ~FenetreDocuments() override;
+
+    // Montre le document demandé par les drapeaux : la fenêtre est créée au besoin ; déjà
+    // ouverte, elle refait son document pour ce qui est demandé (une fenêtre qui garderait
+    // l'ancien document laisserait croire que la demande a été servie).
+    static FenetreDocuments& Montre(QPointer<FenetreDocuments>& instance, Contexte& ctx,
+                                    plateforme::ControlesDonnees& donnees, plateforme::Dialogues& dialogues,
+                                    QWidget* proprietaire = nullptr);
+
+    // Construit le document selon les drapeaux et en garde la copie PDF.
+    void charge();
+
+    page::ControlePage& VSPrinter1() { return page_; }
+    page::VuePage& vue() { return *vue_; }
+    QToolBar& Toolbar1() { return *barre_; }
+    QString textePanneau(int n) const;
+    // Clic d'un bouton de la barre, par sa clé : « Imprime », « Pelorin », « Quitter ».
+    void Toolbar1_ButtonClick(const QString& cle);
+
+    // Impression et ouverture d'une adresse, remplaçables dans les essais.
+    std::function<bool(const page::Document&, QWidget*)> imprime;
+    std::function<bool(const QUrl&)> ouvreUrl;
+
+protected:
+    void resizeEvent(QResizeEvent* evenement) override;
+
+private:
+    Contexte& ctx_;
+    plateforme::ControlesDonnees& donnees_;
+    plateforme::Dialogues& dialogues_;
+    page::ControlePage page_;
+    QToolBar* barre_ = nullptr;
+    page::VuePage* vue_ = nullptr;
+    QStatusBar* statut_ = nullptr;
+    QLabel* panneaux_[2] = {nullptr, nullptr};
+};
+
+} // namespace medical

@@ -1,0 +1,460 @@
+#include "OperationsPage.h"
+#include "medical/ThemeMedical.h"
+#include "platform/db/BaseDonnees.h"
+#include "platform/db/Recordset.h"
+#include "support/DossierEssai.h"
+
+#include <QDir>
+#include <QSet>
+#include <gtest/gtest.h>
+
+using medical::EnergiesMedicales;
+using medical::LigneEnergie;
+using medical::TableEnergies;
+using page::ControlePage;
+
+namespace
+{
+
+// Géométrie de la page A4 par défaut pour un Rayon de 8.
+struct Geometrie
+{
+    double Xc, Yc, R;
+};
+
+Geometrie GeometrieDe(const ControlePage& p, double yDepart)
+{
+    const double W = p.PageWidth() - p.MarginLeft - p.MarginRight;
+    const double H = p.PageHeight() - p.MarginTop - p.MarginBottom;
+    return {p.MarginLeft + W / 2, yDepart + 9 * H / 100, 8 * H / 100};
+}
+
+// Le centre d'une marque : disque, carré ou triangle (centre de sa boîte).
+QPointF Centre(const page::OpPolygone& p)
+{
+    double x1 = 1e9, y1 = 1e9, x2 = -1e9, y2 = -1e9;
+    for (const auto& [x, y] : p.sommets)
+    {
+        x1 = std::min(x1, x);
+        y1 = std::min(y1, y);
+        x2 = std::max(x2, x);
+        y2 = std::max(y2, y);
+    }
+    return {(x1 + x2) / 2, (y1 + y2) / 2};
+}
+
+struct Marques
+{
+    std::vector<QPointF> disques, carres, triangles;
+};
+
+Marques MarquesDe(const page::Feuille& f)
+{
+    Marques m;
+    for (const page::OpCercle& c : OperationsDe<page::OpCercle>(f))
+        if (c.rayon == 50)
+            m.disques.push_back({c.x, c.y});
+    for (const page::OpPolygone& p : OperationsDe<page::OpPolygone>(f))
+    {
+        if (p.sommets.size() == 3)
+            m.triangles.push_back(Centre(p));
+        else if (p.sommets.size() == 4 && p.pinceau.couleur == 0)
+            m.carres.push_back(Centre(p));
+    }
+    return m;
+}
+
+void Commence(ControlePage& p)
+{
+    p.Action(3);
+    p.CurrentY = 2000;
+}
+
+EnergiesMedicales Energies(int a, int m, int h, int ca, int cm, int ch, int tronc)
+{
+    return {a, m, h, ca, cm, ch, tronc};
+}
+
+bool Proche(QPointF a, QPointF b)
+{
+    return std::abs(a.x() - b.x()) < 0.6 && std::abs(a.y() - b.y()) < 0.6;
+}
+
+} // namespace
+
+TEST(CercleEnergies, LesDouzePlacesAutourDuCentre)
+{
+    // Une énergie à la fois en disque d'année : sa place se lit sur le disque.
+    struct Cas
+    {
+        int energie;
+        double dx, dy; // décalage depuis le centre, en fonction de R
+        double fx, fy; // part de R dans le décalage
+    };
+    const double c = std::cos(0.785398);
+    const Cas cas[] = {
+        {1, 100, 50, -1, 0},    {2, 100, -50, -1, 0},  {4, 100, 0, 1, 0},  {5, -100, 0, 1, 0},
+        {7, 0, -(-100), 0, -1}, {8, 0, 100, 0, 1},     {9, 0, -100, 0, 1}, {10, 0, -100, 0, -1},
+        {11, -100, -50, -1, 0}, {12, -100, 50, -1, 0},
+    };
+    for (const Cas& k : cas)
+    {
+        ControlePage p;
+        Commence(p);
+        const Geometrie g = GeometrieDe(p, p.CurrentY);
+        medical::DessineEnergies(
+            p, 8, Energies(k.energie, k.energie, k.energie, k.energie, k.energie, k.energie, 0));
+        const Marques m = MarquesDe(p.feuilleCourante());
+        ASSERT_FALSE(m.disques.empty()) << k.energie;
+        const QPointF attendu(g.Xc + k.fx * g.R + k.dx, g.Yc + k.fy * g.R + k.dy);
+        EXPECT_TRUE(Proche(m.disques.front(), attendu))
+            << k.energie << " : " << m.disques.front().x() << "," << m.disques.front().y();
+    }
+    // Les deux places du nord-est, à 45° : dehors (3) et dedans (6).
+    for (const auto& [energie, ecart] : {std::pair{3, 50.0}, std::pair{6, -50.0}})
+    {
+        ControlePage p;
+        Commence(p);
+        const Geometrie g = GeometrieDe(p, p.CurrentY);
+        medical::DessineEnergies(p, 8, Energies(energie, energie, energie, energie, energie, energie, 0));
+        const QPointF attendu(g.Xc + c * (g.R + ecart), g.Yc - c * (g.R + ecart));
+        EXPECT_TRUE(Proche(MarquesDe(p.feuilleCourante()).disques.front(), attendu)) << energie;
+    }
+}
+
+TEST(CercleEnergies, CarresEtTrianglesSelonLesCoincidences)
+{
+    struct Cas
+    {
+        const char* nom;
+        EnergiesMedicales e;
+        int carres;
+        int triangles;
+    };
+    const Cas cas[] = {
+        {"six nombres distincts", Energies(1, 3, 5, 7, 9, 11, 1), 3, 6},
+        {"année, mois, heure confondus", Energies(2, 2, 2, 8, 8, 8, 1), 3, 10},
+        // La carence de l'année est l'énergie du mois : pas de carré pour elle.
+        {"carence sur une autre énergie", Energies(1, 7, 5, 7, 1, 11, 1), 1, 8},
+        // Une carence égale à sa propre énergie reste dessinée.
+        {"carence sur sa propre énergie", Energies(4, 6, 8, 4, 12, 2, 1), 3, 7},
+    };
+    for (const Cas& k : cas)
+    {
+        ControlePage p;
+        Commence(p);
+        medical::DessineEnergies(p, 8, k.e);
+        const Marques m = MarquesDe(p.feuilleCourante());
+        EXPECT_EQ(m.disques.size(), 3u) << k.nom;
+        EXPECT_EQ(m.carres.size(), static_cast<size_t>(k.carres)) << k.nom;
+        EXPECT_EQ(m.triangles.size(), static_cast<size_t>(k.triangles)) << k.nom;
+    }
+}
+
+TEST(CercleEnergies, EtiquettesEtNomsDesMeridiens)
+{
+    ControlePage p;
+    Commence(p);
+    const double y = p.CurrentY;
+    const Geometrie g = GeometrieDe(p, y);
+    medical::DessineEnergies(p, 8, Energies(1, 5, 9, 7, 11, 3, 2));
+    const QString texte = TexteDe(p.feuilleCourante());
+    for (const char* nom :
+         {"A", "M", "H", "TAE YIN", "YANG MING", "CHAO YIN", "TAE YANG", "TSUE YIN", "CHAO YANG"})
+        EXPECT_TRUE(texte.contains(QString::fromUtf8(nom))) << nom;
+    for (const page::OpTexte& t : OperationsDe<page::OpTexte>(p.feuilleCourante()))
+    {
+        if (t.texte.contains(QStringLiteral("TSUE")))
+        {
+            EXPECT_NEAR(t.x + t.largeur, g.Xc - g.R - 300, 1);
+        } // finit au point
+        if (t.texte.contains(QStringLiteral("YANG MING")))
+        {
+            EXPECT_NEAR(t.x, g.Xc + g.R + 200, 1);
+        } // commence au point
+        if (t.texte.contains(QStringLiteral("TAE YANG")))
+        {
+            EXPECT_NEAR(t.x + t.largeur / 2, g.Xc, 1);
+        } // centré
+    }
+    // La ligne courante descend de 2,5 × D, le pinceau revient au blanc.
+    EXPECT_NEAR(p.CurrentY, y + 2.5 * (g.Yc - y), 0.01);
+    EXPECT_EQ(p.BrushColor, 0xFFFFFFu);
+}
+
+TEST(CercleEnergies, MarqueDuTroncSurLeBordDuCercle)
+{
+    // Bord haut : 3 dehors, 4 dedans ; bord sud : 9 dedans, 10 dehors.
+    struct Cas
+    {
+        int tronc;
+        double yHaut, yBas; // en fonction de R depuis le centre
+        double signe;       // -1 nord, +1 sud
+    };
+    const Cas cas[] = {{3, -100, 0, -1}, {4, 0, 100, -1}, {9, -100, 0, 1}, {10, 0, 100, 1}};
+    for (const Cas& k : cas)
+    {
+        ControlePage p;
+        Commence(p);
+        const Geometrie g = GeometrieDe(p, p.CurrentY);
+        medical::DessineEnergies(p, 8, Energies(1, 1, 1, 7, 7, 7, k.tronc));
+        const auto rect = OperationsDe<page::OpRectangle>(p.feuilleCourante());
+        ASSERT_EQ(rect.size(), 1u) << k.tronc;
+        EXPECT_EQ(rect[0].pinceau.couleur, 0xFFFFFFu);
+        EXPECT_NEAR(rect[0].y1, g.Yc + k.signe * g.R + k.yHaut, 0.01) << k.tronc;
+        EXPECT_NEAR(rect[0].y2, g.Yc + k.signe * g.R + k.yBas, 0.01) << k.tronc;
+        EXPECT_NEAR(rect[0].x1, g.Xc - 100, 0.01);
+    }
+    // Terre : un polygone blanc au nord-est, dedans pour 5, dehors pour 6.
+    for (const auto& [tronc, dehors] : {std::pair{5, false}, std::pair{6, true}})
+    {
+        ControlePage p;
+        Commence(p);
+        const Geometrie g = GeometrieDe(p, p.CurrentY);
+        medical::DessineEnergies(p, 8, Energies(1, 1, 1, 7, 7, 7, tronc));
+        std::vector<page::OpPolygone> blancs;
+        for (const auto& poly : OperationsDe<page::OpPolygone>(p.feuilleCourante()))
+            if (poly.pinceau.couleur == 0xFFFFFFu)
+                blancs.push_back(poly);
+        ASSERT_EQ(blancs.size(), 1u);
+        const QPointF centre = Centre(blancs[0]);
+        const double distance = std::hypot(centre.x() - g.Xc, centre.y() - g.Yc);
+        EXPECT_EQ(distance > g.R, dehors) << tronc;
+        EXPECT_GT(centre.x(), g.Xc);
+        EXPECT_LT(centre.y(), g.Yc);
+    }
+}
+
+TEST(CercleEnergies, PasseEntierALaFeuilleSuivante)
+{
+    ControlePage p;
+    Commence(p);
+    p.CurrentY = p.PageHeight() - 1000;
+    medical::DessineEnergies(p, 8, Energies(1, 5, 9, 7, 11, 3, 2));
+    ASSERT_EQ(p.nombreFeuilles(), 2);
+    EXPECT_TRUE(OperationsDe<page::OpCercle>(p.document().feuilles[0]).empty());
+    EXPECT_TRUE(OperationsDe<page::OpTexte>(p.document().feuilles[0]).empty());
+    const auto cercles = OperationsDe<page::OpCercle>(p.feuilleCourante());
+    ASSERT_FALSE(cercles.empty());
+    const Geometrie g = GeometrieDe(p, p.MarginTop);
+    EXPECT_NEAR(cercles[0].y, g.Yc, 0.01);
+}
+
+namespace
+{
+
+// Table d'essai : chaque texte dit d'où il vient. Carence de n : n + 6.
+TableEnergies TableEssai()
+{
+    TableEnergies t;
+    for (int n = 1; n <= 12; ++n)
+    {
+        const int c = (n + 5) % 12 + 1;
+        t.energies.push_back({n, c, QStringLiteral("Nom%1").arg(c), QStringLiteral("Energie%1").arg(n),
+                              QStringLiteral(" Qualite%1 ").arg(n), QStringLiteral(" Manque%1 ").arg(c)});
+    }
+    const char* troncs[] = {"GIAP", "AT", "BINH", "DINH", "MAU", "KY", "CANH", "TAN", "NHAM", "QUY"};
+    for (int k = 1; k <= 10; ++k)
+        t.troncs.push_back({k,
+                            0,
+                            QString::fromLatin1(troncs[k - 1]),
+                            QStringLiteral("Tronc%1").arg(k),
+                            QStringLiteral("DescTronc%1").arg(k),
+                            {}});
+    return t;
+}
+
+// Les titres des faiblesses, dans l'ordre, chacun suivi de ses lignes de compensation.
+QStringList Faiblesses(const QString& rtf)
+{
+    QStringList l;
+    const QStringList blocs = rtf.split(QStringLiteral("Faiblesse en énergie} : {\\b "));
+    for (int i = 1; i < blocs.size(); ++i)
+    {
+        QString b = blocs[i].section(QLatin1Char('}'), 0, 0);
+        for (const QString& ligne : blocs[i].split(QStringLiteral("\\par")))
+            for (const char* par : {"élément", "annuelle", "mensuelle", "horaire"})
+                if (ligne.contains(QStringLiteral("compensée partiellement")) &&
+                    ligne.contains(QString::fromUtf8(par)))
+                    b += QLatin1Char('|') + QString::fromUtf8(par);
+        l << b;
+    }
+    return l;
+}
+
+} // namespace
+
+TEST(ThemeMedical, EnergiesLuesParBrancheEtParTronc)
+{
+    const EnergiesMedicales e = medical::CalculeEnergies(TableEssai(), 1, 5, 9, QStringLiteral("DINH"));
+    EXPECT_EQ(e.EnergieAnnee, 1);
+    EXPECT_EQ(e.CarenceAnnee, 7);
+    EXPECT_EQ(e.EnergieMois, 5);
+    EXPECT_EQ(e.CarenceMois, 11);
+    EXPECT_EQ(e.EnergieHeure, 9);
+    EXPECT_EQ(e.CarenceHeure, 3);
+    EXPECT_EQ(e.EnergieElementAnnee, 4);
+}
+
+TEST(ThemeMedical, PolesEtCotesDesElements)
+{
+    for (const auto& [a, b] : {std::pair{1, 12}, {2, 11}, {7, 10}, {3, 6}, {4, 5}, {8, 9}})
+    {
+        EXPECT_TRUE(medical::FormentPole(a, b));
+        EXPECT_TRUE(medical::FormentPole(b, a));
+    }
+    EXPECT_FALSE(medical::FormentPole(1, 2));
+    EXPECT_FALSE(medical::FormentPole(6, 6));
+    const std::pair<int, QList<int>> cotes[] = {
+        {1, {1, 2, 11, 12}}, {2, {1, 2, 11, 12}}, {3, {7, 10}}, {4, {7, 10}}, {5, {3, 6}},
+        {6, {3, 6}},         {7, {4, 5}},         {8, {4, 5}},  {9, {8, 9}},  {10, {8, 9}}};
+    for (const auto& [tronc, energies] : cotes)
+        for (int i = 1; i <= 12; ++i)
+            EXPECT_EQ(medical::DuCoteDeLElement(tronc, i), energies.contains(i)) << tronc << " " << i;
+}
+
+TEST(ThemeMedical, BlocsChoisisPourUnThemeEssai)
+{
+    const TableEnergies table = TableEssai();
+    // Année 1 (carence 7), mois 7 (carence 1), heure 12 (carence 6) ; tronc GIAP (Bois).
+    const EnergiesMedicales e = medical::CalculeEnergies(table, 1, 7, 12, QStringLiteral("GIAP"));
+    const QString t = medical::TexteEnergies(table, e);
+    EXPECT_TRUE(t.contains("Qualité de l'énergie de l'année de naissance} : {\\b Energie1}}"));
+    EXPECT_TRUE(t.contains("{\\fs20 Qualite1}")) << "description nettoyée de ses blancs";
+    // Les carences de l'année et du mois tombent sur l'énergie de l'autre : ni l'une ni l'autre.
+    EXPECT_FALSE(t.contains("Carence de l'année de naissance"));
+    EXPECT_FALSE(t.contains("Carence du mois de naissance"));
+    EXPECT_TRUE(t.contains("Carence de l'heure de naissance} : {\\b Nom6}}\\par{\\fs20 Manque6}"));
+    EXPECT_TRUE(
+        t.endsWith("élément de l'année de naissance} : {\\b Tronc1}}\\par {\\fs20 DescTronc1}\\par\\par "));
+
+    // 12 − 4 nombres distincts (1, 7, 12, 6), par ordre croissant ; 10 fait pôle avec le mois.
+    EXPECT_EQ(Faiblesses(medical::TexteFaiblesses(table, e)),
+              (QStringList{"Nom2|élément", "Nom3", "Nom4", "Nom5", "Nom8", "Nom9", "Nom10|mensuelle",
+                           "Nom11|élément"}));
+}
+
+TEST(ThemeMedical, QuatreCompensationsDansLOrdreEtPoleDansLesDeuxSens)
+{
+    const TableEnergies table = TableEssai();
+    // Année, mois et heure 12, carences 6 : trois blocs de carence égaux, tous écrits.
+    const EnergiesMedicales e = medical::CalculeEnergies(table, 12, 12, 12, QStringLiteral("AT"));
+    EXPECT_EQ(medical::TexteEnergies(table, e).count(QStringLiteral("{\\b Nom6}")), 3);
+    const QStringList f = Faiblesses(medical::TexteFaiblesses(table, e));
+    ASSERT_EQ(f.size(), 10);
+    EXPECT_EQ(f[0], "Nom1|élément|annuelle|mensuelle|horaire");
+    EXPECT_EQ(f[1], "Nom2|élément");
+    EXPECT_EQ(f[9], "Nom11|élément");
+
+    // Et dans l'autre sens : l'année 1 compense la faiblesse 12.
+    const EnergiesMedicales e2 = medical::CalculeEnergies(table, 1, 1, 1, QStringLiteral("CANH"));
+    EXPECT_EQ(Faiblesses(medical::TexteFaiblesses(table, e2)).last(), "Nom12|annuelle|mensuelle|horaire");
+}
+
+TEST(ThemeMedical, TexteDeQualiteCosmiqueSelonSexeEtQualite)
+{
+    struct Cas
+    {
+        bool homme;
+        const char* qualite;
+        int numero;
+    };
+    const Cas cas[] = {{false, "C", 1}, {false, "I", 2}, {true, "C", 3},
+                       {true, "I", 4},  {true, "", 4},   {false, "c", 2}};
+    for (const Cas& k : cas)
+    {
+        medical::EntreesThemeMedical entrees;
+        entrees.Homme = k.homme;
+        entrees.qualitecosm = QString::fromLatin1(k.qualite);
+        entrees.TexteQualiteCosmique = QStringLiteral("Qualité cosmique : Cohérente");
+        entrees.introductionQualite = QStringLiteral("Intro");
+        for (int n = 1; n <= 4; ++n)
+            entrees.textesQualite[n - 1] = QStringLiteral("Cas%1").arg(n);
+        EXPECT_EQ(medical::NumAspectQualite(k.homme, entrees.qualitecosm), k.numero);
+        EXPECT_EQ(
+            medical::TexteQualiteCosmiqueEncadre(entrees),
+            QStringLiteral("{\\fs20\\ql{\\b\\ul Qualité cosmique : Cohérente : }\\par\\par\\fs20 {\\i Intro}"
+                           "\\par Cas%1}\\par")
+                .arg(k.numero));
+    }
+}
+
+TEST(ThemeMedical, LaBoiteGrisePasseALaFeuilleSuivanteQuandElleDeborde)
+{
+    ControlePage p;
+    Commence(p);
+    p.CurrentY = p.PageHeight() - 300;
+    medical::AfficheTexteEncadre(p, 100, 0, QStringLiteral("{\\fs20 Une ligne\\par une autre\\par}"));
+    ASSERT_EQ(p.nombreFeuilles(), 2);
+    const auto boites = OperationsDe<page::OpRectangle>(p.feuilleCourante());
+    ASSERT_EQ(boites.size(), 1u);
+    EXPECT_EQ(boites[0].pinceau.couleur, 0xE0E0E0u);
+    EXPECT_EQ(boites[0].stylo.style, 5) << "sans bordure";
+    EXPECT_NEAR(boites[0].y1, p.MarginTop, 0.01);
+    EXPECT_NEAR(p.CurrentY, boites[0].y2, 1);
+    EXPECT_EQ(p.IndentLeft, 100);
+}
+
+TEST(ThemeMedical, HorsDuModeMedicalLeThemeCommenceUneFeuille)
+{
+    for (const bool modeMedical : {false, true})
+    {
+        ControlePage p;
+        Commence(p);
+        medical::EntreesThemeMedical entrees;
+        entrees.SECTEURPERSO = 3;
+        entrees.NumSigneMois = 8;
+        entrees.HeureChinNaissance = 11;
+        entrees.TroncAnneeNatale = QStringLiteral("NHAM");
+        medical::AffThemeMedical(p, entrees, TableEssai(), modeMedical);
+        EXPECT_EQ(TexteDe(p.document().feuilles[0]).contains(QStringLiteral("Thème médical par le Docteur")),
+                  modeMedical);
+    }
+}
+
+namespace
+{
+
+plateforme::Recordset OuvreElements(plateforme::BaseDonnees& base)
+{
+    EXPECT_TRUE(base.ouvre(QDir(DossierEssai::donneesConstruites()).filePath("Kelan.dlg"),
+                           plateforme::BaseDonnees::Mode::LectureSeule)
+                    .ok());
+    auto r = plateforme::Recordset::ouvre(base, QStringLiteral("ELEMENTS"));
+    EXPECT_TRUE(r.ok());
+    return r.ok() ? std::move(r).valeur() : plateforme::Recordset{};
+}
+
+} // namespace
+
+TEST(ThemeMedical, TableDeReferenceComplete)
+{
+    plateforme::BaseDonnees base;
+    plateforme::Recordset elements = OuvreElements(base);
+    const TableEnergies table = medical::LitTableEnergies(elements);
+    ASSERT_EQ(table.energies.size(), 12u);
+    ASSERT_EQ(table.troncs.size(), 10u);
+    QSet<QString> carences, noms;
+    for (int i = 1; i <= 12; ++i)
+    {
+        const LigneEnergie* l = table.parEnergie(i);
+        ASSERT_NE(l, nullptr) << i;
+        const LigneEnergie* c = table.parCarence(i);
+        ASSERT_NE(c, nullptr) << i;
+        // Le nom de la carence est celui de l'énergie qu'elle désigne.
+        EXPECT_TRUE(table.parEnergie(i)->Element.startsWith(c->Carence)) << i;
+        EXPECT_GT(c->DescriptionCarence.size(), 150) << i;
+        carences.insert(c->DescriptionCarence);
+        noms.insert(l->Element);
+    }
+    EXPECT_EQ(carences.size(), 12) << "textes de carence en double";
+    EXPECT_EQ(noms.size(), 12);
+    // Toutes les combinaisons de la table donnent des titres nommés.
+    for (int a = 1; a <= 12; ++a)
+    {
+        const EnergiesMedicales e =
+            medical::CalculeEnergies(table, a, a % 12 + 1, (a + 3) % 12 + 1, table.troncs[a % 10].Carence);
+        EXPECT_FALSE(medical::TexteEnergies(table, e).contains(QStringLiteral("{\\b }")));
+        EXPECT_FALSE(medical::TexteFaiblesses(table, e).contains(QStringLiteral("{\\b }")));
+    }
+}
