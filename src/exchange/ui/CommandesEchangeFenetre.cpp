@@ -1,0 +1,79 @@
+#include "exchange/ui/CommandesEchangeFenetre.h"
+
+#include "exchange/ui/FenetreFichiersExport.h"
+#include "main/Configuration.h"
+
+#include <QDir>
+#include <QFileDialog>
+
+namespace echange::ui
+{
+
+namespace
+{
+const QString kSectionEchange = QStringLiteral("Echange");
+const QString kCleDossierAmovible = QStringLiteral("DossierAmovible");
+} // namespace
+
+CommandesEchangeFenetre::CommandesEchangeFenetre(QWidget* fenetre, LiensFenetrePrincipale liens)
+    : QObject(fenetre), fenetre_(fenetre), liens_(std::move(liens))
+{
+    choisitFichier = [this](const QStringList& fichiers)
+    { return FenetreFichiersExport::choisit(fichiers, fenetre_); };
+}
+
+EnvironnementEchange CommandesEchangeFenetre::environnement() const
+{
+    EnvironnementEchange env;
+    env.personnes = liens_.personnes;
+    env.dialogues = liens_.dialogues;
+    env.dossierDonnees = liens_.dossierDonnees;
+    env.support = liens_.support();
+    env.tableCourante = liens_.tableCourante();
+    env.dossierAmovible = [this] { return const_cast<CommandesEchangeFenetre*>(this)->dossierAmovible(); };
+    env.sauveComment = liens_.sauveComment;
+    return env;
+}
+
+QString CommandesEchangeFenetre::dossierAmovible()
+{
+    plateforme::MagasinReglages& m = *liens_.magasin;
+    const QString garde = m.lis(principal::kApplicationReglages, kSectionEchange, kCleDossierAmovible);
+    if (!garde.isEmpty() && QDir(garde).exists())
+        return garde;
+    const QString choisi = QFileDialog::getExistingDirectory(
+        fenetre_, QStringLiteral("Choisissez le dossier du support amovible (clé, disque externe…)"),
+        QDir::homePath());
+    if (!choisi.isEmpty())
+        m.ecris(principal::kApplicationReglages, kSectionEchange, kCleDossierAmovible, choisi);
+    return choisi;
+}
+
+void CommandesEchangeFenetre::exporte(const QString& message, const SelectionExport& selection)
+{
+    const EnvironnementEchange env = environnement();
+    if (env.tableCourante.isEmpty())
+        return;
+    ExporteThemes(env, message, selection);
+}
+
+void CommandesEchangeFenetre::exporteListe()
+{
+    exporte(QStringLiteral("les thèmes de toute la liste"), SelectionExport::liste());
+}
+
+void CommandesEchangeFenetre::exportePersonne()
+{
+    exporte(QStringLiteral("le thème de : ") + liens_.nomCourant(),
+            SelectionExport::personne(liens_.compteurCourant()));
+}
+
+void CommandesEchangeFenetre::importe()
+{
+    CommandesImport commandes;
+    commandes.choisitFichier = choisitFichier;
+    commandes.montreListe = liens_.montreListe;
+    ImporteThemes(environnement(), commandes);
+}
+
+} // namespace echange::ui
