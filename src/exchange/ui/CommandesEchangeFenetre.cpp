@@ -1,6 +1,8 @@
 #include "exchange/ui/CommandesEchangeFenetre.h"
 
+#include "exchange/ui/FenetreExportInternet.h"
 #include "exchange/ui/FenetreFichiersExport.h"
+#include "exchange/ui/FenetreImportInternet.h"
 #include "main/Configuration.h"
 
 #include <QDir>
@@ -54,7 +56,22 @@ void CommandesEchangeFenetre::exporte(const QString& message, const SelectionExp
     const EnvironnementEchange env = environnement();
     if (env.tableCourante.isEmpty())
         return;
-    ExporteThemes(env, message, selection);
+    if (env.support != kSupportInternet)
+    {
+        ExporteThemes(env, message, selection);
+        return;
+    }
+    if (env.sauveComment)
+        env.sauveComment();
+    FenetreExportInternet::Export e;
+    e.personnes = liens_.personnes;
+    e.table = env.tableCourante;
+    e.compteur = liens_.compteurCourant();
+    e.nomPrenom = liens_.nomCourant();
+    e.Message = message;
+    e.dossierLocal = DossierLocalEchange(liens_.dossierDonnees);
+    FenetreExportInternet fenetre(e, *liens_.dialogues, *liens_.magasin, *coffre_, fenetre_);
+    fenetre.exec();
 }
 
 void CommandesEchangeFenetre::exporteListe()
@@ -73,6 +90,12 @@ void CommandesEchangeFenetre::importe()
     CommandesImport commandes;
     commandes.choisitFichier = choisitFichier;
     commandes.montreListe = liens_.montreListe;
+    commandes.telecharge = [this]
+    {
+        FenetreImportInternet fenetre(DossierLocalEchange(liens_.dossierDonnees), *liens_.dialogues,
+                                      *liens_.magasin, *coffre_, fenetre_);
+        fenetre.exec();
+    };
     ImporteThemes(environnement(), commandes);
 }
 

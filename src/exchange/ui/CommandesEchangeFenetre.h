@@ -1,10 +1,12 @@
 #pragma once
 
 #include "exchange/CommandesEchange.h"
+#include "exchange/ReglagesEchange.h"
 #include "platform/settings/MagasinReglages.h"
 
 #include <QObject>
 #include <functional>
+#include <memory>
 
 class QWidget;
 
@@ -46,6 +48,8 @@ public:
 
     // Les tests remplacent le choix du fichier.
     std::function<QString(const QStringList&)> choisitFichier;
+    // Les mots de passe de la séance (jamais écrits dans les réglages).
+    CoffreSecrets& coffre() { return *coffre_; }
 
 private:
     EnvironnementEchange environnement() const;
@@ -53,6 +57,7 @@ private:
 
     QWidget* fenetre_;
     LiensFenetrePrincipale liens_;
+    std::unique_ptr<CoffreSecrets> coffre_ = std::make_unique<CoffreSeance>();
 };
 
 } // namespace echange::ui
