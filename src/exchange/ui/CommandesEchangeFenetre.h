@@ -1,5 +1,6 @@
 #pragma once
 
+#include "exchange/CoffreBureau.h"
 #include "exchange/CommandesEchange.h"
 #include "exchange/ReglagesEchange.h"
 #include "platform/settings/MagasinReglages.h"
@@ -57,7 +58,7 @@ private:
 
     QWidget* fenetre_;
     LiensFenetrePrincipale liens_;
-    std::unique_ptr<CoffreSecrets> coffre_ = std::make_unique<CoffreSeance>();
+    std::unique_ptr<CoffreSecrets> coffre_ = std::make_unique<CoffreBureau>();
 };
 
 } // namespace echange::ui
