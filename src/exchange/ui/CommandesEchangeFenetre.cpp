@@ -24,7 +24,7 @@ CommandesEchangeFenetre::CommandesEchangeFenetre(QWidget* fenetre, LiensFenetreP
     { return FenetreFichiersExport::choisit(fichiers, fenetre_); };
 }
 
-EnvironnementEchange CommandesEchangeFenetre::environnement() const
+EnvironnementEchange CommandesEchangeFenetre::environnement()
 {
     EnvironnementEchange env;
     env.personnes = liens_.personnes;
@@ -32,7 +32,7 @@ EnvironnementEchange CommandesEchangeFenetre::environnement() const
     env.dossierDonnees = liens_.dossierDonnees;
     env.support = liens_.support();
     env.tableCourante = liens_.tableCourante();
-    env.dossierAmovible = [this] { return const_cast<CommandesEchangeFenetre*>(this)->dossierAmovible(); };
+    env.dossierAmovible = [this] { return dossierAmovible(); };
     env.sauveComment = liens_.sauveComment;
     return env;
 }

@@ -53,7 +53,7 @@ public:
     CoffreSecrets& coffre() { return *coffre_; }
 
 private:
-    EnvironnementEchange environnement() const;
+    EnvironnementEchange environnement();
     void exporte(const QString& message, const SelectionExport& selection);
 
     QWidget* fenetre_;
