@@ -7,6 +7,7 @@
 #include "chart/astres/ChargementAstres.h"
 #include "chart/astres/DessinAstres.h"
 #include "chart/palais/VarPalais.h"
+#include "exchange/ui/CommandesEchangeFenetre.h"
 #include "inspector/ui/FenetreCaracteristiques.h"
 #include "main/BasesDonnees.h"
 #include "main/Configuration.h"
@@ -358,10 +359,10 @@ void Form1::construitMenuListe()
                AjouteUnePersonne();
            });
     SuppPersonne_ = entree(QStringLiteral("Supprime la personne"), [this] { SupprimeThemePersonne(); });
-    ExpPersonne_ = Menu_->addAction(QStringLiteral("Exporte la personne"));
-    ExpPersonne_->setEnabled(false);
+    auto* commandes = findChild<echange::ui::CommandesEchangeFenetre*>();
+    ExpPersonne_ = entree(QStringLiteral("Exporte la personne"), [commandes] { commandes->exportePersonne(); });
     Menu_->addSeparator();
-    Menu_->addAction(QStringLiteral("Importe les données d'une disquette"))->setEnabled(false);
+    entree(QStringLiteral("Importe les données d'une disquette"), [commandes] { commandes->importe(); });
 }
 
 void Form1::relieControles()

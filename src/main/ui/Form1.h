@@ -215,6 +215,7 @@ private:
     void construitOptionsAffichage();
     QWidget* construitBarreLaterale();
     QWidget* construitSupportEchange();
+    void montreSupport(QWidget* icones);
     // Les cases d'affichage et la case d'heure montrent les options du contexte.
     void montreCases();
     // Le bouton des décennies montre la décennie courante et les âges de son menu.

@@ -2,6 +2,7 @@
 #include "chart/astres/ChargementAstres.h"
 #include "chart/periodes/Decennies.h"
 #include "drawing/Documents.h"
+#include "exchange/ui/CommandesEchangeFenetre.h"
 #include "main/SupportEchange.h"
 #include "main/ui/Form1.h"
 #include "main/ui/Form8.h"
@@ -192,7 +193,19 @@ QWidget* Form1::construitBarreLaterale()
 
 QWidget* Form1::construitSupportEchange()
 {
-    // L'export et l'import viendront avec l'échange des personnes ; le support se choisit déjà.
+    auto* commandes = new echange::ui::CommandesEchangeFenetre(
+        this, {&donnees_.personnes, dialogues_, magasin_.get(), parametres_.dossierUtilisateur,
+               [this] { return supportEchange_; }, [this] { return donnees_.PERSONNE.table(); },
+               [this] { return principal::Compteur(donnees_.PERSONNE); },
+               [this] { return contexte_.personne.NomCourant + ' ' + contexte_.personne.PrenomCourant; },
+               [this] { ecritChampsLies(); },
+               [this](const QString& table)
+               {
+                   contexte_.reglages.NomListe = QStringLiteral("Liste ") + table;
+                   construitListesPersonnes();
+                   SauveConfig();
+                   InitCarac();
+               }});
     auto* strip = new QWidget;
     auto* v = new QVBoxLayout(strip);
     v->setContentsMargins(0, 0, 0, 0);
@@ -206,9 +219,22 @@ QWidget* Form1::construitSupportEchange()
     Label15_->setAlignment(Qt::AlignCenter);
     v->addWidget(Image21_);
     v->addWidget(Label15_);
+    // Icônes d'export (Image19) et d'import (Image9) de la liste, selon le support.
+    auto* icones = new QHBoxLayout;
+    for (const auto& [nom, image, commande] :
+         {std::tuple{"Image19", QStyle::SP_ArrowUp, &echange::ui::CommandesEchangeFenetre::exporteListe},
+          std::tuple{"Image9", QStyle::SP_ArrowDown, &echange::ui::CommandesEchangeFenetre::importe}})
+    {
+        auto* b = new QToolButton;
+        b->setObjectName(QString::fromLatin1(nom));
+        b->setIcon(style()->standardIcon(image));
+        b->setAutoRaise(true);
+        connect(b, &QToolButton::clicked, commandes, commande);
+        icones->addWidget(b);
+    }
+    v->addLayout(icones);
     supportEchange_ = 1;
-    Label15_->setText(principal::DecritSupport(supportEchange_).legende);
-    Image21_->setPixmap(IconeSupport(style(), supportEchange_).pixmap(32, 32));
+    montreSupport(strip);
     return strip;
 }
 
@@ -218,8 +244,16 @@ void Form1::Image21_Click()
     if (suivant == supportEchange_)
         return;
     supportEchange_ = suivant;
-    Label15_->setText(principal::DecritSupport(supportEchange_).legende);
+    montreSupport(this);
+}
+
+void Form1::montreSupport(QWidget* icones)
+{
+    const principal::SupportEchange s = principal::DecritSupport(supportEchange_);
+    Label15_->setText(s.legende);
     Image21_->setPixmap(IconeSupport(style(), supportEchange_).pixmap(32, 32));
+    icones->findChild<QToolButton*>(QStringLiteral("Image19"))->setToolTip(s.bulleExport);
+    icones->findChild<QToolButton*>(QStringLiteral("Image9"))->setToolTip(s.bulleImport);
 }
 
 void Form1::Toolbar1_ButtonClick(const QString& cle)

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "shared/Resultat.h"
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+// Connexion au serveur d'échange (libcurl) : lister un dossier, envoyer et récupérer un fichier.
+// Chiffrée (FTPS explicite, certificat vérifié) sauf quand l'utilisateur a choisi le FTP simple.
+// Chaque attente est bornée par le délai ; pendant une attente, la main passe aux événements en
+// attente, et l'utilisateur peut l'interrompre.
+namespace echange
+{
+
+struct ParametresFtp
+{
+    QString serveur; // nom ou adresse, sans schéma
+    int port = 21;
+    QString utilisateur;
+    QString motDePasse;
+    bool nonChiffre = false; // FTP simple : rien n'est chiffré
+    int delaiSecondes = 60;
+};
+
+class ClientFtp
+{
+public:
+    // `laissePasser` est appelé pendant les attentes ; il rend faux pour interrompre.
+    ClientFtp(ParametresFtp parametres, std::function<bool()> laissePasser);
+
+    // Un nom de serveur utilisable : non vide, sans blanc, sans signe de contrôle ni « / @ : ».
+    static bool serveurValable(const QString& serveur);
+
+    // Les noms d'un dossier (segments du chemin depuis la racine du compte).
+    Resultat<QStringList> liste(const QStringList& dossier);
+    // Envoie un fichier ; les dossiers manquants du chemin sont créés.
+    Resultat<void> envoie(const QString& fichierLocal, const QStringList& cheminDistant);
+    // Récupère un fichier sous un nom provisoire, renommé une fois complet ; refusé au-delà de
+    // `tailleMax` octets.
+    Resultat<void> recupere(const QStringList& cheminDistant, const QString& fichierLocal, qint64 tailleMax);
+
+    // Vrai quand l'utilisateur a interrompu la dernière opération.
+    bool interrompu() const { return interrompu_; }
+
+private:
+    QByteArray url(const QStringList& segments, bool dossier) const;
+
+    ParametresFtp parametres_;
+    std::function<bool()> laissePasser_;
+    bool interrompu_ = false;
+};
+
+} // namespace echange

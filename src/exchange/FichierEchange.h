@@ -1,0 +1,65 @@
+#pragma once
+
+#include "platform/db/BaseDonnees.h"
+#include "shared/Resultat.h"
+
+#include <QString>
+#include <QStringList>
+
+// Fichiers d'échange « <liste>.tex » : une base SQLite qui porte une table `export` aux colonnes
+// de la fiche d'une personne. L'export l'écrit sous un nom provisoire puis la renomme ; l'import
+// la lit sur une connexion à elle, en lecture seule, sans jamais exécuter un texte venu du fichier.
+namespace echange
+{
+
+// Ce qu'un export emporte : toute la liste, ou une personne par son Compteur.
+struct SelectionExport
+{
+    bool touteLaListe = true;
+    qint64 compteur = 0;
+
+    static SelectionExport liste() { return {}; }
+    static SelectionExport personne(qint64 compteur) { return {false, compteur}; }
+};
+
+// Bornes d'un fichier lu : au-delà, il est refusé sans être lu.
+inline constexpr qint64 kTailleMaxFichier = 32LL * 1024 * 1024;
+inline constexpr int kLignesMaxFichier = 100000;
+inline constexpr int kLongueurMaxNomListe = 64;
+
+// Un nom de liste (création, export, nom de fichier importé) : non vide, au plus 64 signes,
+// des lettres (accents compris), des chiffres, le blanc, « _ » et « - » ; ni une table du
+// moteur, ni un nom réservé. Rend le nom, ou un message en français.
+Resultat<QString> ValideNomListe(const QString& nom);
+
+// Nom de fichier d'échange d'une liste, et nom de la liste d'un fichier (« .tex » ôté, toute casse).
+QString NomFichierEchange(const QString& table);
+Resultat<QString> ListeDuFichier(const QString& nomFichier);
+
+// Écrit dans `dossier` le fichier d'échange de la table `table` de la base des personnes : la
+// table `export` reçoit les colonnes de la liste et les personnes choisies. Le fichier est
+// d'abord écrit sous un nom provisoire, puis renommé par-dessus l'ancien une fois complet :
+// un échec laisse l'ancien fichier tel qu'il était. Rend le nombre de personnes écrites.
+Resultat<int> EcritFichierEchange(plateforme::BaseDonnees& personnes, const QString& table,
+                                  const SelectionExport& selection, const QString& dossier);
+
+// Bilan d'un import.
+struct BilanImport
+{
+    QString table; // la liste qui a reçu les personnes, telle que le catalogue l'écrit
+    bool nouvelleListe = false;
+    bool casseDifferente = false; // le fichier nommait une liste existante dans une autre casse
+    int ajoutees = 0;
+    int doublons = 0; // déjà dans la liste (nom, prénom, date, heure) : la fiche locale reste
+    int refusees = 0; // lignes aux valeurs invalides
+};
+
+// Ajoute les personnes du fichier d'échange à la liste de même nom, ou en fait une nouvelle
+// liste. Tout ou rien, en une transaction ; en cas d'erreur la base des personnes reste telle
+// qu'elle était.
+Resultat<BilanImport> ImporteFichierEchange(plateforme::BaseDonnees& personnes, const QString& cheminFichier);
+
+// Texte du bilan pour l'utilisateur.
+QString TexteBilan(const BilanImport& bilan);
+
+} // namespace echange

@@ -1,0 +1,103 @@
+#include "exchange/ui/FenetreExportInternet.h"
+
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace echange::ui
+{
+
+FenetreExportInternet::FenetreExportInternet(Export e, plateforme::Dialogues& dialogues,
+                                             plateforme::MagasinReglages& magasin, CoffreSecrets& coffre,
+                                             QWidget* parent)
+    : FenetreTransfert(QStringLiteral("Export vers Internet"), QStringLiteral("Identification"),
+                       QStringLiteral("Choisissez votre Export..."), dialogues, magasin, coffre, parent),
+      export_(std::move(e))
+{
+    Command10[0] = new QPushButton(QStringLiteral("le thème de : ") + export_.nomPrenom);
+    Command10[1] = new QPushButton(QStringLiteral("Exporte tous les thèmes"));
+    auto* h = new QHBoxLayout;
+    for (int i = 0; i < 2; ++i)
+    {
+        h->addWidget(Command10[i]);
+        connect(Command10[i], &QPushButton::clicked, this, [this, i] { Command10_Click(i); });
+    }
+    corps_->insertLayout(0, h);
+    montreIdentification();
+}
+
+IdentificationEchange FenetreExportInternet::identification() const
+{
+    return reglages_.compte(coffre_);
+}
+
+void FenetreExportInternet::gardeIdentification(const IdentificationEchange& id)
+{
+    reglages_.Identification = id.Identification;
+    reglages_.CodeAcces = id.CodeAcces;
+    coffre_.garde(kSecretCompte, id.Password);
+}
+
+void FenetreExportInternet::valide()
+{
+    verrouilleIdentification(true);
+}
+
+void FenetreExportInternet::montreIdentification()
+{
+    const IdentificationEchange id = identification();
+    Text1[0]->setText(id.Identification);
+    Text1[1]->setText(id.CodeAcces);
+    Text1[2]->setText(id.Password);
+    const bool complete = id.complete() && connexionComplete();
+    Valider->setVisible(!complete);
+    verrouilleIdentification(complete);
+    hauteurReduite(!complete);
+}
+
+void FenetreExportInternet::Command10_Click(int index)
+{
+    progression(10);
+    const SelectionExport selection =
+        index == 0 ? SelectionExport::personne(export_.compteur) : SelectionExport::liste();
+    if (dialogues_.message(
+            QStringLiteral("Vous voulez exporter ") + export_.Message +
+                QStringLiteral("\nVous devez être déjà connecté à INTERNET !!!\nVoulez-vous continuer ?"),
+            plateforme::Boutons::OuiNon, QStringLiteral("Export CAMPAGNE")) != plateforme::Reponse::Oui)
+    {
+        close();
+        return;
+    }
+    auto repertoire = RepertoireDuCompte(identification());
+    if (!repertoire || !connexionPrete())
+    {
+        if (!repertoire)
+            dialogues_.message(repertoire.erreur().message, plateforme::Boutons::Ok,
+                               QStringLiteral("ATTENTION"));
+        return;
+    }
+    EtapeAnimation = 2;
+    commenceTransfert();
+    const IssueTransfert issue = ExporteVersServeur(
+        *export_.personnes, export_.table, selection, DescriptionExport(selection, export_.nomPrenom),
+        export_.dossierLocal, *repertoire, reglages_.parametres(coffre_), *this);
+    finTransfert();
+    switch (issue.etat)
+    {
+    case IssueTransfert::Reussi:
+        dialogues_.message(QStringLiteral("L'exportation s'est déroulée avec succès !"),
+                           plateforme::Boutons::Ok, QStringLiteral("ATTENTION"));
+        close();
+        return;
+    case IssueTransfert::Abandonne:
+        break;
+    default:
+        signaleEchec(QStringLiteral("Impossible d'exécuter l'exportation du fichier."));
+        statut(issue.erreur);
+        break;
+    }
+    if (fermerApres_)
+        close();
+}
+
+} // namespace echange::ui

@@ -1,0 +1,50 @@
+#include "exchange/ui/FenetreFichiersExport.h"
+
+#include <QHBoxLayout>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+FenetreFichiersExport::FenetreFichiersExport(const QStringList& fichiers, QWidget* parent) : QDialog(parent)
+{
+    setWindowTitle(QStringLiteral("Liste des fichiers exports"));
+    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+    List1 = new QListWidget;
+    List1->addItems(fichiers);
+    // À l'ouverture, le premier nom est choisi.
+    if (List1->count() > 0)
+        List1->setCurrentRow(0);
+    boutonImporte = new QPushButton(QStringLiteral("Importe"));
+    boutonImporte->setDefault(true);
+    boutonAbandonne = new QPushButton(QStringLiteral("Abandonne"));
+    auto* boutons = new QHBoxLayout;
+    boutons->addStretch(1);
+    boutons->addWidget(boutonImporte);
+    boutons->addWidget(boutonAbandonne);
+    auto* v = new QVBoxLayout(this);
+    v->addWidget(List1);
+    v->addLayout(boutons);
+    resize(360, 260);
+
+    connect(boutonImporte, &QPushButton::clicked, this,
+            [this]
+            {
+                if (QListWidgetItem* e = List1->currentItem())
+                    choisi_ = e->text();
+                accept();
+            });
+    connect(List1, &QListWidget::itemDoubleClicked, boutonImporte, &QPushButton::click);
+    connect(boutonAbandonne, &QPushButton::clicked, this,
+            [this]
+            {
+                choisi_.clear();
+                reject();
+            });
+}
+
+QString FenetreFichiersExport::choisit(const QStringList& fichiers, QWidget* parent)
+{
+    FenetreFichiersExport fenetre(fichiers, parent);
+    fenetre.exec();
+    return fenetre.FichierExportChoisi();
+}

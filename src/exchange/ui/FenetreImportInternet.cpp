@@ -1,0 +1,104 @@
+#include "exchange/ui/FenetreImportInternet.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+
+namespace echange::ui
+{
+
+FenetreImportInternet::FenetreImportInternet(QString dossierLocal, plateforme::Dialogues& dialogues,
+                                             plateforme::MagasinReglages& magasin, CoffreSecrets& coffre,
+                                             QWidget* parent)
+    : FenetreTransfert(QStringLiteral("Importe depuis Internet"),
+                       QStringLiteral("Identification du compte Ami"),
+                       QStringLiteral("Connexion en cours..."), dialogues, magasin, coffre, parent),
+      dossierLocal_(std::move(dossierLocal))
+{
+    issue.etat = IssueTransfert::Abandonne;
+    const IdentificationEchange id = identification();
+    Text1[0]->setText(id.Identification);
+    Text1[1]->setText(id.CodeAcces);
+    Text1[2]->setText(id.Password);
+    verrouilleIdentification(true);
+}
+
+IdentificationEchange FenetreImportInternet::identification() const
+{
+    return reglages_.ami(coffre_);
+}
+
+void FenetreImportInternet::gardeIdentification(const IdentificationEchange& id)
+{
+    reglages_.AmiIdentification = id.Identification;
+    reglages_.AmiCodeAcces = id.CodeAcces;
+    coffre_.garde(kSecretAmi, id.Password);
+}
+
+void FenetreImportInternet::valide()
+{
+    LitRepInternet();
+}
+
+void FenetreImportInternet::showEvent(QShowEvent* e)
+{
+    FenetreTransfert::showEvent(e);
+    // Le téléchargement part une fois par ouverture, après l'apparition de la fenêtre.
+    if (!first_)
+    {
+        first_ = true;
+        QTimer::singleShot(0, this, &FenetreImportInternet::LitRepInternet);
+    }
+}
+
+void FenetreImportInternet::LitRepInternet()
+{
+    const IdentificationEchange id = identification();
+    if (!id.complete() || !connexionComplete())
+    {
+        hauteurReduite(true);
+        Valider->setEnabled(false);
+        verrouilleIdentification(false);
+        return;
+    }
+    auto repertoire = RepertoireDuCompte(id);
+    if (!repertoire)
+    {
+        dialogues_.message(repertoire.erreur().message, plateforme::Boutons::Ok, QStringLiteral("ATTENTION"));
+        return;
+    }
+    if (!connexionPrete())
+        return;
+    Valider->hide();
+    hauteurReduite(false);
+    commenceTransfert();
+    issue = TelechargeDuServeur(*repertoire, dossierLocal_, reglages_.parametres(coffre_), *this);
+    finTransfert();
+    switch (issue.etat)
+    {
+    case IssueTransfert::Reussi:
+    {
+        QString texte =
+            QStringLiteral("La récupération s'est déroulée avec succès !\n\nVous allez maintenant "
+                           "sélectionner le ou les fichiers à intégrer dans la base de données de Kelan.");
+        if (!issue.ecartes.isEmpty())
+            texte += QStringLiteral("\n\nFichiers écartés (noms non valables ou trop gros) : %1")
+                         .arg(issue.ecartes.size());
+        dialogues_.message(texte, plateforme::Boutons::Ok, QStringLiteral("Message"));
+        break;
+    }
+    case IssueTransfert::DossierAbsent:
+        dialogues_.message(
+            QStringLiteral("Le répertoire d'importation n'existe pas.\nL'importation est impossible !"),
+            plateforme::Boutons::Ok, QStringLiteral("ATTENTION"));
+        break;
+    case IssueTransfert::Abandonne:
+        break;
+    case IssueTransfert::Echoue:
+        signaleEchec(issue.erreur);
+        break;
+    }
+    close();
+}
+
+} // namespace echange::ui

@@ -1,0 +1,381 @@
+#include "exchange/FichierEchange.h"
+#include "support/DossierEssai.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QRandomGenerator>
+#include <QSqlQuery>
+#include <functional>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+using namespace echange;
+
+namespace
+{
+
+const QStringList kChamps = {"Nom",          "Prenom",      "Date",         "heure",        "Noville",
+                             "sexe",         "ANNEECHIN",   "qualitecosm",  "Destin",       "NUMMOISCHIN",
+                             "TYPEMOISCHIN", "NUMJOURCHIN", "TYPEJOURCHIN", "HEURECHIN",    "SECTEURPERSO",
+                             "UNITEDECENIE", "CORRIGE",     "ZONELIBRE",    "Commentaires", "Remarque",
+                             "DECALAGE",     "Ville"};
+
+QVariantList personneComplete(int i)
+{
+    return {QStringLiteral("Nom%1 l'\"é\"").arg(i),
+            QStringLiteral("Prénom%1").arg(i),
+            QStringLiteral("19%1-0%2-1%3").arg(10 + i % 90).arg(1 + i % 9).arg(i % 10),
+            QStringLiteral("%1:%2").arg(i % 24, 2, 10, QLatin1Char('0')).arg(i % 60, 2, 10, QLatin1Char('0')),
+            i,
+            i % 2 ? "M" : "F",
+            "Terre du Dragon",
+            "C",
+            "Eau du grand ruisseau",
+            1 + i % 12,
+            i % 2,
+            1 + i % 30,
+            0,
+            1 + i % 12,
+            1 + i % 12,
+            3,
+            1,
+            "N",
+            QStringLiteral("{\\rtf1 Commentaire %1\\par}").arg(i),
+            "remarque",
+            1.5,
+            "Brest"};
+}
+
+QString empreinte(const QString& chemin)
+{
+    QFile f(chemin);
+    f.open(QIODevice::ReadOnly);
+    return QString::fromLatin1(QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256).toHex());
+}
+
+class Echange : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(base.ouvre(dossier.fichier("Nebor.MDB")).ok());
+        medium = dossier.chemin() + "medium";
+    }
+
+    void ajoute(plateforme::BaseDonnees& b, const QString& table, const QVariantList& valeurs)
+    {
+        QStringList marques;
+        for (int i = 0; i < kChamps.size(); ++i)
+            marques << "?";
+        ASSERT_TRUE(
+            b.execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                          .arg(plateforme::BaseDonnees::cite(table), kChamps.join(","), marques.join(",")),
+                      valeurs)
+                .ok());
+    }
+
+    void ajouteNombreux(int n)
+    {
+        ASSERT_TRUE(base.commenceTransaction().ok());
+        for (int i = 0; i < n; ++i)
+            ajoute(base, "Personnelle", personneComplete(i));
+        ASSERT_TRUE(base.valideTransaction().ok());
+    }
+
+    QList<QVariantList> lignes(plateforme::BaseDonnees& b, const QString& table)
+    {
+        QList<QVariantList> r;
+        QSqlQuery q(b.connexion());
+        q.exec(QStringLiteral("SELECT %1 FROM %2 ORDER BY rowid")
+                   .arg(kChamps.join(","), plateforme::BaseDonnees::cite(table)));
+        while (q.next())
+        {
+            QVariantList l;
+            for (int i = 0; i < kChamps.size(); ++i)
+                l << q.value(i).toString();
+            r << l;
+        }
+        return r;
+    }
+
+    int compte(plateforme::BaseDonnees& b, const QString& table) { return lignes(b, table).size(); }
+
+    // Un fichier d'échange fabriqué à la main, comme un fichier reçu d'ailleurs.
+    QString fabrique(const QString& nom, const QStringList& sql)
+    {
+        QDir().mkpath(medium);
+        const QString chemin = QDir(medium).filePath(nom);
+        QFile::remove(chemin);
+        plateforme::BaseDonnees f;
+        EXPECT_TRUE(f.ouvreOuCree(chemin).ok());
+        for (const QString& s : sql)
+            EXPECT_TRUE(f.execute(s).ok()) << s.toStdString();
+        return chemin;
+    }
+
+    DossierEssai dossier;
+    plateforme::BaseDonnees base;
+    QString medium;
+};
+
+TEST_F(Echange, UneListeFaitLeVoyageAllerRetourSansPerdreUnChamp)
+{
+    ajouteNombreux(500);
+    auto ecrit = EcritFichierEchange(base, "Personnelle", SelectionExport::liste(), medium);
+    ASSERT_TRUE(ecrit.ok()) << ecrit.erreur().detail.toStdString();
+    EXPECT_EQ(*ecrit, 500);
+    // Aucun nom provisoire ne reste à côté.
+    EXPECT_EQ(QDir(medium).entryList(QDir::Files | QDir::Hidden), QStringList{"Personnelle.tex"});
+
+    // Une autre installation, dont la liste s'appelle autrement : une nouvelle liste.
+    DossierEssai ailleurs;
+    plateforme::BaseDonnees autre;
+    ASSERT_TRUE(autre.ouvre(ailleurs.fichier("Nebor.MDB")).ok());
+    ASSERT_TRUE(autre.execute("ALTER TABLE Personnelle RENAME TO Amis").ok());
+    auto bilan = ImporteFichierEchange(autre, QDir(medium).filePath("Personnelle.tex"));
+    ASSERT_TRUE(bilan.ok()) << bilan.erreur().detail.toStdString();
+    EXPECT_TRUE(bilan->nouvelleListe);
+    EXPECT_EQ(bilan->ajoutees, 500);
+    EXPECT_EQ(lignes(autre, "Personnelle"), lignes(base, "Personnelle"));
+
+    // Le même fichier une seconde fois : rien d'ajouté, rien d'ôté.
+    auto encore = ImporteFichierEchange(autre, QDir(medium).filePath("Personnelle.tex"));
+    ASSERT_TRUE(encore.ok());
+    EXPECT_FALSE(encore->nouvelleListe);
+    EXPECT_EQ(encore->ajoutees, 0);
+    EXPECT_EQ(encore->doublons, 500);
+    EXPECT_EQ(compte(autre, "Personnelle"), 500);
+    EXPECT_NE(TexteBilan(*encore).indexOf("Déjà présentes, ignorées : 500"), -1);
+}
+
+TEST_F(Echange, UnePersonneSeChoisitParSonCompteurParmiSesHomonymes)
+{
+    QVariantList jean = personneComplete(1);
+    ajoute(base, "Personnelle", jean);
+    jean[2] = "1980-05-05";
+    ajoute(base, "Personnelle", jean); // même nom, autre date
+    QSqlQuery q(base.connexion());
+    q.exec("SELECT max(Compteur) FROM Personnelle");
+    q.next();
+    auto ecrit =
+        EcritFichierEchange(base, "Personnelle", SelectionExport::personne(q.value(0).toLongLong()), medium);
+    ASSERT_TRUE(ecrit.ok());
+    EXPECT_EQ(*ecrit, 1);
+
+    // Dans une base qui a déjà la liste « Personnelle », la personne s'ajoute et reçoit son numéro.
+    DossierEssai ailleurs;
+    plateforme::BaseDonnees autre;
+    ASSERT_TRUE(autre.ouvre(ailleurs.fichier("Nebor.MDB")).ok());
+    ajoute(autre, "Personnelle", personneComplete(7));
+    auto bilan = ImporteFichierEchange(autre, QDir(medium).filePath("Personnelle.tex"));
+    ASSERT_TRUE(bilan.ok());
+    EXPECT_FALSE(bilan->nouvelleListe);
+    const auto l = lignes(autre, "Personnelle");
+    ASSERT_EQ(l.size(), 2);
+    EXPECT_EQ(l[1][2].toString(), "1980-05-05");
+    QSqlQuery c(autre.connexion());
+    c.exec("SELECT Compteur FROM Personnelle ORDER BY rowid");
+    c.next();
+    const qint64 premier = c.value(0).toLongLong();
+    c.next();
+    EXPECT_GT(c.value(0).toLongLong(), premier);
+}
+
+TEST_F(Echange, UnExportQuiEchoueLaisseLAncienFichier)
+{
+    ajoute(base, "Personnelle", personneComplete(1));
+    ASSERT_TRUE(EcritFichierEchange(base, "Personnelle", SelectionExport::liste(), medium).ok());
+    const QString avant = empreinte(QDir(medium).filePath("Personnelle.tex"));
+    EXPECT_FALSE(EcritFichierEchange(base, "Inconnue", SelectionExport::liste(), medium).ok());
+    if (geteuid() != 0)
+    {
+        // Un dossier où l'on ne peut plus écrire : l'ancien fichier reste entier.
+        ajoute(base, "Personnelle", personneComplete(2));
+        QFile(medium).setPermissions(QFile::ReadOwner | QFile::ExeOwner);
+        EXPECT_FALSE(EcritFichierEchange(base, "Personnelle", SelectionExport::liste(), medium).ok());
+        QFile(medium).setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+    EXPECT_EQ(empreinte(QDir(medium).filePath("Personnelle.tex")), avant);
+    EXPECT_EQ(QDir(medium).entryList(QDir::Files | QDir::Hidden).size(), 1);
+}
+
+TEST(NomListe, UneSeuleValidationPourTousLesNoms)
+{
+    struct Cas
+    {
+        QString nom;
+        bool valable;
+    };
+    for (const Cas& c :
+         {Cas{"Personnelle", true}, Cas{"célébrités", true}, Cas{"Amis 2024_b-c", true}, Cas{"", false},
+          Cas{"   ", false}, Cas{QString(65, 'a'), false}, Cas{QString(64, 'a'), true}, Cas{"a\"b", false},
+          Cas{"l'ami", false}, Cas{"../x", false}, Cas{"a/b", false}, Cas{"a;DROP", false},
+          Cas{"sqlite_master", false}, Cas{"MSysObjects", false}, Cas{"export", false}, Cas{"EXPORT", false},
+          Cas{"tab\tule", false}})
+        EXPECT_EQ(ValideNomListe(c.nom).ok(), c.valable) << c.nom.toStdString();
+    EXPECT_EQ(*ListeDuFichier("Amis.TEX"), "Amis");
+    EXPECT_FALSE(ListeDuFichier("Amis.txt").ok());
+    EXPECT_FALSE(ListeDuFichier(".tex").ok());
+}
+
+TEST_F(Echange, UnNomQuiNeDiffereQueParLaCasseVaDansLaListeExistante)
+{
+    ajoute(base, "Personnelle", personneComplete(1));
+    const QString chemin =
+        fabrique("personnelle.tex", {"CREATE TABLE export (Nom, Prenom, Date, heure, sexe)",
+                                     "INSERT INTO export VALUES ('Neuf', 'Jean', '1999-01-01', "
+                                     "'10:00', 'M')"});
+    auto bilan = ImporteFichierEchange(base, chemin);
+    ASSERT_TRUE(bilan.ok());
+    EXPECT_EQ(bilan->table, "Personnelle");
+    EXPECT_TRUE(bilan->casseDifferente);
+    EXPECT_NE(TexteBilan(*bilan).indexOf("liste existante « Personnelle »"), -1);
+    EXPECT_EQ(compte(base, "Personnelle"), 2);
+    EXPECT_EQ(base.tables().size(), 1);
+}
+
+// Des fichiers hostiles : chacun est refusé, ou n'apporte que ses lignes valables.
+TEST_F(Echange, LesFichiersHostilesSontRefusesOuNettoyes)
+{
+    ajoute(base, "Personnelle", personneComplete(1));
+    const QString valide = "INSERT INTO export VALUES ('Bon', 'Jean', '1990-01-01', '08:00', 'M')";
+    const QString table = "CREATE TABLE export (Nom, Prenom, Date, heure, sexe)";
+    struct Cas
+    {
+        const char* quoi;
+        QString fichier;
+        std::function<void(const QString& chemin)> prepare;
+        bool refuse;
+        int ajoutees;
+        int refusees;
+    };
+    auto sql = [this](const QStringList& s)
+    { return [this, s](const QString& c) { fabrique(QFileInfo(c).fileName(), s); }; };
+    const QList<Cas> cas = {
+        {"une vue nommée export", "Vue.tex",
+         sql({"CREATE TABLE t (Nom, Prenom, Date, heure, sexe)", "CREATE VIEW export AS SELECT * FROM t"}),
+         true, 0, 0},
+        {"un déclencheur", "Declencheur.tex",
+         sql({table, "CREATE TABLE journal (x)",
+              "CREATE TRIGGER t AFTER INSERT ON export BEGIN INSERT INTO journal VALUES (1); END", valide}),
+         false, 1, 0},
+        {"des colonnes fausses", "Colonnes.tex",
+         sql({"CREATE TABLE export (a, b, c)", "INSERT INTO export VALUES (1,2,3)"}), true, 0, 0},
+        {"un nom de 10 000 signes", "Long.tex",
+         sql({table, valide,
+              QStringLiteral("INSERT INTO export VALUES ('%1', 'x', '1990-01-01', '08:00', 'M')")
+                  .arg(QString(10000, 'n'))}),
+         false, 1, 1},
+        {"des dates qui n'existent pas", "Dates.tex",
+         sql({table, valide, "INSERT INTO export VALUES ('A', 'x', '31/02', '08:00', 'M')",
+              "INSERT INTO export VALUES ('B', 'x', '2009-02-31', '08:00', 'M')",
+              "INSERT INTO export VALUES ('C', 'x', NULL, '08:00', 'M')"}),
+         false, 1, 3},
+        {"une heure et un sexe faux", "Codes.tex",
+         sql({table, valide, "INSERT INTO export VALUES ('A', 'x', '1990-01-01', '25:00', 'M')",
+              "INSERT INTO export VALUES ('B', 'x', '1990-01-01', '08:00', 'X')",
+              "INSERT INTO export VALUES ('C', 'x', '1990-01-01', '08:00', x'00ff')"}),
+         false, 1, 3},
+        {"des nombres hors bornes", "Nombres.tex",
+         sql({"CREATE TABLE export (Nom, Prenom, Date, heure, sexe, SECTEURPERSO, DECALAGE)",
+              "INSERT INTO export VALUES ('A', 'x', '1990-01-01', '08:00', 'M', 13, 0)",
+              "INSERT INTO export VALUES ('B', 'x', '1990-01-01', '08:00', 'M', 1, 'abc')",
+              "INSERT INTO export VALUES ('C', 'x', '1990-01-01', '08:00', 'M', 1, 2.5)"}),
+         false, 1, 2},
+        {"des guillemets dans les noms", "Guillemets.tex",
+         sql({table, "INSERT INTO export VALUES ('O''Hara \"le\"', 'x\"); DROP TABLE Personnelle; --', "
+                     "'1990-01-01', '08:00', 'F')"}),
+         false, 1, 0},
+        {"des octets au hasard", "Hasard.tex",
+         [](const QString& c)
+         {
+             QFile f(c);
+             f.open(QIODevice::WriteOnly);
+             QByteArray b(4096, 0);
+             for (char& x : b)
+                 x = char(QRandomGenerator::global()->bounded(256));
+             f.write(b);
+         },
+         true, 0, 0},
+        {"un fichier de 50 Mo", "Gros.tex",
+         [](const QString& c)
+         {
+             QFile f(c);
+             f.open(QIODevice::WriteOnly);
+             f.resize(50LL * 1024 * 1024);
+         },
+         true, 0, 0},
+        {"un nom de fichier avec guillemets", "a\"b'c.tex", sql({table, valide}), true, 0, 0},
+        {"un nom de table réservé", "sqlite_master.tex", sql({table, valide}), true, 0, 0},
+    };
+    QDir().mkpath(medium);
+    for (const Cas& c : cas)
+    {
+        SCOPED_TRACE(c.quoi);
+        const QString chemin = QDir(medium).filePath(c.fichier);
+        c.prepare(chemin);
+        const QStringList tablesAvant = base.tables();
+        const auto avant = lignes(base, "Personnelle");
+        const QString empreinteAvant = empreinte(dossier.fichier("Nebor.MDB"));
+        auto bilan = ImporteFichierEchange(base, chemin);
+        if (c.refuse)
+        {
+            ASSERT_FALSE(bilan.ok());
+            EXPECT_FALSE(bilan.erreur().message.isEmpty());
+            EXPECT_EQ(empreinte(dossier.fichier("Nebor.MDB")), empreinteAvant);
+            continue;
+        }
+        ASSERT_TRUE(bilan.ok()) << bilan.erreur().detail.toStdString();
+        EXPECT_EQ(bilan->ajoutees, c.ajoutees);
+        EXPECT_EQ(bilan->refusees, c.refusees);
+        EXPECT_EQ(lignes(base, "Personnelle"), avant);
+        EXPECT_EQ(compte(base, bilan->table), c.ajoutees);
+        EXPECT_EQ(base.tables(), tablesAvant + QStringList{bilan->table});
+    }
+    EXPECT_EQ(compte(base, "Guillemets"), 1);
+}
+
+TEST_F(Echange, UnFichierTronqueEstRefuseEtLaBaseResteIntacte)
+{
+    ajouteNombreux(300);
+    ASSERT_TRUE(EcritFichierEchange(base, "Personnelle", SelectionExport::liste(), medium).ok());
+    const QString source = QDir(medium).filePath("Personnelle.tex");
+    const QString tronque = QDir(medium).filePath("Tronque.tex");
+    QFile::copy(source, tronque);
+    QFile f(tronque);
+    f.open(QIODevice::ReadWrite);
+    f.resize(f.size() / 2);
+    f.close();
+    const QString avant = empreinte(dossier.fichier("Nebor.MDB"));
+    EXPECT_FALSE(ImporteFichierEchange(base, tronque).ok());
+    EXPECT_EQ(empreinte(dossier.fichier("Nebor.MDB")), avant);
+    EXPECT_EQ(base.tables(), QStringList{"Personnelle"});
+}
+
+TEST_F(Echange, LesDoublonsSontIgnoresEtLesFichesLocalesGardees)
+{
+    QVariantList local = personneComplete(1);
+    local[5] = "F";
+    local[19] = "ma remarque";
+    ajoute(base, "Personnelle", local);
+    // Même nom, prénom, date et heure, autre sexe et autre remarque ; et deux fois la même nouvelle.
+    const QVariantList p = personneComplete(1);
+    const QString chemin = fabrique(
+        "Personnelle.tex",
+        {"CREATE TABLE export (Nom, Prenom, Date, heure, sexe, Remarque)",
+         QStringLiteral("INSERT INTO export VALUES ('%1', '%2', '%3', '%4', 'M', 'autre')")
+             .arg(p[0].toString().replace("'", "''"), p[1].toString(), p[2].toString(), p[3].toString()),
+         "INSERT INTO export VALUES ('Neuve', 'Ana', '2001-01-01', NULL, 'F', NULL)",
+         "INSERT INTO export VALUES ('Neuve', 'Ana', '2001-01-01', NULL, 'F', NULL)"});
+    auto bilan = ImporteFichierEchange(base, chemin);
+    ASSERT_TRUE(bilan.ok());
+    EXPECT_EQ(bilan->ajoutees, 1);
+    EXPECT_EQ(bilan->doublons, 2);
+    const auto l = lignes(base, "Personnelle");
+    ASSERT_EQ(l.size(), 2);
+    EXPECT_EQ(l[0][5].toString(), "F");
+    EXPECT_EQ(l[0][19].toString(), "ma remarque");
+}
+
+} // namespace

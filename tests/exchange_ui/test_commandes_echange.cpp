@@ -1,0 +1,261 @@
+#include "exchange/ui/CommandesEchangeFenetre.h"
+#include "exchange/ui/FenetreFichiersExport.h"
+#include "main/Configuration.h"
+#include "support/DossierEssai.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+using plateforme::Reponse;
+
+namespace
+{
+
+// Agit sur la fenêtre modale dès qu'elle est montrée.
+void quandModale(std::function<void(FenetreFichiersExport*)> action)
+{
+    QTimer::singleShot(0,
+                       [action]
+                       {
+                           auto* f = qobject_cast<FenetreFichiersExport*>(QApplication::activeModalWidget());
+                           ASSERT_NE(f, nullptr);
+                           action(f);
+                       });
+}
+
+TEST(FenetreFichiersExport, ImporteAbandonneEtCaseDeFermeture)
+{
+    const QStringList fichiers = {"Amis.tex", "Personnelle.tex"};
+    quandModale(
+        [](FenetreFichiersExport* f)
+        {
+            EXPECT_EQ(f->windowTitle(), "Liste des fichiers exports");
+            EXPECT_EQ(f->List1->currentRow(), 0); // le premier nom est choisi d'emblée
+            EXPECT_TRUE(f->boutonImporte->isDefault());
+            f->List1->setCurrentRow(1);
+            f->boutonImporte->click();
+        });
+    EXPECT_EQ(FenetreFichiersExport::choisit(fichiers, nullptr), "Personnelle.tex");
+
+    quandModale([](FenetreFichiersExport* f) { f->boutonAbandonne->click(); });
+    EXPECT_EQ(FenetreFichiersExport::choisit(fichiers, nullptr), "");
+
+    // La case de fermeture vaut « Abandonne » : le choix précédent ne revient pas.
+    quandModale([](FenetreFichiersExport* f) { f->close(); });
+    EXPECT_EQ(FenetreFichiersExport::choisit(fichiers, nullptr), "");
+}
+
+class CommandesEchange : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(base.ouvre(dossier.fichier("Nebor.MDB")).ok());
+        for (const char* sql : {"INSERT INTO Personnelle (Nom, Prenom, Date, heure, sexe) VALUES ('Durand', "
+                                "'Léa', '1980-02-03', "
+                                "'10:15', 'F')",
+                                "INSERT INTO Personnelle (Nom, Prenom, Date, heure, sexe) VALUES ('Martin', "
+                                "'Paul', '1975-07-08', "
+                                "'23:40', 'M')"})
+            ASSERT_TRUE(base.execute(QString::fromUtf8(sql)).ok());
+        magasin = std::make_unique<plateforme::MagasinReglages>(reglages.path());
+        liens.personnes = &base;
+        liens.dialogues = &dialogues;
+        liens.magasin = magasin.get();
+        liens.dossierDonnees = donnees.path();
+        liens.support = [this] { return support; };
+        liens.tableCourante = [] { return QStringLiteral("Personnelle"); };
+        liens.compteurCourant = [] { return qint64(2); };
+        liens.nomCourant = [] { return QStringLiteral("Martin Paul"); };
+        liens.sauveComment = [this] { ++commentairesSauves; };
+        liens.montreListe = [this](const QString& t) { listesMontrees << t; };
+        commandes = std::make_unique<echange::ui::CommandesEchangeFenetre>(nullptr, liens);
+        commandes->choisitFichier = [this](const QStringList& f)
+        {
+            offerts = f;
+            return choix;
+        };
+    }
+
+    QStringList textes() const
+    {
+        QStringList t;
+        for (const auto& m : dialogues.messages)
+            t << m.titre + "|" + m.texte;
+        return t;
+    }
+
+    int compte(const QString& table)
+    {
+        QSqlQuery q(base.connexion());
+        q.exec("SELECT count(*) FROM " + plateforme::BaseDonnees::cite(table));
+        q.next();
+        return q.value(0).toInt();
+    }
+
+    DossierEssai dossier;
+    QTemporaryDir donnees;
+    QTemporaryDir reglages;
+    plateforme::BaseDonnees base;
+    plateforme::DialoguesScriptes dialogues;
+    std::unique_ptr<plateforme::MagasinReglages> magasin;
+    echange::ui::LiensFenetrePrincipale liens;
+    std::unique_ptr<echange::ui::CommandesEchangeFenetre> commandes;
+    int support = echange::kSupportDisqueDur;
+    int commentairesSauves = 0;
+    QStringList listesMontrees;
+    QStringList offerts;
+    QString choix;
+};
+
+TEST_F(CommandesEchange, ExportPuisImportSurLeDisqueDur)
+{
+    commandes->exportePersonne();
+    EXPECT_EQ(commentairesSauves, 1);
+    EXPECT_EQ(textes(),
+              (QStringList{"|Voulez-vous exporter le thème de : Martin Paul vers le disque dur ?",
+                           "Importation|Attention les données exportées précédemment sur le disque dur vont "
+                           "être effacées !\nVoulez-vous continuer ?",
+                           "Message|la procédure s'est déroulée avec succès !"}));
+    const QString fichier = QDir(echange::DossierDisqueDur(donnees.path())).filePath("Personnelle.tex");
+    ASSERT_TRUE(QFile::exists(fichier));
+
+    // Le fichier d'une seule personne, renommé pour faire une nouvelle liste.
+    QFile::rename(fichier, QDir(echange::DossierDisqueDur(donnees.path())).filePath("Amis.tex"));
+    dialogues.messages.clear();
+    choix = "Amis.tex";
+    commandes->importe();
+    EXPECT_EQ(offerts, QStringList{"Amis.tex"});
+    EXPECT_EQ(listesMontrees, QStringList{"Amis"});
+    EXPECT_EQ(compte("Amis"), 1);
+    ASSERT_EQ(dialogues.messages.size(), 1);
+    EXPECT_EQ(dialogues.messages[0].titre, "Message");
+    EXPECT_TRUE(dialogues.messages[0].texte.startsWith(
+        "la procédure s'est déroulée avec succès !\n\nLa liste « Amis » a "
+        "été créée.\nPersonnes ajoutées : 1"));
+
+    // Une seconde fois : rien d'ajouté, le bilan le dit.
+    dialogues.messages.clear();
+    commandes->importe();
+    EXPECT_EQ(compte("Amis"), 1);
+    EXPECT_NE(dialogues.messages.last().texte.indexOf("Personnes ajoutées : 0\nDéjà présentes, ignorées : 1"),
+              -1);
+}
+
+TEST_F(CommandesEchange, LesRefusEtLesAbandonsNeChangentRien)
+{
+    struct Cas
+    {
+        const char* quoi;
+        int support;
+        QList<Reponse> reponses;
+        bool importe;
+        QString dernier; // titre|texte du dernier message
+    };
+    // Le support amovible : le dossier choisi une fois, gardé dans les réglages.
+    const QString amovible = donnees.path() + "/cle";
+    QDir().mkpath(amovible);
+    magasin->ecris(principal::kApplicationReglages, "Echange", "DossierAmovible", amovible);
+
+    const QList<Cas> cas = {
+        {"non à la première question",
+         echange::kSupportDisqueDur,
+         {Reponse::Non},
+         false,
+         "|Voulez-vous exporter les thèmes de toute la liste vers le disque dur ?"},
+        {"annuler à l'invite du support",
+         echange::kSupportAmovible,
+         {Reponse::Oui, Reponse::Annuler},
+         false,
+         "Message|la procédure a été abandonnée par l'utilisateur !"},
+        {"non à l'avertissement",
+         echange::kSupportAmovible,
+         {Reponse::Oui, Reponse::Ok, Reponse::Non},
+         false,
+         "Importation|Attention les données exportées précédemment sur la disquette vont être effacées !\n"
+         "Voulez-vous continuer ?"},
+        {"import : rien sur le support",
+         echange::kSupportAmovible,
+         {},
+         true,
+         "Message|La disquette ne contient pas de thème astral au format de Kelan"},
+        {"import : annuler à l'invite",
+         echange::kSupportAmovible,
+         {Reponse::Annuler},
+         true,
+         "Importation|Insérez La disquette contenant le(s) thème(s) dans le lecteur A:"},
+        {"import Internet : non",
+         echange::kSupportInternet,
+         {Reponse::Non},
+         true,
+         "Export CAMPAGNE|Vous voulez Importer un ou des thèmes depuis Internet.\nVous devez être déjà "
+         "connecté à "
+         "INTERNET !!!\nVoulez-vous continuer ?"},
+    };
+    for (const Cas& c : cas)
+    {
+        SCOPED_TRACE(c.quoi);
+        support = c.support;
+        dialogues.messages.clear();
+        dialogues.reponses = c.reponses;
+        c.importe ? commandes->importe() : commandes->exporteListe();
+        EXPECT_EQ(textes().last(), c.dernier);
+        EXPECT_TRUE(QDir(amovible).isEmpty());
+        EXPECT_TRUE(listesMontrees.isEmpty());
+    }
+}
+
+TEST_F(CommandesEchange, UnFichierAbandonneOuRefuseNeChangeAucuneListe)
+{
+    support = echange::kSupportDisqueDur;
+    commandes->exporteListe();
+    const QString dossierDur = echange::DossierDisqueDur(donnees.path());
+    QFile f(QDir(dossierDur).filePath("Hostile.tex"));
+    f.open(QIODevice::WriteOnly);
+    f.write(QByteArray(8192, 'x'));
+    f.close();
+
+    dialogues.messages.clear();
+    choix = ""; // « Abandonne » ou la case de fermeture
+    commandes->importe();
+    EXPECT_EQ(offerts, (QStringList{"Hostile.tex", "Personnelle.tex"}));
+    EXPECT_EQ(textes(), QStringList{"Message|la procédure à été abandonnée par l'utilisateur !"});
+
+    dialogues.messages.clear();
+    choix = "Hostile.tex";
+    commandes->importe();
+    ASSERT_EQ(dialogues.messages.size(), 1);
+    EXPECT_EQ(dialogues.messages[0].titre, "ATTENTION");
+    EXPECT_EQ(dialogues.messages[0].texte.indexOf("succès"), -1);
+    EXPECT_TRUE(listesMontrees.isEmpty());
+    EXPECT_EQ(base.tables(), QStringList{"Personnelle"});
+    EXPECT_EQ(compte("Personnelle"), 2);
+}
+
+// Captures de la fenêtre de choix et du message de fin, pour les regarder.
+TEST(CapturesEchange, FenetreDeChoixEtMessageDeFin)
+{
+    const QString sortie = qEnvironmentVariable("KELAN_CAPTURES");
+    if (sortie.isEmpty())
+        GTEST_SKIP() << "KELAN_CAPTURES non défini";
+    FenetreFichiersExport f({"Amis.tex", "Famille.tex", "Personnelle.tex"});
+    f.show();
+    QApplication::processEvents();
+    EXPECT_TRUE(f.grab().save(sortie + "/choix_fichier.png"));
+    echange::BilanImport b{"Amis", false, true, 12, 3, 1};
+    QMessageBox m(QMessageBox::NoIcon, "Message",
+                  "la procédure s'est déroulée avec succès !\n\n" + echange::TexteBilan(b));
+    m.show();
+    QApplication::processEvents();
+    EXPECT_TRUE(m.grab().save(sortie + "/fin_import.png"));
+}
+
+} // namespace

@@ -1,0 +1,229 @@
+#include "exchange/ServeurFtpEssai.h"
+#include "exchange/ui/FenetreExportInternet.h"
+#include "exchange/ui/FenetreImportInternet.h"
+#include "main/Configuration.h"
+#include "support/DossierEssai.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+using namespace echange;
+using namespace echange::ui;
+
+namespace
+{
+
+class FenetresInternet : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(base.ouvre(dossier.fichier("Nebor.MDB")).ok());
+        ASSERT_TRUE(
+            base.execute("INSERT INTO Personnelle (Nom, Prenom, Date, heure, sexe) VALUES ('Durand', 'Léa', "
+                         "'1980-02-03', '10:15', 'F')")
+                .ok());
+        magasin = std::make_unique<plateforme::MagasinReglages>(reglages.path());
+    }
+
+    // Le serveur réglé comme l'utilisateur le ferait : adresse, port, utilisateur, FTP simple.
+    void regleServeur(const ServeurFtpEssai& s, int delai = 60)
+    {
+        ReglagesEchange r;
+        r.serveur = "127.0.0.1";
+        r.port = s.port;
+        r.utilisateur = ServeurFtpEssai::kUtilisateur;
+        r.nonChiffre = true;
+        r.delaiSecondes = delai;
+        r.ecris(*magasin);
+        coffre.garde(kSecretServeur, ServeurFtpEssai::kMotDePasse);
+    }
+
+    FenetreExportInternet::Export exportListe()
+    {
+        return {&base,
+                "Personnelle",
+                1,
+                "Durand Léa",
+                "les thèmes de toute la liste",
+                dossier.fichier("_expKelan")};
+    }
+
+    static void tape(FenetreTransfert& f, const QString& id, const QString& code, const QString& mdp)
+    {
+        const QString textes[3] = {id, code, mdp};
+        for (int i = 0; i < 3; ++i)
+        {
+            f.Text1[i]->setText(textes[i]);
+            Q_EMIT f.Text1[i]->textEdited(textes[i]);
+        }
+        f.Valider->click();
+    }
+
+    QStringList textes() const
+    {
+        QStringList t;
+        for (const auto& m : dialogues.messages)
+            t << m.titre + "|" + m.texte;
+        return t;
+    }
+
+    DossierEssai dossier;
+    QTemporaryDir reglages;
+    plateforme::BaseDonnees base;
+    plateforme::DialoguesScriptes dialogues;
+    std::unique_ptr<plateforme::MagasinReglages> magasin;
+    CoffreSeance coffre;
+};
+
+TEST_F(FenetresInternet, SansServeurLaFenetreLeDitEtAttendLIdentification)
+{
+    FenetreExportInternet f(exportListe(), dialogues, *magasin, coffre);
+    f.show();
+    QApplication::processEvents();
+    EXPECT_EQ(f.windowTitle(), "Export vers Internet");
+    EXPECT_TRUE(f.avisServeur->isVisible());
+    EXPECT_TRUE(f.serveur->text().isEmpty());
+    EXPECT_TRUE(f.Valider->isVisible());
+    EXPECT_FALSE(f.Command10[1]->isVisible()); // hauteur réduite : l'export ne s'atteint pas
+    EXPECT_EQ(f.Text1[2]->echoMode(), QLineEdit::Password);
+    EXPECT_EQ(f.motDePasseServeur->echoMode(), QLineEdit::Password);
+    EXPECT_FALSE(f.ftpSimple->isChecked()); // chiffré par défaut
+}
+
+TEST_F(FenetresInternet, ExportPuisImportParLesFenetresSansEcrireUnMotDePasse)
+{
+    ServeurFtpEssai serveur;
+    ASSERT_TRUE(serveur.pret());
+    regleServeur(serveur);
+    {
+        FenetreExportInternet f(exportListe(), dialogues, *magasin, coffre);
+        f.show();
+        QApplication::processEvents();
+        tape(f, "Marie", "1234", "motdepasse-du-compte");
+        EXPECT_TRUE(f.Command10[1]->isVisible());
+        EXPECT_TRUE(f.Text1[0]->isReadOnly());
+        f.Command10_Click(1);
+        EXPECT_EQ(
+            textes(),
+            (QStringList{"Export CAMPAGNE|Vous voulez exporter les thèmes de toute la liste\nVous devez "
+                         "être déjà connecté à INTERNET !!!\nVoulez-vous continuer ?",
+                         "ATTENTION|L'exportation s'est déroulée avec succès !"}));
+        EXPECT_EQ(f.ProgressBar1->value(), 100);
+    }
+    const QString rep = *RepertoireDuCompte({"Marie", "1234", "motdepasse-du-compte"});
+    EXPECT_TRUE(QFile::exists(serveur.chemin("expKelan/" + rep + "/Personnelle.tex")));
+
+    dialogues.messages.clear();
+    const QString local = dossier.fichier("_expKelan_ami");
+    FenetreImportInternet ami(local, dialogues, *magasin, coffre);
+    ami.LitRepInternet(); // identification de l'ami absente : hauteur réduite, rien n'est fait
+    EXPECT_TRUE(dialogues.messages.isEmpty());
+    tape(ami, "Marie", "1234", "motdepasse-du-compte");
+    EXPECT_EQ(ami.issue.etat, IssueTransfert::Reussi);
+    ASSERT_EQ(dialogues.messages.size(), 1);
+    EXPECT_TRUE(dialogues.messages[0].texte.startsWith("La récupération s'est déroulée avec succès !"));
+    EXPECT_TRUE(QFile::exists(QDir(local).filePath("Personnelle.tex")));
+
+    // Le fichier des réglages garde le serveur et les identifications, jamais un mot de passe.
+    QFile f(magasin->fichier(principal::kApplicationReglages));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QString contenu = QString::fromUtf8(f.readAll());
+    EXPECT_NE(contenu.indexOf("127.0.0.1"), -1);
+    EXPECT_NE(contenu.indexOf("Marie"), -1);
+    EXPECT_EQ(contenu.indexOf("motdepasse-du-compte"), -1);
+    EXPECT_EQ(contenu.indexOf(ServeurFtpEssai::kMotDePasse), -1);
+}
+
+TEST_F(FenetresInternet, UnServeurMuetOuUnMauvaisMotDePasseFinissentSurAttention)
+{
+    ServeurFtpEssai serveur({"--lent"});
+    ASSERT_TRUE(serveur.pret());
+    regleServeur(serveur, 2);
+    const QString rep = *RepertoireDuCompte({"Ami", "1", "x"});
+    QDir().mkpath(serveur.chemin("expKelan/" + rep));
+    QFile lent(serveur.chemin("expKelan/" + rep + "/Lent.tex"));
+    ASSERT_TRUE(lent.open(QIODevice::WriteOnly));
+    lent.write(QByteArray(4 * 1024 * 1024, 'x'));
+    lent.close();
+    coffre.garde(kSecretAmi, "x");
+    {
+        ReglagesEchange r = ReglagesEchange::lis(*magasin);
+        r.AmiIdentification = "Ami";
+        r.AmiCodeAcces = "1";
+        r.ecris(*magasin);
+    }
+    FenetreImportInternet f(dossier.fichier("recu"), dialogues, *magasin, coffre);
+    QTimer::singleShot(1000, [&serveur] { serveur.suspend(); });
+    QElapsedTimer chrono;
+    chrono.start();
+    f.LitRepInternet();
+    EXPECT_LT(chrono.elapsed(), 20000);
+    EXPECT_EQ(f.issue.etat, IssueTransfert::Echoue);
+    ASSERT_EQ(dialogues.messages.size(), 1);
+    EXPECT_EQ(dialogues.messages[0].titre, "ATTENTION");
+    EXPECT_TRUE(dialogues.messages[0].texte.endsWith(
+        "\nUn problème avec internet est survenu, la procédure est abandonnée !!!"));
+    serveur.reprend();
+
+    // Mauvais mot de passe du serveur.
+    dialogues.messages.clear();
+    coffre.garde(kSecretServeur, "faux");
+    FenetreImportInternet g(dossier.fichier("recu"), dialogues, *magasin, coffre);
+    g.LitRepInternet();
+    ASSERT_EQ(dialogues.messages.size(), 1);
+    EXPECT_TRUE(dialogues.messages[0].texte.startsWith("530:")) << dialogues.messages[0].texte.toStdString();
+    EXPECT_EQ(dialogues.messages[0].texte.indexOf("succès"), -1);
+}
+
+TEST(CapturesInternet, LesDeuxFenetres)
+{
+    const QString sortie = qEnvironmentVariable("KELAN_CAPTURES");
+    if (sortie.isEmpty())
+        GTEST_SKIP() << "KELAN_CAPTURES non défini";
+    DossierEssai dossier;
+    QTemporaryDir reglages;
+    plateforme::MagasinReglages magasin(reglages.path());
+    plateforme::DialoguesScriptes dialogues;
+    CoffreSeance coffre;
+    plateforme::BaseDonnees base;
+    FenetreExportInternet vide({&base, "Personnelle", 1, "Durand Léa", "x", dossier.chemin()}, dialogues,
+                               magasin, coffre);
+    vide.show();
+    QApplication::processEvents();
+    EXPECT_TRUE(vide.grab().save(sortie + "/export_internet_reduite.png"));
+    ReglagesEchange r;
+    r.serveur = "echange.exemple.fr";
+    r.utilisateur = "kelan";
+    r.Identification = "Marie";
+    r.CodeAcces = "1234";
+    r.AmiIdentification = "Paul";
+    r.AmiCodeAcces = "77";
+    r.ecris(magasin);
+    coffre.garde(kSecretServeur, "s");
+    coffre.garde(kSecretCompte, "p");
+    FenetreExportInternet pleine({&base, "Personnelle", 1, "Durand Léa", "x", dossier.chemin()}, dialogues,
+                                 magasin, coffre);
+    pleine.show();
+    pleine.progression(40);
+    pleine.statut("Création de votre répertoire. Patientez le traitement est long...");
+    QApplication::processEvents();
+    EXPECT_TRUE(pleine.grab().save(sortie + "/export_internet.png"));
+    FenetreImportInternet import(dossier.chemin(), dialogues, magasin, coffre);
+    import.show();
+    QApplication::processEvents();
+    QApplication::processEvents(); // le téléchargement part après l'apparition : ici, hauteur réduite
+    EXPECT_TRUE(import.grab().save(sortie + "/import_internet.png"));
+}
+
+} // namespace
