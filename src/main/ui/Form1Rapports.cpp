@@ -1,4 +1,5 @@
 #include "main/ui/Form1.h"
+#include "medical/ThemeMedical.h"
 #include "medical/Uranologie.h"
 #include "reports/ui/FenetreChapitres.h"
 #include "reports/ui/FenetreRapport.h"
@@ -49,6 +50,8 @@ void Form1::ouvreInterpretation()
         if (auto r = medical::TraiteUranologie(page, contexte_, u, donnees_, fenetre, {}); !r)
             qWarning("Interprétation : uranologie non écrite (%s)", qPrintable(r.erreur().detail));
     };
+    relais.AffThemeMedical = [this](page::ControlePage& page)
+    { medical::AffThemeMedical(page, contexte_, donnees_); };
     rapports::FenetreRapport& rapport =
         rapports::FenetreRapport::Touche(rapport_, contexte_, *dialogues_, *magasin_, relais);
     rapport.show();
