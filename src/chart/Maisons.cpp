@@ -1,5 +1,7 @@
 #include "chart/Maisons.h"
 
+#include "drawing/Emplacements.h"
+#include "drawing/PagePourcent.h"
 #include "drawing/Textes.h"
 
 namespace theme
@@ -59,7 +61,23 @@ void PlacePalaisMaturite(page::ControlePage& vsprinter, Contexte& ctx, int mois,
 {
     ctx.theme.NumPalaisMaturite = PalaisMaturite(mois, heure);
     const TypeCadre& cadre = ctx.palais.CoordPalais(ctx.theme.NumPalaisMaturite);
-    InscritEnGras(vsprinter, ctx, cadre.X1 + 12, cadre.Y1 + 1.5, kRougeSombre, QStringLiteral("Maturité"));
+    // Sous le titre, « Maturité » le chevaucherait et toucherait la première ligne d'astres : il
+    // se met sur la ligne du titre, juste après lui, réduit s'il le faut pour tenir dans le palais.
+    vsprinter.FontSize = 10;
+    vsprinter.FontBold = true;
+    const double apresTitre =
+        dessin::PositionX(vsprinter, cadre.X1 + 12) +
+        vsprinter.TextWidth(ctx.palais.TabPalais(ctx.theme.NumPalaisMaturite).NomSecteur.trimmed() +
+                            QLatin1Char(' '));
+    const QString texte = dessin::AjusteTexte(vsprinter, QStringLiteral("Maturité"),
+                                              dessin::PositionX(vsprinter, cadre.X2 - 1) - apresTitre);
+    const page::Couleur CouleurTexteSauvee = vsprinter.TextColor;
+    vsprinter.TextColor = kRougeSombre;
+    dessin::InscritTexte(vsprinter, ctx,
+                         dessin::PourcentLargeur(vsprinter, apresTitre - vsprinter.MarginLeft), cadre.Y1,
+                         texte);
+    vsprinter.TextColor = CouleurTexteSauvee;
+    vsprinter.FontBold = false;
 }
 
 int CalculeTrigramme(int palais, bool sens)

@@ -3,6 +3,7 @@
 #include "chart/astres/CouplesAstres.h"
 #include "chart/astres/TexteAstre.h"
 #include "drawing/Couleurs.h"
+#include "drawing/Emplacements.h"
 #include "drawing/Images.h"
 #include "drawing/PagePourcent.h"
 #include "drawing/Textes.h"
@@ -39,6 +40,10 @@ struct Barre
     Couleur couleur = kCouleurBarre;
     double x = 0;
     double y = 0;
+    // Où la marque peut glisser le long de sa frontière si sa place est prise (pour cent), et si
+    // elle glisse plutôt en hauteur (frontière verticale).
+    QRectF zone;
+    bool frontiereVerticale = false;
 };
 
 Barre BarreDuPalais(int p, const TypeCadre& c, const QString& texteBarre)
@@ -65,6 +70,15 @@ Barre BarreDuPalais(int p, const TypeCadre& c, const QString& texteBarre)
         b.x = c.X1 + 4;
         b.y = c.Y2 - 1.1;
     }
+    if (p >= 6 && p <= 8)
+        b.zone = QRectF(QPointF(c.X2 - 3.5, c.Y1 + 3), QPointF(c.X2 + 3.5, c.Y2 - 3));
+    else if (p == 12 || p == 1 || p == 2)
+        b.zone = QRectF(QPointF(c.X1 - 3.5, c.Y1 + 3), QPointF(c.X1 + 3.5, c.Y2 - 3));
+    else if (p >= 3 && p <= 5)
+        b.zone = QRectF(QPointF(c.X1 + 0.5, c.Y1 - 2), QPointF(c.X2 - 0.5, c.Y1 + 2.5));
+    else
+        b.zone = QRectF(QPointF(c.X1 + 0.5, c.Y2 - 2), QPointF(c.X2 - 0.5, c.Y2 + 2.5));
+    b.frontiereVerticale = (p >= 6 && p <= 8) || p == 12 || p == 1 || p == 2;
     // Aux deux coins où la frontière tourne, la marque prend un astérisque et sa propre couleur.
     if (p == 9)
     {
@@ -244,7 +258,17 @@ void DessinAstres::ecritBarre(int palais, const QString& texteBarre)
     vsprinter_.TextColor = b.couleur;
     vsprinter_.FontSize = 12;
     vsprinter_.FontBold = true;
-    dessin::InscritTexte(vsprinter_, ctx_, b.x, b.y, b.texte);
+    // Une marque ne couvre ni l'autre barre ni les textes des palais voisins : elle glisse le long
+    // de sa frontière jusqu'à la place libre la plus proche.
+    const QRectF zone =
+        dessin::ZoneTwips(vsprinter_, b.zone.left(), b.zone.top(), b.zone.right(), b.zone.bottom());
+    const double hauteur = dessin::HauteurLigne(vsprinter_);
+    const QPointF voulue(dessin::PositionX(vsprinter_, b.x), dessin::PositionY(vsprinter_, b.y));
+    const std::optional<QPointF> libre = dessin::PositionLibre(
+        dessin::BoitesOccupees(vsprinter_, zone), zone, QSizeF(vsprinter_.TextWidth(b.texte), hauteur),
+        voulue, QSizeF(zone.width() / 40, hauteur / 4), b.frontiereVerticale ? 0.3 : 3);
+    const QPointF coin = libre.value_or(voulue);
+    dessin::EcritLignes(vsprinter_, coin, {b.texte}, hauteur);
     vsprinter_.TextColor = couleurSauvee;
     vsprinter_.FontBold = false;
 }
