@@ -344,9 +344,11 @@ Resultat<AffichageTheme> DessineTheme(Contexte& ctx, plateforme::ControlesDonnee
     vsprinter.TextColor = 0;
 
     InscritNomsPalais(vsprinter, ctx);
-    PlacePalaisMaturite(vsprinter, ctx, mois, theme.HeureChinNaissance);
+    // « Maturité » s'écrit après l'hexagramme de la décennie, pour prendre la place qu'il laisse.
+    theme.NumPalaisMaturite = PalaisMaturite(mois, theme.HeureChinNaissance);
     naissance.NumPalaisMaturite = theme.NumPalaisMaturite;
     periodes::TraceDecennies(vsprinter, ctx, naissance, sp.DessineHexagramme);
+    PlacePalaisMaturite(vsprinter, ctx, mois, theme.HeureChinNaissance);
 
     ctx.EchelleSymboles = 1.0;
     const TypeCadre& c8 = ctx.palais.CoordPortails(8);
@@ -366,6 +368,14 @@ Resultat<AffichageTheme> DessineTheme(Contexte& ctx, plateforme::ControlesDonnee
 
     ChantierAstres chantier{ctx.astres, ctx.palais.TabPalais, ctx.palais.CoordPalais, ctx.options, ctx.noms,
                             &trace,     ctx.FacteurEchelle};
+    // Les astres s'écrivent une fois tous placés, annuels compris : chaque palais prend alors le
+    // pas de ses lignes.
+    struct PasseAstres
+    {
+        TraceAstres& trace;
+        ~PasseAstres() { trace.termine(); }
+    } passe{trace};
+    trace.commence();
     PlaceAstresTheme(chantier, NaissancePourAstres(ctx, qualitecosm));
 
     if (ctx.personne.ModeSelectionPalais > 0 && ctx.personne.NumPalaisSelectionne > 0)
@@ -373,6 +383,7 @@ Resultat<AffichageTheme> DessineTheme(Contexte& ctx, plateforme::ControlesDonnee
     if (ctx.modes.MethodeAstresMobiles)
         if (Resultat<void> annuels = PlaceAstresAnneeEtude(ctx, vsprinter, chantier, sp); !annuels)
             return annuels.erreur();
+    trace.termine();
     if (ctx.cases.CoupleAstre)
         TraceCouplesAstres(vsprinter, ctx);
     if (ctx.modes.ModeCalendrier)

@@ -53,7 +53,7 @@ void DessineHexagramme(page::ControlePage& vsprinter, Contexte& ctx, plateforme:
     QString legende = sensCourt;
     QString legendeNumero = numero;
     QPointF decalage;
-    for (double part : {0.5, 0.35, 0.25, 0.15})
+    for (double part : {0.5, 0.35, 0.25, 0.15, 0.1})
     {
         if (!zone.isEmpty())
         {

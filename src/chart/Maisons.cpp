@@ -62,20 +62,32 @@ void PlacePalaisMaturite(page::ControlePage& vsprinter, Contexte& ctx, int mois,
     ctx.theme.NumPalaisMaturite = PalaisMaturite(mois, heure);
     const TypeCadre& cadre = ctx.palais.CoordPalais(ctx.theme.NumPalaisMaturite);
     // Sous le titre, « Maturité » le chevaucherait et toucherait la première ligne d'astres : il
-    // se met sur la ligne du titre, juste après lui, réduit s'il le faut pour tenir dans le palais.
+    // suit le titre sur sa ligne, réduit jusqu'à 7 points s'il le faut pour finir avant ce qui
+    // occupe déjà la ligne ; sans place, il passe en 5 points sous la ligne des heures.
     vsprinter.FontSize = 10;
     vsprinter.FontBold = true;
+    const QString texte = QStringLiteral("Maturité");
     const double apresTitre =
         dessin::PositionX(vsprinter, cadre.X1 + 12) +
         vsprinter.TextWidth(ctx.palais.TabPalais(ctx.theme.NumPalaisMaturite).NomSecteur.trimmed() +
                             QLatin1Char(' '));
-    const QString texte = dessin::AjusteTexte(vsprinter, QStringLiteral("Maturité"),
-                                              dessin::PositionX(vsprinter, cadre.X2 - 1) - apresTitre);
+    const double place =
+        dessin::FinLibre(vsprinter, apresTitre, dessin::PositionY(vsprinter, cadre.Y1),
+                         dessin::PositionX(vsprinter, cadre.X2 - 1), dessin::HauteurLigne(vsprinter)) -
+        apresTitre;
+    while (vsprinter.FontSize > 7 && vsprinter.TextWidth(texte) > place)
+        vsprinter.FontSize -= 0.5;
     const page::Couleur CouleurTexteSauvee = vsprinter.TextColor;
     vsprinter.TextColor = kRougeSombre;
-    dessin::InscritTexte(vsprinter, ctx,
-                         dessin::PourcentLargeur(vsprinter, apresTitre - vsprinter.MarginLeft), cadre.Y1,
-                         texte);
+    if (vsprinter.TextWidth(texte) <= place)
+        dessin::InscritTexte(vsprinter, ctx,
+                             dessin::PourcentLargeur(vsprinter, apresTitre - vsprinter.MarginLeft), cadre.Y1,
+                             texte);
+    else
+    {
+        vsprinter.FontSize = dessin::kCorpsMinimal;
+        dessin::InscritTexte(vsprinter, ctx, cadre.X1 + 1, cadre.Y1 + 1.85, texte);
+    }
     vsprinter.TextColor = CouleurTexteSauvee;
     vsprinter.FontBold = false;
 }

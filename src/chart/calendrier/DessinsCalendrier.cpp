@@ -157,7 +157,9 @@ void DessinePalaisPeriode(page::ControlePage& vsprinter, Contexte& ctx, TraceAst
     vsprinter.PenColor = 0;
     dessin::DessineRectangle(vsprinter, c.X1, c.Y1, c.X2, c.Y2);
 
+    trace.commence();
     CopieAstresPalais(ctx, trace, p, k);
+    trace.termine();
     MarqueBarre(vsprinter, ctx, p, c, ctx.astres.PalaisBarreCoupe, QStringLiteral("B/C"));
     MarqueBarre(vsprinter, ctx, p, c, ctx.astres.PalaisBarreNeant, QStringLiteral("B/N"));
     ctx.theme.ModeCopiePalais = false;
