@@ -85,8 +85,16 @@ void PlacePalaisMaturite(page::ControlePage& vsprinter, Contexte& ctx, int mois,
                              texte);
     else
     {
+        // Au-dessus de la colonne de gauche des astres, à la première place libre de la bande.
         vsprinter.FontSize = dessin::kCorpsMinimal;
-        dessin::InscritTexte(vsprinter, ctx, cadre.X1 + 1, cadre.Y1 + 1.85, texte);
+        const QRectF bande =
+            dessin::ZoneTwips(vsprinter, cadre.X1 + 2, cadre.Y1 + 1.8, cadre.X2 - 1, cadre.Y1 + 3);
+        const double hauteur = dessin::HauteurLigne(vsprinter);
+        const QPointF coin = dessin::PositionLibre(dessin::BoitesOccupees(vsprinter, bande), bande,
+                                                   QSizeF(vsprinter.TextWidth(texte), hauteur),
+                                                   bande.topLeft(), QSizeF(bande.width() / 40, hauteur / 4))
+                                 .value_or(bande.topLeft());
+        dessin::EcritLignes(vsprinter, coin, {texte}, hauteur);
     }
     vsprinter.TextColor = CouleurTexteSauvee;
     vsprinter.FontBold = false;

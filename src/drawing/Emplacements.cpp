@@ -83,7 +83,9 @@ double FinLibre(const ControlePage& vsprinter, double x, double y, double limite
     constexpr double kBlanc = 20;
     double fin = limite;
     for (const QRectF& b : BoitesOccupees(vsprinter, QRectF(x, y, limite - x, hauteurLigne)))
-        if (b.left() > x && b.top() < y + 0.8 * hauteurLigne && b.bottom() > y + 0.2 * hauteurLigne)
+        // Une ligne voisine un peu serrée ne compte pas : il faut mordre du tiers de la ligne.
+        if (b.right() > x && std::min(b.bottom(), y + hauteurLigne) - std::max(b.top(), y) >
+                                 std::min(b.height(), hauteurLigne) / 3)
             fin = std::min(fin, b.left() - kBlanc);
     return fin;
 }

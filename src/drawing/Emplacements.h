@@ -47,7 +47,8 @@ void EcritLignes(ControlePage& vsprinter, const QPointF& coin, const QStringList
                  double hauteurLigne);
 
 // Bord droit (twips) laissé à un texte d'une ligne qui commence en x au haut y : la limite donnée,
-// ou le bord gauche du premier texte ou de la première image déjà posés à droite sur sa ligne.
+// ou le bord gauche du premier texte ou de la première image déjà posés sur sa ligne qui
+// s'étendent à droite de x (x lui-même quand l'un d'eux couvre déjà x).
 double FinLibre(const ControlePage& vsprinter, double x, double y, double limite, double hauteurLigne);
 
 // Hauteur d'une ligne dans la police courante, en twips.

@@ -65,9 +65,9 @@ Barre BarreDuPalais(int p, const TypeCadre& c, const QString& texteBarre)
         b.y = c.Y2 - 1.1;
     }
     if (p >= 6 && p <= 8)
-        b.zone = QRectF(QPointF(c.X2 - 3.5, c.Y1 + 3), QPointF(c.X2 + 3.5, c.Y2 - 3));
+        b.zone = QRectF(QPointF(c.X2 - 8, c.Y1 + 3), QPointF(c.X2 + 8, c.Y2 - 3));
     else if (p == 12 || p == 1 || p == 2)
-        b.zone = QRectF(QPointF(c.X1 - 3.5, c.Y1 + 3), QPointF(c.X1 + 3.5, c.Y2 - 3));
+        b.zone = QRectF(QPointF(c.X1 - 8, c.Y1 + 3), QPointF(c.X1 + 8, c.Y2 - 3));
     else if (p >= 3 && p <= 5)
         b.zone = QRectF(QPointF(c.X1 + 0.5, c.Y1 - 2), QPointF(c.X2 - 0.5, c.Y1 + 2.5));
     else
@@ -321,13 +321,22 @@ void DessinAstres::dessineBarre(int palais, const QString& texteBarre)
     vsprinter_.FontBold = true;
     // Une marque ne couvre ni l'autre barre ni les textes des palais voisins : elle glisse le long
     // de sa frontière jusqu'à la place libre la plus proche.
+    // Sans place à 12 points, elle se réduit jusqu'à 8.
     const QRectF zone =
         dessin::ZoneTwips(vsprinter_, b.zone.left(), b.zone.top(), b.zone.right(), b.zone.bottom());
-    const double hauteur = dessin::HauteurLigne(vsprinter_);
+    const std::vector<QRectF> occupees = dessin::BoitesOccupees(vsprinter_, zone);
     const QPointF voulue(dessin::PositionX(vsprinter_, b.x), dessin::PositionY(vsprinter_, b.y));
-    const std::optional<QPointF> libre = dessin::PositionLibre(
-        dessin::BoitesOccupees(vsprinter_, zone), zone, QSizeF(vsprinter_.TextWidth(b.texte), hauteur),
-        voulue, QSizeF(zone.width() / 40, hauteur / 4), b.frontiereVerticale ? 0.3 : 3);
+    std::optional<QPointF> libre;
+    for (double taille : {12.0, 10.0, 8.0})
+    {
+        vsprinter_.FontSize = taille;
+        const double h = dessin::HauteurLigne(vsprinter_);
+        libre = dessin::PositionLibre(occupees, zone, QSizeF(vsprinter_.TextWidth(b.texte), h), voulue,
+                                      QSizeF(zone.width() / 40, h / 4), b.frontiereVerticale ? 0.3 : 3);
+        if (libre)
+            break;
+    }
+    const double hauteur = dessin::HauteurLigne(vsprinter_);
     const QPointF coin = libre.value_or(voulue);
     dessin::EcritLignes(vsprinter_, coin, {b.texte}, hauteur);
     vsprinter_.TextColor = couleurSauvee;

@@ -80,7 +80,8 @@ struct TexteMilieu
 };
 
 // Le texte garde sa place s'il n'y mord sur rien ; sinon il prend la place libre de sa case la
-// plus proche, ses lignes écourtées à la largeur de la case, puis à la moitié, puis au tiers.
+// plus proche, ses lignes écourtées à la largeur de la case, puis à la moitié, puis au tiers,
+// puis mises bout à bout sur une seule.
 void poseTexteMilieu(page::ControlePage& page, const TexteMilieu& t)
 {
     page.FontSize = std::max(dessin::kCorpsMinimal, t.taille);
@@ -98,11 +99,15 @@ void poseTexteMilieu(page::ControlePage& page, const TexteMilieu& t)
         texte = texte.first().split(QStringLiteral("  "), Qt::SkipEmptyParts);
     QStringList lignes;
     std::optional<QPointF> place;
-    for (double largeur : {zone.width(), zone.width() / 2, zone.width() / 3})
+    // En dernier recours, les lignes se suivent sur une seule.
+    const QStringList surUneLigne{texte.join(QStringLiteral(", "))};
+    using Essai = std::pair<double, const QStringList*>;
+    for (const auto& [largeur, source] : {Essai{zone.width(), &texte}, Essai{zone.width() / 2, &texte},
+                                          Essai{zone.width() / 3, &texte}, Essai{zone.width(), &surUneLigne}})
     {
         lignes.clear();
         double large = 0;
-        for (const QString& l : texte)
+        for (const QString& l : *source)
         {
             lignes << dessin::ElideTexte(page, l, largeur);
             large = std::max(large, page.TextWidth(lignes.last()));
@@ -297,6 +302,13 @@ void DessineCouronnePortails(page::ControlePage& page, Contexte& ctx, const Cour
         page.FontSize = 8;
     }
 
+    // Les piliers, qui ne se replient pas, d'abord ; les lignes des lunes prennent la place qui reste.
+    std::stable_sort(milieux.begin(), milieux.end(),
+                     [](const TexteMilieu& a, const TexteMilieu& b)
+                     { return a.lignes.size() > b.lignes.size(); });
+    for (const TexteMilieu& t : milieux)
+        poseTexteMilieu(page, t);
+    // Les hexagrammes ensuite, à la place libre la plus proche de la leur.
     if (portailsActifs && DessineHexagramme)
     {
         // L'hexagramme de l'année s'accouple à la décennie, chaque portail suivant au précédent.
@@ -312,12 +324,6 @@ void DessineCouronnePortails(page::ControlePage& page, Contexte& ctx, const Cour
         r.NumHexagrammeJour = hexagramme(r.PortailJour, r.PortailMois, true);
         r.NumHexagrammeHeure = hexagramme(r.PortailHeure, r.PortailJour, true);
     }
-    // Les piliers, qui ne se replient pas, d'abord ; les lignes des lunes prennent la place qui reste.
-    std::stable_sort(milieux.begin(), milieux.end(),
-                     [](const TexteMilieu& a, const TexteMilieu& b)
-                     { return a.lignes.size() > b.lignes.size(); });
-    for (const TexteMilieu& t : milieux)
-        poseTexteMilieu(page, t);
     noirEtRomain(page);
     page.FontSize = 8;
 }
