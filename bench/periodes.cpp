@@ -45,7 +45,8 @@ struct Chantier
     ServicesPeriodes services{dialogues,
                               [](ValeurDate d) { return d; },
                               [](ValeurDate) {},
-                              [](page::ControlePage&, double, double, int, int, bool) { return 1; },
+                              [](page::ControlePage&, double, double, int, int, bool, const QRectF&)
+                              { return 1; },
                               {}};
     NaissanceTheme naissance;
 };

@@ -1,6 +1,8 @@
 #include "chart/AfficheTheme.h"
 
+#include "calendar/HeureLegale.h"
 #include "calendar/MoisLunaire.h"
+#include "calendar/PilierAnneeEtude.h"
 #include "calendar/PilierHeure.h"
 #include "calendar/PilierJour.h"
 #include "chart/AspectsPalais.h"
@@ -14,9 +16,8 @@
 #include "chart/periodes/Decennies.h"
 #include "chart/periodes/PeriodesEtude.h"
 #include "chart/periodes/Portails.h"
-#include "calendar/HeureLegale.h"
-#include "calendar/PilierAnneeEtude.h"
 #include "drawing/Documents.h"
+#include "drawing/Emplacements.h"
 #include "drawing/PagePourcent.h"
 #include "drawing/Textes.h"
 #include "shared/DrapeauPortee.h"
@@ -129,10 +130,31 @@ void DessineCentre(Contexte& ctx, page::ControlePage& vsprinter)
         {ctx.theme.TexteJourChinois, 5, c7.X2 + 0.5, c5.Y1 + 5.5},
         {ctx.theme.TexteHeureChinoise, 5, c7.X2 + 0.5, c4.Y1 + 2.5},
     };
+    // Chaque texte descend sous ce qui occupe déjà sa place (le nom en 11 points déborde sur la
+    // ligne suivante) ; chacune de ses lignes s'écourte avant ce qui la suit à droite.
+    const double droite = dessin::PositionX(vsprinter, c7.X2 + 12.5 - 0.3);
     for (const auto& t : textes)
     {
         vsprinter.FontSize = t.taille;
-        dessin::InscritTexte(vsprinter, ctx, t.x, t.y, t.texte);
+        const double hauteur = dessin::HauteurLigne(vsprinter);
+        const double x = dessin::PositionX(vsprinter, t.x);
+        const QStringList lignes = t.texte.split(kRetour);
+        const std::vector<QRectF> occupees = dessin::BoitesOccupees(
+            vsprinter, dessin::ZoneTwips(vsprinter, c5.X2, c5.Y1, c7.X2 + 12.5, c4.Y2));
+        double y = dessin::PositionY(vsprinter, t.y);
+        double largeur = 0;
+        for (qsizetype i = 0; i < lignes.size(); ++i)
+            largeur = std::max(
+                largeur, std::min(vsprinter.TextWidth(lignes[i]),
+                                  dessin::FinLibre(vsprinter, x, y + i * hauteur, droite, hauteur) - x));
+        while (!dessin::EstLibre(occupees, QRectF(x, y, largeur, hauteur * lignes.size())) &&
+               y < dessin::PositionY(vsprinter, c4.Y2))
+            y += hauteur / 4;
+        QStringList ecourtees;
+        for (qsizetype i = 0; i < lignes.size(); ++i)
+            ecourtees << dessin::ElideTexte(
+                vsprinter, lignes[i], dessin::FinLibre(vsprinter, x, y + i * hauteur, droite, hauteur) - x);
+        dessin::EcritLignes(vsprinter, QPointF(x, y), ecourtees, hauteur);
     }
 }
 
@@ -207,21 +229,27 @@ NaissanceAstres NaissancePourAstres(const Contexte& ctx, const QString& qualitec
 struct PeriodesDuTheme
 {
     PeriodesDuTheme(Contexte& ctx, plateforme::ControlesDonnees& donnees, ServicesTheme& theme)
-        : fenetre{theme.dialogues, theme.SauveConfig},
-          services{theme.dialogues, {}, theme.Cal322_Click, {}, theme.MontreDecennie}
+        : fenetre{theme.dialogues, theme.SauveConfig}, services{theme.dialogues,
+                                                                {},
+                                                                theme.Cal322_Click,
+                                                                {},
+                                                                theme.MontreDecennie}
     {
         if (Resultat<calendrier::PeriodesLegales> lues = calendrier::LisPeriodes(donnees.CORRDATE2))
             periodesEtude = lues.valeur();
         else
             qWarning("Périodes du pays d'étude illisibles : %s", qPrintable(lues.erreur().detail));
-        services.CorrigeHeureLegaleEtude = [this, &ctx, &donnees](ValeurDate legale) {
+        services.CorrigeHeureLegaleEtude = [this, &ctx, &donnees](ValeurDate legale)
+        {
             return calendrier::CorrigeHeureLegale(ctx, periodesEtude, legale,
                                                   calendrier::LisVilleCourante(donnees.Data2), Lieux::Etude,
                                                   QVariant(), fenetre);
         };
         services.DessineHexagramme = [&ctx, &donnees](page::ControlePage& page, double x, double y,
-                                                            int palaisHaut, int palaisBas, bool sens) {
-            DessineHexagramme(page, ctx, donnees.HEXAGRAMMES, x, y, palaisHaut, palaisBas, sens);
+                                                      int palaisHaut, int palaisBas, bool sens,
+                                                      const QRectF& cadre)
+        {
+            DessineHexagramme(page, ctx, donnees.HEXAGRAMMES, x, y, palaisHaut, palaisBas, sens, cadre);
             return ctx.theme.NumHexagramme;
         };
     }
@@ -234,7 +262,7 @@ struct PeriodesDuTheme
 };
 
 periodes::NaissanceTheme NaissancePourPeriodes(const Contexte& ctx, const QString& qualitecosm,
-                                                const QString& destin)
+                                               const QString& destin)
 {
     periodes::NaissanceTheme n;
     n.NumPalaisDestin = ctx.theme.NumPalaisDestin;
@@ -314,18 +342,24 @@ Resultat<AffichageTheme> DessineTheme(Contexte& ctx, plateforme::ControlesDonnee
     CreationVarCalendrier(ctx.palais);
     periodes::TracePortails(vsprinter, ctx);
     vsprinter.TextColor = 0;
-    DessineCentre(ctx, vsprinter);
 
     InscritNomsPalais(vsprinter, ctx);
-    PlacePalaisMaturite(vsprinter, ctx, mois, theme.HeureChinNaissance);
+    // « Maturité » s'écrit après l'hexagramme de la décennie, pour prendre la place qu'il laisse.
+    theme.NumPalaisMaturite = PalaisMaturite(mois, theme.HeureChinNaissance);
     naissance.NumPalaisMaturite = theme.NumPalaisMaturite;
     periodes::TraceDecennies(vsprinter, ctx, naissance, sp.DessineHexagramme);
+    PlacePalaisMaturite(vsprinter, ctx, mois, theme.HeureChinNaissance);
 
     ctx.EchelleSymboles = 1.0;
     const TypeCadre& c8 = ctx.palais.CoordPortails(8);
     DessineHexagramme(vsprinter, ctx, donnees.HEXAGRAMMES, c8.X2, c8.Y2, theme.NumPalaisDestin,
                       theme.NumPalaisMaturite, sensDirect);
     theme.NumHexagrammeDestin = theme.NumHexagramme;
+    // Les textes du centre après l'hexagramme, pour s'arrêter avant lui.
+    vsprinter.TextColor = 0;
+    vsprinter.FontBold = false;
+    vsprinter.FontItalic = false;
+    DessineCentre(ctx, vsprinter);
 
     if (Resultat<void> periodesEtude =
             periodes::CalculePeriodesEtude(vsprinter, ctx, ctx.calendrier.BrancheAnnee, naissance, sp);
@@ -334,6 +368,14 @@ Resultat<AffichageTheme> DessineTheme(Contexte& ctx, plateforme::ControlesDonnee
 
     ChantierAstres chantier{ctx.astres, ctx.palais.TabPalais, ctx.palais.CoordPalais, ctx.options, ctx.noms,
                             &trace,     ctx.FacteurEchelle};
+    // Les astres s'écrivent une fois tous placés, annuels compris : chaque palais prend alors le
+    // pas de ses lignes.
+    struct PasseAstres
+    {
+        TraceAstres& trace;
+        ~PasseAstres() { trace.termine(); }
+    } passe{trace};
+    trace.commence();
     PlaceAstresTheme(chantier, NaissancePourAstres(ctx, qualitecosm));
 
     if (ctx.personne.ModeSelectionPalais > 0 && ctx.personne.NumPalaisSelectionne > 0)
@@ -341,12 +383,19 @@ Resultat<AffichageTheme> DessineTheme(Contexte& ctx, plateforme::ControlesDonnee
     if (ctx.modes.MethodeAstresMobiles)
         if (Resultat<void> annuels = PlaceAstresAnneeEtude(ctx, vsprinter, chantier, sp); !annuels)
             return annuels.erreur();
+    trace.termine();
     if (ctx.cases.CoupleAstre)
         TraceCouplesAstres(vsprinter, ctx);
     if (ctx.modes.ModeCalendrier)
     {
-        ChantierCalendrier calendrier{vsprinter, ctx, donnees.HEXAGRAMMES, trace, sp, naissance,
-                                      PersonnePourCalendrier(donnees.PERSONNE, affichage), ValeurDate()};
+        ChantierCalendrier calendrier{vsprinter,
+                                      ctx,
+                                      donnees.HEXAGRAMMES,
+                                      trace,
+                                      sp,
+                                      naissance,
+                                      PersonnePourCalendrier(donnees.PERSONNE, affichage),
+                                      ValeurDate()};
         if (Resultat<void> pages = AjoutePagesCalendrier(calendrier); !pages)
             return pages.erreur();
     }
@@ -357,8 +406,8 @@ Resultat<AffichageTheme> DessineTheme(Contexte& ctx, plateforme::ControlesDonnee
     if (ctx.modes.ModeCalendrier)
     {
         ctx.modes.ModeCalendrier = false;
-        const QString question =
-            QStringLiteral("Voulez-vous également enregistrer le calendrier au format PDF (Acrobat reader) ?");
+        const QString question = QStringLiteral(
+            "Voulez-vous également enregistrer le calendrier au format PDF (Acrobat reader) ?");
         if (services.dialogues.message(question, plateforme::Boutons::OuiNon, QStringLiteral("Question")) ==
             plateforme::Reponse::Oui)
             copie = dessin::SauvePdfDossier(vsprinter, ctx.RepertoireAppli, dossier,

@@ -1,5 +1,6 @@
 #include "chart/DessinPalais.h"
 
+#include "drawing/Emplacements.h"
 #include "drawing/PagePourcent.h"
 #include "drawing/Textes.h"
 
@@ -62,12 +63,22 @@ void DessinePalais(page::ControlePage& vsprinter, Contexte& ctx, int p, const Ty
                            QString::number(palais.NumMois) + QStringLiteral("ème lune");
     const QString direction = palais.Direction.trimmed() + QStringLiteral(" - ") + palais.Couleur.trimmed();
 
+    // Les deux textes des côtés tiennent entre la ligne des heures et celle de l'en-tête : ils se
+    // réduisent, puis s'écourtent.
+    const double cote =
+        dessin::PositionY(vsprinter, cadre.Y2 - 3 * F) - dessin::PositionY(vsprinter, cadre.Y1 + 2 * F);
     InscritTexteFixe(vsprinter, ctx, cadre.X1 + F, cadre.Y2 - 2.5 * F, 8 * F, kVert, 0, entete);
-    InscritTexteFixe(vsprinter, ctx, cadre.X1 + 0.5 * F, cadre.Y2 - 4 * F, 6 * F, kAzur, kVersLeHaut,
-                     palais.SaisonOrgane.trimmed());
+    vsprinter.FontSize = 6 * F;
+    const QString saison = dessin::AjusteTexte(vsprinter, palais.SaisonOrgane.trimmed(),
+                                               dessin::PositionY(vsprinter, cadre.Y2 - 4 * F) -
+                                                   dessin::PositionY(vsprinter, cadre.Y1 + 2 * F));
+    InscritTexteFixe(vsprinter, ctx, cadre.X1 + 0.5 * F, cadre.Y2 - 4 * F, vsprinter.FontSize, kAzur,
+                     kVersLeHaut, saison);
     InscritTexteFixe(vsprinter, ctx, cadre.X1 + F, cadre.Y1 + 0.5 * F, 6 * F, kAzur, 0, heures);
-    InscritTexteFixe(vsprinter, ctx, cadre.X2 - 0.5 * F, cadre.Y1 + 2 * F, 6 * F, kAzur, kVersLeBas,
-                     direction);
+    vsprinter.FontSize = 6 * F;
+    const QString cap = dessin::AjusteTexte(vsprinter, direction, cote);
+    InscritTexteFixe(vsprinter, ctx, cadre.X2 - 0.5 * F, cadre.Y1 + 2 * F, vsprinter.FontSize, kAzur,
+                     kVersLeBas, cap);
 
     vsprinter.TextAngle = 0;
     vsprinter.FontSize = 10 * F;

@@ -1,9 +1,13 @@
 #include "chart/Hexagramme.h"
 
 #include "chart/Maisons.h"
+#include "drawing/Emplacements.h"
 #include "drawing/Images.h"
+#include "drawing/PagePourcent.h"
 #include "drawing/Textes.h"
 #include "shared/Texte.h"
+
+#include <algorithm>
 
 namespace theme
 {
@@ -15,29 +19,69 @@ QString CleTrigramme(int palais, bool sens)
 }
 
 void DessineHexagramme(page::ControlePage& vsprinter, Contexte& ctx, plateforme::Recordset& HEXAGRAMMES,
-                       double x, double y, int palaisHaut, int palaisBas, bool sens)
+                       double x, double y, int palaisHaut, int palaisBas, bool sens, const QRectF& cadre)
 {
     const double E = ctx.EchelleSymboles;
     const int haut = CalculeTrigramme(palaisHaut, sens);
     const int bas = CalculeTrigramme(palaisBas, sens);
-
-    dessin::PlaceTrigramme(vsprinter, ctx, x - 0.5 * E, y + 0.5 * E,
-                           dessin::ChargeImage(CleTrigramme(palaisHaut, sens)));
-    dessin::PlaceTrigramme(vsprinter, ctx, x - 0.5 * E, y + 1.9 * E,
-                           dessin::ChargeImage(CleTrigramme(palaisBas, sens)));
 
     // Un palais hors de 1 à 12 n'a pas de trigramme : pas d'hexagramme non plus.
     ctx.theme.NumHexagramme = haut > 0 && bas > 0 ? ctx.noms.TableHexagrammes[bas - 1][haut - 1] : 0;
     const QString sensCourt = HEXAGRAMMES.FindFirst(QStringLiteral("num"), ctx.theme.NumHexagramme)
                                   ? texte::NettoieTexte(HEXAGRAMMES[QStringLiteral("comment")])
                                   : QString();
+    const QString numero = QStringLiteral("N° : ") + QString::number(ctx.theme.NumHexagramme);
 
-    vsprinter.FontSize = 5 * E;
+    vsprinter.FontSize = std::max(dessin::kCorpsMinimal, 5 * E);
     vsprinter.FontBold = false;
     vsprinter.FontItalic = false;
-    dessin::InscritTexteDroite(vsprinter, x - 2.7 * E, y + 0.05, sensCourt);
-    dessin::InscritTexteDroite(vsprinter, x - 2.7 * E, y + 1.05 * E,
-                               QStringLiteral("N° : ") + QString::number(ctx.theme.NumHexagramme));
+    const double ligne = dessin::HauteurLigne(vsprinter);
+    const QRectF zone = cadre.isEmpty() ? QRectF()
+                                        : dessin::ZoneTwips(vsprinter, cadre.left(), cadre.top(),
+                                                            cadre.right(), cadre.bottom());
+    const std::vector<QRectF> occupees =
+        zone.isEmpty() ? std::vector<QRectF>() : dessin::BoitesOccupees(vsprinter, zone);
+
+    // L'hexagramme entier, légendes à gauche des trigrammes, à sa place voulue (twips) ; dans une
+    // case, il prend la place libre la plus proche, ses légendes écourtées tant qu'il n'en trouve pas.
+    const double droiteLegendes = dessin::PositionX(vsprinter, x - 2.7 * E);
+    const double hautLegendes = dessin::PositionY(vsprinter, y + 0.05);
+    const QRectF trigrammes(QPointF(dessin::PositionX(vsprinter, x - 0.5 * E) - 340 * E,
+                                    dessin::PositionY(vsprinter, y + 0.5 * E)),
+                            QPointF(dessin::PositionX(vsprinter, x - 0.5 * E),
+                                    dessin::PositionY(vsprinter, y + 1.9 * E) + 160 * E));
+    QString legende = sensCourt;
+    QString legendeNumero = numero;
+    QPointF decalage;
+    for (double part : {0.5, 0.35, 0.25, 0.15, 0.1})
+    {
+        if (!zone.isEmpty())
+        {
+            legende = dessin::ElideTexte(vsprinter, sensCourt, zone.width() * part);
+            legendeNumero = dessin::ElideTexte(vsprinter, numero, zone.width() * part);
+        }
+        const double largeur = std::max(vsprinter.TextWidth(legende), vsprinter.TextWidth(legendeNumero));
+        const QRectF bloc =
+            QRectF(droiteLegendes - largeur, hautLegendes, largeur, 2 * ligne).united(trigrammes);
+        if (zone.isEmpty())
+            break;
+        if (const auto libre = dessin::PositionLibre(occupees, zone, bloc.size(), bloc.topLeft(),
+                                                     QSizeF(zone.width() / 40, ligne / 4)))
+        {
+            decalage = *libre - bloc.topLeft();
+            break;
+        }
+    }
+    const double dx = dessin::PourcentLargeur(vsprinter, decalage.x());
+    const double dy = dessin::PourcentHauteur(vsprinter, decalage.y());
+
+    dessin::PlaceTrigramme(vsprinter, ctx, x + dx - 0.5 * E, y + dy + 0.5 * E,
+                           dessin::ChargeImage(CleTrigramme(palaisHaut, sens)));
+    dessin::PlaceTrigramme(vsprinter, ctx, x + dx - 0.5 * E, y + dy + 1.9 * E,
+                           dessin::ChargeImage(CleTrigramme(palaisBas, sens)));
+    dessin::InscritTexteDroite(vsprinter, x + dx - 2.7 * E, y + dy + 0.05, legende);
+    dessin::InscritTexteDroite(vsprinter, x + dx - 2.7 * E,
+                               y + dy + 0.05 + dessin::PourcentHauteur(vsprinter, ligne), legendeNumero);
     vsprinter.FontSize = 8;
 }
 

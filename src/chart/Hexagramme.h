@@ -4,6 +4,8 @@
 #include "platform/page/ControlePage.h"
 #include "shared/Contexte.h"
 
+#include <QRectF>
+
 // L'hexagramme du Yi King que forment deux palais.
 namespace theme
 {
@@ -15,8 +17,11 @@ QString CleTrigramme(int palais, bool sens);
 // Dessine le trigramme du palais du haut au-dessus de celui du palais du bas, à gauche de x et
 // sous y (pour cent), à l'échelle EchelleSymboles ; écrit à leur gauche le sens court de
 // l'hexagramme (table HEXAGRAMMES) et son numéro, gardé dans NumHexagramme. La page finit en
-// taille 8.
+// taille 8. Les deux légendes ont au moins le corps minimal. Quand une case (pour cent) est
+// donnée, tout l'hexagramme y cherche la place libre la plus proche de la sienne, légendes
+// écourtées à la moitié de la case.
 void DessineHexagramme(page::ControlePage& vsprinter, Contexte& ctx, plateforme::Recordset& HEXAGRAMMES,
-                       double x, double y, int palaisHaut, int palaisBas, bool sens);
+                       double x, double y, int palaisHaut, int palaisBas, bool sens,
+                       const QRectF& cadre = QRectF());
 
 } // namespace theme

@@ -1,5 +1,7 @@
 #include "chart/Maisons.h"
 
+#include "drawing/Emplacements.h"
+#include "drawing/PagePourcent.h"
 #include "drawing/Textes.h"
 
 namespace theme
@@ -59,7 +61,43 @@ void PlacePalaisMaturite(page::ControlePage& vsprinter, Contexte& ctx, int mois,
 {
     ctx.theme.NumPalaisMaturite = PalaisMaturite(mois, heure);
     const TypeCadre& cadre = ctx.palais.CoordPalais(ctx.theme.NumPalaisMaturite);
-    InscritEnGras(vsprinter, ctx, cadre.X1 + 12, cadre.Y1 + 1.5, kRougeSombre, QStringLiteral("Maturité"));
+    // Sous le titre, « Maturité » le chevaucherait et toucherait la première ligne d'astres : il
+    // suit le titre sur sa ligne, réduit jusqu'à 7 points s'il le faut pour finir avant ce qui
+    // occupe déjà la ligne ; sans place, il passe en 5 points sous la ligne des heures.
+    vsprinter.FontSize = 10;
+    vsprinter.FontBold = true;
+    const QString texte = QStringLiteral("Maturité");
+    const double apresTitre =
+        dessin::PositionX(vsprinter, cadre.X1 + 12) +
+        vsprinter.TextWidth(ctx.palais.TabPalais(ctx.theme.NumPalaisMaturite).NomSecteur.trimmed() +
+                            QLatin1Char(' '));
+    const double place =
+        dessin::FinLibre(vsprinter, apresTitre, dessin::PositionY(vsprinter, cadre.Y1),
+                         dessin::PositionX(vsprinter, cadre.X2 - 1), dessin::HauteurLigne(vsprinter)) -
+        apresTitre;
+    while (vsprinter.FontSize > 7 && vsprinter.TextWidth(texte) > place)
+        vsprinter.FontSize -= 0.5;
+    const page::Couleur CouleurTexteSauvee = vsprinter.TextColor;
+    vsprinter.TextColor = kRougeSombre;
+    if (vsprinter.TextWidth(texte) <= place)
+        dessin::InscritTexte(vsprinter, ctx,
+                             dessin::PourcentLargeur(vsprinter, apresTitre - vsprinter.MarginLeft), cadre.Y1,
+                             texte);
+    else
+    {
+        // Au-dessus de la colonne de gauche des astres, à la première place libre de la bande.
+        vsprinter.FontSize = dessin::kCorpsMinimal;
+        const QRectF bande =
+            dessin::ZoneTwips(vsprinter, cadre.X1 + 2, cadre.Y1 + 1.8, cadre.X2 - 1, cadre.Y1 + 3);
+        const double hauteur = dessin::HauteurLigne(vsprinter);
+        const QPointF coin = dessin::PositionLibre(dessin::BoitesOccupees(vsprinter, bande), bande,
+                                                   QSizeF(vsprinter.TextWidth(texte), hauteur),
+                                                   bande.topLeft(), QSizeF(bande.width() / 40, hauteur / 4))
+                                 .value_or(bande.topLeft());
+        dessin::EcritLignes(vsprinter, coin, {texte}, hauteur);
+    }
+    vsprinter.TextColor = CouleurTexteSauvee;
+    vsprinter.FontBold = false;
 }
 
 int CalculeTrigramme(int palais, bool sens)

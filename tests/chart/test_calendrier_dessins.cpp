@@ -2,6 +2,7 @@
 #include "chart/calendrier/PagesCalendrier.h"
 #include "chart/palais/VarPalais.h"
 #include "chart/test_astres_commun.h"
+#include "drawing/Emplacements.h"
 #include "drawing/PagePourcent.h"
 
 #include <cmath>
@@ -164,7 +165,14 @@ TEST_F(DessinsCalendrier, MarquesDesBarresDeChaqueCote)
         EXPECT_EQ(m->texte, c.marque);
         EXPECT_EQ(m->couleur, c.couleur);
         EXPECT_TRUE(m->police.gras);
-        EXPECT_NEAR(m->x, dessin::PositionX(page, (c.bordDroit ? cadre.X2 : cadre.X1) - 1), 1);
+        // Sur son bord (1 % avant lui, ou glissée le long de lui), sans couvrir les textes du cadre.
+        EXPECT_NEAR(m->x, dessin::PositionX(page, (c.bordDroit ? cadre.X2 : cadre.X1) - 1),
+                    dessin::PositionX(page, 8) - dessin::PositionX(page, 0));
+        std::vector<QRectF> autres;
+        for (const page::OpTexte& t : OperationsDe<page::OpTexte>(page.feuilleCourante()))
+            if (t.texte != m->texte && !t.texte.trimmed().isEmpty())
+                autres.push_back(dessin::BoiteTexte(t));
+        EXPECT_TRUE(dessin::EstLibre(autres, dessin::BoiteTexte(*m)));
         // Après la marque, la page n'est plus en gras.
         EXPECT_FALSE(page.FontBold);
     }
@@ -325,14 +333,21 @@ TEST_F(DessinsCalendrier, CaseDUnJour)
     for (const page::OpRectangle& rect : OperationsDe<page::OpRectangle>(page.feuilleCourante()))
         EXPECT_EQ(rect.pinceau.couleur, 0xFFFFFFu);
     EXPECT_EQ(texte("10", 14)->couleur, 0xFF8000u);
-    EXPECT_TRUE(texte("."));
+    const auto pointPlein = [this]
+    {
+        for (const page::OpCercle& c : OperationsDe<page::OpCercle>(page.feuilleCourante()))
+            if (c.pinceau.style == 0)
+                return true;
+        return false;
+    };
+    EXPECT_TRUE(pointPlein());
 
     // La veille du Nouvel An, dans le même mois : gris foncé et sans point.
     page.NewPage();
     jour.JourMois = 1;
     theme::DessineJourCalendrier(page, ctx, jour);
     EXPECT_EQ(texte("1", 14)->couleur, 0x404040u);
-    EXPECT_FALSE(texte("."));
+    EXPECT_FALSE(pointPlein());
 }
 
 } // namespace

@@ -72,16 +72,14 @@ protected:
     // Les gros points des nouvelles lunes : le numéro du jour qui les suit.
     std::vector<QString> joursNouvelleLune(int n) const
     {
+        // Le point de la nouvelle lune est un disque plein dessiné après le numéro de son jour.
         std::vector<QString> jours;
-        const std::vector<page::OpTexte> t = textes(n);
-        for (std::size_t i = 0; i < t.size(); ++i)
-            if (t[i].police.taille == 40 && t[i].texte == ".")
-                for (std::size_t j = i; j-- > 0;)
-                    if (t[j].police.taille == 14)
-                    {
-                        jours.push_back(t[j].texte);
-                        break;
-                    }
+        QString dernierJour;
+        for (const page::Operation& op : feuille(n).operations)
+            if (const auto* t = std::get_if<page::OpTexte>(&op); t && t->police.taille == 14)
+                dernierJour = t->texte;
+            else if (const auto* c = std::get_if<page::OpCercle>(&op); c && c->pinceau.style == 0)
+                jours.push_back(dernierJour);
         return jours;
     }
 
@@ -354,7 +352,8 @@ TEST_F(PagesCalendrier, AvertissementDeZoneUneSeuleFoisParTheme)
     donnees.CORRDATE2 = std::move(decalage).valeur();
 
     dresseAvec(theme::PageCalendrier::Mois, 2024, 3, 1);
-    EXPECT_EQ(AvertissementsDeZone(dialogues), 1) << "une seule fois pour le thème et tous les jours des pages";
+    EXPECT_EQ(AvertissementsDeZone(dialogues), 1)
+        << "une seule fois pour le thème et tous les jours des pages";
 
     // Un thème ordinaire corrige aussi la date d'étude plusieurs fois (décennie, portails, astres
     // annuels) : un seul avertissement encore.

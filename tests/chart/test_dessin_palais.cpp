@@ -237,7 +237,8 @@ TEST_F(HexagrammeDuTheme, DemiEchelle)
     EXPECT_NEAR(images[0].y2 - images[0].y1, 80, 0.01);
     const auto t = operations<page::OpTexte>();
     ASSERT_EQ(t.size(), 2u);
-    EXPECT_DOUBLE_EQ(t[0].police.taille, 2.5);
+    // À demi-échelle les légendes gardent le corps minimal d'une page A4.
+    EXPECT_DOUBLE_EQ(t[0].police.taille, 5);
     EXPECT_NEAR(t[0].y, dessin::PositionY(page, 20.05), 0.01)
         << "le décalage du sens court ne suit pas l'échelle";
     EXPECT_DOUBLE_EQ(page.FontSize, 8);

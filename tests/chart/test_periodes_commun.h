@@ -62,7 +62,7 @@ struct ChantierPeriodes
             return legale.plusHeures(-avanceLegaleHeures);
         },
         [this](ValeurDate jour) { joursCliques.push_back(jour); },
-        [this](page::ControlePage&, double x, double y, int haut, int bas, bool sens)
+        [this](page::ControlePage&, double x, double y, int haut, int bas, bool sens, const QRectF&)
         {
             hexagrammes.push_back({x, y, haut, bas, sens});
             return haut * 100 + bas;

@@ -65,18 +65,30 @@ TEST_F(EtiquettesDecennies, EtiquettesDesQuatorzePeriodes)
     ctx.NumDecennie = 13;
     TraceDecennies(page, ctx, chantier.naissance, chantier.services.DessineHexagramme);
 
+    // Alignées à droite du palais ; les deux premières laissent à leur droite la place de la
+    // treizième et de la quatorzième, qui reviennent dans leurs palais.
     const struct
     {
         const char* label;
         int palais;
-        double dx;
-    } cas[] = {{"[3-12]", 5, -8},    {"[13-22]", 6, -8},   {"[23-32]", 7, -5},
-               {"[113-122]", 4, -5}, {"[123-132]", 5, -5}, {"[133-142]", 6, -5}};
+        const char* voisine; // étiquette à sa droite dans le même palais
+    } cas[] = {{"[3-12]", 5, "[123-132]"}, {"[13-22]", 6, "[133-142]"}, {"[23-32]", 7, nullptr},
+               {"[113-122]", 4, nullptr},  {"[123-132]", 5, nullptr},   {"[133-142]", 6, nullptr}};
     for (const auto& c : cas)
     {
         const auto t = texte(QString::fromLatin1(c.label));
         ASSERT_TRUE(t) << c.label;
-        EXPECT_TRUE(placeDans(*t, c.palais, c.dx, -2.5, true)) << c.label;
+        const TypeCadre& cadre = ctx.palais.CoordPalais(c.palais);
+        EXPECT_NEAR(t->y, dessin::PositionY(page, cadre.Y2 - 2.5), 1) << c.label;
+        EXPECT_GT(t->x, dessin::PositionX(page, cadre.X1)) << c.label;
+        if (c.voisine == nullptr)
+            EXPECT_NEAR(t->x + t->largeur, dessin::PositionX(page, cadre.X2 - 0.5), 1) << c.label;
+        else
+        {
+            const auto voisine = texte(QString::fromLatin1(c.voisine));
+            ASSERT_TRUE(voisine) << c.voisine;
+            EXPECT_LT(t->x + t->largeur, voisine->x) << c.label;
+        }
         EXPECT_EQ(t->couleur, 0x008000u);
         EXPECT_EQ(t->police.taille, 8);
     }

@@ -131,7 +131,13 @@ TEST_F(Couronne, LignesDesCasesEtPortails)
     ASSERT_TRUE(anneeEtude);
     EXPECT_TRUE(dansCase(*anneeEtude, c));
     EXPECT_TRUE(anneeEtude->police.gras && anneeEtude->police.italique);
-    EXPECT_TRUE(texte(QStringLiteral("1ère Lune : 22/01/2023  Suivante : 10/02/2024")));
+    // Trop large pour la case en 5 points, la ligne passe à la ligne à son double blanc.
+    const auto premiereLune = texte(QStringLiteral("1ère Lune : 22/01/2023"));
+    const auto suivante = texte(QStringLiteral("Suivante : 10/02/2024"));
+    ASSERT_TRUE(premiereLune && suivante);
+    EXPECT_TRUE(dansCase(*premiereLune, c) && dansCase(*suivante, c));
+    EXPECT_GT(suivante->y, premiereLune->y);
+    EXPECT_GE(premiereLune->police.taille, 5);
 
     const auto jourEtude = texte(QStringLiteral("Jour étude : 1"));
     ASSERT_TRUE(jourEtude);

@@ -1,8 +1,10 @@
 #include "chart/astres/CouplesAstres.h"
 
+#include "chart/astres/DessinAstres.h"
 #include "chart/astres/TexteAstre.h"
 
 #include <QDebug>
+#include <algorithm>
 #include <optional>
 
 namespace theme
@@ -32,7 +34,9 @@ std::optional<ExtremiteCouple> extremite(const TablesAstres& astres, const TabPa
         }
         else
             continue;
-        e.y = cadre.Y1 + 1.2 + 1.8 * i;
+        e.y = HautLigneAstre(
+            cadre.Y1, i,
+            LignesDuPalais(std::max(R.NbLignesGauche, R.NbLignesDroite), 1.0, cadre.Y2 - cadre.Y1));
         e.texte = TexteAstre(astres, s, P, options);
         return e;
     }

@@ -3,6 +3,7 @@
 #include "chart/astres/CouplesAstres.h"
 #include "chart/astres/TexteAstre.h"
 #include "drawing/Couleurs.h"
+#include "drawing/Emplacements.h"
 #include "drawing/Images.h"
 #include "drawing/PagePourcent.h"
 #include "drawing/Textes.h"
@@ -25,12 +26,6 @@ constexpr double kLargeurIcone = 240;
 // Blanc laissé entre les textes de gauche et de droite d'une même ligne, en twips à l'échelle 1.
 constexpr double kEcartColonnes = 60;
 
-// Hauteur de la ligne n d'un palais dont le haut est Y1, en pour cent ; F est l'échelle.
-double HauteurLigne(double Y1, int ligne, double F)
-{
-    return Y1 + 1.2 + 1.8 * F * ligne;
-}
-
 // Le texte d'une barre, sa couleur et son point de départ en pour cent, sur la frontière du
 // palais avec le suivant dans l'ordre des branches.
 struct Barre
@@ -39,6 +34,10 @@ struct Barre
     Couleur couleur = kCouleurBarre;
     double x = 0;
     double y = 0;
+    // Où la marque peut glisser le long de sa frontière si sa place est prise (pour cent), et si
+    // elle glisse plutôt en hauteur (frontière verticale).
+    QRectF zone;
+    bool frontiereVerticale = false;
 };
 
 Barre BarreDuPalais(int p, const TypeCadre& c, const QString& texteBarre)
@@ -65,6 +64,15 @@ Barre BarreDuPalais(int p, const TypeCadre& c, const QString& texteBarre)
         b.x = c.X1 + 4;
         b.y = c.Y2 - 1.1;
     }
+    if (p >= 6 && p <= 8)
+        b.zone = QRectF(QPointF(c.X2 - 8, c.Y1 + 3), QPointF(c.X2 + 8, c.Y2 - 3));
+    else if (p == 12 || p == 1 || p == 2)
+        b.zone = QRectF(QPointF(c.X1 - 8, c.Y1 + 3), QPointF(c.X1 + 8, c.Y2 - 3));
+    else if (p >= 3 && p <= 5)
+        b.zone = QRectF(QPointF(c.X1 + 0.5, c.Y1 - 2), QPointF(c.X2 - 0.5, c.Y1 + 2.5));
+    else
+        b.zone = QRectF(QPointF(c.X1 + 0.5, c.Y2 - 2), QPointF(c.X2 - 0.5, c.Y2 + 2.5));
+    b.frontiereVerticale = (p >= 6 && p <= 8) || p == 12 || p == 1 || p == 2;
     // Aux deux coins où la frontière tourne, la marque prend un astérisque et sa propre couleur.
     if (p == 9)
     {
@@ -81,6 +89,22 @@ Barre BarreDuPalais(int p, const TypeCadre& c, const QString& texteBarre)
 
 } // namespace
 
+LignesPalais LignesDuPalais(int nbLignes, double F, double hauteurCadre)
+{
+    // La dernière ligne commence au plus haut 6,5 % au-dessus du bas du palais : dessous, les
+    // étiquettes des décennies et l'en-tête.
+    const LignesPalais ordinaire{1.8 * F, 10 * F};
+    if (nbLignes <= 0)
+        return ordinaire;
+    const double pas = std::min(ordinaire.pas, (hauteurCadre - 6.5 * F - 1.2) / nbLignes);
+    return {pas, std::max(dessin::kCorpsMinimal, ordinaire.corps * pas / ordinaire.pas)};
+}
+
+double HautLigneAstre(double Y1, int ligne, const LignesPalais& lignes)
+{
+    return Y1 + 1.2 + lignes.pas * ligne;
+}
+
 DessinAstres::DessinAstres(ControlePage& vsprinter, Contexte& ctx)
     : vsprinter_(vsprinter), ctx_(ctx), imageAstre_(dessin::ChargeImage(QStringLiteral("astre"))),
       imageAnnuel_(dessin::ChargeImage(QStringLiteral("astreAnnuel"))),
@@ -90,7 +114,47 @@ DessinAstres::DessinAstres(ControlePage& vsprinter, Contexte& ctx)
 {
 }
 
+void DessinAstres::commence()
+{
+    differe_ = true;
+}
+
+void DessinAstres::termine()
+{
+    differe_ = false;
+    // Le nombre de lignes de chaque palais (ou cadre) fixe son pas.
+    std::map<std::pair<double, double>, int> nbLignes;
+    for (const AstreInscrit& a : astresGardes_)
+    {
+        int& n = nbLignes[{a.cadre.X1, a.cadre.Y1}];
+        n = std::max(n, a.ligne);
+    }
+    for (const AstreInscrit& a : astresGardes_)
+        dessineAstre(a, nbLignes[{a.cadre.X1, a.cadre.Y1}]);
+    // Les marques après les astres, pour trouver leur place entre eux.
+    for (const auto& [palais, texte] : barresGardees_)
+        dessineBarre(palais, texte);
+    astresGardes_.clear();
+    barresGardees_.clear();
+}
+
 void DessinAstres::ecritAstre(const AstreInscrit& a)
+{
+    if (differe_)
+        astresGardes_.push_back(a);
+    else
+        dessineAstre(a, 0);
+}
+
+void DessinAstres::ecritBarre(int palais, const QString& texteBarre)
+{
+    if (differe_)
+        barresGardees_.emplace_back(palais, texteBarre);
+    else
+        dessineBarre(palais, texteBarre);
+}
+
+void DessinAstres::dessineAstre(const AstreInscrit& a, int nbLignes)
 {
     if (a.astre < 1 || a.astre > TablesAstres::kNombre)
     {
@@ -105,10 +169,12 @@ void DessinAstres::ecritAstre(const AstreInscrit& a)
     vsprinter_.TextColor =
         ctx_.options.AffCouleurElement ? dessin::CouleurElement(ctx_, fiche.Element).value_or(0) : a.couleur;
     vsprinter_.FontBold = a.gras;
+    // Les astres du centre sont sans échelle : ils ne s'écrivent que sur la page du thème.
+    const double hauteur = a.cadre.Y2 - a.cadre.Y1;
     if (a.centre)
-        ecritAstreAuCentre(a, texte);
+        ecritAstreAuCentre(a, texte, LignesDuPalais(nbLignes, 1.0, hauteur));
     else
-        ecritAstreDeCote(a, texte);
+        ecritAstreDeCote(a, texte, LignesDuPalais(nbLignes, ctx_.FacteurEchelle, hauteur));
 
     // Les textes suivants ne sont plus décalés par des icônes.
     ctx_.LargeurIconeAstre = 0;
@@ -116,18 +182,27 @@ void DessinAstres::ecritAstre(const AstreInscrit& a)
     vsprinter_.TextColor = couleurSauvee;
 }
 
-void DessinAstres::ecritAstreDeCote(const AstreInscrit& a, const QString& texte)
+void DessinAstres::ecritAstreDeCote(const AstreInscrit& a, const QString& texte, const LignesPalais& lignes)
 {
     const double F = ctx_.FacteurEchelle;
     const TypeCadre& c = a.cadre;
-    const double y = HauteurLigne(c.Y1, a.ligne, F);
+    const double y = HautLigneAstre(c.Y1, a.ligne, lignes);
     double x = c.X1 + 2 * F;
     if (a.colonne == ColonneAstre::Centre)
         x = c.X1 + 10 * F;
     else if (a.colonne == ColonneAstre::Droite)
         x = c.X2 - 2 * F;
     ctx_.AstreAligneDroite = a.colonne == ColonneAstre::Droite;
-    vsprinter_.FontSize = 10 * F;
+    vsprinter_.FontSize = lignes.corps;
+    // Les icônes suivent le corps des lignes : dans un palais resserré, elles rapetissent avec
+    // lui pour ne pas mordre sur la ligne suivante.
+    struct EchelleIcones
+    {
+        double& facteur;
+        const double garde;
+        ~EchelleIcones() { facteur = garde; }
+    } echelle{ctx_.FacteurEchelle, F};
+    ctx_.FacteurEchelle = F * lignes.corps / (10 * F);
 
     const IconesAstre icones = iconesDe(a);
     ctx_.NbIconesAstre = icones.cases;
@@ -159,7 +234,7 @@ void DessinAstres::ecritAstreDeCote(const AstreInscrit& a, const QString& texte)
     if (ctx_.AnalyseElementale)
         dessin::PlaceIconeAstre(vsprinter_, ctx_, x, y, imageElement_, texte, 1);
     // Un texte réduit ne change pas la taille des suivants.
-    vsprinter_.FontSize = 10 * F;
+    vsprinter_.FontSize = lignes.corps;
 }
 
 DessinAstres::IconesAstre DessinAstres::iconesDe(const AstreInscrit& a) const
@@ -209,14 +284,14 @@ void DessinAstres::ajusteALaPlace(const QString& texte, double place)
 // L'Empereur et les astres majeurs : centrés à travers le palais, en taille 10 sans échelle (ils
 // ne s'écrivent que sur la page du thème). Leur icône se met au bord gauche du palais sans
 // décaler le texte, qui reste centré.
-void DessinAstres::ecritAstreAuCentre(const AstreInscrit& a, const QString& texte)
+void DessinAstres::ecritAstreAuCentre(const AstreInscrit& a, const QString& texte, const LignesPalais& lignes)
 {
     const FicheAstre& fiche = ctx_.astres.reference.fiches(a.astre);
     const TypeCadre& c = a.cadre;
-    const double y = HauteurLigne(c.Y1, a.ligne, 1.0);
+    const double y = HautLigneAstre(c.Y1, a.ligne, lignes);
     ctx_.AstreAligneDroite = false;
     ctx_.NbIconesAstre = 0;
-    vsprinter_.FontSize = 10;
+    vsprinter_.FontSize = lignes.corps;
 
     const page::Image* icone = nullptr;
     if (!ctx_.GroupeEnEvidence && ctx_.astres.MarqueAstres(a.astre) != 0)
@@ -231,7 +306,7 @@ void DessinAstres::ecritAstreAuCentre(const AstreInscrit& a, const QString& text
     dessin::InscritTexteCentreColonne(vsprinter_, ctx_, c.X1, y, texte);
 }
 
-void DessinAstres::ecritBarre(int palais, const QString& texteBarre)
+void DessinAstres::dessineBarre(int palais, const QString& texteBarre)
 {
     if (!Tableau<TypeCadre, 12>::contient(palais))
     {
@@ -244,7 +319,26 @@ void DessinAstres::ecritBarre(int palais, const QString& texteBarre)
     vsprinter_.TextColor = b.couleur;
     vsprinter_.FontSize = 12;
     vsprinter_.FontBold = true;
-    dessin::InscritTexte(vsprinter_, ctx_, b.x, b.y, b.texte);
+    // Une marque ne couvre ni l'autre barre ni les textes des palais voisins : elle glisse le long
+    // de sa frontière jusqu'à la place libre la plus proche.
+    // Sans place à 12 points, elle se réduit jusqu'à 8.
+    const QRectF zone =
+        dessin::ZoneTwips(vsprinter_, b.zone.left(), b.zone.top(), b.zone.right(), b.zone.bottom());
+    const std::vector<QRectF> occupees = dessin::BoitesOccupees(vsprinter_, zone);
+    const QPointF voulue(dessin::PositionX(vsprinter_, b.x), dessin::PositionY(vsprinter_, b.y));
+    std::optional<QPointF> libre;
+    for (double taille : {12.0, 10.0, 8.0})
+    {
+        vsprinter_.FontSize = taille;
+        const double h = dessin::HauteurLigne(vsprinter_);
+        libre = dessin::PositionLibre(occupees, zone, QSizeF(vsprinter_.TextWidth(b.texte), h), voulue,
+                                      QSizeF(zone.width() / 40, h / 4), b.frontiereVerticale ? 0.3 : 3);
+        if (libre)
+            break;
+    }
+    const double hauteur = dessin::HauteurLigne(vsprinter_);
+    const QPointF coin = libre.value_or(voulue);
+    dessin::EcritLignes(vsprinter_, coin, {b.texte}, hauteur);
     vsprinter_.TextColor = couleurSauvee;
     vsprinter_.FontBold = false;
 }

@@ -6,6 +6,8 @@
 #include <QString>
 #include <map>
 #include <tuple>
+#include <utility>
+#include <vector>
 
 struct Contexte;
 
@@ -25,6 +27,18 @@ inline constexpr Couleur kCouleurBarreTigre = 0x529A62; // vert du bois, barre p
 // Les colonnes de gauche et de droite partagent les lignes d'un palais : quand deux noms longs
 // s'y rencontreraient, le second s'écrit plus petit pour tenir à côté du premier. Un même objet
 // sert à toutes les feuilles d'un document.
+// Pas entre deux lignes d'astres d'un palais (pour cent) et corps de leurs textes (points) : 1,8 %
+// et 10 points à l'échelle F tant que ses lignes tiennent au-dessus des étiquettes des décennies,
+// resserrés et réduits d'autant au-delà, sans descendre sous le corps minimal.
+struct LignesPalais
+{
+    double pas;
+    double corps;
+};
+LignesPalais LignesDuPalais(int nbLignes, double F, double hauteurCadre);
+// Haut de la ligne n d'un palais dont le haut est Y1, en pour cent.
+double HautLigneAstre(double Y1, int ligne, const LignesPalais& lignes);
+
 class DessinAstres : public TraceAstres
 {
 public:
@@ -33,6 +47,10 @@ public:
     void ecritAstre(const AstreInscrit& astre) override;
     // Marque « B/C » ou « B/N » sur la frontière entre le palais et le suivant.
     void ecritBarre(int palais, const QString& texteBarre) override;
+    // Entre les deux, astres et barres sont gardés puis écrits ensemble, chaque palais à son pas ;
+    // hors d'une passe ils s'écrivent aussitôt, au pas ordinaire.
+    void commence() override;
+    void termine() override;
 
 private:
     // Ce que les textes de côté occupent déjà d'une ligne d'un palais, en twips.
@@ -52,9 +70,11 @@ private:
         const page::Image* etat = nullptr;
     };
 
-    void ecritAstreDeCote(const AstreInscrit& astre, const QString& texte);
+    void dessineAstre(const AstreInscrit& astre, int nbLignes);
+    void dessineBarre(int palais, const QString& texteBarre);
+    void ecritAstreDeCote(const AstreInscrit& astre, const QString& texte, const LignesPalais& lignes);
     IconesAstre iconesDe(const AstreInscrit& astre) const;
-    void ecritAstreAuCentre(const AstreInscrit& astre, const QString& texte);
+    void ecritAstreAuCentre(const AstreInscrit& astre, const QString& texte, const LignesPalais& lignes);
     // Réduit la police pour que le texte tienne dans la place, s'il la dépasse.
     void ajusteALaPlace(const QString& texte, double place);
 
@@ -66,6 +86,9 @@ private:
     page::Image imageMarque_;  // astre marqué par l'utilisateur
     page::Image imageElement_; // analyse élémentale
     std::map<CleLigne, LigneOccupee> lignes_;
+    bool differe_ = false;
+    std::vector<AstreInscrit> astresGardes_;
+    std::vector<std::pair<int, QString>> barresGardees_;
 };
 
 // Relie par un trait de couleur les deux astres de chaque couple placé dans le thème, du milieu

@@ -49,6 +49,10 @@ public:
     virtual ~TraceAstres() = default;
     virtual void ecritAstre(const AstreInscrit& astre) = 0;
     virtual void ecritBarre(int palais, const QString& texteBarre) = 0;
+    // Encadrent une passe de placement : entre les deux, le tracé peut garder ce qu'il reçoit pour
+    // l'écrire à la fin, quand il sait combien de lignes chaque palais compte.
+    virtual void commence() {}
+    virtual void termine() {}
 };
 
 // Ce que les passes de placement lisent et écrivent.

@@ -4,10 +4,13 @@
 #include "chart/astres/DessinAstres.h"
 #include "chart/calendrier/CouleursPages.h"
 #include "drawing/Couleurs.h"
+#include "drawing/Emplacements.h"
 #include "drawing/Images.h"
 #include "drawing/PagePourcent.h"
 #include "drawing/Textes.h"
 #include "shared/Arithmetique.h"
+
+#include <algorithm>
 
 namespace theme
 {
@@ -95,8 +98,17 @@ void MarqueBarre(page::ControlePage& vsprinter, const Contexte& ctx, int p, cons
     }
     vsprinter.FontSize = 10 * F;
     vsprinter.FontBold = true;
+    // Comme sur le thème, la marque glisse le long du bord jusqu'à une place libre.
     const double x = p == B ? c.X2 - F : c.X1 - F;
-    dessin::InscritTexte(vsprinter, ctx, x, c.Y1 + (c.Y2 - c.Y1) / 2, marque);
+    const QRectF zone = dessin::ZoneTwips(vsprinter, x - 8 * F, c.Y1 + 3 * F, x + 8 * F, c.Y2 - 3 * F);
+    const double hauteur = dessin::HauteurLigne(vsprinter);
+    const QPointF voulue(dessin::PositionX(vsprinter, x),
+                         dessin::PositionY(vsprinter, c.Y1 + (c.Y2 - c.Y1) / 2));
+    const QPointF coin = dessin::PositionLibre(dessin::BoitesOccupees(vsprinter, zone), zone,
+                                               QSizeF(vsprinter.TextWidth(marque), hauteur), voulue,
+                                               QSizeF(zone.width() / 40, hauteur / 4), 0.3)
+                             .value_or(voulue);
+    dessin::EcritLignes(vsprinter, coin, {marque}, hauteur);
     vsprinter.TextColor = couleurSauvee;
     vsprinter.FontBold = false;
 }
@@ -149,7 +161,16 @@ void DessinePalaisPeriode(page::ControlePage& vsprinter, Contexte& ctx, TraceAst
     {
         const page::Couleur couleurSauvee = vsprinter.TextColor;
         vsprinter.TextColor = kRougeFonce;
-        dessin::InscritTexte(vsprinter, ctx, c.X1 + 12 * F, c.Y1 + 1.5 * F, QStringLiteral("Maturité"));
+        // Comme sur le thème : sur la ligne du titre, après lui, réduit s'il le faut.
+        const double tailleSauvee = vsprinter.FontSize;
+        const double apresTitre = dessin::PositionX(vsprinter, c.X1 + 12 * F) +
+                                  vsprinter.TextWidth(palais.NomSecteur.trimmed() + QLatin1Char(' '));
+        const QString texte = dessin::AjusteTexte(vsprinter, QStringLiteral("Maturité"),
+                                                  dessin::PositionX(vsprinter, c.X2 - F) - apresTitre);
+        dessin::InscritTexte(vsprinter, ctx,
+                             dessin::PourcentLargeur(vsprinter, apresTitre - vsprinter.MarginLeft), c.Y1,
+                             texte);
+        vsprinter.FontSize = tailleSauvee;
         vsprinter.TextColor = couleurSauvee;
     }
     vsprinter.FontBold = false;
@@ -157,7 +178,9 @@ void DessinePalaisPeriode(page::ControlePage& vsprinter, Contexte& ctx, TraceAst
     vsprinter.PenColor = 0;
     dessin::DessineRectangle(vsprinter, c.X1, c.Y1, c.X2, c.Y2);
 
+    trace.commence();
     CopieAstresPalais(ctx, trace, p, k);
+    trace.termine();
     MarqueBarre(vsprinter, ctx, p, c, ctx.astres.PalaisBarreCoupe, QStringLiteral("B/C"));
     MarqueBarre(vsprinter, ctx, p, c, ctx.astres.PalaisBarreNeant, QStringLiteral("B/N"));
     ctx.theme.ModeCopiePalais = false;
@@ -217,7 +240,8 @@ constexpr PlacePalaisJour kPlacesJour[12] = {
     {3, 0, 2.6, -0.4}, {3, 1, 4.05, 0.8}, {3, 2, 4.05, 1.8}, {3, 3, 4.05, 2.8},
 };
 
-// Texte d'une case de jour : marques et heures en 5 points gras, débuts d'heure en 4 points.
+// Texte d'une case de jour : marques et heures en 5 points gras, débuts d'heure en 5 points
+// maigres (le corps minimal d'une page A4).
 void InscritMarqueJour(page::ControlePage& vsprinter, const Contexte& ctx, double x, double y,
                        page::Couleur couleur, const QString& texte, double taille = 5, bool gras = true)
 {
@@ -233,7 +257,7 @@ void InscritMarqueJour(page::ControlePage& vsprinter, const Contexte& ctx, doubl
 void InscritHeureJour(page::ControlePage& vsprinter, const Contexte& ctx, double x, double y,
                       page::Couleur couleur, const QString& texte)
 {
-    InscritMarqueJour(vsprinter, ctx, x, y, couleur, texte, 4, false);
+    InscritMarqueJour(vsprinter, ctx, x, y, couleur, texte, 5, false);
 }
 
 bool MemeMois(ValeurDate a, ValeurDate b)
@@ -267,8 +291,15 @@ void DessineJourCalendrier(page::ControlePage& vsprinter, Contexte& ctx, const J
         const page::Couleur couleurHeure = dessin::CouleurElement(ctx, r.ElementsHeuresJour(p)).value_or(0);
         const int heure = r.NumerosHeuresJour(p);
         InscritMarqueJour(vsprinter, ctx, X1 + 0.5 * w, Y1 + 0.5 * h, couleurHeure, QString::number(heure));
-        InscritHeureJour(vsprinter, ctx, j.XJour + place.xHeure * w, j.YJour + place.yHeure * h, couleurHeure,
-                         HeureDebutPeriode(r.DebutPremiereHeure, heure - 1));
+        // À gauche de la case, l'heure finit avant son bord, quelle que soit sa largeur.
+        const QString debut = HeureDebutPeriode(r.DebutPremiereHeure, heure - 1);
+        double x = j.XJour + place.xHeure * w;
+        if (place.xHeure < 0)
+        {
+            vsprinter.FontSize = dessin::kCorpsMinimal;
+            x = std::min(x, j.XJour - 0.1 - dessin::PourcentLargeur(vsprinter, vsprinter.TextWidth(debut)));
+        }
+        InscritHeureJour(vsprinter, ctx, x, j.YJour + place.yHeure * h, couleurHeure, debut);
     }
 
     const ValeurDate D = r.JoursCalendrier(j.JourMois);
@@ -284,10 +315,21 @@ void DessineJourCalendrier(page::ControlePage& vsprinter, Contexte& ctx, const J
 
     if (ctx.calendrier.DateDebutMoisEtude.dateSeule() == D.dateSeule())
     {
+        // Le gros point du jour de la nouvelle lune : un disque là où tombait le point d'un texte de
+        // 40 points, sans la ligne entière qu'un tel texte occupait par-dessus les heures.
+        const double rayon = dessin::PourcentHauteur(vsprinter, 100);
         vsprinter.FontSize = 40;
         vsprinter.FontBold = true;
-        dessin::InscritTexteCentre(vsprinter, j.XJour - 1, j.YJour - 0.4 * h, QStringLiteral("."));
+        const double ligne = dessin::PourcentHauteur(vsprinter, dessin::HauteurLigne(vsprinter));
         vsprinter.FontBold = false;
+        const page::Couleur pinceau = vsprinter.BrushColor;
+        const int style = vsprinter.BrushStyle;
+        vsprinter.BrushColor = vsprinter.TextColor;
+        vsprinter.BrushStyle = kPlein;
+        vsprinter.PenColor = vsprinter.TextColor;
+        dessin::DessineCercle(vsprinter, j.XJour - 1, j.YJour - 0.4 * h + 0.78 * ligne - rayon, rayon);
+        vsprinter.BrushColor = pinceau;
+        vsprinter.BrushStyle = style;
     }
 }
 

@@ -4,6 +4,7 @@
 #include "chart/Hexagramme.h"
 #include "chart/calendrier/CouleursPages.h"
 #include "chart/periodes/PeriodesEtude.h"
+#include "drawing/Emplacements.h"
 #include "drawing/Images.h"
 #include "drawing/PagePourcent.h"
 #include "drawing/Textes.h"
@@ -19,6 +20,16 @@ using namespace couleurs;
 
 namespace
 {
+
+// Bas (twips) du dernier texte écrit sur la feuille.
+double BasDernierTexte(const page::ControlePage& v)
+{
+    const auto& ops = v.feuilleCourante().operations;
+    for (auto it = ops.rbegin(); it != ops.rend(); ++it)
+        if (const auto* t = std::get_if<page::OpTexte>(&*it))
+            return t->y + t->hauteur;
+    return v.MarginTop;
+}
 
 // L'en-tête de chaque page : année, signe de l'année, pilier et qualité de l'année d'étude,
 // semaine, date d'étude, âges, phase de la Lune, puis la personne entre ses deux signes.
@@ -43,9 +54,17 @@ void DessineEnTete(ChantierCalendrier& c, int P, const PhaseLune& phase)
         v, ctx, 8, cal.BrancheCycleAnneeEtude + QStringLiteral(" de ") + cal.anneeEtude.Tronc);
     if (!ctx.modes.CalendrierMensuel)
     {
+        // Sous l'année, que ses 45 points font descendre plus bas que 8 %, et au-dessus de la date
+        // d'étude : réduite s'il le faut.
+        const double bas = BasDernierTexte(v);
+        const double sousAnnee = dessin::PourcentHauteur(v, bas - v.MarginTop);
         v.FontSize = 15;
+        while (v.FontSize > dessin::kCorpsMinimal &&
+               dessin::HauteurLigne(v) > dessin::PositionY(v, 12.5) - std::max(bas, dessin::PositionY(v, 8)))
+            v.FontSize -= 0.5;
         const int semaine = NumeroSemaine(c.DateCalendrierEtude, 7);
-        dessin::InscritTexteDroite(v, 98, 8, QStringLiteral("Semaine : %1 ").arg(semaine));
+        dessin::InscritTexteDroite(v, 98, std::max(8.0, sousAnnee),
+                                   QStringLiteral("Semaine : %1 ").arg(semaine));
     }
 
     v.FontSize = 10;
@@ -53,29 +72,61 @@ void DessineEnTete(ChantierCalendrier& c, int P, const PhaseLune& phase)
     dessin::InscritTexteDroite(v, 98, 12.5, QStringLiteral("Date étude : ") + ctx.panneauEtude.Label7);
     dessin::InscritTexteDroite(v, 98, 14.5, QStringLiteral("Age (Greg.): %1").arg(ctx.periodes.AgeGregorien));
     dessin::InscritTexteDroite(v, 98, 16.5, QStringLiteral("Age (Souei): %1").arg(ctx.periodes.AgeSouei));
-    dessin::InscritTexteDroite(v, 98, 18.5, QStringLiteral("Phase lune : ") + phase.libelle);
+    // Le trigramme de la phase au bout de la ligne : le texte finit avant lui.
     const double E = ctx.EchelleSymboles;
+    const double gaucheTrigramme = dessin::PositionX(v, 98.5 - E / 2) - 680 * E;
+    dessin::InscritTexteDroite(v, dessin::PourcentLargeur(v, gaucheTrigramme - 60 - v.MarginLeft), 18.5,
+                               QStringLiteral("Phase lune : ") + phase.libelle.trimmed());
     dessin::PlaceImageLarge(v, ctx, 98.5 - E / 2, 18.5 + E / 2, dessin::ChargeImage(phase.cleTrigramme));
 
     const PersonneCalendrier& p = c.personne;
-    const QString ligneNom = p.Nom + QStringLiteral("  ") + p.Prenom;
-    const QString ligneSignes = p.infoBulleAnnee + QStringLiteral(" - ") + p.infoBulleHeure;
+    page::Image signeAnnee = dessin::ChargeImage(p.cleImageAnnee);
+    page::Image signeHeure = dessin::ChargeImage(p.cleImageHeure);
+    // Le bloc de la personne, centré, tient entre les deux signes à gauche du bloc de la date
+    // d'étude : un nom trop long s'écourte.
+    constexpr double kBlanc = 120; // twips entre un signe et le texte
+    const double PW = v.PageWidth();
+    double droiteBloc = dessin::PositionX(v, 98);
+    for (const QString& t : {QStringLiteral("Date étude : ") + ctx.panneauEtude.Label7,
+                             QStringLiteral("Phase lune : ") + phase.libelle})
+        droiteBloc = std::min(droiteBloc, dessin::PositionX(v, 98) - v.TextWidth(t));
+    const double largeurMax =
+        2 * (droiteBloc - PW / 2) - 2 * (std::max(signeAnnee.Width, signeHeure.Width) / 2 + 2 * kBlanc);
     v.TextColor = kRougeFonce;
     v.FontSize = 20;
-    const double largeurNom = v.TextWidth(ligneNom);
+    const QString ligneNom = dessin::ElideTexte(v, p.Nom + QStringLiteral("  ") + p.Prenom, largeurMax);
+    // Le bloc réunit les boîtes des lignes écrites (une ligne vide n'en laisse pas).
+    QRectF bloc;
+    const auto ajouteAuBloc = [&v, &bloc](std::size_t avant)
+    {
+        const auto& ops = v.feuilleCourante().operations;
+        for (std::size_t i = avant; i < ops.size(); ++i)
+            if (const auto* t = std::get_if<page::OpTexte>(&ops[i]))
+                bloc = bloc.isNull() ? dessin::BoiteTexte(*t) : bloc.united(dessin::BoiteTexte(*t));
+    };
+    std::size_t avant = v.feuilleCourante().operations.size();
     dessin::InscritTexteCentrePage(v, ctx, 12, ligneNom);
+    ajouteAuBloc(avant);
     v.TextColor = 0;
     v.FontSize = 10;
-    const double Wmax = std::max({largeurNom, v.TextWidth(p.Destin), v.TextWidth(ligneSignes)});
-    dessin::InscritTexteCentrePage(v, ctx, 16, p.Destin);
-    dessin::InscritTexteCentrePage(v, ctx, 18, ligneSignes);
+    for (const auto& [y, texte] :
+         {std::pair{16.0, dessin::ElideTexte(v, p.Destin, largeurMax)},
+          std::pair{18.0, dessin::ElideTexte(v, p.infoBulleAnnee + QStringLiteral(" - ") + p.infoBulleHeure,
+                                             largeurMax)}})
+    {
+        avant = v.feuilleCourante().operations.size();
+        dessin::InscritTexteCentrePage(v, ctx, y, texte);
+        ajouteAuBloc(avant);
+    }
 
-    // Les deux signes encadrent le bloc de la personne, à la moitié de leur taille.
-    const double PW = v.PageWidth();
-    page::Image signeAnnee = dessin::ChargeImage(p.cleImageAnnee);
-    dessin::PlaceImageEchelle(v, 100 * ((PW - Wmax - signeAnnee.Width) / 2) / PW, 12, signeAnnee, 0.5);
-    page::Image signeHeure = dessin::ChargeImage(p.cleImageHeure);
-    dessin::PlaceImageEchelle(v, 100 * (Wmax + (PW - Wmax) / 2) / PW, 12, signeHeure, 0.5);
+    // Les deux signes encadrent le bloc de la personne, à la moitié de leur taille, un blanc entre.
+    if (bloc.isNull())
+        bloc = QRectF(PW / 2, 0, 0, 0);
+    dessin::PlaceImageEchelle(
+        v, dessin::PourcentLargeur(v, bloc.left() - kBlanc - signeAnnee.Width / 2 - v.MarginLeft), 12,
+        signeAnnee, 0.5);
+    dessin::PlaceImageEchelle(v, dessin::PourcentLargeur(v, bloc.right() + kBlanc - v.MarginLeft), 12,
+                              signeHeure, 0.5);
 }
 
 void DessinePied(page::ControlePage& v, const Contexte& ctx)

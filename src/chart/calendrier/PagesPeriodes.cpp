@@ -3,9 +3,11 @@
 #include "chart/calendrier/DessinsCalendrier.h"
 #include "chart/calendrier/PagesCalendrier.h"
 #include "drawing/Couleurs.h"
+#include "drawing/Emplacements.h"
 #include "drawing/Textes.h"
 
 #include <QLocale>
+#include <algorithm>
 
 namespace theme
 {
@@ -37,7 +39,9 @@ void InscritPilierSousCadre(ChantierCalendrier& c, const TypeCadre& cadre, const
     c.page.FontItalic = italique;
     dessin::InscritTexte(c.page, c.ctx, cadre.X1, cadre.Y2 + 0.5,
                          pilier.TexteArbre + QStringLiteral("   ") + pilier.TexteQualite);
-    dessin::InscritTexte(c.page, c.ctx, cadre.X1, cadre.Y2 + ecart, pilier.NomArbre);
+    // La seconde ligne ne remonte jamais sur la première.
+    const double sousPremiere = 0.5 + dessin::PourcentHauteur(c.page, dessin::HauteurLigne(c.page));
+    dessin::InscritTexte(c.page, c.ctx, cadre.X1, cadre.Y2 + std::max(ecart, sousPremiere), pilier.NomArbre);
     c.page.FontBold = false;
     c.page.FontItalic = false;
 }

@@ -2,6 +2,7 @@
 
 #include "chart/periodes/Ages.h"
 #include "chart/periodes/PeriodesEtude.h"
+#include "drawing/Emplacements.h"
 #include "drawing/PagePourcent.h"
 #include "drawing/Textes.h"
 #include "shared/DrapeauPortee.h"
@@ -139,9 +140,15 @@ void TraceDecennies(page::ControlePage& page, Contexte& ctx, const NaissanceThem
             palais.TabPalais(p).DebutDecennie = a;
         // Les périodes 13 et 14 reviennent dans les palais des deux premières : leurs
         // étiquettes se mettent à côté.
+        // Alignées à droite du palais, pour que des âges de trois chiffres tiennent ; celles des
+        // deux premières laissent la place de la treizième ou de la quatorzième à leur droite.
         const TypeCadre& c = palais.CoordPalais(p);
-        dessin::InscritTexte(page, ctx, c.X2 - (n <= 2 ? 8 : 5), c.Y2 - 2.5,
-                             QStringLiteral("[%1-%2]").arg(a).arg(a + 9));
+        const auto etiquette = [](int debut) { return QStringLiteral("[%1-%2]").arg(debut).arg(debut + 9); };
+        double droite = dessin::PositionX(page, c.X2 - 0.5);
+        if (n <= 2)
+            droite -= page.TextWidth(etiquette(a + 120) + QLatin1Char(' '));
+        dessin::InscritTexteDroite(page, dessin::PourcentLargeur(page, droite - page.MarginLeft), c.Y2 - 2.5,
+                                   etiquette(a));
     }
 
     if (ctx.modes.DecennieFixee)
@@ -178,8 +185,17 @@ void TraceDecennies(page::ControlePage& page, Contexte& ctx, const NaissanceThem
             const QString etiquette =
                 QStringLiteral("<%1-%2, %3>").arg(age).arg(annee).arg(r.EcartAnnees + k);
             const TypeCadre& c = palais.CoordPalais(P);
-            // Les années 3 et 9 reviennent dans les palais des années 1 et 0 : dessous.
-            dessin::InscritTexte(page, ctx, c.X1 + 10.5, c.Y2 - (k == 3 || k == 9 ? 4.5 : 2.5), etiquette);
+            // Les années 3 et 9 reviennent dans les palais des années 1 et 0 : dessus. L'étiquette
+            // finit avant celles des décennies, réduite puis écourtée s'il le faut.
+            const double y = c.Y2 - (k == 3 || k == 9 ? 4.5 : 2.5);
+            page.FontSize = 8;
+            const double gauche = dessin::PositionX(page, c.X1 + 10.5);
+            const double fin =
+                dessin::FinLibre(page, gauche, dessin::PositionY(page, y),
+                                 dessin::PositionX(page, c.X2 - 0.5), dessin::HauteurLigne(page));
+            dessin::InscritTexte(page, ctx, c.X1 + 10.5, y,
+                                 dessin::AjusteTexte(page, etiquette, fin - gauche));
+            page.FontSize = 8;
             if (k == 0)
                 r.TexteAnneeDecennie = etiquette;
             if (k == 9)
@@ -202,7 +218,9 @@ void TraceDecennies(page::ControlePage& page, Contexte& ctx, const NaissanceThem
                 ctx.EchelleSymboles = 0.5;
                 const int second = palais.TabPalais(P).DebutDecennie < 30 ? naissance.NumPalaisDestin
                                                                           : naissance.NumPalaisMaturite;
-                r.NumHexagrammeDecennie = DessineHexagramme(page, c.X2, c.Y1, P, second, coherente);
+                r.NumHexagrammeDecennie =
+                    DessineHexagramme(page, c.X2, c.Y1, P, second, coherente,
+                                      QRectF(QPointF(c.X1, c.Y1), QPointF(c.X2, c.Y1 + 2.7)));
             }
         }
     }

@@ -3,11 +3,15 @@
 #include "calendar/PilierHeure.h"
 #include "chart/palais/VarPalais.h"
 #include "drawing/Couleurs.h"
+#include "drawing/Emplacements.h"
 #include "drawing/Images.h"
 #include "drawing/PagePourcent.h"
 #include "drawing/Textes.h"
 
 #include <QLocale>
+#include <QRectF>
+#include <algorithm>
+#include <vector>
 
 namespace periodes
 {
@@ -36,18 +40,91 @@ void encadrePortail(page::ControlePage& page, Contexte& ctx, const TypeCadre& c,
     page.PenStyle = 0;
     page.PenWidth = epaisseur;
     dessin::DessineCadreBicolore(page, ctx, c.X1, c.Y1, c.X2, c.Y2, pilier.Arbre, pilier.Element);
-    dessin::PlaceVignette(page, c.X2 - 0.5, c.Y1 + yLigne,
-                          dessin::ChargeImage(QStringLiteral("element%1").arg(ctx.IndexElementCouleur)));
+    // Les images des portails d'une même case s'empilent au bord droit, chacune sous la précédente.
+    const page::Image image = dessin::ChargeImage(QStringLiteral("element%1").arg(ctx.IndexElementCouleur));
+    const QSizeF taille(image.Width / 5, image.Height / 5);
+    const QRectF bande(
+        QPointF(dessin::PositionX(page, c.X2 - 0.5) - taille.width(), dessin::PositionY(page, c.Y1)),
+        QPointF(dessin::PositionX(page, c.X2 - 0.5), dessin::PositionY(page, c.Y2)));
+    QPointF coin(bande.left(), dessin::PositionY(page, c.Y1 + yLigne));
+    const std::vector<QRectF> occupees = dessin::BoitesOccupees(page, bande);
+    while (!dessin::EstLibre(occupees, QRectF(coin, taille)) &&
+           coin.y() + 2 * taille.height() < bande.bottom())
+        coin.ry() += taille.height() / 4;
+    dessin::PlaceVignette(page, c.X2 - 0.5, dessin::PourcentHauteur(page, coin.y() - page.MarginTop), image);
     page.PenWidth = 1;
 }
 
-// Les trois lignes du pilier (tronc et animal, qualité et élément, nom de destin), en petit.
-void ecritPilier(page::ControlePage& page, Contexte& ctx, double x, double y, const TextesPilier& pilier)
+// Une ligne de la case d'un portail finit avant les images déjà posées à sa hauteur : elle se
+// réduit, puis s'écourte.
+void ecritLigneCase(page::ControlePage& page, Contexte& ctx, const TypeCadre& c, double yLigne,
+                    const QString& texte)
 {
-    page.FontSize = 4;
-    dessin::InscritTexte(page, ctx, x, y, pilier.TexteArbre);
-    dessin::InscritTexte(page, ctx, x, y + 0.5, pilier.TexteQualite);
-    dessin::InscritTexte(page, ctx, x, y + 1, pilier.NomArbre);
+    const double x = dessin::PositionX(page, c.X1 + 2);
+    const double y = dessin::PositionY(page, c.Y1 + yLigne);
+    const double fin =
+        dessin::FinLibre(page, x, y, dessin::PositionX(page, c.X2 - 0.3), dessin::HauteurLigne(page));
+    dessin::InscritTexte(page, ctx, c.X1 + 2, c.Y1 + yLigne, dessin::AjusteTexte(page, texte, fin - x));
+}
+
+// Un texte du milieu d'une case de portail (lunes, piliers), posé une fois les lignes, l'animal
+// et les hexagrammes de la case en place.
+struct TexteMilieu
+{
+    TypeCadre cadre;
+    double x = 0;
+    double y = 0;
+    double taille = 5;
+    page::Couleur couleur = 0;
+    QStringList lignes;
+};
+
+// Le texte garde sa place s'il n'y mord sur rien ; sinon il prend la place libre de sa case la
+// plus proche, ses lignes écourtées à la largeur de la case, puis à la moitié, puis au tiers,
+// puis mises bout à bout sur une seule.
+void poseTexteMilieu(page::ControlePage& page, const TexteMilieu& t)
+{
+    page.FontSize = std::max(dessin::kCorpsMinimal, t.taille);
+    page.FontBold = false;
+    page.FontItalic = false;
+    page.TextColor = t.couleur;
+    const TypeCadre& c = t.cadre;
+    const QRectF zone = dessin::ZoneTwips(page, c.X1 + 0.3, c.Y1 + 0.1, c.X2 - 0.3, c.Y2 - 0.1);
+    const std::vector<QRectF> occupees = dessin::BoitesOccupees(page, zone);
+    const double hauteur = dessin::HauteurLigne(page);
+    const QPointF voulue(dessin::PositionX(page, t.x), dessin::PositionY(page, t.y));
+    // Une ligne de lune trop large pour la case passe à la ligne à son double blanc.
+    QStringList texte = t.lignes;
+    if (texte.size() == 1 && page.TextWidth(texte.first()) > zone.width())
+        texte = texte.first().split(QStringLiteral("  "), Qt::SkipEmptyParts);
+    QStringList lignes;
+    std::optional<QPointF> place;
+    // En dernier recours, les lignes se suivent sur une seule.
+    const QStringList surUneLigne{texte.join(QStringLiteral(", "))};
+    using Essai = std::pair<double, const QStringList*>;
+    for (const auto& [largeur, source] : {Essai{zone.width(), &texte}, Essai{zone.width() / 2, &texte},
+                                          Essai{zone.width() / 3, &texte}, Essai{zone.width(), &surUneLigne}})
+    {
+        lignes.clear();
+        double large = 0;
+        for (const QString& l : *source)
+        {
+            lignes << dessin::ElideTexte(page, l, largeur);
+            large = std::max(large, page.TextWidth(lignes.last()));
+        }
+        place = dessin::PositionLibre(occupees, zone, QSizeF(large, hauteur * lignes.size()), voulue,
+                                      QSizeF(zone.width() / 40, hauteur / 4));
+        if (place)
+            break;
+    }
+    dessin::EcritLignes(page, place.value_or(voulue), lignes, hauteur);
+}
+
+// Les trois lignes du pilier (tronc et animal, qualité et élément, nom de destin), en petit.
+TexteMilieu textePilier(const page::ControlePage& page, const TypeCadre& c, double x, double y,
+                        const TextesPilier& pilier)
+{
+    return {c, x, y, 5, page.TextColor, {pilier.TexteArbre, pilier.TexteQualite, pilier.NomArbre}};
 }
 
 // La ligne d'un portail, en gras italique à la couleur de l'élément du tronc de son pilier ; le
@@ -59,7 +136,7 @@ void ligneDuPortail(page::ControlePage& page, Contexte& ctx, const TypeCadre& c,
     page.TextColor = couleurElement(ctx, pilier.ElementTronc);
     page.FontBold = true;
     page.FontItalic = true;
-    dessin::InscritTexte(page, ctx, c.X1 + 2, c.Y1 + yLigne, texte);
+    ecritLigneCase(page, ctx, c, yLigne, texte);
 }
 
 void noirEtRomain(page::ControlePage& page)
@@ -75,7 +152,7 @@ void ligneOrdinaire(page::ControlePage& page, Contexte& ctx, const TypeCadre& c,
 {
     page.FontSize = 6;
     page.TextColor = 0;
-    dessin::InscritTexte(page, ctx, c.X1 + 2, c.Y1 + yLigne, texte);
+    ecritLigneCase(page, ctx, c, yLigne, texte);
 }
 
 } // namespace
@@ -107,6 +184,7 @@ void DessineCouronnePortails(page::ControlePage& page, Contexte& ctx, const Cour
     const int sens = e.homme ? 1 : -1;
     const int AnneeEtudeChin = cal.AnneeEtudeChin;
     const int moisSaisi = couronne.jourSaisi.mois();
+    std::vector<TexteMilieu> milieux;
 
     for (int k = 1; k <= 12; ++k)
     {
@@ -120,26 +198,32 @@ void DessineCouronnePortails(page::ControlePage& page, Contexte& ctx, const Cour
 
         if (portailsActifs)
         {
+            // Les cadres et les images des portails de la case d'abord : les lignes s'arrêtent
+            // avant les images.
+            if (p == portails.annee)
+                encadrePortail(page, ctx, c, 75, cal.anneeEtude, 0.1);
+            if (p == portails.mois)
+                encadrePortail(page, ctx, c, 50, cal.moisEtude, 1.1);
+            if (p == portails.jour)
+                encadrePortail(page, ctx, c, 25, cal.jourEtude, 2.1);
+            if (p == portails.heure)
+                encadrePortail(page, ctx, c, 15, cal.heureEtude, 3.1);
+
             // Année.
             if (p == portails.annee)
             {
-                encadrePortail(page, ctx, c, 75, cal.anneeEtude, 0.1);
                 ligneDuPortail(page, ctx, c, 0.1, cal.anneeEtude,
                                QStringLiteral("Année étude : %1").arg(AnneeEtudeChin));
-                page.FontBold = false;
-                page.FontItalic = false;
-                page.FontSize = 4;
-                dessin::InscritTexte(
-                    page, ctx, c.X1 + 1.5, c.Y1 + 8.1,
-                    QStringLiteral("1ère Lune : %1  Suivante : %2")
-                        .arg(r.DatePremiereLune.formatJJMMAAAA(), r.DateLuneSuivante.formatJJMMAAAA()));
-                page.FontSize = 6;
+                milieux.push_back(
+                    {c,
+                     c.X1 + 1.5,
+                     c.Y1 + 8.1,
+                     5,
+                     page.TextColor,
+                     {QStringLiteral("1ère Lune : %1  Suivante : %2")
+                          .arg(r.DatePremiereLune.formatJJMMAAAA(), r.DateLuneSuivante.formatJJMMAAAA())}});
                 noirEtRomain(page);
                 r.PortailAnnee = p;
-                ctx.EchelleSymboles = 0.5;
-                if (DessineHexagramme)
-                    r.NumHexagrammeAnnee =
-                        DessineHexagramme(page, c.X2, c.Y2 - 2.3, p, r.NumPalaisDecennieFixee, e.homme);
             }
             else
                 ligneOrdinaire(
@@ -149,20 +233,20 @@ void DessineCouronnePortails(page::ControlePage& page, Contexte& ctx, const Cour
             // Mois.
             if (p == portails.mois)
             {
-                encadrePortail(page, ctx, c, 50, cal.moisEtude, 1.1);
                 ligneDuPortail(page, ctx, c, 1.1, cal.moisEtude,
                                QStringLiteral("Mois (%1) : %2 %3")
                                    .arg(cal.MoisChinEtude)
                                    .arg(nomMois(moisSaisi))
                                    .arg(AnneeEtudeChin));
-                page.FontBold = false;
-                page.FontItalic = false;
-                ecritPilier(page, ctx, c.X1 + 0.5, c.Y1 + 4.5, cal.moisEtude);
-                page.FontSize = 5;
-                dessin::InscritTexte(page, ctx, c.X1 + 0.5, c.Y1 + 9.1,
-                                     QStringLiteral("Lune : %1  Suivante : %2")
-                                         .arg(cal.DateDebutMoisEtude.formatJJMMAAAA(),
-                                              cal.DateDebutMoisSuivant.formatJJMMAAAA()));
+                milieux.push_back(textePilier(page, c, c.X1 + 0.5, c.Y1 + 4.5, cal.moisEtude));
+                milieux.push_back({c,
+                                   c.X1 + 0.5,
+                                   c.Y1 + 9.1,
+                                   5,
+                                   page.TextColor,
+                                   {QStringLiteral("Lune : %1  Suivante : %2")
+                                        .arg(cal.DateDebutMoisEtude.formatJJMMAAAA(),
+                                             cal.DateDebutMoisSuivant.formatJJMMAAAA())}});
                 noirEtRomain(page);
                 r.PortailMois = p;
             }
@@ -178,10 +262,9 @@ void DessineCouronnePortails(page::ControlePage& page, Contexte& ctx, const Cour
             // Jour : chaque case montre le jour du mois de la date qu'elle représente.
             if (p == portails.jour)
             {
-                encadrePortail(page, ctx, c, 25, cal.jourEtude, 2.1);
                 ligneDuPortail(page, ctx, c, 2.1, cal.jourEtude,
                                QStringLiteral("Jour étude : %1").arg(couronne.jourSaisi.jour()));
-                ecritPilier(page, ctx, (c.X1 + c.X2) / 2 + 0.5, c.Y1 + 4.5, cal.jourEtude);
+                milieux.push_back(textePilier(page, c, (c.X1 + c.X2) / 2 + 0.5, c.Y1 + 4.5, cal.jourEtude));
                 noirEtRomain(page);
                 r.PortailJour = p;
             }
@@ -194,12 +277,11 @@ void DessineCouronnePortails(page::ControlePage& page, Contexte& ctx, const Cour
             // Heure.
             if (p == portails.heure)
             {
-                encadrePortail(page, ctx, c, 15, cal.heureEtude, 3.1);
                 r.TexteHeureEtude = calendrier::TexteIntervalleHeure(ctx.options, r.DateEtudeLegale,
                                                                      couronne.T, ctx.HeureChinEtude);
                 ligneDuPortail(page, ctx, c, 3.1, cal.heureEtude,
                                QStringLiteral("Heure étude : ") + r.TexteHeureEtude);
-                ecritPilier(page, ctx, c.X1 + 3.5, c.Y1 + 6.5, cal.heureEtude);
+                milieux.push_back(textePilier(page, c, c.X1 + 3.5, c.Y1 + 6.5, cal.heureEtude));
                 noirEtRomain(page);
                 r.PortailHeure = p;
             }
@@ -220,18 +302,29 @@ void DessineCouronnePortails(page::ControlePage& page, Contexte& ctx, const Cour
         page.FontSize = 8;
     }
 
+    // Les piliers, qui ne se replient pas, d'abord ; les lignes des lunes prennent la place qui reste.
+    std::stable_sort(milieux.begin(), milieux.end(),
+                     [](const TexteMilieu& a, const TexteMilieu& b)
+                     { return a.lignes.size() > b.lignes.size(); });
+    for (const TexteMilieu& t : milieux)
+        poseTexteMilieu(page, t);
+    // Les hexagrammes ensuite, à la place libre la plus proche de la leur.
     if (portailsActifs && DessineHexagramme)
     {
-        // Chaque portail suivant s'accouple au précédent.
-        const auto hexagramme = [&](int portail, int precedent)
+        // L'hexagramme de l'année s'accouple à la décennie, chaque portail suivant au précédent.
+        const auto hexagramme = [&](int portail, int precedent, bool sensHexagramme)
         {
             const TypeCadre& c = ctx.palais.CoordPortails(portail);
-            return DessineHexagramme(page, c.X2, c.Y2 - 2.3, portail, precedent, true);
+            return DessineHexagramme(page, c.X2, c.Y2 - 2.3, portail, precedent, sensHexagramme,
+                                     QRectF(QPointF(c.X1, c.Y1), QPointF(c.X2, c.Y2)));
         };
-        r.NumHexagrammeMois = hexagramme(r.PortailMois, r.PortailAnnee);
-        r.NumHexagrammeJour = hexagramme(r.PortailJour, r.PortailMois);
-        r.NumHexagrammeHeure = hexagramme(r.PortailHeure, r.PortailJour);
+        ctx.EchelleSymboles = 0.5;
+        r.NumHexagrammeAnnee = hexagramme(r.PortailAnnee, r.NumPalaisDecennieFixee, e.homme);
+        r.NumHexagrammeMois = hexagramme(r.PortailMois, r.PortailAnnee, true);
+        r.NumHexagrammeJour = hexagramme(r.PortailJour, r.PortailMois, true);
+        r.NumHexagrammeHeure = hexagramme(r.PortailHeure, r.PortailJour, true);
     }
+    noirEtRomain(page);
     page.FontSize = 8;
 }
 

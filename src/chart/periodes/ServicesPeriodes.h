@@ -4,6 +4,7 @@
 #include "platform/page/ControlePage.h"
 #include "shared/ValeurDate.h"
 
+#include <QRectF>
 #include <QString>
 #include <functional>
 
@@ -25,9 +26,9 @@ struct NaissanceTheme
 };
 
 // Dessin d'un hexagramme (trigramme du palais du haut sur celui du palais du bas) au coin bas
-// droit (x, y) ; rend son numéro.
+// droit (x, y), au besoin déplacé dans la case donnée (pour cent) ; rend son numéro.
 using DessineHexagrammeFn = std::function<int(page::ControlePage& page, double x, double y, int palaisHaut,
-                                              int palaisBas, bool sens)>;
+                                              int palaisBas, bool sens, const QRectF& cadre)>;
 
 // Ce que les périodes demandent à la fenêtre principale et au reste du thème.
 struct ServicesPeriodes

@@ -1,0 +1,151 @@
+#include "drawing/Emplacements.h"
+
+#include "drawing/PagePourcent.h"
+
+#include <QStringList>
+#include <QTransform>
+#include <algorithm>
+#include <cmath>
+
+namespace dessin
+{
+
+QRectF BoiteTexte(const page::OpTexte& texte)
+{
+    const QRectF ligne(0, 0, texte.largeur, texte.hauteur);
+    if (texte.angle % 3600 == 0)
+        return ligne.translated(texte.x, texte.y);
+    return QTransform().translate(texte.x, texte.y).rotate(-texte.angle / 10.0).mapRect(ligne);
+}
+
+std::vector<QRectF> BoitesOccupees(const ControlePage& vsprinter, const QRectF& zone)
+{
+    std::vector<QRectF> boites;
+    for (const page::Operation& op : vsprinter.feuilleCourante().operations)
+    {
+        QRectF boite;
+        if (const auto* texte = std::get_if<page::OpTexte>(&op))
+        {
+            if (texte->texte.trimmed().isEmpty())
+                continue;
+            boite = BoiteTexte(*texte);
+        }
+        else if (const auto* image = std::get_if<page::OpImage>(&op))
+            boite = QRectF(QPointF(image->x1, image->y1), QPointF(image->x2, image->y2)).normalized();
+        else
+            continue;
+        if (boite.intersects(zone))
+            boites.push_back(boite);
+    }
+    return boites;
+}
+
+bool EstLibre(const std::vector<QRectF>& occupees, const QRectF& bloc)
+{
+    return std::none_of(occupees.begin(), occupees.end(),
+                        [&bloc](const QRectF& b)
+                        {
+                            const double marge = 0.1 * std::min(b.height(), bloc.height());
+                            const double dx =
+                                std::min(b.right(), bloc.right()) - std::max(b.left(), bloc.left());
+                            const double dy =
+                                std::min(b.bottom(), bloc.bottom()) - std::max(b.top(), bloc.top());
+                            return dx > marge && dy > marge;
+                        });
+}
+
+std::optional<QPointF> PositionLibre(const std::vector<QRectF>& occupees, const QRectF& zone,
+                                     const QSizeF& taille, const QPointF& voulue, const QSizeF& pas,
+                                     double poidsVertical)
+{
+    const auto place = [&](const QPointF& p) { return EstLibre(occupees, QRectF(p, taille)); };
+    if (zone.adjusted(-1, -1, 1, 1).contains(QRectF(voulue, taille)) && place(voulue))
+        return voulue;
+    std::optional<QPointF> meilleure;
+    double distance = 0;
+    for (double y = zone.top(); y + taille.height() <= zone.bottom() + 1; y += pas.height())
+        for (double x = zone.left(); x + taille.width() <= zone.right() + 1; x += pas.width())
+        {
+            const QPointF p(x, y);
+            const double d = std::hypot(x - voulue.x(), poidsVertical * (y - voulue.y()));
+            if ((!meilleure || d < distance) && place(p))
+            {
+                meilleure = p;
+                distance = d;
+            }
+        }
+    return meilleure;
+}
+
+double FinLibre(const ControlePage& vsprinter, double x, double y, double limite, double hauteurLigne)
+{
+    // Un blanc d'un point entre les deux.
+    constexpr double kBlanc = 20;
+    double fin = limite;
+    for (const QRectF& b : BoitesOccupees(vsprinter, QRectF(x, y, limite - x, hauteurLigne)))
+        // Une ligne voisine un peu serrée ne compte pas : il faut mordre du tiers de la ligne.
+        if (b.right() > x && std::min(b.bottom(), y + hauteurLigne) - std::max(b.top(), y) >
+                                 std::min(b.height(), hauteurLigne) / 3)
+            fin = std::min(fin, b.left() - kBlanc);
+    return fin;
+}
+
+QRectF ZoneTwips(const ControlePage& vsprinter, double x1, double y1, double x2, double y2)
+{
+    return QRectF(QPointF(PositionX(vsprinter, x1), PositionY(vsprinter, y1)),
+                  QPointF(PositionX(vsprinter, x2), PositionY(vsprinter, y2)));
+}
+
+double PourcentLargeur(const ControlePage& vsprinter, double twips)
+{
+    return 100.0 * twips / LargeurImprimable(vsprinter);
+}
+
+double PourcentHauteur(const ControlePage& vsprinter, double twips)
+{
+    return 100.0 * twips / HauteurImprimable(vsprinter);
+}
+
+void EcritLignes(ControlePage& vsprinter, const QPointF& coin, const QStringList& lignes, double hauteurLigne)
+{
+    for (qsizetype i = 0; i < lignes.size(); ++i)
+    {
+        vsprinter.MarginLeft = coin.x();
+        vsprinter.CurrentX = coin.x();
+        vsprinter.CurrentY = coin.y() + i * hauteurLigne;
+        vsprinter.Text(lignes[i]);
+    }
+    RemetMargeGauche(vsprinter);
+}
+
+double HauteurLigne(ControlePage& vsprinter)
+{
+    // La page ne donne que les largeurs : un texte d'essai donne la hauteur de la ligne.
+    page::Metriques metriques;
+    page::Police police;
+    police.nom = vsprinter.FontName;
+    police.taille = vsprinter.FontSize;
+    police.gras = vsprinter.FontBold;
+    police.italique = vsprinter.FontItalic;
+    return metriques.interligne(police);
+}
+
+QString ElideTexte(ControlePage& vsprinter, const QString& texte, double largeur)
+{
+    if (vsprinter.TextWidth(texte) <= largeur)
+        return texte;
+    const QString points = QStringLiteral("…");
+    QString court = texte;
+    while (!court.isEmpty() && vsprinter.TextWidth(court + points) > largeur)
+        court.chop(1);
+    return court.trimmed() + points;
+}
+
+QString AjusteTexte(ControlePage& vsprinter, const QString& texte, double largeur)
+{
+    while (vsprinter.FontSize > kCorpsMinimal && vsprinter.TextWidth(texte) > largeur)
+        vsprinter.FontSize = std::max(kCorpsMinimal, vsprinter.FontSize - 0.5);
+    return ElideTexte(vsprinter, texte, largeur);
+}
+
+} // namespace dessin
