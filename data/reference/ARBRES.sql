@@ -15,42 +15,60 @@ CREATE TABLE ARBRES (
     caracsigne TEXT NOT NULL     -- caractère général du signe, lignes séparées par des sauts de ligne
 );
 INSERT INTO ARBRES (num, ArbreChinois, Tronc, nomTronc, Arbre, Qualite, Element, NomArbre, Numsigne, caracsigne) VALUES
-(1, 'Tî', 'GIAP', 'Giáp', 'RAT', 'YANG', 'Métal', 'Métal au fond de la mer', 1, 'Vif, curieux et débrouillard, le Rat voit vite où est son intérêt.
-Sociable et charmeur, il aime la conversation et les projets.
-Il économise volontiers, mais sait se montrer généreux envers les siens.'),
-(2, 'Suu', 'AT', 'Ất', 'BUFFLE', 'YIN', 'Métal', 'Métal au fond de la mer', 2, 'Patient, endurant et méthodique, le Buffle avance sans se presser.
-Fiable et droit, il inspire confiance et tient parole.
-Son obstination est sa force, parfois aussi sa limite.'),
-(3, 'Dan', 'BINH', 'Bính', 'TIGRE', 'YANG', 'Feu', 'Feu du fourneau', 3, 'Ardent, courageux et indépendant, le Tigre aime l''action et le défi.
-Généreux et passionné, il entraîne les autres à sa suite.
-Il supporte mal la contrainte et peut agir sur un coup de tête.'),
-(4, 'Mao', 'DINH', 'Đinh', 'CHAT', 'YIN', 'Feu', 'Feu du fourneau', 4, 'Délicat, prudent et raffiné, le Chat recherche l''harmonie et le confort.
-Diplomate, il évite les conflits et sait écouter.
-Sa sensibilité le rend attentif aux autres, parfois inquiet.'),
-(5, 'Thin', 'MAU', 'Mậu', 'DRAGON', 'YANG', 'Bois', 'Bois de la grande forêt', 5, 'Énergique, ambitieux et sûr de lui, le Dragon voit grand.
-Son enthousiasme est communicatif et il aime briller.
-Il gagne à tempérer son impatience et son orgueil.'),
-(6, 'Ty', 'KY', 'Kỷ', 'SERPENT', 'YIN', 'Bois', 'Bois de la grande forêt', 6, 'Réfléchi, intuitif et secret, le Serpent observe avant d''agir.
-Élégant et sage, il aime comprendre le fond des choses.
-Il sait garder ses pensées pour lui et choisir son heure.'),
-(7, 'Ngo', 'CANH', 'Canh', 'CHEVAL', 'YANG', 'Terre', 'Terre du bord de la route', 7, 'Enjoué, franc et plein d''allant, le Cheval aime le mouvement et la liberté.
-Il s''enthousiasme vite et communique sa bonne humeur.
-Sa constance est à cultiver, car il se lasse rapidement.'),
-(8, 'Mui', 'TAN', 'Tân', 'CHÈVRE', 'YIN', 'Terre', 'Terre du bord de la route', 8, 'Doux, sensible et créatif, la Chèvre aime la paix et la beauté.
-Attentive aux autres, elle apporte douceur et fantaisie.
-Elle a besoin de sécurité et d''un entourage bienveillant.'),
-(9, 'Than', 'NHAM', 'Nhâm', 'SINGE', 'YANG', 'Métal', 'Métal du tranchant de l''épée', 9, 'Ingénieux, malicieux et adroit, le Singe trouve toujours une solution.
-Curieux de tout, il apprend vite et aime plaire.
-Sa vivacité d''esprit peut le pousser à la dispersion.'),
-(10, 'Dau', 'QUY', 'Quý', 'COQ', 'YIN', 'Métal', 'Métal du tranchant de l''épée', 10, 'Franc, travailleur et organisé, le Coq aime l''ordre et le travail bien fait.
-Courageux, il dit ce qu''il pense sans détour.
-Son exigence, envers lui comme envers les autres, peut paraître sévère.'),
-(11, 'Tuat', 'GIAP', 'Giáp', 'CHIEN', 'YANG', 'Feu', 'Feu du sommet de la montagne', 11, 'Loyal, juste et dévoué, le Chien protège ceux qu''il aime.
-Sincère et fidèle, il défend volontiers les causes justes.
-Il peut se montrer inquiet ou méfiant devant l''inconnu.'),
-(12, 'Hoi', 'AT', 'Ất', 'SANGLIER', 'YIN', 'Feu', 'Feu du sommet de la montagne', 12, 'Bon, honnête et généreux, le Sanglier aime les plaisirs simples de la vie.
-Serviable et tolérant, il fait confiance facilement.
-Sa candeur le rend parfois vulnérable aux habiles.'),
+(1, 'Tî', 'GIAP', 'Giáp', 'RAT', 'YANG', 'Métal', 'Métal au fond de la mer', 1, 'Giáp Tý réunit le Bois yang du tronc et l''Eau de la branche : l''eau nourrit l''arbre, et ce Rat grandit volontiers sous la protection des autres.
+Son destin est le Métal au fond de la mer : une valeur réelle mais enfouie, qui ne se montre qu''avec le temps et l''effort.
+Plus droit que la plupart des Rats, il aime commencer, fonder, prendre la tête d''une entreprise naissante.
+Sa prudence d''épargnant le retient parfois d''oser ; il gagne à faire remonter à la lumière les talents qu''il garde en réserve.'),
+(2, 'Suu', 'AT', 'Ất', 'BUFFLE', 'YIN', 'Métal', 'Métal au fond de la mer', 2, 'Ất Sửu unit le Bois yin du tronc à la Terre de la branche : l''herbe pousse dans le champ labouré, souple sur un fond très lourd.
+Ce Buffle garde l''endurance de son signe mais l''exerce avec plus de douceur et de patience envers autrui.
+Le Métal au fond de la mer marque une richesse qui mûrit lentement, à l''abri des regards, souvent après une première moitié de vie laborieuse.
+Yin, il préfère servir une œuvre durable plutôt que d''en briguer le premier rang.
+Son écueil est la rumination : une rancœur gardée trop longtemps pèse sur sa santé comme sur ses liens.'),
+(3, 'Dan', 'BINH', 'Bính', 'TIGRE', 'YANG', 'Feu', 'Feu du fourneau', 3, 'Bính Dần place le Feu yang, le soleil, sur le Bois du Tigre : le bois alimente la flamme et l''ardeur du signe s''en trouve doublée.
+Le Feu du fourneau dit une chaleur contenue et utile, qui transforme la matière au lieu de tout brûler.
+Ce Tigre rayonne, inspire et protège ; il s''impose naturellement dans les situations de crise.
+Il lui faut un but à sa mesure, faute de quoi son énergie tourne à l''agitation et à la colère.'),
+(4, 'Mao', 'DINH', 'Đinh', 'CHAT', 'YIN', 'Feu', 'Feu du fourneau', 4, 'Đinh Mão joint le Feu yin de la chandelle au Bois tendre du Chat : une lumière douce entretenue par un combustible délicat.
+Sa nature est raffinée, attentive au détail, douée pour les arts, le soin et l''accueil.
+Le Feu du fourneau l''invite à cuire lentement ses projets : il réussit par la constance plutôt que par l''éclat.
+Yin, il se protège et se replie quand l''atmosphère se tend.
+Il doit se garder de s''épuiser à plaire à chacun et ménager sa propre flamme.'),
+(5, 'Thin', 'MAU', 'Mậu', 'DRAGON', 'YANG', 'Bois', 'Bois de la grande forêt', 5, 'Mậu Thìn est une Terre yang sur une branche de Terre : montagne sur montagne, le Dragon y gagne une assise massive.
+Son destin, le Bois de la grande forêt, annonce une ambition qui s''étend et abrite beaucoup de monde.
+Bâtisseur, il voit loin et sait rassembler des moyens considérables autour d''un dessein.
+L''excès de Terre le rend têtu et lent à changer de cap ; l''écoute d''un conseil extérieur lui est précieuse.'),
+(6, 'Ty', 'KY', 'Kỷ', 'SERPENT', 'YIN', 'Bois', 'Bois de la grande forêt', 6, 'Kỷ Tỵ met la Terre yin, le champ, sous le Feu du Serpent : le feu réchauffe et fertilise la terre, qui l''accueille et le retient.
+Ce Serpent est plus pratique et plus accessible que ses frères ; son intelligence se tourne vers l''utile.
+Le Bois de la grande forêt lui donne un horizon large et le goût de la connaissance qui s''accumule.
+Yin, il agit en coulisse, patient, et récolte ce qu''il a semé en silence.
+Il doit veiller à ne pas confondre discrétion et dissimulation.'),
+(7, 'Ngo', 'CANH', 'Canh', 'CHEVAL', 'YANG', 'Terre', 'Terre du bord de la route', 7, 'Canh Ngọ pose le Métal yang, la hache, sur le Feu du Cheval : le feu forge le métal, au prix d''une tension constante.
+Ce Cheval est vif, tranché, capable de décisions rapides et de coups d''éclat.
+La Terre du bord de la route évoque un chemin fréquenté : il vit au milieu des gens, des voyages et des échanges.
+Sa franchise peut blesser ; la maîtrise de la parole est son principal apprentissage.'),
+(8, 'Mui', 'TAN', 'Tân', 'CHÈVRE', 'YIN', 'Terre', 'Terre du bord de la route', 8, 'Tân Mùi unit le Métal yin, le bijou, à la Terre de la Chèvre : la terre porte et fait naître le métal précieux.
+Cette Chèvre a du goût, un sens aigu de la forme, et un attachement fort à la sécurité matérielle.
+Sa destinée, la Terre du bord de la route, la met au service du passage : elle accueille, nourrit, soutient les autres.
+Yin et sensible, elle se blesse facilement d''une critique.
+Une vie ordonnée et un cercle fidèle lui rendent toute sa force.'),
+(9, 'Than', 'NHAM', 'Nhâm', 'SINGE', 'YANG', 'Métal', 'Métal du tranchant de l''épée', 9, 'Nhâm Thân joint l''Eau yang, l''océan, au Métal du Singe : le métal engendre l''eau, et l''esprit du Singe coule avec une aisance rare.
+Intelligence vive, mémoire, adresse : il comprend tout très vite et s''adapte à tous les milieux.
+Le Métal du tranchant de l''épée lui donne un esprit incisif, capable de trancher les nœuds les plus serrés.
+Il doit prendre garde à la dispersion et à l''ironie qui coupe autant que la lame.'),
+(10, 'Dau', 'QUY', 'Quý', 'COQ', 'YIN', 'Métal', 'Métal du tranchant de l''épée', 10, 'Quý Dậu place l''Eau yin, la rosée, sur le Métal du Coq : un métal poli que l''eau fait briller.
+Ce Coq est exact, soigneux, exigeant envers lui-même comme envers les autres.
+Le Métal du tranchant de l''épée accentue la netteté de son jugement : il discerne, classe, corrige.
+Yin, il garde une part de retenue et de mélancolie sous un dehors soigné.
+Apprendre l''indulgence adoucit ses relations et apaise ses tensions intérieures.'),
+(11, 'Tuat', 'GIAP', 'Giáp', 'CHIEN', 'YANG', 'Feu', 'Feu du sommet de la montagne', 11, 'Giáp Tuất pose le Bois yang, le grand arbre, sur la Terre sèche du Chien : l''arbre s''enracine dans une terre aride et lutte pour tenir.
+Ce Chien est droit, loyal, prompt à défendre les faibles et à dénoncer l''injustice.
+Le Feu du sommet de la montagne se voit de loin : il devient souvent un repère, une conscience pour son entourage.
+Son idéalisme le rend sévère ; il gagne à accepter l''imperfection des hommes.'),
+(12, 'Hoi', 'AT', 'Ất', 'SANGLIER', 'YIN', 'Feu', 'Feu du sommet de la montagne', 12, 'Ất Hợi unit le Bois yin, la plante grimpante, à l''Eau du Sanglier : l''eau nourrit la plante, qui prospère sans effort apparent.
+Ce Sanglier est bon, généreux, d''une grande simplicité de cœur, aimé de ceux qui le connaissent.
+Le Feu du sommet de la montagne éclaire les alentours : sa chaleur profite à tous, parfois à ses dépens.
+Yin, il se laisse volontiers entraîner et peut se montrer trop confiant.
+Il lui faut apprendre à dire non pour protéger ce qu''il a bâti.'),
 (13, 'Tî', 'BINH', 'Bính', 'RAT', 'YANG', 'Eau', 'Eau du ruisseau de la vallée', 1, 'Vif, curieux et débrouillard, le Rat voit vite où est son intérêt.
 Sociable et charmeur, il aime la conversation et les projets.
 Il économise volontiers, mais sait se montrer généreux envers les siens.'),
