@@ -69,42 +69,61 @@ Ce Sanglier est bon, généreux, d''une grande simplicité de cœur, aimé de ce
 Le Feu du sommet de la montagne éclaire les alentours : sa chaleur profite à tous, parfois à ses dépens.
 Yin, il se laisse volontiers entraîner et peut se montrer trop confiant.
 Il lui faut apprendre à dire non pour protéger ce qu''il a bâti.'),
-(13, 'Tî', 'BINH', 'Bính', 'RAT', 'YANG', 'Eau', 'Eau du ruisseau de la vallée', 1, 'Vif, curieux et débrouillard, le Rat voit vite où est son intérêt.
-Sociable et charmeur, il aime la conversation et les projets.
-Il économise volontiers, mais sait se montrer généreux envers les siens.'),
-(14, 'Suu', 'DINH', 'Đinh', 'BUFFLE', 'YIN', 'Eau', 'Eau du ruisseau de la vallée', 2, 'Patient, endurant et méthodique, le Buffle avance sans se presser.
-Fiable et droit, il inspire confiance et tient parole.
-Son obstination est sa force, parfois aussi sa limite.'),
-(15, 'Dan', 'MAU', 'Mậu', 'TIGRE', 'YANG', 'Terre', 'Terre des remparts', 3, 'Ardent, courageux et indépendant, le Tigre aime l''action et le défi.
-Généreux et passionné, il entraîne les autres à sa suite.
-Il supporte mal la contrainte et peut agir sur un coup de tête.'),
-(16, 'Mao', 'KY', 'Kỷ', 'CHAT', 'YIN', 'Terre', 'Terre des remparts', 4, 'Délicat, prudent et raffiné, le Chat recherche l''harmonie et le confort.
-Diplomate, il évite les conflits et sait écouter.
-Sa sensibilité le rend attentif aux autres, parfois inquiet.'),
-(17, 'Thin', 'CANH', 'Canh', 'DRAGON', 'YANG', 'Métal', 'Métal de la cire blanche', 5, 'Énergique, ambitieux et sûr de lui, le Dragon voit grand.
-Son enthousiasme est communicatif et il aime briller.
-Il gagne à tempérer son impatience et son orgueil.'),
-(18, 'Ty', 'TAN', 'Tân', 'SERPENT', 'YIN', 'Métal', 'Métal de la cire blanche', 6, 'Réfléchi, intuitif et secret, le Serpent observe avant d''agir.
-Élégant et sage, il aime comprendre le fond des choses.
-Il sait garder ses pensées pour lui et choisir son heure.'),
-(19, 'Ngo', 'NHAM', 'Nhâm', 'CHEVAL', 'YANG', 'Bois', 'Bois du saule', 7, 'Enjoué, franc et plein d''allant, le Cheval aime le mouvement et la liberté.
-Il s''enthousiasme vite et communique sa bonne humeur.
-Sa constance est à cultiver, car il se lasse rapidement.'),
-(20, 'Mui', 'QUY', 'Quý', 'CHÈVRE', 'YIN', 'Bois', 'Bois du saule', 8, 'Doux, sensible et créatif, la Chèvre aime la paix et la beauté.
-Attentive aux autres, elle apporte douceur et fantaisie.
-Elle a besoin de sécurité et d''un entourage bienveillant.'),
-(21, 'Than', 'GIAP', 'Giáp', 'SINGE', 'YANG', 'Eau', 'Eau de la source', 9, 'Ingénieux, malicieux et adroit, le Singe trouve toujours une solution.
-Curieux de tout, il apprend vite et aime plaire.
-Sa vivacité d''esprit peut le pousser à la dispersion.'),
-(22, 'Dau', 'AT', 'Ất', 'COQ', 'YIN', 'Eau', 'Eau de la source', 10, 'Franc, travailleur et organisé, le Coq aime l''ordre et le travail bien fait.
-Courageux, il dit ce qu''il pense sans détour.
-Son exigence, envers lui comme envers les autres, peut paraître sévère.'),
-(23, 'Tuat', 'BINH', 'Bính', 'CHIEN', 'YANG', 'Terre', 'Terre du toit', 11, 'Loyal, juste et dévoué, le Chien protège ceux qu''il aime.
-Sincère et fidèle, il défend volontiers les causes justes.
-Il peut se montrer inquiet ou méfiant devant l''inconnu.'),
-(24, 'Hoi', 'DINH', 'Đinh', 'SANGLIER', 'YIN', 'Terre', 'Terre du toit', 12, 'Bon, honnête et généreux, le Sanglier aime les plaisirs simples de la vie.
-Serviable et tolérant, il fait confiance facilement.
-Sa candeur le rend parfois vulnérable aux habiles.'),
+(13, 'Tî', 'BINH', 'Bính', 'RAT', 'YANG', 'Eau', 'Eau du ruisseau de la vallée', 1, 'Bính Tý oppose le Feu yang du soleil à l''Eau du Rat : l''eau de la branche tempère une flamme qui voudrait s''étendre.
+Ce Rat est plus expansif que ses semblables ; il aime paraître, parler, convaincre, et brille en société.
+L''Eau du ruisseau de la vallée court vite et clair : son esprit est mobile, ingénieux, prompt à trouver un passage.
+Le conflit entre tronc et branche le rend nerveux ; il alterne élans et inquiétudes.
+Il trouve son équilibre dans un travail qui lui laisse de l''initiative sans l''exposer à l''excès.'),
+(14, 'Suu', 'DINH', 'Đinh', 'BUFFLE', 'YIN', 'Eau', 'Eau du ruisseau de la vallée', 2, 'Đinh Sửu place le Feu yin de la lampe sur la Terre du Buffle : la flamme réchauffe la terre et lui donne vie.
+Ce Buffle est plus chaleureux et plus ouvert qu''on ne l''attend de son signe ; sa fermeté se double d''un vrai dévouement.
+L''Eau du ruisseau de la vallée adoucit ses angles : il sait contourner l''obstacle au lieu de s''y heurter.
+Yin, il travaille dans l''ombre avec une régularité exemplaire.
+Il se méfie de la nouveauté et doit parfois se forcer à sortir de ses habitudes.'),
+(15, 'Dan', 'MAU', 'Mậu', 'TIGRE', 'YANG', 'Terre', 'Terre des remparts', 3, 'Mậu Dần pose la Terre yang, la montagne, sur le Bois du Tigre : le bois perce la terre, et ce Tigre doit conquérir son assise.
+Courageux et ambitieux, il aime la stabilité autant que l''aventure et cherche à bâtir quelque chose de solide.
+La Terre des remparts en fait un protecteur : il défend sa famille, son groupe, son territoire.
+La tension entre tronc et branche le pousse à des entreprises difficiles, où il se révèle pleinement.'),
+(16, 'Mao', 'KY', 'Kỷ', 'CHAT', 'YIN', 'Terre', 'Terre des remparts', 4, 'Kỷ Mão unit la Terre yin, le jardin, au Bois du Chat : la plante prend racine dans une terre meuble mais l''épuise si l''on n''y prend garde.
+Ce Chat est doux, accueillant, soucieux de son foyer et du bien-être des siens.
+La Terre des remparts lui donne un besoin de murs sûrs : il ne se livre que derrière une protection éprouvée.
+Yin et prudent, il évite les risques et préfère une réussite modeste à une gloire incertaine.
+Il gagne à faire confiance à ses propres capacités, souvent plus grandes qu''il ne le croit.'),
+(17, 'Thin', 'CANH', 'Canh', 'DRAGON', 'YANG', 'Métal', 'Métal de la cire blanche', 5, 'Canh Thìn place le Métal yang sur la Terre du Dragon : la terre engendre le métal, et ce Dragon en reçoit une force d''acier.
+Décidé, autoritaire, il tranche vite et mène les siens avec assurance.
+Le Métal de la cire blanche désigne un métal encore mou, en fusion : une puissance qui attend d''être façonnée par l''expérience.
+Son franc-parler et son goût du commandement appellent une maîtrise de soi qu''il conquiert avec l''âge.'),
+(18, 'Ty', 'TAN', 'Tân', 'SERPENT', 'YIN', 'Métal', 'Métal de la cire blanche', 6, 'Tân Tỵ pose le Métal yin, le bijou, sur le Feu du Serpent : le feu fond le métal, et la branche travaille sans cesse le tronc.
+Ce Serpent est raffiné, subtil, doué d''un sens esthétique et d''une intelligence très fine.
+Le Métal de la cire blanche évoque une matière qui prend la forme qu''on lui donne : il se transforme au fil des épreuves.
+Yin, il garde ses ambitions pour lui et avance par des voies détournées.
+La tension intérieure qu''il porte se soulage par l''art, l''étude ou une pratique régulière.'),
+(19, 'Ngo', 'NHAM', 'Nhâm', 'CHEVAL', 'YANG', 'Bois', 'Bois du saule', 7, 'Nhâm Ngọ oppose l''Eau yang, l''océan, au Feu du Cheval : l''eau contient la fougue, au prix d''une lutte intérieure.
+Ce Cheval est indépendant, vif, attiré par les voyages et les horizons lointains.
+Le Bois du saule plie sans rompre : il se relève des revers avec une souplesse étonnante.
+Son humeur change comme le vent ; il lui faut un cadre choisi librement pour donner sa mesure.'),
+(20, 'Mui', 'QUY', 'Quý', 'CHÈVRE', 'YIN', 'Bois', 'Bois du saule', 8, 'Quý Mùi place l''Eau yin, la pluie fine, sur la Terre de la Chèvre : la terre retient l''eau, et la douceur du signe s''y alourdit parfois.
+Cette Chèvre est sensible, imaginative, fidèle en amitié et très attachée à ses proches.
+Le Bois du saule la rend gracieuse et adaptable, mais aussi vulnérable aux influences.
+Yin, elle a besoin d''être rassurée pour oser.
+Un environnement paisible et un talent cultivé lui assurent une vie heureuse.'),
+(21, 'Than', 'GIAP', 'Giáp', 'SINGE', 'YANG', 'Eau', 'Eau de la source', 9, 'Giáp Thân pose le Bois yang, le grand arbre, sur le Métal du Singe : la hache menace l''arbre, et ce Singe vit sous tension.
+Il est inventif, entreprenant, toujours en quête d''une idée neuve ou d''un défi à relever.
+L''Eau de la source jaillit d''elle-même : ses ressources intérieures se renouvellent sans cesse.
+Le conflit entre tronc et branche le rend impatient ; il réussit quand il accepte de finir ce qu''il a commencé.'),
+(22, 'Dau', 'AT', 'Ất', 'COQ', 'YIN', 'Eau', 'Eau de la source', 10, 'Ất Dậu unit le Bois yin de la fleur au Métal du Coq : la lame taille la plante, qui doit se plier à la règle.
+Ce Coq est précis, consciencieux, soucieux d''ordre et d''apparence, souvent plus timide qu''il n''y paraît.
+L''Eau de la source lui donne une pureté d''intention et un goût sincère pour la vérité.
+Yin, il se juge sévèrement et se reproche ses moindres fautes.
+Il s''épanouit quand son exigence sert un métier où la minutie est reconnue.'),
+(23, 'Tuat', 'BINH', 'Bính', 'CHIEN', 'YANG', 'Terre', 'Terre du toit', 11, 'Bính Tuất place le Feu yang du soleil sur la Terre du Chien : le feu nourrit la terre, et la loyauté du signe se fait ardente.
+Ce Chien est généreux, franc, engagé, prêt à se battre pour une cause juste.
+La Terre du toit protège ceux qu''elle couvre : il se sent responsable de son foyer et de son entourage.
+Son enthousiasme s''emporte parfois ; il gagne à mesurer ses engagements.'),
+(24, 'Hoi', 'DINH', 'Đinh', 'SANGLIER', 'YIN', 'Terre', 'Terre du toit', 12, 'Đinh Hợi oppose le Feu yin de la chandelle à l''Eau du Sanglier : la petite flamme vacille au-dessus de l''eau.
+Ce Sanglier est sensible, cultivé, plein de délicatesse sous des dehors simples.
+La Terre du toit lui donne le goût de la maison, du refuge, de la vie de famille bien gardée.
+Yin, il doute de lui et se laisse décourager par l''hostilité.
+Un entourage bienveillant suffit à raviver sa confiance et sa générosité.'),
 (25, 'Tî', 'MAU', 'Mậu', 'RAT', 'YANG', 'Feu', 'Feu de la foudre', 1, 'Vif, curieux et débrouillard, le Rat voit vite où est son intérêt.
 Sociable et charmeur, il aime la conversation et les projets.
 Il économise volontiers, mais sait se montrer généreux envers les siens.'),
