@@ -124,42 +124,60 @@ Ce Sanglier est sensible, cultivé, plein de délicatesse sous des dehors simple
 La Terre du toit lui donne le goût de la maison, du refuge, de la vie de famille bien gardée.
 Yin, il doute de lui et se laisse décourager par l''hostilité.
 Un entourage bienveillant suffit à raviver sa confiance et sa générosité.'),
-(25, 'Tî', 'MAU', 'Mậu', 'RAT', 'YANG', 'Feu', 'Feu de la foudre', 1, 'Vif, curieux et débrouillard, le Rat voit vite où est son intérêt.
-Sociable et charmeur, il aime la conversation et les projets.
-Il économise volontiers, mais sait se montrer généreux envers les siens.'),
-(26, 'Suu', 'KY', 'Kỷ', 'BUFFLE', 'YIN', 'Feu', 'Feu de la foudre', 2, 'Patient, endurant et méthodique, le Buffle avance sans se presser.
-Fiable et droit, il inspire confiance et tient parole.
-Son obstination est sa force, parfois aussi sa limite.'),
-(27, 'Dan', 'CANH', 'Canh', 'TIGRE', 'YANG', 'Bois', 'Bois du pin et du cyprès', 3, 'Ardent, courageux et indépendant, le Tigre aime l''action et le défi.
-Généreux et passionné, il entraîne les autres à sa suite.
-Il supporte mal la contrainte et peut agir sur un coup de tête.'),
-(28, 'Mao', 'TAN', 'Tân', 'CHAT', 'YIN', 'Bois', 'Bois du pin et du cyprès', 4, 'Délicat, prudent et raffiné, le Chat recherche l''harmonie et le confort.
-Diplomate, il évite les conflits et sait écouter.
-Sa sensibilité le rend attentif aux autres, parfois inquiet.'),
-(29, 'Thin', 'NHAM', 'Nhâm', 'DRAGON', 'YANG', 'Eau', 'Eau du long fleuve', 5, 'Énergique, ambitieux et sûr de lui, le Dragon voit grand.
-Son enthousiasme est communicatif et il aime briller.
-Il gagne à tempérer son impatience et son orgueil.'),
-(30, 'Ty', 'QUY', 'Quý', 'SERPENT', 'YIN', 'Eau', 'Eau du long fleuve', 6, 'Réfléchi, intuitif et secret, le Serpent observe avant d''agir.
-Élégant et sage, il aime comprendre le fond des choses.
-Il sait garder ses pensées pour lui et choisir son heure.'),
-(31, 'Ngo', 'GIAP', 'Giáp', 'CHEVAL', 'YANG', 'Métal', 'Métal dans le sable', 7, 'Enjoué, franc et plein d''allant, le Cheval aime le mouvement et la liberté.
-Il s''enthousiasme vite et communique sa bonne humeur.
-Sa constance est à cultiver, car il se lasse rapidement.'),
-(32, 'Mui', 'AT', 'Ất', 'CHÈVRE', 'YIN', 'Métal', 'Métal dans le sable', 8, 'Doux, sensible et créatif, la Chèvre aime la paix et la beauté.
-Attentive aux autres, elle apporte douceur et fantaisie.
-Elle a besoin de sécurité et d''un entourage bienveillant.'),
-(33, 'Than', 'BINH', 'Bính', 'SINGE', 'YANG', 'Feu', 'Feu au pied de la montagne', 9, 'Ingénieux, malicieux et adroit, le Singe trouve toujours une solution.
-Curieux de tout, il apprend vite et aime plaire.
-Sa vivacité d''esprit peut le pousser à la dispersion.'),
-(34, 'Dau', 'DINH', 'Đinh', 'COQ', 'YIN', 'Feu', 'Feu au pied de la montagne', 10, 'Franc, travailleur et organisé, le Coq aime l''ordre et le travail bien fait.
-Courageux, il dit ce qu''il pense sans détour.
-Son exigence, envers lui comme envers les autres, peut paraître sévère.'),
-(35, 'Tuat', 'MAU', 'Mậu', 'CHIEN', 'YANG', 'Bois', 'Bois de la plaine', 11, 'Loyal, juste et dévoué, le Chien protège ceux qu''il aime.
-Sincère et fidèle, il défend volontiers les causes justes.
-Il peut se montrer inquiet ou méfiant devant l''inconnu.'),
-(36, 'Hoi', 'KY', 'Kỷ', 'SANGLIER', 'YIN', 'Bois', 'Bois de la plaine', 12, 'Bon, honnête et généreux, le Sanglier aime les plaisirs simples de la vie.
-Serviable et tolérant, il fait confiance facilement.
-Sa candeur le rend parfois vulnérable aux habiles.'),
+(25, 'Tî', 'MAU', 'Mậu', 'RAT', 'YANG', 'Feu', 'Feu de la foudre', 1, 'Mậu Tý pose la Terre yang, la montagne, sur l''Eau du Rat : la terre endigue l''eau et canalise une intelligence qui voudrait se répandre.
+Ce Rat est plus posé et plus solide que ses semblables ; il construit patiemment une fortune ou une position.
+Le Feu de la foudre annonce des tournants brusques : sa vie connaît des coups de théâtre qu''il sait retourner à son profit.
+Il aime l''argent pour la sécurité qu''il procure et se montre un gestionnaire avisé.'),
+(26, 'Suu', 'KY', 'Kỷ', 'BUFFLE', 'YIN', 'Feu', 'Feu de la foudre', 2, 'Kỷ Sửu double la Terre : la terre yin du tronc repose sur la terre de la branche, et le Buffle devient un roc.
+Travailleur infatigable, discret, il accomplit jour après jour ce que d''autres abandonnent.
+Le Feu de la foudre frappe rarement mais fort : sa colère, longtemps contenue, éclate sans prévenir.
+Yin, il se méfie des honneurs et préfère la reconnaissance de ses proches.
+Il lui faut veiller à ne pas s''enfermer dans le devoir et à s''accorder du repos.'),
+(27, 'Dan', 'CANH', 'Canh', 'TIGRE', 'YANG', 'Bois', 'Bois du pin et du cyprès', 3, 'Canh Dần place le Métal yang, la hache, sur le Bois du Tigre : le métal taille le bois, et ce Tigre se forge dans l''adversité.
+Combatif, intrépide, il ne recule devant aucun obstacle et se relève de chaque chute.
+Le Bois du pin et du cyprès reste vert en hiver : son caractère résiste aux épreuves et gagne en noblesse avec l''âge.
+Sa rudesse peut heurter ; la patience est la vertu qu''il a le plus à apprendre.'),
+(28, 'Mao', 'TAN', 'Tân', 'CHAT', 'YIN', 'Bois', 'Bois du pin et du cyprès', 4, 'Tân Mão unit le Métal yin, l''aiguille, au Bois du Chat : une lame fine sur un bois tendre, qui pique plus qu''elle ne coupe.
+Ce Chat est vif d''esprit, critique, doué pour l''analyse et les travaux délicats.
+Le Bois du pin et du cyprès lui donne une fidélité et une constance rares dans l''amitié.
+Yin, il cache ses blessures derrière la réserve ou l''ironie.
+Il s''apaise auprès de proches qui savent lire derrière ses mots.'),
+(29, 'Thin', 'NHAM', 'Nhâm', 'DRAGON', 'YANG', 'Eau', 'Eau du long fleuve', 5, 'Nhâm Thìn pose l''Eau yang, l''océan, sur la Terre du Dragon : le Dragon trouve ici son élément, l''eau profonde où il règne.
+Puissant, ambitieux, il voit grand et sait entraîner les foules par sa conviction.
+L''Eau du long fleuve traverse des pays entiers : son influence s''étend loin et dure longtemps.
+Il doit se méfier de l''orgueil et de la démesure, qui font déborder le fleuve.'),
+(30, 'Ty', 'QUY', 'Quý', 'SERPENT', 'YIN', 'Eau', 'Eau du long fleuve', 6, 'Quý Tỵ place l''Eau yin, la rosée, sur le Feu du Serpent : l''eau et le feu se tiennent en respect, et l''esprit du Serpent en devient aigu.
+Ce Serpent est intuitif, pénétrant, doué d''une mémoire et d''une perspicacité remarquables.
+L''Eau du long fleuve lui donne de la persévérance : il atteint ses buts par des détours patients.
+Yin, il se tient à l''écart des foules et garde ses secrets.
+La méfiance est son risque ; un confident sûr lui est d''un grand secours.'),
+(31, 'Ngo', 'GIAP', 'Giáp', 'CHEVAL', 'YANG', 'Métal', 'Métal dans le sable', 7, 'Giáp Ngọ pose le Bois yang, le grand arbre, sur le Feu du Cheval : le bois alimente le feu, et l''élan du Cheval s''embrase.
+Entreprenant, rayonnant, il se lance avec fougue et entraîne les autres dans son sillage.
+Le Métal dans le sable est un or mêlé au sable : sa valeur doit être triée, dégagée de ses excès pour paraître.
+Il dépense son énergie sans compter et doit apprendre à la ménager.'),
+(32, 'Mui', 'AT', 'Ất', 'CHÈVRE', 'YIN', 'Métal', 'Métal dans le sable', 8, 'Ất Mùi unit le Bois yin, l''herbe, à la Terre de la Chèvre : l''herbe couvre la prairie, et la Chèvre y trouve sa pâture.
+Douce, artiste, conciliante, elle sait créer autour d''elle une atmosphère paisible.
+Le Métal dans le sable lui promet une richesse qui se découvre peu à peu, souvent par un talent longtemps ignoré.
+Yin, elle dépend beaucoup de l''approbation des autres.
+Elle se fortifie en prenant des décisions par elle-même, même petites.'),
+(33, 'Than', 'BINH', 'Bính', 'SINGE', 'YANG', 'Feu', 'Feu au pied de la montagne', 9, 'Bính Thân place le Feu yang, le soleil, sur le Métal du Singe : le feu fond le métal, et l''ingéniosité du Singe devient brûlante.
+Brillant, habile, plein de ressources, il excelle partout où il faut improviser.
+Le Feu au pied de la montagne éclaire la vallée : il rayonne dans son cercle proche plus que sur la scène publique.
+Il s''ennuie vite et risque de disperser ses dons ; un objectif durable le rassemble.'),
+(34, 'Dau', 'DINH', 'Đinh', 'COQ', 'YIN', 'Feu', 'Feu au pied de la montagne', 10, 'Đinh Dậu pose le Feu yin de la lampe sur le Métal du Coq : la flamme patiente affine le métal et en révèle l''éclat.
+Ce Coq est méticuleux, élégant, soucieux de bien faire, fier de son travail.
+Le Feu au pied de la montagne lui donne une chaleur discrète, appréciée de ceux qui vivent auprès de lui.
+Yin, il s''inquiète du jugement d''autrui et prépare tout avec excès.
+Il gagne à laisser une part d''imprévu dans sa vie.'),
+(35, 'Tuat', 'MAU', 'Mậu', 'CHIEN', 'YANG', 'Bois', 'Bois de la plaine', 11, 'Mậu Tuất double la Terre yang : montagne sur terre ferme, le Chien y devient un gardien inébranlable.
+Loyal jusqu''à l''entêtement, il défend ses principes sans jamais transiger.
+Le Bois de la plaine pousse à découvert : il vit sans détour, exposé, franc avec chacun.
+L''excès de Terre le rend rigide ; il gagne à accepter que d''autres voient autrement que lui.'),
+(36, 'Hoi', 'KY', 'Kỷ', 'SANGLIER', 'YIN', 'Bois', 'Bois de la plaine', 12, 'Kỷ Hợi pose la Terre yin, le champ, sur l''Eau du Sanglier : la terre boit l''eau et devient fertile, mais boueuse si l''eau déborde.
+Ce Sanglier est laborieux, bienveillant, attaché aux plaisirs simples et à l''abondance.
+Le Bois de la plaine s''étend librement : il aime l''espace, la nature, la table partagée.
+Yin, il cède facilement pour éviter le conflit.
+Il lui faut un peu de discipline pour que sa générosité ne devienne pas gaspillage.'),
 (37, 'Tî', 'CANH', 'Canh', 'RAT', 'YANG', 'Terre', 'Terre du mur', 1, 'Vif, curieux et débrouillard, le Rat voit vite où est son intérêt.
 Sociable et charmeur, il aime la conversation et les projets.
 Il économise volontiers, mais sait se montrer généreux envers les siens.'),
