@@ -178,42 +178,60 @@ Ce Sanglier est laborieux, bienveillant, attaché aux plaisirs simples et à l''
 Le Bois de la plaine s''étend librement : il aime l''espace, la nature, la table partagée.
 Yin, il cède facilement pour éviter le conflit.
 Il lui faut un peu de discipline pour que sa générosité ne devienne pas gaspillage.'),
-(37, 'Tî', 'CANH', 'Canh', 'RAT', 'YANG', 'Terre', 'Terre du mur', 1, 'Vif, curieux et débrouillard, le Rat voit vite où est son intérêt.
-Sociable et charmeur, il aime la conversation et les projets.
-Il économise volontiers, mais sait se montrer généreux envers les siens.'),
-(38, 'Suu', 'TAN', 'Tân', 'BUFFLE', 'YIN', 'Terre', 'Terre du mur', 2, 'Patient, endurant et méthodique, le Buffle avance sans se presser.
-Fiable et droit, il inspire confiance et tient parole.
-Son obstination est sa force, parfois aussi sa limite.'),
-(39, 'Dan', 'NHAM', 'Nhâm', 'TIGRE', 'YANG', 'Métal', 'Métal de la feuille d''or', 3, 'Ardent, courageux et indépendant, le Tigre aime l''action et le défi.
-Généreux et passionné, il entraîne les autres à sa suite.
-Il supporte mal la contrainte et peut agir sur un coup de tête.'),
-(40, 'Mao', 'QUY', 'Quý', 'CHAT', 'YIN', 'Métal', 'Métal de la feuille d''or', 4, 'Délicat, prudent et raffiné, le Chat recherche l''harmonie et le confort.
-Diplomate, il évite les conflits et sait écouter.
-Sa sensibilité le rend attentif aux autres, parfois inquiet.'),
-(41, 'Thin', 'GIAP', 'Giáp', 'DRAGON', 'YANG', 'Feu', 'Feu de la lampe', 5, 'Énergique, ambitieux et sûr de lui, le Dragon voit grand.
-Son enthousiasme est communicatif et il aime briller.
-Il gagne à tempérer son impatience et son orgueil.'),
-(42, 'Ty', 'AT', 'Ất', 'SERPENT', 'YIN', 'Feu', 'Feu de la lampe', 6, 'Réfléchi, intuitif et secret, le Serpent observe avant d''agir.
-Élégant et sage, il aime comprendre le fond des choses.
-Il sait garder ses pensées pour lui et choisir son heure.'),
-(43, 'Ngo', 'BINH', 'Bính', 'CHEVAL', 'YANG', 'Eau', 'Eau du fleuve céleste', 7, 'Enjoué, franc et plein d''allant, le Cheval aime le mouvement et la liberté.
-Il s''enthousiasme vite et communique sa bonne humeur.
-Sa constance est à cultiver, car il se lasse rapidement.'),
-(44, 'Mui', 'DINH', 'Đinh', 'CHÈVRE', 'YIN', 'Eau', 'Eau du fleuve céleste', 8, 'Doux, sensible et créatif, la Chèvre aime la paix et la beauté.
-Attentive aux autres, elle apporte douceur et fantaisie.
-Elle a besoin de sécurité et d''un entourage bienveillant.'),
-(45, 'Than', 'MAU', 'Mậu', 'SINGE', 'YANG', 'Terre', 'Terre de la grande route', 9, 'Ingénieux, malicieux et adroit, le Singe trouve toujours une solution.
-Curieux de tout, il apprend vite et aime plaire.
-Sa vivacité d''esprit peut le pousser à la dispersion.'),
-(46, 'Dau', 'KY', 'Kỷ', 'COQ', 'YIN', 'Terre', 'Terre de la grande route', 10, 'Franc, travailleur et organisé, le Coq aime l''ordre et le travail bien fait.
-Courageux, il dit ce qu''il pense sans détour.
-Son exigence, envers lui comme envers les autres, peut paraître sévère.'),
-(47, 'Tuat', 'CANH', 'Canh', 'CHIEN', 'YANG', 'Métal', 'Métal des bijoux', 11, 'Loyal, juste et dévoué, le Chien protège ceux qu''il aime.
-Sincère et fidèle, il défend volontiers les causes justes.
-Il peut se montrer inquiet ou méfiant devant l''inconnu.'),
-(48, 'Hoi', 'TAN', 'Tân', 'SANGLIER', 'YIN', 'Métal', 'Métal des bijoux', 12, 'Bon, honnête et généreux, le Sanglier aime les plaisirs simples de la vie.
-Serviable et tolérant, il fait confiance facilement.
-Sa candeur le rend parfois vulnérable aux habiles.'),
+(37, 'Tî', 'CANH', 'Canh', 'RAT', 'YANG', 'Terre', 'Terre du mur', 1, 'Canh Tý place le Métal yang sur l''Eau du Rat : le métal engendre l''eau, et la vivacité du Rat s''appuie sur une volonté ferme.
+Ce Rat est décidé, organisé, moins charmeur que combatif, et vise des résultats concrets.
+La Terre du mur protège et sépare : il dresse des limites nettes entre sa vie privée et le monde.
+Son sens de l''épargne confine parfois à la méfiance ; il gagne à ouvrir sa porte.'),
+(38, 'Suu', 'TAN', 'Tân', 'BUFFLE', 'YIN', 'Terre', 'Terre du mur', 2, 'Tân Sửu pose le Métal yin, le joyau, sur la Terre du Buffle : la terre porte le minerai, et ce Buffle recèle plus de finesse qu''il n''en montre.
+Consciencieux, ordonné, il aime le travail bien fini et les objets de qualité.
+La Terre du mur lui donne le goût des fondations : il bâtit une vie stable, pierre après pierre.
+Yin, il parle peu de ses sentiments, qu''il exprime par des actes.
+Sa raideur s''assouplit quand il se sent reconnu.'),
+(39, 'Dan', 'NHAM', 'Nhâm', 'TIGRE', 'YANG', 'Métal', 'Métal de la feuille d''or', 3, 'Nhâm Dần place l''Eau yang, l''océan, sur le Bois du Tigre : l''eau nourrit le bois, et l''audace du Tigre est portée par une grande intelligence.
+Ce Tigre est ouvert, généreux, curieux du monde, doué pour convaincre et pour enseigner.
+Le Métal de la feuille d''or est un or battu, mince et brillant : son éclat est réel mais demande à être protégé.
+Il prend parfois des risques mal calculés ; un conseiller prudent lui est précieux.'),
+(40, 'Mao', 'QUY', 'Quý', 'CHAT', 'YIN', 'Métal', 'Métal de la feuille d''or', 4, 'Quý Mão unit l''Eau yin, la pluie, au Bois du Chat : la pluie fait pousser la plante tendre, et la sensibilité du Chat s''épanouit.
+Ce Chat est intuitif, rêveur, très réceptif aux ambiances et aux personnes.
+Le Métal de la feuille d''or lui donne de l''élégance et un goût sûr, mais aussi une certaine fragilité.
+Yin, il fuit la dispute et se retire au moindre orage.
+Une activité créatrice ou soignante donne un sens à sa délicatesse.'),
+(41, 'Thin', 'GIAP', 'Giáp', 'DRAGON', 'YANG', 'Feu', 'Feu de la lampe', 5, 'Giáp Thìn pose le Bois yang, le grand arbre, sur la Terre du Dragon : l''arbre domine la terre, et ce Dragon s''élève par son propre effort.
+Fier, idéaliste, il se fixe des buts élevés et ne supporte pas la médiocrité.
+Le Feu de la lampe éclaire dans l''obscurité : il guide les autres, surtout quand les temps sont durs.
+Sa droiture peut tourner à l''intransigeance ; la souplesse lui ouvre bien des portes.'),
+(42, 'Ty', 'AT', 'Ất', 'SERPENT', 'YIN', 'Feu', 'Feu de la lampe', 6, 'Ất Tỵ place le Bois yin, la liane, sur le Feu du Serpent : le bois nourrit le feu, et l''intelligence du Serpent s''en trouve avivée.
+Ce Serpent est charmeur, diplomate, habile à obtenir ce qu''il veut sans heurter personne.
+Le Feu de la lampe évoque une lumière qu''il faut entretenir : son inspiration a besoin de calme et d''huile, c''est-à-dire d''étude.
+Yin, il s''attache profondément et peut devenir possessif.
+Il gagne à faire confiance sans chercher à tout contrôler.'),
+(43, 'Ngo', 'BINH', 'Bính', 'CHEVAL', 'YANG', 'Eau', 'Eau du fleuve céleste', 7, 'Bính Ngọ double le Feu yang : soleil sur feu, le Cheval y brûle d''une ardeur rare.
+Passionné, intrépide, brillant, il veut tout vivre intensément et tout de suite.
+L''Eau du fleuve céleste, la pluie venue d''en haut, tempère cet incendie : la mesure lui vient de l''extérieur, d''un maître ou d''une épreuve.
+Son impulsivité est son grand risque ; l''apprendre tôt lui épargne bien des regrets.'),
+(44, 'Mui', 'DINH', 'Đinh', 'CHÈVRE', 'YIN', 'Eau', 'Eau du fleuve céleste', 8, 'Đinh Mùi pose le Feu yin, la chandelle, sur la Terre de la Chèvre : le feu réchauffe la terre, et la Chèvre y gagne en assurance.
+Elle est attentionnée, pleine de tact, douée pour l''accueil, la cuisine, les arts du foyer.
+L''Eau du fleuve céleste lui donne une imagination vaste et une aspiration spirituelle marquée.
+Yin, elle se confie peu et rumine ses chagrins.
+Une pratique artistique l''aide à exprimer ce qu''elle tait.'),
+(45, 'Than', 'MAU', 'Mậu', 'SINGE', 'YANG', 'Terre', 'Terre de la grande route', 9, 'Mậu Thân place la Terre yang sur le Métal du Singe : la terre engendre le métal, et l''habileté du Singe repose sur une base solide.
+Ce Singe est pragmatique, débrouillard, bon organisateur, capable de mener de grands projets.
+La Terre de la grande route est ouverte à tous les voyageurs : il aime les échanges, le commerce et les déplacements.
+Son assurance peut verser dans la suffisance ; il gagne à écouter les plus modestes.'),
+(46, 'Dau', 'KY', 'Kỷ', 'COQ', 'YIN', 'Terre', 'Terre de la grande route', 10, 'Kỷ Dậu pose la Terre yin, le champ, sur le Métal du Coq : la terre nourrit le métal, et l''exigence du Coq se fait pratique.
+Ce Coq est travailleur, économe, fiable, attaché à la bonne tenue de sa maison et de ses comptes.
+La Terre de la grande route le met en contact avec beaucoup de gens, qu''il sert avec sérieux.
+Yin, il supporte mal la critique et s''en défend par la minutie.
+La reconnaissance de son travail est pour lui la meilleure récompense.'),
+(47, 'Tuat', 'CANH', 'Canh', 'CHIEN', 'YANG', 'Métal', 'Métal des bijoux', 11, 'Canh Tuất place le Métal yang sur la Terre du Chien : la terre produit le métal, et la loyauté du Chien devient une armure.
+Ce Chien est courageux, intègre, parfois brusque, toujours prêt à défendre les siens.
+Le Métal des bijoux est un métal travaillé : ses qualités brutes s''affinent avec l''expérience et l''éducation.
+Son sens de la justice le rend inflexible ; l''indulgence fait de lui un chef respecté.'),
+(48, 'Hoi', 'TAN', 'Tân', 'SANGLIER', 'YIN', 'Métal', 'Métal des bijoux', 12, 'Tân Hợi pose le Métal yin, le bijou, sur l''Eau du Sanglier : le métal engendre l''eau, et la bonté du Sanglier se fait raffinée.
+Ce Sanglier est généreux, sincère, amateur de beaux objets et de plaisirs choisis.
+Le Métal des bijoux lui donne du goût et un certain éclat social ; il aime recevoir et faire plaisir.
+Yin, il se laisse parfois duper par trop de confiance.
+Un peu de méfiance lui évite les pertes sans ternir sa bienveillance.'),
 (49, 'Tî', 'NHAM', 'Nhâm', 'RAT', 'YANG', 'Bois', 'Bois du mûrier', 1, 'Vif, curieux et débrouillard, le Rat voit vite où est son intérêt.
 Sociable et charmeur, il aime la conversation et les projets.
 Il économise volontiers, mais sait se montrer généreux envers les siens.'),
