@@ -232,39 +232,57 @@ Ce Sanglier est généreux, sincère, amateur de beaux objets et de plaisirs cho
 Le Métal des bijoux lui donne du goût et un certain éclat social ; il aime recevoir et faire plaisir.
 Yin, il se laisse parfois duper par trop de confiance.
 Un peu de méfiance lui évite les pertes sans ternir sa bienveillance.'),
-(49, 'Tî', 'NHAM', 'Nhâm', 'RAT', 'YANG', 'Bois', 'Bois du mûrier', 1, 'Vif, curieux et débrouillard, le Rat voit vite où est son intérêt.
-Sociable et charmeur, il aime la conversation et les projets.
-Il économise volontiers, mais sait se montrer généreux envers les siens.'),
-(50, 'Suu', 'QUY', 'Quý', 'BUFFLE', 'YIN', 'Bois', 'Bois du mûrier', 2, 'Patient, endurant et méthodique, le Buffle avance sans se presser.
-Fiable et droit, il inspire confiance et tient parole.
-Son obstination est sa force, parfois aussi sa limite.'),
-(51, 'Dan', 'GIAP', 'Giáp', 'TIGRE', 'YANG', 'Eau', 'Eau du grand torrent', 3, 'Ardent, courageux et indépendant, le Tigre aime l''action et le défi.
-Généreux et passionné, il entraîne les autres à sa suite.
-Il supporte mal la contrainte et peut agir sur un coup de tête.'),
-(52, 'Mao', 'AT', 'Ất', 'CHAT', 'YIN', 'Eau', 'Eau du grand torrent', 4, 'Délicat, prudent et raffiné, le Chat recherche l''harmonie et le confort.
-Diplomate, il évite les conflits et sait écouter.
-Sa sensibilité le rend attentif aux autres, parfois inquiet.'),
-(53, 'Thin', 'BINH', 'Bính', 'DRAGON', 'YANG', 'Terre', 'Terre du sable', 5, 'Énergique, ambitieux et sûr de lui, le Dragon voit grand.
-Son enthousiasme est communicatif et il aime briller.
-Il gagne à tempérer son impatience et son orgueil.'),
-(54, 'Ty', 'DINH', 'Đinh', 'SERPENT', 'YIN', 'Terre', 'Terre du sable', 6, 'Réfléchi, intuitif et secret, le Serpent observe avant d''agir.
-Élégant et sage, il aime comprendre le fond des choses.
-Il sait garder ses pensées pour lui et choisir son heure.'),
-(55, 'Ngo', 'MAU', 'Mậu', 'CHEVAL', 'YANG', 'Feu', 'Feu du ciel', 7, 'Enjoué, franc et plein d''allant, le Cheval aime le mouvement et la liberté.
-Il s''enthousiasme vite et communique sa bonne humeur.
-Sa constance est à cultiver, car il se lasse rapidement.'),
-(56, 'Mui', 'KY', 'Kỷ', 'CHÈVRE', 'YIN', 'Feu', 'Feu du ciel', 8, 'Doux, sensible et créatif, la Chèvre aime la paix et la beauté.
-Attentive aux autres, elle apporte douceur et fantaisie.
-Elle a besoin de sécurité et d''un entourage bienveillant.'),
-(57, 'Than', 'CANH', 'Canh', 'SINGE', 'YANG', 'Bois', 'Bois du grenadier', 9, 'Ingénieux, malicieux et adroit, le Singe trouve toujours une solution.
-Curieux de tout, il apprend vite et aime plaire.
-Sa vivacité d''esprit peut le pousser à la dispersion.'),
-(58, 'Dau', 'TAN', 'Tân', 'COQ', 'YIN', 'Bois', 'Bois du grenadier', 10, 'Franc, travailleur et organisé, le Coq aime l''ordre et le travail bien fait.
-Courageux, il dit ce qu''il pense sans détour.
-Son exigence, envers lui comme envers les autres, peut paraître sévère.'),
-(59, 'Tuat', 'NHAM', 'Nhâm', 'CHIEN', 'YANG', 'Eau', 'Eau de la grande mer', 11, 'Loyal, juste et dévoué, le Chien protège ceux qu''il aime.
-Sincère et fidèle, il défend volontiers les causes justes.
-Il peut se montrer inquiet ou méfiant devant l''inconnu.'),
-(60, 'Hoi', 'QUY', 'Quý', 'SANGLIER', 'YIN', 'Eau', 'Eau de la grande mer', 12, 'Bon, honnête et généreux, le Sanglier aime les plaisirs simples de la vie.
-Serviable et tolérant, il fait confiance facilement.
-Sa candeur le rend parfois vulnérable aux habiles.');
+(49, 'Tî', 'NHAM', 'Nhâm', 'RAT', 'YANG', 'Bois', 'Bois du mûrier', 1, 'Nhâm Tý double l''Eau : l''océan du tronc rejoint l''eau de la branche, et le Rat y nage dans son élément.
+Intelligent, adaptable, intuitif, il perçoit les courants avant les autres et sait en profiter.
+Le Bois du mûrier nourrit le ver à soie : son talent est de faire fructifier ce qui semble modeste, et d''en tirer une richesse durable.
+L''excès d''Eau le rend changeant et inquiet ; un point d''ancrage, foyer ou métier, lui est indispensable.'),
+(50, 'Suu', 'QUY', 'Quý', 'BUFFLE', 'YIN', 'Bois', 'Bois du mûrier', 2, 'Quý Sửu pose l''Eau yin, la pluie, sur la Terre du Buffle : la terre absorbe l''eau, et la patience du Buffle se fait profonde.
+Ce Buffle est réfléchi, tenace, doté d''une vie intérieure plus riche qu''on ne le soupçonne.
+Le Bois du mûrier lui promet une réussite patiente, fruit d''un travail utile et régulier.
+Yin, il garde longtemps ses peines et ses griefs.
+Il gagne à parler plus tôt de ce qui le trouble.'),
+(51, 'Dan', 'GIAP', 'Giáp', 'TIGRE', 'YANG', 'Eau', 'Eau du grand torrent', 3, 'Giáp Dần double le Bois yang : le grand arbre pousse sur sa propre branche, et le Tigre y est roi de la forêt.
+Ce Tigre est noble, indépendant, d''une franchise entière, né pour commander plutôt que pour obéir.
+L''Eau du grand torrent dévale avec force : sa vie est mouvementée, faite d''élans et de ruptures.
+Il lui faut canaliser cette puissance vers un but pour qu''elle construise au lieu d''emporter.'),
+(52, 'Mao', 'AT', 'Ất', 'CHAT', 'YIN', 'Eau', 'Eau du grand torrent', 4, 'Ất Mão double le Bois yin : la fleur sur la tige tendre, le Chat y atteint toute sa grâce.
+Il est délicat, courtois, épris d''harmonie, doué pour le dessin, la musique ou le soin des plantes.
+L''Eau du grand torrent contraste avec cette douceur : des événements soudains bousculent parfois sa vie paisible.
+Yin, il plie sous la pression et s''y épuise.
+Apprendre à affirmer ses choix est pour lui une forme de protection.'),
+(53, 'Thin', 'BINH', 'Bính', 'DRAGON', 'YANG', 'Terre', 'Terre du sable', 5, 'Bính Thìn place le Feu yang, le soleil, sur la Terre du Dragon : le feu engendre la terre, et la majesté du Dragon s''en trouve éclairée.
+Généreux, enthousiaste, il aime être au centre et réchauffe ceux qui l''entourent.
+La Terre du sable est meuble et changeante : ses réalisations demandent à être consolidées pour durer.
+Il promet beaucoup ; tenir ses engagements fonde sa véritable autorité.'),
+(54, 'Ty', 'DINH', 'Đinh', 'SERPENT', 'YIN', 'Terre', 'Terre du sable', 6, 'Đinh Tỵ double le Feu yin : la flamme de la lampe sur le feu de la branche, et le Serpent y devient d''une lucidité brûlante.
+Ce Serpent est passionné sous un calme apparent, intuitif, capable d''une grande concentration.
+La Terre du sable glisse entre les doigts : ses biens et ses attachements lui paraissent fragiles, ce qui nourrit son besoin de contrôle.
+Yin, il garde ses émotions sous clé jusqu''à ce qu''elles débordent.
+Un exutoire régulier, sport ou méditation, préserve son équilibre.'),
+(55, 'Ngo', 'MAU', 'Mậu', 'CHEVAL', 'YANG', 'Feu', 'Feu du ciel', 7, 'Mậu Ngọ pose la Terre yang, la montagne, sur le Feu du Cheval : le feu engendre la terre, et l''ardeur du Cheval gagne en assise.
+Ce Cheval est énergique, entreprenant, plus constant que ses semblables, capable de mener une œuvre à terme.
+Le Feu du ciel est la lumière du soleil lui-même : il a du rayonnement, de la présence, un besoin d''être vu.
+Son franc-parler et son orgueil sont à surveiller, surtout envers ses proches.'),
+(56, 'Mui', 'KY', 'Kỷ', 'CHÈVRE', 'YIN', 'Feu', 'Feu du ciel', 8, 'Kỷ Mùi double la Terre yin : le champ sur la prairie, la Chèvre y trouve une stabilité inhabituelle pour son signe.
+Elle est bienveillante, patiente, attachée aux traditions et aux liens de famille.
+Le Feu du ciel éclaire et réchauffe sans s''épuiser : elle rayonne par la douceur et la constance plus que par l''éclat.
+Yin, elle s''inquiète pour les siens et porte leurs soucis.
+Elle doit se réserver une part de la chaleur qu''elle donne.'),
+(57, 'Than', 'CANH', 'Canh', 'SINGE', 'YANG', 'Bois', 'Bois du grenadier', 9, 'Canh Thân double le Métal yang : la hache sur le métal de la branche, et le Singe y prend un tranchant redoutable.
+Ce Singe est énergique, audacieux, efficace dans l''action, prompt à saisir les occasions.
+Le Bois du grenadier porte des fruits aux graines nombreuses : sa vie est féconde en projets, en amitiés, en descendance.
+L''excès de Métal le rend dur et impatient ; la diplomatie adoucit ses victoires.'),
+(58, 'Dau', 'TAN', 'Tân', 'COQ', 'YIN', 'Bois', 'Bois du grenadier', 10, 'Tân Dậu double le Métal yin : le bijou sur le métal du Coq, qui y gagne un éclat sans égal.
+Ce Coq est perfectionniste, élégant, d''une grande exactitude dans le travail et la parole.
+Le Bois du grenadier lui promet des fruits abondants, pourvu qu''il laisse à ses projets le temps de mûrir.
+Yin, il se montre critique envers lui-même jusqu''à l''excès.
+L''humour et l''indulgence rendent sa rigueur plus aimable.'),
+(59, 'Tuat', 'NHAM', 'Nhâm', 'CHIEN', 'YANG', 'Eau', 'Eau de la grande mer', 11, 'Nhâm Tuất place l''Eau yang, l''océan, sur la Terre du Chien : la terre endigue l''eau, et la loyauté du Chien contient une grande force.
+Ce Chien est protecteur, juste, doté d''une vision large et d''un sens aigu des responsabilités.
+L''Eau de la grande mer est vaste et profonde : il a de l''envergure, de la patience, une capacité d''accueil peu commune.
+La tension entre tronc et branche le rend anxieux ; la confiance dans ses proches le soulage.'),
+(60, 'Hoi', 'QUY', 'Quý', 'SANGLIER', 'YIN', 'Eau', 'Eau de la grande mer', 12, 'Quý Hợi double l''Eau yin : la pluie sur l''eau du Sanglier, qui clôt le cycle dans une grande profondeur.
+Ce Sanglier est sensible, intuitif, généreux, doué d''une riche imagination et d''une foi sincère.
+L''Eau de la grande mer recueille toutes les rivières : il accueille chacun, pardonne volontiers, voit grand.
+Yin, il peut se laisser envahir par les émotions des autres.
+Des limites claires lui permettent de rester bon sans s''oublier.');
