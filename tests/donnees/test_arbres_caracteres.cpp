@@ -23,7 +23,7 @@ TEST(ArbresCaracteres, UnTextePropreAChaqueCouple)
     ASSERT_EQ(arbres.RecordCount(), 60);
 
     std::set<QString> textes;
-    std::map<QString, int> coupleDeLaLigne;  // une phrase reprise d'un couple à l'autre trahit un modèle
+    std::map<QString, int> coupleDeLaLigne; // une phrase reprise d'un couple à l'autre trahit un modèle
     for (arbres.MoveFirst(); !arbres.estEOF(); arbres.MoveNext())
     {
         const int num = arbres["num"].toInt();
