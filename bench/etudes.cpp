@@ -1,3 +1,4 @@
+#include "chart/DessinPalais.h"
 #include "chart/test_theme_essai.h"
 #include "main/PremiereActivation.h"
 #include "studies/EtudePalais.h"
@@ -59,5 +60,26 @@ void EtudeGroupesPalais(benchmark::State& etat)
     }
 }
 BENCHMARK(EtudeGroupesPalais)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// Les douze cases du thème, le palais du Destin et ses partenaires des sept études teintés.
+void CasesPalaisTeintees(benchmark::State& etat)
+{
+    ThemeEtudie theme;
+    if (!theme.prepare())
+    {
+        etat.SkipWithError("thème d'essai non dressé");
+        return;
+    }
+    Contexte& ctx = theme.programme.ctx;
+    ctx.personne.NumPalaisSelectionne = ctx.theme.NumPalaisDestin;
+    ctx.personne.ModeSelectionPalais = 127;
+    for (auto _ : etat)
+    {
+        page::ControlePage page;
+        theme::CreationVarPalais(page, ctx);
+        benchmark::DoNotOptimize(page.feuilleCourante().operations.size());
+    }
+}
+BENCHMARK(CasesPalaisTeintees)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 } // namespace

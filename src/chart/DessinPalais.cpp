@@ -4,6 +4,8 @@
 #include "drawing/PagePourcent.h"
 #include "drawing/Textes.h"
 
+#include <optional>
+
 namespace theme
 {
 
@@ -13,6 +15,7 @@ constexpr page::Couleur kAzur = 0xFF8000;
 constexpr page::Couleur kVert = 0x008000;
 constexpr page::Couleur kBlanc = 0xFFFFFF;
 constexpr page::Couleur kRosePale = 0xEAEAFF;
+constexpr page::Couleur kGrisPale = 0xEBEBEB;
 constexpr int kPlein = 0;
 constexpr int kTransparent = 1;
 constexpr int kVersLeHaut = 900;
@@ -32,6 +35,25 @@ bool EstPalaisDecennieCourante(const Contexte& ctx, int p)
     return ctx.modes.DecennieFixee && ctx.palais.TabPalais(p).DebutDecennie == age;
 }
 
+// Fond du palais p, aucun quand il reste transparent. Une étude pressée l'emporte sur la décennie :
+// c'est ce que l'utilisateur regarde ; le palais de la décennie partenaire garde son rose.
+std::optional<page::Couleur> FondPalais(const Contexte& ctx, int p)
+{
+    const int choisi = ctx.personne.NumPalaisSelectionne;
+    const int etudes = ctx.personne.ModeSelectionPalais & 0x7F;
+    if (choisi >= 1 && choisi <= 12 && etudes != 0)
+    {
+        if (p == choisi)
+            return kGrisPale;
+        for (int bit = 1; bit <= 64; bit <<= 1)
+            if ((etudes & bit) && PartenairesEtude(bit, choisi).contains(p))
+                return kRosePale;
+    }
+    if (EstPalaisDecennieCourante(ctx, p))
+        return kRosePale;
+    return std::nullopt;
+}
+
 void InscritTexteFixe(page::ControlePage& vsprinter, const Contexte& ctx, double x, double y, double taille,
                       page::Couleur couleur, int angle, const QString& texte)
 {
@@ -42,6 +64,35 @@ void InscritTexteFixe(page::ControlePage& vsprinter, const Contexte& ctx, double
 }
 } // namespace
 
+int PalaisDecale(int p, int k)
+{
+    return ((p + k - 1) % 12) + 1;
+}
+
+QVector<int> PartenairesEtude(int bit, int p)
+{
+    switch (bit)
+    {
+    case 1:
+        return {PalaisDecale(p, 6)};
+    case 2:
+        return {PalaisDecale(p, 4), PalaisDecale(p, 8)};
+    case 4:
+        return {PalaisDecale(p, 6), PalaisDecale(p, 3), PalaisDecale(p, 9)};
+    case 8:
+        return {PalaisDecale(p, 1), PalaisDecale(p, 11)};
+    case 32:
+        return {PalaisDecale(p, 5), PalaisDecale(p, 7)};
+    case 16:
+        return {PalaisDecale(p, 2), PalaisDecale(p, 10)};
+    case 64:
+        // Le palais en face de l'autre côté de l'axe vertical du thème.
+        return {p == 1 ? 2 : p == 2 ? 1 : 15 - p};
+    default:
+        return {};
+    }
+}
+
 void DessinePalais(page::ControlePage& vsprinter, Contexte& ctx, int p, const TypeCadre& cadre)
 {
     const double F = ctx.FacteurEchelle;
@@ -50,8 +101,10 @@ void DessinePalais(page::ControlePage& vsprinter, Contexte& ctx, int p, const Ty
 
     if (!ctx.theme.ModeCopiePalais)
     {
-        vsprinter.BrushColor = EstPalaisDecennieCourante(ctx, p) ? kRosePale : kBlanc;
-        vsprinter.BrushStyle = EstPalaisDecennieCourante(ctx, p) ? kPlein : kTransparent;
+        // Le fond est peint avec le cadre, avant les textes et les astres qui se posent dessus.
+        const std::optional<page::Couleur> fond = FondPalais(ctx, p);
+        vsprinter.BrushColor = fond.value_or(kBlanc);
+        vsprinter.BrushStyle = fond ? kPlein : kTransparent;
         dessin::DessineRectangle(vsprinter, cadre.X1, cadre.Y1, cadre.X2, cadre.Y2);
     }
     PinceauTransparent(vsprinter);

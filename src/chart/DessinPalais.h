@@ -3,13 +3,23 @@
 #include "platform/page/ControlePage.h"
 #include "shared/Contexte.h"
 
+#include <QVector>
+
 // Les cases des palais sur la page du thème.
 namespace theme
 {
 
-// Case du palais p dans le cadre donné : le fond rose pâle du palais de la décennie en cours,
-// le rectangle (sauf en copie d'un palais) et les quatre textes fixes de sa branche, à l'échelle
-// FacteurEchelle. Rend la page en texte droit, taille 10 × échelle, couleur de texte d'avant.
+// Le palais à k pas de p sur la couronne des douze : ((p + k - 1) mod 12) + 1.
+int PalaisDecale(int p, int k);
+// Les palais partenaires de p pour l'étude d'un bit de ModeSelectionPalais (1 opposition,
+// 2 trigone, 4 carré, 8 voisins, 16 sextile, 32 quinconce, 64 équilatéraux), dans leur ordre.
+QVector<int> PartenairesEtude(int bit, int p);
+
+// Case du palais p dans le cadre donné : le fond gris pâle du palais choisi dans la fenêtre des
+// palais et rose pâle de ses partenaires quand une étude y est pressée, sinon rose pâle pour le
+// palais de la décennie en cours ; le rectangle (sauf en copie d'un palais) et les quatre textes fixes de sa
+// branche, à l'échelle FacteurEchelle. Rend la page en texte droit, taille 10 × échelle, couleur de texte
+// d'avant.
 void DessinePalais(page::ControlePage& vsprinter, Contexte& ctx, int p, const TypeCadre& cadre);
 
 // Les douze cases de palais du thème, dans leurs rectangles CoordPalais.

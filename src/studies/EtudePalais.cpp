@@ -1,5 +1,6 @@
 #include "studies/EtudePalais.h"
 
+#include "chart/DessinPalais.h"
 #include "shared/Texte.h"
 
 namespace etudes
@@ -21,31 +22,12 @@ const QVector<Etude>& Etudes()
 
 int PalaisDecale(int p, int k)
 {
-    return ((p + k - 1) % 12) + 1;
+    return theme::PalaisDecale(p, k);
 }
 
 QVector<int> Partenaires(int bit, int p)
 {
-    switch (bit)
-    {
-    case 1:
-        return {PalaisDecale(p, 6)};
-    case 2:
-        return {PalaisDecale(p, 4), PalaisDecale(p, 8)};
-    case 4:
-        return {PalaisDecale(p, 6), PalaisDecale(p, 3), PalaisDecale(p, 9)};
-    case 8:
-        return {PalaisDecale(p, 1), PalaisDecale(p, 11)};
-    case 32:
-        return {PalaisDecale(p, 5), PalaisDecale(p, 7)};
-    case 16:
-        return {PalaisDecale(p, 2), PalaisDecale(p, 10)};
-    case 64:
-        // Le palais en face de l'autre côté de l'axe vertical du thème.
-        return {p == 1 ? 2 : p == 2 ? 1 : 15 - p};
-    default:
-        return {};
-    }
+    return theme::PartenairesEtude(bit, p);
 }
 
 QVector<int> PalaisEtudies(int p, int mode)

@@ -228,6 +228,43 @@ TEST_F(FenetresEtudes, PalaisGrilleEtudesEtTailles)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+// Les fonds des palais teintés par une étude sur la première feuille du thème : palais choisi
+// en gris pâle, partenaires en rose pâle (comme le palais de la décennie).
+std::pair<int, int> FondsEtudes(const page::ControlePage& page)
+{
+    int gris = 0;
+    int roses = 0;
+    for (const page::Operation& op : page.document().feuilles.first().operations)
+        if (const auto* r = std::get_if<page::OpRectangle>(&op); r && r->pinceau.style == 0)
+        {
+            gris += r->pinceau.couleur == 0xEBEBEB;
+            roses += r->pinceau.couleur == 0xEAEAFF;
+        }
+    return {gris, roses};
+}
+
+TEST_F(FenetresEtudes, PalaisTeintesSurLeThemeJusquALaFermeture)
+{
+    auto* f = new FenetrePalais(ctx, redessine());
+    f->show();
+    f->Toolbar2[14]->click(); // Tî
+    f->Toolbar1[0]->click();  // « Opp. »
+    f->Toolbar1[2]->click();  // « Carré »
+    // Tî en gris ; 7, 4 et 10 en rose, plus la décennie quand elle est ailleurs.
+    const auto [gris, roses] = FondsEtudes(programme.page);
+    EXPECT_EQ(gris, 1);
+    EXPECT_GE(roses, 3);
+    EXPECT_LE(roses, 4);
+
+    // Fermée, la fenêtre remet les études à zéro et le thème redessiné n'en garde rien.
+    const int avant = dessins;
+    f->Toolbar1[8]->click(); // « Sortie »
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(ctx.personne.ModeSelectionPalais, 0);
+    EXPECT_EQ(dessins, avant + 1);
+    EXPECT_EQ(FondsEtudes(programme.page), std::make_pair(0, 1)) << "seule la décennie reste rose";
+}
+
 // Les deux fenêtres à côté du thème, en images, quand KELAN_CAPTURES nomme un dossier.
 TEST_F(FenetresEtudes, Captures)
 {

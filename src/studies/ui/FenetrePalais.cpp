@@ -4,6 +4,7 @@
 #include "studies/ui/PageEtude.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -182,6 +183,18 @@ void FenetrePalais::Toolbar1_ButtonClick(int bouton)
     QApplication::setOverrideCursor(Qt::WaitCursor);
     AfficheEtudePalais();
     QApplication::restoreOverrideCursor();
+}
+
+void FenetrePalais::closeEvent(QCloseEvent* e)
+{
+    if (ctx_.personne.ModeSelectionPalais != 0)
+    {
+        ctx_.personne.ModeSelectionPalais = 0;
+        ctx_.modes.AnalyseStructurelle = false;
+        if (redessineTheme_)
+            redessineTheme_();
+    }
+    QWidget::closeEvent(e);
 }
 
 void FenetrePalais::AfficheEtudePalais()

@@ -51,6 +51,10 @@ public:
     const GroupesTrouves& trouves() const { return trouves_; }
     const ListesGroupes& listes() const { return listes_; }
 
+protected:
+    // Fermée, la fenêtre ne laisse sur le thème ni teintes ni traits d'études.
+    void closeEvent(QCloseEvent* e) override;
+
 private:
     void ecritPage();
     bool detail() const;
