@@ -109,6 +109,8 @@ void VersEditeur(QTextEdit& editeur, const rtf::Document& d)
     document->setDefaultFont(ancien->defaultFont());
     document->setDocumentMargin(ancien->documentMargin());
     document->setDefaultTextOption(ancien->defaultTextOption());
+    // Mis en page d'emblée à la largeur de l'éditeur, pas d'abord sans limite de largeur.
+    document->setPageSize(ancien->pageSize());
     // Rien à défaire vers le commentaire d'une autre personne.
     document->setUndoRedoEnabled(false);
     // Un commentaire n'a que quelques mises en forme distinctes pour des milliers de morceaux :
