@@ -51,6 +51,35 @@ TEST(LecteurRtf, TexteDesParagraphes)
         EXPECT_EQ(Textes(LisRtf(QString::fromUtf8(c.rtf))), c.attendu) << c.rtf;
 }
 
+// Un segment court tant que la mise en forme ne change pas, à travers caractères échappés et
+// groupes ; il se coupe au premier caractère mis en forme autrement.
+TEST(LecteurRtf, LesSegmentsSeCoupentAuxChangementsDeMiseEnFormeSeulement)
+{
+    struct Cas
+    {
+        const char* rtf;
+        QStringList attendu; // texte, puis G pour gras et I pour italique
+    };
+    const Cas cas[] = {
+        {"ab\\'e9{c}d\\u8364?e", {"abécd€e"}},
+        {"un {\\b deux\\b0  trois} quatre", {"un ", "deux G", " trois quatre"}},
+        {"{\\b x}{\\b y}\\i z\\tab w", {"xy G", "z\tw I"}},
+        {"{\\fonttbl{\\f0 Arial;}}{\\colortbl;\\red1\\green2\\blue3;}avant\\cf1 apr\\'e8s",
+         {"avant", "après"}},
+    };
+    for (const Cas& c : cas)
+    {
+        const rtf::Document d = LisRtf(QString::fromUtf8(c.rtf));
+        QStringList lus;
+        for (const rtf::Segment& s : d.paragraphes.first().segments)
+        {
+            const QString attributs = QString(s.format.gras ? "G" : "") + (s.format.italique ? "I" : "");
+            lus << (attributs.isEmpty() ? s.texte : s.texte + u' ' + attributs);
+        }
+        EXPECT_EQ(lus, c.attendu) << c.rtf;
+    }
+}
+
 TEST(LecteurRtf, DocumentCompletAvecTablesEtMiseEnForme)
 {
     const QString source = QStringLiteral(

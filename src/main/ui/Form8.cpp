@@ -109,8 +109,25 @@ void VersEditeur(QTextEdit& editeur, const rtf::Document& d)
     document->setDefaultFont(ancien->defaultFont());
     document->setDocumentMargin(ancien->documentMargin());
     document->setDefaultTextOption(ancien->defaultTextOption());
+    // Mis en page d'emblée à la largeur de l'éditeur, pas d'abord sans limite de largeur.
+    document->setPageSize(ancien->pageSize());
     // Rien à défaire vers le commentaire d'une autre personne.
     document->setUndoRedoEnabled(false);
+    // Un commentaire n'a que quelques mises en forme distinctes pour des milliers de morceaux :
+    // chacune n'est construite qu'une fois, et le document retrouve la sienne sans la recalculer.
+    // La liste est bornée : un texte aux mises en forme toutes différentes ne la parcourt pas sans fin.
+    constexpr qsizetype kFormatsRetenus = 64;
+    QList<std::pair<rtf::Format, QTextCharFormat>> formats;
+    auto formatDe = [&formats](const rtf::Format& f) -> QTextCharFormat
+    {
+        for (const auto& [connu, format] : formats)
+            if (connu == f)
+                return format;
+        const QTextCharFormat nouveau = DepuisFormat(f);
+        if (formats.size() < kFormatsRetenus)
+            formats.append({f, nouveau});
+        return nouveau;
+    };
     QTextCursor curseur(document);
     curseur.beginEditBlock();
     for (qsizetype n = 0; n < d.paragraphes.size(); ++n)
@@ -123,7 +140,7 @@ void VersEditeur(QTextEdit& editeur, const rtf::Document& d)
         else
             curseur.insertBlock(bloc);
         for (const rtf::Segment& s : p.segments)
-            curseur.insertText(s.texte, DepuisFormat(s.format));
+            curseur.insertText(s.texte, formatDe(s.format));
     }
     curseur.endEditBlock();
     document->setUndoRedoEnabled(true);

@@ -112,13 +112,10 @@ public:
             }
             else if (c == u'\\')
                 lisControle();
+            else if (c == u'\r' || c == u'\n')
+                ++pos_; // les fins de ligne brutes ne comptent pas en texte riche
             else
-            {
-                ++pos_;
-                // Les fins de ligne brutes ne comptent pas en texte riche.
-                if (c != u'\r' && c != u'\n')
-                    ajouteCaractere(c);
-            }
+                lisTexte();
         }
         // Un dernier paragraphe sans \par garde l'alignement de son texte : un titre centré dans
         // un groupe déjà refermé reste centré.
@@ -154,6 +151,21 @@ private:
         etat_ = pile_.takeLast();
         if (quittee == Destination::TablePolices && etat_.destination != Destination::TablePolices)
             termineNomPolice();
+    }
+
+    // Une suite de caractères ordinaires s'ajoute d'un seul coup : un commentaire d'un méga-octet
+    // ne compare pas la mise en forme à chaque caractère.
+    void lisTexte()
+    {
+        const qsizetype debut = pos_;
+        while (pos_ < texte_.size())
+        {
+            const QChar c = texte_[pos_];
+            if (c == u'{' || c == u'}' || c == u'\\' || c == u'\r' || c == u'\n')
+                break;
+            ++pos_;
+        }
+        ajouteTexte(QStringView(texte_).sliced(debut, pos_ - debut));
     }
 
     void lisControle()
@@ -374,19 +386,31 @@ private:
         }
     }
 
-    void ajouteCaractere(QChar c)
+    void ajouteCaractere(QChar c) { ajouteTexte(QStringView(&c, 1)); }
+
+    void ajouteTexte(QStringView texte)
+    {
+        if (etat_.destination == Destination::Texte)
+        {
+            Paragraphe& paragraphe = document_.paragraphes.last();
+            QList<Segment>& segments = paragraphe.segments;
+            if (segments.isEmpty() || !(segments.last().format == etat_.format))
+                segments.append(Segment{{}, etat_.format});
+            segments.last().texte.append(texte);
+            paragraphe.alignement = etat_.alignement;
+            return;
+        }
+        for (const QChar c : texte)
+            ajouteCaractereDeTable(c);
+    }
+
+    void ajouteCaractereDeTable(QChar c)
     {
         switch (etat_.destination)
         {
         case Destination::Texte:
-        {
-            QList<Segment>& segments = document_.paragraphes.last().segments;
-            if (segments.isEmpty() || !(segments.last().format == etat_.format))
-                segments.append(Segment{{}, etat_.format});
-            segments.last().texte.append(c);
-            document_.paragraphes.last().alignement = etat_.alignement;
+        case Destination::Ignoree:
             break;
-        }
         case Destination::TablePolices:
             if (c == u';')
                 termineNomPolice();
@@ -400,8 +424,6 @@ private:
                                                            : std::nullopt);
                 couleurEnCours_ = {};
             }
-            break;
-        case Destination::Ignoree:
             break;
         }
     }
