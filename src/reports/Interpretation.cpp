@@ -6,6 +6,7 @@
 #include "composition/RelationsElements.h"
 #include "composition/TableauAssistants.h"
 #include "drawing/AidesTexte.h"
+#include "drawing/Images.h"
 #include "inspector/DescriptionsHexagrammes.h"
 #include "medical/PageCouverture.h"
 #include "reports/EncadreTexte.h"
@@ -119,6 +120,7 @@ private:
     void ecritSommaire();
     void ecritIntroduction();
     bool ecritSignes();
+    void placeImageSigne(bool compagnon, double y);
     void ecritYiKing();
     void ecritElements();
     void ecritTerrain();
@@ -319,6 +321,14 @@ void Redaction::ecritIntroduction()
     page_.TextRTF(config.Fields(QStringLiteral("Credit")).toString());
 }
 
+void Redaction::placeImageSigne(bool compagnon, double y)
+{
+    // Le texte qui suit commence au coin bas droit de l'image.
+    const QString cle = suivi_.cleImageSigne ? suivi_.cleImageSigne(compagnon) : QString();
+    if (!cle.isEmpty())
+        dessin::PlaceImage(page_, 1, y, dessin::ChargeImage(cle));
+}
+
 bool Redaction::ecritSignes()
 {
     plateforme::Recordset& personne = s_.donnees.PERSONNE;
@@ -342,6 +352,7 @@ bool Redaction::ecritSignes()
     page_.Action(4);
     if (!avance())
         return false;
+    placeImageSigne(false, 1);
     page_.TextRTF(texteSigne(QStringLiteral("NUMMOISCHIN"), QStringLiteral("Traits de caractère du signe"),
                              QStringLiteral("{{\\fs32\\qc{\\b Traits de caractère du signe } \\par\\par ")) +
                   QStringLiteral(" \\par\\par\\par}}"));
@@ -349,6 +360,7 @@ bool Redaction::ecritSignes()
         return false;
     if (page_.CurrentY / page_.PageHeight() * 100 > 65)
         page_.Action(4);
+    placeImageSigne(true, page_.CurrentY / page_.PageHeight() * 100);
     page_.TextRTF(
         texteSigne(QStringLiteral("NUMJOURCHIN"),
                    QStringLiteral("Traits de caractère du signe compagnon de route"),

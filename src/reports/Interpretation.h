@@ -70,6 +70,9 @@ struct SuiviInterpretation
     // Le thème médical et l'uranologie, écrits par leurs propres procédures sur la page donnée.
     std::function<void(page::ControlePage&)> themeMedical;
     std::function<void(page::ControlePage&)> uranologie;
+    // Clé de l'image du signe de l'année ("S1" à "S12") ou, compagnon vrai, de celle du signe de
+    // l'heure, telles que la fenêtre principale les montre ; vide quand le thème n'en a pas.
+    std::function<QString(bool compagnon)> cleImageSigne;
     // Adresse du site des personnes remerciées.
     QString siteCredits;
     // Vrai le temps qu'un tableau d'assistants s'ajoute (lu par l'événement de cellule de la page).

@@ -1,9 +1,11 @@
 #include "main/ui/Form1.h"
+#include "main/ui/PanneauCaracteristiques.h"
 #include "medical/ThemeMedical.h"
 #include "medical/Uranologie.h"
 #include "reports/ui/FenetreChapitres.h"
 #include "reports/ui/FenetreRapport.h"
 
+#include <QLabel>
 #include <QTimer>
 
 void Form1::ouvreInterpretation()
@@ -40,6 +42,12 @@ void Form1::ouvreInterpretation()
                                                  setEnabled(!oui);
                                                  if (!oui && fermetureDemandee_)
                                                      QTimer::singleShot(0, this, [this] { close(); });
+                                             },
+                                             [this](bool compagnon)
+                                             {
+                                                 const QLabel* image =
+                                                     compagnon ? Picture1_->Image8 : Picture1_->Image7;
+                                                 return image->property("cle").toString();
                                              }};
         rapports::MontreChapitres(fenetre, contexte_, services);
     };

@@ -155,6 +155,7 @@ void FenetreChapitres::Command1_Click()
     FenetreRapport& rapport = *rapport_;
     SuiviInterpretation suivi;
     suivi.siteCredits = AdresseSiteCredits(services_.magasin);
+    suivi.cleImageSigne = services_.cleImageSigne;
     suivi.TableauAssistantsEnCours = &rapport.TableauAssistantsEnCours;
     suivi.progression = [this](int valeur)
     {
