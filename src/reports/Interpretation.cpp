@@ -113,8 +113,10 @@ public:
 
 private:
     // Fixe la barre (jamais au-delà de 100) et dit si l'écriture doit continuer.
-    bool progression(int valeur);
-    bool avance() { return progression(std::min(valeur_ + 1, 100)); }
+    // La barre montre la partie entière ; l'uranologie l'avance par dixièmes.
+    bool progression(double valeur);
+    bool avance() { return progression(valeur_ + 1); }
+    medical::ProgressionUranologie progressionUranologie();
     bool annulee() const { return suivi_.annulee && suivi_.annulee(); }
 
     void ecritSommaire();
@@ -158,19 +160,29 @@ private:
     Contexte& ctx_;
     const ChoixChapitres& choix_;
     SuiviInterpretation& suivi_;
-    int valeur_ = 0;
+    double valeur_ = 0;
     bool coupeCommentee_ = false;
     bool neantCommentee_ = false;
     QString palaisCoupe_;
     QString palaisNeant_;
 };
 
-bool Redaction::progression(int valeur)
+bool Redaction::progression(double valeur)
 {
-    valeur_ = std::min(valeur, 100);
+    valeur_ = std::min(valeur, 100.0);
     if (suivi_.progression)
-        suivi_.progression(valeur_);
+        suivi_.progression(static_cast<int>(valeur_));
     return !annulee();
+}
+
+medical::ProgressionUranologie Redaction::progressionUranologie()
+{
+    // L'abandon n'est lu qu'après l'uranologie, qui ne s'interrompt pas en route ; chaque avance
+    // laisse déjà passer les événements en attente.
+    medical::ProgressionUranologie p;
+    p.avance = [this](double pas) { progression(valeur_ + pas); };
+    p.fixe = [this](double valeur) { progression(valeur); };
+    return p;
 }
 
 QVariant Redaction::champAstre(int n, const QString& champ)
@@ -231,7 +243,7 @@ FinInterpretation Redaction::ecrit()
         if (suivi_.uranologie)
         {
             page_.Action(4);
-            suivi_.uranologie(page_);
+            suivi_.uranologie(page_, progressionUranologie());
         }
         if (annulee())
             return fin(FinInterpretation::Abandonnee);

@@ -199,6 +199,36 @@ TEST_F(InterpretationEssai, AucuneCaseNeGardeQueLesSignes)
         EXPECT_FALSE(lu.contains(QString::fromUtf8(absent))) << absent;
 }
 
+TEST_F(InterpretationEssai, LUranologieFaitAvancerLaBarre)
+{
+    // L'uranologie avance la barre par dixièmes depuis 5 puis la fixe à 6 ; un très long calcul
+    // la bloque à 100 sans la dépasser.
+    for (int pas : {25, 2000})
+    {
+        progression.clear();
+        suivi.uranologie = [pas](page::ControlePage&, medical::ProgressionUranologie barre)
+        {
+            for (int i = 0; i < pas; ++i)
+                barre.avance(0.1);
+            barre.fixe(6);
+        };
+        ChoixChapitres uranologieSeule;
+        uranologieSeule.cases.fill(false);
+        uranologieSeule.cases[ChoixChapitres::kUranologie] = true;
+        ASSERT_EQ(lance(uranologieSeule), rapports::FinInterpretation::Terminee) << pas;
+        const auto cinq = progression.indexOf(5);
+        ASSERT_GE(cinq, 0);
+        const QVector<int> urano = progression.mid(cinq + 1, pas + 1);
+        ASSERT_EQ(urano.size(), pas + 1);
+        EXPECT_EQ(urano[pas - 1], std::min(5 + pas / 10, 100)) << pas;
+        EXPECT_EQ(urano.back(), 6);
+        // Puis le signe et le compagnon, un pas chacun.
+        EXPECT_EQ(progression.mid(cinq + pas + 2, 2), (QVector<int>{7, 8})) << pas;
+        for (int v : progression)
+            EXPECT_LE(v, 100);
+    }
+}
+
 // Les images posées sur les feuilles, dans l'ordre, avec le numéro de leur feuille.
 static QList<std::pair<int, page::OpImage>> imagesPosees(const page::Document& document)
 {

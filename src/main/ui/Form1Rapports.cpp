@@ -51,11 +51,12 @@ void Form1::ouvreInterpretation()
                                              }};
         rapports::MontreChapitres(fenetre, contexte_, services);
     };
-    relais.TraiteUranologie = [this](page::ControlePage& page)
+    relais.TraiteUranologie = [this](page::ControlePage& page, medical::ProgressionUranologie progression)
     {
         calendrier::ServicesFenetre fenetre{*dialogues_, [this] { SauveConfig(); }};
         medical::DonneesUranologie u;
-        if (auto r = medical::TraiteUranologie(page, contexte_, u, donnees_, fenetre, {}); !r)
+        if (auto r = medical::TraiteUranologie(page, contexte_, u, donnees_, fenetre, std::move(progression));
+            !r)
             qWarning("Interprétation : uranologie non écrite (%s)", qPrintable(r.erreur().detail));
     };
     relais.AffThemeMedical = [this](page::ControlePage& page)
