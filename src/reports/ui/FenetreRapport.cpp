@@ -120,7 +120,8 @@ void FenetreRapport::AffThemeMedical(page::ControlePage& vsprinter)
         qWarning("Fenêtre des rapports : le thème médical n'est pas encore branché");
 }
 
-void FenetreRapport::TraiteUranologie(page::ControlePage& vsprinter, medical::ProgressionUranologie progression)
+void FenetreRapport::TraiteUranologie(page::ControlePage& vsprinter,
+                                      medical::ProgressionUranologie progression)
 {
     if (relais_.TraiteUranologie)
         relais_.TraiteUranologie(vsprinter, std::move(progression));
