@@ -1425,6 +1425,11 @@ inspecteur::FenetreCaracteristiques* Form1::form12() const
     return Form12_.data();
 }
 
+medical::FenetreDocuments* Form1::fenetreDocuments() const
+{
+    return Form4_.data();
+}
+
 void Form1::cliqueSigne(bool compagnon)
 {
     contexte_.modes.ImageCompagnon = compagnon;
