@@ -6,6 +6,7 @@
 #include "composition/RelationsElements.h"
 #include "composition/TableauAssistants.h"
 #include "drawing/AidesTexte.h"
+#include "drawing/Images.h"
 #include "inspector/DescriptionsHexagrammes.h"
 #include "medical/PageCouverture.h"
 #include "reports/EncadreTexte.h"
@@ -112,13 +113,16 @@ public:
 
 private:
     // Fixe la barre (jamais au-delà de 100) et dit si l'écriture doit continuer.
-    bool progression(int valeur);
-    bool avance() { return progression(std::min(valeur_ + 1, 100)); }
+    // La barre montre la partie entière ; l'uranologie l'avance par dixièmes.
+    bool progression(double valeur);
+    bool avance() { return progression(valeur_ + 1); }
+    medical::ProgressionUranologie progressionUranologie();
     bool annulee() const { return suivi_.annulee && suivi_.annulee(); }
 
     void ecritSommaire();
     void ecritIntroduction();
     bool ecritSignes();
+    void placeImageSigne(bool compagnon, double y);
     void ecritYiKing();
     void ecritElements();
     void ecritTerrain();
@@ -156,19 +160,29 @@ private:
     Contexte& ctx_;
     const ChoixChapitres& choix_;
     SuiviInterpretation& suivi_;
-    int valeur_ = 0;
+    double valeur_ = 0;
     bool coupeCommentee_ = false;
     bool neantCommentee_ = false;
     QString palaisCoupe_;
     QString palaisNeant_;
 };
 
-bool Redaction::progression(int valeur)
+bool Redaction::progression(double valeur)
 {
-    valeur_ = std::min(valeur, 100);
+    valeur_ = std::min(valeur, 100.0);
     if (suivi_.progression)
-        suivi_.progression(valeur_);
+        suivi_.progression(static_cast<int>(valeur_));
     return !annulee();
+}
+
+medical::ProgressionUranologie Redaction::progressionUranologie()
+{
+    // L'abandon n'est lu qu'après l'uranologie, qui ne s'interrompt pas en route ; chaque avance
+    // laisse déjà passer les événements en attente.
+    medical::ProgressionUranologie p;
+    p.avance = [this](double pas) { progression(valeur_ + pas); };
+    p.fixe = [this](double valeur) { progression(valeur); };
+    return p;
 }
 
 QVariant Redaction::champAstre(int n, const QString& champ)
@@ -229,7 +243,7 @@ FinInterpretation Redaction::ecrit()
         if (suivi_.uranologie)
         {
             page_.Action(4);
-            suivi_.uranologie(page_);
+            suivi_.uranologie(page_, progressionUranologie());
         }
         if (annulee())
             return fin(FinInterpretation::Abandonnee);
@@ -319,6 +333,14 @@ void Redaction::ecritIntroduction()
     page_.TextRTF(config.Fields(QStringLiteral("Credit")).toString());
 }
 
+void Redaction::placeImageSigne(bool compagnon, double y)
+{
+    // Le texte qui suit commence au coin bas droit de l'image.
+    const QString cle = suivi_.cleImageSigne ? suivi_.cleImageSigne(compagnon) : QString();
+    if (!cle.isEmpty())
+        dessin::PlaceImage(page_, 1, y, dessin::ChargeImage(cle));
+}
+
 bool Redaction::ecritSignes()
 {
     plateforme::Recordset& personne = s_.donnees.PERSONNE;
@@ -342,6 +364,7 @@ bool Redaction::ecritSignes()
     page_.Action(4);
     if (!avance())
         return false;
+    placeImageSigne(false, 1);
     page_.TextRTF(texteSigne(QStringLiteral("NUMMOISCHIN"), QStringLiteral("Traits de caractère du signe"),
                              QStringLiteral("{{\\fs32\\qc{\\b Traits de caractère du signe } \\par\\par ")) +
                   QStringLiteral(" \\par\\par\\par}}"));
@@ -349,6 +372,7 @@ bool Redaction::ecritSignes()
         return false;
     if (page_.CurrentY / page_.PageHeight() * 100 > 65)
         page_.Action(4);
+    placeImageSigne(true, page_.CurrentY / page_.PageHeight() * 100);
     page_.TextRTF(
         texteSigne(QStringLiteral("NUMJOURCHIN"),
                    QStringLiteral("Traits de caractère du signe compagnon de route"),

@@ -2,6 +2,7 @@
 
 #include "composition/EtatComposition.h"
 #include "composition/ReferenceComposition.h"
+#include "medical/Uranologie.h"
 #include "platform/db/ControlesDonnees.h"
 #include "platform/page/ControlePage.h"
 
@@ -69,7 +70,11 @@ struct SuiviInterpretation
     std::function<bool()> annulee;
     // Le thème médical et l'uranologie, écrits par leurs propres procédures sur la page donnée.
     std::function<void(page::ControlePage&)> themeMedical;
-    std::function<void(page::ControlePage&)> uranologie;
+    // L'uranologie fait avancer la barre par la progression qu'elle reçoit.
+    std::function<void(page::ControlePage&, medical::ProgressionUranologie)> uranologie;
+    // Clé de l'image du signe de l'année ("S1" à "S12") ou, compagnon vrai, de celle du signe de
+    // l'heure, telles que la fenêtre principale les montre ; vide quand le thème n'en a pas.
+    std::function<QString(bool compagnon)> cleImageSigne;
     // Adresse du site des personnes remerciées.
     QString siteCredits;
     // Vrai le temps qu'un tableau d'assistants s'ajoute (lu par l'événement de cellule de la page).

@@ -2,6 +2,7 @@
 #include "chart/test_theme_essai.h"
 #include "composition/ReferenceComposition.h"
 #include "drawing/Documents.h"
+#include "drawing/Images.h"
 #include "reports/Interpretation.h"
 
 #include <QFile>
@@ -196,6 +197,80 @@ TEST_F(InterpretationEssai, AucuneCaseNeGardeQueLesSignes)
     for (const char* absent : {"Uranologie Chinoise", "Introduction", "Yi King", "Rappel sur les éléments",
                                "Etude du terrain", "Analyse élémentales", "Astre Primaire"})
         EXPECT_FALSE(lu.contains(QString::fromUtf8(absent))) << absent;
+}
+
+TEST_F(InterpretationEssai, LUranologieFaitAvancerLaBarre)
+{
+    // L'uranologie avance la barre par dixièmes depuis 5 puis la fixe à 6 ; un très long calcul
+    // la bloque à 100 sans la dépasser.
+    for (int pas : {25, 2000})
+    {
+        progression.clear();
+        suivi.uranologie = [pas](page::ControlePage&, medical::ProgressionUranologie barre)
+        {
+            for (int i = 0; i < pas; ++i)
+                barre.avance(0.1);
+            barre.fixe(6);
+        };
+        ChoixChapitres uranologieSeule;
+        uranologieSeule.cases.fill(false);
+        uranologieSeule.cases[ChoixChapitres::kUranologie] = true;
+        ASSERT_EQ(lance(uranologieSeule), rapports::FinInterpretation::Terminee) << pas;
+        const auto cinq = progression.indexOf(5);
+        ASSERT_GE(cinq, 0);
+        const QVector<int> urano = progression.mid(cinq + 1, pas + 1);
+        ASSERT_EQ(urano.size(), pas + 1);
+        EXPECT_EQ(urano[pas - 1], std::min(5 + pas / 10, 100)) << pas;
+        EXPECT_EQ(urano.back(), 6);
+        // Puis le signe et le compagnon, un pas chacun.
+        EXPECT_EQ(progression.mid(cinq + pas + 2, 2), (QVector<int>{7, 8})) << pas;
+        for (int v : progression)
+            EXPECT_LE(v, 100);
+    }
+}
+
+// Les images posées sur les feuilles, dans l'ordre, avec le numéro de leur feuille.
+static QList<std::pair<int, page::OpImage>> imagesPosees(const page::Document& document)
+{
+    QList<std::pair<int, page::OpImage>> images;
+    for (int f = 0; f < document.feuilles.size(); ++f)
+        for (const page::Operation& op : document.feuilles[f].operations)
+            if (const auto* image = std::get_if<page::OpImage>(&op))
+                images << std::pair{f, *image};
+    return images;
+}
+
+TEST_F(InterpretationEssai, ImagesDuSigneEtDuCompagnon)
+{
+    ChoixChapitres aucune;
+    aucune.cases.fill(false);
+    // Sans clé (thème jamais montré), les pages n'ont que leur texte.
+    ASSERT_EQ(lance(aucune), rapports::FinInterpretation::Terminee);
+    const qsizetype avant = imagesPosees(page.document()).size();
+
+    QList<bool> demandes;
+    suivi.cleImageSigne = [&demandes](bool compagnon)
+    {
+        demandes << compagnon;
+        return compagnon ? QStringLiteral("S4") : QStringLiteral("S9");
+    };
+    ASSERT_EQ(lance(aucune), rapports::FinInterpretation::Terminee);
+    EXPECT_EQ(demandes, (QList<bool>{false, true}));
+    const auto images = imagesPosees(page.document());
+    ASSERT_EQ(images.size(), avant + 2);
+    const auto& [feuilleSigne, signe] = images[avant];
+    const auto& [feuilleCompagnon, compagnon] = images[avant + 1];
+    EXPECT_EQ(signe.source, dessin::ChargeImage(QStringLiteral("S9")).source);
+    EXPECT_EQ(compagnon.source, dessin::ChargeImage(QStringLiteral("S4")).source);
+    // Le signe en haut à gauche de sa page ; le compagnon sous le texte du signe, ou en haut de
+    // la page suivante.
+    EXPECT_LT(signe.x1, page.document().feuilles[feuilleSigne].largeur * 0.1);
+    EXPECT_LT(signe.y1, page.document().feuilles[feuilleSigne].hauteur * 0.1);
+    EXPECT_DOUBLE_EQ(compagnon.x1, signe.x1);
+    if (feuilleCompagnon == feuilleSigne)
+        EXPECT_GT(compagnon.y1, signe.y2);
+    else
+        EXPECT_EQ(feuilleCompagnon, feuilleSigne + 1);
 }
 
 TEST_F(InterpretationEssai, AbandonEnCoursDeRoute)

@@ -61,7 +61,8 @@ protected:
                 dialogues,
                 magasin,
                 [this] { ++sauvegardes; },
-                [this](bool oui) { occupations << oui; }};
+                [this](bool oui) { occupations << oui; },
+                {}};
     }
 
     // La fenêtre des rapports ouverte pour une interprétation, et sa fenêtre des chapitres.

@@ -882,6 +882,7 @@ void Form1::MajCarac(const QString& NomSel)
         {
             const int n = principal::EntierChamp(p.Fields(QString::fromLatin1(champ))).value_or(0);
             image->setVisible(n > 0);
+            image->setProperty("cle", n > 0 ? QStringLiteral("S") + QString::number(n) : QString());
             if (n <= 0)
                 return;
             image->setPixmap(principal::images::Signe(n, QSize(72, 56)));
@@ -1198,6 +1199,7 @@ void Form1::dresseTheme()
     PanneauCaracteristiques& c = *Picture1_;
     auto montreSigne = [](QLabel* image, int signe, const QString& bulle, const QString& etiquette) {
         image->setVisible(signe > 0);
+        image->setProperty("cle", signe > 0 ? QStringLiteral("S") + QString::number(signe) : QString());
         image->setPixmap(principal::images::Signe(signe, QSize(72, 56)));
         image->setToolTip(bulle);
         image->setProperty("tag", etiquette);
@@ -1421,6 +1423,11 @@ void Form1::closeEvent(QCloseEvent* e)
 inspecteur::FenetreCaracteristiques* Form1::form12() const
 {
     return Form12_.data();
+}
+
+medical::FenetreDocuments* Form1::fenetreDocuments() const
+{
+    return Form4_.data();
 }
 
 void Form1::cliqueSigne(bool compagnon)

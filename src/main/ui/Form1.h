@@ -180,6 +180,8 @@ public:
     QLabel* panneauStatut(int panneau) const { return panneau == 2 ? statut2_ : panneau == 3 ? statut3_ : statut_; }
     // La fenêtre des caractéristiques, nulle tant qu'elle n'est pas ouverte.
     inspecteur::FenetreCaracteristiques* form12() const;
+    // La fenêtre des documents (description d'un signe…), quand elle est ouverte.
+    medical::FenetreDocuments* fenetreDocuments() const;
     QToolButton* boutonCaracteristiques() const { return Command7_; }
     QSlider* Slider1() const { return Slider1_; }
     QTabBar* TabStrip1() const { return TabStrip1_; }

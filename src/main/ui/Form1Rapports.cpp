@@ -1,9 +1,11 @@
 #include "main/ui/Form1.h"
+#include "main/ui/PanneauCaracteristiques.h"
 #include "medical/ThemeMedical.h"
 #include "medical/Uranologie.h"
 #include "reports/ui/FenetreChapitres.h"
 #include "reports/ui/FenetreRapport.h"
 
+#include <QLabel>
 #include <QTimer>
 
 void Form1::ouvreInterpretation()
@@ -40,14 +42,21 @@ void Form1::ouvreInterpretation()
                                                  setEnabled(!oui);
                                                  if (!oui && fermetureDemandee_)
                                                      QTimer::singleShot(0, this, [this] { close(); });
+                                             },
+                                             [this](bool compagnon)
+                                             {
+                                                 const QLabel* image =
+                                                     compagnon ? Picture1_->Image8 : Picture1_->Image7;
+                                                 return image->property("cle").toString();
                                              }};
         rapports::MontreChapitres(fenetre, contexte_, services);
     };
-    relais.TraiteUranologie = [this](page::ControlePage& page)
+    relais.TraiteUranologie = [this](page::ControlePage& page, medical::ProgressionUranologie progression)
     {
         calendrier::ServicesFenetre fenetre{*dialogues_, [this] { SauveConfig(); }};
         medical::DonneesUranologie u;
-        if (auto r = medical::TraiteUranologie(page, contexte_, u, donnees_, fenetre, {}); !r)
+        if (auto r = medical::TraiteUranologie(page, contexte_, u, donnees_, fenetre, std::move(progression));
+            !r)
             qWarning("Interprétation : uranologie non écrite (%s)", qPrintable(r.erreur().detail));
     };
     relais.AffThemeMedical = [this](page::ControlePage& page)

@@ -155,6 +155,7 @@ void FenetreChapitres::Command1_Click()
     FenetreRapport& rapport = *rapport_;
     SuiviInterpretation suivi;
     suivi.siteCredits = AdresseSiteCredits(services_.magasin);
+    suivi.cleImageSigne = services_.cleImageSigne;
     suivi.TableauAssistantsEnCours = &rapport.TableauAssistantsEnCours;
     suivi.progression = [this](int valeur)
     {
@@ -163,7 +164,8 @@ void FenetreChapitres::Command1_Click()
     };
     suivi.annulee = [this] { return annulee_; };
     suivi.themeMedical = [&rapport](page::ControlePage& page) { rapport.AffThemeMedical(page); };
-    suivi.uranologie = [&rapport](page::ControlePage& page) { rapport.TraiteUranologie(page); };
+    suivi.uranologie = [&rapport](page::ControlePage& page, medical::ProgressionUranologie progression)
+    { rapport.TraiteUranologie(page, std::move(progression)); };
     const FinInterpretation fin = Interpretation(
         rapport.VSPrinter1(), {ctx_, services_.donnees, services_.reference, services_.etat}, choix, suivi);
 

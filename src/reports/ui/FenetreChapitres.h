@@ -34,6 +34,8 @@ struct ServicesChapitres
     std::function<void()> sauveConfig;
     // Vrai pendant l'écriture : la fenêtre principale ne prend alors aucune saisie.
     std::function<void(bool)> occupe;
+    // Clés des images du signe et du compagnon de route de la fenêtre principale.
+    std::function<QString(bool compagnon)> cleImageSigne;
 };
 
 // « Progression de l'analyse » : le choix des chapitres, le lancement de l'interprétation sur la

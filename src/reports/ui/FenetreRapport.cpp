@@ -120,10 +120,11 @@ void FenetreRapport::AffThemeMedical(page::ControlePage& vsprinter)
         qWarning("Fenêtre des rapports : le thème médical n'est pas encore branché");
 }
 
-void FenetreRapport::TraiteUranologie(page::ControlePage& vsprinter)
+void FenetreRapport::TraiteUranologie(page::ControlePage& vsprinter,
+                                      medical::ProgressionUranologie progression)
 {
     if (relais_.TraiteUranologie)
-        relais_.TraiteUranologie(vsprinter);
+        relais_.TraiteUranologie(vsprinter, std::move(progression));
     else
         qWarning("Fenêtre des rapports : l'uranologie n'est pas encore branchée");
 }

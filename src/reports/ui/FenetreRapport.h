@@ -1,5 +1,6 @@
 #pragma once
 
+#include "medical/Uranologie.h"
 #include "platform/dialogs/Dialogues.h"
 #include "platform/page/ControlePage.h"
 
@@ -37,7 +38,7 @@ struct RelaisRapport
     std::function<void()> FermeChapitres;
     // Thème médical et uranologie, écrits sur la page qu'on leur donne.
     std::function<void(page::ControlePage&)> AffThemeMedical;
-    std::function<void(page::ControlePage&)> TraiteUranologie;
+    std::function<void(page::ControlePage&, medical::ProgressionUranologie)> TraiteUranologie;
 };
 
 // La fenêtre des rapports, « Interprétation du thème Astral Chinois » : sa page reçoit
@@ -70,7 +71,7 @@ public:
     bool TableauAssistantsEnCours = false;
 
     void AffThemeMedical(page::ControlePage& vsprinter);
-    void TraiteUranologie(page::ControlePage& vsprinter);
+    void TraiteUranologie(page::ControlePage& vsprinter, medical::ProgressionUranologie progression = {});
 
     // Clic d'un bouton de la barre, par sa clé : « Imprime », « Pelorin », « Quitter ».
     void Toolbar1_ButtonClick(const QString& cle);

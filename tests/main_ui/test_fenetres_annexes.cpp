@@ -1,0 +1,65 @@
+#include "inspector/ui/FenetreCaracteristiques.h"
+#include "main/ui/Form1.h"
+#include "main/ui/PanneauCaracteristiques.h"
+#include "main_ui/ParametresEssai.h"
+#include "medical/ui/FenetreDocuments.h"
+
+#include <QLabel>
+#include <QTest>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+namespace
+{
+
+class FenetresAnnexes : public FenetreEssai
+{
+protected:
+    void SetUp() override
+    {
+        executeDans(dossier.fichier("Nebor.MDB"),
+                    {"INSERT INTO Personnelle (Nom, Prenom, Date, heure, sexe, CORRIGE, DECALAGE, Ville, "
+                     "UNITEDECENIE) "
+                     "VALUES ('Dupont', 'Jean', '1975-03-14', '08:30', 'M', 1, 0.09, 'Paris', 1)"});
+        ouvre();
+    }
+
+    // Tout le texte d'un document, d'un seul tenant.
+    static QString texte(const page::Document& document)
+    {
+        QString lu;
+        for (const page::Feuille& feuille : document.feuilles)
+            for (const page::Operation& op : feuille.operations)
+                if (const auto* t = std::get_if<page::OpTexte>(&op))
+                    lu += t->texte + QLatin1Char(' ');
+        return lu;
+    }
+};
+
+TEST_F(FenetresAnnexes, LeBoutonDesCaracteristiquesOuvreLInspecteurQueLaFermetureEmporte)
+{
+    ASSERT_EQ(fenetre->form12(), nullptr);
+    fenetre->boutonCaracteristiques()->click();
+    ASSERT_NE(fenetre->form12(), nullptr);
+    EXPECT_TRUE(fenetre->form12()->isVisible());
+    fenetre->close();
+    EXPECT_TRUE(fenetre->form12() == nullptr || !fenetre->form12()->isVisible());
+}
+
+TEST_F(FenetresAnnexes, LeClicSurLeSigneMontreSaDescriptionQueLaFermetureEmporte)
+{
+    fenetre->doubleCliqueListe(0);
+    QLabel* signe = fenetre->panneau()->Image7;
+    ASSERT_FALSE(signe->property("tag").toString().isEmpty());
+    // Sa clé d'image suit le signe montré, pour les pages de l'interprétation.
+    EXPECT_TRUE(signe->property("cle").toString().startsWith(QLatin1Char('S')));
+    QTest::mouseClick(signe, Qt::LeftButton);
+    ASSERT_NE(fenetre->fenetreDocuments(), nullptr);
+    EXPECT_TRUE(fenetre->fenetreDocuments()->isVisible());
+    EXPECT_TRUE(
+        texte(fenetre->fenetreDocuments()->VSPrinter1().document()).contains(QStringLiteral("Mirandel")));
+    fenetre->close();
+    EXPECT_TRUE(fenetre->fenetreDocuments() == nullptr || !fenetre->fenetreDocuments()->isVisible());
+}
+
+} // namespace
