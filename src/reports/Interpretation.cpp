@@ -1,5 +1,6 @@
 #include "reports/Interpretation.h"
 
+#include "chart/astres/TexteAstre.h"
 #include "composition/AspectsSecteur.h"
 #include "composition/Combinaisons.h"
 #include "composition/ForceGroupes.h"
@@ -201,21 +202,7 @@ QString Redaction::marqueBrillance(int n, int P) const
     const FicheAstre* f = fiche(n);
     if (!f || P < 1 || P > 12)
         return {};
-    switch (f->Brillances(P))
-    {
-    case 5:
-        return QStringLiteral("***");
-    case 4:
-        return QStringLiteral("**");
-    case 3:
-        return QStringLiteral("*");
-    case 2:
-        return QStringLiteral("~");
-    case 1:
-        return QStringLiteral("&");
-    default:
-        return {};
-    }
+    return theme::MarqueBrillance(f->Brillances(P));
 }
 
 FinInterpretation Redaction::ecrit()
