@@ -4,6 +4,7 @@
 #include "medical/Documents.h"
 #include "platform/dialogs/Dialogues.h"
 #include "platform/page/ui/Impression.h"
+#include "platform/page/ui/BarreDocument.h"
 #include "platform/page/ui/VuePage.h"
 #include "shared/Contexte.h"
 
@@ -52,31 +53,8 @@ FenetreDocuments::FenetreDocuments(Contexte& ctx, plateforme::ControlesDonnees& 
     resize(Pixels(8085), Pixels(6300));
     setWindowState(Qt::WindowMaximized);
 
-    barre_ = new QToolBar(this);
-    barre_->setObjectName(QStringLiteral("Toolbar1"));
-    barre_->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    barre_->setIconSize(QSize(16, 16));
-    barre_->setMovable(false);
-    const struct
-    {
-        const char* cle;
-        const char* texte;
-        const char* theme;
-        QStyle::StandardPixmap icone;
-    } boutons[] = {
-        {"Imprime", "Imprimer", "document-print", QStyle::SP_FileIcon},
-        {"Pelorin", "Le site de Maître Mirandel", "internet-web-browser", QStyle::SP_DriveNetIcon},
-        {"Quitter", "Fermer", "window-close", QStyle::SP_DialogCloseButton},
-    };
-    for (const auto& b : boutons)
-    {
-        const QString cle = QString::fromUtf8(b.cle);
-        const QIcon icone = QIcon::fromTheme(QString::fromUtf8(b.theme), style()->standardIcon(b.icone));
-        QAction* action = barre_->addAction(icone, QString::fromUtf8(b.texte));
-        action->setObjectName(cle);
-        action->setToolTip(QString::fromUtf8(b.texte));
-        connect(action, &QAction::triggered, this, [this, cle] { Toolbar1_ButtonClick(cle); });
-    }
+    barre_ = page::BarreDocument(this, QStringLiteral("Le site de Maître Mirandel"),
+                                 [this](const QString& cle) { Toolbar1_ButtonClick(cle); });
 
     vue_ = new page::VuePage(page_, this);
     vue_->setObjectName(QStringLiteral("VSPrinter1"));

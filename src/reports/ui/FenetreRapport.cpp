@@ -2,6 +2,7 @@
 
 #include "drawing/Documents.h"
 #include "platform/page/ui/Impression.h"
+#include "platform/page/ui/BarreDocument.h"
 #include "platform/page/ui/VuePage.h"
 #include "reports/FenetreRapportRegles.h"
 #include "reports/TableauxRapport.h"
@@ -51,32 +52,8 @@ FenetreRapport::FenetreRapport(Contexte& ctx, plateforme::Dialogues& dialogues,
     resize(Pixels(8445), Pixels(6495));
     setWindowState(Qt::WindowMaximized);
 
-    barre_ = new QToolBar(this);
-    barre_->setObjectName(QStringLiteral("Toolbar1"));
-    // Le texte à côté de l'icône : la barre tient dans ses 570 twips et se comprend sans bulle.
-    barre_->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    barre_->setIconSize(QSize(16, 16));
-    barre_->setMovable(false);
-    const struct
-    {
-        const char* cle;
-        const char* texte;
-        const char* theme;
-        QStyle::StandardPixmap icone;
-    } boutons[] = {
-        {"Imprime", "Imprimer", "document-print", QStyle::SP_FileIcon},
-        {"Pelorin", "Le site de Ondral", "internet-web-browser", QStyle::SP_DriveNetIcon},
-        {"Quitter", "Fermer", "window-close", QStyle::SP_DialogCloseButton},
-    };
-    for (const auto& b : boutons)
-    {
-        const QString cle = QString::fromUtf8(b.cle);
-        const QIcon icone = QIcon::fromTheme(QString::fromUtf8(b.theme), style()->standardIcon(b.icone));
-        QAction* action = barre_->addAction(icone, QString::fromUtf8(b.texte));
-        action->setObjectName(cle);
-        action->setToolTip(QString::fromUtf8(b.texte));
-        connect(action, &QAction::triggered, this, [this, cle] { Toolbar1_ButtonClick(cle); });
-    }
+    barre_ = page::BarreDocument(this, QStringLiteral("Le site de Ondral"),
+                                 [this](const QString& cle) { Toolbar1_ButtonClick(cle); });
 
     vue_ = new page::VuePage(page_, this);
     vue_->setObjectName(QStringLiteral("VSPrinter1"));
