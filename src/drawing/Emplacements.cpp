@@ -96,8 +96,15 @@ std::optional<QPointF> PositionLibre(const std::vector<QRectF>& occupees, const 
     for (double y = zone.top(); y + taille.height() <= zone.bottom() + 1; y += pas.height())
         for (double x = zone.left(); x + taille.width() <= zone.right() + 1; x += pas.width())
         {
+            const double dx = x - voulue.x();
+            const double dy = poidsVertical * (y - voulue.y());
+            // L'hypoténuse n'est jamais plus courte que le plus grand côté : inutile de la
+            // calculer pour une position qui ne peut pas battre la meilleure (la marge couvre
+            // l'arrondi de std::hypot).
+            if (meilleure && std::max(std::abs(dx), std::abs(dy)) > distance * (1 + 1e-12))
+                continue;
             const QPointF p(x, y);
-            const double d = std::hypot(x - voulue.x(), poidsVertical * (y - voulue.y()));
+            const double d = std::hypot(dx, dy);
             if ((!meilleure || d < distance) && place(p))
             {
                 meilleure = p;

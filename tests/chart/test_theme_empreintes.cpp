@@ -176,13 +176,17 @@ protected:
         ctx.cases.CoupleAstre = c.couples;
     }
 
-    // La fiche telle que le fichier la garde : chaque champ cité par SQLite, type compris.
+    // La fiche telle que le fichier la garde, lue par une autre connexion (ce qui est écrit est
+    // validé) : chaque champ cité par SQLite, type compris.
     QString ficheDuFichier()
     {
+        plateforme::BaseDonnees fichier;
+        if (!fichier.ouvre(dossier.fichier("Nebor.MDB"), plateforme::BaseDonnees::Mode::LectureSeule))
+            return QStringLiteral("fichier illisible");
         QStringList cites;
-        for (const QString& champ : donnees.personnes.champs(QStringLiteral("Personnelle")))
+        for (const QString& champ : fichier.champs(QStringLiteral("Personnelle")))
             cites << QStringLiteral("quote(%1)").arg(plateforme::BaseDonnees::cite(champ));
-        QSqlQuery q(donnees.personnes.connexion());
+        QSqlQuery q(fichier.connexion());
         if (!q.exec(QStringLiteral("SELECT %1 FROM Personnelle WHERE rowid = %2")
                         .arg(cites.join(QStringLiteral(", ")))
                         .arg(donnees.PERSONNE.Bookmark())) ||
