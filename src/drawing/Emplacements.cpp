@@ -40,7 +40,8 @@ bool PeutToucher(const page::OpTexte& texte, const QRectF& zone)
 // Appelle `f` sur la boîte de chaque texte et de chaque image de la feuille courante qui touche la
 // zone, dans l'ordre de la feuille. Une feuille de thème a des centaines d'opérations et chaque
 // texte posé la parcourt : rien n'y est copié ni alloué.
-template <class Fonction> void PourChaqueBoite(const ControlePage& vsprinter, const QRectF& zone, Fonction&& f)
+template <class Fonction>
+void PourChaqueBoite(const ControlePage& vsprinter, const QRectF& zone, Fonction&& f)
 {
     const QRectF zoneDroite = zone.normalized();
     for (const page::Operation& op : vsprinter.feuilleCourante().operations)

@@ -66,7 +66,8 @@ Image ChargeImage(const QString& cle)
         return Image{};
     const QSvgRenderer rendu(source);
     const QSize taille = rendu.defaultSize();
-    return *lues.insert(cle, Image{source, taille.width() * kTwipsParPixel, taille.height() * kTwipsParPixel, false});
+    return *lues.insert(
+        cle, Image{source, taille.width() * kTwipsParPixel, taille.height() * kTwipsParPixel, false});
 }
 
 void PlaceIconeAstre(ControlePage& vsprinter, const Contexte& ctx, double x, double y, const Image& porteur,

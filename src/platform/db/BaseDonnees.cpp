@@ -187,7 +187,8 @@ Resultat<QVariantList> BaseDonnees::executeLigne(const QString& sql, const QVari
             preparees_.clear();
         QSqlQuery q(connexion());
         if (!q.prepare(sql))
-            return faitErreur(QStringLiteral("Erreur d'accès aux données."), q.lastError().text() + " : " + sql);
+            return faitErreur(QStringLiteral("Erreur d'accès aux données."),
+                              q.lastError().text() + " : " + sql);
         trouvee = preparees_.insert(sql, q);
     }
     QSqlQuery& q = *trouvee;

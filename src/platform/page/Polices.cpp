@@ -3,7 +3,6 @@
 #include <QHash>
 #include <QImage>
 #include <QMutex>
-
 #include <vector>
 
 namespace page
@@ -54,6 +53,12 @@ QFont PoliceQt(const Police& police, int dpi)
     f.setHintingPreference(QFont::PreferNoHinting);
     f.setStyleStrategy(QFont::ForceOutline);
     return f;
+}
+
+size_t qHash(const Police& police, size_t graine)
+{
+    return qHashMulti(graine, police.nom, police.taille, police.gras, police.italique, police.souligne,
+                      police.barre);
 }
 
 namespace
@@ -119,28 +124,29 @@ private:
         constexpr std::size_t kPolicesGardees = 256;
         if (derniere_ < polices_.size() && polices_[derniere_].police == police)
             return polices_[derniere_];
-        for (std::size_t i = 0; i < polices_.size(); ++i)
+        if (const auto trouvee = rangs_.constFind(police); trouvee != rangs_.constEnd())
         {
-            if (polices_[i].police == police)
-            {
-                derniere_ = i;
-                return polices_[i];
-            }
+            derniere_ = *trouvee;
+            return polices_[derniere_];
         }
         if (polices_.size() >= kPolicesGardees)
         {
             polices_.clear();
+            rangs_.clear();
             largeursGardees_ = 0;
         }
         const QPaintDevice& appareil = AppareilMesure();
         polices_.push_back(
             PoliceMesuree{police, QFontMetricsF(PoliceQt(police, appareil.logicalDpiY()), &appareil), {}});
         derniere_ = polices_.size() - 1;
+        rangs_.insert(police, derniere_);
         return polices_.back();
     }
 
     QMutex garde_;
     std::vector<PoliceMesuree> polices_;
+    // Rang de chaque police dans polices_ : un thème alterne sans cesse entre quelques polices.
+    QHash<Police, std::size_t> rangs_;
     std::size_t derniere_ = 0;
     qsizetype largeursGardees_ = 0;
 };

@@ -12,6 +12,9 @@ namespace page
 // avec le programme, pour que les largeurs de texte soient les mêmes sur toute machine.
 QString NomPoliceInstallee(const QString& nomWindows);
 
+// Pour ranger les polices dans un QHash.
+size_t qHash(const Police& police, size_t graine = 0);
+
 // La police Qt qui, peinte sur un appareil de `dpi` points par pouce dont les coordonnées sont en
 // twips, a la taille voulue en points.
 QFont PoliceQt(const Police& police, int dpi);
