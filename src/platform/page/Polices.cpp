@@ -67,8 +67,16 @@ namespace
 // Une police mesurée : ses métriques et les largeurs de ses textes, par texte.
 struct PoliceMesuree
 {
+    PoliceMesuree(const Police& p, const QFontMetricsF& m)
+        : police(p), metriques(m), interligne(m.lineSpacing()), ascendante(m.ascent())
+    {
+    }
+
     Police police;
     QFontMetricsF metriques;
+    // Relues à chaque ligne posée : QFontMetricsF les recalcule à chaque appel.
+    double interligne;
+    double ascendante;
     QHash<QString, double> largeurs;
 };
 
@@ -109,13 +117,13 @@ public:
     double interligne(const Police& police)
     {
         const QMutexLocker verrou(&garde_);
-        return mesuree(police).metriques.lineSpacing();
+        return mesuree(police).interligne;
     }
 
     double ascendante(const Police& police)
     {
         const QMutexLocker verrou(&garde_);
-        return mesuree(police).metriques.ascent();
+        return mesuree(police).ascendante;
     }
 
 private:
@@ -136,8 +144,7 @@ private:
             largeursGardees_ = 0;
         }
         const QPaintDevice& appareil = AppareilMesure();
-        polices_.push_back(
-            PoliceMesuree{police, QFontMetricsF(PoliceQt(police, appareil.logicalDpiY()), &appareil), {}});
+        polices_.emplace_back(police, QFontMetricsF(PoliceQt(police, appareil.logicalDpiY()), &appareil));
         derniere_ = polices_.size() - 1;
         rangs_.insert(police, derniere_);
         return polices_.back();
