@@ -1,5 +1,5 @@
-// La touche « Analyse » de la fenêtre principale : la fenêtre des rapports et ses chapitres, et
-// leur fermeture avec la fenêtre principale.
+// Les touches « Analyse » et « AnalyseFlash » de la fenêtre principale : la fenêtre des rapports,
+// ses chapitres ou l'analyse Flash, et leur fermeture avec la fenêtre principale.
 #include "main/ui/FenetrePrincipale.h"
 #include "main_ui/ParametresEssai.h"
 #include "reports/ui/FenetreChapitres.h"
