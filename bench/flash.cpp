@@ -19,6 +19,7 @@ void AnalyseFlash(benchmark::State& etat)
     plateforme::ControlesDonnees& d = programme.donnees;
     for (auto [recordset, table] : {std::pair{&d.ASTRES, "ASTRES"}, std::pair{&d.ELEMENTS, "ELEMENTS"}})
         *recordset = plateforme::Recordset::ouvre(d.reference, QLatin1String(table)).valeur();
+    programme.ctx.panneauEtude.DateEtudeCorrigee = ValeurDate::depuis(2024, 3, 1, 12, 0);
     programme.ctx.modes.MethodePortails = true;
     programme.ctx.modes.MethodeAstresMobiles = true;
     auto lue = composition::ChargeReferenceComposition(d.reference);

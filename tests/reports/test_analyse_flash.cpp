@@ -231,6 +231,8 @@ struct FlashEssai : ::testing::Test
         auto lue = composition::ChargeReferenceComposition(p.donnees.reference);
         ASSERT_TRUE(lue.ok());
         reference = lue.valeur();
+        // La date d'étude corrigée que le panneau d'étude de la fenêtre principale tient.
+        p.ctx.panneauEtude.DateEtudeCorrigee = ValeurDate::depuis(2024, 3, 1, 12, 0);
         suivi.dialogues = &p.dialogues;
         suivi.siteCredits = QStringLiteral("https://www.ondral.fr/");
         suivi.redessineTheme = [this]
@@ -351,8 +353,9 @@ TEST_F(FlashEssai, PersonneAvecDecennieRelueDansSaCopiePdf)
           "Obstacles (violences) probables.", "Chagrins, Maladies.", "Soucis.", "Soucis, tristesse."})
         EXPECT_TRUE(section(6).contains(QString::fromUtf8(texte))) << texte;
     EXPECT_TRUE(section(7).contains(QStringLiteral("Lune suivante :")));
-    EXPECT_TRUE(section(7).contains(QRegularExpression(QStringLiteral("(Premier|Deuxième|Troisième|Dernier) "
-                                                                      "quartier de la lune"))));
+    // Lunaison du 10/02 au 10/03/2024 (29 jours), étude le 01/03 : 20 jours, troisième quartier.
+    EXPECT_TRUE(section(7).contains(QStringLiteral("Lune : 10/02/2024 Lune suivante : 10/03/2024")));
+    EXPECT_TRUE(section(7).contains(QStringLiteral("Troisième quartier de la lune")));
     EXPECT_TRUE(section(8).contains(QStringLiteral("Eléments mis en relief par le Portail du Jour.")));
     EXPECT_TRUE(section(9).contains(
         QRegularExpression(QStringLiteral("Heure étude : [0-9]{2}:[0-9]{2}h-[0-9]{2}:[0-9]{2}h"))));
