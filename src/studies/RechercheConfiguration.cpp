@@ -16,7 +16,7 @@ namespace
 {
 
 // Élément et parité de chaque palais, par branche.
-const char* const kElementsPalais[12] = {"+Eau", "-Terre", "+Bois", "-Bois",  "+Terre", "-Feu",
+const char* const kElementsPalais[12] = {"+Eau", "-Terre", "+Bois",  "-Bois",  "+Terre", "-Feu",
                                          "+Feu", "-Terre", "+Métal", "-Métal", "+Terre", "-Eau"};
 
 // L'astre est-il sur l'une des 25 lignes des trois colonnes du palais ? Toutes les lignes
@@ -57,8 +57,8 @@ public:
     {
         services_.CorrigeHeureLegaleEtude = [&ctx, &lieu](ValeurDate legale)
         {
-            const calendrier::CorrectionLegale c =
-                calendrier::CalculeCorrectionLegale(lieu.periodes, legale, lieu.ville, ctx.reglages.ZoneDateEtude);
+            const calendrier::CorrectionLegale c = calendrier::CalculeCorrectionLegale(
+                lieu.periodes, legale, lieu.ville, ctx.reglages.ZoneDateEtude);
             ctx.lieux.SansCorrectionLieu = c.SansCorrectionLieu;
             return c.resultat;
         };
@@ -124,7 +124,9 @@ CibleNiveau CibleDuNiveau(const TablesNoms& noms, const SelectionRecherche& s, i
     if (s.ModeRecherche == kRechercheAstre)
         return {texte::NettoieTexte(QString::number(s.NumAstreRecherche)), false};
     const NiveauRecherche& n = s.niveaux.at(static_cast<std::size_t>(niveau - 1));
-    const QString signe = n.parite == 1 ? QStringLiteral("+") : n.parite == 2 ? QStringLiteral("-") : QString();
+    const QString signe = n.parite == 1   ? QStringLiteral("+")
+                          : n.parite == 2 ? QStringLiteral("-")
+                                          : QString();
     return {signe + noms.NomsElements(n.element), n.parite != 0};
 }
 
@@ -151,7 +153,8 @@ ValeurDate DateResultat(ValeurDate jour, const QString& DebutPremiereHeure, int 
 
 int PremiereAnneeRecherche(Contexte& ctx)
 {
-    const int age = periodes::AgeDebutDecennie(ctx.periodes.CycleDecennies, ctx.NumDecennie, ctx.theme.NumCuc);
+    const int age =
+        periodes::AgeDebutDecennie(ctx.periodes.CycleDecennies, ctx.NumDecennie, ctx.theme.NumCuc);
     return periodes::AnneeDeAge(ctx, age);
 }
 
@@ -167,8 +170,9 @@ LieuEtudeRecherche LieuEtudeDuTheme(plateforme::ControlesDonnees& donnees)
 }
 
 Resultat<TrouveesRecherche> RechercheConfiguration(Contexte& ctx, plateforme::Dialogues& dialogues,
-                                                   const SelectionRecherche& s, const LieuEtudeRecherche& lieu,
-                                                   PlageRecherche plage, const SuiviRecherche& suivi)
+                                                   const SelectionRecherche& s,
+                                                   const LieuEtudeRecherche& lieu, PlageRecherche plage,
+                                                   const SuiviRecherche& suivi)
 {
     const CalculSansTrace drapeaux(ctx);
     ResultatsPeriodes& r = ctx.periodes;
@@ -199,7 +203,8 @@ Resultat<TrouveesRecherche> RechercheConfiguration(Contexte& ctx, plateforme::Di
     {
         const int y = plage.premiereAnnee + j;
         const int lunaison = calendrier::PremiereLunaisonAnnee(ctx, y) + 5;
-        if (Resultat<void> fait = candidats.prepare(calendrier::DateNouvelleLune(ctx, lunaison).dateSeule()); !fait)
+        if (Resultat<void> fait = candidats.prepare(calendrier::DateNouvelleLune(ctx, lunaison).dateSeule());
+            !fait)
             return fait.erreur();
         if (!portailRepond(r.PortailAnnee, niveau1))
             continue;
@@ -246,8 +251,8 @@ Resultat<TrouveesRecherche> RechercheConfiguration(Contexte& ctx, plateforme::Di
                     continue;
                 if (!portailRepond(r.PortailJour, niveau3))
                     continue;
-                const int phase = PhaseDuJour(ctx.calendrier.DateDebutMoisEtude,
-                                              ctx.calendrier.DateDebutMoisSuivant, jour);
+                const int phase =
+                    PhaseDuJour(ctx.calendrier.DateDebutMoisEtude, ctx.calendrier.DateDebutMoisSuivant, jour);
                 if (!PhaseAdmise(s.phase, phase))
                     continue;
                 for (int i = 0; i < 12; ++i)

@@ -33,19 +33,22 @@ struct ChantierRecherche
     void poseAstre(int palais, int numAstre, int colonne = 0, int ligne = 1)
     {
         TypePalais& p = ctx.palais.TabPalais(palais);
-        (colonne == 0 ? p.AstresSecondaires : colonne == 1 ? p.AstresPrimaires : p.AstresTertiaires)(ligne) =
-            numAstre;
+        (colonne == 0   ? p.AstresSecondaires
+         : colonne == 1 ? p.AstresPrimaires
+                        : p.AstresTertiaires)(ligne) = numAstre;
     }
 
     Resultat<etudes::TrouveesRecherche> cherche(const etudes::SelectionRecherche& s, int premiereAnnee,
-                                                int nombreAnnees = 10, const etudes::SuiviRecherche& suivi = {})
+                                                int nombreAnnees = 10,
+                                                const etudes::SuiviRecherche& suivi = {})
     {
         return etudes::RechercheConfiguration(ctx, dialogues, s, lieu, {premiereAnnee, nombreAnnees}, suivi);
     }
 
     // Tous les jours des années chinoises [premiereAnnee, premiereAnnee + nombreAnnees[, un par un,
     // hors des treizièmes mois : les heures dont les quatre portails répondent.
-    std::vector<ValeurDate> forceBrute(const etudes::SelectionRecherche& s, int premiereAnnee, int nombreAnnees)
+    std::vector<ValeurDate> forceBrute(const etudes::SelectionRecherche& s, int premiereAnnee,
+                                       int nombreAnnees)
     {
         using namespace calendrier;
         periodes::ServicesPeriodes services{dialogues, {}, {}, {}, {}};
@@ -61,19 +64,22 @@ struct ChantierRecherche
         auto repond = [&](int palais, int niveau)
         {
             const etudes::CibleNiveau cible = etudes::CibleDuNiveau(ctx.noms, s, niveau);
-            return etudes::CritereRecherchePalais(ctx.palais.TabPalais, s, palais, cible.parite) == cible.texte;
+            return etudes::CritereRecherchePalais(ctx.palais.TabPalais, s, palais, cible.parite) ==
+                   cible.texte;
         };
 
         std::vector<ValeurDate> trouvees;
         const ValeurDate debut = DateNouvelleLune(ctx, LunaisonNouvelAn(ctx, premiereAnnee)).dateSeule();
-        const ValeurDate fin = DateNouvelleLune(ctx, LunaisonNouvelAn(ctx, premiereAnnee + nombreAnnees)).dateSeule();
+        const ValeurDate fin =
+            DateNouvelleLune(ctx, LunaisonNouvelAn(ctx, premiereAnnee + nombreAnnees)).dateSeule();
         ResultatsPeriodes& r = ctx.periodes;
         for (ValeurDate jour = debut; jour < fin; jour = jour.plusJours(1))
         {
             r.PortailsSansTrace = true;
             r.IndexJourCalendrier = 1;
             r.JoursCalendrier(1) = jour;
-            EXPECT_TRUE(periodes::CalculePortailsEtude(ctx, ctx.calendrier.BrancheAnnee, naissance, services).ok());
+            EXPECT_TRUE(
+                periodes::CalculePortailsEtude(ctx, ctx.calendrier.BrancheAnnee, naissance, services).ok());
             const int annee = ctx.calendrier.AnneeEtudeChin;
             const ValeurDate treizieme = DateNouvelleLune(ctx, LunaisonNouvelAn(ctx, annee) + 12).dateSeule();
             if (ctx.calendrier.DateDebutMoisEtude.dateSeule() >= treizieme)

@@ -39,10 +39,10 @@ TEST(CritereRecherchePalais, ModeElementsDonneElementEtSigneSiLaPariteCompte)
         bool parite;
         const char* attendu;
     };
-    for (const Cas& c : {Cas{1, true, "+Eau"}, Cas{1, false, "Eau"}, Cas{12, true, "-Eau"}, Cas{5, false, "Terre"},
-                         Cas{11, false, "Terre"}, Cas{2, false, "Terre"}, Cas{8, false, "Terre"},
-                         Cas{8, true, "-Terre"}, Cas{9, true, "+Métal"}, Cas{6, true, "-Feu"}, Cas{0, true, ""},
-                         Cas{13, false, ""}})
+    for (const Cas& c :
+         {Cas{1, true, "+Eau"}, Cas{1, false, "Eau"}, Cas{12, true, "-Eau"}, Cas{5, false, "Terre"},
+          Cas{11, false, "Terre"}, Cas{2, false, "Terre"}, Cas{8, false, "Terre"}, Cas{8, true, "-Terre"},
+          Cas{9, true, "+Métal"}, Cas{6, true, "-Feu"}, Cas{0, true, ""}, Cas{13, false, ""}})
         EXPECT_EQ(CritereRecherchePalais(palais, s, c.palais, c.parite), QString::fromUtf8(c.attendu))
             << c.palais << (c.parite ? " avec" : " sans") << " parité";
 }
@@ -61,10 +61,12 @@ TEST(CritereRecherchePalais, ModeAstreCherchePalaisEtPartenairesDemandes)
         const char* attendu;
     };
     // Pour le palais 12 : l'opposé est 6, les trigones 4 et 8.
-    for (const Cas& k : {Cas{44, false, false, 12, "44"}, Cas{42, false, false, 12, ""}, Cas{42, true, false, 12, "42"},
-                         Cas{42, false, true, 12, ""}, Cas{43, false, true, 12, "43"}, Cas{43, true, false, 12, ""},
-                         Cas{43, true, true, 12, "43"}, Cas{42, true, true, 0, ""}, Cas{44, false, false, 6, ""}})
-        EXPECT_EQ(CritereRecherchePalais(c.ctx.palais.TabPalais, Astre(k.astre, k.oppose, k.trigone), k.palais, false),
+    for (const Cas& k :
+         {Cas{44, false, false, 12, "44"}, Cas{42, false, false, 12, ""}, Cas{42, true, false, 12, "42"},
+          Cas{42, false, true, 12, ""}, Cas{43, false, true, 12, "43"}, Cas{43, true, false, 12, ""},
+          Cas{43, true, true, 12, "43"}, Cas{42, true, true, 0, ""}, Cas{44, false, false, 6, ""}})
+        EXPECT_EQ(CritereRecherchePalais(c.ctx.palais.TabPalais, Astre(k.astre, k.oppose, k.trigone),
+                                         k.palais, false),
                   QString::fromUtf8(k.attendu))
             << "astre " << k.astre << " palais " << k.palais;
 }
@@ -79,7 +81,8 @@ TEST(CibleDuNiveau, SigneEtElementDuNiveauOuNumeroDeLAstre)
         const char* texte;
         bool parite;
     };
-    for (const Cas& c : {Cas{1, "+Eau", true}, Cas{2, "-Bois", true}, Cas{3, "Métal", false}, Cas{4, "Terre", false}})
+    for (const Cas& c :
+         {Cas{1, "+Eau", true}, Cas{2, "-Bois", true}, Cas{3, "Métal", false}, Cas{4, "Terre", false}})
     {
         const CibleNiveau cible = CibleDuNiveau(noms, s, c.niveau);
         EXPECT_EQ(cible.texte, QString::fromUtf8(c.texte)) << c.niveau;
@@ -102,7 +105,8 @@ TEST(PhaseDuJour, HuitPhasesDeLaLunaisonEtPhaseChoisie)
     };
     for (const Cas& c : {Cas{0, 1}, Cas{1, 1}, Cas{2, 2}, Cas{5, 2}, Cas{6, 3}, Cas{13, 5}, Cas{16, 5},
                          Cas{17, 6}, Cas{23, 7}, Cas{27, 8}, Cas{28, 1}, Cas{29, 1}})
-        EXPECT_EQ(PhaseDuJour(debut, suivant, debut.dateSeule().plusJours(c.jours)), c.phase) << c.jours << " jours";
+        EXPECT_EQ(PhaseDuJour(debut, suivant, debut.dateSeule().plusJours(c.jours)), c.phase)
+            << c.jours << " jours";
     // Lunaison de 29 jours : 27 jours font 96,4 %, 4/4 d'obscurité comme la nouvelle lune.
     EXPECT_EQ(PhaseDuJour(debut, debut.plusJours(29), debut.plusJours(27)), 1);
 
@@ -192,7 +196,8 @@ TEST(RechercheConfiguration, TrouveLesDatesDeLaForceBruteEtAucuneAutre)
         EXPECT_LT(t.valeur().candidats, 2000) << k.nom;
         const QStringList lignes = LignesResultats(t.valeur());
         ASSERT_EQ(lignes.size(), t.valeur().nombre) << k.nom;
-        EXPECT_EQ(lignes.first(), QStringLiteral("date : ") + attendues.front().formatJJMMAAAAHHmm()) << k.nom;
+        EXPECT_EQ(lignes.first(), QStringLiteral("date : ") + attendues.front().formatJJMMAAAAHHmm())
+            << k.nom;
     }
 }
 
@@ -204,7 +209,8 @@ TEST(RechercheConfiguration, GardeLesDeuxCentsPremiersResultatsEtVaJusquAuBout)
         c.poseAstre(p, 7);
     const SelectionRecherche s = Astre(7, false, false);
     QStringList progression;
-    const Resultat<TrouveesRecherche> t = c.cherche(s, 2010, 2, {[&](const QString& texte) { progression << texte; }, {}});
+    const Resultat<TrouveesRecherche> t =
+        c.cherche(s, 2010, 2, {[&](const QString& texte) { progression << texte; }, {}});
     ASSERT_TRUE(t.ok());
     EXPECT_EQ(t.valeur().nombre, kMaxDatesTrouvees);
     std::vector<ValeurDate> attendues = c.forceBrute(s, 2010, 2);

@@ -44,7 +44,8 @@ protected:
     {
         ASSERT_TRUE(programme.prepare());
         plateforme::ControlesDonnees& d = programme.donnees;
-        for (auto [recordset, table] : {std::pair{&d.GROUPES, "GROUPES"}, std::pair{&d.TYPEDISPO, "TYPEDISPO"}})
+        for (auto [recordset, table] :
+             {std::pair{&d.GROUPES, "GROUPES"}, std::pair{&d.TYPEDISPO, "TYPEDISPO"}})
         {
             auto ouvert = plateforme::Recordset::ouvre(d.reference, QLatin1String(table));
             ASSERT_TRUE(ouvert) << table;
@@ -144,13 +145,15 @@ TEST_F(FenetreRechercheEssai, ModeElementsChargementEtRaccourcis)
     f->Option2[1]->setChecked(true);
     f->Image3_Click();
     SelectionRecherche s = f->selection();
-    EXPECT_EQ((std::array{s.niveaux[1].element, s.niveaux[2].element, s.niveaux[3].element}), (std::array{1, 2, 3}));
+    EXPECT_EQ((std::array{s.niveaux[1].element, s.niveaux[2].element, s.niveaux[3].element}),
+              (std::array{1, 2, 3}));
     EXPECT_EQ(s.niveaux[0].parite, 1);
     EXPECT_EQ(s.niveaux[1].parite, 0); // les parités restent
     f->Option1[0]->setChecked(true);
     f->Image4_Click();
     s = f->selection();
-    EXPECT_EQ((std::array{s.niveaux[1].element, s.niveaux[2].element, s.niveaux[3].element}), (std::array{3, 5, 2}));
+    EXPECT_EQ((std::array{s.niveaux[1].element, s.niveaux[2].element, s.niveaux[3].element}),
+              (std::array{3, 5, 2}));
     // Aucune phase choisie : position 10, qu'aucune phase n'admet.
     f->ImageCombo1->setCurrentIndex(-1);
     EXPECT_EQ(f->selection().phase, 10);
@@ -170,7 +173,8 @@ TEST_F(FenetreRechercheEssai, ModeElementsRechercheChoixEtAnalyseStructurelle)
     dialogues.pendant = [&]
     {
         commandesEteintes = commandesEteintes && !f->Command1->isEnabled() && !f->Command2->isEnabled() &&
-                            !f->List1->isEnabled() && !f->panneauNiveaux->isEnabled() && f->rechercheEnCours();
+                            !f->List1->isEnabled() && !f->panneauNiveaux->isEnabled() &&
+                            f->rechercheEnCours();
     };
     const ValeurDate etudeAvant = ctx.panneauEtude.DateCalendrier;
     f->Command1_Click();
@@ -252,8 +256,9 @@ TEST_F(FenetreRechercheEssai, PasDeSolutionNeChoisitRien)
     ctx.modes = m;
     // Les palais d'un seul élément et d'une seule parité : rang de l'élément, parité.
     const std::map<int, std::pair<int, int>> seuls = {{1, {5, 1}}, {12, {5, 2}}, {7, {2, 1}}, {6, {2, 2}},
-                                                      {3, {1, 1}}, {4, {1, 2}}, {9, {4, 1}}, {10, {4, 2}}};
-    auto manquant = std::find_if(seuls.begin(), seuls.end(), [&](const auto& p) { return !portails.contains(p.first); });
+                                                      {3, {1, 1}}, {4, {1, 2}},  {9, {4, 1}}, {10, {4, 2}}};
+    auto manquant =
+        std::find_if(seuls.begin(), seuls.end(), [&](const auto& p) { return !portails.contains(p.first); });
     ASSERT_NE(manquant, seuls.end());
     f->Command1_Click(); // nouvelle sélection
     f->Option1[static_cast<std::size_t>(manquant->second.first - 1)]->setChecked(true);

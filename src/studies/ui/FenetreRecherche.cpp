@@ -121,7 +121,8 @@ FenetreRecherche::FenetreRecherche(Contexte& ctx, plateforme::ControlesDonnees& 
         ImageCombo1->clear();
         ImageCombo1->addItem(IconeImage(QStringLiteral("Indif")), QStringLiteral("Indiférent "));
         for (int e = 1; e <= 8; ++e)
-            ImageCombo1->addItem(IconeImage(QStringLiteral("lune%1").arg(e)), QString::fromUtf8(kPhases[e - 1]));
+            ImageCombo1->addItem(IconeImage(QStringLiteral("lune%1").arg(e)),
+                                 QString::fromUtf8(kPhases[e - 1]));
         ImageCombo1->setCurrentIndex(0);
         panneauAstre->hide();
         panneauNiveaux->show();
@@ -172,9 +173,11 @@ QWidget* FenetreRecherche::construitNiveaux()
         b->setStyleSheet(QStringLiteral("font-size: 16pt; color: #004000"));
         return b;
     };
-    Image3 = bouton(QStringLiteral("⟳"),
-                    QStringLiteral("Positionne les 3 derniers éléments en cycle de production par rapport au 1er"));
-    Image4 = bouton(QStringLiteral("✕"), QStringLiteral("Positionne les 3 derniers éléments en cycle d'opposition au 1er"));
+    Image3 = bouton(
+        QStringLiteral("⟳"),
+        QStringLiteral("Positionne les 3 derniers éléments en cycle de production par rapport au 1er"));
+    Image4 = bouton(QStringLiteral("✕"),
+                    QStringLiteral("Positionne les 3 derniers éléments en cycle d'opposition au 1er"));
     connect(Image3, &QToolButton::clicked, this, [this] { Image3_Click(); });
     connect(Image4, &QToolButton::clicked, this, [this] { Image4_Click(); });
     raccourcis->addWidget(Image3);
@@ -236,7 +239,8 @@ QWidget* FenetreRecherche::construitResultats()
     colonne->addWidget(Legende(QStringLiteral("Liste des dates en concordance avec la sélection")));
     List1 = new QListWidget;
     List1->setFixedHeight(120);
-    connect(List1, &QListWidget::itemClicked, this, [this](QListWidgetItem* i) { List1_Click(List1->row(i)); });
+    connect(List1, &QListWidget::itemClicked, this,
+            [this](QListWidgetItem* i) { List1_Click(List1->row(i)); });
     connect(List1, &QListWidget::itemDoubleClicked, this,
             [this](QListWidgetItem* i) { List1_DblClick(List1->row(i)); });
     colonne->addWidget(List1);
@@ -257,7 +261,8 @@ bool FenetreRecherche::etatResultats() const
 void FenetreRecherche::montreEtat(bool resultats)
 {
     Command1->setText(resultats ? kNouvelle : kValider);
-    Command1->setIcon(style()->standardIcon(resultats ? QStyle::SP_BrowserReload : QStyle::SP_DialogApplyButton));
+    Command1->setIcon(
+        style()->standardIcon(resultats ? QStyle::SP_BrowserReload : QStyle::SP_DialogApplyButton));
     resultats_->setVisible(resultats);
     Command1->setDefault(!resultats);
     Command2->setDefault(resultats);
@@ -265,8 +270,8 @@ void FenetreRecherche::montreEtat(bool resultats)
 
 void FenetreRecherche::permetCommandes(bool actives)
 {
-    for (QWidget* w : {panneauNiveaux, panneauAstre, static_cast<QWidget*>(Command1),
-                       static_cast<QWidget*>(List1)})
+    for (QWidget* w :
+         {panneauNiveaux, panneauAstre, static_cast<QWidget*>(Command1), static_cast<QWidget*>(List1)})
         w->setEnabled(actives);
     if (!actives)
         Command2->setEnabled(false);
@@ -285,7 +290,9 @@ SelectionRecherche FenetreRecherche::selection() const
                 n.parite = p;
     }
     const int elements = ImageCombo1->count();
-    s.phase = elements == 0 ? 1 : ImageCombo1->currentIndex() < 0 ? elements + 1 : ImageCombo1->currentIndex() + 1;
+    s.phase = elements == 0                     ? 1
+              : ImageCombo1->currentIndex() < 0 ? elements + 1
+                                                : ImageCombo1->currentIndex() + 1;
     s.NumAstreRecherche = indexAstre_ >= 0 ? Combo1->itemData(indexAstre_).toInt() : 0;
     s.PalaisOppose = Check1[0]->isChecked();
     s.PalaisTrigone = Check1[1]->isChecked();
@@ -360,7 +367,8 @@ void FenetreRecherche::decritAstre(int index)
     QString groupes;
     for (const int g : GroupesAstre(ctx_.groupes, f, kDernierGroupe))
         groupes += ctx_.groupes.NomsGroupes(g) + QStringLiteral(" \\par ");
-    RichTextBox1->setPlainText(groupes.isEmpty() ? QString() : TexteRtf(QLatin1Char('{') + groupes + QLatin1Char('}')));
+    RichTextBox1->setPlainText(groupes.isEmpty() ? QString()
+                                                 : TexteRtf(QLatin1Char('{') + groupes + QLatin1Char('}')));
 }
 
 void FenetreRecherche::Command1_Click()
@@ -395,8 +403,8 @@ void FenetreRecherche::Command1_Click()
 void FenetreRecherche::cherche()
 {
     const plateforme::SablierPortee sablier(dialogues_);
-    const ValeurDate dateAvant =
-        ValeurDate(ctx_.panneauEtude.DateCalendrier.dateSeule().serie() + ctx_.panneauEtude.Heure.heureSeule());
+    const ValeurDate dateAvant = ValeurDate(ctx_.panneauEtude.DateCalendrier.dateSeule().serie() +
+                                            ctx_.panneauEtude.Heure.heureSeule());
 
     // Le thème de la personne, ses astres mobiles et ses portails, pour la date du panneau, sa
     // décennie recalculée : la recherche en lit la naissance, la décennie et les astres.
@@ -426,15 +434,16 @@ void FenetreRecherche::cherche()
         if (fait)
             trouvees_ = fait.valeur();
         else
-            dialogues_.message(QStringLiteral("La recherche n'a pas pu aller à son terme.\r") + fait.erreur().message,
+            dialogues_.message(QStringLiteral("La recherche n'a pas pu aller à son terme.\r") +
+                                   fait.erreur().message,
                                plateforme::Boutons::Ok, QStringLiteral("Avertissement"));
         // Le panneau d'étude suit la recherche une seule fois : le dernier jour calculé, ou la
         // date d'avant quand elle a été interrompue.
         if (lien_.ChoisitDateEtude && trouvees_.candidats > 0)
-            lien_.ChoisitDateEtude(trouvees_.annulee || !fait
-                                       ? dateAvant
-                                       : ValeurDate(trouvees_.dernierCandidat.serie() +
-                                                    ctx_.panneauEtude.Heure.heureSeule()));
+            lien_.ChoisitDateEtude(
+                trouvees_.annulee || !fait
+                    ? dateAvant
+                    : ValeurDate(trouvees_.dernierCandidat.serie() + ctx_.panneauEtude.Heure.heureSeule()));
     }
 
     List1->clear();

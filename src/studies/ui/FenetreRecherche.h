@@ -80,13 +80,13 @@ public:
     std::array<QRadioButton*, 12> Option2{};
     QToolButton* Image3 = nullptr;
     QToolButton* Image4 = nullptr;
-    QComboBox* ImageCombo1 = nullptr; // phase de la Lune
-    QComboBox* Combo1 = nullptr;      // astres
-    QLabel* Label9 = nullptr;         // hiérarchie
-    QLabel* Label10 = nullptr;        // nature
-    QLabel* Label11 = nullptr;        // élément
-    QLabel* Label13 = nullptr;        // disposition
-    QTextEdit* RichTextBox1 = nullptr; // groupes
+    QComboBox* ImageCombo1 = nullptr;   // phase de la Lune
+    QComboBox* Combo1 = nullptr;        // astres
+    QLabel* Label9 = nullptr;           // hiérarchie
+    QLabel* Label10 = nullptr;          // nature
+    QLabel* Label11 = nullptr;          // élément
+    QLabel* Label13 = nullptr;          // disposition
+    QTextEdit* RichTextBox1 = nullptr;  // groupes
     std::array<QCheckBox*, 2> Check1{}; // « Palais opposé », « Palais au trigone »
     QPushButton* Command1 = nullptr;
     QPushButton* Command2 = nullptr;
