@@ -181,6 +181,7 @@ TEST_F(FenetreRechercheEssai, ModeElementsRechercheChoixEtAnalyseStructurelle)
     dialogues.pendant = {};
     EXPECT_TRUE(commandesEteintes);
     EXPECT_GT(dialogues.passages, 2);
+    EXPECT_TRUE(dialogues.messages.isEmpty()); // aucun message de zone ni d'erreur
 
     // Le thème redessiné une fois, avec les deux méthodes et la décennie recalculée.
     ASSERT_EQ(modesDessines.size(), 1u);
