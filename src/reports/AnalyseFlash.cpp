@@ -186,6 +186,10 @@ struct AstreIndex
     const char* image;
     const char* titre;
     bool lignePalais;
+    // La phrase de l'astre : son ouverture, puis son nom en gras, puis la suite (où « %n% »
+    // devient le nom en gras de l'astre n) ; sans ouverture, pas de phrase.
+    const char* ouverturePhrase;
+    const char* phrase;
     const char* clotureAspects;
     enum class Suite
     {
@@ -196,16 +200,34 @@ struct AstreIndex
 };
 
 constexpr AstreIndex kIndex[] = {
-    {66, "S5", "Le Secteur de l'année. }} ", true, "}}", AstreIndex::Suite::Combinaisons},
-    {3, "S6", "Secteur de vigilence de l'année.}} ", true, "}", AstreIndex::Suite::Combinaisons},
-    {36, "S7", "Les finances cette année }} ", false, "}\\par ", AstreIndex::Suite::AspectsPuisCombinaisons},
-    {82, "S8", "Déplacements, relations avec l'étranger ou le changement.}} ", true, "}",
+    {66, "S5", "Le Secteur de l'année. }} ", true, "{\\fs24{\\i ",
+     " est un index astral qui met en relief le secteur dont les événements vont être prépondérants cette "
+     "année. Outre ce rôle d'index, il n'en apporte pas moins ses aspects propres.}\\par ",
+     "}}", AstreIndex::Suite::Combinaisons},
+    {3, "S6", "Secteur de vigilence de l'année.}} ", true, "{\\fs24{\\i ",
+     " est un index astral qui montre que est le secteur de vie sur lequel le natif devra porter son "
+     "attention "
+     "et ses efforts cette année. Outre ce rôle d'index, l'astre n'en apporte pas moins ses aspects "
+     "propres.}\\par ",
+     "}", AstreIndex::Suite::Combinaisons},
+    {36, "S7", "Les finances cette année }} ", false, "\\par{\\fs24{\\i ",
+     " est un index astral qui permet de déterminer le niveau des finances cette année. Outre ce rôle "
+     "d'index, l'astre n'en apporte pas moins ses aspects propres.}\\par ",
+     "}\\par ", AstreIndex::Suite::AspectsPuisCombinaisons},
+    {82, "S8", "Déplacements, relations avec l'étranger ou le changement.}} ", true, "{\\fs24{\\i ",
+     " est l'astre symbolisant le changement, le voyage, l'étranger dans son acception la plus "
+     "large.}}\\par ",
+     "}", AstreIndex::Suite::Aucune},
+    {32, "S9", "Obstacles (violences) probables.}} ", true, "{\\fs24{\\i ",
+     " est l'astre symbolisant les obstacles, la violence. Mais il peut devenir l'assistant d'un des astres "
+     "majeurs Martiaux, dans ce cas il donne au natif des moyens d'actions.}}\\par ",
+     "}", AstreIndex::Suite::Aucune},
+    {9, "S10", "Obstacles (violences) probables.}} ", true, "{\\fs24{\\i ",
+     " est l'astre symbolisant les obstacles, la violence au même titre que %32%}}\\par ", "}",
      AstreIndex::Suite::Aucune},
-    {32, "S9", "Obstacles (violences) probables.}} ", true, "}", AstreIndex::Suite::Aucune},
-    {9, "S10", "Obstacles (violences) probables.}} ", true, "}", AstreIndex::Suite::Aucune},
-    {60, "S11", "Chagrins, Maladies.}} ", true, "}", AstreIndex::Suite::Aucune},
-    {76, "S12", "Soucis.}} ", true, "}", AstreIndex::Suite::Aucune},
-    {77, "S13", "Soucis, tristesse.}} ", true, "}", AstreIndex::Suite::Aucune},
+    {60, "S11", "Chagrins, Maladies.}} ", true, nullptr, nullptr, "}", AstreIndex::Suite::Aucune},
+    {76, "S12", "Soucis.}} ", true, nullptr, nullptr, "}", AstreIndex::Suite::Aucune},
+    {77, "S13", "Soucis, tristesse.}} ", true, nullptr, nullptr, "}", AstreIndex::Suite::Aucune},
 };
 
 // Une écriture du rapport Flash en cours.
@@ -574,47 +596,8 @@ void RedactionFlash::ecritAstreIndex(const AstreIndex& a)
         t += QStringLiteral("{\\fs32 L'effet de ") + nomGras(n) +
              QStringLiteral(" est encore plus vrai en raison de sa conjonction avec l'astre fixe.}\\par ");
 
-    switch (n)
-    {
-    case 66:
-        t += QStringLiteral("{\\fs24{\\i ") + nomGras(n) +
-             QStringLiteral(" est un index astral qui met en relief le secteur dont les événements vont être "
-                            "prépondérants cette année. Outre ce rôle d'index, il n'en apporte pas moins ses "
-                            "aspects propres.}\\par ");
-        break;
-    case 3:
-        t += QStringLiteral("{\\fs24{\\i ") + nomGras(n) +
-             QStringLiteral(
-                 " est un index astral qui montre que est le secteur de vie sur lequel le natif devra "
-                 "porter son attention et ses efforts cette année. Outre ce rôle d'index, l'astre "
-                 "n'en apporte pas moins ses aspects propres.}\\par ");
-        break;
-    case 36:
-        t += QStringLiteral("\\par{\\fs24{\\i ") + nomGras(n) +
-             QStringLiteral(
-                 " est un index astral qui permet de déterminer le niveau des finances cette année. "
-                 "Outre ce rôle d'index, l'astre n'en apporte pas moins ses aspects propres.}\\par ");
-        break;
-    case 82:
-        t += QStringLiteral("{\\fs24{\\i ") + nomGras(n) +
-             QStringLiteral(
-                 " est l'astre symbolisant le changement, le voyage, l'étranger dans son acception la "
-                 "plus large.}}\\par ");
-        break;
-    case 32:
-        t += QStringLiteral("{\\fs24{\\i ") + nomGras(n) +
-             QStringLiteral(" est l'astre symbolisant les obstacles, la violence. Mais il peut devenir "
-                            "l'assistant d'un des astres majeurs Martiaux, dans ce cas il donne au natif des "
-                            "moyens d'actions.}}\\par ");
-        break;
-    case 9:
-        t += QStringLiteral("{\\fs24{\\i ") + nomGras(n) +
-             QStringLiteral(" est l'astre symbolisant les obstacles, la violence au même titre que ") +
-             nomGras(32) + QStringLiteral("}}\\par ");
-        break;
-    default:
-        break;
-    }
+    if (a.ouverturePhrase)
+        t += QString::fromUtf8(a.ouverturePhrase) + nomGras(n) + marque(QString::fromUtf8(a.phrase));
 
     if (mobile > 0)
     {

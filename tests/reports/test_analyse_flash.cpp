@@ -352,6 +352,10 @@ TEST_F(FlashEssai, PersonneAvecDecennieRelueDansSaCopiePdf)
           "Secteur de vigilence de l'année.", "Les finances cette année", "Déplacements, relations",
           "Obstacles (violences) probables.", "Chagrins, Maladies.", "Soucis.", "Soucis, tristesse."})
         EXPECT_TRUE(section(6).contains(QString::fromUtf8(texte))) << texte;
+    // La phrase de l'astre 9 nomme l'astre 32.
+    EXPECT_TRUE(section(6).contains(QStringLiteral("la violence au même titre que ") +
+                                    p.ctx.astres.NomsFrancaisAstres(32)));
+    EXPECT_TRUE(section(6).contains(QStringLiteral("symbolisant le changement, le voyage, l'étranger")));
     EXPECT_TRUE(section(7).contains(QStringLiteral("Lune suivante :")));
     // Lunaison du 10/02 au 10/03/2024 (29 jours), étude le 01/03 : 20 jours, troisième quartier.
     EXPECT_TRUE(section(7).contains(QStringLiteral("Lune : 10/02/2024 Lune suivante : 10/03/2024")));
