@@ -290,7 +290,7 @@ void RedactionFlash::ecrit()
     page_.Action(3);
     page_.Footer =
         QStringLiteral("Consultez le site de Ondral    ") + suivi_.siteCredits + QStringLiteral("||page %d");
-    page_.PenColor = 0;
+    // Stylo et pinceau bleu clair pour la page de garde.
     page_.PenColor = 0xF0CC8E;
     page_.PenWidth = 3;
     page_.PenStyle = 0;
