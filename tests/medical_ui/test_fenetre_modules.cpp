@@ -32,8 +32,9 @@ QString TexteDocument(const page::Document& document)
 QString LisPdf(const QString& chemin, const QStringList& options = {})
 {
     QProcess pdftotext;
-    pdftotext.start(QStringLiteral("pdftotext"),
-                    options + QStringList{QStringLiteral("-enc"), QStringLiteral("UTF-8"), chemin, QStringLiteral("-")});
+    pdftotext.start(
+        QStringLiteral("pdftotext"),
+        options + QStringList{QStringLiteral("-enc"), QStringLiteral("UTF-8"), chemin, QStringLiteral("-")});
     EXPECT_TRUE(pdftotext.waitForFinished(20000));
     return QString::fromUtf8(pdftotext.readAllStandardOutput());
 }
@@ -46,7 +47,7 @@ struct ModulesEssai : ::testing::Test
     QStringList journal;
     QPointer<medical::FenetreDocuments> documents;
     QPointer<medical::FenetreModules> fenetre;
-    std::vector<int> progression;     // valeurs montrées par la barre pendant le thème
+    std::vector<int> progression;         // valeurs montrées par la barre pendant le thème
     bool modulesVisiblesAuService = true; // la fenêtre des modules l'était-elle au dernier service ?
     // Drapeaux vus par le dernier thème redessiné, et l'uranologie.
     Modes modesAuTheme;
@@ -180,10 +181,10 @@ TEST_F(ModulesEssai, LesElementsDeLaFenetre)
     QStringList entrees;
     for (const QAction* a : fenetre->MenuAnalyseTrad->actions())
         entrees << (a->isSeparator() ? QStringLiteral("-") : a->text());
-    EXPECT_EQ(entrees, (QStringList{QStringLiteral("Analyse structurelle suivant &date d'étude"),
-                                    QStringLiteral("-"),
-                                    QStringLiteral("Etude suivant &quatre éléments prédéterminés"),
-                                    QStringLiteral("Etude suivant un &Astre donné")}));
+    EXPECT_EQ(entrees,
+              (QStringList{QStringLiteral("Analyse structurelle suivant &date d'étude"), QStringLiteral("-"),
+                           QStringLiteral("Etude suivant &quatre éléments prédéterminés"),
+                           QStringLiteral("Etude suivant un &Astre donné")}));
 }
 
 TEST_F(ModulesEssai, LeMenuSouvreAChaquePassageDuPointeur)
@@ -260,8 +261,8 @@ TEST_F(ModulesEssai, CalendriersEtAnalyseStructurelle)
         ResultatsTheme attendu = p.ctx.theme;
         const ResultatsPeriodes& r = p.ctx.periodes;
         theme::InitGrillePalais(attendu, c.structurelle ? 2 : 1,
-                                {r.NumPalaisDecennieFixee, r.NumPalaisAnneeDecennie, r.PortailAnnee, r.PortailMois,
-                                 r.PortailJour, r.PortailHeure});
+                                {r.NumPalaisDecennieFixee, r.NumPalaisAnneeDecennie, r.PortailAnnee,
+                                 r.PortailMois, r.PortailJour, r.PortailHeure});
         EXPECT_EQ(p.ctx.theme.GrillePalais, attendu.GrillePalais);
 
         EXPECT_EQ(p.page.nombreFeuilles(), 1 + c.pagesCalendrier);
@@ -302,7 +303,8 @@ TEST_F(ModulesEssai, ThemeMedicalDansLaFenetreDesDocuments)
     ASSERT_TRUE(documents);
     EXPECT_TRUE(documents->isVisible());
     EXPECT_EQ(documents->windowTitle(), QStringLiteral("Thème médical"));
-    EXPECT_TRUE(TexteDocument(documents->VSPrinter1().document()).contains(QStringLiteral("Faiblesse en énergie")));
+    EXPECT_TRUE(
+        TexteDocument(documents->VSPrinter1().document()).contains(QStringLiteral("Faiblesse en énergie")));
     EXPECT_TRUE(QFile::exists(dossierPersonne() + QStringLiteral("ThemeMedical.pdf")));
     EXPECT_TRUE(fermee());
 }

@@ -45,7 +45,8 @@ QPixmap ImageCarree(const QString& cle, int cote)
     QSizeF taille = rendu.defaultSize();
     taille.scale(cote, cote, Qt::KeepAspectRatio);
     QPainter peintre(&image);
-    rendu.render(&peintre, QRectF(QPointF((cote - taille.width()) / 2, (cote - taille.height()) / 2), taille));
+    rendu.render(&peintre,
+                 QRectF(QPointF((cote - taille.width()) / 2, (cote - taille.height()) / 2), taille));
     return image;
 }
 
@@ -85,8 +86,10 @@ private:
 };
 
 FenetreModules::FenetreModules(Contexte& ctx, plateforme::ControlesDonnees& donnees,
-                               plateforme::Dialogues& dialogues, ServicesModules services, QWidget* proprietaire)
-    : QDialog(proprietaire), ctx_(ctx), donnees_(donnees), dialogues_(dialogues), services_(std::move(services))
+                               plateforme::Dialogues& dialogues, ServicesModules services,
+                               QWidget* proprietaire)
+    : QDialog(proprietaire), ctx_(ctx), donnees_(donnees), dialogues_(dialogues),
+      services_(std::move(services))
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName(QStringLiteral("FenetreModules"));
@@ -100,11 +103,13 @@ FenetreModules::FenetreModules(Contexte& ctx, plateforme::ControlesDonnees& donn
     imageFondements = ajouteImage(QStringLiteral("moduleFondements"), 255, 90, 720, kBulleFondements);
     libelleFondements = ajouteLibelle(QStringLiteral("Fondements"), 1380, 285, CouleurBgr(0x1D98CD));
     ajouteSeparateur(810);
-    imageThemeMedical = ajouteImage(QStringLiteral("moduleMedical"), 255, 900, 720, QStringLiteral("Thème Médical"));
+    imageThemeMedical =
+        ajouteImage(QStringLiteral("moduleMedical"), 255, 900, 720, QStringLiteral("Thème Médical"));
     libelleThemeMedical = ajouteLibelle(QStringLiteral("Thème Médical"), 1380, 1095, CouleurBgr(0x40C0));
     ajouteSeparateur(1665);
     imageSemaine = ajouteImage(QStringLiteral("moduleSemaine"), 375, 1770, 480, QString());
-    libelleSemaine = ajouteLibelle(QStringLiteral("Calendrier de la Semaine"), 1380, 1845, CouleurBgr(0xD1963D));
+    libelleSemaine =
+        ajouteLibelle(QStringLiteral("Calendrier de la Semaine"), 1380, 1845, CouleurBgr(0xD1963D));
     imageMois = ajouteImage(QStringLiteral("moduleMois"), 375, 2490, 480, QString());
     libelleMois = ajouteLibelle(QStringLiteral("Calendrier du Mois"), 1380, 2640, CouleurBgr(0xD1963D));
     imageAnnee = ajouteImage(QStringLiteral("moduleAnnee"), 255, 3225, 720, QString());
@@ -115,7 +120,8 @@ FenetreModules::FenetreModules(Contexte& ctx, plateforme::ControlesDonnees& donn
     imageEtudeDroite = ajouteImage(QStringLiteral("moduleMenu"), 4665, 4185, 480, kBulleFondements);
     ajouteSeparateur(4710);
     imageUranologie = ajouteImage(QStringLiteral("moduleUranologie"), 375, 4830, 480, QString());
-    libelleUranologie = ajouteLibelle(QStringLiteral("Uranologie Chinoise"), 1380, 4935, CouleurBgr(0x800000));
+    libelleUranologie =
+        ajouteLibelle(QStringLiteral("Uranologie Chinoise"), 1380, 4935, CouleurBgr(0x800000));
     imageYiKing = ajouteImage(QStringLiteral("moduleYiKing"), 375, 5490, 480, QString());
     libelleYiKing = ajouteLibelle(QStringLiteral("Yi-King"), 1380, 5595, CouleurBgr(0x40090A));
 
@@ -137,11 +143,13 @@ FenetreModules::FenetreModules(Contexte& ctx, plateforme::ControlesDonnees& donn
 
     MenuAnalyseTrad = new QMenu(QStringLiteral("Menu"), this);
     MenuAnalyseTrad->setObjectName(QStringLiteral("MenuAnalyseTrad"));
-    menuAnalyseStructurelle = MenuAnalyseTrad->addAction(
-        QStringLiteral("Analyse structurelle suivant &date d'étude"), this, &FenetreModules::AnalyseStructurelle);
+    menuAnalyseStructurelle =
+        MenuAnalyseTrad->addAction(QStringLiteral("Analyse structurelle suivant &date d'étude"), this,
+                                   &FenetreModules::AnalyseStructurelle);
     MenuAnalyseTrad->addSeparator();
-    menuQuatreElements = MenuAnalyseTrad->addAction(QStringLiteral("Etude suivant &quatre éléments prédéterminés"),
-                                                    this, &FenetreModules::EtudeQuatreElements);
+    menuQuatreElements =
+        MenuAnalyseTrad->addAction(QStringLiteral("Etude suivant &quatre éléments prédéterminés"), this,
+                                   &FenetreModules::EtudeQuatreElements);
     menuAstre = MenuAnalyseTrad->addAction(QStringLiteral("Etude suivant un &Astre donné"), this,
                                            &FenetreModules::EtudeAstre);
 
