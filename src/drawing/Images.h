@@ -2,6 +2,7 @@
 
 #include "platform/page/ControlePage.h"
 
+#include <QPixmap>
 #include <QString>
 
 struct Contexte;
@@ -21,6 +22,10 @@ using page::Image;
 // modules "moduleFondements" … "moduleYiKing"), à sa taille naturelle.
 // Une clé inconnue donne un porteur vide, qui ne dessine rien.
 Image ChargeImage(const QString& cle);
+
+// La même image rendue pour l'écran à la taille voulue, centrée, ses proportions gardées (fond
+// transparent ; vide pour une clé inconnue).
+QPixmap RenduImage(const QString& cle, QSize taille);
 
 // k-ième icône (k depuis 1) d'une ligne d'astre, à FacteurEchelle fois la taille du porteur ;
 // à gauche du texte aligné à droite quand AstreAligneDroite.

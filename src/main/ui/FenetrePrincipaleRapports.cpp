@@ -53,17 +53,19 @@ void FenetrePrincipale::ouvreInterpretation()
         rapports::MontreChapitres(fenetre, contexte_, services);
     };
     relais.TraiteUranologie = [this](page::ControlePage& page, medical::ProgressionUranologie progression)
-    {
-        calendrier::ServicesFenetre fenetre{*dialogues_, [this] { SauveConfig(); }};
-        medical::DonneesUranologie u;
-        if (auto r = medical::TraiteUranologie(page, contexte_, u, donnees_, fenetre, std::move(progression));
-            !r)
-            qWarning("Interprétation : uranologie non écrite (%s)", qPrintable(r.erreur().detail));
-    };
+    { ecritUranologie(page, std::move(progression)); };
     relais.AffThemeMedical = [this](page::ControlePage& page)
     { medical::AffThemeMedical(page, contexte_, donnees_); };
     rapports::FenetreRapport& rapport =
         rapports::FenetreRapport::Touche(rapport_, contexte_, *dialogues_, *magasin_, relais);
     rapport.show();
     rapport.raise();
+}
+
+void FenetrePrincipale::ecritUranologie(page::ControlePage& page, medical::ProgressionUranologie progression)
+{
+    calendrier::ServicesFenetre fenetre{*dialogues_, [this] { SauveConfig(); }};
+    medical::DonneesUranologie u;
+    if (auto r = medical::TraiteUranologie(page, contexte_, u, donnees_, fenetre, std::move(progression)); !r)
+        qWarning("Uranologie non écrite (%s)", qPrintable(r.erreur().detail));
 }

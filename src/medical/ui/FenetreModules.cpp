@@ -15,10 +15,8 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
-#include <QPainter>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QSvgRenderer>
 
 namespace medical
 {
@@ -32,22 +30,6 @@ constexpr double kTwipsParPixel = 15;
 int Pixels(double twips)
 {
     return qRound(twips / kTwipsParPixel);
-}
-
-// Une image SVG de l'application rendue au carré donné, centrée.
-QPixmap ImageCarree(const QString& cle, int cote)
-{
-    QPixmap image(cote, cote);
-    image.fill(Qt::transparent);
-    QSvgRenderer rendu(dessin::ChargeImage(cle).source);
-    if (!rendu.isValid())
-        return image;
-    QSizeF taille = rendu.defaultSize();
-    taille.scale(cote, cote, Qt::KeepAspectRatio);
-    QPainter peintre(&image);
-    rendu.render(&peintre,
-                 QRectF(QPointF((cote - taille.width()) / 2, (cote - taille.height()) / 2), taille));
-    return image;
 }
 
 // Couleur d'un libellé donnée en &HBBGGRR.
@@ -94,7 +76,7 @@ FenetreModules::FenetreModules(Contexte& ctx, plateforme::ControlesDonnees& donn
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName(QStringLiteral("FenetreModules"));
     setWindowTitle(QStringLiteral("Sélection du Module"));
-    setWindowIcon(QIcon(ImageCarree(QStringLiteral("moduleAnnee"), 32)));
+    setWindowIcon(QIcon(dessin::RenduImage(QStringLiteral("moduleAnnee"), QSize(32, 32))));
     setModal(true);
     // La barre de progression et « Abandonner » finissent à 6510 twips du haut.
     setFixedSize(Pixels(5370), Pixels(6600));
@@ -172,7 +154,7 @@ QLabel* FenetreModules::ajouteImage(const QString& cle, int gauche, int haut, in
 {
     auto* image = new QLabel(this);
     image->setObjectName(cle);
-    image->setPixmap(ImageCarree(cle, Pixels(cote)));
+    image->setPixmap(dessin::RenduImage(cle, QSize(Pixels(cote), Pixels(cote))));
     image->setGeometry(Pixels(gauche), Pixels(haut), Pixels(cote), Pixels(cote));
     image->setToolTip(bulle);
     image->setCursor(Qt::PointingHandCursor);
