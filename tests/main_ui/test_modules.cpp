@@ -191,4 +191,32 @@ TEST_F(Modules, LaFermetureEmporteToutesLesFenetres)
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+// Fermer le programme pendant qu'un calendrier se dessine : il finit, puis tout se ferme.
+TEST_F(Modules, LaFermeturePendantUnModuleAttendSaFin)
+{
+    bool fermeturePendantLeModule = false;
+    choisis(
+        [&](medical::FenetreModules& m)
+        {
+            QObject::connect(m.barreProgression, &QProgressBar::valueChanged, &m,
+                             [&]
+                             {
+                                 if (fermeturePendantLeModule)
+                                     return;
+                                 fermeturePendantLeModule = true;
+                                 fenetre->close();
+                                 EXPECT_TRUE(m.isVisible());
+                             });
+            m.CalendrierMois();
+        });
+    EXPECT_TRUE(fermeturePendantLeModule);
+    EXPECT_EQ(feuillesTheme(), 2);
+    // La fermeture est refaite une fois la fenêtre des modules partie : les bases sont fermées.
+    EXPECT_TRUE(fenetre->donnees().PERSONNE.estOuvert());
+    QApplication::processEvents();
+    QApplication::processEvents();
+    EXPECT_TRUE(fenetre->contexte().modes.FinProgramme);
+    EXPECT_FALSE(fenetre->donnees().PERSONNE.estOuvert());
+}
+
 } // namespace

@@ -44,8 +44,10 @@ void FenetrePrincipale::ouvreModules()
             bouton->setChecked(true);
         }
     };
-    // Le thème tel que les drapeaux le demandent : analyse structurelle comprise.
-    s.AfficheTheme = [this] { afficheTheme(); };
+    // Le thème tel que les drapeaux le demandent, analyse structurelle comprise. La fenêtre des
+    // modules, modale, tient déjà la fenêtre principale à l'écart des saisies : elle reste active
+    // pour montrer la progression des pages.
+    s.AfficheTheme = [this] { dresseTheme(); };
     s.BasculePanneau = [this] { choisitOnglet(1); };
     s.ToucheDocuments = [this]
     {

@@ -108,14 +108,14 @@ FenetreModules::FenetreModules(Contexte& ctx, plateforme::ControlesDonnees& donn
     libelleYiKing = ajouteLibelle(QStringLiteral("Yi-King"), 1380, 5595, CouleurBgr(0x40090A));
 
     barreProgression = new QProgressBar(this);
-    barreProgression->setObjectName(QStringLiteral("ProgressBar1"));
+    barreProgression->setObjectName(QStringLiteral("barreProgression"));
     barreProgression->setRange(0, 100);
     barreProgression->setValue(0);
     barreProgression->setTextVisible(false);
     barreProgression->setGeometry(Pixels(210), Pixels(6180), Pixels(3510), Pixels(330));
 
     boutonAbandonner = new QPushButton(QStringLiteral("Abandonner"), this);
-    boutonAbandonner->setObjectName(QStringLiteral("Command1"));
+    boutonAbandonner->setObjectName(QStringLiteral("boutonAbandonner"));
     QFont petite(QStringLiteral("Arial"));
     petite.setPointSizeF(8.25);
     boutonAbandonner->setFont(petite);
