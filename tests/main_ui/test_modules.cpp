@@ -7,6 +7,7 @@
 #include "medical/ui/FenetreDocuments.h"
 #include "medical/ui/FenetreModules.h"
 #include "studies/ui/FenetreAstres.h"
+#include "studies/ui/FenetreRecherche.h"
 
 #include <QApplication>
 #include <QDir>
@@ -217,6 +218,40 @@ TEST_F(Modules, LaFermeturePendantUnModuleAttendSaFin)
     QApplication::processEvents();
     EXPECT_TRUE(fenetre->contexte().modes.FinProgramme);
     EXPECT_FALSE(fenetre->donnees().PERSONNE.estOuvert());
+}
+
+// Les deux recherches du menu ouvrent la fenêtre de recherche, modale, dans leur mode ; la
+// fermeture du programme l'emporte avec le reste.
+TEST_F(Modules, LesRecherchesOuvrentLaFenetreDeRechercheDansLeurMode)
+{
+    for (int mode : {1, 2})
+    {
+        int vu = 0;
+        choisis(
+            [&](medical::FenetreModules& m)
+            {
+                QTimer::singleShot(0, fenetre.get(),
+                                   [&]
+                                   {
+                                       etudes::FenetreRecherche* recherche = fenetre->fenetreRecherche();
+                                       ASSERT_NE(recherche, nullptr);
+                                       EXPECT_TRUE(recherche->isVisible() && recherche->isModal());
+                                       // La fenêtre des modules s'est fermée avant.
+                                       EXPECT_TRUE(!fenetre->fenetreModules() ||
+                                                   !fenetre->fenetreModules()->isVisible());
+                                       vu = recherche->modeRecherche();
+                                       if (mode == 1)
+                                           recherche->close();
+                                       else
+                                           fenetre->close();
+                                   });
+                (mode == 1 ? m.menuQuatreElements : m.menuAstre)->trigger();
+            });
+        EXPECT_EQ(vu, mode);
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(fenetre->fenetreRecherche(), nullptr);
+    }
+    EXPECT_TRUE(fenetre->contexte().modes.FinProgramme);
 }
 
 } // namespace

@@ -59,6 +59,7 @@ namespace etudes
 {
 class FenetreAstres;
 class FenetrePalais;
+class FenetreRecherche;
 } // namespace etudes
 
 // Où le programme trouve ses fichiers au démarrage ; les tests y mettent des dossiers temporaires.
@@ -210,6 +211,8 @@ public:
     // La fenêtre des modules (touche « Calendrier ») pendant qu'elle est ouverte, et celle du Yi King.
     medical::FenetreModules* fenetreModules() const;
     inspecteur::FenetreYiKing* fenetreYiKing() const;
+    // La fenêtre de recherche d'une configuration pendant qu'elle est ouverte.
+    etudes::FenetreRecherche* fenetreRecherche() const;
 
 protected:
     void showEvent(QShowEvent* e) override;
@@ -279,7 +282,8 @@ private:
     void lisPanneauNaissance();
     void montrePanneauNaissance();
     void afficheTheme();
-    void dresseTheme();
+    // Vrai quand le thème a été dessiné.
+    bool dresseTheme();
     void selectionneLigne(int ligne);
     void quittePersonne();
     // Personne suivante (+1) ou précédente (-1) de la table.
@@ -296,12 +300,14 @@ private:
     void cliqueSigne(bool compagnon);
     // Touche « Calendrier » : la fenêtre des modules, modale.
     void ouvreModules();
+    // Les boutons des méthodes « Portails » et « AstresMobiles » enfoncés, sans redessiner.
+    void enfonceMethodes();
     void ouvreYiKing();
     // La fenêtre de recherche d'une configuration : 1 quatre éléments prédéterminés, 2 un astre donné.
     void ouvreRecherche(int ModeRecherche);
     // L'uranologie de la date d'étude sur une page dont le document est commencé (rapports et modules).
     void ecritUranologie(page::ControlePage& page, medical::ProgressionUranologie progression);
-    // Fermeture : les fenêtres dont un travail tourne (module, transfert) sont fermées, ce qui
+    // Fermeture : les fenêtres dont un travail tourne (module, recherche, transfert) sont fermées, ce qui
     // l'arrête ; vrai quand l'une d'elles finit encore (la fermeture est refaite après elle).
     bool fenetreEnTravail();
     // Toutes les autres fenêtres du programme s'en vont avec lui.
@@ -390,4 +396,5 @@ private:
     QPointer<etudes::FenetrePalais> fenetrePalais_;
     QPointer<medical::FenetreModules> fenetreModules_;
     QPointer<inspecteur::FenetreYiKing> fenetreYiKing_;
+    QPointer<etudes::FenetreRecherche> fenetreRecherche_;
 };

@@ -6,13 +6,17 @@
 #include "main/ui/FenetrePrincipale.h"
 #include "main/ui/FenetreSaisieVille.h"
 #include "main/ui/FenetreVilles.h"
+#include "main/ui/PanneauDateEtude.h"
+#include "main/ui/ZoneDate.h"
 #include "medical/ui/FenetreDocuments.h"
 #include "medical/ui/FenetreModules.h"
 #include "reports/ui/FenetreRapport.h"
 #include "studies/ui/FenetreAstres.h"
 #include "studies/ui/FenetrePalais.h"
+#include "studies/ui/FenetreRecherche.h"
 
 #include <QSignalBlocker>
+#include <QTimeEdit>
 #include <QTimer>
 #include <QToolButton>
 
@@ -26,6 +30,11 @@ inspecteur::FenetreYiKing* FenetrePrincipale::fenetreYiKing() const
     return fenetreYiKing_.data();
 }
 
+etudes::FenetreRecherche* FenetrePrincipale::fenetreRecherche() const
+{
+    return fenetreRecherche_.data();
+}
+
 void FenetrePrincipale::ouvreModules()
 {
     if (fenetreModules_)
@@ -34,16 +43,7 @@ void FenetrePrincipale::ouvreModules()
         return;
     }
     medical::ServicesModules s;
-    s.EnfonceMethodes = [this]
-    {
-        // Enfoncés sans redessiner : la fenêtre des modules demande ensuite le thème elle-même.
-        for (const char* cle : {"Portails", "AstresMobiles"})
-        {
-            QToolButton* bouton = boutonOutils(QString::fromLatin1(cle));
-            const QSignalBlocker bloque(bouton);
-            bouton->setChecked(true);
-        }
-    };
+    s.EnfonceMethodes = [this] { enfonceMethodes(); };
     // Le thème tel que les drapeaux le demandent, analyse structurelle comprise. La fenêtre des
     // modules, modale, tient déjà la fenêtre principale à l'écart des saisies : elle reste active
     // pour montrer la progression des pages.
@@ -63,6 +63,17 @@ void FenetrePrincipale::ouvreModules()
     fenetreModules_->exec();
 }
 
+void FenetrePrincipale::enfonceMethodes()
+{
+    // Enfoncés sans redessiner : la fenêtre qui les enfonce demande ensuite le thème elle-même.
+    for (const char* cle : {"Portails", "AstresMobiles"})
+    {
+        QToolButton* bouton = boutonOutils(QString::fromLatin1(cle));
+        const QSignalBlocker bloque(bouton);
+        bouton->setChecked(true);
+    }
+}
+
 void FenetrePrincipale::ouvreYiKing()
 {
     if (!fenetreYiKing_)
@@ -76,14 +87,34 @@ void FenetrePrincipale::ouvreYiKing()
 
 void FenetrePrincipale::ouvreRecherche(int ModeRecherche)
 {
-    // La fenêtre de recherche d'une configuration s'ouvre ici, modale, pour ce mode ; elle n'est
-    // pas encore livrée avec le programme.
-    qInfo("Recherche de configuration demandée (mode %d)", ModeRecherche);
+    if (fenetreRecherche_)
+    {
+        fenetreRecherche_->raise();
+        return;
+    }
+    etudes::LienRecherche lien;
+    lien.Redessine = [this]
+    {
+        enfonceMethodes();
+        return dresseTheme();
+    };
+    lien.ChoisitDateEtude = [this](ValeurDate dateHeure)
+    {
+        {
+            const QSignalBlocker bloque(panneauEtude_->heureEtude);
+            panneauEtude_->heureEtude->setTime(QTime(dateHeure.heure(), dateHeure.minute()));
+        }
+        panneauEtude_->dateEtude->setDate(dateHeure.dateSeule());
+        Cal322_Click();
+    };
+    fenetreRecherche_ =
+        new etudes::FenetreRecherche(contexte_, donnees_, *dialogues_, std::move(lien), ModeRecherche, this);
+    fenetreRecherche_->exec();
 }
 
 bool FenetrePrincipale::fenetreEnTravail()
 {
-    QList<QWidget*> fenetres{fenetreModules_.data()};
+    QList<QWidget*> fenetres{fenetreModules_.data(), fenetreRecherche_.data()};
     for (echange::ui::FenetreTransfert* transfert : findChildren<echange::ui::FenetreTransfert*>())
         fenetres << transfert;
     bool enTravail = false;
@@ -108,8 +139,9 @@ void FenetrePrincipale::fermeFenetres()
 {
     // La fenêtre des caractéristiques garde sa place en se fermant ; celle des commentaires
     // enregistre le sien (les bases sont encore ouvertes).
-    QList<QWidget*> fenetres{fenetreModules_.data(),          fenetreYiKing_.data(), fenetreDocuments_.data(),
-                             fenetreCaracteristiques_.data(), rapport_.data(),       fenetreCommentaires_};
+    QList<QWidget*> fenetres{fenetreModules_.data(),   fenetreRecherche_.data(),        fenetreYiKing_.data(),
+                             fenetreDocuments_.data(), fenetreCaracteristiques_.data(), rapport_.data(),
+                             fenetreCommentaires_};
     if (fenetreVilles_)
         fenetres << fenetreVilles_->fenetreSaisie() << fenetreVilles_;
     for (echange::ui::FenetreTransfert* transfert : findChildren<echange::ui::FenetreTransfert*>())
