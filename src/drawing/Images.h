@@ -18,7 +18,8 @@ using page::Image;
 
 // Le porteur d'une image de l'application par sa clé ("S1" à "S12", "T1" à "T12", "T22",
 // "T52", "T82", "T112", "lune1" à "lune8", "Indif", "element0" à "element4", les icônes d'astres
-// "astre", "astreAnnuel", "groupe", "marque", "analyseElement", les images de la fenêtre des
+// "astre", "astreAnnuel", "groupe", "marque", "analyseElement", les images des sections de
+// l'analyse Flash "flash/S1" à "flash/S16", à part des signes, les images de la fenêtre des
 // modules "moduleFondements" … "moduleYiKing"), à sa taille naturelle.
 // Une clé inconnue donne un porteur vide, qui ne dessine rien.
 Image ChargeImage(const QString& cle);

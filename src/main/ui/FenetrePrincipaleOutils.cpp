@@ -115,6 +115,8 @@ void FenetrePrincipale::construitBarreOutils()
            s->standardIcon(QStyle::SP_MediaPlay), false);
     bouton(QStringLiteral("Analyse"), QStringLiteral("Interprétation du thème"),
            s->standardIcon(QStyle::SP_FileDialogDetailedView), false);
+    bouton(QStringLiteral("AnalyseFlash"), QStringLiteral("Analyse Flash du Thème astral"),
+           s->standardIcon(QStyle::SP_FileDialogContentsView), false);
     bouton(QStringLiteral("Calendrier"), QStringLiteral("Calendriers et modules d'étude"),
            principal::images::IconeModules(), false);
     barreOutils_->addSeparator();
@@ -292,6 +294,11 @@ void FenetrePrincipale::Toolbar1_ButtonClick(const QString& cle)
     {
         afficheCaracteristiques();
         ouvreInterpretation();
+    }
+    else if (cle == QStringLiteral("AnalyseFlash"))
+    {
+        afficheCaracteristiques();
+        ouvreFlash();
     }
     else if (cle == QStringLiteral("Calendrier"))
         ouvreModules();
