@@ -1,6 +1,6 @@
 // La touche « Analyse » de la fenêtre principale : la fenêtre des rapports et ses chapitres, et
 // leur fermeture avec la fenêtre principale.
-#include "main/ui/Form1.h"
+#include "main/ui/FenetrePrincipale.h"
 #include "main_ui/ParametresEssai.h"
 #include "reports/ui/FenetreChapitres.h"
 #include "reports/ui/FenetreRapport.h"

@@ -1,4 +1,4 @@
-#include "main/ui/Form1.h"
+#include "main/ui/FenetrePrincipale.h"
 
 #include "calendar/DecalageLieu.h"
 #include "calendar/TableArbres.h"
@@ -15,8 +15,8 @@
 #include "main/Personne.h"
 #include "main/PremiereActivation.h"
 #include "main/Villes.h"
-#include "main/ui/Form13.h"
-#include "main/ui/Form8.h"
+#include "main/ui/FenetreCommentaires.h"
+#include "main/ui/FenetreVilles.h"
 #include "main/ui/Images.h"
 #include "main/ui/ModeleListePersonnes.h"
 #include "main/ui/PanneauCaracteristiques.h"
@@ -108,9 +108,9 @@ class SilencePanneau
 public:
     explicit SilencePanneau(PanneauCaracteristiques& p)
     {
-        for (QObject* o :
-             std::initializer_list<QObject*>{p.Identif[0], p.Identif[1], p.Option1[0], p.Option1[1],
-                                             p.DTPicker1, p.Combo1, p.Ville, p.Check1, p.Combo3})
+        for (QObject* o : std::initializer_list<QObject*>{
+                 p.Identif[0], p.Identif[1], p.choixSexe[0], p.choixSexe[1], p.heureNaissance,
+                 p.choixPaysNaissance, p.Ville, p.caseCorrige, p.choixZone})
             bloqueurs_.emplace_back(o);
     }
 
@@ -120,7 +120,8 @@ private:
 
 } // namespace
 
-Form1::Form1(ParametresDemarrage parametres, plateforme::Dialogues* dialogues, QWidget* parent)
+FenetrePrincipale::FenetrePrincipale(ParametresDemarrage parametres, plateforme::Dialogues* dialogues,
+                                     QWidget* parent)
     : QMainWindow(parent), parametres_(std::move(parametres))
 {
     if (dialogues)
@@ -136,35 +137,35 @@ Form1::Form1(ParametresDemarrage parametres, plateforme::Dialogues* dialogues, Q
     setWindowState(Qt::WindowMaximized);
 }
 
-Form1::~Form1()
+FenetrePrincipale::~FenetrePrincipale()
 {
     arrete();
     // Les enfants sont détruits après les membres de la fenêtre : la boîte qui perd le focus à
     // ce moment ne doit plus rien appeler ici.
-    for (QLineEdit* boite : Picture1_->Identif)
+    for (QLineEdit* boite : panneauCaracteristiques_->Identif)
     {
         boite->disconnect(this);
         boite->removeEventFilter(this);
     }
 }
 
-void Form1::construitFenetre()
+void FenetrePrincipale::construitFenetre()
 {
     // En haut : la barre d'outils principale, puis la bande des options d'affichage.
-    Toolbar1_ = addToolBar(QStringLiteral("Outils"));
-    Toolbar1_->setObjectName(QStringLiteral("Toolbar1"));
-    Toolbar1_->setMovable(false);
-    Toolbar1_->setMinimumHeight(570 / 15);
+    barreOutils_ = addToolBar(QStringLiteral("Outils"));
+    barreOutils_->setObjectName(QStringLiteral("Toolbar1"));
+    barreOutils_->setMovable(false);
+    barreOutils_->setMinimumHeight(570 / 15);
     // La date d'étude corrigée, dans la barre d'outils : un clic ouvre son panneau.
-    Picture5_ = new QWidget;
-    auto* dateEtude = new QVBoxLayout(Picture5_);
+    zoneDateEtude_ = new QWidget;
+    auto* dateEtude = new QVBoxLayout(zoneDateEtude_);
     dateEtude->setContentsMargins(6, 0, 6, 0);
     dateEtude->setSpacing(0);
-    Label14_ = new QLabel(QStringLiteral("Date étude prévisionnelle"));
-    Label7_ = new QLabel;
-    Label14_->setStyleSheet(QStringLiteral("color: #804000"));
-    Label7_->setStyleSheet(QStringLiteral("color: #2F89C6"));
-    for (QLabel* l : {Label14_, Label7_})
+    titreDateEtude_ = new QLabel(QStringLiteral("Date étude prévisionnelle"));
+    dateEtudeCorrigee_ = new QLabel;
+    titreDateEtude_->setStyleSheet(QStringLiteral("color: #804000"));
+    dateEtudeCorrigee_->setStyleSheet(QStringLiteral("color: #2F89C6"));
+    for (QLabel* l : {titreDateEtude_, dateEtudeCorrigee_})
     {
         l->setToolTip(QStringLiteral("Cliquer pour modifier"));
         l->setCursor(Qt::PointingHandCursor);
@@ -175,16 +176,16 @@ void Form1::construitFenetre()
     addToolBarBreak();
     auto* bande = addToolBar(QStringLiteral("Affichage"));
     bande->setMovable(false);
-    Picture4_ = new QWidget;
-    Picture4_->setMinimumHeight(330 / 15);
-    auto* options = new QHBoxLayout(Picture4_);
+    bandeOptions_ = new QWidget;
+    bandeOptions_->setMinimumHeight(330 / 15);
+    auto* options = new QHBoxLayout(bandeOptions_);
     options->setContentsMargins(4, 0, 4, 0);
-    ImageCombo1_ = new QComboBox;
-    ImageCombo1_->setMinimumWidth(220);
+    choixGroupe_ = new QComboBox;
+    choixGroupe_->setMinimumWidth(220);
     options->addStretch(1);
     options->addWidget(new QLabel(QStringLiteral("Groupe")));
-    options->addWidget(ImageCombo1_);
-    bande->addWidget(Picture4_);
+    options->addWidget(choixGroupe_);
+    bande->addWidget(bandeOptions_);
     construitOptionsAffichage();
 
     auto* centre = new QWidget;
@@ -197,31 +198,32 @@ void Form1::construitFenetre()
     page_.Refresh();
     vuePage_ = new page::VuePage(page_);
     milieu->addWidget(vuePage_, 1);
-    Picture1_ = new PanneauCaracteristiques;
-    Picture1_->setFixedWidth(kLargeurPanneaux);
-    Picture1_->layout()->addWidget(construitBarreLaterale());
-    milieu->addWidget(Picture1_);
-    Picture2_ = construitPanneauListe();
-    Picture2_->setFixedWidth(kLargeurPanneaux);
-    Picture2_->hide();
-    milieu->addWidget(Picture2_);
+    panneauCaracteristiques_ = new PanneauCaracteristiques;
+    panneauCaracteristiques_->setFixedWidth(kLargeurPanneaux);
+    panneauCaracteristiques_->layout()->addWidget(construitBarreLaterale());
+    milieu->addWidget(panneauCaracteristiques_);
+    panneauListe_ = construitPanneauListe();
+    panneauListe_->setFixedWidth(kLargeurPanneaux);
+    panneauListe_->hide();
+    milieu->addWidget(panneauListe_);
     colonne->addLayout(milieu, 1);
     colonne->addWidget(construitBarreBas());
     setCentralWidget(centre);
 
     // Le panneau d'étude se pose en haut à gauche de la page du thème.
-    Picture7_ = new PanneauDateEtude(centre);
-    Picture7_->move(2, 2);
-    Form13_ = new Form13(donnees_.Data1, *dialogues_, this);
-    Form8_ = new Form8(*dialogues_,
-                       [this]
-                       {
-                           plateforme::Recordset& config = donnees_.CONFIGURATION;
-                           if (config.estOuvert() && (config.estBOF() || config.estEOF()))
-                               config.MoveFirst();
-                           return config.Fields(QStringLiteral("CommentaireType")).toString();
-                       },
-                       this);
+    panneauEtude_ = new PanneauDateEtude(centre);
+    panneauEtude_->move(2, 2);
+    fenetreVilles_ = new FenetreVilles(donnees_.Data1, *dialogues_, this);
+    fenetreCommentaires_ = new FenetreCommentaires(
+        *dialogues_,
+        [this]
+        {
+            plateforme::Recordset& config = donnees_.CONFIGURATION;
+            if (config.estOuvert() && (config.estBOF() || config.estEOF()))
+                config.MoveFirst();
+            return config.Fields(QStringLiteral("CommentaireType")).toString();
+        },
+        this);
 
     statut_ = new QLabel;
     statusBar()->addWidget(statut_, 1);
@@ -233,7 +235,7 @@ void Form1::construitFenetre()
     new inspecteur::InspecteurPage(
         *vuePage_, page_,
         {contexte_, referenceComposition_, etatComposition_, donnees_.ASTRES, donnees_.HEXAGRAMMES},
-        {[this] { return Form12_.data(); },
+        {[this] { return fenetreCaracteristiques_.data(); },
          [this](int panneau, const QString& texte) { panneauStatut(panneau)->setText(texte); }},
         this);
     statusBar()->setFixedHeight(std::max(240 / 15, statusBar()->sizeHint().height()));
@@ -242,21 +244,21 @@ void Form1::construitFenetre()
     relieControles();
 }
 
-QWidget* Form1::construitBarreBas()
+QWidget* FenetrePrincipale::construitBarreBas()
 {
     auto* barre = new QWidget;
     barre->setFixedHeight(std::max(390 / 15, 30));
     auto* h = new QHBoxLayout(barre);
     h->setContentsMargins(4, 0, 0, 0);
     h->setSpacing(0);
-    Label5_ = new QLabel;
-    QFont gras = Label5_->font();
+    legendePersonne_ = new QLabel;
+    QFont gras = legendePersonne_->font();
     gras.setBold(true);
-    Label5_->setFont(gras);
-    QPalette rouge = Label5_->palette();
+    legendePersonne_->setFont(gras);
+    QPalette rouge = legendePersonne_->palette();
     rouge.setColor(QPalette::WindowText, QColor(0x80, 0, 0));
-    Label5_->setPalette(rouge);
-    h->addWidget(Label5_, 1);
+    legendePersonne_->setPalette(rouge);
+    h->addWidget(legendePersonne_, 1);
 
     auto bouton = [&](QStyle::StandardPixmap image, const QString& bulle)
     {
@@ -266,43 +268,44 @@ QWidget* Form1::construitBarreBas()
         b->setAutoRaise(true);
         return b;
     };
-    Command7_ = bouton(QStyle::SP_FileDialogDetailedView,
-                       QStringLiteral("Caractéristiques détaillées des des éléments affichés sur le thème"));
-    Command5_ =
+    boutonCaracteristiques_ =
+        bouton(QStyle::SP_FileDialogDetailedView,
+               QStringLiteral("Caractéristiques détaillées des des éléments affichés sur le thème"));
+    boutonCommentaires_ =
         bouton(QStyle::SP_FileDialogContentsView, QStringLiteral("Affiche les commentaires de la personne"));
-    Command2_ = bouton(QStyle::SP_TitleBarMaxButton, QStringLiteral("Pleine Page"));
-    h->addWidget(Command7_);
+    boutonPleinePage_ = bouton(QStyle::SP_TitleBarMaxButton, QStringLiteral("Pleine Page"));
+    h->addWidget(boutonCaracteristiques_);
     h->addSpacing(2);
-    h->addWidget(Command5_);
+    h->addWidget(boutonCommentaires_);
     h->addSpacing(2);
-    h->addWidget(Command2_);
+    h->addWidget(boutonPleinePage_);
     h->addSpacing(2);
 
     auto* zoom = new QVBoxLayout;
     zoom->setSpacing(0);
-    Label10_ = new QLabel(QStringLiteral("Zoom"));
-    Slider1_ = new QSlider(Qt::Horizontal);
-    Slider1_->setRange(0, 500);
-    Slider1_->setTickInterval(50);
-    Slider1_->setTickPosition(QSlider::NoTicks);
-    Slider1_->setSingleStep(5);
-    Slider1_->setPageStep(100);
-    Slider1_->setFixedWidth(160);
-    Slider1_->setToolTip(QStringLiteral("Pour changer la valeur du zoom du thème"));
-    Slider1_->installEventFilter(this);
-    zoom->addWidget(Label10_);
-    zoom->addWidget(Slider1_);
+    legendeZoom_ = new QLabel(QStringLiteral("Zoom"));
+    curseurZoom_ = new QSlider(Qt::Horizontal);
+    curseurZoom_->setRange(0, 500);
+    curseurZoom_->setTickInterval(50);
+    curseurZoom_->setTickPosition(QSlider::NoTicks);
+    curseurZoom_->setSingleStep(5);
+    curseurZoom_->setPageStep(100);
+    curseurZoom_->setFixedWidth(160);
+    curseurZoom_->setToolTip(QStringLiteral("Pour changer la valeur du zoom du thème"));
+    curseurZoom_->installEventFilter(this);
+    zoom->addWidget(legendeZoom_);
+    zoom->addWidget(curseurZoom_);
     h->addLayout(zoom);
 
-    TabStrip1_ = new QTabBar;
-    TabStrip1_->addTab(QStringLiteral("Caractéristiques"));
-    TabStrip1_->addTab(QStringLiteral("Liste"));
-    TabStrip1_->setShape(QTabBar::RoundedSouth);
-    h->addWidget(TabStrip1_);
+    onglets_ = new QTabBar;
+    onglets_->addTab(QStringLiteral("Caractéristiques"));
+    onglets_->addTab(QStringLiteral("Liste"));
+    onglets_->setShape(QTabBar::RoundedSouth);
+    h->addWidget(onglets_);
     return barre;
 }
 
-QWidget* Form1::construitPanneauListe()
+QWidget* FenetrePrincipale::construitPanneauListe()
 {
     auto* panneau = new QWidget;
     panneau->setAutoFillBackground(true);
@@ -312,28 +315,29 @@ QWidget* Form1::construitPanneauListe()
     auto* v = new QVBoxLayout(panneau);
     v->setContentsMargins(2, 2, 2, 2);
     v->addWidget(construitSupportEchange());
-    ImageCombo2_ = new QComboBox;
-    v->addWidget(ImageCombo2_);
-    ListView1_ = new QTreeView;
+    choixListe_ = new QComboBox;
+    v->addWidget(choixListe_);
+    listePersonnes_ = new QTreeView;
     modeleListe_ = new ModeleListePersonnes(this);
-    ListView1_->setModel(modeleListe_);
-    ListView1_->setRootIsDecorated(false);
-    ListView1_->setUniformRowHeights(true);
-    ListView1_->setAllColumnsShowFocus(true);
-    ListView1_->setSelectionMode(QAbstractItemView::SingleSelection);
-    ListView1_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    ListView1_->setContextMenuPolicy(Qt::CustomContextMenu);
-    ListView1_->header()->setStretchLastSection(false);
-    ListView1_->header()->setSectionResizeMode(0, QHeaderView::Stretch);
-    ListView1_->header()->resizeSection(1, 70);
-    v->addWidget(ListView1_, 1);
+    listePersonnes_->setModel(modeleListe_);
+    listePersonnes_->setRootIsDecorated(false);
+    listePersonnes_->setUniformRowHeights(true);
+    listePersonnes_->setAllColumnsShowFocus(true);
+    listePersonnes_->setSelectionMode(QAbstractItemView::SingleSelection);
+    listePersonnes_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    listePersonnes_->setContextMenuPolicy(Qt::CustomContextMenu);
+    listePersonnes_->header()->setStretchLastSection(false);
+    listePersonnes_->header()->setSectionResizeMode(0, QHeaderView::Stretch);
+    listePersonnes_->header()->resizeSection(1, 70);
+    v->addWidget(listePersonnes_, 1);
     return panneau;
 }
 
-void Form1::construitMenuListe()
+void FenetrePrincipale::construitMenuListe()
 {
-    Menu_ = new QMenu(this);
-    auto entree = [this](const QString& texte, auto action) { return Menu_->addAction(texte, this, action); };
+    menuListe_ = new QMenu(this);
+    auto entree = [this](const QString& texte, auto action)
+    { return menuListe_->addAction(texte, this, action); };
     entree(QStringLiteral("Affiche les caractéristiques"), [this] { afficheCaracteristiques(); });
     entree(QStringLiteral("Affiche le thème Astral"),
            [this]
@@ -344,14 +348,14 @@ void Form1::construitMenuListe()
                contexte_.modes.AnalyseStructurelle = false;
                afficheTheme();
            });
-    Menu_->addSeparator();
+    menuListe_->addSeparator();
     entree(QStringLiteral("Interprétation du Thème Astral"),
            [this]
            {
                afficheCaracteristiques();
                ouvreInterpretation();
            });
-    Menu_->addSeparator();
+    menuListe_->addSeparator();
     entree(QStringLiteral("Ajoute une personne"),
            [this]
            {
@@ -360,16 +364,17 @@ void Form1::construitMenuListe()
            });
     SuppPersonne_ = entree(QStringLiteral("Supprime la personne"), [this] { SupprimeThemePersonne(); });
     auto* commandes = findChild<echange::ui::CommandesEchangeFenetre*>();
-    ExpPersonne_ = entree(QStringLiteral("Exporte la personne"), [commandes] { commandes->exportePersonne(); });
-    Menu_->addSeparator();
+    ExpPersonne_ =
+        entree(QStringLiteral("Exporte la personne"), [commandes] { commandes->exportePersonne(); });
+    menuListe_->addSeparator();
     entree(QStringLiteral("Importe les données d'une disquette"), [commandes] { commandes->importe(); });
 }
 
-void Form1::relieControles()
+void FenetrePrincipale::relieControles()
 {
-    PanneauCaracteristiques& p = *Picture1_;
-    p.Image7->installEventFilter(this);
-    p.Image8->installEventFilter(this);
+    PanneauCaracteristiques& p = *panneauCaracteristiques_;
+    p.imageSigne->installEventFilter(this);
+    p.imageCompagnon->installEventFilter(this);
     connect(p.flecheBas, &QToolButton::clicked, this, [this] { personneSuivante(); });
     connect(p.flecheHaut, &QToolButton::clicked, this, [this] { personnePrecedente(); });
     for (QLineEdit* boite : p.Identif)
@@ -382,30 +387,30 @@ void Form1::relieControles()
                     InitCarac();
                 });
     }
-    connect(p.Option1[0], &QRadioButton::clicked, this, [this] { Option1_Click(); });
-    connect(p.Option1[1], &QRadioButton::clicked, this, [this] { Option1_Click(); });
-    connect(p.Check1, &QCheckBox::clicked, this, [this] { PersonneDateClick(); });
+    connect(p.choixSexe[0], &QRadioButton::clicked, this, [this] { Option1_Click(); });
+    connect(p.choixSexe[1], &QRadioButton::clicked, this, [this] { Option1_Click(); });
+    connect(p.caseCorrige, &QCheckBox::clicked, this, [this] { PersonneDateClick(); });
     // Une date tapée est corrigée et enregistrée dès qu'on quitte la zone, avant tout
     // changement de personne.
     connect(p.DateNaissance, &ZoneDate::validee, this, [this] { PersonneDateClick(); });
     connect(p.DateNaissance, &ZoneDate::illisible, this, [this](const QString& t) { dateIllisible(t); });
-    connect(p.Combo1, &QComboBox::activated, this, [this] { Combo1_Click(); });
-    connect(p.Combo3, &QComboBox::activated, this, [this] { Combo3_Click(0); });
-    connect(p.Command8, &QPushButton::clicked, this, [this] { Command8_Click(); });
-    connect(Form13_, &Form13::villeValidee, this, [this] { villeNaissanceValidee(); });
-    connect(Form13_, &Form13::villesModifiees, this, [this] { villesModifiees(); });
+    connect(p.choixPaysNaissance, &QComboBox::activated, this, [this] { Combo1_Click(); });
+    connect(p.choixZone, &QComboBox::activated, this, [this] { Combo3_Click(0); });
+    connect(p.boutonChercheVille, &QPushButton::clicked, this, [this] { Command8_Click(); });
+    connect(fenetreVilles_, &FenetreVilles::villeValidee, this, [this] { villeNaissanceValidee(); });
+    connect(fenetreVilles_, &FenetreVilles::villesModifiees, this, [this] { villesModifiees(); });
 
-    PanneauDateEtude& e = *Picture7_;
-    connect(e.MaskEdBox2, &ZoneDate::dateTapee, this, [this] { Cal322_Click(); });
-    connect(e.MaskEdBox2, &ZoneDate::jourChoisi, this, [this] { Cal322_Click(); });
-    connect(e.MaskEdBox2, &ZoneDate::illisible, this, [this](const QString& t) { dateIllisible(t); });
-    connect(e.DTPicker3, &QTimeEdit::timeChanged, this, [this] { Cal322_Click(); });
-    connect(e.Command6, &QPushButton::clicked, this, [this] { Maintenant(); });
-    connect(e.Command1, &QPushButton::clicked, Picture7_, &QWidget::hide);
-    connect(e.Combo2, &QComboBox::activated, this, [this] { Combo2_Click(); });
-    connect(e.DBCombo2, &QComboBox::currentTextChanged, this, [this] { DBCombo2_Change(); });
-    connect(e.Combo3, &QComboBox::activated, this, [this] { Combo3_Click(1); });
-    connect(p.DTPicker1, &QTimeEdit::timeChanged, this,
+    PanneauDateEtude& e = *panneauEtude_;
+    connect(e.dateEtude, &ZoneDate::dateTapee, this, [this] { Cal322_Click(); });
+    connect(e.dateEtude, &ZoneDate::jourChoisi, this, [this] { Cal322_Click(); });
+    connect(e.dateEtude, &ZoneDate::illisible, this, [this](const QString& t) { dateIllisible(t); });
+    connect(e.heureEtude, &QTimeEdit::timeChanged, this, [this] { Cal322_Click(); });
+    connect(e.boutonMaintenant, &QPushButton::clicked, this, [this] { Maintenant(); });
+    connect(e.boutonFermer, &QPushButton::clicked, panneauEtude_, &QWidget::hide);
+    connect(e.choixPaysEtude, &QComboBox::activated, this, [this] { Combo2_Click(); });
+    connect(e.choixVilleEtude, &QComboBox::currentTextChanged, this, [this] { DBCombo2_Change(); });
+    connect(e.choixZone, &QComboBox::activated, this, [this] { Combo3_Click(1); });
+    connect(p.heureNaissance, &QTimeEdit::timeChanged, this,
             [this]
             {
                 heureInconnue_ = false;
@@ -413,35 +418,38 @@ void Form1::relieControles()
             });
 
     // La personne choisie à la souris ou au clavier est montrée.
-    connect(ListView1_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+    connect(listePersonnes_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex& i) { cliqueListe(i.row()); });
-    connect(ListView1_, &QTreeView::doubleClicked, this,
+    connect(listePersonnes_, &QTreeView::doubleClicked, this,
             [this](const QModelIndex& i) { doubleCliqueListe(i.row()); });
-    connect(ListView1_, &QTreeView::customContextMenuRequested, this,
-            [this](const QPoint& point) { Menu_->popup(ListView1_->viewport()->mapToGlobal(point)); });
-    connect(ImageCombo2_, &QComboBox::activated, this, [this](int index) { choisitListe(index); });
+    connect(listePersonnes_, &QTreeView::customContextMenuRequested, this,
+            [this](const QPoint& point)
+            { menuListe_->popup(listePersonnes_->viewport()->mapToGlobal(point)); });
+    connect(choixListe_, &QComboBox::activated, this, [this](int index) { choisitListe(index); });
 
-    connect(Command2_, &QToolButton::clicked, this, [this] { pleinePage(); });
-    connect(Command5_, &QToolButton::clicked, this, [this] { afficheCommentaires(); });
-    connect(Command7_, &QToolButton::clicked, this,
+    connect(boutonPleinePage_, &QToolButton::clicked, this, [this] { pleinePage(); });
+    connect(boutonCommentaires_, &QToolButton::clicked, this, [this] { afficheCommentaires(); });
+    connect(boutonCaracteristiques_, &QToolButton::clicked, this,
             [this]
             {
-                if (!Form12_)
-                    Form12_ = new inspecteur::FenetreCaracteristiques(contexte_.reglages, [this] { SauveConfig(); },
-                                                                     this);
-                Form12_->show();
-                Form12_->raise();
+                if (!fenetreCaracteristiques_)
+                    fenetreCaracteristiques_ = new inspecteur::FenetreCaracteristiques(
+                        contexte_.reglages, [this] { SauveConfig(); }, this);
+                fenetreCaracteristiques_->show();
+                fenetreCaracteristiques_->raise();
             });
-    connect(Form8_, &Form8::fermee, this, [this] { SauvComment(); });
-    connect(&Form8_->VSPrinter1(), &page::ControlePage::impressionDemandee, this,
-            [this] { page::ImprimeAvecDialogue(Form8_->VSPrinter1().document(), Form8_); });
-    connect(Slider1_, &QSlider::valueChanged, this, [this] { RedimFenetre(); });
+    connect(fenetreCommentaires_, &FenetreCommentaires::fermee, this, [this] { SauvComment(); });
+    connect(
+        &fenetreCommentaires_->pageApercu(), &page::ControlePage::impressionDemandee, this,
+        [this]
+        { page::ImprimeAvecDialogue(fenetreCommentaires_->pageApercu().document(), fenetreCommentaires_); });
+    connect(curseurZoom_, &QSlider::valueChanged, this, [this] { RedimFenetre(); });
     connect(vuePage_, &page::VuePage::zoomChange, this,
-            [this](double zoom) { Slider1_->setValue(qRound(zoom)); });
-    connect(TabStrip1_, &QTabBar::tabBarClicked, this, [this](int index) { choisitOnglet(index + 1); });
+            [this](double zoom) { curseurZoom_->setValue(qRound(zoom)); });
+    connect(onglets_, &QTabBar::tabBarClicked, this, [this](int index) { choisitOnglet(index + 1); });
 }
 
-bool Form1::demarre()
+bool FenetrePrincipale::demarre()
 {
     setWindowTitle(QStringLiteral("Kelan - Divevirezi Chinoise Traditionnelle - Version %1.%2.%3")
                        .arg(KELAN_VERSION_MAJEURE)
@@ -473,7 +481,7 @@ bool Form1::demarre()
     o.MeridienRefHeures = -7;
     o.MeridienRefMinutes = -45;
     o.DecalageHeureCalendrier = 1;
-    Slider1_->setValue(qRound(vuePage_->Zoom()));
+    curseurZoom_->setValue(qRound(vuePage_->Zoom()));
     RedimFenetre();
     contexte_.HeureChinEtude = 1;
     contexte_.FacteurEchelle = 1.0;
@@ -491,16 +499,16 @@ bool Form1::demarre()
     // activation, qui ouvre le pays d'étude.
     {
         const PanneauEtude& etude = contexte_.panneauEtude;
-        Picture7_->MaskEdBox2->setDate(etude.DateCalendrier);
-        const QSignalBlocker bloque(Picture7_->DTPicker3);
+        panneauEtude_->dateEtude->setDate(etude.DateCalendrier);
+        const QSignalBlocker bloque(panneauEtude_->heureEtude);
         const ValeurDate::Parties h = etude.Heure.parties();
-        Picture7_->DTPicker3->setTime(QTime(h.heure, h.minute));
+        panneauEtude_->heureEtude->setTime(QTime(h.heure, h.minute));
     }
     demarree_ = true;
     return true;
 }
 
-bool Form1::premiereActivation()
+bool FenetrePrincipale::premiereActivation()
 {
     if (activee_ || !demarree_)
         return activee_;
@@ -548,14 +556,14 @@ bool Form1::premiereActivation()
     InitCarac();
     contexte_.personne.NomCourant = champTexte(donnees_.PERSONNE, "Nom");
     contexte_.personne.PrenomCourant = champTexte(donnees_.PERSONNE, "Prenom");
-    Slider1_->setValue(qRound(vuePage_->Zoom()));
+    curseurZoom_->setValue(qRound(vuePage_->Zoom()));
     return true;
 }
 
-void Form1::remplitListesPays()
+void FenetrePrincipale::remplitListesPays()
 {
-    QComboBox* naissance = Picture1_->Combo1;
-    QComboBox* etude = Picture7_->Combo2;
+    QComboBox* naissance = panneauCaracteristiques_->choixPaysNaissance;
+    QComboBox* etude = panneauEtude_->choixPaysEtude;
     const QSignalBlocker b1(naissance);
     const QSignalBlocker b2(etude);
     naissance->clear();
@@ -570,14 +578,14 @@ void Form1::remplitListesPays()
     etude->model()->sort(0);
 }
 
-QComboBox* Form1::Combo2() const
+QComboBox* FenetrePrincipale::choixPaysEtude() const
 {
-    return Picture7_->Combo2;
+    return panneauEtude_->choixPaysEtude;
 }
 
-void Form1::ouvrePaysEtude()
+void FenetrePrincipale::ouvrePaysEtude()
 {
-    QComboBox* paysEtude = Picture7_->Combo2;
+    QComboBox* paysEtude = panneauEtude_->choixPaysEtude;
     const QString pays =
         contexte_.reglages.PaysEtude.isEmpty() ? QStringLiteral("France") : contexte_.reglages.PaysEtude;
     int index = paysEtude->findText(pays);
@@ -594,13 +602,13 @@ void Form1::ouvrePaysEtude()
     chargePaysEtude(paysEtude->currentText());
     // La ville mémorisée, puis la date d'étude corrigée.
     {
-        const QSignalBlocker bloque(Picture7_->DBCombo2);
-        Picture7_->DBCombo2->setEditText(contexte_.reglages.VilleEtude);
+        const QSignalBlocker bloque(panneauEtude_->choixVilleEtude);
+        panneauEtude_->choixVilleEtude->setEditText(contexte_.reglages.VilleEtude);
     }
     DBCombo2_Change();
 }
 
-void Form1::chargePaysEtude(const QString& pays)
+void FenetrePrincipale::chargePaysEtude(const QString& pays)
 {
     periodesEtude_.clear();
     if (auto ouvert = principal::Open_Bdd_Pays_Etude(donnees_, contexte_.RepertoireAppli, pays); !ouvert)
@@ -612,10 +620,10 @@ void Form1::chargePaysEtude(const QString& pays)
     remplitVillesEtude();
 }
 
-void Form1::remplitVillesEtude()
+void FenetrePrincipale::remplitVillesEtude()
 {
     // Les villes du pays d'étude dans l'ordre de leur table ; le texte tapé reste.
-    QComboBox* villes = Picture7_->DBCombo2;
+    QComboBox* villes = panneauEtude_->choixVilleEtude;
     const QSignalBlocker bloque(villes);
     const QString texte = villes->currentText();
     villes->clear();
@@ -633,30 +641,30 @@ void Form1::remplitVillesEtude()
     villes->setEditText(texte);
 }
 
-void Form1::Combo2_Click()
+void FenetrePrincipale::Combo2_Click()
 {
-    QComboBox* paysEtude = Picture7_->Combo2;
+    QComboBox* paysEtude = panneauEtude_->choixPaysEtude;
     const int numero = paysEtude->currentData().toInt();
     if (paysEtude->currentIndex() < 0 || numero == NumPaysEtudeChoisi)
         return;
     NumPaysEtudeChoisi = numero;
     chargePaysEtude(paysEtude->currentText());
     {
-        const QSignalBlocker bloque(Picture7_->DBCombo2);
-        Picture7_->DBCombo2->setEditText(QStringLiteral("Aucune"));
+        const QSignalBlocker bloque(panneauEtude_->choixVilleEtude);
+        panneauEtude_->choixVilleEtude->setEditText(QStringLiteral("Aucune"));
     }
     DBCombo2_Change();
 }
 
-void Form1::DBCombo2_Change()
+void FenetrePrincipale::DBCombo2_Change()
 {
-    villeEtudeTrouvee_ =
-        principal::ChoisitVilleEtude(contexte_, donnees_.Data2, Picture7_->DBCombo2->currentText());
-    Picture7_->Label11->setText(contexte_.panneauEtude.Label11);
+    villeEtudeTrouvee_ = principal::ChoisitVilleEtude(contexte_, donnees_.Data2,
+                                                      panneauEtude_->choixVilleEtude->currentText());
+    panneauEtude_->decalageVilleEtude->setText(contexte_.panneauEtude.Label11);
     Cal322_Click();
 }
 
-void Form1::Cal322_Click()
+void FenetrePrincipale::Cal322_Click()
 {
     lisPanneauEtude();
     calendrier::ServicesFenetre services{*dialogues_, [this] { SauveConfig(); }};
@@ -667,57 +675,57 @@ void Form1::Cal322_Click()
     montrePanneauEtude();
 }
 
-void Form1::Maintenant()
+void FenetrePrincipale::Maintenant()
 {
     const ValeurDate maintenant = ValeurDate::maintenant();
     const ValeurDate::Parties p = maintenant.parties();
     {
-        const QSignalBlocker bloque(Picture7_->DTPicker3);
-        Picture7_->DTPicker3->setTime(QTime(p.heure, p.minute, p.seconde));
+        const QSignalBlocker bloque(panneauEtude_->heureEtude);
+        panneauEtude_->heureEtude->setTime(QTime(p.heure, p.minute, p.seconde));
     }
-    Picture7_->MaskEdBox2->setDate(maintenant);
+    panneauEtude_->dateEtude->setDate(maintenant);
     Cal322_Click();
 }
 
-void Form1::afficheDateEtude()
+void FenetrePrincipale::afficheDateEtude()
 {
-    Picture7_->adjustSize();
-    Picture7_->show();
-    Picture7_->raise();
+    panneauEtude_->adjustSize();
+    panneauEtude_->show();
+    panneauEtude_->raise();
 }
 
-void Form1::lisPanneauEtude()
+void FenetrePrincipale::lisPanneauEtude()
 {
-    const PanneauDateEtude& e = *Picture7_;
+    const PanneauDateEtude& e = *panneauEtude_;
     PanneauEtude& etude = contexte_.panneauEtude;
-    etude.DateCalendrier = e.MaskEdBox2->date();
-    etude.TexteDate = e.MaskEdBox2->texteRetenu();
-    etude.Heure = heureDe(e.DTPicker3);
-    etude.TextePays = e.Combo2->currentText();
-    etude.TexteVille = e.DBCombo2->currentText();
-    etude.Label11 = e.Label11->text();
-    etude.zones.selection = e.Combo3->currentIndex();
+    etude.DateCalendrier = e.dateEtude->date();
+    etude.TexteDate = e.dateEtude->texteRetenu();
+    etude.Heure = heureDe(e.heureEtude);
+    etude.TextePays = e.choixPaysEtude->currentText();
+    etude.TexteVille = e.choixVilleEtude->currentText();
+    etude.Label11 = e.decalageVilleEtude->text();
+    etude.zones.selection = e.choixZone->currentIndex();
 }
 
-void Form1::montrePanneauEtude()
+void FenetrePrincipale::montrePanneauEtude()
 {
-    PanneauDateEtude& e = *Picture7_;
+    PanneauDateEtude& e = *panneauEtude_;
     const PanneauEtude& etude = contexte_.panneauEtude;
-    e.MaskEdBox2->ecrisDepuisCalendrier();
-    e.Label11->setText(etude.Label11);
-    Label7_->setText(etude.Label7);
-    montreZones(e.Combo3, etude.zones);
+    e.dateEtude->ecrisDepuisCalendrier();
+    e.decalageVilleEtude->setText(etude.Label11);
+    dateEtudeCorrigee_->setText(etude.Label7);
+    montreZones(e.choixZone, etude.zones);
     if (e.isVisible())
         e.adjustSize();
 }
 
-void Form1::Combo3_Click(int index)
+void FenetrePrincipale::Combo3_Click(int index)
 {
     if (contexte_.lieux.RemplissageZones)
         return;
     if (index == 1)
     {
-        contexte_.reglages.ZoneDateEtude = Picture7_->Combo3->currentText().left(1);
+        contexte_.reglages.ZoneDateEtude = panneauEtude_->choixZone->currentText().left(1);
         SauveConfig();
         Cal322_Click();
         return;
@@ -725,7 +733,8 @@ void Form1::Combo3_Click(int index)
     if (!panneauSurLigneCourante())
         return;
     if (auto fait = principal::EcritChamps(
-            donnees_.PERSONNE, {{QStringLiteral("ZONELIBRE"), Picture1_->Combo3->currentText().left(1)}});
+            donnees_.PERSONNE,
+            {{QStringLiteral("ZONELIBRE"), panneauCaracteristiques_->choixZone->currentText().left(1)}});
         !fait)
     {
         signaleEchec(QStringLiteral("La zone de naissance n'a pas été enregistrée."), fait.erreur());
@@ -735,15 +744,15 @@ void Form1::Combo3_Click(int index)
     PersonneDateClick();
 }
 
-void Form1::Combo1_Click()
+void FenetrePrincipale::Combo1_Click()
 {
     if (choisitPaysNaissance())
         PersonneDateClick();
 }
 
-bool Form1::choisitPaysNaissance()
+bool FenetrePrincipale::choisitPaysNaissance()
 {
-    QComboBox* pays = Picture1_->Combo1;
+    QComboBox* pays = panneauCaracteristiques_->choixPaysNaissance;
     const int numero = pays->currentData().toInt();
     if (pays->currentIndex() < 0 || numero == NumPaysNaissanceChoisi)
         return false;
@@ -758,12 +767,12 @@ bool Form1::choisitPaysNaissance()
     return true;
 }
 
-void Form1::Command8_Click()
+void FenetrePrincipale::Command8_Click()
 {
-    Form13_->montre(Picture1_->Ville->text());
+    fenetreVilles_->montre(panneauCaracteristiques_->Ville->text());
 }
 
-void Form1::villeNaissanceValidee()
+void FenetrePrincipale::villeNaissanceValidee()
 {
     if (!panneauSurLigneCourante())
         return;
@@ -773,15 +782,16 @@ void Form1::villeNaissanceValidee()
         signaleEchec(QStringLiteral("La ville de naissance n'a pas été enregistrée."), fait.erreur());
         return;
     }
-    Picture1_->Label1->setText(texte::FormatDecimal2(villes.Fields(QStringLiteral("decalage")).toDouble()));
+    panneauCaracteristiques_->decalageLieu->setText(
+        texte::FormatDecimal2(villes.Fields(QStringLiteral("decalage")).toDouble()));
     {
-        const QSignalBlocker bloque(Picture1_->Ville);
-        Picture1_->Ville->setText(villes.Fields(QStringLiteral("Ville")).toString());
+        const QSignalBlocker bloque(panneauCaracteristiques_->Ville);
+        panneauCaracteristiques_->Ville->setText(villes.Fields(QStringLiteral("Ville")).toString());
     }
     PersonneDateClick();
 }
 
-void Form1::villesModifiees()
+void FenetrePrincipale::villesModifiees()
 {
     // Les villes d'étude montrent le changement quand les deux lieux sont du même pays.
     if (donnees_.Data2.estOuvert())
@@ -790,52 +800,52 @@ void Form1::villesModifiees()
     remplitVillesEtude();
 }
 
-void Form1::dateIllisible(const QString& message)
+void FenetrePrincipale::dateIllisible(const QString& message)
 {
     dialogues_->message(message, plateforme::Boutons::Ok, QStringLiteral("Avertissement"));
 }
 
-void Form1::construitListesPersonnes()
+void FenetrePrincipale::construitListesPersonnes()
 {
-    const QSignalBlocker bloque(ImageCombo2_);
-    ImageCombo2_->clear();
+    const QSignalBlocker bloque(choixListe_);
+    choixListe_->clear();
     int choisie = 0;
     for (const principal::ListePersonnes& liste : principal::ListesDeLaBase(donnees_.personnes))
     {
         // Le nom enregistré se compare tel quel, casse comprise.
         if (liste.texte == contexte_.reglages.NomListe)
-            choisie = ImageCombo2_->count();
-        ImageCombo2_->addItem(principal::images::IconeListe(liste.celebres), liste.texte, liste.table);
+            choisie = choixListe_->count();
+        choixListe_->addItem(principal::images::IconeListe(liste.celebres), liste.texte, liste.table);
     }
-    if (ImageCombo2_->count() == 0)
+    if (choixListe_->count() == 0)
         return;
-    ImageCombo2_->setCurrentIndex(choisie);
-    const QString table = ImageCombo2_->itemData(choisie).toString();
+    choixListe_->setCurrentIndex(choisie);
+    const QString table = choixListe_->itemData(choisie).toString();
     if (auto ouvert = principal::OuvreListe(donnees_.PERSONNE, donnees_.personnes, table); !ouvert)
         signaleEchec(QStringLiteral("La liste « %1 » ne peut pas être ouverte.").arg(table), ouvert.erreur());
 }
 
-void Form1::construitGroupes()
+void FenetrePrincipale::construitGroupes()
 {
-    const QSignalBlocker bloque(ImageCombo1_);
-    ImageCombo1_->clear();
+    const QSignalBlocker bloque(choixGroupe_);
+    choixGroupe_->clear();
     const QIcon icone = principal::images::IconeGroupe();
-    ImageCombo1_->addItem(icone, QStringLiteral("Aucun"));
+    choixGroupe_->addItem(icone, QStringLiteral("Aucun"));
     for (const principal::ElementGroupe& g :
          principal::ChargeGroupes(donnees_.GROUPES, donnees_.TYPEDISPO, contexte_.groupes))
-        ImageCombo1_->addItem(icone, g.texte, g.signet);
-    ImageCombo1_->setCurrentIndex(0);
+        choixGroupe_->addItem(icone, g.texte, g.signet);
+    choixGroupe_->setCurrentIndex(0);
 }
 
-void Form1::SauveConfig()
+void FenetrePrincipale::SauveConfig()
 {
     principal::SauveConfig(contexte_, *magasin_);
 }
 
-void Form1::MajCarac(const QString& NomSel)
+void FenetrePrincipale::MajCarac(const QString& NomSel)
 {
     plateforme::Recordset& p = donnees_.PERSONNE;
-    PanneauCaracteristiques& c = *Picture1_;
+    PanneauCaracteristiques& c = *panneauCaracteristiques_;
     const bool surUneLigne = p.estOuvert() && !p.estBOF() && !p.estEOF();
     bool paysConnu = false;
     {
@@ -848,30 +858,30 @@ void Form1::MajCarac(const QString& NomSel)
         if (!surUneLigne)
         {
             c.Ville->clear();
-            Form8_->AffComment(QVariant());
+            fenetreCommentaires_->AffComment(QVariant());
             return;
         }
-        Form8_->AffComment(p.Fields(QStringLiteral("Commentaires")));
+        fenetreCommentaires_->AffComment(p.Fields(QStringLiteral("Commentaires")));
 
         if (const auto entete = principal::EnTetePersonne(NomSel, p))
-            Label5_->setText(*entete);
+            legendePersonne_->setText(*entete);
         if (const QString destin = champTexte(p, "Destin"); !destin.isEmpty())
             statut_->setText(QStringLiteral("Destin : ") + destin);
 
-        c.Option1[principal::EstHomme(p.Fields(QStringLiteral("sexe"))) ? 0 : 1]->setChecked(true);
+        c.choixSexe[principal::EstHomme(p.Fields(QStringLiteral("sexe"))) ? 0 : 1]->setChecked(true);
 
         // L'heure puis la date ; une valeur absente n'est pas remplacée par celle de la personne
         // d'avant.
         const auto heure = principal::HeureChamp(p.Fields(QStringLiteral("heure")));
         heureInconnue_ = !heure;
-        c.DTPicker1->setTime(heure ? QTime(heure->heure(), heure->minute()) : QTime(0, 0));
+        c.heureNaissance->setTime(heure ? QTime(heure->heure(), heure->minute()) : QTime(0, 0));
         // La date et le calendrier de naissance.
         if (const auto date = principal::DateChamp(p.Fields(QStringLiteral("Date"))))
             c.DateNaissance->setDate(*date);
         else
             c.DateNaissance->vide();
 
-        c.Check1->setChecked(principal::EstCorrigee(p.Fields(QStringLiteral("CORRIGE"))));
+        c.caseCorrige->setChecked(principal::EstCorrigee(p.Fields(QStringLiteral("CORRIGE"))));
 
         paysConnu = paysNaissanceChoisi();
         afficheVilleNaissance();
@@ -889,8 +899,8 @@ void Form1::MajCarac(const QString& NomSel)
             image->setToolTip(champTexte(p, bulle));
             image->setProperty("tag", p.Fields(QString::fromLatin1(etiquette)).toString());
         };
-        montreSigne(c.Image7, "SECTEURPERSO", "ANNEECHIN", "NUMMOISCHIN");
-        montreSigne(c.Image8, "HEURECHIN", "Remarque", "NUMJOURCHIN");
+        montreSigne(c.imageSigne, "SECTEURPERSO", "ANNEECHIN", "NUMMOISCHIN");
+        montreSigne(c.imageCompagnon, "HEURECHIN", "Remarque", "NUMJOURCHIN");
     }
     // Les réactions du panneau, une fois, avec les valeurs de la personne montrée ; l'heure
     // corrigée est refaite par l'appelant.
@@ -899,20 +909,20 @@ void Form1::MajCarac(const QString& NomSel)
         choisitPaysNaissance();
 }
 
-void Form1::montreDecalageNaissance()
+void FenetrePrincipale::montreDecalageNaissance()
 {
     const plateforme::Recordset& p = donnees_.PERSONNE;
     const QVariant decalage = p.Fields(QStringLiteral("DECALAGE"));
     if (!decalage.isNull() && !decalage.toString().trimmed().isEmpty())
     {
-        Picture1_->Label1->setText(texte::FormatDecimal2(decalage.toDouble()));
+        panneauCaracteristiques_->decalageLieu->setText(texte::FormatDecimal2(decalage.toDouble()));
         calendrier::CalculeDecalageNaissance(contexte_, p);
     }
     else
-        Picture1_->Label1->setText(QStringLiteral("0.00"));
+        panneauCaracteristiques_->decalageLieu->setText(QStringLiteral("0.00"));
 }
 
-bool Form1::paysNaissanceChoisi()
+bool FenetrePrincipale::paysNaissanceChoisi()
 {
     plateforme::Recordset& listePays = donnees_.ListePays;
     const int numero =
@@ -922,12 +932,13 @@ bool Form1::paysNaissanceChoisi()
     if (!trouve)
         return false;
     const QString pays = champTexte(listePays, "Pays");
-    Picture1_->Combo1->setCurrentIndex(Picture1_->Combo1->findText(pays));
+    panneauCaracteristiques_->choixPaysNaissance->setCurrentIndex(
+        panneauCaracteristiques_->choixPaysNaissance->findText(pays));
     ouvrePaysNaissance(listePays.Fields(QStringLiteral("NumPays")).toInt(), pays);
     return true;
 }
 
-void Form1::ouvrePaysNaissance(int numero, const QString& pays)
+void FenetrePrincipale::ouvrePaysNaissance(int numero, const QString& pays)
 {
     if (numero == NumPaysOuvert)
         return;
@@ -941,10 +952,10 @@ void Form1::ouvrePaysNaissance(int numero, const QString& pays)
         periodesNaissance_ = std::move(periodes).valeur();
 }
 
-void Form1::afficheVilleNaissance()
+void FenetrePrincipale::afficheVilleNaissance()
 {
     plateforme::Recordset& p = donnees_.PERSONNE;
-    QLineEdit* boite = Picture1_->Ville;
+    QLineEdit* boite = panneauCaracteristiques_->Ville;
     const QVariant ville = p.Fields(QStringLiteral("Ville"));
     if (!ville.isNull())
     {
@@ -971,11 +982,11 @@ void Form1::afficheVilleNaissance()
     calendrier::CalculeDecalageNaissance(contexte_, p);
 }
 
-void Form1::Option1_Click()
+void FenetrePrincipale::Option1_Click()
 {
-    PanneauCaracteristiques& c = *Picture1_;
-    const bool femme = c.Option1[1]->isChecked();
-    c.Image15->setPixmap(principal::images::Sexe(!femme));
+    PanneauCaracteristiques& c = *panneauCaracteristiques_;
+    const bool femme = c.choixSexe[1]->isChecked();
+    c.imageSexe->setPixmap(principal::images::Sexe(!femme));
     // Les périodes d'étude lisent le sexe dans le panneau de naissance.
     contexte_.panneauNaissance.Homme = !femme;
     if (femme == FemmeCourante || !panneauSurLigneCourante())
@@ -987,19 +998,19 @@ void Form1::Option1_Click()
         signaleEchec(QStringLiteral("Le sexe de la personne n'a pas été enregistré."), fait.erreur());
 }
 
-bool Form1::panneauSurLigneCourante() const
+bool FenetrePrincipale::panneauSurLigneCourante() const
 {
     const plateforme::Recordset& p = donnees_.PERSONNE;
     return personneAffichee_ >= 0 && p.estOuvert() && !p.estBOF() && !p.estEOF() &&
            p.table() == listeAffichee_ && p.Bookmark() == personneAffichee_;
 }
 
-void Form1::ecritChampsLies()
+void FenetrePrincipale::ecritChampsLies()
 {
     if (lectureSeule_ || !panneauSurLigneCourante())
         return;
     SauvComment();
-    const PanneauCaracteristiques& c = *Picture1_;
+    const PanneauCaracteristiques& c = *panneauCaracteristiques_;
     auto fait = principal::EcritChamps(donnees_.PERSONNE, {{QStringLiteral("Nom"), c.Identif[0]->text()},
                                                            {QStringLiteral("Prenom"), c.Identif[1]->text()},
                                                            {QStringLiteral("Ville"), c.Ville->text()}});
@@ -1007,7 +1018,7 @@ void Form1::ecritChampsLies()
         signaleEchec(QStringLiteral("La personne n'a pas été enregistrée."), fait.erreur());
 }
 
-void Form1::PersonneDateClick()
+void FenetrePrincipale::PersonneDateClick()
 {
     // Une heure inconnue n'est pas celle qu'affiche le panneau : rien n'est corrigé ni écrit.
     if (lectureSeule_ || heureInconnue_ || !panneauSurLigneCourante())
@@ -1016,19 +1027,20 @@ void Form1::PersonneDateClick()
     const QString& date = contexte_.panneauNaissance.TexteDate;
     const bool dateLisible = date == kZoneDateVide || ValeurDate::lisJJMMAAAA(date);
     calendrier::ServicesFenetre services{*dialogues_, [this] { SauveConfig(); }};
-    const auto fait = calendrier::CorrigeDate(contexte_, Picture1_->Check1->isChecked() ? 1 : 0,
-                                              periodesNaissance_, villeNaissance(), donnees_.PERSONNE, services);
+    const auto fait =
+        calendrier::CorrigeDate(contexte_, panneauCaracteristiques_->caseCorrige->isChecked() ? 1 : 0,
+                                periodesNaissance_, villeNaissance(), donnees_.PERSONNE, services);
     montrePanneauNaissance();
     // Une date qui n'existe pas a déjà eu son message ; un échec d'écriture n'en a pas encore.
     if (!fait && dateLisible)
         signaleEchec(QStringLiteral("La date de naissance n'a pas été enregistrée."), fait.erreur());
 }
 
-calendrier::VilleCourante Form1::villeNaissance()
+calendrier::VilleCourante FenetrePrincipale::villeNaissance()
 {
     const plateforme::Recordset& p = donnees_.PERSONNE;
     if (principal::PlaceSurVilleNaissance(donnees_.Data1, p.Fields(QStringLiteral("Noville")),
-                                          Picture1_->Ville->text()))
+                                          panneauCaracteristiques_->Ville->text()))
         return calendrier::LisVilleCourante(donnees_.Data1);
     // Sans ville de la table, la zone vient de la fiche (celle que l'utilisateur a choisie), et
     // la longitude du décalage de la fiche.
@@ -1037,37 +1049,37 @@ calendrier::VilleCourante Form1::villeNaissance()
     return sansVille;
 }
 
-void Form1::lisPanneauNaissance()
+void FenetrePrincipale::lisPanneauNaissance()
 {
-    const PanneauCaracteristiques& c = *Picture1_;
+    const PanneauCaracteristiques& c = *panneauCaracteristiques_;
     PanneauNaissance& n = contexte_.panneauNaissance;
     // La date retenue, non les chiffres encore en cours de frappe.
     n.TexteDate = c.dateVide() ? kZoneDateVide : c.DateNaissance->texteRetenu();
-    n.Heure = heureDe(c.DTPicker1);
-    n.Corrige = c.Check1->isChecked();
-    n.Homme = c.Option1[0]->isChecked();
-    n.Label1 = c.Label1->text();
-    n.zones.selection = c.Combo3->currentIndex();
+    n.Heure = heureDe(c.heureNaissance);
+    n.Corrige = c.caseCorrige->isChecked();
+    n.Homme = c.choixSexe[0]->isChecked();
+    n.Label1 = c.decalageLieu->text();
+    n.zones.selection = c.choixZone->currentIndex();
 }
 
-void Form1::montrePanneauNaissance()
+void FenetrePrincipale::montrePanneauNaissance()
 {
-    PanneauCaracteristiques& c = *Picture1_;
+    PanneauCaracteristiques& c = *panneauCaracteristiques_;
     const PanneauNaissance& n = contexte_.panneauNaissance;
-    c.Label1->setText(n.Label1);
-    c.Label3->setText(n.Label3);
-    c.Label4->setText(n.Label4);
-    c.Frame1->setEnabled(n.Frame1Actif);
-    montreZones(c.Combo3, n.zones);
+    c.decalageLieu->setText(n.Label1);
+    c.dateCorrigee->setText(n.Label3);
+    c.correctionSaison->setText(n.Label4);
+    c.cadreZones->setEnabled(n.Frame1Actif);
+    montreZones(c.choixZone, n.zones);
 }
 
-void Form1::majListView()
+void FenetrePrincipale::majListView()
 {
     ecritChampsLies();
     modeleListe_->remplit(principal::ElementsListe(donnees_.PERSONNE));
 }
 
-void Form1::InitCarac()
+void FenetrePrincipale::InitCarac()
 {
     majListView();
     plateforme::Recordset& p = donnees_.PERSONNE;
@@ -1084,49 +1096,49 @@ void Form1::InitCarac()
     PersonneDateClick();
 }
 
-void Form1::selectionneLigne(int ligne)
+void FenetrePrincipale::selectionneLigne(int ligne)
 {
     // La personne est déjà courante : le choix de son élément n'est pas un clic.
-    const QSignalBlocker bloque(ListView1_->selectionModel());
+    const QSignalBlocker bloque(listePersonnes_->selectionModel());
     const QModelIndex index = modeleListe_->index(ligne, 0);
-    ListView1_->setCurrentIndex(index);
-    ListView1_->scrollTo(index);
-    ListView1_->viewport()->update();
+    listePersonnes_->setCurrentIndex(index);
+    listePersonnes_->scrollTo(index);
+    listePersonnes_->viewport()->update();
 }
 
-void Form1::majLegendesMenu(const QString& nom)
+void FenetrePrincipale::majLegendesMenu(const QString& nom)
 {
     ExpPersonne_->setText(QStringLiteral("Exporte sur disquette le thème de : ") + nom);
     SuppPersonne_->setText(QStringLiteral("Supprime de la liste le thème de : ") + nom);
 }
 
-void Form1::quittePersonne()
+void FenetrePrincipale::quittePersonne()
 {
     contexte_.modes.DecennieFixee = false;
     contexte_.personne.AvertiHeureSolaire = false;
     ecritChampsLies();
 }
 
-void Form1::choisitListe(int index)
+void FenetrePrincipale::choisitListe(int index)
 {
-    if (index < 0 || index >= ImageCombo2_->count())
+    if (index < 0 || index >= choixListe_->count())
         return;
     ecritChampsLies();
-    const QString table = ImageCombo2_->itemData(index).toString();
+    const QString table = choixListe_->itemData(index).toString();
     if (auto ouvert = principal::OuvreListe(donnees_.PERSONNE, donnees_.personnes, table); !ouvert)
     {
         signaleEchec(QStringLiteral("La liste « %1 » ne peut pas être ouverte.").arg(table), ouvert.erreur());
         // La liste ouverte reste la précédente, et la liste des listes le montre.
-        const QSignalBlocker bloque(ImageCombo2_);
-        ImageCombo2_->setCurrentIndex(ImageCombo2_->findData(donnees_.PERSONNE.table()));
+        const QSignalBlocker bloque(choixListe_);
+        choixListe_->setCurrentIndex(choixListe_->findData(donnees_.PERSONNE.table()));
         return;
     }
-    contexte_.reglages.NomListe = ImageCombo2_->itemText(index);
+    contexte_.reglages.NomListe = choixListe_->itemText(index);
     SauveConfig();
     InitCarac();
 }
 
-void Form1::cliqueListe(int ligne)
+void FenetrePrincipale::cliqueListe(int ligne)
 {
     if (ligne < 0 || ligne >= modeleListe_->rowCount())
         return;
@@ -1148,7 +1160,7 @@ void Form1::cliqueListe(int ligne)
     PersonneDateClick();
 }
 
-void Form1::doubleCliqueListe(int ligne)
+void FenetrePrincipale::doubleCliqueListe(int ligne)
 {
     // Le premier clic du double clic a déjà rendu la personne courante.
     if (ligne < 0 || ligne >= modeleListe_->rowCount())
@@ -1159,7 +1171,7 @@ void Form1::doubleCliqueListe(int ligne)
     afficheTheme();
 }
 
-void Form1::afficheTheme()
+void FenetrePrincipale::afficheTheme()
 {
     // Pendant le thème, les événements qu'il laisse passer ne peuvent ni changer de personne ni
     // modifier ses données : la fenêtre ne prend plus de clic ni de touche jusqu'à la fin. Une
@@ -1171,13 +1183,14 @@ void Form1::afficheTheme()
         close();
 }
 
-void Form1::dresseTheme()
+void FenetrePrincipale::dresseTheme()
 {
     theme::InitGrillePalais(contexte_.theme, 1);
     theme::DessinAstres trace(page_, contexte_);
     theme::ServicesTheme services{*dialogues_, [this] { SauveConfig(); },
-                                  [this](ValeurDate jour) {
-                                      Picture7_->MaskEdBox2->setDate(jour);
+                                  [this](ValeurDate jour)
+                                  {
+                                      panneauEtude_->dateEtude->setDate(jour);
                                       Cal322_Click();
                                   },
                                   [this] { montreDecennie(); }};
@@ -1196,32 +1209,34 @@ void Form1::dresseTheme()
         fenetrePalais_->suitTheme();
 
     // Le signe de l'année et le compagnon de route (signe de l'heure), l'en-tête et la barre d'état.
-    PanneauCaracteristiques& c = *Picture1_;
-    auto montreSigne = [](QLabel* image, int signe, const QString& bulle, const QString& etiquette) {
+    PanneauCaracteristiques& c = *panneauCaracteristiques_;
+    auto montreSigne = [](QLabel* image, int signe, const QString& bulle, const QString& etiquette)
+    {
         image->setVisible(signe > 0);
         image->setProperty("cle", signe > 0 ? QStringLiteral("S") + QString::number(signe) : QString());
         image->setPixmap(principal::images::Signe(signe, QSize(72, 56)));
         image->setToolTip(bulle);
         image->setProperty("tag", etiquette);
     };
-    montreSigne(c.Image7, a.annee.SECTEURPERSO, a.annee.infoBulle, a.annee.etiquette);
-    montreSigne(c.Image8, contexte_.theme.HeureChinNaissance, a.infoBulleHeure, a.etiquetteHeure);
-    if (const auto entete = principal::EnTetePersonne(principal::NomAffiche(donnees_.PERSONNE), donnees_.PERSONNE))
-        Label5_->setText(*entete);
+    montreSigne(c.imageSigne, a.annee.SECTEURPERSO, a.annee.infoBulle, a.annee.etiquette);
+    montreSigne(c.imageCompagnon, contexte_.theme.HeureChinNaissance, a.infoBulleHeure, a.etiquetteHeure);
+    if (const auto entete =
+            principal::EnTetePersonne(principal::NomAffiche(donnees_.PERSONNE), donnees_.PERSONNE))
+        legendePersonne_->setText(*entete);
     statut_->setText(a.barreEtat);
 }
 
-void Form1::personneSuivante()
+void FenetrePrincipale::personneSuivante()
 {
     vaAuVoisin(+1);
 }
 
-void Form1::personnePrecedente()
+void FenetrePrincipale::personnePrecedente()
 {
     vaAuVoisin(-1);
 }
 
-void Form1::vaAuVoisin(int sens)
+void FenetrePrincipale::vaAuVoisin(int sens)
 {
     plateforme::Recordset& p = donnees_.PERSONNE;
     auto horsListe = [&p, sens] { return sens > 0 ? p.estEOF() : p.estBOF(); };
@@ -1238,14 +1253,14 @@ void Form1::vaAuVoisin(int sens)
     InitCarac();
 }
 
-void Form1::AjouteUnePersonne()
+void FenetrePrincipale::AjouteUnePersonne()
 {
     plateforme::Recordset& p = donnees_.PERSONNE;
     if (!p.estOuvert())
         return;
     {
         plateforme::SablierPortee sablier(*dialogues_);
-        QLineEdit* prenom = Picture1_->Identif[1];
+        QLineEdit* prenom = panneauCaracteristiques_->Identif[1];
         prenom->setFocus();
         prenom->selectAll();
         ecritChampsLies();
@@ -1266,7 +1281,7 @@ void Form1::AjouteUnePersonne()
         plateforme::Boutons::Ok, QStringLiteral("Avertissement !"));
 }
 
-void Form1::SupprimeThemePersonne()
+void FenetrePrincipale::SupprimeThemePersonne()
 {
     plateforme::Recordset& p = donnees_.PERSONNE;
     if (!p.estOuvert())
@@ -1299,94 +1314,98 @@ void Form1::SupprimeThemePersonne()
     InitCarac();
 }
 
-void Form1::interditEcritures()
+void FenetrePrincipale::interditEcritures()
 {
-    PanneauCaracteristiques& c = *Picture1_;
+    PanneauCaracteristiques& c = *panneauCaracteristiques_;
     for (QLineEdit* boite : {c.Identif[0], c.Identif[1], c.Ville})
         boite->setReadOnly(true);
-    for (QWidget* controle : std::initializer_list<QWidget*>{c.Option1[0], c.Option1[1], c.DateNaissance, c.DTPicker1,
-                                                             c.Combo1, c.Command8, c.Check1, c.Combo3})
+    for (QWidget* controle : std::initializer_list<QWidget*>{
+             c.choixSexe[0], c.choixSexe[1], c.DateNaissance, c.heureNaissance, c.choixPaysNaissance,
+             c.boutonChercheVille, c.caseCorrige, c.choixZone})
         controle->setEnabled(false);
     for (const char* cle : {"Ajoute", "Supprime"})
         if (QToolButton* b = boutonOutils(QString::fromLatin1(cle)))
             b->setEnabled(false);
-    for (QAction* action : Menu_->actions())
+    for (QAction* action : menuListe_->actions())
         if (action->text() == QLatin1String("Ajoute une personne") || action == SuppPersonne_)
             action->setEnabled(false);
-    Form8_->interditEcriture();
+    fenetreCommentaires_->interditEcriture();
     setWindowTitle(windowTitle() + QStringLiteral(" - lecture seule"));
 }
 
-void Form1::signaleEchec(const QString& quoi, const Erreur& erreur)
+void FenetrePrincipale::signaleEchec(const QString& quoi, const Erreur& erreur)
 {
     qWarning("%s %s", qPrintable(quoi), qPrintable(erreur.detail));
     dialogues_->message(quoi + QLatin1Char('\r') + erreur.message, plateforme::Boutons::Ok,
                         QStringLiteral("ATTENTION"));
 }
 
-void Form1::RedimFenetre()
+void FenetrePrincipale::RedimFenetre()
 {
     // Les bandes et les panneaux se placent par les dispositions de la fenêtre ; reste la
     // légende du zoom.
-    if (width() - Picture1_->width() <= 0)
+    if (width() - panneauCaracteristiques_->width() <= 0)
         return;
-    Label10_->setText(QStringLiteral("Zoom %1 %").arg(Slider1_->value()));
+    legendeZoom_->setText(QStringLiteral("Zoom %1 %").arg(curseurZoom_->value()));
 }
 
-void Form1::cliqueZoom()
+void FenetrePrincipale::cliqueZoom()
 {
-    vuePage_->setZoom(Slider1_->value());
+    vuePage_->setZoom(curseurZoom_->value());
     RedimFenetre();
 }
 
-void Form1::pleinePage()
+void FenetrePrincipale::pleinePage()
 {
     vuePage_->setZoomMode(page::VuePage::kPageEntiere);
-    Slider1_->setValue(qRound(vuePage_->Zoom()));
+    curseurZoom_->setValue(qRound(vuePage_->Zoom()));
 }
 
-void Form1::choisitOnglet(int onglet)
+void FenetrePrincipale::choisitOnglet(int onglet)
 {
-    const QSignalBlocker bloque(TabStrip1_);
-    TabStrip1_->setCurrentIndex(onglet - 1);
-    Picture1_->setVisible(onglet == 1);
-    Picture2_->setVisible(onglet != 1);
+    const QSignalBlocker bloque(onglets_);
+    onglets_->setCurrentIndex(onglet - 1);
+    panneauCaracteristiques_->setVisible(onglet == 1);
+    panneauListe_->setVisible(onglet != 1);
 }
 
-void Form1::afficheCaracteristiques()
+void FenetrePrincipale::afficheCaracteristiques()
 {
     choisitOnglet(1);
     dialogues_->laissePasserEvenements();
 }
 
-void Form1::showEvent(QShowEvent* e)
+void FenetrePrincipale::showEvent(QShowEvent* e)
 {
     QMainWindow::showEvent(e);
     if (!activee_)
         QTimer::singleShot(0, this, [this] { premiereActivation(); });
 }
 
-void Form1::resizeEvent(QResizeEvent* e)
+void FenetrePrincipale::resizeEvent(QResizeEvent* e)
 {
     QMainWindow::resizeEvent(e);
     RedimFenetre();
 }
 
-bool Form1::eventFilter(QObject* objet, QEvent* e)
+bool FenetrePrincipale::eventFilter(QObject* objet, QEvent* e)
 {
     // Le zoom de la page suit un clic sur la glissière ; les flèches du clavier ne changent que
     // la légende.
-    if (objet == Slider1_ && e->type() == QEvent::MouseButtonRelease)
+    if (objet == curseurZoom_ && e->type() == QEvent::MouseButtonRelease)
         cliqueZoom();
-    if (objet == Image21_ && e->type() == QEvent::MouseButtonRelease)
+    if (objet == iconeSupport_ && e->type() == QEvent::MouseButtonRelease)
         Image21_Click();
-    if (Picture1_ && (objet == Picture1_->Image7 || objet == Picture1_->Image8) &&
+    if (panneauCaracteristiques_ &&
+        (objet == panneauCaracteristiques_->imageSigne ||
+         objet == panneauCaracteristiques_->imageCompagnon) &&
         e->type() == QEvent::MouseButtonRelease)
-        cliqueSigne(objet == Picture1_->Image8);
-    if ((objet == Label14_ || objet == Label7_) && e->type() == QEvent::MouseButtonRelease)
+        cliqueSigne(objet == panneauCaracteristiques_->imageCompagnon);
+    if ((objet == titreDateEtude_ || objet == dateEtudeCorrigee_) && e->type() == QEvent::MouseButtonRelease)
         afficheDateEtude();
     // Le nom ou le prénom qui prend le focus est tout choisi.
-    if (e->type() == QEvent::FocusIn && (objet == Picture1_->Identif[0] || objet == Picture1_->Identif[1]))
+    if (e->type() == QEvent::FocusIn &&
+        (objet == panneauCaracteristiques_->Identif[0] || objet == panneauCaracteristiques_->Identif[1]))
     {
         auto* boite = static_cast<QLineEdit*>(objet);
         QTimer::singleShot(0, boite, [boite] { boite->selectAll(); });
@@ -1394,7 +1413,7 @@ bool Form1::eventFilter(QObject* objet, QEvent* e)
     return QMainWindow::eventFilter(objet, e);
 }
 
-void Form1::closeEvent(QCloseEvent* e)
+void FenetrePrincipale::closeEvent(QCloseEvent* e)
 {
     if (rapport_)
     {
@@ -1420,40 +1439,41 @@ void Form1::closeEvent(QCloseEvent* e)
     e->accept();
 }
 
-inspecteur::FenetreCaracteristiques* Form1::form12() const
+inspecteur::FenetreCaracteristiques* FenetrePrincipale::fenetreCaracteristiques() const
 {
-    return Form12_.data();
+    return fenetreCaracteristiques_.data();
 }
 
-medical::FenetreDocuments* Form1::fenetreDocuments() const
+medical::FenetreDocuments* FenetrePrincipale::fenetreDocuments() const
 {
-    return Form4_.data();
+    return fenetreDocuments_.data();
 }
 
-void Form1::cliqueSigne(bool compagnon)
+void FenetrePrincipale::cliqueSigne(bool compagnon)
 {
     contexte_.modes.ImageCompagnon = compagnon;
-    const QLabel* image = compagnon ? Picture1_->Image8 : Picture1_->Image7;
+    const QLabel* image =
+        compagnon ? panneauCaracteristiques_->imageCompagnon : panneauCaracteristiques_->imageSigne;
     const auto num = principal::EntierChamp(image->property("tag"));
     if (!num || !donnees_.Arbre.FindFirst(QStringLiteral("num"), *num))
         qWarning("Description du signe : aucun couple %s dans ARBRES",
                  qUtf8Printable(image->property("tag").toString()));
-    medical::FenetreDocuments::Montre(Form4_, contexte_, donnees_, *dialogues_, this);
+    medical::FenetreDocuments::Montre(fenetreDocuments_, contexte_, donnees_, *dialogues_, this);
 }
 
-void Form1::arrete()
+void FenetrePrincipale::arrete()
 {
     if (arretee_)
         return;
     arretee_ = true;
     // La fenêtre des caractéristiques garde sa place en se fermant.
-    if (Form12_)
-        Form12_->close();
+    if (fenetreCaracteristiques_)
+        fenetreCaracteristiques_->close();
     // Les fenêtres d'études se ferment avec le programme.
     for (QWidget* etude : {static_cast<QWidget*>(fenetreAstres_), static_cast<QWidget*>(fenetrePalais_)})
         delete etude;
-    if (Form4_)
-        Form4_->close();
+    if (fenetreDocuments_)
+        fenetreDocuments_->close();
     ecritChampsLies();
     contexte_.modes.FinProgramme = true;
     principal::close_Bdd(donnees_);

@@ -1,4 +1,4 @@
-#include "main/ui/Form1.h"
+#include "main/ui/FenetrePrincipale.h"
 #include "main/ui/PanneauCaracteristiques.h"
 #include "medical/ThemeMedical.h"
 #include "medical/Uranologie.h"
@@ -8,7 +8,7 @@
 #include <QLabel>
 #include <QTimer>
 
-void Form1::ouvreInterpretation()
+void FenetrePrincipale::ouvreInterpretation()
 {
     if (rapportEnCours_)
         return;
@@ -46,7 +46,8 @@ void Form1::ouvreInterpretation()
                                              [this](bool compagnon)
                                              {
                                                  const QLabel* image =
-                                                     compagnon ? Picture1_->Image8 : Picture1_->Image7;
+                                                     compagnon ? panneauCaracteristiques_->imageCompagnon
+                                                               : panneauCaracteristiques_->imageSigne;
                                                  return image->property("cle").toString();
                                              }};
         rapports::MontreChapitres(fenetre, contexte_, services);
