@@ -100,23 +100,20 @@ std::optional<QString> EnTetePersonne(const QString& NomSel, const Recordset& pe
            heure->formatHHmm() + QStringLiteral(" ,   ") + annee;
 }
 
-QVector<ElementListe> ElementsListe(const Recordset& personne, int premier, int nombre)
+QVector<ElementListe> ElementsListe(const Recordset& personne, const QVector<IdPersonne>& signets)
 {
-    const QVector<IdPersonne>& signets = personne.signets();
-    premier = std::max(premier, 0);
-    const int fin = std::min<int>(premier + std::max(nombre, 0), static_cast<int>(signets.size()));
     QVector<ElementListe> elements;
-    if (premier >= fin || !personne.estOuvert())
+    if (signets.isEmpty() || !personne.estOuvert())
         return elements;
-    elements.reserve(fin - premier);
+    elements.reserve(signets.size());
     QHash<IdPersonne, int> rangs;
-    IdPersonne plusPetit = signets[premier], plusGrand = signets[premier];
-    for (int i = premier; i < fin; ++i)
+    IdPersonne plusPetit = signets.front(), plusGrand = signets.front();
+    for (const IdPersonne id : signets)
     {
-        rangs.insert(signets[i], static_cast<int>(elements.size()));
-        elements.push_back({signets[i], {}, 0, {}});
-        plusPetit = std::min(plusPetit, signets[i]);
-        plusGrand = std::max(plusGrand, signets[i]);
+        rangs.insert(id, static_cast<int>(elements.size()));
+        elements.push_back({id, {}, 0, {}});
+        plusPetit = std::min(plusPetit, id);
+        plusGrand = std::max(plusGrand, id);
     }
     // Les lignes voulues se suivent dans l'ordre des rowid : une seule lecture, quatre champs
     // pris par leur rang.

@@ -51,10 +51,10 @@ struct ElementListe
     QString annee; // ANNEECHIN
 };
 
-// Les éléments des lignes `premier` à `premier + nombre - 1` de la liste ouverte, dans l'ordre de
-// la table, lus dans le fichier (quatre champs par ligne) ; la ligne courante ne bouge pas. Une
-// ligne que le fichier n'a plus garde son signet, sans nom.
-QVector<ElementListe> ElementsListe(const plateforme::Recordset& personne, int premier, int nombre);
+// Les éléments de ces lignes de la liste ouverte (des signets qui se suivent dans la table), dans
+// leur ordre, lus dans le fichier en une requête de quatre champs ; la ligne courante ne bouge pas.
+// Une ligne que le fichier n'a plus garde son signet, sans nom.
+QVector<ElementListe> ElementsListe(const plateforme::Recordset& personne, const QVector<IdPersonne>& signets);
 
 // Une liste de personnes : une table de la base des personnes.
 struct ListePersonnes

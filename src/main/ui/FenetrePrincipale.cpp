@@ -1076,7 +1076,8 @@ void FenetrePrincipale::montrePanneauNaissance()
 void FenetrePrincipale::majListView()
 {
     ecritChampsLies();
-    modeleListe_->remplit(principal::ElementsListe(donnees_.PERSONNE));
+    // La liste suit le jeu des personnes : les lignes que la vue montre se relisent.
+    modeleListe_->suit(donnees_.PERSONNE);
 }
 
 void FenetrePrincipale::InitCarac()
