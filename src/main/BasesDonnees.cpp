@@ -118,7 +118,7 @@ struct EtatFichier
 enum class Verification
 {
     Complete,
-    Aucune // ces octets ont déjà été vérifiés : on ne fait que compter les personnes
+    Aucune // base déjà vérifiée telle quelle : on ne regarde que si ses listes ont des personnes
 };
 
 EtatFichier examine(const QString& chemin, Verification verification = Verification::Complete)
@@ -150,8 +150,12 @@ EtatFichier examine(const QString& chemin, Verification verification = Verificat
     {
         if (!EstTablePersonnes(base, table))
             continue;
+        // Compter les lignes lit tout le fichier : sans vérification, on ne sait que si la liste
+        // en a (`personnes` compte alors les listes non vides).
+        const QString sql = verification == Verification::Complete ? QStringLiteral("SELECT count(*) FROM %1")
+                                                                    : QStringLiteral("SELECT EXISTS (SELECT 1 FROM %1)");
         QSqlQuery compte(base.connexion());
-        if (!compte.exec(QStringLiteral("SELECT count(*) FROM %1").arg(plateforme::BaseDonnees::cite(table))) ||
+        if (!compte.exec(sql.arg(plateforme::BaseDonnees::cite(table))) ||
             !compte.next())
         {
             e.etat = EtatFichier::Abime;
@@ -163,21 +167,22 @@ EtatFichier examine(const QString& chemin, Verification verification = Verificat
     return e;
 }
 
-// Vrai quand les deux fichiers ont les mêmes octets : la base n'a pas changé depuis sa dernière
-// sauvegarde, qui a été faite juste après sa vérification.
-bool memesOctets(const QString& a, const QString& b)
+// Vrai quand la base n'a pas changé depuis sa dernière sauvegarde, faite juste après sa
+// vérification : même taille, même en-tête (SQLite y compte chaque écriture validée) et rien
+// écrit dans la base depuis la copie. Sans relire les fichiers : le démarrage ne grandit pas
+// avec la base.
+bool inchangeeDepuis(const QString& base, const QString& sauvegarde)
 {
-    QFile fa(a), fb(b);
-    if (fa.size() != fb.size() || !fa.open(QIODevice::ReadOnly) || !fb.open(QIODevice::ReadOnly))
+    const QFileInfo b(base), s(sauvegarde);
+    if (!b.isFile() || !s.isFile() || b.size() != s.size() ||
+        b.lastModified() > s.lastModified())
         return false;
-    constexpr qint64 kMorceau = 1 << 20;
-    while (!fa.atEnd())
-    {
-        const QByteArray ma = fa.read(kMorceau);
-        if (ma.isEmpty() || ma != fb.read(kMorceau))
-            return false;
-    }
-    return fb.atEnd();
+    constexpr qint64 kEnTete = 100;
+    QFile fb(base), fs(sauvegarde);
+    if (!fb.open(QIODevice::ReadOnly) || !fs.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray enTete = fb.read(kEnTete);
+    return enTete.size() == kEnTete && enTete == fs.read(kEnTete);
 }
 
 // Part des pages libres au-delà de laquelle la base est compactée : en deçà, SQLite les
@@ -404,7 +409,7 @@ Resultat<AccesPersonnes> compact_bdd(const QString& repertoireAppli, plateforme:
     // Une base qui n'a pas changé depuis sa dernière sauvegarde n'est ni revérifiée ni
     // sauvegardée à nouveau.
     const QString derniere = ResousFichier(repertoireAppli, kSauvegarde);
-    const bool dejaSauvegardee = memesOctets(base, derniere);
+    const bool dejaSauvegardee = inchangeeDepuis(base, derniere);
     const EtatFichier etat = examine(base, dejaSauvegardee ? Verification::Aucune : Verification::Complete);
     if (etat.etat == EtatFichier::Verrouille)
         return faitErreur(plateforme::BaseDonnees::messageVerrouillee(base), etat.detail);
