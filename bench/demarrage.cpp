@@ -5,13 +5,16 @@
 #include "personnes_essai.h"
 
 #include <QProcess>
+#include <optional>
 #include <benchmark/benchmark.h>
 
 namespace
 {
 
-// Lance un programme et attend sa fin ; faux (et la mesure en erreur) s'il échoue.
-bool lance(benchmark::State& state, const QString& programme, const QStringList& arguments)
+// Lance un programme et attend sa fin ; rend le temps de calcul qu'il a pris (le dernier nombre
+// qu'il écrit), rien (et la mesure en erreur) s'il échoue. Sur une machine partagée, ce temps
+// varie moins que le temps écoulé : il est donné à côté, compteur « ms_calcul ».
+std::optional<double> lance(benchmark::State& state, const QString& programme, const QStringList& arguments)
 {
     QProcess p;
     p.start(programme, arguments);
@@ -21,16 +24,27 @@ bool lance(benchmark::State& state, const QString& programme, const QStringList&
                                            .arg(programme)
                                            .arg(p.exitCode())
                                            .arg(QString::fromUtf8(p.readAllStandardError()))));
-        return false;
+        return std::nullopt;
     }
-    return true;
+    return p.readAllStandardOutput().trimmed().split(' ').last().toDouble();
+}
+
+void noteCalcul(benchmark::State& state, double total)
+{
+    state.counters["ms_calcul"] = benchmark::Counter(total, benchmark::Counter::kAvgIterations);
 }
 
 void BM_FenetreVide(benchmark::State& state)
 {
+    double calcul = 0;
     for (auto _ : state)
-        if (!lance(state, QStringLiteral(KELAN_FENETRE_VIDE), {}))
-            break;
+    {
+        const auto ms = lance(state, QStringLiteral(KELAN_FENETRE_VIDE), {});
+        if (!ms)
+            return;
+        calcul += *ms;
+    }
+    noteCalcul(state, calcul);
 }
 BENCHMARK(BM_FenetreVide)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
 
@@ -41,9 +55,15 @@ void BM_Demarrage(benchmark::State& state)
     // Le premier démarrage sur ce dossier fait la première sauvegarde.
     if (!lance(state, QStringLiteral(KELAN_DEMARRAGE), arguments))
         return;
+    double calcul = 0;
     for (auto _ : state)
-        if (!lance(state, QStringLiteral(KELAN_DEMARRAGE), arguments))
-            break;
+    {
+        const auto ms = lance(state, QStringLiteral(KELAN_DEMARRAGE), arguments);
+        if (!ms)
+            return;
+        calcul += *ms;
+    }
+    noteCalcul(state, calcul);
 }
 BENCHMARK(BM_Demarrage)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
 
@@ -51,6 +71,7 @@ void BM_DemarrageApresChangement(benchmark::State& state)
 {
     DossierPersonnes& d = dossierDe(static_cast<int>(state.range(0)));
     const QStringList arguments = {d.dossier.chemin(), d.reglages.path()};
+    double calcul = 0;
     int n = 0;
     for (auto _ : state)
     {
@@ -61,13 +82,16 @@ void BM_DemarrageApresChangement(benchmark::State& state)
                 !base.execute("UPDATE Personnelle SET Ville = ? WHERE rowid = 1", {QString::number(++n)}))
             {
                 state.SkipWithError("La base d'essai ne s'écrit pas.");
-                break;
+                return;
             }
         }
         state.ResumeTiming();
-        if (!lance(state, QStringLiteral(KELAN_DEMARRAGE), arguments))
-            break;
+        const auto ms = lance(state, QStringLiteral(KELAN_DEMARRAGE), arguments);
+        if (!ms)
+            return;
+        calcul += *ms;
     }
+    noteCalcul(state, calcul);
 }
 BENCHMARK(BM_DemarrageApresChangement)
     ->Arg(10000)

@@ -19,7 +19,7 @@ void BM_Memoire(benchmark::State& state)
         const QList<QByteArray> lu = p.waitForFinished(120000) && p.exitCode() == 0
                                          ? p.readAllStandardOutput().trimmed().split(' ')
                                          : QList<QByteArray>();
-        if (lu.size() != 3 || lu[0].toInt() != state.range(0))
+        if (lu.size() != 4 || lu[0].toInt() != state.range(0))
         {
             state.SkipWithError(p.readAllStandardError().constData());
             break;

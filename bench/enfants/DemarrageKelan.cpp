@@ -1,6 +1,7 @@
 // Le programme tel qu'il démarre, sur un dossier d'essai (argument 1) et un dossier de réglages
 // (argument 2), jusqu'à la fenêtre au repos, sa liste remplie ; puis il s'arrête. Il écrit le
-// nombre de personnes de la liste et sa mémoire résidente (Ko), courante et au plus haut.
+// nombre de personnes de la liste, sa mémoire résidente (Ko), courante et au plus haut, et le
+// temps de calcul qu'il a pris (ms, tous fils compris : la machine peut être partagée).
 // Avec « --liste », la liste est montrée et parcourue d'un bout à l'autre avant l'arrêt.
 #include "main/ui/FenetrePrincipale.h"
 #include "main/ui/ModeleListePersonnes.h"
@@ -15,6 +16,7 @@
 #include <QTreeView>
 
 #include <cstdio>
+#include <sys/resource.h>
 
 namespace
 {
@@ -29,6 +31,13 @@ long long memoire(const char* champ)
         if (ligne.startsWith(champ))
             return ligne.mid(qstrlen(champ)).trimmed().split(' ').value(0).toLongLong();
     return -1;
+}
+
+double msCalcul()
+{
+    rusage r{};
+    getrusage(RUSAGE_SELF, &r);
+    return (r.ru_utime.tv_sec + r.ru_stime.tv_sec) * 1e3 + (r.ru_utime.tv_usec + r.ru_stime.tv_usec) / 1e3;
 }
 
 } // namespace
@@ -77,7 +86,7 @@ int main(int argc, char** argv)
             fenetre.listePersonnes()->scrollToTop();
         }
         QTimer::singleShot(0, &app, [&code, personnes] {
-            std::printf("%d %lld %lld\n", personnes, memoire("VmRSS:"), memoire("VmHWM:"));
+            std::printf("%d %lld %lld %.1f\n", personnes, memoire("VmRSS:"), memoire("VmHWM:"), msCalcul());
             std::fflush(stdout);
             QCoreApplication::exit(code);
         });
