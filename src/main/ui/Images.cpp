@@ -3,6 +3,7 @@
 #include "drawing/Images.h"
 
 #include <QPainter>
+#include <QPixmapCache>
 #include <QSvgRenderer>
 
 namespace principal::images
@@ -29,9 +30,7 @@ QPixmap pastille(int cote, const QColor& fond, const QString& texte, double tail
     return p;
 }
 
-} // namespace
-
-QPixmap Signe(int n, QSize taille)
+QPixmap dessineSigne(int n, QSize taille)
 {
     QPixmap p(taille);
     p.fill(Qt::transparent);
@@ -44,6 +43,20 @@ QPixmap Signe(int n, QSize taille)
     rendu.render(&peintre, QRectF(QPointF((taille.width() - naturelle.width()) / 2,
                                           (taille.height() - naturelle.height()) / 2),
                                   naturelle));
+    return p;
+}
+
+} // namespace
+
+QPixmap Signe(int n, QSize taille)
+{
+    // Dessinée une fois par taille : le panneau la remontre à chaque personne.
+    const QString cle = QStringLiteral("kelan-signe-%1-%2x%3").arg(n).arg(taille.width()).arg(taille.height());
+    QPixmap p;
+    if (QPixmapCache::find(cle, &p))
+        return p;
+    p = dessineSigne(n, taille);
+    QPixmapCache::insert(cle, p);
     return p;
 }
 

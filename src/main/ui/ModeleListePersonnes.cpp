@@ -3,13 +3,24 @@
 #include "main/ui/Images.h"
 
 #include <algorithm>
+#include <utility>
 
 ModeleListePersonnes::ModeleListePersonnes(QObject* parent) : QAbstractTableModel(parent) {}
 
 void ModeleListePersonnes::oublieLesTranches()
 {
+    QList<int> lues = recentes_;
     tranches_.clear();
     recentes_.clear();
+    std::sort(lues.begin(), lues.end());
+    const int lignes = static_cast<int>(signets_.size());
+    for (const int numero : lues)
+    {
+        const int premiere = numero * kTranche;
+        const int derniere = std::min(premiere + kTranche, lignes) - 1;
+        if (premiere <= derniere)
+            Q_EMIT dataChanged(index(premiere, 0), index(derniere, 1));
+    }
 }
 
 void ModeleListePersonnes::suit(const plateforme::Recordset& personne)
@@ -17,21 +28,20 @@ void ModeleListePersonnes::suit(const plateforme::Recordset& personne)
     const QVector<principal::IdPersonne>& signets = personne.signets();
     const bool memeListe = personne_ == &personne && table_ == personne.table();
     const qsizetype avant = signets_.size();
-    oublieLesTranches();
+    const principal::IdPersonne precedente = std::exchange(courante_, personne.Bookmark());
     if (memeListe && signets == signets_)
     {
-        if (avant > 0)
-            Q_EMIT dataChanged(index(0, 0), index(static_cast<int>(avant) - 1, 1));
+        oublieLaLigne(precedente);
+        oublieLaLigne(courante_);
         return;
     }
     // Des personnes ajoutées au bout de la liste.
     if (memeListe && signets.size() > avant && std::equal(signets_.cbegin(), signets_.cend(), signets.cbegin()))
     {
+        oublieLesTranches();
         beginInsertRows({}, static_cast<int>(avant), static_cast<int>(signets.size()) - 1);
         signets_ = signets;
         endInsertRows();
-        if (avant > 0)
-            Q_EMIT dataChanged(index(0, 0), index(static_cast<int>(avant) - 1, 1));
         return;
     }
     // Une personne supprimée.
@@ -41,19 +51,29 @@ void ModeleListePersonnes::suit(const plateforme::Recordset& personne)
         const int ligne = static_cast<int>(ecart.second - signets_.cbegin());
         if (std::equal(ecart.first, signets.cend(), ecart.second + 1))
         {
+            oublieLesTranches();
             beginRemoveRows({}, ligne, ligne);
             signets_ = signets;
             endRemoveRows();
-            if (!signets_.isEmpty())
-                Q_EMIT dataChanged(index(0, 0), index(static_cast<int>(signets_.size()) - 1, 1));
             return;
         }
     }
     beginResetModel();
+    tranches_.clear();
+    recentes_.clear();
     personne_ = &personne;
     table_ = personne.table();
     signets_ = signets;
     endResetModel();
+}
+
+void ModeleListePersonnes::oublieLaLigne(principal::IdPersonne id)
+{
+    const int ligne = id >= 0 ? ligneDe(id) : -1;
+    if (ligne < 0 || !tranches_.remove(ligne / kTranche))
+        return;
+    recentes_.removeOne(ligne / kTranche);
+    Q_EMIT dataChanged(index(ligne, 0), index(ligne, 1));
 }
 
 int ModeleListePersonnes::rowCount(const QModelIndex& parent) const

@@ -22,7 +22,8 @@ public:
 
     // Montre les lignes du jeu des personnes, qui reste ouvert tant que la liste le suit. Des
     // lignes ajoutées au bout ou une ligne ôtée ne refont pas la liste ; sinon (autre liste,
-    // relecture) elle est refaite. Ce qui a été lu est oublié : noms et signes se relisent.
+    // relecture) elle est refaite. Les mêmes lignes : seules la personne courante et celle qui
+    // l'était à l'appel d'avant (les seules que la fenêtre écrit) se relisent.
     void suit(const plateforme::Recordset& personne);
 
     int rowCount(const QModelIndex& parent = {}) const override;
@@ -43,11 +44,16 @@ private:
 
     const QVector<principal::ElementListe>& tranche(int numero) const;
     const QIcon& icone(int signe) const;
+    // Oublie ce qui a été lu et le signale pour ces seules lignes : la vue ne montre que des
+    // lignes lues, et un signal sur toute la liste lui coûterait une passe sur chaque ligne.
     void oublieLesTranches();
+    // Relit la ligne de cette personne quand elle a été lue.
+    void oublieLaLigne(principal::IdPersonne id);
 
     const plateforme::Recordset* personne_ = nullptr;
     QString table_;
     QVector<principal::IdPersonne> signets_;
+    principal::IdPersonne courante_ = -1; // la personne courante à l'appel d'avant
     mutable QHash<int, QVector<principal::ElementListe>> tranches_;
     mutable QList<int> recentes_; // numéros des tranches gardées, la plus récente à la fin
     mutable int lignesLues_ = 0;
