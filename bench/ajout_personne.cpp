@@ -1,7 +1,6 @@
 // Avec 100 000 personnes : ajouter une personne (menu de la liste), elle montrée et choisie.
-#include "personnes_essai.h"
-
 #include "main/ui/FenetrePrincipale.h"
+#include "personnes_essai.h"
 
 #include <QApplication>
 #include <benchmark/benchmark.h>

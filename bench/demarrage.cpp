@@ -5,8 +5,8 @@
 #include "personnes_essai.h"
 
 #include <QProcess>
-#include <optional>
 #include <benchmark/benchmark.h>
+#include <optional>
 
 namespace
 {

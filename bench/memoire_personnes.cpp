@@ -15,7 +15,8 @@ void BM_Memoire(benchmark::State& state)
     for (auto _ : state)
     {
         QProcess p;
-        p.start(QStringLiteral(KELAN_DEMARRAGE), {d.dossier.chemin(), d.reglages.path(), QStringLiteral("--liste")});
+        p.start(QStringLiteral(KELAN_DEMARRAGE),
+                {d.dossier.chemin(), d.reglages.path(), QStringLiteral("--liste")});
         const QList<QByteArray> lu = p.waitForFinished(120000) && p.exitCode() == 0
                                          ? p.readAllStandardOutput().trimmed().split(' ')
                                          : QList<QByteArray>();

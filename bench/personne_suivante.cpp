@@ -1,8 +1,7 @@
 // Avec 100 000 personnes : passer à la personne suivante (flèche du bas), le panneau rempli et
 // la liste à jour.
-#include "personnes_essai.h"
-
 #include "main/ui/FenetrePrincipale.h"
+#include "personnes_essai.h"
 
 #include <QApplication>
 #include <benchmark/benchmark.h>

@@ -5,9 +5,7 @@
 #include "platform/db/BaseDonnees.h"
 
 #include <QApplication>
-
 #include <benchmark/benchmark.h>
-
 #include <map>
 #include <memory>
 

@@ -14,7 +14,6 @@
 #include <QLocale>
 #include <QTimer>
 #include <QTreeView>
-
 #include <cstdio>
 #include <sys/resource.h>
 
@@ -68,28 +67,34 @@ int main(int argc, char** argv)
     int code = 0;
     // La première activation est en file depuis l'apparition de la fenêtre ; si elle n'est pas
     // encore passée, elle se fait ici (une seule fois).
-    QTimer::singleShot(0, &fenetre, [&] {
-        fenetre.premiereActivation();
-        const int personnes = fenetre.modeleListe()->rowCount();
-        if (personnes == 0 || !dialogues.messages.isEmpty())
-        {
-            for (const auto& m : dialogues.messages)
-                std::fprintf(stderr, "message : %s\n", qPrintable(m.texte));
-            code = 4;
-        }
-        if (parcours)
-        {
-            fenetre.choisitOnglet(2);
-            QApplication::processEvents();
-            fenetre.listePersonnes()->scrollToBottom();
-            QApplication::processEvents();
-            fenetre.listePersonnes()->scrollToTop();
-        }
-        QTimer::singleShot(0, &app, [&code, personnes] {
-            std::printf("%d %lld %lld %.1f\n", personnes, memoire("VmRSS:"), memoire("VmHWM:"), msCalcul());
-            std::fflush(stdout);
-            QCoreApplication::exit(code);
-        });
-    });
+    QTimer::singleShot(0, &fenetre,
+                       [&]
+                       {
+                           fenetre.premiereActivation();
+                           const int personnes = fenetre.modeleListe()->rowCount();
+                           if (personnes == 0 || !dialogues.messages.isEmpty())
+                           {
+                               for (const auto& m : dialogues.messages)
+                                   std::fprintf(stderr, "message : %s\n", qPrintable(m.texte));
+                               code = 4;
+                           }
+                           if (parcours)
+                           {
+                               fenetre.choisitOnglet(2);
+                               QApplication::processEvents();
+                               fenetre.listePersonnes()->scrollToBottom();
+                               QApplication::processEvents();
+                               fenetre.listePersonnes()->scrollToTop();
+                           }
+                           QTimer::singleShot(0, &app,
+                                              [&code, personnes]
+                                              {
+                                                  std::printf("%d %lld %lld %.1f\n", personnes,
+                                                              memoire("VmRSS:"), memoire("VmHWM:"),
+                                                              msCalcul());
+                                                  std::fflush(stdout);
+                                                  QCoreApplication::exit(code);
+                                              });
+                       });
     return app.exec();
 }

@@ -4,7 +4,6 @@
 #include <QLocale>
 #include <QMainWindow>
 #include <QTimer>
-
 #include <cstdio>
 #include <sys/resource.h>
 
@@ -16,13 +15,15 @@ int main(int argc, char** argv)
     fenetre.resize(1024, 768);
     fenetre.show();
     // Le temps de calcul pris (ms), comme le programme l'écrit.
-    QTimer::singleShot(0, &app, [] {
-        rusage r{};
-        getrusage(RUSAGE_SELF, &r);
-        std::printf("%.1f\n", (r.ru_utime.tv_sec + r.ru_stime.tv_sec) * 1e3 +
-                                   (r.ru_utime.tv_usec + r.ru_stime.tv_usec) / 1e3);
-        std::fflush(stdout);
-        QCoreApplication::quit();
-    });
+    QTimer::singleShot(0, &app,
+                       []
+                       {
+                           rusage r{};
+                           getrusage(RUSAGE_SELF, &r);
+                           std::printf("%.1f\n", (r.ru_utime.tv_sec + r.ru_stime.tv_sec) * 1e3 +
+                                                     (r.ru_utime.tv_usec + r.ru_stime.tv_usec) / 1e3);
+                           std::fflush(stdout);
+                           QCoreApplication::quit();
+                       });
     return app.exec();
 }

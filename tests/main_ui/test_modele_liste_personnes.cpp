@@ -18,14 +18,15 @@ void ajoutePersonnes(const QString& fichier, int nombre)
 {
     plateforme::BaseDonnees base;
     ASSERT_TRUE(base.ouvre(fichier).ok());
-    ASSERT_TRUE(base.execute("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ?) "
-                             "INSERT INTO Personnelle (Nom, Prenom, Date, heure, sexe, CORRIGE, SECTEURPERSO, "
-                             "ANNEECHIN, Commentaires) "
-                             "SELECT 'Nom' || i, 'Prénom' || i, '1970-01-01', '12:00', 'M', 1, i % 13, "
-                             "'Année ' || (i % 60), 'Un long commentaire qui ne se lit que pour la personne "
-                             "montrée.' FROM n",
-                             {nombre})
-                    .ok());
+    ASSERT_TRUE(
+        base.execute("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ?) "
+                     "INSERT INTO Personnelle (Nom, Prenom, Date, heure, sexe, CORRIGE, SECTEURPERSO, "
+                     "ANNEECHIN, Commentaires) "
+                     "SELECT 'Nom' || i, 'Prénom' || i, '1970-01-01', '12:00', 'M', 1, i % 13, "
+                     "'Année ' || (i % 60), 'Un long commentaire qui ne se lit que pour la personne "
+                     "montrée.' FROM n",
+                     {nombre})
+            .ok());
 }
 
 // Une longue liste dans une vue de la taille d'un écran : seules les lignes montrées se lisent.

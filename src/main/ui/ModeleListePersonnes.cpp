@@ -36,7 +36,8 @@ void ModeleListePersonnes::suit(const plateforme::Recordset& personne)
         return;
     }
     // Des personnes ajoutées au bout de la liste.
-    if (memeListe && signets.size() > avant && std::equal(signets_.cbegin(), signets_.cend(), signets.cbegin()))
+    if (memeListe && signets.size() > avant &&
+        std::equal(signets_.cbegin(), signets_.cend(), signets.cbegin()))
     {
         oublieLesTranches();
         beginInsertRows({}, static_cast<int>(avant), static_cast<int>(signets.size()) - 1);

@@ -6,7 +6,6 @@
 #include <QHash>
 #include <QIcon>
 #include <QList>
-
 #include <array>
 
 // La liste des personnes de la liste choisie : colonnes « Nom » et « Année », l'icône du signe
