@@ -4,7 +4,6 @@
 
 #include <QPainter>
 #include <QPixmapCache>
-#include <QSvgRenderer>
 
 namespace principal::images
 {
@@ -30,22 +29,6 @@ QPixmap pastille(int cote, const QColor& fond, const QString& texte, double tail
     return p;
 }
 
-QPixmap dessineSigne(int n, QSize taille)
-{
-    QPixmap p(taille);
-    p.fill(Qt::transparent);
-    QSvgRenderer rendu(dessin::ChargeImage(QStringLiteral("S%1").arg(n)).source);
-    if (!rendu.isValid())
-        return p;
-    QPainter peintre(&p);
-    QSizeF naturelle = rendu.defaultSize();
-    naturelle.scale(taille, Qt::KeepAspectRatio);
-    rendu.render(&peintre, QRectF(QPointF((taille.width() - naturelle.width()) / 2,
-                                          (taille.height() - naturelle.height()) / 2),
-                                  naturelle));
-    return p;
-}
-
 } // namespace
 
 QPixmap Signe(int n, QSize taille)
@@ -55,9 +38,14 @@ QPixmap Signe(int n, QSize taille)
     QPixmap p;
     if (QPixmapCache::find(cle, &p))
         return p;
-    p = dessineSigne(n, taille);
+    p = dessin::RenduImage(QStringLiteral("S%1").arg(n), taille);
     QPixmapCache::insert(cle, p);
     return p;
+}
+
+QIcon IconeModules()
+{
+    return QIcon(dessin::RenduImage(QStringLiteral("moduleAnnee"), QSize(24, 24)));
 }
 
 QIcon IconeSigne(int n)
