@@ -268,9 +268,16 @@ Resultat<void> Recordset::Update()
             if (ecrite.valeur().size() != champs_.size() + 1)
                 return faitErreur(QStringLiteral("Erreur de lecture de la table « %1 ».").arg(table_),
                                   QStringLiteral("ligne %1 introuvable").arg(rowid));
-            Ligne& ligne = lignes_[courant_];
+            Valeurs relue(champs_.size());
             for (qsizetype i = 0; i < champs_.size(); ++i)
-                ligne.valeurs[i] = ecrite.valeur()[i + 1];
+                relue[i] = ecrite.valeur()[i + 1];
+            if (lecture_ == Lecture::Entiere)
+                lignes_[courant_] = std::move(relue);
+            else
+            {
+                courante_ = std::move(relue);
+                signetCourante_ = rowid;
+            }
             CancelUpdate();
             return {};
         }
