@@ -608,7 +608,8 @@ void PlaceAstresTheme(ChantierAstres& c, const NaissanceAstres& naissance)
     PlaceAstresPrimaires(c);
 
     // La colonne de la première branche s'écrit sans accent.
-    const QString branche = naissance.BrancheAnnee.toUpper() == QStringLiteral("Tî").toUpper()
+    static const QString kPremiereBranche = QStringLiteral("Tî").toUpper();
+    const QString branche = naissance.BrancheAnnee.toUpper() == kPremiereBranche
                                 ? QStringLiteral("Ti")
                                 : naissance.BrancheAnnee;
     PlaceAstresTable(c, a.reference.Tronc, naissance.TroncAnnee);
