@@ -1,6 +1,7 @@
 #include "calendar/TableArbres.h"
 
 #include "calendar/Elements.h"
+#include "calendar/PilierAnnee.h"
 #include "shared/Arithmetique.h"
 #include "shared/Texte.h"
 
@@ -43,9 +44,52 @@ bool MemeNom(QStringView a, QStringView b)
     if (a.size() != b.size())
         return false;
     for (qsizetype i = 0; i < a.size(); ++i)
-        if (a[i].toCaseFolded() != b[i].toCaseFolded())
+        if (a[i] != b[i] && a[i].toCaseFolded() != b[i].toCaseFolded())
             return false;
     return true;
+}
+
+// Ce que les piliers tirent d'une ligne lue.
+void TireDeLaLigne(FicheArbre& f)
+{
+    FicheArbre::Tire& t = f.tire;
+    t.ArbreChinois = texte::NettoieTexte(f.ArbreChinois);
+    t.Tronc = texte::NettoieTexte(f.Tronc);
+    t.nomTronc = texte::NettoieTexte(f.nomTronc);
+    t.Arbre = texte::NettoieTexte(f.Arbre);
+    t.Qualite = texte::NettoieTexte(f.Qualite);
+    t.Element = texte::NettoieTexte(f.Element);
+    t.NomArbre = texte::NettoieTexte(f.NomArbre);
+
+    t.numTronc = NumeroTronc(f.Tronc);
+    t.numElement = NumeroElement(t.Element);
+    t.elementTronc = ElementTronc(f.Tronc);
+    const QString polarite = t.Qualite.toUpper();
+    t.yang = polarite == QStringLiteral("YANG");
+    t.yin = polarite == QStringLiteral("YIN");
+    t.animalEnCapitales = t.Arbre == t.Arbre.toUpper();
+
+    t.texteArbre = f.nomTronc % QLatin1Char(' ') % f.Arbre;
+    t.texteQualite = f.Qualite % QStringLiteral(" - ") % f.Element;
+    t.anneeChinoise = t.Arbre % QLatin1Char(' ') % t.nomTronc;
+    t.texteAnneeChinoise = TexteAnneeChinoise(f);
+    t.cleImage = QStringLiteral("S") % QString::number(f.Numsigne);
+    t.numero = QString::number(f.num);
+}
+
+// Les index des recherches par numéro et du premier mois de chaque tronc : la première ligne
+// qui convient, comme le ferait un parcours de la table.
+void IndexeLaTable(TableArbres& table)
+{
+    for (int rang = static_cast<int>(table.lignes.size()) - 1; rang >= 0; --rang)
+    {
+        const FicheArbre& f = table.lignes[rang];
+        if (f.num >= 1 && f.num <= 60)
+            table.rangDuNumero[static_cast<std::size_t>(f.num)] = rang;
+        for (int tronc = 1; tronc <= 10; ++tronc)
+            if (MemeNom(f.ArbreChinois, u"DAN") && MemeNom(f.Tronc, kTroncs[tronc - 1]))
+                table.rangPremierMois[static_cast<std::size_t>(tronc)] = rang;
+    }
 }
 
 } // namespace
@@ -74,14 +118,23 @@ Resultat<TableArbres> ChargeArbres(plateforme::Recordset& Arbre)
         f.NomArbre = Arbre["NomArbre"].toString();
         f.Numsigne = Arbre["Numsigne"].toInt();
         f.caracsigne = Arbre["caracsigne"].toString();
+        TireDeLaLigne(f);
         table.lignes.push_back(f);
     }
     Arbre.MoveFirst();
+    IndexeLaTable(table);
     return table;
 }
 
 Resultat<const FicheArbre*> ArbreParNumero(const TableArbres& table, int n)
 {
+    if (n >= 1 && n <= 60)
+    {
+        const int rang = table.rangDuNumero[static_cast<std::size_t>(n)];
+        if (rang >= 0)
+            return &table.lignes[rang];
+        return ErreurArbres(QStringLiteral("aucune ligne num = %1").arg(n));
+    }
     for (const FicheArbre& f : table.lignes)
         if (f.num == n)
             return &f;
@@ -96,6 +149,14 @@ Resultat<const FicheArbre*> ArbrePremierMois(const TableArbres& table, const QSt
     return ErreurArbres(QStringLiteral("aucune ligne ArbreChinois = \"DAN\" et Tronc = \"%1\"").arg(tronc));
 }
 
+Resultat<const FicheArbre*> ArbrePremierMoisDuTronc(const TableArbres& table, int tronc)
+{
+    const int rang = tronc >= 1 && tronc <= 10 ? table.rangPremierMois[static_cast<std::size_t>(tronc)] : -1;
+    if (rang >= 0)
+        return &table.lignes[rang];
+    return ArbrePremierMois(table, TroncNumero(tronc));
+}
+
 int NumeroCycleAnnee(int annee)
 {
     return static_cast<int>(arith::ModuloPositif(annee + 2636, 60)) + 1;
@@ -103,6 +164,11 @@ int NumeroCycleAnnee(int annee)
 
 int NumeroTronc(const QString& tronc)
 {
+    // Les troncs de la table sont écrits tels quels : la mise en capitales n'est faite que pour
+    // un autre texte.
+    for (int i = 0; i < 10; ++i)
+        if (kTroncs[i] == tronc)
+            return i + 1;
     const QString capitales = tronc.toUpper();
     for (int i = 0; i < 10; ++i)
         if (kTroncs[i] == capitales)
@@ -127,20 +193,23 @@ int NumeroBrancheCycle(int n)
 
 QString TexteArbre(const FicheArbre& ligne)
 {
-    return ligne.nomTronc % QLatin1Char(' ') % ligne.Arbre;
+    return ligne.tire.texteArbre;
 }
 
 QString TexteQualite(const FicheArbre& ligne)
 {
-    return ligne.Qualite % QStringLiteral(" - ") % ligne.Element;
+    return ligne.tire.texteQualite;
 }
 
-int PalaisDeLAnimal(const TabPalaisType& palais, const QString& arbre)
+namespace
 {
-    // Un animal mis en capitales ne peut égaler qu'un texte en capitales ; il suffit alors de
-    // comparer sans égard à la casse.
-    const QString animal = texte::NettoieTexte(arbre);
-    if (animal != animal.toUpper())
+
+// Premier palais dont l'animal, sans blancs, égale sans égard à la casse l'animal sans blancs
+// donné, pourvu que celui-ci soit en capitales : un animal mis en capitales ne peut égaler qu'un
+// texte en capitales.
+int PalaisDeLAnimalNettoye(const TabPalaisType& palais, const QString& animal, bool enCapitales)
+{
+    if (!enCapitales)
         return 0;
     for (int k = 1; k <= TabPalaisType::taille; ++k)
         if (MemeNom(palais(k).Animal, animal))
@@ -148,9 +217,22 @@ int PalaisDeLAnimal(const TabPalaisType& palais, const QString& arbre)
     return 0;
 }
 
+} // namespace
+
+int PalaisDeLAnimal(const TabPalaisType& palais, const QString& arbre)
+{
+    const QString animal = texte::NettoieTexte(arbre);
+    return PalaisDeLAnimalNettoye(palais, animal, animal == animal.toUpper());
+}
+
+int PalaisDeLAnimal(const TabPalaisType& palais, const FicheArbre& ligne)
+{
+    return PalaisDeLAnimalNettoye(palais, ligne.tire.Arbre, ligne.tire.animalEnCapitales);
+}
+
 void AppliquePalaisDuCouple(TextesPilier& textes, const FicheArbre& ligne, const TabPalaisType& palais)
 {
-    const int k = PalaisDeLAnimal(palais, ligne.Arbre);
+    const int k = PalaisDeLAnimal(palais, ligne);
     if (k == 0)
         return;
     textes.Branche = ligne.ArbreChinois;
@@ -159,14 +241,14 @@ void AppliquePalaisDuCouple(TextesPilier& textes, const FicheArbre& ligne, const
 
 void RempliTextesPilier(TextesPilier& textes, const FicheArbre& ligne, const TabPalaisType& palais)
 {
-    textes.TexteArbre = TexteArbre(ligne);
+    textes.TexteArbre = ligne.tire.texteArbre;
     textes.Arbre = ligne.Arbre;
-    textes.TexteQualite = TexteQualite(ligne);
+    textes.TexteQualite = ligne.tire.texteQualite;
     textes.Element = ligne.Element;
     textes.NomArbre = ligne.NomArbre;
     textes.Tronc = ligne.Tronc;
     textes.NomTronc = ligne.nomTronc;
-    textes.ElementTronc = ElementTronc(ligne.Tronc);
+    textes.ElementTronc = ligne.tire.elementTronc;
     AppliquePalaisDuCouple(textes, ligne, palais);
 }
 
