@@ -26,6 +26,16 @@ const QString kTroncs[10] = {QStringLiteral("GIAP"), QStringLiteral("AT"),  QStr
                              QStringLiteral("CANH"), QStringLiteral("TAN"), QStringLiteral("NHAM"),
                              QStringLiteral("QUY")};
 
+// Caractère replié pour une comparaison sans égard à la casse ; les noms de la table sont presque
+// tous en ASCII, replié ici sans appel à la table Unicode.
+char16_t Replie(QChar c)
+{
+    const char16_t u = c.unicode();
+    if (u < 128)
+        return u >= u'A' && u <= u'Z' ? static_cast<char16_t>(u + 32) : u;
+    return c.toCaseFolded().unicode();
+}
+
 // Égalité de deux noms de la table, sans égard à la casse ni aux espaces qui les entourent,
 // caractère par caractère : les noms sont courts et la comparaison générale des textes coûte
 // ici plus que tout le reste d'un pilier.
@@ -44,7 +54,7 @@ bool MemeNom(QStringView a, QStringView b)
     if (a.size() != b.size())
         return false;
     for (qsizetype i = 0; i < a.size(); ++i)
-        if (a[i] != b[i] && a[i].toCaseFolded() != b[i].toCaseFolded())
+        if (a[i] != b[i] && Replie(a[i]) != Replie(b[i]))
             return false;
     return true;
 }
