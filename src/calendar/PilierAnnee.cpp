@@ -14,17 +14,17 @@ namespace
 
 const QChar kRetour = QLatin1Char('\r');
 
+// Assemblé en une seule allocation.
 QString TexteNaissance(const PersonneNaissance& p)
 {
-    QString t =
+    const QString sexe =
         p.homme ? QStringLiteral("Homme : YANG     Né le : ") : QStringLiteral("Femme : YIN      Née le : ");
-    t += p.dateCorrigee % QStringLiteral(" (Solaire)- ") % p.heureLegale % QStringLiteral(" (Légale)") %
-         kRetour;
     if (p.corrige)
-        t += QStringLiteral("Pays : ") % p.pays % QStringLiteral(" - Ville : ") % p.ville;
-    else
-        t += p.ville;
-    return t;
+        return sexe % p.dateCorrigee % QStringLiteral(" (Solaire)- ") % p.heureLegale %
+               QStringLiteral(" (Légale)") % kRetour % QStringLiteral("Pays : ") % p.pays %
+               QStringLiteral(" - Ville : ") % p.ville;
+    return sexe % p.dateCorrigee % QStringLiteral(" (Solaire)- ") % p.heureLegale % QStringLiteral(" (Légale)") %
+           kRetour % p.ville;
 }
 
 } // namespace
@@ -68,21 +68,21 @@ Resultat<AnneeNatale> CalculArbreAnnee(Contexte& ctx, int Annee, const PersonneN
     const FicheArbre::Tire& ligne = trouvee.valeur()->tire;
 
     ResultatsCalendrier& r = ctx.calendrier;
-    r.BrancheAnnee = ligne.ArbreChinois;
+    RecopieTexte(r.BrancheAnnee, ligne.ArbreChinois);
     r.NumBrancheAnnee = NumeroBrancheCycle(n);
-    r.TroncAnnee = ligne.Tronc;
-    r.NomTroncAnnee = ligne.nomTronc;
+    RecopieTexte(r.TroncAnnee, ligne.Tronc);
+    RecopieTexte(r.NomTroncAnnee, ligne.nomTronc);
     r.NumTroncAnnee = NumeroTroncCycle(n);
     const int palais = PalaisDeLAnimal(ctx.palais.TabPalais, *trouvee.valeur());
     if (palais > 0)
-        r.NuanceBrancheAnnee = texte::NettoieTexte(ctx.palais.TabPalais(palais).NuanceElement);
+        r.NuanceBrancheAnnee = SansBlancs(ctx.palais.TabPalais(palais).NuanceElement);
     r.TexteNom = personne.nom % QLatin1Char(' ') % personne.prenom;
     r.TexteNaissance = TexteNaissance(personne);
-    r.TexteAnneeChinoise = ligne.texteAnneeChinoise;
-    r.ElementNatal = ligne.Element;
+    RecopieTexte(r.TexteAnneeChinoise, ligne.texteAnneeChinoise);
+    RecopieTexte(r.ElementNatal, ligne.Element);
     r.NumElementNatal = ligne.numElement;
-    r.TroncAnneeNatale = r.TroncAnnee;
-    r.NomArbreNatal = ligne.NomArbre;
+    RecopieTexte(r.TroncAnneeNatale, r.TroncAnnee);
+    RecopieTexte(r.NomArbreNatal, ligne.NomArbre);
 
     // Le sens du thème : cohérent pour un homme d'une année YANG ou une femme d'une année YIN.
     const bool coherente = personne.homme ? ligne.yang : ligne.yin;

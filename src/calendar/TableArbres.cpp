@@ -240,25 +240,42 @@ int PalaisDeLAnimal(const TabPalaisType& palais, const FicheArbre& ligne)
     return PalaisDeLAnimalNettoye(palais, ligne.tire.Arbre, ligne.tire.animalEnCapitales);
 }
 
+QString SansBlancs(const QString& t)
+{
+    qsizetype debut = 0;
+    qsizetype fin = t.size();
+    while (debut < fin && t[debut] == QLatin1Char(' '))
+        ++debut;
+    while (fin > debut && t[fin - 1] == QLatin1Char(' '))
+        --fin;
+    return t.mid(debut, fin - debut);
+}
+
+void RecopieTexte(QString& cible, const QString& source)
+{
+    if (!cible.isSharedWith(source))
+        cible = source;
+}
+
 void AppliquePalaisDuCouple(TextesPilier& textes, const FicheArbre& ligne, const TabPalaisType& palais)
 {
     const int k = PalaisDeLAnimal(palais, ligne);
     if (k == 0)
         return;
-    textes.Branche = ligne.ArbreChinois;
-    textes.NuanceBranche = texte::NettoieTexte(palais(k).NuanceElement);
+    RecopieTexte(textes.Branche, ligne.ArbreChinois);
+    textes.NuanceBranche = SansBlancs(palais(k).NuanceElement);
 }
 
 void RempliTextesPilier(TextesPilier& textes, const FicheArbre& ligne, const TabPalaisType& palais)
 {
-    textes.TexteArbre = ligne.tire.texteArbre;
-    textes.Arbre = ligne.Arbre;
-    textes.TexteQualite = ligne.tire.texteQualite;
-    textes.Element = ligne.Element;
-    textes.NomArbre = ligne.NomArbre;
-    textes.Tronc = ligne.Tronc;
-    textes.NomTronc = ligne.nomTronc;
-    textes.ElementTronc = ligne.tire.elementTronc;
+    RecopieTexte(textes.TexteArbre, ligne.tire.texteArbre);
+    RecopieTexte(textes.Arbre, ligne.Arbre);
+    RecopieTexte(textes.TexteQualite, ligne.tire.texteQualite);
+    RecopieTexte(textes.Element, ligne.Element);
+    RecopieTexte(textes.NomArbre, ligne.NomArbre);
+    RecopieTexte(textes.Tronc, ligne.Tronc);
+    RecopieTexte(textes.NomTronc, ligne.nomTronc);
+    RecopieTexte(textes.ElementTronc, ligne.tire.elementTronc);
     AppliquePalaisDuCouple(textes, ligne, palais);
 }
 
