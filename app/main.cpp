@@ -1,4 +1,4 @@
-#include "main/ui/Form1.h"
+#include "main/ui/FenetrePrincipale.h"
 #include "platform/dialogs/ui/TraductionsQt.h"
 #include "platform/ephemeris/Ephemerides.h"
 
@@ -15,7 +15,7 @@ int main(int argc, char** argv)
     // Les fichiers d'éphémérides installés, ou les éphémérides analytiques de la bibliothèque.
     plateforme::PrepareEphemerides();
 
-    Form1 fenetre;
+    FenetrePrincipale fenetre;
     if (!fenetre.demarre())
         return 1;
     fenetre.show();

@@ -1,11 +1,10 @@
 // Montrer le commentaire d'une personne : à chaque personne montrée, le texte riche est relu et
 // mis dans l'éditeur de la fenêtre des commentaires, qui se redessine.
-#include "main/ui/Form8.h"
+#include "main/ui/FenetreCommentaires.h"
 #include "platform/rtf/EcrivainRtf.h"
 
 #include <QCoreApplication>
 #include <QTextEdit>
-
 #include <benchmark/benchmark.h>
 
 namespace
@@ -42,7 +41,7 @@ QString Commentaire(int morceaux, int longueur)
 void Affiche(benchmark::State& state, const QString& texte)
 {
     plateforme::DialoguesScriptes dialogues;
-    Form8 fenetre(dialogues, [] { return QString(); });
+    FenetreCommentaires fenetre(dialogues, [] { return QString(); });
     fenetre.resize(600, 700);
     fenetre.show();
     const QVariant champ(texte);

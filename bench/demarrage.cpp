@@ -14,7 +14,7 @@ void BM_Demarrage(benchmark::State& state)
     plateforme::DialoguesScriptes dialogues;
     for (auto _ : state)
     {
-        Form1 f(p, &dialogues);
+        FenetrePrincipale f(p, &dialogues);
         f.demarre();
         f.show();
         f.premiereActivation();

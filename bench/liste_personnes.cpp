@@ -1,8 +1,8 @@
 // Ouverture d'une liste de 10 000 personnes et remplissage de la liste affichée.
-#include <benchmark/benchmark.h>
 #include "personnes_essai.h"
 
 #include <QApplication>
+#include <benchmark/benchmark.h>
 
 namespace
 {
@@ -14,7 +14,7 @@ void BM_OuvreListe10000(benchmark::State& state)
     DossierPersonnes dossier(10000);
     const ParametresDemarrage p = dossier.parametres();
     plateforme::DialoguesScriptes dialogues;
-    Form1 f(p, &dialogues);
+    FenetrePrincipale f(p, &dialogues);
     f.demarre();
     f.show();
     f.premiereActivation();

@@ -1,12 +1,11 @@
 #pragma once
 
-#include "main/ui/Form1.h"
+#include "main/ui/FenetrePrincipale.h"
 #include "platform/db/BaseDonnees.h"
 #include "support/DossierEssai.h"
 
-#include <gtest/gtest.h>
-
 #include <QTemporaryDir>
+#include <gtest/gtest.h>
 
 // Démarrage sur un dossier de programme d'essai, avec ses réglages à part : rien ne touche aux
 // fichiers de l'utilisateur.
@@ -36,7 +35,7 @@ class FenetreEssai : public ::testing::Test
 protected:
     void ouvre()
     {
-        fenetre = std::make_unique<Form1>(parametresEssai(dossier, reglages), &dialogues);
+        fenetre = std::make_unique<FenetrePrincipale>(parametresEssai(dossier, reglages), &dialogues);
         ASSERT_TRUE(fenetre->demarre());
         ASSERT_TRUE(fenetre->premiereActivation());
         dialogues.messages.clear();
@@ -45,5 +44,5 @@ protected:
     DossierEssai dossier;
     QTemporaryDir reglages;
     plateforme::DialoguesScriptes dialogues;
-    std::unique_ptr<Form1> fenetre;
+    std::unique_ptr<FenetrePrincipale> fenetre;
 };

@@ -1,5 +1,5 @@
-#include "main/ui/Form1.h"
-#include "main/ui/Form8.h"
+#include "main/ui/FenetreCommentaires.h"
+#include "main/ui/FenetrePrincipale.h"
 #include "main_ui/ParametresEssai.h"
 #include "platform/settings/MagasinReglages.h"
 
@@ -22,10 +22,12 @@ void garnis(const DossierEssai& dossier)
 {
     executeDans(dossier.fichier("Nebor.MDB"),
                 {
-             "INSERT INTO Personnelle (Nom, Prenom, Date, heure, sexe, CORRIGE, DECALAGE, Ville, UNITEDECENIE) "
-             "VALUES ('Dupont', 'Jean', '1975-03-14', '08:30', 'M', 1, 0.09, 'Paris', 1)",
-             "INSERT INTO Personnelle (Nom, Prenom, Date, heure, sexe, CORRIGE, DECALAGE, Ville, UNITEDECENIE) "
-             "VALUES ('Martin', 'Claire', '1982-11-02', '21:15', 'F', 1, 0.09, 'Paris', 1)",
+                    "INSERT INTO Personnelle (Nom, Prenom, Date, heure, sexe, CORRIGE, DECALAGE, Ville, "
+                    "UNITEDECENIE) "
+                    "VALUES ('Dupont', 'Jean', '1975-03-14', '08:30', 'M', 1, 0.09, 'Paris', 1)",
+                    "INSERT INTO Personnelle (Nom, Prenom, Date, heure, sexe, CORRIGE, DECALAGE, Ville, "
+                    "UNITEDECENIE) "
+                    "VALUES ('Martin', 'Claire', '1982-11-02', '21:15', 'F', 1, 0.09, 'Paris', 1)",
                 });
 }
 
@@ -44,7 +46,7 @@ protected:
     QStringList textesPage()
     {
         QStringList textes;
-        for (const page::Feuille& f : fenetre->VSPrinter1().document().feuilles)
+        for (const page::Feuille& f : fenetre->pageTheme().document().feuilles)
             for (const page::Operation& op : f.operations)
                 if (const auto* t = std::get_if<page::OpTexte>(&op))
                     textes << t->texte;
@@ -53,7 +55,7 @@ protected:
     int imagesPage(const QString& nom)
     {
         int n = 0;
-        for (const page::Feuille& f : fenetre->VSPrinter1().document().feuilles)
+        for (const page::Feuille& f : fenetre->pageTheme().document().feuilles)
             for (const page::Operation& op : f.operations)
                 if (const auto* i = std::get_if<page::OpImage>(&op); i && i->source.contains(nom))
                     ++n;
@@ -68,11 +70,12 @@ protected:
     }
     QString reglage(const char* cle) const
     {
-        return plateforme::MagasinReglages(reglages.path()).lis("SORVANEL", "Config", QString::fromLatin1(cle));
+        return plateforme::MagasinReglages(reglages.path())
+            .lis("SORVANEL", "Config", QString::fromLatin1(cle));
     }
     void choisisGroupe(const QString& texte)
     {
-        QComboBox* groupes = fenetre->ImageCombo1();
+        QComboBox* groupes = fenetre->choixGroupe();
         const int i = groupes->findText(texte);
         ASSERT_GE(i, 0) << qPrintable(texte);
         groupes->setCurrentIndex(i);
@@ -83,20 +86,20 @@ protected:
 TEST_F(BarresOutils, LesMethodesPortailsEtAstresMobilesRedessinentLeTheme)
 {
     fenetre->choisitOnglet(2);
-    QSignalSpy traces(&fenetre->VSPrinter1(), &page::ControlePage::documentChange);
+    QSignalSpy traces(&fenetre->pageTheme(), &page::ControlePage::documentChange);
 
     // Les astres mobiles redessinent sans changer de panneau.
     bouton("AstresMobiles")->click();
     EXPECT_TRUE(ctx().modes.MethodeAstresMobiles);
     EXPECT_TRUE(bouton("AstresMobiles")->isChecked());
-    EXPECT_EQ(fenetre->TabStrip1()->currentIndex(), 1);
+    EXPECT_EQ(fenetre->onglets()->currentIndex(), 1);
     EXPECT_GE(traces.count(), 1);
     EXPECT_FALSE(pageContient("Année étude :"));
 
     // Les portails montrent les caractéristiques puis l'année d'étude et ses portails.
     bouton("Portails")->click();
     EXPECT_TRUE(ctx().modes.MethodePortails);
-    EXPECT_EQ(fenetre->TabStrip1()->currentIndex(), 0);
+    EXPECT_EQ(fenetre->onglets()->currentIndex(), 0);
     EXPECT_TRUE(pageContient("Année étude :"));
 
     bouton("Portails")->click();
@@ -107,7 +110,7 @@ TEST_F(BarresOutils, LesMethodesPortailsEtAstresMobilesRedessinentLeTheme)
 
 TEST_F(BarresOutils, LeMenuDesDecenniesChoisitSansRedessinerEtLeBoutonFixeLaDecennie)
 {
-    QSignalSpy traces(&fenetre->VSPrinter1(), &page::ControlePage::documentChange);
+    QSignalSpy traces(&fenetre->pageTheme(), &page::ControlePage::documentChange);
     const QList<QAction*> entrees = fenetre->menuDecennies()->actions();
     ASSERT_EQ(entrees.size(), 14);
     EXPECT_EQ(entrees[0]->text(), "1ère décennie");
@@ -147,17 +150,18 @@ TEST_F(BarresOutils, ImprimerDemandeSiLeCommentaireSuitLeTheme)
         {"Un mot", {Reponse::Non}, 1, 0},
         {"Un mot", {Reponse::Oui}, 1, 1},
     };
-    Form8& commentaires = *fenetre->form8();
+    FenetreCommentaires& commentaires = *fenetre->fenetreCommentaires();
     // Les imprimantes ne sont pas là : on compte les demandes d'impression.
-    QObject::disconnect(&fenetre->VSPrinter1(), &page::ControlePage::impressionDemandee, nullptr, nullptr);
-    QObject::disconnect(&commentaires.VSPrinter1(), &page::ControlePage::impressionDemandee, nullptr, nullptr);
+    QObject::disconnect(&fenetre->pageTheme(), &page::ControlePage::impressionDemandee, nullptr, nullptr);
+    QObject::disconnect(&commentaires.pageApercu(), &page::ControlePage::impressionDemandee, nullptr,
+                        nullptr);
     for (const Cas& c : cas)
     {
         commentaires.MemoPage->setPlainText(QString::fromUtf8(c.commentaire));
         dialogues.messages.clear();
         dialogues.reponses = c.reponses;
-        QSignalSpy theme(&fenetre->VSPrinter1(), &page::ControlePage::impressionDemandee);
-        QSignalSpy commentaire(&commentaires.VSPrinter1(), &page::ControlePage::impressionDemandee);
+        QSignalSpy theme(&fenetre->pageTheme(), &page::ControlePage::impressionDemandee);
+        QSignalSpy commentaire(&commentaires.pageApercu(), &page::ControlePage::impressionDemandee);
         bouton("Imprime")->click();
         ASSERT_EQ(dialogues.messages.size(), c.questions) << c.commentaire;
         if (c.questions > 0)
@@ -168,13 +172,13 @@ TEST_F(BarresOutils, ImprimerDemandeSiLeCommentaireSuitLeTheme)
         EXPECT_EQ(theme.count(), 1);
         EXPECT_EQ(commentaire.count(), c.impressionsCommentaire);
     }
-    EXPECT_TRUE(commentaires.VSPrinter1().document().feuilles.size() > 0);
+    EXPECT_TRUE(commentaires.pageApercu().document().feuilles.size() > 0);
 }
 
 TEST_F(BarresOutils, InfluenceEtQualiteNeSontJamaisCocheesEnsemble)
 {
-    QCheckBox* influence = fenetre->Check2(CasesAffichage::Influence);
-    QCheckBox* qualite = fenetre->Check2(CasesAffichage::Qualite);
+    QCheckBox* influence = fenetre->caseAffichage(CasesAffichage::Influence);
+    QCheckBox* qualite = fenetre->caseAffichage(CasesAffichage::Qualite);
     // Lettré : tertiaire au catalogue, faste ; Filet Tournant : secondaire, néfaste.
     const int lettre = 2;
     const int filet = 9;
@@ -187,7 +191,7 @@ TEST_F(BarresOutils, InfluenceEtQualiteNeSontJamaisCocheesEnsemble)
     EXPECT_EQ(ctx().astres.HierarchieAstres(lettre), "TERTIAIRE");
     EXPECT_EQ(ctx().astres.HierarchieAstres(filet), "SECONDAIRE");
 
-    QSignalSpy traces(&fenetre->VSPrinter1(), &page::ControlePage::documentChange);
+    QSignalSpy traces(&fenetre->pageTheme(), &page::ControlePage::documentChange);
     qualite->click();
     EXPECT_TRUE(qualite->isChecked());
     EXPECT_FALSE(influence->isChecked());
@@ -212,8 +216,8 @@ TEST_F(BarresOutils, InfluenceEtQualiteNeSontJamaisCocheesEnsemble)
 
 TEST_F(BarresOutils, LaLangueEtLesCouplesSeVoientAuProchainTrace)
 {
-    QCheckBox* francais = fenetre->Check2(CasesAffichage::LangueFrancaise);
-    QCheckBox* couples = fenetre->Check2(CasesAffichage::Couples);
+    QCheckBox* francais = fenetre->caseAffichage(CasesAffichage::LangueFrancaise);
+    QCheckBox* couples = fenetre->caseAffichage(CasesAffichage::Couples);
     if (francais->isChecked())
         francais->click();
     bouton("Calcule")->click();
@@ -240,7 +244,7 @@ TEST_F(BarresOutils, LaLangueEtLesCouplesSeVoientAuProchainTrace)
 TEST_F(BarresOutils, LOptionDHeureEstEnregistreeEtLibereLaDecennie)
 {
     ctx().modes.DecennieFixee = true;
-    fenetre->Check3()->click();
+    fenetre->caseHeure()->click();
     EXPECT_TRUE(ctx().options.HeuresDarinko);
     EXPECT_FALSE(ctx().modes.DecennieFixee);
     EXPECT_EQ(ctx().options.MeridienRefHeures, -7);
@@ -250,7 +254,7 @@ TEST_F(BarresOutils, LOptionDHeureEstEnregistreeEtLibereLaDecennie)
 
 TEST_F(BarresOutils, LeGroupeChoisiEstMarqueDansLeThemeEtAucunLEteint)
 {
-    QComboBox* groupes = fenetre->ImageCombo1();
+    QComboBox* groupes = fenetre->choixGroupe();
     EXPECT_EQ(groupes->itemText(0), "Aucun");
     EXPECT_EQ(groupes->toolTip(), "Mise en évidence d'un Groupe");
     bouton("Calcule")->click();
@@ -274,7 +278,7 @@ TEST_F(BarresOutils, LeGroupeChoisiEstMarqueDansLeThemeEtAucunLEteint)
 // marquant les astres qui portent son code.
 TEST_F(BarresOutils, LesGroupesPuisLesDispositionsDansLaListe)
 {
-    QComboBox* groupes = fenetre->ImageCombo1();
+    QComboBox* groupes = fenetre->choixGroupe();
     ASSERT_EQ(groupes->count(), 1 + TablesGroupes::kNombre);
     EXPECT_EQ(groupes->itemText(1), "Les Bâtisseurs");
     EXPECT_EQ(groupes->itemText(35), "Étapes de la longévité");
@@ -289,8 +293,8 @@ TEST_F(BarresOutils, LesGroupesPuisLesDispositionsDansLaListe)
         const char* code;
         int marques;
     } cas[] = {
-        {"Les Bâtisseurs", "1", 4},      // l'Empereur, le Trésor, le Chant Martial et le Ministre
-        {"Les Orateurs", "4", 2},        // la Grande Porte et le Soleil
+        {"Les Bâtisseurs", "1", 4}, // l'Empereur, le Trésor, le Chant Martial et le Ministre
+        {"Les Orateurs", "4", 2},   // la Grande Porte et le Soleil
         {"Série du Trésor Céleste", "11", 8},
         {"Cycle de l'année", "Cycle de l'année", 12},
     };
@@ -306,15 +310,15 @@ TEST_F(BarresOutils, LesGroupesPuisLesDispositionsDansLaListe)
 TEST_F(BarresOutils, LaBarreLateraleMontreLaListeEtLeSupportFaitLeTour)
 {
     bouton("Liste")->click();
-    EXPECT_EQ(fenetre->TabStrip1()->currentIndex(), 1);
+    EXPECT_EQ(fenetre->onglets()->currentIndex(), 1);
 
     const QStringList attendus = {"Disque dur", "Internet", "Disquette"};
-    EXPECT_EQ(fenetre->Label15()->text(), "Disquette");
-    EXPECT_EQ(fenetre->Image21()->toolTip(), "Cliquez pour changer de lecteur");
+    EXPECT_EQ(fenetre->legendeSupport()->text(), "Disquette");
+    EXPECT_EQ(fenetre->iconeSupport()->toolTip(), "Cliquez pour changer de lecteur");
     for (const QString& support : attendus)
     {
         fenetre->Image21_Click();
-        EXPECT_EQ(fenetre->Label15()->text(), support);
+        EXPECT_EQ(fenetre->legendeSupport()->text(), support);
     }
 
     // « Ajoute » ajoute une personne à la liste.

@@ -1,5 +1,5 @@
-#include "main/ui/Form1.h"
-#include "main/ui/Form8.h"
+#include "main/ui/FenetreCommentaires.h"
+#include "main/ui/FenetrePrincipale.h"
 #include "main_ui/ParametresEssai.h"
 #include "platform/rtf/LecteurRtf.h"
 
@@ -24,27 +24,29 @@ protected:
     {
         executeDans(dossier.fichier("Nebor.MDB"),
                     {
-                 "INSERT INTO Personnelle (Nom, Prenom, Date, heure, sexe, CORRIGE) "
-                 "VALUES ('Dupont', 'Jean', '1975-03-14', '08:30', 'M', 1)",
-                 "INSERT INTO Personnelle (Nom, Prenom, Date, heure, sexe, CORRIGE) "
-                 "VALUES ('Martin', 'Claire', '1982-11-02', '21:15', 'F', 1)",
-                 "CREATE TABLE Amis AS SELECT * FROM Personnelle WHERE 0",
-                 "INSERT INTO Amis (Compteur, Nom, Prenom, Date, heure, sexe) "
-                 "VALUES (1, 'Seul', 'Ami', '1999-12-31', '23:59', 'M')",
+                        "INSERT INTO Personnelle (Nom, Prenom, Date, heure, sexe, CORRIGE) "
+                        "VALUES ('Dupont', 'Jean', '1975-03-14', '08:30', 'M', 1)",
+                        "INSERT INTO Personnelle (Nom, Prenom, Date, heure, sexe, CORRIGE) "
+                        "VALUES ('Martin', 'Claire', '1982-11-02', '21:15', 'F', 1)",
+                        "CREATE TABLE Amis AS SELECT * FROM Personnelle WHERE 0",
+                        "INSERT INTO Amis (Compteur, Nom, Prenom, Date, heure, sexe) "
+                        "VALUES (1, 'Seul', 'Ami', '1999-12-31', '23:59', 'M')",
                     });
         ouvre();
     }
 
-    Form8& form8() { return *fenetre->form8(); }
-    QTextEdit& editeur() { return *form8().MemoPage; }
+    FenetreCommentaires& fenetreCommentaires() { return *fenetre->fenetreCommentaires(); }
+    QTextEdit& editeur() { return *fenetreCommentaires().MemoPage; }
 
     // Le commentaire stocké d'une personne de la liste personnelle.
     QVariant stocke(const char* table, qint64 compteur)
     {
         plateforme::BaseDonnees base;
-        EXPECT_TRUE(base.ouvre(dossier.fichier("Nebor.MDB"), plateforme::BaseDonnees::Mode::LectureSeule).ok());
+        EXPECT_TRUE(
+            base.ouvre(dossier.fichier("Nebor.MDB"), plateforme::BaseDonnees::Mode::LectureSeule).ok());
         QSqlQuery q(base.connexion());
-        q.prepare(QStringLiteral("SELECT Commentaires FROM %1 WHERE Compteur = ?").arg(QString::fromLatin1(table)));
+        q.prepare(
+            QStringLiteral("SELECT Commentaires FROM %1 WHERE Compteur = ?").arg(QString::fromLatin1(table)));
         q.addBindValue(compteur);
         return q.exec() && q.next() ? q.value(0) : QVariant();
     }
@@ -54,9 +56,9 @@ protected:
     {
         ecris(QStringLiteral("Énergie forte et œuvre à venir"));
         choisis(0, 7);
-        form8().Gras->click();
+        fenetreCommentaires().Gras->click();
         choisis(17, 5);
-        form8().Italique->click();
+        fenetreCommentaires().Italique->click();
     }
     // Le texte tapé à la place de tout le commentaire, sans mise en forme.
     void ecris(const QString& texte)
@@ -78,7 +80,9 @@ protected:
         for (const rtf::Paragraphe& p : rtf::LisRtf(stocke.toString()).paragraphes)
             for (const rtf::Segment& s : p.segments)
                 if (s.texte.contains(mot))
-                    return QStringLiteral("%1%2").arg(s.format.gras ? "G" : "").arg(s.format.italique ? "I" : "");
+                    return QStringLiteral("%1%2")
+                        .arg(s.format.gras ? "G" : "")
+                        .arg(s.format.italique ? "I" : "");
         return QStringLiteral("absent");
     }
 };
@@ -102,23 +106,23 @@ TEST_F(Commentaires, LeCommentaireSEnregistreAvecSaPersonneEtSeRelit)
     fenetre->personnePrecedente();
     EXPECT_EQ(editeur().toPlainText(), "Énergie forte et œuvre à venir");
     choisis(0, 7);
-    EXPECT_TRUE(form8().Gras->isChecked());
-    EXPECT_FALSE(form8().Italique->isChecked());
+    EXPECT_TRUE(fenetreCommentaires().Gras->isChecked());
+    EXPECT_FALSE(fenetreCommentaires().Italique->isChecked());
     // Un gras et un mot simple choisis ensemble relâchent le bouton.
     choisis(0, 12);
-    EXPECT_FALSE(form8().Gras->isChecked());
+    EXPECT_FALSE(fenetreCommentaires().Gras->isChecked());
 }
 
 TEST_F(Commentaires, RienNEstPerduNiEcritAilleurs)
 {
     // Fermer la fenêtre des commentaires enregistre.
     redige();
-    form8().close();
+    fenetreCommentaires().close();
     EXPECT_EQ(formatDe(stocke("Personnelle", 1), "Énergie"), "G");
 
     // Changer de liste enregistre dans la liste qu'on quitte, jamais dans la nouvelle.
     ecris(QStringLiteral("Deuxième version"));
-    fenetre->choisitListe(fenetre->ImageCombo2()->findData(QStringLiteral("Amis")));
+    fenetre->choisitListe(fenetre->choixListe()->findData(QStringLiteral("Amis")));
     EXPECT_EQ(formatDe(stocke("Personnelle", 1), "Deuxième"), "");
     EXPECT_TRUE(stocke("Amis", 1).isNull());
 
@@ -128,7 +132,7 @@ TEST_F(Commentaires, RienNEstPerduNiEcritAilleurs)
     EXPECT_EQ(formatDe(stocke("Amis", 1), "Ami fidèle"), "");
 
     // La fermeture du programme enregistre avant de fermer les bases.
-    fenetre->choisitListe(fenetre->ImageCombo2()->findData(QStringLiteral("Personnelle")));
+    fenetre->choisitListe(fenetre->choixListe()->findData(QStringLiteral("Personnelle")));
     ecris(QStringLiteral("Dernier mot"));
     fenetre->close();
     fenetre.reset();
@@ -141,17 +145,17 @@ TEST_F(Commentaires, LAlignementSuitLaSelection)
 {
     editeur().setPlainText(QStringLiteral("gauche\ncentre"));
     choisis(8, 1);
-    form8().Centre->click();
-    EXPECT_TRUE(form8().Centre->isChecked());
-    EXPECT_FALSE(form8().Gauche->isChecked());
+    fenetreCommentaires().Centre->click();
+    EXPECT_TRUE(fenetreCommentaires().Centre->isChecked());
+    EXPECT_FALSE(fenetreCommentaires().Gauche->isChecked());
     choisis(1, 0);
-    EXPECT_TRUE(form8().Gauche->isChecked());
-    EXPECT_FALSE(form8().Centre->isChecked());
+    EXPECT_TRUE(fenetreCommentaires().Gauche->isChecked());
+    EXPECT_FALSE(fenetreCommentaires().Centre->isChecked());
     // Sur deux paragraphes d'alignements différents, les boutons restent comme ils sont.
     choisis(1, 8);
-    EXPECT_TRUE(form8().Gauche->isChecked());
-    EXPECT_FALSE(form8().Centre->isChecked());
-    EXPECT_FALSE(form8().Droite->isChecked());
+    EXPECT_TRUE(fenetreCommentaires().Gauche->isChecked());
+    EXPECT_FALSE(fenetreCommentaires().Centre->isChecked());
+    EXPECT_FALSE(fenetreCommentaires().Droite->isChecked());
     EXPECT_EQ(editeur().document()->findBlockByNumber(1).blockFormat().alignment() & Qt::AlignHorizontal_Mask,
               Qt::AlignHCenter);
 }
@@ -176,7 +180,7 @@ TEST_F(Commentaires, LeModeleRemplaceLeCommentaireApresDeuxOui)
         editeur().setPlainText(QString::fromUtf8(c.texte));
         dialogues.messages.clear();
         dialogues.reponses = c.reponses;
-        form8().Modele->click();
+        fenetreCommentaires().Modele->click();
         ASSERT_EQ(dialogues.messages.size(), c.questions) << c.texte;
         if (c.questions > 0)
         {
@@ -196,24 +200,25 @@ TEST_F(Commentaires, LApercuMontreLaPageEtBloqueLaMiseEnForme)
     auto verifieEtat = [this](bool apercu)
     {
         QCoreApplication::processEvents();
-        EXPECT_EQ(form8().Gras->isEnabled(), !apercu);
-        EXPECT_EQ(form8().Police->isEnabled(), !apercu);
-        EXPECT_TRUE(form8().Modele->isEnabled());
-        EXPECT_EQ(form8().MemoPage->isVisible(), !apercu);
-        EXPECT_EQ(form8().Retour->isVisible(), apercu);
-        EXPECT_EQ(form8().Apercu->isVisible(), !apercu);
+        EXPECT_EQ(fenetreCommentaires().Gras->isEnabled(), !apercu);
+        EXPECT_EQ(fenetreCommentaires().Police->isEnabled(), !apercu);
+        EXPECT_TRUE(fenetreCommentaires().Modele->isEnabled());
+        EXPECT_EQ(fenetreCommentaires().MemoPage->isVisible(), !apercu);
+        EXPECT_EQ(fenetreCommentaires().Retour->isVisible(), apercu);
+        EXPECT_EQ(fenetreCommentaires().Apercu->isVisible(), !apercu);
     };
-    form8().show();
+    fenetreCommentaires().show();
     editeur().setPlainText(QStringLiteral("Texte à imprimer"));
-    form8().apercu();
+    fenetreCommentaires().apercu();
     verifieEtat(true);
     QStringList textes;
-    for (const page::Operation& op : form8().VSPrinter1().document().feuilles.first().operations)
+    for (const page::Operation& op :
+         fenetreCommentaires().pageApercu().document().feuilles.first().operations)
         if (const auto* t = std::get_if<page::OpTexte>(&op))
             textes << t->texte;
     EXPECT_TRUE(textes.join(QString()).contains("Texte à imprimer"));
 
-    form8().retourEdition();
+    fenetreCommentaires().retourEdition();
     verifieEtat(false);
 }
 

@@ -1,5 +1,5 @@
 #include "inspector/ui/FenetreCaracteristiques.h"
-#include "main/ui/Form1.h"
+#include "main/ui/FenetrePrincipale.h"
 #include "main/ui/PanneauCaracteristiques.h"
 #include "main_ui/ParametresEssai.h"
 #include "medical/ui/FenetreDocuments.h"
@@ -38,18 +38,19 @@ protected:
 
 TEST_F(FenetresAnnexes, LeBoutonDesCaracteristiquesOuvreLInspecteurQueLaFermetureEmporte)
 {
-    ASSERT_EQ(fenetre->form12(), nullptr);
+    ASSERT_EQ(fenetre->fenetreCaracteristiques(), nullptr);
     fenetre->boutonCaracteristiques()->click();
-    ASSERT_NE(fenetre->form12(), nullptr);
-    EXPECT_TRUE(fenetre->form12()->isVisible());
+    ASSERT_NE(fenetre->fenetreCaracteristiques(), nullptr);
+    EXPECT_TRUE(fenetre->fenetreCaracteristiques()->isVisible());
     fenetre->close();
-    EXPECT_TRUE(fenetre->form12() == nullptr || !fenetre->form12()->isVisible());
+    EXPECT_TRUE(fenetre->fenetreCaracteristiques() == nullptr ||
+                !fenetre->fenetreCaracteristiques()->isVisible());
 }
 
 TEST_F(FenetresAnnexes, LeClicSurLeSigneMontreSaDescriptionQueLaFermetureEmporte)
 {
     fenetre->doubleCliqueListe(0);
-    QLabel* signe = fenetre->panneau()->Image7;
+    QLabel* signe = fenetre->panneau()->imageSigne;
     ASSERT_FALSE(signe->property("tag").toString().isEmpty());
     // Sa clé d'image suit le signe montré, pour les pages de l'interprétation.
     EXPECT_TRUE(signe->property("cle").toString().startsWith(QLatin1Char('S')));

@@ -1,4 +1,4 @@
-#include "main/ui/Form1.h"
+#include "main/ui/FenetrePrincipale.h"
 #include "main/ui/PanneauCaracteristiques.h"
 #include "main/ui/PanneauDateEtude.h"
 #include "main_ui/ParametresEssai.h"
@@ -29,7 +29,8 @@ protected:
 
     QLineEdit* zone(bool naissance)
     {
-        return naissance ? fenetre->panneau()->MaskEdBox1 : fenetre->Picture7()->MaskEdBox2->boite;
+        return naissance ? fenetre->panneau()->saisieDateNaissance
+                         : fenetre->panneauEtude()->dateEtude->boite;
     }
     // La date enregistrée, « jj/mm/aaaa » : dans la fiche pour la naissance, dans les réglages
     // pour l'étude.
@@ -86,7 +87,7 @@ TEST_F(FrappeDates, UneDateTapeeChiffreAChiffreEstEnregistreeTelleQueTapeeOuRefu
             const char* boite = naissance ? "naissance" : "étude";
             partDe(naissance, QString::fromLatin1(c.depart));
             const QString corrigee =
-                naissance ? fenetre->panneau()->Label3->text() : fenetre->Label7()->text();
+                naissance ? fenetre->panneau()->dateCorrigee->text() : fenetre->dateEtudeCorrigee()->text();
             dialogues.messages.clear();
             QLineEdit* z = zone(naissance);
             z->setCursorPosition(0);
@@ -105,7 +106,8 @@ TEST_F(FrappeDates, UneDateTapeeChiffreAChiffreEstEnregistreeTelleQueTapeeOuRefu
                     << dialogues.messages[0].texte.toStdString();
                 EXPECT_EQ(dialogues.messages[0].titre, "Avertissement");
                 // La date corrigée montrée reste celle d'avant.
-                EXPECT_EQ(naissance ? fenetre->panneau()->Label3->text() : fenetre->Label7()->text(),
+                EXPECT_EQ(naissance ? fenetre->panneau()->dateCorrigee->text()
+                                    : fenetre->dateEtudeCorrigee()->text(),
                           corrigee);
             }
             else

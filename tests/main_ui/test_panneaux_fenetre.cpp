@@ -1,5 +1,5 @@
-#include "main/ui/Form1.h"
-#include "main/ui/Form13.h"
+#include "main/ui/FenetrePrincipale.h"
+#include "main/ui/FenetreVilles.h"
 #include "main/ui/PanneauCaracteristiques.h"
 #include "main/ui/PanneauDateEtude.h"
 #include "main_ui/ParametresEssai.h"
@@ -52,7 +52,7 @@ protected:
 
     Contexte& ctx() { return fenetre->contexte(); }
     PanneauCaracteristiques& panneau() { return *fenetre->panneau(); }
-    PanneauDateEtude& etude() { return *fenetre->Picture7(); }
+    PanneauDateEtude& etude() { return *fenetre->panneauEtude(); }
     QVariant personne(qint64 compteur, const char* champ)
     {
         plateforme::BaseDonnees base;
@@ -73,9 +73,9 @@ protected:
     }
     void dateEtude(int a, int m, int j, int h, int mi)
     {
-        etude().MaskEdBox2->setDate(ValeurDate::depuis(a, m, j));
-        const QSignalBlocker bloque(etude().DTPicker3);
-        etude().DTPicker3->setTime(QTime(h, mi));
+        etude().dateEtude->setDate(ValeurDate::depuis(a, m, j));
+        const QSignalBlocker bloque(etude().heureEtude);
+        etude().heureEtude->setTime(QTime(h, mi));
         fenetre->Cal322_Click();
     }
     struct QuatrePortails
@@ -98,7 +98,7 @@ TEST_F(PanneauxFenetre, LeThemeDUneFemmeSuitSesPortailsEtNonCeuxDUnHomme)
     // 2025 (année du Serpent), sept ans plus loin : un homme avance de sept palais depuis le 5
     // (palais 12), une femme recule d'autant (palais 10).
     fenetre->cliqueListe(0);
-    ASSERT_TRUE(panneau().Option1[1]->isChecked());
+    ASSERT_TRUE(panneau().choixSexe[1]->isChecked());
     dateEtude(2025, 6, 15, 12, 0);
     fenetre->boutonOutils("Portails")->click();
     ASSERT_TRUE(ctx().modes.MethodePortails);
@@ -106,12 +106,12 @@ TEST_F(PanneauxFenetre, LeThemeDUneFemmeSuitSesPortailsEtNonCeuxDUnHomme)
     EXPECT_EQ(femme.annee, 10);
 
     // Cochée « Homme », la même personne change de sens ; revenue « Femme », elle retrouve ses portails.
-    panneau().Option1[0]->click();
+    panneau().choixSexe[0]->click();
     EXPECT_EQ(personne(1, "sexe"), "M");
     const QuatrePortails homme = portailsDuTheme();
     EXPECT_EQ(homme.annee, 12);
     EXPECT_NE(homme, femme);
-    panneau().Option1[1]->click();
+    panneau().choixSexe[1]->click();
     EXPECT_EQ(portailsDuTheme(), femme);
 
     // Jean, un homme, après elle, puis Claire de nouveau par la liste.
@@ -135,24 +135,25 @@ TEST_F(PanneauxFenetre, ChaqueControleLuParUneProcedureAtteintSonModele)
     const PanneauNaissance& n = ctx().panneauNaissance;
     const PanneauEtude& e = ctx().panneauEtude;
     const Cas cas[] = {
-        {"Femme", [&] { panneau().Option1[1]->click(); }, [&] { return !n.Homme; }},
-        {"Homme", [&] { panneau().Option1[0]->click(); }, [&] { return n.Homme; }},
-        {"Corrige", [&] { panneau().Check1->click(); }, [&] { return !n.Corrige; }},
-        {"heure de naissance", [&] { panneau().DTPicker1->setTime(QTime(9, 41)); },
+        {"Femme", [&] { panneau().choixSexe[1]->click(); }, [&] { return !n.Homme; }},
+        {"Homme", [&] { panneau().choixSexe[0]->click(); }, [&] { return n.Homme; }},
+        {"Corrige", [&] { panneau().caseCorrige->click(); }, [&] { return !n.Corrige; }},
+        {"heure de naissance", [&] { panneau().heureNaissance->setTime(QTime(9, 41)); },
          [&] { return n.Heure.formatHHmm() == "09:41"; }},
         {"date de naissance",
          [&]
          {
-             panneau().MaskEdBox1->setText("02/04/1976");
-             Q_EMIT panneau().MaskEdBox1->editingFinished();
+             panneau().saisieDateNaissance->setText("02/04/1976");
+             Q_EMIT panneau().saisieDateNaissance->editingFinished();
          },
          [&] { return n.TexteDate == "02/04/1976"; }},
-        {"heure d'étude", [&] { etude().DTPicker3->setTime(QTime(17, 5)); },
+        {"heure d'étude", [&] { etude().heureEtude->setTime(QTime(17, 5)); },
          [&] { return e.Heure.formatHHmm() == "17:05"; }},
-        {"jour d'étude", [&] { Q_EMIT etude().MaskEdBox2->calendrier->clicked(QDate(2024, 5, 6)); },
+        {"jour d'étude", [&] { Q_EMIT etude().dateEtude->calendrier->clicked(QDate(2024, 5, 6)); },
          [&] { return e.TexteDate == "06/05/2024" && e.DateCalendrier == ValeurDate::depuis(2024, 5, 6); }},
-        {"pays d'étude", [&] { choisis(etude().Combo2, "Canada"); }, [&] { return e.TextePays == "Canada"; }},
-        {"ville d'étude", [&] { etude().DBCombo2->setEditText("Toronto"); },
+        {"pays d'étude", [&] { choisis(etude().choixPaysEtude, "Canada"); },
+         [&] { return e.TextePays == "Canada"; }},
+        {"ville d'étude", [&] { etude().choixVilleEtude->setEditText("Toronto"); },
          [&] { return e.TexteVille == "Toronto" && e.Label11 == "-5.18"; }},
     };
     for (const Cas& c : cas)
@@ -165,10 +166,10 @@ TEST_F(PanneauxFenetre, ChaqueControleLuParUneProcedureAtteintSonModele)
 TEST_F(PanneauxFenetre, UnePersonneAjouteeACorrigeCoche)
 {
     fenetre->AjouteUnePersonne();
-    EXPECT_TRUE(panneau().Check1->isChecked());
+    EXPECT_TRUE(panneau().caseCorrige->isChecked());
     EXPECT_EQ(personne(4, "CORRIGE").toInt(), 1);
     // Le 1er janvier 1970 à midi en France (heure d'hiver, une heure d'avance), sans ville.
-    EXPECT_EQ(panneau().Label3->text(), "01/01/1970 11:00");
+    EXPECT_EQ(panneau().dateCorrigee->text(), "01/01/1970 11:00");
     EXPECT_TRUE(ctx().panneauNaissance.Corrige);
 }
 
@@ -177,11 +178,11 @@ TEST_F(PanneauxFenetre, SansVilleLaZoneDeNaissanceChoisieVaut)
     // Paul, né au Canada le 15 juin 1999 à midi, sans ville : la zone de sa fiche (3, l'Est,
     // quatre heures de retard l'été) vaut, et non celle de la première ville du pays.
     fenetre->cliqueListe(2);
-    QComboBox* zones = panneau().Combo3;
+    QComboBox* zones = panneau().choixZone;
     ASSERT_TRUE(zones->isVisibleTo(fenetre.get()));
     EXPECT_TRUE(panneau().Ville->text().isEmpty());
     EXPECT_EQ(zones->currentText().left(1), "3");
-    EXPECT_EQ(panneau().Label3->text(), "15/06/1999 16:00");
+    EXPECT_EQ(panneau().dateCorrigee->text(), "15/06/1999 16:00");
 
     // La zone du Centre choisie : cinq heures de retard, écrite dans la fiche.
     const int centre = zones->findText("4", Qt::MatchStartsWith);
@@ -189,7 +190,7 @@ TEST_F(PanneauxFenetre, SansVilleLaZoneDeNaissanceChoisieVaut)
     zones->setCurrentIndex(centre);
     Q_EMIT zones->activated(centre);
     EXPECT_EQ(personne(3, "ZONELIBRE"), "4");
-    EXPECT_EQ(panneau().Label3->text(), "15/06/1999 17:00");
+    EXPECT_EQ(panneau().dateCorrigee->text(), "15/06/1999 17:00");
     EXPECT_EQ(zones->currentText().left(1), "4");
 }
 
@@ -198,8 +199,8 @@ TEST_F(PanneauxFenetre, SansVilleLaZoneDeNaissanceChoisieVaut)
 TEST_F(PanneauxFenetre, LaVilleValideeEstCelleEnSurbrillanceMemeAuClavier)
 {
     fenetre->cliqueListe(1);
-    Form13& villes = *fenetre->form13();
-    QListWidget* liste = villes.DBList1;
+    FenetreVilles& villes = *fenetre->fenetreVilles();
+    QListWidget* liste = villes.listeVilles;
     QString surlignee;
     QTimer::singleShot(0,
                        [&]
@@ -210,14 +211,14 @@ TEST_F(PanneauxFenetre, LaVilleValideeEstCelleEnSurbrillanceMemeAuClavier)
                            QTest::keyClick(liste, Qt::Key_Down);
                            QTest::keyClick(liste, Qt::Key_Up);
                            surlignee = liste->currentItem()->text();
-                           villes.Command1->click();
+                           villes.boutonValider->click();
                        });
     fenetre->Command8_Click();
     ASSERT_FALSE(surlignee.isEmpty());
     EXPECT_NE(surlignee, "Paris");
     EXPECT_EQ(personne(2, "Ville"), surlignee);
     EXPECT_EQ(panneau().Ville->text(), surlignee);
-    EXPECT_EQ(villes.Label2->text(), fenetre->donnees().Data1.Fields("decalage").toString());
+    EXPECT_EQ(villes.decalageVille->text(), fenetre->donnees().Data1.Fields("decalage").toString());
 }
 
 } // namespace

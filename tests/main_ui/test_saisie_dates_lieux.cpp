@@ -1,6 +1,6 @@
-#include "main/ui/Form1.h"
-#include "main/ui/Form13.h"
-#include "main/ui/Form16.h"
+#include "main/ui/FenetrePrincipale.h"
+#include "main/ui/FenetreSaisieVille.h"
+#include "main/ui/FenetreVilles.h"
 #include "main/ui/PanneauCaracteristiques.h"
 #include "main/ui/PanneauDateEtude.h"
 #include "main_ui/ParametresEssai.h"
@@ -31,15 +31,15 @@ void garnis(const DossierEssai& dossier)
 {
     executeDans(dossier.fichier("Nebor.MDB"),
                 {
-             "INSERT INTO Personnelle (Nom, Prenom, Date, heure, sexe, CORRIGE, DECALAGE, Ville, "
-             "UNITEDECENIE) "
-             "VALUES ('Dupont', 'Jean', '1975-03-14', '08:30', 'M', 1, 0.09, 'Paris', 1)",
-             "INSERT INTO Personnelle (Nom, Prenom, Date, heure, sexe, CORRIGE, DECALAGE, Ville, "
-             "UNITEDECENIE) "
-             "VALUES ('Guerre', 'Anne', '1940-08-01', '12:00', 'F', 1, 0.09, 'Paris', 1)",
-             "INSERT INTO Personnelle (Nom, Prenom, Date, heure, sexe, CORRIGE, DECALAGE, Ville, "
-             "UNITEDECENIE) "
-             "VALUES ('Tremblay', 'Marie', '1980-05-01', '10:00', 'F', 1, -4.54, 'Montréal', 5)",
+                    "INSERT INTO Personnelle (Nom, Prenom, Date, heure, sexe, CORRIGE, DECALAGE, Ville, "
+                    "UNITEDECENIE) "
+                    "VALUES ('Dupont', 'Jean', '1975-03-14', '08:30', 'M', 1, 0.09, 'Paris', 1)",
+                    "INSERT INTO Personnelle (Nom, Prenom, Date, heure, sexe, CORRIGE, DECALAGE, Ville, "
+                    "UNITEDECENIE) "
+                    "VALUES ('Guerre', 'Anne', '1940-08-01', '12:00', 'F', 1, 0.09, 'Paris', 1)",
+                    "INSERT INTO Personnelle (Nom, Prenom, Date, heure, sexe, CORRIGE, DECALAGE, Ville, "
+                    "UNITEDECENIE) "
+                    "VALUES ('Tremblay', 'Marie', '1980-05-01', '10:00', 'F', 1, -4.54, 'Montréal', 5)",
                 });
     plateforme::BaseDonnees france;
     ASSERT_TRUE(france.ouvre(dossier.fichier("France.pys")).ok());
@@ -64,7 +64,7 @@ protected:
     }
 
     PanneauCaracteristiques& panneau() { return *fenetre->panneau(); }
-    PanneauDateEtude& etude() { return *fenetre->Picture7(); }
+    PanneauDateEtude& etude() { return *fenetre->panneauEtude(); }
     QVariant personne(qint64 compteur, const char* champ)
     {
         return champStocke(dossier.fichier("Nebor.MDB"),
@@ -94,16 +94,16 @@ protected:
     void dateEtude(int a, int m, int j, int h, int mi)
     {
         // Comme toute partie qui change la date d'étude : calendrier, heure, puis Cal322_Click.
-        etude().MaskEdBox2->setDate(ValeurDate::depuis(a, m, j));
-        const QSignalBlocker bloque(etude().DTPicker3);
-        etude().DTPicker3->setTime(QTime(h, mi));
+        etude().dateEtude->setDate(ValeurDate::depuis(a, m, j));
+        const QSignalBlocker bloque(etude().heureEtude);
+        etude().heureEtude->setTime(QTime(h, mi));
         fenetre->Cal322_Click();
     }
 };
 
 TEST_F(SaisieDatesLieux, LaDateDeNaissanceSeTapeEtNEstEnregistreeQuEnQuittantLaZone)
 {
-    QLineEdit* zone = panneau().MaskEdBox1;
+    QLineEdit* zone = panneau().saisieDateNaissance;
     ASSERT_EQ(zone->text(), "14/03/1975");
     tape(zone, 0, {Qt::Key_1, Qt::Key_2});
     EXPECT_EQ(zone->text(), "12/03/1975");
@@ -116,13 +116,13 @@ TEST_F(SaisieDatesLieux, LaDateDeNaissanceSeTapeEtNEstEnregistreeQuEnQuittantLaZ
 
     Q_EMIT zone->editingFinished();
     EXPECT_EQ(personne(1, "Date"), "1976-03-12");
-    EXPECT_EQ(panneau().Label3->text().left(10), "12/03/1976");
+    EXPECT_EQ(panneau().dateCorrigee->text().left(10), "12/03/1976");
     EXPECT_TRUE(dialogues.messages.isEmpty());
 }
 
 TEST_F(SaisieDatesLieux, UneDateDeNaissanceQuiNExistePasEstRefuseeSansRienEnregistrer)
 {
-    QLineEdit* zone = panneau().MaskEdBox1;
+    QLineEdit* zone = panneau().saisieDateNaissance;
     zone->setText("31/02/1975");
     Q_EMIT zone->editingFinished();
     ASSERT_EQ(dialogues.messages.size(), 1);
@@ -146,26 +146,26 @@ TEST_F(SaisieDatesLieux, UnJourChoisiDansLeCalendrierDeNaissanceAttendLaValidati
 
 TEST_F(SaisieDatesLieux, LaDateDEtudeEstCorrigeeUneFoisCompleteOuQuitteeEtEnregistree)
 {
-    choisis(etude().Combo2, "France");
-    etude().DBCombo2->setEditText("Lyon");
-    EXPECT_EQ(etude().Label11->text(), "0.19");
+    choisis(etude().choixPaysEtude, "France");
+    etude().choixVilleEtude->setEditText("Lyon");
+    EXPECT_EQ(etude().decalageVilleEtude->text(), "0.19");
     dateEtude(2021, 3, 14, 14, 37);
     // Heure d'hiver : 13:37 en temps universel, puis 19 mn à l'est de Greenwich.
-    EXPECT_EQ(fenetre->Label7()->text(), "14/03/2021 13:56");
+    EXPECT_EQ(fenetre->dateEtudeCorrigee()->text(), "14/03/2021 13:56");
     EXPECT_EQ(reglage("VilleEtude"), "Lyon");
     EXPECT_EQ(reglage("HeureEtude"), "14:37:00");
 
-    QLineEdit* zone = etude().MaskEdBox2->boite;
+    QLineEdit* zone = etude().dateEtude->boite;
     tape(zone, 0, {Qt::Key_2, Qt::Key_0});
     // Le jour tapé attend la fin de la date ou la sortie de la zone.
-    EXPECT_EQ(fenetre->Label7()->text(), "14/03/2021 13:56");
+    EXPECT_EQ(fenetre->dateEtudeCorrigee()->text(), "14/03/2021 13:56");
     Q_EMIT zone->editingFinished();
-    EXPECT_EQ(fenetre->Label7()->text(), "20/03/2021 13:56");
+    EXPECT_EQ(fenetre->dateEtudeCorrigee()->text(), "20/03/2021 13:56");
     EXPECT_EQ(reglage("DateEtude"), "20/03/2021");
     // En juillet, l'heure d'été : une heure de plus à retirer. La date est prise au quatrième
     // chiffre de l'année.
     tape(zone, 3, {Qt::Key_0, Qt::Key_7, Qt::Key_2, Qt::Key_0, Qt::Key_2, Qt::Key_1});
-    EXPECT_EQ(fenetre->Label7()->text(), "20/07/2021 12:56");
+    EXPECT_EQ(fenetre->dateEtudeCorrigee()->text(), "20/07/2021 12:56");
     EXPECT_DOUBLE_EQ(fenetre->contexte().panneauEtude.DateEtudeCorrigee.serie(),
                      ValeurDate::depuis(2021, 7, 20, 12, 56).serie());
 
@@ -176,7 +176,7 @@ TEST_F(SaisieDatesLieux, LaDateDEtudeEstCorrigeeUneFoisCompleteOuQuitteeEtEnregi
     ASSERT_EQ(dialogues.messages.size(), 1);
     EXPECT_TRUE(dialogues.messages[0].texte.startsWith("La date « 31/02/2021 » n'existe pas."));
     EXPECT_EQ(zone->text(), "20/07/2021");
-    EXPECT_EQ(fenetre->Label7()->text(), "20/07/2021 12:56");
+    EXPECT_EQ(fenetre->dateEtudeCorrigee()->text(), "20/07/2021 12:56");
     EXPECT_EQ(reglage("DateEtude"), "20/07/2021");
 
     // Une date collée est prise ; l'année 9999 n'existe pas : la date d'étude reste en 9998.
@@ -184,23 +184,23 @@ TEST_F(SaisieDatesLieux, LaDateDEtudeEstCorrigeeUneFoisCompleteOuQuitteeEtEnregi
     Q_EMIT zone->editingFinished();
     tape(zone, 10, {Qt::Key_Up});
     EXPECT_EQ(zone->text(), "20/07/9998");
-    EXPECT_TRUE(fenetre->Label7()->text().startsWith("20/07/9998"));
+    EXPECT_TRUE(fenetre->dateEtudeCorrigee()->text().startsWith("20/07/9998"));
 }
 
 TEST_F(SaisieDatesLieux, LePaysDEtudeChoisiOuvreSesVillesEtSansVilleRienNEstAjoute)
 {
-    etude().DBCombo2->setEditText("Lyon");
+    etude().choixVilleEtude->setEditText("Lyon");
     dateEtude(2021, 1, 10, 12, 0);
-    const QString avant = fenetre->Label7()->text();
-    choisis(etude().Combo2, "France");
-    EXPECT_EQ(etude().DBCombo2->currentText(), "Lyon");
-    EXPECT_EQ(fenetre->Label7()->text(), avant);
+    const QString avant = fenetre->dateEtudeCorrigee()->text();
+    choisis(etude().choixPaysEtude, "France");
+    EXPECT_EQ(etude().choixVilleEtude->currentText(), "Lyon");
+    EXPECT_EQ(fenetre->dateEtudeCorrigee()->text(), avant);
 
-    choisis(etude().Combo2, "Canada");
-    EXPECT_EQ(etude().DBCombo2->currentText(), "Aucune");
-    EXPECT_EQ(etude().Label11->text(), "0.00");
+    choisis(etude().choixPaysEtude, "Canada");
+    EXPECT_EQ(etude().choixVilleEtude->currentText(), "Aucune");
+    EXPECT_EQ(etude().decalageVilleEtude->text(), "0.00");
     EXPECT_EQ(reglage("PaysEtude"), "Canada");
-    EXPECT_GE(etude().DBCombo2->findText("Gander"), 0);
+    EXPECT_GE(etude().choixVilleEtude->findText("Gander"), 0);
     // Au Canada le 10/01/2021 à midi, sans ville ni zone : le message de zone est montré.
     ASSERT_FALSE(dialogues.messages.isEmpty());
     EXPECT_EQ(dialogues.messages.last().titre, "Sélection zone spéciale");
@@ -211,29 +211,29 @@ TEST_F(SaisieDatesLieux, MaintenantPrendLaDateEtLHeureDuMoment)
 {
     dateEtude(2000, 1, 1, 0, 0);
     const QDateTime avant = QDateTime::currentDateTime();
-    etude().Command6->click();
-    const QTime heure = etude().DTPicker3->time();
+    etude().boutonMaintenant->click();
+    const QTime heure = etude().heureEtude->time();
     EXPECT_LE(std::abs(heure.secsTo(avant.time())), 120);
-    EXPECT_EQ(etude().MaskEdBox2->texte(), avant.date().toString("dd/MM/yyyy"));
+    EXPECT_EQ(etude().dateEtude->texte(), avant.date().toString("dd/MM/yyyy"));
     EXPECT_EQ(reglage("DateEtude"), avant.date().toString("dd/MM/yyyy"));
 }
 
 TEST_F(SaisieDatesLieux, LaZoneDEtudeChoisieEstMemoriseeEtCorrigeLaDate)
 {
-    etude().DBCombo2->setEditText("Ville inconnue");
+    etude().choixVilleEtude->setEditText("Ville inconnue");
     dateEtude(1940, 8, 1, 12, 0);
-    QComboBox* zones = etude().Combo3;
+    QComboBox* zones = etude().choixZone;
     ASSERT_FALSE(zones->isHidden());
     ASSERT_EQ(zones->count(), 3);
     EXPECT_EQ(dialogues.messages.last().titre, "Sélection zone spéciale");
     // Zone nord, heure allemande : deux heures.
     choisis(zones, zones->itemText(0));
     EXPECT_EQ(reglage("ZoneDateEtude"), "1");
-    EXPECT_EQ(fenetre->Label7()->text(), "01/08/1940 10:00");
+    EXPECT_EQ(fenetre->dateEtudeCorrigee()->text(), "01/08/1940 10:00");
     // Zone sud : une heure.
     choisis(zones, zones->itemText(1));
     EXPECT_EQ(reglage("ZoneDateEtude"), "2");
-    EXPECT_EQ(fenetre->Label7()->text(), "01/08/1940 11:00");
+    EXPECT_EQ(fenetre->dateEtudeCorrigee()->text(), "01/08/1940 11:00");
     EXPECT_EQ(zones->currentIndex(), 1);
     // Hors des années de zones, la liste se cache et la zone est oubliée.
     dateEtude(1975, 1, 1, 12, 0);
@@ -243,48 +243,48 @@ TEST_F(SaisieDatesLieux, LaZoneDEtudeChoisieEstMemoriseeEtCorrigeLaDate)
 
 TEST_F(SaisieDatesLieux, LePaysDeNaissanceChoisiEstEnregistreEtOuvreSesVilles)
 {
-    EXPECT_EQ(panneau().Combo1->toolTip(), "Pays de naissance");
+    EXPECT_EQ(panneau().choixPaysNaissance->toolTip(), "Pays de naissance");
     QStringList legendes;
     for (const QLabel* l : panneau().findChildren<QLabel*>())
-        if (l->buddy() == panneau().Combo1)
+        if (l->buddy() == panneau().choixPaysNaissance)
             legendes << l->text();
     EXPECT_EQ(legendes, QStringList{"Lieu :"});
-    choisis(panneau().Combo1, "France");
+    choisis(panneau().choixPaysNaissance, "France");
     EXPECT_EQ(fenetre->donnees().NomPaysNaissance, "France");
-    choisis(panneau().Combo1, "Canada");
+    choisis(panneau().choixPaysNaissance, "Canada");
     EXPECT_EQ(personne(1, "UNITEDECENIE").toInt(), 5);
     EXPECT_EQ(fenetre->donnees().NomPaysNaissance, "Canada");
     // La ville et son décalage restent jusqu'au choix d'une ville du Canada.
     EXPECT_EQ(personne(1, "Ville"), "Paris");
-    EXPECT_EQ(panneau().Label1->text(), "0.09");
+    EXPECT_EQ(panneau().decalageLieu->text(), "0.09");
     // La personne suivante, née au Canada, n'écrit rien ; revenir sur Jean montre la France.
     fenetre->personneSuivante();
     fenetre->personneSuivante();
     EXPECT_EQ(personne(3, "UNITEDECENIE").toInt(), 5);
     fenetre->personnePrecedente();
     fenetre->personnePrecedente();
-    EXPECT_EQ(panneau().Combo1->currentText(), "Canada");
+    EXPECT_EQ(panneau().choixPaysNaissance->currentText(), "Canada");
 }
 
 TEST_F(SaisieDatesLieux, LaZoneDeNaissanceChoisieEstEcriteDansLaFiche)
 {
     fenetre->personneSuivante();
-    QComboBox* zones = panneau().Combo3;
+    QComboBox* zones = panneau().choixZone;
     ASSERT_TRUE(zones->isVisibleTo(fenetre.get()));
     EXPECT_EQ(dialogues.messages.last().titre, "Sélection zone spéciale");
     choisis(zones, zones->itemText(1));
     EXPECT_EQ(personne(2, "ZONELIBRE"), "2");
     // Midi en zone sud (une heure d'avance), puis 9 mn à l'est.
-    EXPECT_EQ(panneau().Label3->text(), "01/08/1940 11:09");
+    EXPECT_EQ(panneau().dateCorrigee->text(), "01/08/1940 11:09");
     choisis(zones, zones->itemText(0));
     EXPECT_EQ(personne(2, "ZONELIBRE"), "1");
-    EXPECT_EQ(panneau().Label3->text(), "01/08/1940 10:09");
+    EXPECT_EQ(panneau().dateCorrigee->text(), "01/08/1940 10:09");
 }
 
-class FenetreVilles : public SaisieDatesLieux
+class EssaiFenetreVilles : public SaisieDatesLieux
 {
 protected:
-    Form13& villes() { return *fenetre->form13(); }
+    ::FenetreVilles& villes() { return *fenetre->fenetreVilles(); }
     QString villeCourante() { return fenetre->donnees().Data1.Fields("Ville").toString(); }
     QVariant villeStockee(const QString& nom, const char* champ)
     {
@@ -302,11 +302,11 @@ protected:
         QTimer::singleShot(0,
                            [this, nom, longitude, ouest]
                            {
-                               Form16& f = *villes().fenetreSaisie();
-                               f.Text1->setText(nom);
-                               f.Text2->setText(longitude);
-                               f.Option1[ouest ? 0 : 1]->click();
-                               f.Command1->click();
+                               FenetreSaisieVille& f = *villes().fenetreSaisie();
+                               f.saisieNom->setText(nom);
+                               f.saisieLongitude->setText(longitude);
+                               f.choixOrientation[ouest ? 0 : 1]->click();
+                               f.boutonValider->click();
                            });
     }
     void montre(const QString& villeNaissance)
@@ -317,47 +317,47 @@ protected:
     }
 };
 
-TEST_F(FenetreVilles, LaFenetreSePlaceSurLaVilleDeNaissanceEtCherchePlusLoin)
+TEST_F(EssaiFenetreVilles, LaFenetreSePlaceSurLaVilleDeNaissanceEtCherchePlusLoin)
 {
     montre("lyon");
     EXPECT_EQ(villes().windowTitle(), "Sélection d'une Ville");
     EXPECT_EQ(villeCourante(), "Lyon");
-    EXPECT_EQ(villes().DBList1->currentItem()->text(), "Lyon");
-    EXPECT_EQ(villes().Label2->text(), "0.19");
+    EXPECT_EQ(villes().listeVilles->currentItem()->text(), "Lyon");
+    EXPECT_EQ(villes().decalageVille->text(), "0.19");
     montre("Saint");
     EXPECT_EQ(villeCourante(), "Saint-Étienne");
     villes().villeSuivante();
     EXPECT_EQ(villeCourante(), "Saint-Nazaire");
-    EXPECT_EQ(villes().DBList1->currentItem()->text(), "Saint-Nazaire");
+    EXPECT_EQ(villes().listeVilles->currentItem()->text(), "Saint-Nazaire");
     // Un texte qui n'est dans aucun nom laisse la ville courante.
     montre("Sain%");
     EXPECT_EQ(villeCourante(), "Saint-Nazaire");
 }
 
-TEST_F(FenetreVilles, ValiderEcritLaVilleDansLaFicheEtCorrigeLHeure)
+TEST_F(EssaiFenetreVilles, ValiderEcritLaVilleDansLaFicheEtCorrigeLHeure)
 {
     villes().active();
     villes().choisitLigne(
-        villes().DBList1->row(villes().DBList1->findItems("Brest", Qt::MatchExactly).first()));
+        villes().listeVilles->row(villes().listeVilles->findItems("Brest", Qt::MatchExactly).first()));
     villes().Valider();
     EXPECT_EQ(personne(1, "Ville"), "Brest");
     EXPECT_NEAR(personne(1, "DECALAGE").toDouble(), -0.18, 1e-9);
     EXPECT_EQ(personne(1, "Noville").toInt(), 23);
     EXPECT_EQ(panneau().Ville->text(), "Brest");
-    EXPECT_EQ(panneau().Label1->text(), "-0.18");
+    EXPECT_EQ(panneau().decalageLieu->text(), "-0.18");
     // 08:30 d'hiver en 1975 : 07:30 en temps universel, puis 18 mn à l'ouest.
-    EXPECT_EQ(panneau().Label3->text(), "14/03/1975 07:12");
+    EXPECT_EQ(panneau().dateCorrigee->text(), "14/03/1975 07:12");
 }
 
-TEST_F(FenetreVilles, UneVilleSeModifieEtSAjouteDansLaTableDuPays)
+TEST_F(EssaiFenetreVilles, UneVilleSeModifieEtSAjouteDansLaTableDuPays)
 {
     const int avant = nombreVilles();
     montre("Lyon");
-    Form16& saisie = *villes().fenetreSaisie();
+    FenetreSaisieVille& saisie = *villes().fenetreSaisie();
     saisiraVille("  Lyon-Est  ", "5,5", false);
     villes().modifieVille();
-    EXPECT_EQ(saisie.Text2->text(), "5.5");
-    EXPECT_EQ(saisie.Label4->text(), "0.22");
+    EXPECT_EQ(saisie.saisieLongitude->text(), "5.5");
+    EXPECT_EQ(saisie.decalageCalcule->text(), "0.22");
     EXPECT_NEAR(villeStockee("Lyon-Est", "decalage").toDouble(), 0.22, 1e-9);
     EXPECT_FALSE(villeStockee("Lyon", "decalage").isValid());
     EXPECT_EQ(villeCourante(), "Lyon-Est");
@@ -367,32 +367,32 @@ TEST_F(FenetreVilles, UneVilleSeModifieEtSAjouteDansLaTableDuPays)
     EXPECT_EQ(nombreVilles(), avant + 1);
     EXPECT_NEAR(villeStockee("Nouvelle", "decalage").toDouble(), -4.3, 1e-9);
     EXPECT_EQ(villeCourante(), "Nouvelle");
-    EXPECT_EQ(villes().DBList1->currentItem()->text(), "Nouvelle");
+    EXPECT_EQ(villes().listeVilles->currentItem()->text(), "Nouvelle");
     // Les villes d'étude voient la ville nouvelle.
-    EXPECT_GE(etude().DBCombo2->findText("Nouvelle"), 0);
+    EXPECT_GE(etude().choixVilleEtude->findText("Nouvelle"), 0);
 
     // « Modifier » montre la longitude et le côté de la ville.
     QTimer::singleShot(0, [&saisie] { saisie.Abandonner(); });
     villes().modifieVille();
-    EXPECT_EQ(saisie.Text2->text(), "67.5");
-    EXPECT_TRUE(saisie.Option1[0]->isChecked());
+    EXPECT_EQ(saisie.saisieLongitude->text(), "67.5");
+    EXPECT_TRUE(saisie.choixOrientation[0]->isChecked());
     // Après « Abandonner », la liste revient sur la ville de naissance.
     EXPECT_EQ(villeCourante(), "Lyon-Est");
 }
 
-TEST_F(FenetreVilles, UneVilleSansNomNiLongitudeValableNEstPasEnregistree)
+TEST_F(EssaiFenetreVilles, UneVilleSansNomNiLongitudeValableNEstPasEnregistree)
 {
     const int avant = nombreVilles();
     villes().active();
-    Form16& saisie = *villes().fenetreSaisie();
+    FenetreSaisieVille& saisie = *villes().fenetreSaisie();
     QTimer::singleShot(0,
                        [&saisie]
                        {
-                           saisie.Text1->setText("   ");
-                           saisie.Command1->click();
-                           saisie.Text1->setText("Lointaine");
-                           saisie.Text2->setText("200");
-                           saisie.Command1->click();
+                           saisie.saisieNom->setText("   ");
+                           saisie.boutonValider->click();
+                           saisie.saisieNom->setText("Lointaine");
+                           saisie.saisieLongitude->setText("200");
+                           saisie.boutonValider->click();
                            saisie.Abandonner();
                        });
     villes().ajouteVille();
@@ -402,7 +402,7 @@ TEST_F(FenetreVilles, UneVilleSansNomNiLongitudeValableNEstPasEnregistree)
     EXPECT_TRUE(dialogues.messages[1].texte.startsWith("La longitude doit être comprise"));
 }
 
-TEST_F(FenetreVilles, SupprimerDemandeDeuxFoisEtGardeLaDerniereVille)
+TEST_F(EssaiFenetreVilles, SupprimerDemandeDeuxFoisEtGardeLaDerniereVille)
 {
     struct Cas
     {
@@ -428,7 +428,7 @@ TEST_F(FenetreVilles, SupprimerDemandeDeuxFoisEtGardeLaDerniereVille)
         EXPECT_EQ(dialogues.messages.last().titre, "Suppression");
     }
     EXPECT_FALSE(villeStockee("Brest", "decalage").isValid());
-    EXPECT_EQ(etude().DBCombo2->findText("Brest"), -1);
+    EXPECT_EQ(etude().choixVilleEtude->findText("Brest"), -1);
 
     // Un pays d'une seule ville la garde.
     {
@@ -436,7 +436,7 @@ TEST_F(FenetreVilles, SupprimerDemandeDeuxFoisEtGardeLaDerniereVille)
         ASSERT_TRUE(suisse.ouvre(dossier.fichier("Suisse.pys")).ok());
         ASSERT_TRUE(suisse.execute("DELETE FROM \"Suisse\" WHERE rowid > 1").ok());
     }
-    choisis(panneau().Combo1, "Suisse");
+    choisis(panneau().choixPaysNaissance, "Suisse");
     villes().active();
     dialogues.messages.clear();
     dialogues.reponses = {Reponse::Oui, Reponse::Oui};

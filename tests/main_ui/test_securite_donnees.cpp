@@ -1,5 +1,5 @@
-#include "main/ui/Form1.h"
-#include "main/ui/Form8.h"
+#include "main/ui/FenetreCommentaires.h"
+#include "main/ui/FenetrePrincipale.h"
 #include "main/ui/ModeleListePersonnes.h"
 #include "main/ui/PanneauCaracteristiques.h"
 #include "main_ui/ParametresEssai.h"
@@ -32,9 +32,10 @@ protected:
     void SetUp() override
     {
         for (int n = 0; n < 40; ++n)
-            executeDans(base(), {"INSERT INTO Personnelle (Nom, Prenom, Date, heure, sexe, CORRIGE, Commentaires) "
-                                 "VALUES ('Nguyen', 'Lan', '1984-02-02', '10:00', 'F', 1, "
-                                 "'Une longue remarque sur Lan, pour remplir les pages de la base.')"});
+            executeDans(base(),
+                        {"INSERT INTO Personnelle (Nom, Prenom, Date, heure, sexe, CORRIGE, Commentaires) "
+                         "VALUES ('Nguyen', 'Lan', '1984-02-02', '10:00', 'F', 1, "
+                         "'Une longue remarque sur Lan, pour remplir les pages de la base.')"});
     }
 
     QString base() const { return dossier.fichier("Nebor.MDB"); }
@@ -42,7 +43,7 @@ protected:
     // Démarre la fenêtre ; faux quand la première activation n'a pas ouvert les bases.
     bool demarre()
     {
-        fenetre = std::make_unique<Form1>(parametresEssai(dossier, reglages), &dialogues);
+        fenetre = std::make_unique<FenetrePrincipale>(parametresEssai(dossier, reglages), &dialogues);
         return fenetre->demarre() && fenetre->premiereActivation();
     }
 
@@ -51,7 +52,7 @@ protected:
     DossierEssai dossier;
     QTemporaryDir reglages;
     plateforme::DialoguesScriptes dialogues;
-    std::unique_ptr<Form1> fenetre;
+    std::unique_ptr<FenetrePrincipale> fenetre;
 };
 
 TEST_F(SecuriteDonnees, BaseEnLectureSeuleConsulteeSansRienOffrirQuiEcrive)
@@ -67,8 +68,8 @@ TEST_F(SecuriteDonnees, BaseEnLectureSeuleConsulteeSansRienOffrirQuiEcrive)
     PanneauCaracteristiques& p = *fenetre->panneau();
     EXPECT_TRUE(p.Identif[0]->isReadOnly());
     EXPECT_TRUE(p.Identif[1]->isReadOnly());
-    EXPECT_FALSE(p.Option1[0]->isEnabled());
-    EXPECT_FALSE(p.DTPicker1->isEnabled());
+    EXPECT_FALSE(p.choixSexe[0]->isEnabled());
+    EXPECT_FALSE(p.heureNaissance->isEnabled());
     EXPECT_FALSE(fenetre->boutonOutils("Ajoute")->isEnabled());
     EXPECT_FALSE(fenetre->boutonOutils("Supprime")->isEnabled());
     for (QAction* a : fenetre->menuListe()->actions())
@@ -76,8 +77,8 @@ TEST_F(SecuriteDonnees, BaseEnLectureSeuleConsulteeSansRienOffrirQuiEcrive)
         const bool ecrit = a->text().startsWith("Ajoute") || a->text().startsWith("Supprime");
         EXPECT_TRUE(!ecrit || !a->isEnabled()) << a->text().toStdString();
     }
-    EXPECT_TRUE(fenetre->form8()->MemoPage->isReadOnly());
-    EXPECT_FALSE(fenetre->form8()->Modele->isEnabled());
+    EXPECT_TRUE(fenetre->fenetreCommentaires()->MemoPage->isReadOnly());
+    EXPECT_FALSE(fenetre->fenetreCommentaires()->Modele->isEnabled());
 
     // Le thème se dresse (ses valeurs restent en mémoire), on change de personne, on ferme.
     dialogues.messages.clear();

@@ -1,4 +1,4 @@
-#include "main/ui/Form1.h"
+#include "main/ui/FenetrePrincipale.h"
 #include "main_ui/ParametresEssai.h"
 #include "platform/page/ui/VuePage.h"
 #include "studies/ui/FenetreAstres.h"
@@ -67,10 +67,10 @@ TEST_F(TouchesEtudes, LePalaisDuDestinChoisiParLeThemeSeVoitSurLaGrille)
         EXPECT_EQ(b->isChecked(), b->property("tag").toInt() == destin) << b->text().toStdString();
 
     // Une étude redessine le thème de la fenêtre principale.
-    fenetre->VSPrinter1().Action(3);
-    ASSERT_TRUE(fenetre->VSPrinter1().feuilleCourante().operations.empty());
+    fenetre->pageTheme().Action(3);
+    ASSERT_TRUE(fenetre->pageTheme().feuilleCourante().operations.empty());
     fenetre->fenetrePalais()->Toolbar1[0]->click();
-    EXPECT_GT(fenetre->VSPrinter1().document().feuilles.first().operations.size(), 100u);
+    EXPECT_GT(fenetre->pageTheme().document().feuilles.first().operations.size(), 100u);
     EXPECT_EQ(fenetre->contexte().personne.ModeSelectionPalais, 1);
 }
 

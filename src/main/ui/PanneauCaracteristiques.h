@@ -27,23 +27,23 @@ public:
     QToolButton* flecheBas = nullptr;
     // Identif(0) le nom, Identif(1) le prénom.
     QLineEdit* Identif[2] = {};
-    // Option1(0) « Homme », Option1(1) « Femme », et l'image du sexe choisi.
-    QRadioButton* Option1[2] = {};
-    QLabel* Image15 = nullptr;
-    ZoneDate* DateNaissance = nullptr; // zone de date, son bouton Command3 et son calendrier Cal321
-    QLineEdit* MaskEdBox1 = nullptr;   // date de naissance, « jj/mm/aaaa »
-    QTimeEdit* DTPicker1 = nullptr;    // heure de naissance
-    QComboBox* Combo1 = nullptr;       // pays de naissance
+    // choixSexe(0) « Homme », choixSexe(1) « Femme », et l'image du sexe choisi.
+    QRadioButton* choixSexe[2] = {};
+    QLabel* imageSexe = nullptr;
+    ZoneDate* DateNaissance = nullptr;        // zone de date, avec son bouton et son calendrier
+    QLineEdit* saisieDateNaissance = nullptr; // date de naissance, « jj/mm/aaaa »
+    QTimeEdit* heureNaissance = nullptr;      // heure de naissance
+    QComboBox* choixPaysNaissance = nullptr;  // pays de naissance
     QLineEdit* Ville = nullptr;
-    QPushButton* Command8 = nullptr; // recherche de la ville
-    QCheckBox* Check1 = nullptr;     // « Corrige »
-    QLabel* Label1 = nullptr;        // décalage du lieu, h.mn
-    QLabel* Label4 = nullptr;        // correction d'été ou d'hiver
-    QLabel* Label3 = nullptr;        // date de naissance corrigée
-    QGroupBox* Frame1 = nullptr;     // « Zones spéciales »
-    QComboBox* Combo3 = nullptr;     // zone du lieu de naissance
-    QLabel* Image7 = nullptr;        // « Votre signe »
-    QLabel* Image8 = nullptr;        // « Votre compagnon de route »
+    QPushButton* boutonChercheVille = nullptr; // recherche de la ville
+    QCheckBox* caseCorrige = nullptr;          // « Corrige »
+    QLabel* decalageLieu = nullptr;            // décalage du lieu, h.mn
+    QLabel* correctionSaison = nullptr;        // correction d'été ou d'hiver
+    QLabel* dateCorrigee = nullptr;            // date de naissance corrigée
+    QGroupBox* cadreZones = nullptr;           // « Zones spéciales »
+    QComboBox* choixZone = nullptr;            // zone du lieu de naissance
+    QLabel* imageSigne = nullptr;              // « Votre signe »
+    QLabel* imageCompagnon = nullptr;          // « Votre compagnon de route »
 
     // La zone de date ne retient aucune date.
     bool dateVide() const;

@@ -9,7 +9,7 @@ class QLabel;
 class QPushButton;
 class QTimeEdit;
 
-// Panneau de la date d'étude (Picture7), posé sur la page du thème et caché au départ : date,
+// Panneau de la date d'étude, posé sur la page du thème et caché au départ : date,
 // heure, pays, ville et zone du lieu d'étude. La fenêtre principale en suit les changements.
 class PanneauDateEtude : public QWidget
 {
@@ -18,14 +18,14 @@ class PanneauDateEtude : public QWidget
 public:
     explicit PanneauDateEtude(QWidget* parent = nullptr);
 
-    ZoneDate* MaskEdBox2 = nullptr;  // date d'étude, avec son calendrier Cal322
-    QTimeEdit* DTPicker3 = nullptr;  // heure d'étude
-    QPushButton* Command6 = nullptr; // « Maintenant »
-    QPushButton* Command1 = nullptr; // « x » : ferme le panneau
-    QComboBox* Combo2 = nullptr;     // pays d'étude ; donnée de chaque élément : NumPays
-    QComboBox* DBCombo2 = nullptr;   // ville d'étude, parmi les villes du pays d'étude
-    QLabel* Label11 = nullptr;       // décalage de la ville d'étude en h.mn
-    QComboBox* Combo3 = nullptr;     // zone du lieu d'étude
+    ZoneDate* dateEtude = nullptr;           // date d'étude, avec son calendrier Cal322
+    QTimeEdit* heureEtude = nullptr;         // heure d'étude
+    QPushButton* boutonMaintenant = nullptr; // « Maintenant »
+    QPushButton* boutonFermer = nullptr;     // « x » : ferme le panneau
+    QComboBox* choixPaysEtude = nullptr;     // pays d'étude ; donnée de chaque élément : NumPays
+    QComboBox* choixVilleEtude = nullptr;    // ville d'étude, parmi les villes du pays d'étude
+    QLabel* decalageVilleEtude = nullptr;    // décalage de la ville d'étude en h.mn
+    QComboBox* choixZone = nullptr;          // zone du lieu d'étude
 
 protected:
     void paintEvent(QPaintEvent* e) override;

@@ -21,9 +21,9 @@ class ZoneDate : public QWidget
 public:
     explicit ZoneDate(principal::CoteDate cote, QWidget* parent = nullptr);
 
-    QLineEdit* boite = nullptr;            // MaskEdBox1 ou MaskEdBox2
-    QToolButton* bouton = nullptr;         // Command3 ou Command4
-    QCalendarWidget* calendrier = nullptr; // Cal321 ou Cal322
+    QLineEdit* boite = nullptr;            // la date tapée, « jj/mm/aaaa »
+    QToolButton* bouton = nullptr;         // ouvre le calendrier
+    QCalendarWidget* calendrier = nullptr; // le calendrier déroulant
 
     // Le texte de la zone, blancs compris (« 1 /06/1975 » pendant la frappe).
     QString texte() const;

@@ -20,13 +20,14 @@ class VuePage;
 // Fenêtre « Commentaires » : petit éditeur de texte riche sur le commentaire de la personne que
 // montre la fenêtre principale, avec son aperçu avant impression et le modèle de commentaire.
 // Elle n'écrit rien elle-même : la fenêtre principale enregistre le texte dans la fiche.
-class Form8 : public QWidget
+class FenetreCommentaires : public QWidget
 {
     Q_OBJECT
 
 public:
     // `modele` rend le commentaire type de la base de référence.
-    Form8(plateforme::Dialogues& dialogues, std::function<QString()> modele, QWidget* parent = nullptr);
+    FenetreCommentaires(plateforme::Dialogues& dialogues, std::function<QString()> modele,
+                        QWidget* parent = nullptr);
 
     // L'éditeur prend le commentaire d'une fiche (vide quand le champ est vide ou nul).
     void AffComment(const QVariant& Commentaires);
@@ -54,7 +55,7 @@ public:
     void interditEcriture();
 
     QTextEdit* MemoPage = nullptr;
-    page::ControlePage& VSPrinter1() { return page_; }
+    page::ControlePage& pageApercu() { return page_; }
     page::VuePage* vuePage() const { return vuePage_; }
     QToolButton* Gras = nullptr;
     QToolButton* Souligne = nullptr;

@@ -1,20 +1,19 @@
-#include "main/ui/Form1.h"
+#include "main/ui/FenetrePrincipale.h"
 #include "main_ui/ParametresEssai.h"
 
 #include <QTemporaryDir>
-
 #include <gtest/gtest.h>
 
 namespace
 {
 
-TEST(Form1, DemarreActiveEtSArrete)
+TEST(FenetrePrincipale, DemarreActiveEtSArrete)
 {
     DossierEssai courant;
     QTemporaryDir reglages;
     plateforme::DialoguesScriptes dialogues;
     {
-        Form1 f(parametresEssai(courant, reglages), &dialogues);
+        FenetrePrincipale f(parametresEssai(courant, reglages), &dialogues);
         ASSERT_TRUE(f.demarre());
         EXPECT_EQ(f.windowTitle(), "Kelan - Divevirezi Chinoise Traditionnelle - Version 3.0.31");
         EXPECT_EQ(f.contexte().RepertoireAppli, courant.chemin());
@@ -30,7 +29,7 @@ TEST(Form1, DemarreActiveEtSArrete)
 
         // Un second programme sur le même dossier s'arrête en le disant.
         plateforme::DialoguesScriptes autres;
-        Form1 second(parametresEssai(courant, reglages), &autres);
+        FenetrePrincipale second(parametresEssai(courant, reglages), &autres);
         EXPECT_FALSE(second.demarre());
         ASSERT_EQ(autres.messages.size(), 1);
         EXPECT_TRUE(autres.messages[0].texte.startsWith("Kelan est déjà ouvert"));
@@ -41,7 +40,7 @@ TEST(Form1, DemarreActiveEtSArrete)
     }
     EXPECT_TRUE(dialogues.messages.isEmpty());
     // Le dossier est rendu à la fermeture.
-    Form1 troisieme(parametresEssai(courant, reglages), &dialogues);
+    FenetrePrincipale troisieme(parametresEssai(courant, reglages), &dialogues);
     EXPECT_TRUE(troisieme.demarre());
 }
 

@@ -1,4 +1,4 @@
-#include "main/ui/Form16.h"
+#include "main/ui/FenetreSaisieVille.h"
 
 #include "calendar/HeureLegale.h"
 
@@ -35,7 +35,8 @@ QLabel* titre(const QString& texte, double taille, QColor couleur)
 
 } // namespace
 
-Form16::Form16(plateforme::Recordset& villes, plateforme::Dialogues& dialogues, QWidget* parent)
+FenetreSaisieVille::FenetreSaisieVille(plateforme::Recordset& villes, plateforme::Dialogues& dialogues,
+                                       QWidget* parent)
     : QDialog(parent), villes_(villes), dialogues_(dialogues)
 {
     setWindowTitle(QStringLiteral("Ajout / Modificaion d'une ville"));
@@ -48,82 +49,83 @@ Form16::Form16(plateforme::Recordset& villes, plateforme::Dialogues& dialogues, 
 
     auto* grille = new QGridLayout(this);
     grille->addWidget(titre(QStringLiteral("Nom"), 9.75, bleu), 0, 0);
-    Text1 = new QLineEdit;
-    grille->addWidget(Text1, 0, 1, 1, 4);
+    saisieNom = new QLineEdit;
+    grille->addWidget(saisieNom, 0, 1, 1, 4);
 
     grille->addWidget(titre(QStringLiteral("Longitude"), 9.75, bleu), 1, 1, Qt::AlignRight);
-    Text2 = new QLineEdit;
-    Text2->setAlignment(Qt::AlignCenter);
-    Text2->setFixedWidth(990 / 15);
-    grille->addWidget(Text2, 1, 2);
-    Option1[0] = new QRadioButton(QStringLiteral("Ouest"));
-    Option1[1] = new QRadioButton(QStringLiteral("Est"));
-    grille->addWidget(Option1[0], 1, 3);
-    grille->addWidget(Option1[1], 1, 4);
+    saisieLongitude = new QLineEdit;
+    saisieLongitude->setAlignment(Qt::AlignCenter);
+    saisieLongitude->setFixedWidth(990 / 15);
+    grille->addWidget(saisieLongitude, 1, 2);
+    choixOrientation[0] = new QRadioButton(QStringLiteral("Ouest"));
+    choixOrientation[1] = new QRadioButton(QStringLiteral("Est"));
+    grille->addWidget(choixOrientation[0], 1, 3);
+    grille->addWidget(choixOrientation[1], 1, 4);
 
     auto* cadre = new QGroupBox;
     auto* v = new QVBoxLayout(cadre);
     auto* legende = titre(QStringLiteral("Décalage"), 9.75, QColor(0x80, 0x80, 0x80));
     legende->setAlignment(Qt::AlignCenter);
-    Label4 = titre(QString(), 12, QColor(0xFF, 0x00, 0x00));
-    Label4->setAlignment(Qt::AlignCenter);
+    decalageCalcule = titre(QString(), 12, QColor(0xFF, 0x00, 0x00));
+    decalageCalcule->setAlignment(Qt::AlignCenter);
     v->addWidget(legende);
-    v->addWidget(Label4);
+    v->addWidget(decalageCalcule);
     grille->addWidget(cadre, 2, 1, 1, 3);
 
-    Command2 = new QPushButton(QStringLiteral("Abandonner"));
-    Command1 = new QPushButton(QStringLiteral("Valider"));
-    Command1->setDefault(true);
-    grille->addWidget(Command2, 3, 0, 1, 2, Qt::AlignLeft);
-    grille->addWidget(Command1, 3, 4, Qt::AlignRight);
+    boutonAbandonner = new QPushButton(QStringLiteral("Abandonner"));
+    boutonValider = new QPushButton(QStringLiteral("Valider"));
+    boutonValider->setDefault(true);
+    grille->addWidget(boutonAbandonner, 3, 0, 1, 2, Qt::AlignLeft);
+    grille->addWidget(boutonValider, 3, 4, Qt::AlignRight);
 
-    Text1->installEventFilter(this);
-    Text2->installEventFilter(this);
-    connect(Text2, &QLineEdit::textChanged, this, [this] { calculeDecalage(); });
-    for (QRadioButton* option : Option1)
+    saisieNom->installEventFilter(this);
+    saisieLongitude->installEventFilter(this);
+    connect(saisieLongitude, &QLineEdit::textChanged, this, [this] { calculeDecalage(); });
+    for (QRadioButton* option : choixOrientation)
         connect(option, &QRadioButton::clicked, this, [this] { calculeDecalage(); });
-    connect(Command1, &QPushButton::clicked, this, [this] { Valider(); });
-    connect(Command2, &QPushButton::clicked, this, [this] { Abandonner(); });
+    connect(boutonValider, &QPushButton::clicked, this, [this] { Valider(); });
+    connect(boutonAbandonner, &QPushButton::clicked, this, [this] { Abandonner(); });
     // La case de fermeture abandonne aussi.
     connect(this, &QDialog::rejected, this, [this] { Sortie = false; });
 }
 
-void Form16::prepare(bool ajoute, const QString& nom, const principal::Longitude& longitude)
+void FenetreSaisieVille::prepare(bool ajoute, const QString& nom, const principal::Longitude& longitude)
 {
     AjouteVille = ajoute;
     Sortie = false;
-    Text1->setText(nom);
-    Option1[longitude.ouest ? 0 : 1]->setChecked(true);
-    Text2->setText(QString::number(longitude.degres));
+    saisieNom->setText(nom);
+    choixOrientation[longitude.ouest ? 0 : 1]->setChecked(true);
+    saisieLongitude->setText(QString::number(longitude.degres));
     calculeDecalage();
-    Text1->setFocus();
-    Text1->selectAll();
+    saisieNom->setFocus();
+    saisieNom->selectAll();
 }
 
-void Form16::calculeDecalage()
+void FenetreSaisieVille::calculeDecalage()
 {
-    const QString texte = Text2->text();
+    const QString texte = saisieLongitude->text();
     if (texte.contains(QLatin1Char(',')))
     {
         // Le texte récrit relance ce calcul.
-        Text2->setText(QString(texte).replace(QLatin1Char(','), QLatin1Char('.')));
-        Text2->setCursorPosition(Text2->text().size());
+        saisieLongitude->setText(QString(texte).replace(QLatin1Char(','), QLatin1Char('.')));
+        saisieLongitude->setCursorPosition(saisieLongitude->text().size());
         return;
     }
-    decalage_ = principal::DecalageDeLongitude(calendrier::LisNombreEnTete(texte), Option1[0]->isChecked());
-    Label4->setText(QString::number(decalage_));
+    decalage_ =
+        principal::DecalageDeLongitude(calendrier::LisNombreEnTete(texte), choixOrientation[0]->isChecked());
+    decalageCalcule->setText(QString::number(decalage_));
 }
 
-void Form16::Valider()
+void FenetreSaisieVille::Valider()
 {
-    const QString nom = Text1->text().trimmed();
+    const QString nom = saisieNom->text().trimmed();
     if (nom.isEmpty())
     {
         dialogues_.message(QStringLiteral("Donnez un nom à la ville : rien n'a été enregistré."),
                            plateforme::Boutons::Ok, QStringLiteral("Avertissement"));
         return;
     }
-    if (std::abs(calendrier::LisNombreEnTete(Text2->text())) > kLongitudeMaximale)
+    if (std::abs(calendrier::LisNombreEnTete(saisieLongitude->text())) > kLongitudeMaximale)
     {
         dialogues_.message(
             QStringLiteral("La longitude doit être comprise entre 0 et 180 degrés, à l'ouest ou à "
@@ -142,16 +144,16 @@ void Form16::Valider()
     accept();
 }
 
-void Form16::Abandonner()
+void FenetreSaisieVille::Abandonner()
 {
     Sortie = false;
     reject();
 }
 
-bool Form16::eventFilter(QObject* objet, QEvent* e)
+bool FenetreSaisieVille::eventFilter(QObject* objet, QEvent* e)
 {
     // Une boîte qui prend le focus est toute choisie.
-    if (e->type() == QEvent::FocusIn && (objet == Text1 || objet == Text2))
+    if (e->type() == QEvent::FocusIn && (objet == saisieNom || objet == saisieLongitude))
     {
         auto* boite = static_cast<QLineEdit*>(objet);
         QTimer::singleShot(0, boite, [boite] { boite->selectAll(); });

@@ -5,23 +5,23 @@
 
 #include <QDialog>
 
-class Form16;
+class FenetreSaisieVille;
 class QLabel;
 class QListWidget;
 class QPushButton;
 class QToolBar;
 
-// Fenêtre de choix de la ville de naissance parmi les villes du pays de naissance (Data1, la
+// Fenêtre de choix de la ville de naissance parmi les villes du pays de naissance (villes, la
 // table des villes de ce pays pour tout le système) ; on y cherche une ville par une partie de
 // son nom, on en ajoute, modifie et supprime. Montrée modale, elle n'est jamais que cachée : sa
 // ville courante reste d'une fois à l'autre.
-class Form13 : public QDialog
+class FenetreVilles : public QDialog
 {
     Q_OBJECT
 
 public:
-    Form13(plateforme::Recordset& Data1, plateforme::Dialogues& dialogues, QWidget* parent = nullptr);
-    ~Form13() override;
+    FenetreVilles(plateforme::Recordset& villes, plateforme::Dialogues& dialogues, QWidget* parent = nullptr);
+    ~FenetreVilles() override;
 
     // Montre la fenêtre, placée sur la ville de naissance tapée dans la fenêtre principale.
     void montre(const QString& villeNaissance);
@@ -37,12 +37,12 @@ public:
     void ajouteVille();
     void supprimeVille();
 
-    QToolBar* Toolbar1 = nullptr;
-    QListWidget* DBList1 = nullptr;
-    QLabel* Label2 = nullptr;        // décalage de la ville courante
-    QPushButton* Command1 = nullptr; // « Valider »
-    QPushButton* Command2 = nullptr; // « Abandonner »
-    Form16* fenetreSaisie() const { return form16_; }
+    QToolBar* barreOutils = nullptr;
+    QListWidget* listeVilles = nullptr;
+    QLabel* decalageVille = nullptr;         // décalage de la ville courante
+    QPushButton* boutonValider = nullptr;    // « Valider »
+    QPushButton* boutonAbandonner = nullptr; // « Abandonner »
+    FenetreSaisieVille* fenetreSaisie() const { return fenetreSaisie_; }
 
 Q_SIGNALS:
     // La ville courante est choisie comme ville de naissance.
@@ -57,8 +57,8 @@ private:
     // sur la ville de naissance.
     void saisitVille();
 
-    plateforme::Recordset& Data1_;
+    plateforme::Recordset& villes_;
     plateforme::Dialogues& dialogues_;
-    Form16* form16_ = nullptr;
+    FenetreSaisieVille* fenetreSaisie_ = nullptr;
     QString villeNaissance_;
 };

@@ -13,12 +13,13 @@ class QRadioButton;
 
 // Fenêtre de saisie d'une ville : son nom et sa longitude, à l'ouest ou à l'est, d'où vient son
 // décalage en h.mn. « Valider » ajoute la ville à la table des villes, ou modifie la courante.
-class Form16 : public QDialog
+class FenetreSaisieVille : public QDialog
 {
     Q_OBJECT
 
 public:
-    Form16(plateforme::Recordset& villes, plateforme::Dialogues& dialogues, QWidget* parent = nullptr);
+    FenetreSaisieVille(plateforme::Recordset& villes, plateforme::Dialogues& dialogues,
+                       QWidget* parent = nullptr);
 
     // Vrai : « Valider » ajoute une ville ; faux : il modifie la ville courante.
     bool AjouteVille = false;
@@ -30,12 +31,12 @@ public:
     // Le décalage montré, en h.mn.
     double decalage() const { return decalage_; }
 
-    QLineEdit* Text1 = nullptr;      // nom
-    QLineEdit* Text2 = nullptr;      // longitude en degrés
-    QRadioButton* Option1[2] = {};   // « Ouest », « Est »
-    QLabel* Label4 = nullptr;        // décalage calculé
-    QPushButton* Command1 = nullptr; // « Valider »
-    QPushButton* Command2 = nullptr; // « Abandonner »
+    QLineEdit* saisieNom = nullptr;          // nom
+    QLineEdit* saisieLongitude = nullptr;    // longitude en degrés
+    QRadioButton* choixOrientation[2] = {};  // « Ouest », « Est »
+    QLabel* decalageCalcule = nullptr;       // décalage calculé
+    QPushButton* boutonValider = nullptr;    // « Valider »
+    QPushButton* boutonAbandonner = nullptr; // « Abandonner »
 
     void Valider();
     void Abandonner();

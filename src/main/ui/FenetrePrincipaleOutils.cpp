@@ -4,8 +4,8 @@
 #include "drawing/Documents.h"
 #include "exchange/ui/CommandesEchangeFenetre.h"
 #include "main/SupportEchange.h"
-#include "main/ui/Form1.h"
-#include "main/ui/Form8.h"
+#include "main/ui/FenetreCommentaires.h"
+#include "main/ui/FenetrePrincipale.h"
 #include "main/ui/PanneauCaracteristiques.h"
 #include "platform/page/ui/Impression.h"
 #include "studies/ui/FenetreAstres.h"
@@ -68,12 +68,12 @@ QIcon IconeSupport(const QStyle* style, int support)
 
 } // namespace
 
-QToolButton* Form1::boutonOutils(const QString& cle) const
+QToolButton* FenetrePrincipale::boutonOutils(const QString& cle) const
 {
     return boutonsOutils_.value(cle, nullptr);
 }
 
-void Form1::construitBarreOutils()
+void FenetrePrincipale::construitBarreOutils()
 {
     // Les fenêtres des modules et des rapports ne sont pas encore là : leurs boutons viendront
     // avec elles.
@@ -85,18 +85,19 @@ void Form1::construitBarreOutils()
         b->setCheckable(aCocher);
         b->setAutoRaise(true);
         boutonsOutils_.insert(cle, b);
-        Toolbar1_->addWidget(b);
+        barreOutils_->addWidget(b);
         return b;
     };
     const QStyle* s = style();
     bouton(QStringLiteral("Imprime"), QStringLiteral("Imprimer"),
-           QIcon::fromTheme(QStringLiteral("document-print"), s->standardIcon(QStyle::SP_DialogSaveButton)), false);
-    Toolbar1_->addSeparator();
+           QIcon::fromTheme(QStringLiteral("document-print"), s->standardIcon(QStyle::SP_DialogSaveButton)),
+           false);
+    barreOutils_->addSeparator();
     bouton(QStringLiteral("Astres"), QStringLiteral("Liste des astres"),
            s->standardIcon(QStyle::SP_FileDialogDetailedView), true);
     bouton(QStringLiteral("Palais"), QStringLiteral("Étude des groupes d'un palais"),
            s->standardIcon(QStyle::SP_FileDialogListView), true);
-    Toolbar1_->addSeparator();
+    barreOutils_->addSeparator();
     bouton(QStringLiteral("AstresMobiles"), QStringLiteral("Méthode Astres Mobiles"),
            s->standardIcon(QStyle::SP_BrowserReload), true);
     bouton(QStringLiteral("Portails"), QStringLiteral("Méthode des Portails"),
@@ -105,28 +106,32 @@ void Form1::construitBarreOutils()
                                     IconeDecennie(periodes::ImageBoutonDecennies(1)), true);
     menuDecennies_ = new QMenu(this);
     for (int k = 1; k <= 14; ++k)
-        menuDecennies_->addAction(k == 1 ? QStringLiteral("1ère décennie") : QStringLiteral("%1ème décennie").arg(k),
+        menuDecennies_->addAction(k == 1 ? QStringLiteral("1ère décennie")
+                                         : QStringLiteral("%1ème décennie").arg(k),
                                   this, [this, k] { Toolbar1_ButtonMenuClick(k); });
     decennies->setMenu(menuDecennies_);
     decennies->setPopupMode(QToolButton::MenuButtonPopup);
-    Toolbar1_->addSeparator();
+    barreOutils_->addSeparator();
     bouton(QStringLiteral("Calcule"), QStringLiteral("Actualise et calcule le thème"),
            s->standardIcon(QStyle::SP_MediaPlay), false);
     bouton(QStringLiteral("Analyse"), QStringLiteral("Interprétation du thème"),
            s->standardIcon(QStyle::SP_FileDialogDetailedView), false);
-    Toolbar1_->addSeparator();
-    Toolbar1_->addWidget(Picture5_);
-    Toolbar1_->addSeparator();
+    bouton(QStringLiteral("AnalyseFlash"), QStringLiteral("Analyse Flash du Thème astral"),
+           s->standardIcon(QStyle::SP_FileDialogContentsView), false);
+    barreOutils_->addSeparator();
+    barreOutils_->addWidget(zoneDateEtude_);
+    barreOutils_->addSeparator();
     bouton(QStringLiteral("Sortie"), QStringLiteral("Sortie"), s->standardIcon(QStyle::SP_DialogCloseButton),
            false);
 
     for (auto it = boutonsOutils_.cbegin(); it != boutonsOutils_.cend(); ++it)
-        connect(it.value(), &QToolButton::clicked, this, [this, cle = it.key()] { Toolbar1_ButtonClick(cle); });
+        connect(it.value(), &QToolButton::clicked, this,
+                [this, cle = it.key()] { Toolbar1_ButtonClick(cle); });
     connect(&page_, &page::ControlePage::impressionDemandee, this,
             [this] { page::ImprimeAvecDialogue(page_.document(), this); });
 }
 
-void Form1::construitOptionsAffichage()
+void FenetrePrincipale::construitOptionsAffichage()
 {
     struct Case
     {
@@ -141,23 +146,24 @@ void Form1::construitOptionsAffichage()
         {"Qualité", "Affiche l'aspect Yang(+) ou Yin(-) de l'astre"},
         {"Couples", "Affiche les couples astraux"},
     };
-    auto* options = static_cast<QHBoxLayout*>(Picture4_->layout());
+    auto* options = static_cast<QHBoxLayout*>(bandeOptions_->layout());
     for (int i = 0; i < 6; ++i)
     {
-        Check2_[i] = new QCheckBox(QString::fromUtf8(cases[i].legende));
-        Check2_[i]->setToolTip(QString::fromUtf8(cases[i].bulle));
-        options->insertWidget(i, Check2_[i]);
-        connect(Check2_[i], &QCheckBox::clicked, this, [this, i](bool coche) { Check2_Click(i, coche); });
+        casesAffichage_[i] = new QCheckBox(QString::fromUtf8(cases[i].legende));
+        casesAffichage_[i]->setToolTip(QString::fromUtf8(cases[i].bulle));
+        options->insertWidget(i, casesAffichage_[i]);
+        connect(casesAffichage_[i], &QCheckBox::clicked, this,
+                [this, i](bool coche) { Check2_Click(i, coche); });
     }
-    Check3_ = new QCheckBox(QStringLiteral("Heures Darinko"));
-    static_cast<QBoxLayout*>(Picture5_->layout())->addWidget(Check3_);
-    connect(Check3_, &QCheckBox::clicked, this, [this](bool coche) { Check3_Click(coche); });
-    ImageCombo1_->setToolTip(QStringLiteral("Mise en évidence d'un Groupe"));
-    connect(ImageCombo1_, &QComboBox::activated, this, [this](int index) { ImageCombo1_Change(index); });
+    caseHeure_ = new QCheckBox(QStringLiteral("Heures Darinko"));
+    static_cast<QBoxLayout*>(zoneDateEtude_->layout())->addWidget(caseHeure_);
+    connect(caseHeure_, &QCheckBox::clicked, this, [this](bool coche) { Check3_Click(coche); });
+    choixGroupe_->setToolTip(QStringLiteral("Mise en évidence d'un Groupe"));
+    connect(choixGroupe_, &QComboBox::activated, this, [this](int index) { ImageCombo1_Change(index); });
     montreCases();
 }
 
-QWidget* Form1::construitBarreLaterale()
+QWidget* FenetrePrincipale::construitBarreLaterale()
 {
     // Une rangée de boutons plutôt qu'une barre d'outils : les six tiennent dans la largeur du
     // panneau, sans menu de débordement.
@@ -191,7 +197,7 @@ QWidget* Form1::construitBarreLaterale()
     return barre;
 }
 
-QWidget* Form1::construitSupportEchange()
+QWidget* FenetrePrincipale::construitSupportEchange()
 {
     auto* commandes = new echange::ui::CommandesEchangeFenetre(
         this, {&donnees_.personnes, dialogues_, magasin_.get(), parametres_.dossierUtilisateur,
@@ -210,15 +216,15 @@ QWidget* Form1::construitSupportEchange()
     auto* v = new QVBoxLayout(strip);
     v->setContentsMargins(0, 0, 0, 0);
     v->setSpacing(0);
-    Image21_ = new QLabel;
-    Image21_->setAlignment(Qt::AlignCenter);
-    Image21_->setToolTip(QStringLiteral("Cliquez pour changer de lecteur"));
-    Image21_->setCursor(Qt::PointingHandCursor);
-    Image21_->installEventFilter(this);
-    Label15_ = new QLabel;
-    Label15_->setAlignment(Qt::AlignCenter);
-    v->addWidget(Image21_);
-    v->addWidget(Label15_);
+    iconeSupport_ = new QLabel;
+    iconeSupport_->setAlignment(Qt::AlignCenter);
+    iconeSupport_->setToolTip(QStringLiteral("Cliquez pour changer de lecteur"));
+    iconeSupport_->setCursor(Qt::PointingHandCursor);
+    iconeSupport_->installEventFilter(this);
+    legendeSupport_ = new QLabel;
+    legendeSupport_->setAlignment(Qt::AlignCenter);
+    v->addWidget(iconeSupport_);
+    v->addWidget(legendeSupport_);
     // Icônes d'export (Image19) et d'import (Image9) de la liste, selon le support.
     auto* icones = new QHBoxLayout;
     for (const auto& [nom, image, commande] :
@@ -238,7 +244,7 @@ QWidget* Form1::construitSupportEchange()
     return strip;
 }
 
-void Form1::Image21_Click()
+void FenetrePrincipale::Image21_Click()
 {
     const int suivant = principal::SupportSuivant(supportEchange_);
     if (suivant == supportEchange_)
@@ -247,16 +253,16 @@ void Form1::Image21_Click()
     montreSupport(this);
 }
 
-void Form1::montreSupport(QWidget* icones)
+void FenetrePrincipale::montreSupport(QWidget* icones)
 {
     const principal::SupportEchange s = principal::DecritSupport(supportEchange_);
-    Label15_->setText(s.legende);
-    Image21_->setPixmap(IconeSupport(style(), supportEchange_).pixmap(32, 32));
+    legendeSupport_->setText(s.legende);
+    iconeSupport_->setPixmap(IconeSupport(style(), supportEchange_).pixmap(32, 32));
     icones->findChild<QToolButton*>(QStringLiteral("Image19"))->setToolTip(s.bulleExport);
     icones->findChild<QToolButton*>(QStringLiteral("Image9"))->setToolTip(s.bulleImport);
 }
 
-void Form1::Toolbar1_ButtonClick(const QString& cle)
+void FenetrePrincipale::Toolbar1_ButtonClick(const QString& cle)
 {
     Modes& m = contexte_.modes;
     QToolButton* b = boutonOutils(cle);
@@ -288,6 +294,11 @@ void Form1::Toolbar1_ButtonClick(const QString& cle)
         afficheCaracteristiques();
         ouvreInterpretation();
     }
+    else if (cle == QStringLiteral("AnalyseFlash"))
+    {
+        afficheCaracteristiques();
+        ouvreFlash();
+    }
     else if (cle == QStringLiteral("Astres") || cle == QStringLiteral("Palais"))
         basculeFenetreEtude(cle);
     else if (cle == QStringLiteral("Imprime"))
@@ -296,17 +307,17 @@ void Form1::Toolbar1_ButtonClick(const QString& cle)
         close();
 }
 
-etudes::FenetreAstres* Form1::fenetreAstres() const
+etudes::FenetreAstres* FenetrePrincipale::fenetreAstres() const
 {
     return fenetreAstres_;
 }
 
-etudes::FenetrePalais* Form1::fenetrePalais() const
+etudes::FenetrePalais* FenetrePrincipale::fenetrePalais() const
 {
     return fenetrePalais_;
 }
 
-void Form1::basculeFenetreEtude(const QString& cle)
+void FenetrePrincipale::basculeFenetreEtude(const QString& cle)
 {
     QToolButton* touche = boutonOutils(cle);
     const bool astres = cle == QStringLiteral("Astres");
@@ -341,7 +352,7 @@ void Form1::basculeFenetreEtude(const QString& cle)
     QApplication::restoreOverrideCursor();
 }
 
-void Form1::Toolbar1_ButtonMenuClick(int k)
+void FenetrePrincipale::Toolbar1_ButtonMenuClick(int k)
 {
     if (k < 1 || k > 14)
         return;
@@ -349,7 +360,7 @@ void Form1::Toolbar1_ButtonMenuClick(int k)
     boutonOutils(QStringLiteral("Décennies"))->setIcon(IconeDecennie(periodes::ImageBoutonDecennies(k)));
 }
 
-void Form1::montreDecennie()
+void FenetrePrincipale::montreDecennie()
 {
     const int k = std::clamp(contexte_.NumDecennie, 1, 14);
     boutonOutils(QStringLiteral("Décennies"))->setIcon(IconeDecennie(periodes::ImageBoutonDecennies(k)));
@@ -359,28 +370,29 @@ void Form1::montreDecennie()
         entrees[i]->setText(legendes[i]);
 }
 
-void Form1::redessine()
+void FenetrePrincipale::redessine()
 {
     contexte_.modes.AnalyseStructurelle = false;
     afficheTheme();
 }
 
-void Form1::imprime()
+void FenetrePrincipale::imprime()
 {
     const bool avecCommentaire =
-        !Form8_->texteSimple().isEmpty() &&
+        !fenetreCommentaires_->texteSimple().isEmpty() &&
         dialogues_->message(QStringLiteral("Voulez-vous imprimer les commentaires avec le thème ?"),
-                            plateforme::Boutons::OuiNon, QStringLiteral("Question")) == plateforme::Reponse::Oui;
+                            plateforme::Boutons::OuiNon,
+                            QStringLiteral("Question")) == plateforme::Reponse::Oui;
     page_.Action(9);
     if (avecCommentaire)
     {
         // Le commentaire s'imprime tel que l'éditeur le tient, aperçu ouvert ou non.
-        Form8_->metEnPage();
-        Form8_->VSPrinter1().Action(9);
+        fenetreCommentaires_->metEnPage();
+        fenetreCommentaires_->pageApercu().Action(9);
     }
 }
 
-void Form1::Toolbar2_ButtonClick(const QString& cle)
+void FenetrePrincipale::Toolbar2_ButtonClick(const QString& cle)
 {
     const QString dossier = contexte_.RepertoireAppli;
     if (cle == QStringLiteral("Ajoute"))
@@ -390,14 +402,16 @@ void Form1::Toolbar2_ButtonClick(const QString& cle)
     else if (cle == QStringLiteral("Liste"))
         choisitOnglet(2);
     else if (cle == QStringLiteral("Crédit"))
-        dessin::StartDoc(*dialogues_, dossier + QStringLiteral("credit.pdf"), QStringLiteral("Acrobat Reader"));
+        dessin::StartDoc(*dialogues_, dossier + QStringLiteral("credit.pdf"),
+                         QStringLiteral("Acrobat Reader"));
     else if (cle == QStringLiteral("Internet"))
         dessin::StartDoc(*dialogues_, kSiteAssocie, QStringLiteral("Navigateur Internet"));
     else if (cle == QStringLiteral("Aide"))
-        dessin::StartDoc(*dialogues_, dossier + QStringLiteral("guide.pdf"), QStringLiteral("Acrobat Reader"));
+        dessin::StartDoc(*dialogues_, dossier + QStringLiteral("guide.pdf"),
+                         QStringLiteral("Acrobat Reader"));
 }
 
-principal::ReactionsCases Form1::reactionsCases()
+principal::ReactionsCases FenetrePrincipale::reactionsCases()
 {
     principal::ReactionsCases r;
     r.sauveReglages = [this] { SauveConfig(); };
@@ -410,55 +424,55 @@ principal::ReactionsCases Form1::reactionsCases()
     return r;
 }
 
-void Form1::Check2_Click(int index, bool coche)
+void FenetrePrincipale::Check2_Click(int index, bool coche)
 {
     principal::CocheCaseAffichage(contexte_, index, coche, reactionsCases());
     montreCases();
 }
 
-void Form1::Check3_Click(bool coche)
+void FenetrePrincipale::Check3_Click(bool coche)
 {
     principal::CocheCaseHeures(contexte_, coche, reactionsCases());
     montreCases();
 }
 
-void Form1::montreCases()
+void FenetrePrincipale::montreCases()
 {
     for (int i = 0; i < 6; ++i)
     {
-        const QSignalBlocker bloque(Check2_[i]);
-        Check2_[i]->setChecked(contexte_.cases.Check2[i]);
+        const QSignalBlocker bloque(casesAffichage_[i]);
+        casesAffichage_[i]->setChecked(contexte_.cases.Check2[i]);
     }
-    const QSignalBlocker bloque(Check3_);
-    Check3_->setChecked(contexte_.cases.Check3);
+    const QSignalBlocker bloque(caseHeure_);
+    caseHeure_->setChecked(contexte_.cases.Check3);
 }
 
-void Form1::ImageCombo1_Change(int index)
+void FenetrePrincipale::ImageCombo1_Change(int index)
 {
     if (index < 0)
         return;
-    principal::ChoisitGroupe(contexte_, index + 1, ImageCombo1_->itemText(index));
+    principal::ChoisitGroupe(contexte_, index + 1, choixGroupe_->itemText(index));
 }
 
-void Form1::SauvComment()
+void FenetrePrincipale::SauvComment()
 {
     // Le commentaire n'est écrit que dans la fiche de la personne qu'il accompagne.
-    if (!Form8_->modifie() || !panneauSurLigneCourante())
+    if (!fenetreCommentaires_->modifie() || !panneauSurLigneCourante())
         return;
-    if (auto fait =
-            principal::EcritChamps(donnees_.PERSONNE, {{QStringLiteral("Commentaires"), Form8_->texteRiche()}});
+    if (auto fait = principal::EcritChamps(
+            donnees_.PERSONNE, {{QStringLiteral("Commentaires"), fenetreCommentaires_->texteRiche()}});
         !fait)
     {
         qWarning("Commentaire : %s", qPrintable(fait.erreur().detail));
         return;
     }
-    Form8_->marqueEnregistre();
+    fenetreCommentaires_->marqueEnregistre();
 }
 
-void Form1::afficheCommentaires()
+void FenetrePrincipale::afficheCommentaires()
 {
-    Form8_->show();
-    Form8_->raise();
-    Form8_->activateWindow();
-    Form8_->MemoPage->setFocus();
+    fenetreCommentaires_->show();
+    fenetreCommentaires_->raise();
+    fenetreCommentaires_->activateWindow();
+    fenetreCommentaires_->MemoPage->setFocus();
 }

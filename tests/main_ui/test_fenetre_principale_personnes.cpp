@@ -1,4 +1,4 @@
-#include "main/ui/Form1.h"
+#include "main/ui/FenetrePrincipale.h"
 #include "main/ui/ModeleListePersonnes.h"
 #include "main/ui/PanneauCaracteristiques.h"
 #include "main_ui/ParametresEssai.h"
@@ -96,7 +96,7 @@ protected:
 
     void ouvre()
     {
-        fenetre = std::make_unique<Form1>(parametresEssai(dossier, reglages), &dialogues);
+        fenetre = std::make_unique<FenetrePrincipale>(parametresEssai(dossier, reglages), &dialogues);
         ASSERT_TRUE(fenetre->demarre());
         ASSERT_TRUE(fenetre->premiereActivation());
     }
@@ -110,48 +110,48 @@ protected:
             n << fenetre->modeleListe()->element(i).nom;
         return n;
     }
-    int ligneChoisie() const { return fenetre->ListView1()->currentIndex().row(); }
+    int ligneChoisie() const { return fenetre->listePersonnes()->currentIndex().row(); }
     qint64 compteurCourant() { return fenetre->donnees().PERSONNE.Fields("Compteur").toLongLong(); }
     void choisisListe(const QString& texte)
     {
-        const int index = fenetre->ImageCombo2()->findText(texte);
+        const int index = fenetre->choixListe()->findText(texte);
         ASSERT_GE(index, 0) << qPrintable(texte);
-        fenetre->ImageCombo2()->setCurrentIndex(index);
+        fenetre->choixListe()->setCurrentIndex(index);
         fenetre->choisitListe(index);
     }
 
     DossierEssai dossier;
     QTemporaryDir reglages;
     plateforme::DialoguesScriptes dialogues;
-    std::unique_ptr<Form1> fenetre;
+    std::unique_ptr<FenetrePrincipale> fenetre;
 };
 
 TEST_F(FenetrePersonnes, LaPremiereActivationOuvreLaListeEtMontreSaPremierePersonne)
 {
     QStringList listes;
-    for (int i = 0; i < fenetre->ImageCombo2()->count(); ++i)
-        listes << fenetre->ImageCombo2()->itemText(i);
+    for (int i = 0; i < fenetre->choixListe()->count(); ++i)
+        listes << fenetre->choixListe()->itemText(i);
     EXPECT_EQ(listes,
               QStringList({"Liste Personnelle", "Liste Célébrités", "Liste Vide", "Liste Amis d'enfance"}));
-    EXPECT_EQ(fenetre->ImageCombo2()->currentText(), "Liste Personnelle");
+    EXPECT_EQ(fenetre->choixListe()->currentText(), "Liste Personnelle");
     EXPECT_EQ(noms(), QStringList({"Jean Dupont", "Jean Dupont", "Claire Martin", "Paul Sansheure",
                                    "Alex Sanssexe"}));
     EXPECT_EQ(fenetre->modeleListe()->element(0).signe, 4);
     EXPECT_EQ(fenetre->modeleListe()->element(0).annee, "Bois du Chat AT");
     EXPECT_EQ(ligneChoisie(), 0);
     EXPECT_EQ(panneau().Identif[1]->text(), "Jean");
-    EXPECT_EQ(panneau().MaskEdBox1->text(), "14/03/1975");
-    EXPECT_EQ(panneau().DTPicker1->time(), QTime(8, 30));
-    EXPECT_EQ(panneau().Combo1->currentText(), "France");
-    EXPECT_EQ(panneau().Label1->text(), "0.09");
+    EXPECT_EQ(panneau().saisieDateNaissance->text(), "14/03/1975");
+    EXPECT_EQ(panneau().heureNaissance->time(), QTime(8, 30));
+    EXPECT_EQ(panneau().choixPaysNaissance->currentText(), "France");
+    EXPECT_EQ(panneau().decalageLieu->text(), "0.09");
     // L'heure de naissance corrigée : heure légale d'hiver 1975 (UTC+1) puis 9 mn à l'est.
-    EXPECT_EQ(panneau().Label3->text(), "14/03/1975 07:39");
-    EXPECT_EQ(fenetre->Label5()->text(), "Jean Dupont : 14/03/1975 à 08:30 ,   Bois du Chat AT");
+    EXPECT_EQ(panneau().dateCorrigee->text(), "14/03/1975 07:39");
+    EXPECT_EQ(fenetre->legendePersonne()->text(), "Jean Dupont : 14/03/1975 à 08:30 ,   Bois du Chat AT");
     EXPECT_EQ(fenetre->panneauStatut()->text(), "Destin : Eau des torrents");
-    EXPECT_FALSE(panneau().Image7->isHidden());
-    EXPECT_TRUE(panneau().Image8->isHidden());
+    EXPECT_FALSE(panneau().imageSigne->isHidden());
+    EXPECT_TRUE(panneau().imageCompagnon->isHidden());
     EXPECT_EQ(fenetre->contexte().personne.NomCourant, "Dupont");
-    EXPECT_EQ(fenetre->ImageCombo1()->currentText(), "Aucun");
+    EXPECT_EQ(fenetre->choixGroupe()->currentText(), "Aucun");
     EXPECT_TRUE(dialogues.messages.isEmpty());
 }
 
@@ -160,12 +160,12 @@ TEST_F(FenetrePersonnes, ChaqueHomonymeSeRetrouveParSonNumero)
     fenetre->cliqueListe(1);
     EXPECT_EQ(compteurCourant(), 2);
     EXPECT_EQ(fenetre->menuListe()->actions()[6]->text(), "Supprime de la liste le thème de : Jean Dupont");
-    EXPECT_EQ(panneau().MaskEdBox1->text(), "30/06/1990");
+    EXPECT_EQ(panneau().saisieDateNaissance->text(), "30/06/1990");
     EXPECT_EQ(panneau().Ville->text(), "Lyon");
     // Au clavier dans la liste aussi.
-    fenetre->ListView1()->setCurrentIndex(fenetre->modeleListe()->index(2, 0));
+    fenetre->listePersonnes()->setCurrentIndex(fenetre->modeleListe()->index(2, 0));
     EXPECT_EQ(compteurCourant(), 3);
-    fenetre->ListView1()->setCurrentIndex(fenetre->modeleListe()->index(1, 0));
+    fenetre->listePersonnes()->setCurrentIndex(fenetre->modeleListe()->index(1, 0));
     EXPECT_EQ(panneau().Ville->text(), "Lyon");
     // Les flèches aussi : l'élément choisi est celui de la personne montrée, pas son homonyme.
     fenetre->personnePrecedente();
@@ -203,7 +203,7 @@ TEST_F(FenetrePersonnes, UnePersonneSansVillePrendLaPremiereVilleDuPays)
 {
     fenetre->cliqueListe(2);
     EXPECT_EQ(panneau().Ville->text(), "Paris");
-    EXPECT_EQ(panneau().Label1->text(), "0.09");
+    EXPECT_EQ(panneau().decalageLieu->text(), "0.09");
     EXPECT_NEAR(ligne(base(), "Personnelle", 3)["DECALAGE"].toDouble(), 0.09, 1e-6);
     // Le nom de la ville atteint la fiche quand on la quitte.
     fenetre->personneSuivante();
@@ -223,7 +223,7 @@ TEST_F(FenetrePersonnes, ChangerDeListeLaRouvreEtLaMemorise)
     // Le démarrage suivant rouvre la liste mémorisée.
     fenetre.reset();
     ouvre();
-    EXPECT_EQ(fenetre->ImageCombo2()->currentText(), "Liste Amis d'enfance");
+    EXPECT_EQ(fenetre->choixListe()->currentText(), "Liste Amis d'enfance");
     EXPECT_EQ(noms(), QStringList({"Ami Seul"}));
 }
 
@@ -246,8 +246,8 @@ TEST_F(FenetrePersonnes, UneListeVideNeMontrePersonneEtSeRemplit)
 TEST_F(FenetrePersonnes, UneDateTapeeEstEnregistreeEnQuittantLaZone)
 {
     fenetre->cliqueListe(2);
-    panneau().MaskEdBox1->setText("03/04/1983");
-    Q_EMIT panneau().MaskEdBox1->editingFinished();
+    panneau().saisieDateNaissance->setText("03/04/1983");
+    Q_EMIT panneau().saisieDateNaissance->editingFinished();
     fenetre->personneSuivante();
     EXPECT_EQ(ligne(base(), "Personnelle", 3)["Date"], "1983-04-03");
     EXPECT_EQ(ligne(base(), "Personnelle", 4)["Date"], "1960-01-05");
@@ -268,8 +268,8 @@ TEST_F(FenetrePersonnes, UnePersonneAjouteePrendSesValeursParDefaut)
     EXPECT_EQ(ligne(base(), "Personnelle", 7)["Nom"], "Nom7");
     EXPECT_EQ(compteurCourant(), 7);
     EXPECT_EQ(ligneChoisie(), 6);
-    EXPECT_EQ(panneau().MaskEdBox1->text(), "01/01/1970");
-    EXPECT_EQ(panneau().DTPicker1->time(), QTime(12, 0));
+    EXPECT_EQ(panneau().saisieDateNaissance->text(), "01/01/1970");
+    EXPECT_EQ(panneau().heureNaissance->time(), QTime(12, 0));
     EXPECT_EQ(fenetre->modeleListe()->element(6).signe, 0);
     ASSERT_EQ(dialogues.messages.size(), 2);
     EXPECT_EQ(dialogues.messages[0].titre, "Avertissement !");
@@ -368,7 +368,7 @@ TEST_F(FenetrePersonnes, LeDoubleClicMontreLesCaracteristiques)
     EXPECT_FALSE(fenetre->panneauListe()->isHidden());
     fenetre->cliqueListe(2);
     fenetre->doubleCliqueListe(2);
-    EXPECT_EQ(fenetre->TabStrip1()->currentIndex(), 0);
+    EXPECT_EQ(fenetre->onglets()->currentIndex(), 0);
     EXPECT_FALSE(fenetre->panneau()->isHidden());
     EXPECT_TRUE(fenetre->panneauListe()->isHidden());
     EXPECT_EQ(compteurCourant(), 3);
@@ -382,8 +382,9 @@ TEST_F(FenetrePersonnes, LeDoubleClicDresseLeThemeDeLaPersonne)
     const QVariantMap fiche = ligne(base(), "Personnelle", 3);
     EXPECT_GE(fiche["HEURECHIN"].toInt(), 1);
     EXPECT_EQ(fiche["SECTEURPERSO"].toInt(), 11);
-    EXPECT_TRUE(fiche["ANNEECHIN"].toString().startsWith("CHIEN")) << fiche["ANNEECHIN"].toString().toStdString();
-    const page::Document& document = fenetre->VSPrinter1().document();
+    EXPECT_TRUE(fiche["ANNEECHIN"].toString().startsWith("CHIEN"))
+        << fiche["ANNEECHIN"].toString().toStdString();
+    const page::Document& document = fenetre->pageTheme().document();
     ASSERT_FALSE(document.feuilles.isEmpty());
     bool personnalite = false;
     for (const page::Operation& op : document.feuilles.front().operations)
@@ -392,7 +393,7 @@ TEST_F(FenetrePersonnes, LeDoubleClicDresseLeThemeDeLaPersonne)
     EXPECT_TRUE(personnalite);
     EXPECT_TRUE(QFile::exists(dossier.fichier("Dossiers/Martin Claire/Theme.pdf")));
     EXPECT_TRUE(fenetre->panneauStatut()->text().startsWith("Destin : "));
-    EXPECT_FALSE(panneau().Image8->isHidden());
+    EXPECT_FALSE(panneau().imageCompagnon->isHidden());
 }
 
 TEST_F(FenetrePersonnes, UneFermeturePendantUnThemeAttendSaFin)
@@ -412,16 +413,16 @@ TEST_F(FenetrePersonnes, UneFermeturePendantUnThemeAttendSaFin)
 
 TEST_F(FenetrePersonnes, LeZoomSuitLaGlissiereQuandOnLaClique)
 {
-    QSlider* glissiere = fenetre->Slider1();
+    QSlider* glissiere = fenetre->curseurZoom();
     EXPECT_EQ(glissiere->value(), 100);
     glissiere->setValue(150);
-    EXPECT_EQ(fenetre->Label10()->text(), "Zoom 150 %");
+    EXPECT_EQ(fenetre->legendeZoom()->text(), "Zoom 150 %");
     EXPECT_EQ(fenetre->vuePage()->Zoom(), 100);
     fenetre->cliqueZoom();
     EXPECT_EQ(fenetre->vuePage()->Zoom(), 150);
     fenetre->pleinePage();
     EXPECT_EQ(glissiere->value(), qRound(fenetre->vuePage()->Zoom()));
-    EXPECT_EQ(fenetre->Label10()->text(), QString("Zoom %1 %").arg(glissiere->value()));
+    EXPECT_EQ(fenetre->legendeZoom()->text(), QString("Zoom %1 %").arg(glissiere->value()));
 }
 
 } // namespace

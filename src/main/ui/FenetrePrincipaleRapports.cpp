@@ -1,14 +1,16 @@
-#include "main/ui/Form1.h"
+#include "main/ui/FenetrePrincipale.h"
 #include "main/ui/PanneauCaracteristiques.h"
 #include "medical/ThemeMedical.h"
 #include "medical/Uranologie.h"
+#include "reports/AnalyseFlash.h"
+#include "reports/FenetreRapportRegles.h"
 #include "reports/ui/FenetreChapitres.h"
 #include "reports/ui/FenetreRapport.h"
 
 #include <QLabel>
 #include <QTimer>
 
-void Form1::ouvreInterpretation()
+void FenetrePrincipale::ouvreInterpretation()
 {
     if (rapportEnCours_)
         return;
@@ -24,6 +26,24 @@ void Form1::ouvreInterpretation()
     if (fermetureDemandee_)
         return;
 
+    rapports::FenetreRapport& rapport =
+        rapports::FenetreRapport::Touche(rapport_, contexte_, *dialogues_, *magasin_, relaisRapport());
+    rapport.show();
+    rapport.raise();
+}
+
+void FenetrePrincipale::ouvreFlash()
+{
+    if (rapportEnCours_)
+        return;
+    // L'analyse redessine elle-même le thème, pendant le chargement de la fenêtre.
+    rapports::FenetreRapport::OuvreFlash(rapport_, contexte_, *dialogues_, *magasin_, relaisRapport());
+    if (fermetureDemandee_)
+        close();
+}
+
+rapports::RelaisRapport FenetrePrincipale::relaisRapport()
+{
     rapports::RelaisRapport relais;
     relais.MontreChapitres = [this](rapports::FenetreRapport& fenetre)
     {
@@ -46,7 +66,8 @@ void Form1::ouvreInterpretation()
                                              [this](bool compagnon)
                                              {
                                                  const QLabel* image =
-                                                     compagnon ? Picture1_->Image8 : Picture1_->Image7;
+                                                     compagnon ? panneauCaracteristiques_->imageCompagnon
+                                                               : panneauCaracteristiques_->imageSigne;
                                                  return image->property("cle").toString();
                                              }};
         rapports::MontreChapitres(fenetre, contexte_, services);
@@ -61,8 +82,24 @@ void Form1::ouvreInterpretation()
     };
     relais.AffThemeMedical = [this](page::ControlePage& page)
     { medical::AffThemeMedical(page, contexte_, donnees_); };
-    rapports::FenetreRapport& rapport =
-        rapports::FenetreRapport::Touche(rapport_, contexte_, *dialogues_, *magasin_, relais);
-    rapport.show();
-    rapport.raise();
+    relais.Flash = [this](rapports::FenetreRapport& fenetre)
+    {
+        rapports::SuiviFlash suivi;
+        suivi.dialogues = dialogues_;
+        suivi.siteCredits = rapports::AdresseSiteCredits(*magasin_);
+        // Comme un thème demandé : aucune saisie pendant le tracé ; une fermeture demandée
+        // entre-temps arrête l'analyse et attend sa sortie.
+        suivi.redessineTheme = [this]
+        {
+            setEnabled(false);
+            const bool dessine = dresseTheme();
+            setEnabled(true);
+            return dessine && !fermetureDemandee_;
+        };
+        rapportEnCours_ = true;
+        rapports::Flash(fenetre.VSPrinter1(), {contexte_, donnees_, referenceComposition_, etatComposition_},
+                        suivi);
+        rapportEnCours_ = false;
+    };
+    return relais;
 }

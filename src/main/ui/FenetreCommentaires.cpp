@@ -1,4 +1,4 @@
-#include "main/ui/Form8.h"
+#include "main/ui/FenetreCommentaires.h"
 
 #include "platform/page/ui/VuePage.h"
 #include "platform/rtf/EcrivainRtf.h"
@@ -210,7 +210,8 @@ EtatSelection LisSelection(const QTextEdit& editeur)
 
 } // namespace
 
-Form8::Form8(plateforme::Dialogues& dialogues, std::function<QString()> modele, QWidget* parent)
+FenetreCommentaires::FenetreCommentaires(plateforme::Dialogues& dialogues, std::function<QString()> modele,
+                                         QWidget* parent)
     : QWidget(parent, Qt::Window), dialogues_(dialogues), modele_(std::move(modele))
 {
     setWindowTitle(QStringLiteral("Commentaires"));
@@ -286,7 +287,8 @@ Form8::Form8(plateforme::Dialogues& dialogues, std::function<QString()> modele, 
     connect(MemoPage, &QTextEdit::selectionChanged, this, [this] { suitSelection(); });
 }
 
-QToolButton* Form8::bouton(QToolBar* barre, const QString& texte, const QString& bulle, bool aCocher)
+QToolButton* FenetreCommentaires::bouton(QToolBar* barre, const QString& texte, const QString& bulle,
+                                         bool aCocher)
 {
     auto* b = new QToolButton;
     b->setText(texte);
@@ -297,7 +299,7 @@ QToolButton* Form8::bouton(QToolBar* barre, const QString& texte, const QString&
     return b;
 }
 
-void Form8::AffComment(const QVariant& Commentaires)
+void FenetreCommentaires::AffComment(const QVariant& Commentaires)
 {
     const QString texte = Commentaires.isNull() ? QString() : Commentaires.toString();
     const QSignalBlocker bloque(MemoPage);
@@ -307,27 +309,27 @@ void Form8::AffComment(const QVariant& Commentaires)
     suitSelection();
 }
 
-QString Form8::texteRiche() const
+QString FenetreCommentaires::texteRiche() const
 {
     return rtf::EcrisRtf(DepuisEditeur(*MemoPage->document()));
 }
 
-QString Form8::texteSimple() const
+QString FenetreCommentaires::texteSimple() const
 {
     return MemoPage->toPlainText();
 }
 
-bool Form8::modifie() const
+bool FenetreCommentaires::modifie() const
 {
     return MemoPage->document()->isModified();
 }
 
-void Form8::marqueEnregistre()
+void FenetreCommentaires::marqueEnregistre()
 {
     MemoPage->document()->setModified(false);
 }
 
-void Form8::suitSelection()
+void FenetreCommentaires::suitSelection()
 {
     const EtatSelection e = LisSelection(*MemoPage);
     Gras->setChecked(e.gras);
@@ -337,7 +339,7 @@ void Form8::suitSelection()
     DetectAlign();
 }
 
-void Form8::DetectAlign()
+void FenetreCommentaires::DetectAlign()
 {
     const EtatSelection e = LisSelection(*MemoPage);
     if (e.alignementsMeles || !e.alignement)
@@ -348,7 +350,7 @@ void Form8::DetectAlign()
     Gauche->setChecked(!(a & (Qt::AlignHCenter | Qt::AlignRight)));
 }
 
-void Form8::appliqueCaractere(QToolButton* b)
+void FenetreCommentaires::appliqueCaractere(QToolButton* b)
 {
     QTextCharFormat f;
     const bool actif = b->isChecked();
@@ -363,13 +365,13 @@ void Form8::appliqueCaractere(QToolButton* b)
     MemoPage->mergeCurrentCharFormat(f);
 }
 
-void Form8::aligne(Qt::Alignment alignement)
+void FenetreCommentaires::aligne(Qt::Alignment alignement)
 {
     MemoPage->setAlignment(alignement);
     DetectAlign();
 }
 
-void Form8::changePolice()
+void FenetreCommentaires::changePolice()
 {
     bool valide = false;
     const QFont choisie = QFontDialog::getFont(&valide, MemoPage->currentFont(), this);
@@ -388,20 +390,20 @@ void Form8::changePolice()
     suitSelection();
 }
 
-void Form8::activeMiseEnForme(bool actif)
+void FenetreCommentaires::activeMiseEnForme(bool actif)
 {
     for (QToolButton* b : {Gras, Souligne, Italique, Barre, Gauche, Centre, Droite, Police})
         b->setEnabled(actif);
 }
 
-void Form8::metEnPage()
+void FenetreCommentaires::metEnPage()
 {
     page_.Action(3);
     page_.TextRTF(texteRiche());
     page_.Action(6);
 }
 
-void Form8::apercu()
+void FenetreCommentaires::apercu()
 {
     activeMiseEnForme(false);
     metEnPage();
@@ -412,7 +414,7 @@ void Form8::apercu()
     DetectAlign();
 }
 
-void Form8::interditEcriture()
+void FenetreCommentaires::interditEcriture()
 {
     lectureSeule_ = true;
     MemoPage->setReadOnly(true);
@@ -420,7 +422,7 @@ void Form8::interditEcriture()
     Modele->setEnabled(false);
 }
 
-void Form8::retourEdition()
+void FenetreCommentaires::retourEdition()
 {
     activeMiseEnForme(!lectureSeule_);
     MemoPage->show();
@@ -430,7 +432,7 @@ void Form8::retourEdition()
     DetectAlign();
 }
 
-void Form8::prepareCommentaire()
+void FenetreCommentaires::prepareCommentaire()
 {
     if (!texteSimple().isEmpty())
     {
@@ -450,7 +452,7 @@ void Form8::prepareCommentaire()
     suitSelection();
 }
 
-void Form8::closeEvent(QCloseEvent* e)
+void FenetreCommentaires::closeEvent(QCloseEvent* e)
 {
     Q_EMIT fermee();
     retourEdition();

@@ -23,12 +23,12 @@ namespace inspecteur
 class FenetreCaracteristiques;
 }
 
-class Form13;
+class FenetreVilles;
 namespace medical
 {
 class FenetreDocuments;
 }
-class Form8;
+class FenetreCommentaires;
 class QCheckBox;
 class ModeleListePersonnes;
 class PanneauCaracteristiques;
@@ -45,7 +45,8 @@ class QTreeView;
 namespace rapports
 {
 class FenetreRapport;
-}
+struct RelaisRapport;
+} // namespace rapports
 
 namespace page
 {
@@ -72,15 +73,15 @@ struct ParametresDemarrage
 
 // Fenêtre principale : elle démarre et arrête le système, tient les listes de personnes, la
 // personne courante et son panneau, la page du thème et son zoom.
-class Form1 : public QMainWindow
+class FenetrePrincipale : public QMainWindow
 {
     Q_OBJECT
 
 public:
     // `dialogues` : les boîtes de message à utiliser (celles de Qt quand il est nul).
-    explicit Form1(ParametresDemarrage parametres = ParametresDemarrage::standard(),
-                   plateforme::Dialogues* dialogues = nullptr, QWidget* parent = nullptr);
-    ~Form1() override;
+    explicit FenetrePrincipale(ParametresDemarrage parametres = ParametresDemarrage::standard(),
+                               plateforme::Dialogues* dialogues = nullptr, QWidget* parent = nullptr);
+    ~FenetrePrincipale() override;
 
     // Étape de chargement : titre, dossier du programme, tables, réglages. Faux quand le
     // programme ne peut pas démarrer (le message a été montré).
@@ -162,42 +163,45 @@ public:
     bool lectureSeule() const { return lectureSeule_; }
 
     // Les contrôles, pour les fenêtres qui les lisent et pour les essais.
-    PanneauCaracteristiques* panneau() const { return Picture1_; }
-    QWidget* panneauListe() const { return Picture2_; }
-    QTreeView* ListView1() const { return ListView1_; }
+    PanneauCaracteristiques* panneau() const { return panneauCaracteristiques_; }
+    QWidget* panneauListe() const { return panneauListe_; }
+    QTreeView* listePersonnes() const { return listePersonnes_; }
     ModeleListePersonnes* modeleListe() const { return modeleListe_; }
-    QComboBox* ImageCombo2() const { return ImageCombo2_; }
-    QComboBox* ImageCombo1() const { return ImageCombo1_; }
-    QComboBox* Combo2() const;
-    PanneauDateEtude* Picture7() const { return Picture7_; }
-    QLabel* Label7() const { return Label7_; }
-    QLabel* Label14() const { return Label14_; }
-    Form13* form13() const { return Form13_; }
-    QLabel* Label5() const { return Label5_; }
-    QLabel* Label10() const { return Label10_; }
+    QComboBox* choixListe() const { return choixListe_; }
+    QComboBox* choixGroupe() const { return choixGroupe_; }
+    QComboBox* choixPaysEtude() const;
+    PanneauDateEtude* panneauEtude() const { return panneauEtude_; }
+    QLabel* dateEtudeCorrigee() const { return dateEtudeCorrigee_; }
+    QLabel* titreDateEtude() const { return titreDateEtude_; }
+    FenetreVilles* fenetreVilles() const { return fenetreVilles_; }
+    QLabel* legendePersonne() const { return legendePersonne_; }
+    QLabel* legendeZoom() const { return legendeZoom_; }
     QLabel* panneauStatut() const { return statut_; }
     // Panneaux 2 (position) et 3 (élément) de la barre d'état, écrits par l'inspecteur du thème.
-    QLabel* panneauStatut(int panneau) const { return panneau == 2 ? statut2_ : panneau == 3 ? statut3_ : statut_; }
+    QLabel* panneauStatut(int panneau) const
+    {
+        return panneau == 2 ? statut2_ : panneau == 3 ? statut3_ : statut_;
+    }
     // La fenêtre des caractéristiques, nulle tant qu'elle n'est pas ouverte.
-    inspecteur::FenetreCaracteristiques* form12() const;
+    inspecteur::FenetreCaracteristiques* fenetreCaracteristiques() const;
     // La fenêtre des documents (description d'un signe…), quand elle est ouverte.
     medical::FenetreDocuments* fenetreDocuments() const;
-    QToolButton* boutonCaracteristiques() const { return Command7_; }
-    QSlider* Slider1() const { return Slider1_; }
-    QTabBar* TabStrip1() const { return TabStrip1_; }
-    page::ControlePage& VSPrinter1() { return page_; }
+    QToolButton* boutonCaracteristiques() const { return boutonCaracteristiques_; }
+    QSlider* curseurZoom() const { return curseurZoom_; }
+    QTabBar* onglets() const { return onglets_; }
+    page::ControlePage& pageTheme() { return page_; }
     page::VuePage* vuePage() const { return vuePage_; }
-    QMenu* menuListe() const { return Menu_; }
-    QToolBar* Toolbar1() const { return Toolbar1_; }
+    QMenu* menuListe() const { return menuListe_; }
+    QToolBar* barreOutils() const { return barreOutils_; }
     // Le bouton d'une clé de la barre d'outils principale ou latérale.
     QToolButton* boutonOutils(const QString& cle) const;
     QMenu* menuDecennies() const { return menuDecennies_; }
-    QCheckBox* Check2(int index) const { return Check2_[index]; }
-    QCheckBox* Check3() const { return Check3_; }
-    QLabel* Label15() const { return Label15_; }
-    QLabel* Image21() const { return Image21_; }
-    Form8* form8() const { return Form8_; }
-    QWidget* Picture4() const { return Picture4_; }
+    QCheckBox* caseAffichage(int index) const { return casesAffichage_[index]; }
+    QCheckBox* caseHeure() const { return caseHeure_; }
+    QLabel* legendeSupport() const { return legendeSupport_; }
+    QLabel* iconeSupport() const { return iconeSupport_; }
+    FenetreCommentaires* fenetreCommentaires() const { return fenetreCommentaires_; }
+    QWidget* bandeOptions() const { return bandeOptions_; }
     // Les fenêtres des astres et des palais quand elles sont ouvertes.
     etudes::FenetreAstres* fenetreAstres() const;
     etudes::FenetrePalais* fenetrePalais() const;
@@ -270,7 +274,8 @@ private:
     void lisPanneauNaissance();
     void montrePanneauNaissance();
     void afficheTheme();
-    void dresseTheme();
+    // Vrai quand le thème a été tracé.
+    bool dresseTheme();
     void selectionneLigne(int ligne);
     void quittePersonne();
     // Personne suivante (+1) ou précédente (-1) de la table.
@@ -283,6 +288,11 @@ private:
     // « Analyse » : le thème redessiné avec les astres mobiles et les portails, puis la fenêtre des
     // rapports et ses chapitres.
     void ouvreInterpretation();
+    // « AnalyseFlash » : la fenêtre des rapports, qui écrit l'analyse Flash en se chargeant ; déjà
+    // ouverte, elle vient seulement devant.
+    void ouvreFlash();
+    // Les procédures que la fenêtre des rapports porte, quelle que soit la touche qui l'ouvre.
+    rapports::RelaisRapport relaisRapport();
     // Clic sur l'image du signe de l'année ou du compagnon de route : sa description.
     void cliqueSigne(bool compagnon);
 
@@ -324,46 +334,46 @@ private:
     // tant que l'utilisateur ne l'a pas saisie (l'heure affichée n'est pas la sienne).
     bool heureInconnue_ = false;
 
-    QToolBar* Toolbar1_ = nullptr;
+    QToolBar* barreOutils_ = nullptr;
     QMap<QString, QToolButton*> boutonsOutils_;
     QMenu* menuDecennies_ = nullptr;
-    QCheckBox* Check2_[6] = {};
-    QCheckBox* Check3_ = nullptr;
-    QLabel* Image21_ = nullptr;
-    QLabel* Label15_ = nullptr;
+    QCheckBox* casesAffichage_[6] = {};
+    QCheckBox* caseHeure_ = nullptr;
+    QLabel* iconeSupport_ = nullptr;
+    QLabel* legendeSupport_ = nullptr;
     int supportEchange_ = 1;
-    Form8* Form8_ = nullptr;
-    QWidget* Picture4_ = nullptr;
-    QComboBox* ImageCombo1_ = nullptr;
+    FenetreCommentaires* fenetreCommentaires_ = nullptr;
+    QWidget* bandeOptions_ = nullptr;
+    QComboBox* choixGroupe_ = nullptr;
     // La date d'étude dans la barre d'outils, et son panneau posé sur la page.
-    QWidget* Picture5_ = nullptr;
-    QLabel* Label14_ = nullptr;
-    QLabel* Label7_ = nullptr;
-    PanneauDateEtude* Picture7_ = nullptr;
-    Form13* Form13_ = nullptr;
-    QPointer<medical::FenetreDocuments> Form4_;
+    QWidget* zoneDateEtude_ = nullptr;
+    QLabel* titreDateEtude_ = nullptr;
+    QLabel* dateEtudeCorrigee_ = nullptr;
+    PanneauDateEtude* panneauEtude_ = nullptr;
+    FenetreVilles* fenetreVilles_ = nullptr;
+    QPointer<medical::FenetreDocuments> fenetreDocuments_;
     // La page du thème et son aperçu.
     page::ControlePage page_;
     page::VuePage* vuePage_ = nullptr;
-    PanneauCaracteristiques* Picture1_ = nullptr;
-    QWidget* Picture2_ = nullptr;
-    QComboBox* ImageCombo2_ = nullptr;
-    QTreeView* ListView1_ = nullptr;
+    PanneauCaracteristiques* panneauCaracteristiques_ = nullptr;
+    QWidget* panneauListe_ = nullptr;
+    QComboBox* choixListe_ = nullptr;
+    QTreeView* listePersonnes_ = nullptr;
     ModeleListePersonnes* modeleListe_ = nullptr;
-    QMenu* Menu_ = nullptr;
+    QMenu* menuListe_ = nullptr;
     QAction* SuppPersonne_ = nullptr;
     QAction* ExpPersonne_ = nullptr;
-    QLabel* Label5_ = nullptr;
-    QToolButton* Command7_ = nullptr;
-    QToolButton* Command5_ = nullptr;
-    QToolButton* Command2_ = nullptr;
-    QLabel* Label10_ = nullptr;
-    QSlider* Slider1_ = nullptr;
-    QTabBar* TabStrip1_ = nullptr;
+    QLabel* legendePersonne_ = nullptr;
+    QToolButton* boutonCaracteristiques_ = nullptr;
+    QToolButton* boutonCommentaires_ = nullptr;
+    QToolButton* boutonPleinePage_ = nullptr;
+    QLabel* legendeZoom_ = nullptr;
+    QSlider* curseurZoom_ = nullptr;
+    QTabBar* onglets_ = nullptr;
     QLabel* statut_ = nullptr;
     QLabel* statut2_ = nullptr;
     QLabel* statut3_ = nullptr;
-    QPointer<inspecteur::FenetreCaracteristiques> Form12_;
+    QPointer<inspecteur::FenetreCaracteristiques> fenetreCaracteristiques_;
     etudes::EtatEtudes etatEtudes_;
     QPointer<etudes::FenetreAstres> fenetreAstres_;
     QPointer<etudes::FenetrePalais> fenetrePalais_;

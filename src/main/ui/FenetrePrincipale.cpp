@@ -1,0 +1,571 @@
+#include "main/ui/FenetrePrincipale.h"
+
+#include "calendar/TableArbres.h"
+#include "chart/AfficheTheme.h"
+#include "chart/GrillePalais.h"
+#include "chart/astres/ChargementAstres.h"
+#include "chart/palais/VarPalais.h"
+#include "exchange/ui/CommandesEchangeFenetre.h"
+#include "inspector/ui/FenetreCaracteristiques.h"
+#include "main/BasesDonnees.h"
+#include "main/Configuration.h"
+#include "main/PremiereActivation.h"
+#include "main/ui/FenetreCommentaires.h"
+#include "main/ui/FenetrePrincipaleCommun.h"
+#include "main/ui/FenetreVilles.h"
+#include "main/ui/ModeleListePersonnes.h"
+#include "main/ui/PanneauCaracteristiques.h"
+#include "main/ui/PanneauDateEtude.h"
+#include "medical/ui/FenetreDocuments.h"
+#include "platform/dialogs/ui/DialoguesQt.h"
+#include "platform/page/ui/Impression.h"
+#include "platform/page/ui/VuePage.h"
+#include "reports/ui/FenetreRapport.h"
+#include "studies/ui/FenetreAstres.h"
+#include "studies/ui/FenetrePalais.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDir>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLocale>
+#include <QMenu>
+#include <QSlider>
+#include <QStandardPaths>
+#include <QStatusBar>
+#include <QStyle>
+#include <QTabBar>
+#include <QTimeEdit>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+#include <QTreeView>
+#include <QVBoxLayout>
+
+ParametresDemarrage ParametresDemarrage::standard()
+{
+    ParametresDemarrage p;
+    p.dossierCourant = QDir::currentPath();
+    p.dossierUtilisateur =
+        QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/Kelan");
+    p.donneesInstallees = QStringLiteral(KELAN_DONNEES_CONSTRUITES);
+    p.dossierReglages = plateforme::MagasinReglages::dossierUtilisateur();
+    return p;
+}
+
+using namespace fenetre_principale;
+
+namespace
+{
+
+// Le séparateur de date de la langue de l'utilisateur : le premier signe de son format court
+// qui n'est pas une lettre.
+QString separateurDateLocal()
+{
+    for (QChar c : QLocale().dateFormat(QLocale::ShortFormat))
+        if (!c.isLetter())
+            return QString(c);
+    return QStringLiteral("/");
+}
+
+} // namespace
+
+FenetrePrincipale::FenetrePrincipale(ParametresDemarrage parametres, plateforme::Dialogues* dialogues,
+                                     QWidget* parent)
+    : QMainWindow(parent), parametres_(std::move(parametres))
+{
+    if (dialogues)
+        dialogues_ = dialogues;
+    else
+    {
+        dialoguesPropres_ = std::make_unique<plateforme::DialoguesQt>(this);
+        dialogues_ = dialoguesPropres_.get();
+    }
+    magasin_ = std::make_unique<plateforme::MagasinReglages>(parametres_.dossierReglages);
+    construitFenetre();
+    resize(1280, 860);
+    setWindowState(Qt::WindowMaximized);
+}
+
+FenetrePrincipale::~FenetrePrincipale()
+{
+    arrete();
+    // Les enfants sont détruits après les membres de la fenêtre : la boîte qui perd le focus à
+    // ce moment ne doit plus rien appeler ici.
+    for (QLineEdit* boite : panneauCaracteristiques_->Identif)
+    {
+        boite->disconnect(this);
+        boite->removeEventFilter(this);
+    }
+}
+
+void FenetrePrincipale::construitFenetre()
+{
+    // En haut : la barre d'outils principale, puis la bande des options d'affichage.
+    barreOutils_ = addToolBar(QStringLiteral("Outils"));
+    barreOutils_->setObjectName(QStringLiteral("Toolbar1"));
+    barreOutils_->setMovable(false);
+    barreOutils_->setMinimumHeight(570 / 15);
+    // La date d'étude corrigée, dans la barre d'outils : un clic ouvre son panneau.
+    zoneDateEtude_ = new QWidget;
+    auto* dateEtude = new QVBoxLayout(zoneDateEtude_);
+    dateEtude->setContentsMargins(6, 0, 6, 0);
+    dateEtude->setSpacing(0);
+    titreDateEtude_ = new QLabel(QStringLiteral("Date étude prévisionnelle"));
+    dateEtudeCorrigee_ = new QLabel;
+    titreDateEtude_->setStyleSheet(QStringLiteral("color: #804000"));
+    dateEtudeCorrigee_->setStyleSheet(QStringLiteral("color: #2F89C6"));
+    for (QLabel* l : {titreDateEtude_, dateEtudeCorrigee_})
+    {
+        l->setToolTip(QStringLiteral("Cliquer pour modifier"));
+        l->setCursor(Qt::PointingHandCursor);
+        l->installEventFilter(this);
+        dateEtude->addWidget(l);
+    }
+    construitBarreOutils();
+    addToolBarBreak();
+    auto* bande = addToolBar(QStringLiteral("Affichage"));
+    bande->setMovable(false);
+    bandeOptions_ = new QWidget;
+    bandeOptions_->setMinimumHeight(330 / 15);
+    auto* options = new QHBoxLayout(bandeOptions_);
+    options->setContentsMargins(4, 0, 4, 0);
+    choixGroupe_ = new QComboBox;
+    choixGroupe_->setMinimumWidth(220);
+    options->addStretch(1);
+    options->addWidget(new QLabel(QStringLiteral("Groupe")));
+    options->addWidget(choixGroupe_);
+    bande->addWidget(bandeOptions_);
+    construitOptionsAffichage();
+
+    auto* centre = new QWidget;
+    auto* colonne = new QVBoxLayout(centre);
+    colonne->setContentsMargins(0, 0, 0, 0);
+    colonne->setSpacing(0);
+    auto* milieu = new QHBoxLayout;
+    milieu->setSpacing(0);
+    page_.setOrientation(page::ControlePage::kPaysage);
+    page_.Refresh();
+    vuePage_ = new page::VuePage(page_);
+    milieu->addWidget(vuePage_, 1);
+    panneauCaracteristiques_ = new PanneauCaracteristiques;
+    panneauCaracteristiques_->setFixedWidth(kLargeurPanneaux);
+    panneauCaracteristiques_->layout()->addWidget(construitBarreLaterale());
+    milieu->addWidget(panneauCaracteristiques_);
+    panneauListe_ = construitPanneauListe();
+    panneauListe_->setFixedWidth(kLargeurPanneaux);
+    panneauListe_->hide();
+    milieu->addWidget(panneauListe_);
+    colonne->addLayout(milieu, 1);
+    colonne->addWidget(construitBarreBas());
+    setCentralWidget(centre);
+
+    // Le panneau d'étude se pose en haut à gauche de la page du thème.
+    panneauEtude_ = new PanneauDateEtude(centre);
+    panneauEtude_->move(2, 2);
+    fenetreVilles_ = new FenetreVilles(donnees_.Data1, *dialogues_, this);
+    fenetreCommentaires_ = new FenetreCommentaires(
+        *dialogues_,
+        [this]
+        {
+            plateforme::Recordset& config = donnees_.CONFIGURATION;
+            if (config.estOuvert() && (config.estBOF() || config.estEOF()))
+                config.MoveFirst();
+            return config.Fields(QStringLiteral("CommentaireType")).toString();
+        },
+        this);
+
+    statut_ = new QLabel;
+    statusBar()->addWidget(statut_, 1);
+    statut2_ = new QLabel;
+    statusBar()->addWidget(statut2_, 1);
+    statut3_ = new QLabel;
+    statusBar()->addWidget(statut3_, 2);
+    // L'inspecteur décrit la page du thème tant que la fenêtre des caractéristiques est montrée.
+    new inspecteur::InspecteurPage(
+        *vuePage_, page_,
+        {contexte_, referenceComposition_, etatComposition_, donnees_.ASTRES, donnees_.HEXAGRAMMES},
+        {[this] { return fenetreCaracteristiques_.data(); },
+         [this](int panneau, const QString& texte) { panneauStatut(panneau)->setText(texte); }},
+        this);
+    statusBar()->setFixedHeight(std::max(240 / 15, statusBar()->sizeHint().height()));
+
+    construitMenuListe();
+    relieControles();
+}
+
+QWidget* FenetrePrincipale::construitBarreBas()
+{
+    auto* barre = new QWidget;
+    barre->setFixedHeight(std::max(390 / 15, 30));
+    auto* h = new QHBoxLayout(barre);
+    h->setContentsMargins(4, 0, 0, 0);
+    h->setSpacing(0);
+    legendePersonne_ = new QLabel;
+    QFont gras = legendePersonne_->font();
+    gras.setBold(true);
+    legendePersonne_->setFont(gras);
+    QPalette rouge = legendePersonne_->palette();
+    rouge.setColor(QPalette::WindowText, QColor(0x80, 0, 0));
+    legendePersonne_->setPalette(rouge);
+    h->addWidget(legendePersonne_, 1);
+
+    auto bouton = [&](QStyle::StandardPixmap image, const QString& bulle)
+    {
+        auto* b = new QToolButton;
+        b->setIcon(style()->standardIcon(image));
+        b->setToolTip(bulle);
+        b->setAutoRaise(true);
+        return b;
+    };
+    boutonCaracteristiques_ =
+        bouton(QStyle::SP_FileDialogDetailedView,
+               QStringLiteral("Caractéristiques détaillées des des éléments affichés sur le thème"));
+    boutonCommentaires_ =
+        bouton(QStyle::SP_FileDialogContentsView, QStringLiteral("Affiche les commentaires de la personne"));
+    boutonPleinePage_ = bouton(QStyle::SP_TitleBarMaxButton, QStringLiteral("Pleine Page"));
+    h->addWidget(boutonCaracteristiques_);
+    h->addSpacing(2);
+    h->addWidget(boutonCommentaires_);
+    h->addSpacing(2);
+    h->addWidget(boutonPleinePage_);
+    h->addSpacing(2);
+
+    auto* zoom = new QVBoxLayout;
+    zoom->setSpacing(0);
+    legendeZoom_ = new QLabel(QStringLiteral("Zoom"));
+    curseurZoom_ = new QSlider(Qt::Horizontal);
+    curseurZoom_->setRange(0, 500);
+    curseurZoom_->setTickInterval(50);
+    curseurZoom_->setTickPosition(QSlider::NoTicks);
+    curseurZoom_->setSingleStep(5);
+    curseurZoom_->setPageStep(100);
+    curseurZoom_->setFixedWidth(160);
+    curseurZoom_->setToolTip(QStringLiteral("Pour changer la valeur du zoom du thème"));
+    curseurZoom_->installEventFilter(this);
+    zoom->addWidget(legendeZoom_);
+    zoom->addWidget(curseurZoom_);
+    h->addLayout(zoom);
+
+    onglets_ = new QTabBar;
+    onglets_->addTab(QStringLiteral("Caractéristiques"));
+    onglets_->addTab(QStringLiteral("Liste"));
+    onglets_->setShape(QTabBar::RoundedSouth);
+    h->addWidget(onglets_);
+    return barre;
+}
+
+void FenetrePrincipale::relieControles()
+{
+    PanneauCaracteristiques& p = *panneauCaracteristiques_;
+    p.imageSigne->installEventFilter(this);
+    p.imageCompagnon->installEventFilter(this);
+    connect(p.flecheBas, &QToolButton::clicked, this, [this] { personneSuivante(); });
+    connect(p.flecheHaut, &QToolButton::clicked, this, [this] { personnePrecedente(); });
+    for (QLineEdit* boite : p.Identif)
+    {
+        boite->installEventFilter(this);
+        connect(boite, &QLineEdit::editingFinished, this,
+                [this]
+                {
+                    ecritChampsLies();
+                    InitCarac();
+                });
+    }
+    connect(p.choixSexe[0], &QRadioButton::clicked, this, [this] { Option1_Click(); });
+    connect(p.choixSexe[1], &QRadioButton::clicked, this, [this] { Option1_Click(); });
+    connect(p.caseCorrige, &QCheckBox::clicked, this, [this] { PersonneDateClick(); });
+    // Une date tapée est corrigée et enregistrée dès qu'on quitte la zone, avant tout
+    // changement de personne.
+    connect(p.DateNaissance, &ZoneDate::validee, this, [this] { PersonneDateClick(); });
+    connect(p.DateNaissance, &ZoneDate::illisible, this, [this](const QString& t) { dateIllisible(t); });
+    connect(p.choixPaysNaissance, &QComboBox::activated, this, [this] { Combo1_Click(); });
+    connect(p.choixZone, &QComboBox::activated, this, [this] { Combo3_Click(0); });
+    connect(p.boutonChercheVille, &QPushButton::clicked, this, [this] { Command8_Click(); });
+    connect(fenetreVilles_, &FenetreVilles::villeValidee, this, [this] { villeNaissanceValidee(); });
+    connect(fenetreVilles_, &FenetreVilles::villesModifiees, this, [this] { villesModifiees(); });
+
+    PanneauDateEtude& e = *panneauEtude_;
+    connect(e.dateEtude, &ZoneDate::dateTapee, this, [this] { Cal322_Click(); });
+    connect(e.dateEtude, &ZoneDate::jourChoisi, this, [this] { Cal322_Click(); });
+    connect(e.dateEtude, &ZoneDate::illisible, this, [this](const QString& t) { dateIllisible(t); });
+    connect(e.heureEtude, &QTimeEdit::timeChanged, this, [this] { Cal322_Click(); });
+    connect(e.boutonMaintenant, &QPushButton::clicked, this, [this] { Maintenant(); });
+    connect(e.boutonFermer, &QPushButton::clicked, panneauEtude_, &QWidget::hide);
+    connect(e.choixPaysEtude, &QComboBox::activated, this, [this] { Combo2_Click(); });
+    connect(e.choixVilleEtude, &QComboBox::currentTextChanged, this, [this] { DBCombo2_Change(); });
+    connect(e.choixZone, &QComboBox::activated, this, [this] { Combo3_Click(1); });
+    connect(p.heureNaissance, &QTimeEdit::timeChanged, this,
+            [this]
+            {
+                heureInconnue_ = false;
+                PersonneDateClick();
+            });
+
+    // La personne choisie à la souris ou au clavier est montrée.
+    connect(listePersonnes_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex& i) { cliqueListe(i.row()); });
+    connect(listePersonnes_, &QTreeView::doubleClicked, this,
+            [this](const QModelIndex& i) { doubleCliqueListe(i.row()); });
+    connect(listePersonnes_, &QTreeView::customContextMenuRequested, this,
+            [this](const QPoint& point)
+            { menuListe_->popup(listePersonnes_->viewport()->mapToGlobal(point)); });
+    connect(choixListe_, &QComboBox::activated, this, [this](int index) { choisitListe(index); });
+
+    connect(boutonPleinePage_, &QToolButton::clicked, this, [this] { pleinePage(); });
+    connect(boutonCommentaires_, &QToolButton::clicked, this, [this] { afficheCommentaires(); });
+    connect(boutonCaracteristiques_, &QToolButton::clicked, this,
+            [this]
+            {
+                if (!fenetreCaracteristiques_)
+                    fenetreCaracteristiques_ = new inspecteur::FenetreCaracteristiques(
+                        contexte_.reglages, [this] { SauveConfig(); }, this);
+                fenetreCaracteristiques_->show();
+                fenetreCaracteristiques_->raise();
+            });
+    connect(fenetreCommentaires_, &FenetreCommentaires::fermee, this, [this] { SauvComment(); });
+    connect(
+        &fenetreCommentaires_->pageApercu(), &page::ControlePage::impressionDemandee, this,
+        [this]
+        { page::ImprimeAvecDialogue(fenetreCommentaires_->pageApercu().document(), fenetreCommentaires_); });
+    connect(curseurZoom_, &QSlider::valueChanged, this, [this] { RedimFenetre(); });
+    connect(vuePage_, &page::VuePage::zoomChange, this,
+            [this](double zoom) { curseurZoom_->setValue(qRound(zoom)); });
+    connect(onglets_, &QTabBar::tabBarClicked, this, [this](int index) { choisitOnglet(index + 1); });
+}
+
+bool FenetrePrincipale::demarre()
+{
+    setWindowTitle(QStringLiteral("Kelan - Divevirezi Chinoise Traditionnelle - Version %1.%2.%3")
+                       .arg(KELAN_VERSION_MAJEURE)
+                       .arg(KELAN_VERSION_MINEURE)
+                       .arg(KELAN_VERSION_REVISION));
+    contexte_.SeparateurDate = separateurDateLocal();
+    contexte_.modes.CalendrierMensuel = true;
+
+    auto repertoire = principal::TrouveRepertoireAppli(
+        parametres_.dossierCourant, parametres_.dossierUtilisateur, parametres_.donneesInstallees);
+    if (!repertoire)
+    {
+        dialogues_->message(repertoire.erreur().message, plateforme::Boutons::Ok,
+                            QStringLiteral("ATTENTION"));
+        return false;
+    }
+    auto verrou = principal::VerrouDossier::prends(*repertoire);
+    if (!verrou)
+    {
+        dialogues_->message(verrou.erreur().message, plateforme::Boutons::Ok, QStringLiteral("ATTENTION"));
+        return false;
+    }
+    verrou_ = std::move(verrou).valeur();
+    contexte_.RepertoireAppli = *repertoire;
+
+    Options& o = contexte_.options;
+    o.HeuresDarinko = false;
+    contexte_.cases.Check3 = false;
+    o.MeridienRefHeures = -7;
+    o.MeridienRefMinutes = -45;
+    o.DecalageHeureCalendrier = 1;
+    curseurZoom_->setValue(qRound(vuePage_->Zoom()));
+    RedimFenetre();
+    contexte_.HeureChinEtude = 1;
+    contexte_.FacteurEchelle = 1.0;
+    contexte_.NumDecennie = 1;
+    o.FuseauChine = -8;
+
+    // Sans réglage, le calendrier et l'heure d'étude sont ceux du moment.
+    const ValeurDate maintenant = ValeurDate::maintenant();
+    contexte_.panneauEtude.DateCalendrier = maintenant.dateSeule();
+    contexte_.panneauEtude.Heure = ValeurDate(maintenant.heureSeule());
+
+    principal::ChargeConfig(contexte_, *magasin_, *dialogues_, reactionsCases());
+    montreCases();
+    // Le calendrier et l'heure d'étude mémorisés ; la date corrigée attend la première
+    // activation, qui ouvre le pays d'étude.
+    {
+        const PanneauEtude& etude = contexte_.panneauEtude;
+        panneauEtude_->dateEtude->setDate(etude.DateCalendrier);
+        const QSignalBlocker bloque(panneauEtude_->heureEtude);
+        const ValeurDate::Parties h = etude.Heure.parties();
+        panneauEtude_->heureEtude->setTime(QTime(h.heure, h.minute));
+    }
+    demarree_ = true;
+    return true;
+}
+
+bool FenetrePrincipale::premiereActivation()
+{
+    if (activee_ || !demarree_)
+        return activee_;
+    // Marquée dès le début : les événements que laisse passer la suite ne la relancent pas.
+    activee_ = true;
+    plateforme::SablierPortee sablier(*dialogues_);
+    // Sans base des personnes utilisable, le programme le dit et se ferme.
+    auto arret = [this](const Erreur& erreur)
+    {
+        qWarning("Ouverture des bases : %s", qPrintable(erreur.detail));
+        dialogues_->message(erreur.message, plateforme::Boutons::Ok, QStringLiteral("ATTENTION"));
+        QTimer::singleShot(0, this, &QWidget::close);
+        return false;
+    };
+    const auto acces = principal::compact_bdd(contexte_.RepertoireAppli, *dialogues_);
+    if (!acces)
+        return arret(acces.erreur());
+    lectureSeule_ = *acces == principal::AccesPersonnes::LectureSeule;
+    if (auto ouvert = principal::Open_Bdd(donnees_, contexte_.RepertoireAppli, *acces); !ouvert)
+        return arret(ouvert.erreur());
+    // Une liste des pays qui ne se met pas à jour sert telle qu'elle est.
+    if (auto fait = principal::SynchroniseListePays(donnees_.ListePays, donnees_.listePays,
+                                                    contexte_.RepertoireAppli);
+        !fait)
+        qWarning("Liste des pays : %s", qPrintable(fait.erreur().detail));
+    remplitListesPays();
+    ouvrePaysEtude();
+    if (auto lu = theme::ChargeReferenceAstres(donnees_.reference, contexte_.astres.reference); !lu)
+        signaleEchec(QStringLiteral("Les astres ne peuvent pas être lus."), lu.erreur());
+    theme::ConstruitTablesAstres(contexte_.astres, contexte_.cases.Check2[CasesAffichage::Influence]);
+    if (auto textes = composition::ChargeReferenceComposition(donnees_.reference))
+        referenceComposition_ = std::move(textes.valeur());
+    else
+        signaleEchec(QStringLiteral("Les textes des rapports ne peuvent pas être lus."), textes.erreur());
+    if (Resultat<TableArbres> arbres = calendrier::ChargeArbres(donnees_.Arbre))
+        contexte_.arbres = arbres.valeur();
+    else
+        signaleEchec(QStringLiteral("La table des soixante couples ne peut pas être lue."), arbres.erreur());
+    theme::InitVarPalais(contexte_.palais, contexte_.options.HeuresDarinko);
+    theme::InitGrillePalais(contexte_.theme, 1);
+    construitListesPersonnes();
+    construitGroupes();
+    if (lectureSeule_)
+        interditEcritures();
+    InitCarac();
+    contexte_.personne.NomCourant = champTexte(donnees_.PERSONNE, "Nom");
+    contexte_.personne.PrenomCourant = champTexte(donnees_.PERSONNE, "Prenom");
+    curseurZoom_->setValue(qRound(vuePage_->Zoom()));
+    return true;
+}
+
+void FenetrePrincipale::SauveConfig()
+{
+    principal::SauveConfig(contexte_, *magasin_);
+}
+
+void FenetrePrincipale::interditEcritures()
+{
+    PanneauCaracteristiques& c = *panneauCaracteristiques_;
+    for (QLineEdit* boite : {c.Identif[0], c.Identif[1], c.Ville})
+        boite->setReadOnly(true);
+    for (QWidget* controle : std::initializer_list<QWidget*>{
+             c.choixSexe[0], c.choixSexe[1], c.DateNaissance, c.heureNaissance, c.choixPaysNaissance,
+             c.boutonChercheVille, c.caseCorrige, c.choixZone})
+        controle->setEnabled(false);
+    for (const char* cle : {"Ajoute", "Supprime"})
+        if (QToolButton* b = boutonOutils(QString::fromLatin1(cle)))
+            b->setEnabled(false);
+    for (QAction* action : menuListe_->actions())
+        if (action->text() == QLatin1String("Ajoute une personne") || action == SuppPersonne_)
+            action->setEnabled(false);
+    fenetreCommentaires_->interditEcriture();
+    setWindowTitle(windowTitle() + QStringLiteral(" - lecture seule"));
+}
+
+void FenetrePrincipale::signaleEchec(const QString& quoi, const Erreur& erreur)
+{
+    qWarning("%s %s", qPrintable(quoi), qPrintable(erreur.detail));
+    dialogues_->message(quoi + QLatin1Char('\r') + erreur.message, plateforme::Boutons::Ok,
+                        QStringLiteral("ATTENTION"));
+}
+
+void FenetrePrincipale::showEvent(QShowEvent* e)
+{
+    QMainWindow::showEvent(e);
+    if (!activee_)
+        QTimer::singleShot(0, this, [this] { premiereActivation(); });
+}
+
+void FenetrePrincipale::resizeEvent(QResizeEvent* e)
+{
+    QMainWindow::resizeEvent(e);
+    RedimFenetre();
+}
+
+bool FenetrePrincipale::eventFilter(QObject* objet, QEvent* e)
+{
+    // Le zoom de la page suit un clic sur la glissière ; les flèches du clavier ne changent que
+    // la légende.
+    if (objet == curseurZoom_ && e->type() == QEvent::MouseButtonRelease)
+        cliqueZoom();
+    if (objet == iconeSupport_ && e->type() == QEvent::MouseButtonRelease)
+        Image21_Click();
+    if (panneauCaracteristiques_ &&
+        (objet == panneauCaracteristiques_->imageSigne ||
+         objet == panneauCaracteristiques_->imageCompagnon) &&
+        e->type() == QEvent::MouseButtonRelease)
+        cliqueSigne(objet == panneauCaracteristiques_->imageCompagnon);
+    if ((objet == titreDateEtude_ || objet == dateEtudeCorrigee_) && e->type() == QEvent::MouseButtonRelease)
+        afficheDateEtude();
+    // Le nom ou le prénom qui prend le focus est tout choisi.
+    if (e->type() == QEvent::FocusIn &&
+        (objet == panneauCaracteristiques_->Identif[0] || objet == panneauCaracteristiques_->Identif[1]))
+    {
+        auto* boite = static_cast<QLineEdit*>(objet);
+        QTimer::singleShot(0, boite, [boite] { boite->selectAll(); });
+    }
+    return QMainWindow::eventFilter(objet, e);
+}
+
+void FenetrePrincipale::closeEvent(QCloseEvent* e)
+{
+    if (rapport_)
+    {
+        // Un rapport en cours s'arrête d'abord ; la fermeture est refaite à la fin de l'écriture.
+        if (rapportEnCours_)
+            fermetureDemandee_ = true;
+        rapport_->close();
+        if (rapportEnCours_)
+        {
+            e->ignore();
+            return;
+        }
+    }
+    if (contexte_.modes.ThemeEnCours)
+    {
+        // Le thème en cours s'arrête au plus tôt ; la fenêtre se ferme ensuite.
+        fermetureDemandee_ = true;
+        contexte_.modes.FinProgramme = true;
+        e->ignore();
+        return;
+    }
+    arrete();
+    e->accept();
+}
+
+inspecteur::FenetreCaracteristiques* FenetrePrincipale::fenetreCaracteristiques() const
+{
+    return fenetreCaracteristiques_.data();
+}
+
+medical::FenetreDocuments* FenetrePrincipale::fenetreDocuments() const
+{
+    return fenetreDocuments_.data();
+}
+
+void FenetrePrincipale::arrete()
+{
+    if (arretee_)
+        return;
+    arretee_ = true;
+    // La fenêtre des caractéristiques garde sa place en se fermant.
+    if (fenetreCaracteristiques_)
+        fenetreCaracteristiques_->close();
+    // Les fenêtres d'études se ferment avec le programme.
+    for (QWidget* etude : {static_cast<QWidget*>(fenetreAstres_), static_cast<QWidget*>(fenetrePalais_)})
+        delete etude;
+    if (fenetreDocuments_)
+        fenetreDocuments_->close();
+    ecritChampsLies();
+    contexte_.modes.FinProgramme = true;
+    principal::close_Bdd(donnees_);
+    verrou_.reset();
+}

@@ -1,0 +1,316 @@
+#include "chart/AfficheTheme.h"
+#include "exchange/ui/CommandesEchangeFenetre.h"
+#include "inspector/ui/FenetreCaracteristiques.h"
+#include "main/BasesDonnees.h"
+#include "main/Configuration.h"
+#include "main/Personne.h"
+#include "main/PremiereActivation.h"
+#include "main/ui/FenetreCommentaires.h"
+#include "main/ui/FenetrePrincipale.h"
+#include "main/ui/FenetrePrincipaleCommun.h"
+#include "main/ui/FenetreVilles.h"
+#include "main/ui/Images.h"
+#include "main/ui/ModeleListePersonnes.h"
+#include "main/ui/PanneauCaracteristiques.h"
+#include "main/ui/PanneauDateEtude.h"
+#include "medical/ui/FenetreDocuments.h"
+#include "platform/dialogs/ui/DialoguesQt.h"
+#include "platform/page/ui/Impression.h"
+#include "reports/ui/FenetreRapport.h"
+#include "studies/ui/FenetreAstres.h"
+#include "studies/ui/FenetrePalais.h"
+
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QMenu>
+#include <QTreeView>
+#include <QVBoxLayout>
+
+// Fenêtre principale : les listes de personnes, la liste ouverte, la navigation d'une personne
+// à l'autre, l'ajout et la suppression.
+
+using namespace fenetre_principale;
+
+QWidget* FenetrePrincipale::construitPanneauListe()
+{
+    auto* panneau = new QWidget;
+    panneau->setAutoFillBackground(true);
+    QPalette gris = panneau->palette();
+    gris.setColor(QPalette::Window, QColor(0xC0, 0xC0, 0xC0));
+    panneau->setPalette(gris);
+    auto* v = new QVBoxLayout(panneau);
+    v->setContentsMargins(2, 2, 2, 2);
+    v->addWidget(construitSupportEchange());
+    choixListe_ = new QComboBox;
+    v->addWidget(choixListe_);
+    listePersonnes_ = new QTreeView;
+    modeleListe_ = new ModeleListePersonnes(this);
+    listePersonnes_->setModel(modeleListe_);
+    listePersonnes_->setRootIsDecorated(false);
+    listePersonnes_->setUniformRowHeights(true);
+    listePersonnes_->setAllColumnsShowFocus(true);
+    listePersonnes_->setSelectionMode(QAbstractItemView::SingleSelection);
+    listePersonnes_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    listePersonnes_->setContextMenuPolicy(Qt::CustomContextMenu);
+    listePersonnes_->header()->setStretchLastSection(false);
+    listePersonnes_->header()->setSectionResizeMode(0, QHeaderView::Stretch);
+    listePersonnes_->header()->resizeSection(1, 70);
+    v->addWidget(listePersonnes_, 1);
+    return panneau;
+}
+
+void FenetrePrincipale::construitMenuListe()
+{
+    menuListe_ = new QMenu(this);
+    auto entree = [this](const QString& texte, auto action)
+    { return menuListe_->addAction(texte, this, action); };
+    entree(QStringLiteral("Affiche les caractéristiques"), [this] { afficheCaracteristiques(); });
+    entree(QStringLiteral("Affiche le thème Astral"),
+           [this]
+           {
+               afficheCaracteristiques();
+               plateforme::SablierPortee sablier(*dialogues_);
+               contexte_.modes.DecennieFixee = false;
+               contexte_.modes.AnalyseStructurelle = false;
+               afficheTheme();
+           });
+    menuListe_->addSeparator();
+    entree(QStringLiteral("Interprétation du Thème Astral"),
+           [this]
+           {
+               afficheCaracteristiques();
+               ouvreInterpretation();
+           });
+    menuListe_->addSeparator();
+    entree(QStringLiteral("Ajoute une personne"),
+           [this]
+           {
+               afficheCaracteristiques();
+               AjouteUnePersonne();
+           });
+    SuppPersonne_ = entree(QStringLiteral("Supprime la personne"), [this] { SupprimeThemePersonne(); });
+    auto* commandes = findChild<echange::ui::CommandesEchangeFenetre*>();
+    ExpPersonne_ =
+        entree(QStringLiteral("Exporte la personne"), [commandes] { commandes->exportePersonne(); });
+    menuListe_->addSeparator();
+    entree(QStringLiteral("Importe les données d'une disquette"), [commandes] { commandes->importe(); });
+}
+
+void FenetrePrincipale::construitListesPersonnes()
+{
+    const QSignalBlocker bloque(choixListe_);
+    choixListe_->clear();
+    int choisie = 0;
+    for (const principal::ListePersonnes& liste : principal::ListesDeLaBase(donnees_.personnes))
+    {
+        // Le nom enregistré se compare tel quel, casse comprise.
+        if (liste.texte == contexte_.reglages.NomListe)
+            choisie = choixListe_->count();
+        choixListe_->addItem(principal::images::IconeListe(liste.celebres), liste.texte, liste.table);
+    }
+    if (choixListe_->count() == 0)
+        return;
+    choixListe_->setCurrentIndex(choisie);
+    const QString table = choixListe_->itemData(choisie).toString();
+    if (auto ouvert = principal::OuvreListe(donnees_.PERSONNE, donnees_.personnes, table); !ouvert)
+        signaleEchec(QStringLiteral("La liste « %1 » ne peut pas être ouverte.").arg(table), ouvert.erreur());
+}
+
+void FenetrePrincipale::construitGroupes()
+{
+    const QSignalBlocker bloque(choixGroupe_);
+    choixGroupe_->clear();
+    const QIcon icone = principal::images::IconeGroupe();
+    choixGroupe_->addItem(icone, QStringLiteral("Aucun"));
+    for (const principal::ElementGroupe& g :
+         principal::ChargeGroupes(donnees_.GROUPES, donnees_.TYPEDISPO, contexte_.groupes))
+        choixGroupe_->addItem(icone, g.texte, g.signet);
+    choixGroupe_->setCurrentIndex(0);
+}
+
+void FenetrePrincipale::majListView()
+{
+    ecritChampsLies();
+    modeleListe_->remplit(principal::ElementsListe(donnees_.PERSONNE));
+}
+
+void FenetrePrincipale::InitCarac()
+{
+    majListView();
+    plateforme::Recordset& p = donnees_.PERSONNE;
+    const bool surUneLigne = p.estOuvert() && !p.estBOF() && !p.estEOF();
+    // La personne se retrouve par son numéro : un homonyme ne la remplace jamais.
+    const int ligne = surUneLigne ? modeleListe_->ligneDe(p.Bookmark()) : -1;
+    if (ligne >= 0)
+    {
+        selectionneLigne(ligne);
+        MajCarac(modeleListe_->element(ligne).nom);
+    }
+    else
+        MajCarac(QString());
+    PersonneDateClick();
+}
+
+void FenetrePrincipale::selectionneLigne(int ligne)
+{
+    // La personne est déjà courante : le choix de son élément n'est pas un clic.
+    const QSignalBlocker bloque(listePersonnes_->selectionModel());
+    const QModelIndex index = modeleListe_->index(ligne, 0);
+    listePersonnes_->setCurrentIndex(index);
+    listePersonnes_->scrollTo(index);
+    listePersonnes_->viewport()->update();
+}
+
+void FenetrePrincipale::majLegendesMenu(const QString& nom)
+{
+    ExpPersonne_->setText(QStringLiteral("Exporte sur disquette le thème de : ") + nom);
+    SuppPersonne_->setText(QStringLiteral("Supprime de la liste le thème de : ") + nom);
+}
+
+void FenetrePrincipale::quittePersonne()
+{
+    contexte_.modes.DecennieFixee = false;
+    contexte_.personne.AvertiHeureSolaire = false;
+    ecritChampsLies();
+}
+
+void FenetrePrincipale::choisitListe(int index)
+{
+    if (index < 0 || index >= choixListe_->count())
+        return;
+    ecritChampsLies();
+    const QString table = choixListe_->itemData(index).toString();
+    if (auto ouvert = principal::OuvreListe(donnees_.PERSONNE, donnees_.personnes, table); !ouvert)
+    {
+        signaleEchec(QStringLiteral("La liste « %1 » ne peut pas être ouverte.").arg(table), ouvert.erreur());
+        // La liste ouverte reste la précédente, et la liste des listes le montre.
+        const QSignalBlocker bloque(choixListe_);
+        choixListe_->setCurrentIndex(choixListe_->findData(donnees_.PERSONNE.table()));
+        return;
+    }
+    contexte_.reglages.NomListe = choixListe_->itemText(index);
+    SauveConfig();
+    InitCarac();
+}
+
+void FenetrePrincipale::cliqueListe(int ligne)
+{
+    if (ligne < 0 || ligne >= modeleListe_->rowCount())
+        return;
+    const principal::ElementListe element = modeleListe_->element(ligne);
+    plateforme::Recordset& p = donnees_.PERSONNE;
+    if (p.RecordCount() > 0)
+    {
+        quittePersonne();
+        const bool trouvee = principal::AllerALaPersonne(p, element.id);
+        contexte_.personne.NomCourant = champTexte(p, "Nom");
+        contexte_.personne.PrenomCourant = champTexte(p, "Prenom");
+        if (!trouvee)
+            return;
+        contexte_.personne.ModeSelectionPalais = 0;
+        contexte_.personne.NumPalaisSelectionne = 0;
+    }
+    majLegendesMenu(element.nom);
+    MajCarac(element.nom);
+    PersonneDateClick();
+}
+
+void FenetrePrincipale::doubleCliqueListe(int ligne)
+{
+    // Le premier clic du double clic a déjà rendu la personne courante.
+    if (ligne < 0 || ligne >= modeleListe_->rowCount())
+        return;
+    afficheCaracteristiques();
+    contexte_.modes.DecennieFixee = false;
+    contexte_.modes.AnalyseStructurelle = false;
+    afficheTheme();
+}
+
+void FenetrePrincipale::personneSuivante()
+{
+    vaAuVoisin(+1);
+}
+
+void FenetrePrincipale::personnePrecedente()
+{
+    vaAuVoisin(-1);
+}
+
+void FenetrePrincipale::vaAuVoisin(int sens)
+{
+    plateforme::Recordset& p = donnees_.PERSONNE;
+    auto horsListe = [&p, sens] { return sens > 0 ? p.estEOF() : p.estBOF(); };
+    if (!p.estOuvert() || p.RecordCount() == 0 || horsListe())
+        return;
+    quittePersonne();
+    sens > 0 ? p.MoveNext() : p.MovePrevious();
+    // Au-delà du bout de la liste, on y revient sans remplir le panneau à nouveau.
+    if (horsListe())
+    {
+        sens > 0 ? p.MoveLast() : p.MoveFirst();
+        return;
+    }
+    InitCarac();
+}
+
+void FenetrePrincipale::AjouteUnePersonne()
+{
+    plateforme::Recordset& p = donnees_.PERSONNE;
+    if (!p.estOuvert())
+        return;
+    {
+        plateforme::SablierPortee sablier(*dialogues_);
+        QLineEdit* prenom = panneauCaracteristiques_->Identif[1];
+        prenom->setFocus();
+        prenom->selectAll();
+        ecritChampsLies();
+        auto ajoutee = principal::AjoutePersonne(p, donnees_.personnes);
+        if (!ajoutee)
+        {
+            signaleEchec(QStringLiteral("La personne n'a pas été ajoutée."), ajoutee.erreur());
+            return;
+        }
+        InitCarac();
+    }
+    dialogues_->message(
+        QStringLiteral("Une personne à été ajoutée dans la liste.\r"
+                       "Changez le nom et le prénom, puis saisissez ses date, heure et lieu de "
+                       "naissance.\r"
+                       "Si le lieu est hors de france, décochez la case 'Corrige' et saisissez "
+                       "l'heure solaire !"),
+        plateforme::Boutons::Ok, QStringLiteral("Avertissement !"));
+}
+
+void FenetrePrincipale::SupprimeThemePersonne()
+{
+    plateforme::Recordset& p = donnees_.PERSONNE;
+    if (!p.estOuvert())
+        return;
+    const QString abandon = QStringLiteral("La supression est abandonnée !");
+    if (p.RecordCount() <= 1)
+    {
+        dialogues_->message(
+            QStringLiteral("Vous ne pouvez pas supprimer la dernière personne de la base !\r") + abandon,
+            plateforme::Boutons::Ok);
+        return;
+    }
+    const QString question = QStringLiteral("Voulez-vous supprimer %1 %2 de la base de données ?")
+                                 .arg(champTexte(p, "Prenom"), champTexte(p, "Nom"));
+    if (dialogues_->message(question, plateforme::Boutons::OuiNon) != plateforme::Reponse::Oui ||
+        dialogues_->message(QStringLiteral("Etes-vous sûr !"), plateforme::Boutons::OuiNon) !=
+            plateforme::Reponse::Oui)
+    {
+        dialogues_->message(abandon, plateforme::Boutons::Ok);
+        return;
+    }
+    contexte_.modes.DecennieFixee = false;
+    contexte_.personne.AvertiHeureSolaire = false;
+    ecritChampsLies();
+    if (auto fait = principal::SupprimePersonne(p, donnees_.personnes); !fait)
+    {
+        signaleEchec(QStringLiteral("La personne n'a pas été supprimée."), fait.erreur());
+        return;
+    }
+    InitCarac();
+}

@@ -1,0 +1,400 @@
+#include "calendar/DecalageLieu.h"
+#include "chart/AfficheTheme.h"
+#include "exchange/ui/CommandesEchangeFenetre.h"
+#include "inspector/ui/FenetreCaracteristiques.h"
+#include "main/BasesDonnees.h"
+#include "main/Configuration.h"
+#include "main/Personne.h"
+#include "main/PremiereActivation.h"
+#include "main/Villes.h"
+#include "main/ui/FenetreCommentaires.h"
+#include "main/ui/FenetrePrincipale.h"
+#include "main/ui/FenetrePrincipaleCommun.h"
+#include "main/ui/FenetreVilles.h"
+#include "main/ui/Images.h"
+#include "main/ui/ModeleListePersonnes.h"
+#include "main/ui/PanneauCaracteristiques.h"
+#include "main/ui/PanneauDateEtude.h"
+#include "medical/ui/FenetreDocuments.h"
+#include "platform/dialogs/ui/DialoguesQt.h"
+#include "reports/ui/FenetreRapport.h"
+#include "shared/Texte.h"
+#include "studies/ui/FenetreAstres.h"
+#include "studies/ui/FenetrePalais.h"
+
+#include <QComboBox>
+#include <QLabel>
+
+// Fenêtre principale : le panneau des caractéristiques de la personne (nom, sexe, date,
+// heure et lieu de naissance, zones spéciales) et ses liens avec la fiche.
+
+using namespace fenetre_principale;
+
+namespace
+{
+
+// Les contrôles du panneau ne réagissent pas pendant qu'on le remplit : la personne qu'on
+// quitte ne reçoit rien de la suivante, et inversement.
+class SilencePanneau
+{
+public:
+    explicit SilencePanneau(PanneauCaracteristiques& p)
+    {
+        for (QObject* o : std::initializer_list<QObject*>{
+                 p.Identif[0], p.Identif[1], p.choixSexe[0], p.choixSexe[1], p.heureNaissance,
+                 p.choixPaysNaissance, p.Ville, p.caseCorrige, p.choixZone})
+            bloqueurs_.emplace_back(o);
+    }
+
+private:
+    std::vector<QSignalBlocker> bloqueurs_;
+};
+
+} // namespace
+
+void FenetrePrincipale::remplitListesPays()
+{
+    QComboBox* naissance = panneauCaracteristiques_->choixPaysNaissance;
+    QComboBox* etude = panneauEtude_->choixPaysEtude;
+    const QSignalBlocker b1(naissance);
+    const QSignalBlocker b2(etude);
+    naissance->clear();
+    etude->clear();
+    for (const principal::PaysListe& pays : principal::PaysDeLaListe(donnees_.ListePays))
+    {
+        naissance->addItem(pays.nom, pays.numero);
+        etude->addItem(pays.nom, pays.numero);
+    }
+    // Les deux listes sont dans l'ordre alphabétique.
+    naissance->model()->sort(0);
+    etude->model()->sort(0);
+}
+
+void FenetrePrincipale::Combo3_Click(int index)
+{
+    if (contexte_.lieux.RemplissageZones)
+        return;
+    if (index == 1)
+    {
+        contexte_.reglages.ZoneDateEtude = panneauEtude_->choixZone->currentText().left(1);
+        SauveConfig();
+        Cal322_Click();
+        return;
+    }
+    if (!panneauSurLigneCourante())
+        return;
+    if (auto fait = principal::EcritChamps(
+            donnees_.PERSONNE,
+            {{QStringLiteral("ZONELIBRE"), panneauCaracteristiques_->choixZone->currentText().left(1)}});
+        !fait)
+    {
+        signaleEchec(QStringLiteral("La zone de naissance n'a pas été enregistrée."), fait.erreur());
+        return;
+    }
+    montreDecalageNaissance();
+    PersonneDateClick();
+}
+
+void FenetrePrincipale::Combo1_Click()
+{
+    if (choisitPaysNaissance())
+        PersonneDateClick();
+}
+
+bool FenetrePrincipale::choisitPaysNaissance()
+{
+    QComboBox* pays = panneauCaracteristiques_->choixPaysNaissance;
+    const int numero = pays->currentData().toInt();
+    if (pays->currentIndex() < 0 || numero == NumPaysNaissanceChoisi)
+        return false;
+    NumPaysNaissanceChoisi = numero;
+    ouvrePaysNaissance(numero, pays->currentText());
+    // La ville et son décalage restent ceux d'avant jusqu'au choix d'une ville de ce pays.
+    if (!panneauSurLigneCourante())
+        return true;
+    if (auto fait = principal::EcritChamps(donnees_.PERSONNE, {{QStringLiteral("UNITEDECENIE"), numero}});
+        !fait)
+        signaleEchec(QStringLiteral("Le pays de naissance n'a pas été enregistré."), fait.erreur());
+    return true;
+}
+
+void FenetrePrincipale::Command8_Click()
+{
+    fenetreVilles_->montre(panneauCaracteristiques_->Ville->text());
+}
+
+void FenetrePrincipale::villeNaissanceValidee()
+{
+    if (!panneauSurLigneCourante())
+        return;
+    const plateforme::Recordset& villes = donnees_.Data1;
+    if (auto fait = principal::ValideVille(contexte_, villes, donnees_.PERSONNE); !fait)
+    {
+        signaleEchec(QStringLiteral("La ville de naissance n'a pas été enregistrée."), fait.erreur());
+        return;
+    }
+    panneauCaracteristiques_->decalageLieu->setText(
+        texte::FormatDecimal2(villes.Fields(QStringLiteral("decalage")).toDouble()));
+    {
+        const QSignalBlocker bloque(panneauCaracteristiques_->Ville);
+        panneauCaracteristiques_->Ville->setText(villes.Fields(QStringLiteral("Ville")).toString());
+    }
+    PersonneDateClick();
+}
+
+void FenetrePrincipale::villesModifiees()
+{
+    // Les villes d'étude montrent le changement quand les deux lieux sont du même pays.
+    if (donnees_.Data2.estOuvert())
+        if (auto relu = donnees_.Data2.Requery(); !relu)
+            qWarning("Villes d'étude : %s", qPrintable(relu.erreur().detail));
+    remplitVillesEtude();
+}
+
+void FenetrePrincipale::dateIllisible(const QString& message)
+{
+    dialogues_->message(message, plateforme::Boutons::Ok, QStringLiteral("Avertissement"));
+}
+
+void FenetrePrincipale::MajCarac(const QString& NomSel)
+{
+    plateforme::Recordset& p = donnees_.PERSONNE;
+    PanneauCaracteristiques& c = *panneauCaracteristiques_;
+    const bool surUneLigne = p.estOuvert() && !p.estBOF() && !p.estEOF();
+    bool paysConnu = false;
+    {
+        const SilencePanneau silence(c);
+        listeAffichee_ = p.table();
+        personneAffichee_ = surUneLigne ? p.Bookmark() : -1;
+        // Les cases liées : nom, prénom (et ville plus bas).
+        c.Identif[0]->setText(p.Fields(QStringLiteral("Nom")).toString());
+        c.Identif[1]->setText(p.Fields(QStringLiteral("Prenom")).toString());
+        if (!surUneLigne)
+        {
+            c.Ville->clear();
+            fenetreCommentaires_->AffComment(QVariant());
+            return;
+        }
+        fenetreCommentaires_->AffComment(p.Fields(QStringLiteral("Commentaires")));
+
+        if (const auto entete = principal::EnTetePersonne(NomSel, p))
+            legendePersonne_->setText(*entete);
+        if (const QString destin = champTexte(p, "Destin"); !destin.isEmpty())
+            statut_->setText(QStringLiteral("Destin : ") + destin);
+
+        c.choixSexe[principal::EstHomme(p.Fields(QStringLiteral("sexe"))) ? 0 : 1]->setChecked(true);
+
+        // L'heure puis la date ; une valeur absente n'est pas remplacée par celle de la personne
+        // d'avant.
+        const auto heure = principal::HeureChamp(p.Fields(QStringLiteral("heure")));
+        heureInconnue_ = !heure;
+        c.heureNaissance->setTime(heure ? QTime(heure->heure(), heure->minute()) : QTime(0, 0));
+        // La date et le calendrier de naissance.
+        if (const auto date = principal::DateChamp(p.Fields(QStringLiteral("Date"))))
+            c.DateNaissance->setDate(*date);
+        else
+            c.DateNaissance->vide();
+
+        c.caseCorrige->setChecked(principal::EstCorrigee(p.Fields(QStringLiteral("CORRIGE"))));
+
+        paysConnu = paysNaissanceChoisi();
+        afficheVilleNaissance();
+        montreDecalageNaissance();
+
+        // Les images du signe et du compagnon de route, quand le thème a été dressé.
+        auto montreSigne = [&](QLabel* image, const char* champ, const char* bulle, const char* etiquette)
+        {
+            const int n = principal::EntierChamp(p.Fields(QString::fromLatin1(champ))).value_or(0);
+            image->setVisible(n > 0);
+            image->setProperty("cle", n > 0 ? QStringLiteral("S") + QString::number(n) : QString());
+            if (n <= 0)
+                return;
+            image->setPixmap(principal::images::Signe(n, QSize(72, 56)));
+            image->setToolTip(champTexte(p, bulle));
+            image->setProperty("tag", p.Fields(QString::fromLatin1(etiquette)).toString());
+        };
+        montreSigne(c.imageSigne, "SECTEURPERSO", "ANNEECHIN", "NUMMOISCHIN");
+        montreSigne(c.imageCompagnon, "HEURECHIN", "Remarque", "NUMJOURCHIN");
+    }
+    // Les réactions du panneau, une fois, avec les valeurs de la personne montrée ; l'heure
+    // corrigée est refaite par l'appelant.
+    Option1_Click();
+    if (paysConnu)
+        choisitPaysNaissance();
+}
+
+void FenetrePrincipale::montreDecalageNaissance()
+{
+    const plateforme::Recordset& p = donnees_.PERSONNE;
+    const QVariant decalage = p.Fields(QStringLiteral("DECALAGE"));
+    if (!decalage.isNull() && !decalage.toString().trimmed().isEmpty())
+    {
+        panneauCaracteristiques_->decalageLieu->setText(texte::FormatDecimal2(decalage.toDouble()));
+        calendrier::CalculeDecalageNaissance(contexte_, p);
+    }
+    else
+        panneauCaracteristiques_->decalageLieu->setText(QStringLiteral("0.00"));
+}
+
+bool FenetrePrincipale::paysNaissanceChoisi()
+{
+    plateforme::Recordset& listePays = donnees_.ListePays;
+    const int numero =
+        principal::EntierChamp(donnees_.PERSONNE.Fields(QStringLiteral("UNITEDECENIE"))).value_or(0);
+    const bool trouve = numero != 0 ? listePays.FindFirst(QStringLiteral("NumPays"), qlonglong(numero))
+                                    : listePays.FindFirst(QStringLiteral("Pays"), QStringLiteral("France"));
+    if (!trouve)
+        return false;
+    const QString pays = champTexte(listePays, "Pays");
+    panneauCaracteristiques_->choixPaysNaissance->setCurrentIndex(
+        panneauCaracteristiques_->choixPaysNaissance->findText(pays));
+    ouvrePaysNaissance(listePays.Fields(QStringLiteral("NumPays")).toInt(), pays);
+    return true;
+}
+
+void FenetrePrincipale::ouvrePaysNaissance(int numero, const QString& pays)
+{
+    if (numero == NumPaysOuvert)
+        return;
+    NumPaysOuvert = numero;
+    periodesNaissance_.clear();
+    if (auto ouvert = principal::Open_Bdd_Pays(donnees_, contexte_.RepertoireAppli, pays); !ouvert)
+        qWarning("Pays de naissance : %s", qPrintable(ouvert.erreur().detail));
+    else if (auto periodes = calendrier::LisPeriodes(donnees_.CORRDATE); !periodes)
+        qWarning("Heures légales de %s : %s", qPrintable(pays), qPrintable(periodes.erreur().detail));
+    else
+        periodesNaissance_ = std::move(periodes).valeur();
+}
+
+void FenetrePrincipale::afficheVilleNaissance()
+{
+    plateforme::Recordset& p = donnees_.PERSONNE;
+    QLineEdit* boite = panneauCaracteristiques_->Ville;
+    const QVariant ville = p.Fields(QStringLiteral("Ville"));
+    if (!ville.isNull())
+    {
+        boite->setText(ville.toString());
+        return;
+    }
+    const auto noville = principal::EntierChamp(p.Fields(QStringLiteral("Noville")));
+    if (noville && *noville == 0)
+    {
+        boite->clear();
+        return;
+    }
+    // Sans nom ni numéro trouvé, la première ville du pays.
+    plateforme::Recordset& villes = donnees_.Data1;
+    if (!villes.estOuvert() || villes.RecordCount() == 0)
+        return;
+    if (!noville || !villes.FindFirst(QStringLiteral("numville"), qlonglong(*noville)))
+        villes.MoveFirst();
+    boite->setText(villes.Fields(QStringLiteral("Ville")).toString());
+    if (auto fait = principal::EcritChamps(
+            p, {{QStringLiteral("DECALAGE"), villes.Fields(QStringLiteral("decalage"))}});
+        !fait)
+        qWarning("Décalage de la ville : %s", qPrintable(fait.erreur().detail));
+    calendrier::CalculeDecalageNaissance(contexte_, p);
+}
+
+void FenetrePrincipale::Option1_Click()
+{
+    PanneauCaracteristiques& c = *panneauCaracteristiques_;
+    const bool femme = c.choixSexe[1]->isChecked();
+    c.imageSexe->setPixmap(principal::images::Sexe(!femme));
+    // Les périodes d'étude lisent le sexe dans le panneau de naissance.
+    contexte_.panneauNaissance.Homme = !femme;
+    if (femme == FemmeCourante || !panneauSurLigneCourante())
+        return;
+    FemmeCourante = femme;
+    if (auto fait = principal::EcritChamps(
+            donnees_.PERSONNE, {{QStringLiteral("sexe"), femme ? QStringLiteral("F") : QStringLiteral("M")}});
+        !fait)
+        signaleEchec(QStringLiteral("Le sexe de la personne n'a pas été enregistré."), fait.erreur());
+}
+
+bool FenetrePrincipale::panneauSurLigneCourante() const
+{
+    const plateforme::Recordset& p = donnees_.PERSONNE;
+    return personneAffichee_ >= 0 && p.estOuvert() && !p.estBOF() && !p.estEOF() &&
+           p.table() == listeAffichee_ && p.Bookmark() == personneAffichee_;
+}
+
+void FenetrePrincipale::ecritChampsLies()
+{
+    if (lectureSeule_ || !panneauSurLigneCourante())
+        return;
+    SauvComment();
+    const PanneauCaracteristiques& c = *panneauCaracteristiques_;
+    auto fait = principal::EcritChamps(donnees_.PERSONNE, {{QStringLiteral("Nom"), c.Identif[0]->text()},
+                                                           {QStringLiteral("Prenom"), c.Identif[1]->text()},
+                                                           {QStringLiteral("Ville"), c.Ville->text()}});
+    if (!fait)
+        signaleEchec(QStringLiteral("La personne n'a pas été enregistrée."), fait.erreur());
+}
+
+void FenetrePrincipale::PersonneDateClick()
+{
+    // Une heure inconnue n'est pas celle qu'affiche le panneau : rien n'est corrigé ni écrit.
+    if (lectureSeule_ || heureInconnue_ || !panneauSurLigneCourante())
+        return;
+    lisPanneauNaissance();
+    const QString& date = contexte_.panneauNaissance.TexteDate;
+    const bool dateLisible = date == kZoneDateVide || ValeurDate::lisJJMMAAAA(date);
+    calendrier::ServicesFenetre services{*dialogues_, [this] { SauveConfig(); }};
+    const auto fait =
+        calendrier::CorrigeDate(contexte_, panneauCaracteristiques_->caseCorrige->isChecked() ? 1 : 0,
+                                periodesNaissance_, villeNaissance(), donnees_.PERSONNE, services);
+    montrePanneauNaissance();
+    // Une date qui n'existe pas a déjà eu son message ; un échec d'écriture n'en a pas encore.
+    if (!fait && dateLisible)
+        signaleEchec(QStringLiteral("La date de naissance n'a pas été enregistrée."), fait.erreur());
+}
+
+calendrier::VilleCourante FenetrePrincipale::villeNaissance()
+{
+    const plateforme::Recordset& p = donnees_.PERSONNE;
+    if (principal::PlaceSurVilleNaissance(donnees_.Data1, p.Fields(QStringLiteral("Noville")),
+                                          panneauCaracteristiques_->Ville->text()))
+        return calendrier::LisVilleCourante(donnees_.Data1);
+    // Sans ville de la table, la zone vient de la fiche (celle que l'utilisateur a choisie), et
+    // la longitude du décalage de la fiche.
+    calendrier::VilleCourante sansVille;
+    sansVille.decalage = calendrier::DecalageFiche(p.Fields(QStringLiteral("DECALAGE"))).value_or(0.0);
+    return sansVille;
+}
+
+void FenetrePrincipale::lisPanneauNaissance()
+{
+    const PanneauCaracteristiques& c = *panneauCaracteristiques_;
+    PanneauNaissance& n = contexte_.panneauNaissance;
+    // La date retenue, non les chiffres encore en cours de frappe.
+    n.TexteDate = c.dateVide() ? kZoneDateVide : c.DateNaissance->texteRetenu();
+    n.Heure = heureDe(c.heureNaissance);
+    n.Corrige = c.caseCorrige->isChecked();
+    n.Homme = c.choixSexe[0]->isChecked();
+    n.Label1 = c.decalageLieu->text();
+    n.zones.selection = c.choixZone->currentIndex();
+}
+
+void FenetrePrincipale::montrePanneauNaissance()
+{
+    PanneauCaracteristiques& c = *panneauCaracteristiques_;
+    const PanneauNaissance& n = contexte_.panneauNaissance;
+    c.decalageLieu->setText(n.Label1);
+    c.dateCorrigee->setText(n.Label3);
+    c.correctionSaison->setText(n.Label4);
+    c.cadreZones->setEnabled(n.Frame1Actif);
+    montreZones(c.choixZone, n.zones);
+}
+
+void FenetrePrincipale::cliqueSigne(bool compagnon)
+{
+    contexte_.modes.ImageCompagnon = compagnon;
+    const QLabel* image =
+        compagnon ? panneauCaracteristiques_->imageCompagnon : panneauCaracteristiques_->imageSigne;
+    const auto num = principal::EntierChamp(image->property("tag"));
+    if (!num || !donnees_.Arbre.FindFirst(QStringLiteral("num"), *num))
+        qWarning("Description du signe : aucun couple %s dans ARBRES",
+                 qUtf8Printable(image->property("tag").toString()));
+    medical::FenetreDocuments::Montre(fenetreDocuments_, contexte_, donnees_, *dialogues_, this);
+}

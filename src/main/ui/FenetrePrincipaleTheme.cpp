@@ -1,0 +1,117 @@
+#include "chart/AfficheTheme.h"
+#include "chart/GrillePalais.h"
+#include "chart/astres/DessinAstres.h"
+#include "exchange/ui/CommandesEchangeFenetre.h"
+#include "inspector/ui/FenetreCaracteristiques.h"
+#include "main/Configuration.h"
+#include "main/Personne.h"
+#include "main/ui/FenetreCommentaires.h"
+#include "main/ui/FenetrePrincipale.h"
+#include "main/ui/FenetrePrincipaleCommun.h"
+#include "main/ui/FenetreVilles.h"
+#include "main/ui/Images.h"
+#include "main/ui/PanneauCaracteristiques.h"
+#include "main/ui/PanneauDateEtude.h"
+#include "medical/ui/FenetreDocuments.h"
+#include "platform/dialogs/ui/DialoguesQt.h"
+#include "platform/page/ui/VuePage.h"
+#include "reports/ui/FenetreRapport.h"
+#include "studies/ui/FenetreAstres.h"
+#include "studies/ui/FenetrePalais.h"
+
+#include <QLabel>
+
+// Fenêtre principale : la page du thème, son tracé, son zoom et les onglets des panneaux.
+
+using namespace fenetre_principale;
+
+void FenetrePrincipale::afficheTheme()
+{
+    // Pendant le thème, les événements qu'il laisse passer ne peuvent ni changer de personne ni
+    // modifier ses données : la fenêtre ne prend plus de clic ni de touche jusqu'à la fin. Une
+    // fermeture demandée entre-temps attend la fin du thème.
+    setEnabled(false);
+    dresseTheme();
+    setEnabled(true);
+    if (fermetureDemandee_)
+        close();
+}
+
+bool FenetrePrincipale::dresseTheme()
+{
+    theme::InitGrillePalais(contexte_.theme, 1);
+    theme::DessinAstres trace(page_, contexte_);
+    theme::ServicesTheme services{*dialogues_, [this] { SauveConfig(); },
+                                  [this](ValeurDate jour)
+                                  {
+                                      panneauEtude_->dateEtude->setDate(jour);
+                                      Cal322_Click();
+                                  },
+                                  [this] { montreDecennie(); }};
+    const Resultat<theme::AffichageTheme> affichage =
+        theme::AfficheTheme(contexte_, donnees_, page_, services, trace);
+    if (!affichage)
+    {
+        signaleEchec(QStringLiteral("Le thème n'a pas pu être dressé."), affichage.erreur());
+        return false;
+    }
+    const theme::AffichageTheme& a = affichage.valeur();
+    if (!a.dessine)
+        return false;
+    // Le thème a pu choisir le palais du Destin : la grille de la fenêtre des palais le montre.
+    if (fenetrePalais_)
+        fenetrePalais_->suitTheme();
+
+    // Le signe de l'année et le compagnon de route (signe de l'heure), l'en-tête et la barre d'état.
+    PanneauCaracteristiques& c = *panneauCaracteristiques_;
+    auto montreSigne = [](QLabel* image, int signe, const QString& bulle, const QString& etiquette)
+    {
+        image->setVisible(signe > 0);
+        image->setProperty("cle", signe > 0 ? QStringLiteral("S") + QString::number(signe) : QString());
+        image->setPixmap(principal::images::Signe(signe, QSize(72, 56)));
+        image->setToolTip(bulle);
+        image->setProperty("tag", etiquette);
+    };
+    montreSigne(c.imageSigne, a.annee.SECTEURPERSO, a.annee.infoBulle, a.annee.etiquette);
+    montreSigne(c.imageCompagnon, contexte_.theme.HeureChinNaissance, a.infoBulleHeure, a.etiquetteHeure);
+    if (const auto entete =
+            principal::EnTetePersonne(principal::NomAffiche(donnees_.PERSONNE), donnees_.PERSONNE))
+        legendePersonne_->setText(*entete);
+    statut_->setText(a.barreEtat);
+    return true;
+}
+
+void FenetrePrincipale::RedimFenetre()
+{
+    // Les bandes et les panneaux se placent par les dispositions de la fenêtre ; reste la
+    // légende du zoom.
+    if (width() - panneauCaracteristiques_->width() <= 0)
+        return;
+    legendeZoom_->setText(QStringLiteral("Zoom %1 %").arg(curseurZoom_->value()));
+}
+
+void FenetrePrincipale::cliqueZoom()
+{
+    vuePage_->setZoom(curseurZoom_->value());
+    RedimFenetre();
+}
+
+void FenetrePrincipale::pleinePage()
+{
+    vuePage_->setZoomMode(page::VuePage::kPageEntiere);
+    curseurZoom_->setValue(qRound(vuePage_->Zoom()));
+}
+
+void FenetrePrincipale::choisitOnglet(int onglet)
+{
+    const QSignalBlocker bloque(onglets_);
+    onglets_->setCurrentIndex(onglet - 1);
+    panneauCaracteristiques_->setVisible(onglet == 1);
+    panneauListe_->setVisible(onglet != 1);
+}
+
+void FenetrePrincipale::afficheCaracteristiques()
+{
+    choisitOnglet(1);
+    dialogues_->laissePasserEvenements();
+}
