@@ -23,8 +23,8 @@ QString TexteNaissance(const PersonneNaissance& p)
         return sexe % p.dateCorrigee % QStringLiteral(" (Solaire)- ") % p.heureLegale %
                QStringLiteral(" (Légale)") % kRetour % QStringLiteral("Pays : ") % p.pays %
                QStringLiteral(" - Ville : ") % p.ville;
-    return sexe % p.dateCorrigee % QStringLiteral(" (Solaire)- ") % p.heureLegale % QStringLiteral(" (Légale)") %
-           kRetour % p.ville;
+    return sexe % p.dateCorrigee % QStringLiteral(" (Solaire)- ") % p.heureLegale %
+           QStringLiteral(" (Légale)") % kRetour % p.ville;
 }
 
 } // namespace
@@ -52,10 +52,10 @@ QString TexteAnneeChinoise(const FicheArbre& ligne)
 {
     using texte::NettoieTexte;
     return QStringLiteral("Année Chinoise : ") % NettoieTexte(ligne.ArbreChinois) % QLatin1Char(' ') %
-           NettoieTexte(ligne.Tronc) % kRetour % QLatin1Char(' ') % NettoieTexte(ligne.Arbre) % QLatin1Char(' ') %
-           NettoieTexte(ligne.nomTronc) % kRetour % QStringLiteral(" Qualité : ") % NettoieTexte(ligne.Qualite) %
-           QStringLiteral(", ") % NettoieTexte(ligne.Element) % kRetour % QStringLiteral(" Destin : ") %
-           NettoieTexte(ligne.NomArbre);
+           NettoieTexte(ligne.Tronc) % kRetour % QLatin1Char(' ') % NettoieTexte(ligne.Arbre) %
+           QLatin1Char(' ') % NettoieTexte(ligne.nomTronc) % kRetour % QStringLiteral(" Qualité : ") %
+           NettoieTexte(ligne.Qualite) % QStringLiteral(", ") % NettoieTexte(ligne.Element) % kRetour %
+           QStringLiteral(" Destin : ") % NettoieTexte(ligne.NomArbre);
 }
 
 Resultat<AnneeNatale> CalculArbreAnnee(Contexte& ctx, int Annee, const PersonneNaissance& personne)

@@ -2,7 +2,6 @@
 
 #include <QString>
 #include <QVector>
-
 #include <array>
 
 // Une ligne de la table ARBRES : un des soixante couples du cycle sexagésimal, tronc céleste et
@@ -34,11 +33,11 @@ struct FicheArbre
         QString Element;
         QString NomArbre;
 
-        int numTronc = 0;         // numéro du tronc, 1 (GIAP) à 10 (QUY) ; 0 pour un autre texte
-        int numElement = 0;       // numéro de l'élément sonore, 1 (Eau) à 5 (Métal) ; 0 sinon
-        QString elementTronc;     // élément du tronc
-        bool yang = false;        // la qualité, en capitales, est « YANG »
-        bool yin = false;         // … ou « YIN »
+        int numTronc = 0;               // numéro du tronc, 1 (GIAP) à 10 (QUY) ; 0 pour un autre texte
+        int numElement = 0;             // numéro de l'élément sonore, 1 (Eau) à 5 (Métal) ; 0 sinon
+        QString elementTronc;           // élément du tronc
+        bool yang = false;              // la qualité, en capitales, est « YANG »
+        bool yin = false;               // … ou « YIN »
         bool animalEnCapitales = false; // l'animal sans blancs est écrit en capitales
 
         QString texteArbre;         // « nomTronc Arbre », tel que stocké

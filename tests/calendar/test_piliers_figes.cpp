@@ -79,7 +79,8 @@ QStringList ChampsDuJour(Contexte& ctx, ValeurDate instant, const PersonneNaissa
     AjoutePilier(champs, r.moisEtude);
 
     if (const Resultat<AnneeEtude> e = CalculAnneeEtude(ctx, instant))
-        champs << QString::number(e->AnneeEtudeChin) << QString::number(e->branche) << QString::number(e->tronc);
+        champs << QString::number(e->AnneeEtudeChin) << QString::number(e->branche)
+               << QString::number(e->tronc);
     else
         erreur(e.erreur());
     if (const Resultat<QString> t = CalculTroncAnneeEtude(ctx, chinoise.annee))
@@ -99,7 +100,9 @@ QString LigneDuJour(Contexte& ctx, ValeurDate instant, const PersonneNaissance& 
 {
     const QStringList champs = ChampsDuJour(ctx, instant, personne);
     const QByteArray empreinte =
-        QCryptographicHash::hash(champs.join(QChar(0x1F)).toUtf8(), QCryptographicHash::Sha1).toHex().left(16);
+        QCryptographicHash::hash(champs.join(QChar(0x1F)).toUtf8(), QCryptographicHash::Sha1)
+            .toHex()
+            .left(16);
     // L'année chinoise, le mois et le jour lunaires, le pilier de l'heure, puis l'empreinte.
     return QStringLiteral("%1 %2 %3/%4 h%5 %6")
         .arg(Date(instant), champs.value(0), QString::number(ctx.calendrier.MoisChinNaissance),

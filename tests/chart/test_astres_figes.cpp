@@ -21,7 +21,7 @@ namespace
 const QString kFichier = QStringLiteral(KELAN_SOURCES "/tests/chart/astres_figes.txt");
 
 const char* const kTroncs[10] = {"GIAP", "AT", "BINH", "DINH", "MAU", "KY", "CANH", "TAN", "NHAM", "QUY"};
-const char* const kBranches[12] = {"Tî", "Suu", "Dan", "Mao", "Thin", "Ty",
+const char* const kBranches[12] = {"Tî",  "Suu", "Dan",  "Mao", "Thin", "Ty",
                                    "Ngo", "Mui", "Than", "Dau", "Tuat", "Hoi"};
 
 // Générateur congruentiel : la même suite de naissances à chaque essai.
@@ -100,15 +100,17 @@ protected:
                      .arg(R.NbPrimaires)
                      .arg(R.NbLignesDroite)
                      .arg(Nombres(R.AstresSecondaires), Nombres(R.AnnuelsSecondaires),
-                          Nombres(R.AstresPrimaires), Nombres(R.AstresTertiaires), Nombres(R.AnnuelsTertiaires),
-                          Nombres(R.BrillancesPrimaires) + QLatin1Char('/') + Nombres(R.BrillancesSecondaires) +
-                              QLatin1Char('/') + Nombres(R.BrillancesTertiaires));
+                          Nombres(R.AstresPrimaires), Nombres(R.AstresTertiaires),
+                          Nombres(R.AnnuelsTertiaires),
+                          Nombres(R.BrillancesPrimaires) + QLatin1Char('/') +
+                              Nombres(R.BrillancesSecondaires) + QLatin1Char('/') +
+                              Nombres(R.BrillancesTertiaires));
         }
         for (const AstreInscrit& a : t.trace.astres)
         {
-            const int valeurs[] = {a.palais,          a.astre,    static_cast<int>(a.colonne),
-                                   a.ligne,           a.brillance, static_cast<int>(a.couleur),
-                                   a.centre,          a.gras,      a.placementAnnuel,
+            const int valeurs[] = {a.palais,       a.astre,     static_cast<int>(a.colonne),
+                                   a.ligne,        a.brillance, static_cast<int>(a.couleur),
+                                   a.centre,       a.gras,      a.placementAnnuel,
                                    a.annuelEnCours};
             r << Nombres(valeurs, 10) + QStringLiteral(" %1 %2").arg(a.cadre.X1).arg(a.cadre.Y1);
         }

@@ -2,9 +2,8 @@
 #include "shared/Texte.h"
 #include "shared/ValeurDate.h"
 
-#include <gtest/gtest.h>
-
 #include <cmath>
+#include <gtest/gtest.h>
 
 TEST(ValeurDate, OrigineEtJoursConnus)
 {

@@ -83,9 +83,8 @@ std::vector<CoupleAstres> ListeCouplesAstres(TablesAstres& astres, const TabPala
         astres.AstresCouplesTraces(n) = true;
         astres.AstresCouplesTraces(m) = true;
         astres.IndexCouleurCouple = astres.IndexCouleurCouple + 1 > 14 ? 0 : astres.IndexCouleurCouple + 1;
-        traits.push_back(
-            {n, m, astres.IndexCouleurCouple, CouleurCouple(astres.IndexCouleurCouple), std::move(*debut),
-             std::move(*fin)});
+        traits.push_back({n, m, astres.IndexCouleurCouple, CouleurCouple(astres.IndexCouleurCouple),
+                          std::move(*debut), std::move(*fin)});
     }
     return traits;
 }

@@ -121,12 +121,13 @@ struct Inscription
 // sa brillance, puis le confier au tracé.
 void inscrit(ChantierAstres& c, TypePalais& R, const Inscription& i)
 {
-    const std::optional<Case> place =
-        listeAstre(R, i.hierarchie->rang(), i.astre, c.astres.AstresAnnuelsEnCours, i.cadre.Y1, c.FacteurEchelle);
+    const std::optional<Case> place = listeAstre(R, i.hierarchie->rang(), i.astre,
+                                                 c.astres.AstresAnnuelsEnCours, i.cadre.Y1, c.FacteurEchelle);
     if (!place)
     {
-        signaleNonPlace(i.astre, i.numero,
-                        QStringLiteral("colonne pleine ou hiérarchie « %1 » inconnue").arg(i.hierarchie->texte()));
+        signaleNonPlace(
+            i.astre, i.numero,
+            QStringLiteral("colonne pleine ou hiérarchie « %1 » inconnue").arg(i.hierarchie->texte()));
         return;
     }
     const int grade = c.astres.reference.fiches(i.astre).Brillances(i.palaisBrillance);
@@ -198,7 +199,8 @@ void placeCycle(ChantierAstres& c, const int (&cycle)[12], int depart, const QSt
 bool listeDansLePalais(const TypePalais& R, int astre)
 {
     for (int j = 1; j <= kLignes; ++j)
-        if (R.AstresTertiaires(j) == astre || R.AstresPrimaires(j) == astre || R.AstresSecondaires(j) == astre)
+        if (R.AstresTertiaires(j) == astre || R.AstresPrimaires(j) == astre ||
+            R.AstresSecondaires(j) == astre)
             return true;
     return false;
 }
@@ -609,9 +611,8 @@ void PlaceAstresTheme(ChantierAstres& c, const NaissanceAstres& naissance)
 
     // La colonne de la première branche s'écrit sans accent.
     static const QString kPremiereBranche = QStringLiteral("Tî").toUpper();
-    const QString branche = naissance.BrancheAnnee.toUpper() == kPremiereBranche
-                                ? QStringLiteral("Ti")
-                                : naissance.BrancheAnnee;
+    const QString branche =
+        naissance.BrancheAnnee.toUpper() == kPremiereBranche ? QStringLiteral("Ti") : naissance.BrancheAnnee;
     PlaceAstresTable(c, a.reference.Tronc, naissance.TroncAnnee);
     PlaceAstresTable(c, a.reference.Branche, branche);
     PlaceAstresTable(c, a.reference.Mensuel, QString::number(naissance.MoisChinNaissance));
