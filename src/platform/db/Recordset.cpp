@@ -4,6 +4,8 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 
+#include <algorithm>
+
 namespace plateforme
 {
 
@@ -181,12 +183,15 @@ Resultat<void> Recordset::Update()
         return faitErreur(QStringLiteral("Aucune modification en cours."), table_);
     if (base_->lectureSeule())
         return metAJourEnMemoire();
+    // Les champs dans l'ordre de la table : la même modification a toujours le même texte SQL.
+    QList<int> modifies = enAttente_.keys();
+    std::sort(modifies.begin(), modifies.end());
     QStringList noms;
     QVariantList valeurs;
-    for (auto it = enAttente_.cbegin(); it != enAttente_.cend(); ++it)
+    for (const int i : modifies)
     {
-        noms << BaseDonnees::cite(champs_[it.key()]);
-        valeurs << it.value();
+        noms << BaseDonnees::cite(champs_[i]);
+        valeurs << enAttente_.value(i);
     }
     const QString table = BaseDonnees::cite(table_);
     Signet rowid = 0;
@@ -195,15 +200,26 @@ Resultat<void> Recordset::Update()
         rowid = lignes_[courant_].rowid;
         if (!noms.isEmpty())
         {
+            // Une seule instruction écrit la ligne et la rend telle que le fichier la garde
+            // (types des colonnes appliqués) : rien n'est relu.
             QStringList affectations;
             for (const QString& n : noms)
                 affectations << n + QStringLiteral(" = ?");
             valeurs << rowid;
-            auto fait = base_->execute(
-                QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?").arg(table, affectations.join(QStringLiteral(", "))),
-                valeurs);
-            if (!fait)
-                return fait;
+            const Resultat<QVariantList> ecrite =
+                base_->executeLigne(QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ? RETURNING rowid, *")
+                                        .arg(table, affectations.join(QStringLiteral(", "))),
+                                    valeurs);
+            if (!ecrite)
+                return ecrite.erreur();
+            if (ecrite.valeur().size() != champs_.size() + 1)
+                return faitErreur(QStringLiteral("Erreur de lecture de la table « %1 ».").arg(table_),
+                                  QStringLiteral("ligne %1 introuvable").arg(rowid));
+            Ligne& ligne = lignes_[courant_];
+            for (qsizetype i = 0; i < champs_.size(); ++i)
+                ligne.valeurs[i] = ecrite.valeur()[i + 1];
+            CancelUpdate();
+            return {};
         }
     }
     else
