@@ -80,19 +80,24 @@ Resultat<MoisTrouve> TrouveMoisLunaire(Contexte& ctx, ValeurDate instant, int he
 
 } // namespace
 
-QString TroncPremierMois(const QString& troncAnnee)
+int NumeroTroncPremierMois(int troncAnnee)
 {
     // Les troncs d'année vont par paires à cinq rangs d'écart (GIAP et KY…) ; le premier mois
     // de la paire k (0 à 4) a le tronc de rang 2k + 3, ramené dans les dix.
-    const int tronc = NumeroTronc(troncAnnee);
-    if (tronc == 0)
-        return {};
-    return TroncNumero((2 * ((tronc - 1) % 5) + 2) % 10 + 1);
+    if (troncAnnee < 1 || troncAnnee > 10)
+        return 0;
+    return (2 * ((troncAnnee - 1) % 5) + 2) % 10 + 1;
+}
+
+QString TroncPremierMois(const QString& troncAnnee)
+{
+    return TroncNumero(NumeroTroncPremierMois(NumeroTronc(troncAnnee)));
 }
 
 Resultat<const FicheArbre*> PilierDuMois(const TableArbres& table, const QString& troncAnnee, int mois)
 {
-    const Resultat<const FicheArbre*> premier = ArbrePremierMois(table, TroncPremierMois(troncAnnee));
+    const Resultat<const FicheArbre*> premier =
+        ArbrePremierMoisDuTronc(table, NumeroTroncPremierMois(NumeroTronc(troncAnnee)));
     if (!premier)
         return premier;
     int p = (premier.valeur()->num + mois - 1) % 60;

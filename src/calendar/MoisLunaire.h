@@ -16,6 +16,8 @@ namespace calendrier
 // Tronc du premier mois d'une année d'après le tronc de l'année (comparé en capitales) ; vide
 // pour un tronc inconnu.
 QString TroncPremierMois(const QString& troncAnnee);
+// Le même par les numéros des troncs (1 à 10) ; 0 pour un autre numéro.
+int NumeroTroncPremierMois(int troncAnnee);
 
 // Ligne du pilier du mois numéro mois (1 à 12) d'une année de tronc troncAnnee.
 Resultat<const FicheArbre*> PilierDuMois(const TableArbres& table, const QString& troncAnnee, int mois);

@@ -14,17 +14,17 @@ namespace
 
 const QChar kRetour = QLatin1Char('\r');
 
+// Assemblé en une seule allocation.
 QString TexteNaissance(const PersonneNaissance& p)
 {
-    QString t =
+    const QString sexe =
         p.homme ? QStringLiteral("Homme : YANG     Né le : ") : QStringLiteral("Femme : YIN      Née le : ");
-    t += p.dateCorrigee % QStringLiteral(" (Solaire)- ") % p.heureLegale % QStringLiteral(" (Légale)") %
-         kRetour;
     if (p.corrige)
-        t += QStringLiteral("Pays : ") % p.pays % QStringLiteral(" - Ville : ") % p.ville;
-    else
-        t += p.ville;
-    return t;
+        return sexe % p.dateCorrigee % QStringLiteral(" (Solaire)- ") % p.heureLegale %
+               QStringLiteral(" (Légale)") % kRetour % QStringLiteral("Pays : ") % p.pays %
+               QStringLiteral(" - Ville : ") % p.ville;
+    return sexe % p.dateCorrigee % QStringLiteral(" (Solaire)- ") % p.heureLegale %
+           QStringLiteral(" (Légale)") % kRetour % p.ville;
 }
 
 } // namespace
@@ -48,55 +48,56 @@ AnneeChinoise AnneeChinoiseDe(Contexte& ctx, ValeurDate instant)
     return a;
 }
 
+QString TexteAnneeChinoise(const FicheArbre& ligne)
+{
+    using texte::NettoieTexte;
+    return QStringLiteral("Année Chinoise : ") % NettoieTexte(ligne.ArbreChinois) % QLatin1Char(' ') %
+           NettoieTexte(ligne.Tronc) % kRetour % QLatin1Char(' ') % NettoieTexte(ligne.Arbre) %
+           QLatin1Char(' ') % NettoieTexte(ligne.nomTronc) % kRetour % QStringLiteral(" Qualité : ") %
+           NettoieTexte(ligne.Qualite) % QStringLiteral(", ") % NettoieTexte(ligne.Element) % kRetour %
+           QStringLiteral(" Destin : ") % NettoieTexte(ligne.NomArbre);
+}
+
 Resultat<AnneeNatale> CalculArbreAnnee(Contexte& ctx, int Annee, const PersonneNaissance& personne)
 {
     const int n = NumeroCycleAnnee(Annee);
     const Resultat<const FicheArbre*> trouvee = ArbreParNumero(ctx.arbres, n);
     if (!trouvee)
         return trouvee.erreur();
-    const FicheArbre& ligne = *trouvee.valeur();
-    const QString arbre = texte::NettoieTexte(ligne.Arbre);
-    const QString nomTronc = texte::NettoieTexte(ligne.nomTronc);
-    const QString qualite = texte::NettoieTexte(ligne.Qualite);
-    const QString element = texte::NettoieTexte(ligne.Element);
-    const QString nomArbre = texte::NettoieTexte(ligne.NomArbre);
+    // Les textes de la ligne, sans blancs et assemblés, sont tirés au chargement de la table.
+    const FicheArbre::Tire& ligne = trouvee.valeur()->tire;
 
     ResultatsCalendrier& r = ctx.calendrier;
-    r.BrancheAnnee = texte::NettoieTexte(ligne.ArbreChinois);
+    RecopieTexte(r.BrancheAnnee, ligne.ArbreChinois);
     r.NumBrancheAnnee = NumeroBrancheCycle(n);
-    r.TroncAnnee = texte::NettoieTexte(ligne.Tronc);
-    r.NomTroncAnnee = nomTronc;
+    RecopieTexte(r.TroncAnnee, ligne.Tronc);
+    RecopieTexte(r.NomTroncAnnee, ligne.nomTronc);
     r.NumTroncAnnee = NumeroTroncCycle(n);
-    const int palais = PalaisDeLAnimal(ctx.palais.TabPalais, arbre);
+    const int palais = PalaisDeLAnimal(ctx.palais.TabPalais, *trouvee.valeur());
     if (palais > 0)
-        r.NuanceBrancheAnnee = texte::NettoieTexte(ctx.palais.TabPalais(palais).NuanceElement);
+        r.NuanceBrancheAnnee = SansBlancs(ctx.palais.TabPalais(palais).NuanceElement);
     r.TexteNom = personne.nom % QLatin1Char(' ') % personne.prenom;
     r.TexteNaissance = TexteNaissance(personne);
-    r.TexteAnneeChinoise = QStringLiteral("Année Chinoise : ") % r.BrancheAnnee % QLatin1Char(' ') %
-                           r.TroncAnnee % kRetour % QLatin1Char(' ') % arbre % QLatin1Char(' ') % nomTronc %
-                           kRetour % QStringLiteral(" Qualité : ") % qualite % QStringLiteral(", ") %
-                           element % kRetour % QStringLiteral(" Destin : ") % nomArbre;
-    r.ElementNatal = element;
-    r.NumElementNatal = NumeroElement(element);
-    r.TroncAnneeNatale = r.TroncAnnee;
-    r.NomArbreNatal = nomArbre;
+    RecopieTexte(r.TexteAnneeChinoise, ligne.texteAnneeChinoise);
+    RecopieTexte(r.ElementNatal, ligne.Element);
+    r.NumElementNatal = ligne.numElement;
+    RecopieTexte(r.TroncAnneeNatale, r.TroncAnnee);
+    RecopieTexte(r.NomArbreNatal, ligne.NomArbre);
 
     // Le sens du thème : cohérent pour un homme d'une année YANG ou une femme d'une année YIN.
-    const QString polarite = qualite.toUpper();
-    const bool coherente =
-        personne.homme ? polarite == QStringLiteral("YANG") : polarite == QStringLiteral("YIN");
+    const bool coherente = personne.homme ? ligne.yang : ligne.yin;
     r.TexteQualiteCosmique = coherente ? QStringLiteral("Qualité cosmique : Cohérente")
                                        : QStringLiteral("Qualité cosmique : Incohérente");
 
     AnneeNatale a;
-    a.SECTEURPERSO = ligne.Numsigne;
+    a.SECTEURPERSO = trouvee.valeur()->Numsigne;
     a.NUMMOISCHIN = n;
-    a.ANNEECHIN = arbre % QLatin1Char(' ') % nomTronc;
-    a.Destin = nomArbre;
+    a.ANNEECHIN = ligne.anneeChinoise;
+    a.Destin = ligne.NomArbre;
     a.qualitecosm = coherente ? QStringLiteral("C") : QStringLiteral("I");
-    a.cleImage = QStringLiteral("S") % QString::number(ligne.Numsigne);
+    a.cleImage = ligne.cleImage;
     a.infoBulle = a.ANNEECHIN;
-    a.etiquette = QString::number(n);
+    a.etiquette = ligne.numero;
     return a;
 }
 

@@ -55,6 +55,9 @@ struct AnneeNatale
     QString etiquette;    // numéro de l'année dans le cycle : l'image retrouve ainsi sa ligne
 };
 
+// Texte du pilier de l'année au centre du thème (« Année Chinoise : … »), d'après sa ligne.
+QString TexteAnneeChinoise(const FicheArbre& ligne);
+
 // Pilier de l'année chinoise de naissance Annee : écrit les valeurs de l'année de naissance et
 // les textes du centre du thème (ctx.calendrier) et rend ce que la fiche et l'image reçoivent.
 // Le thème écrit ensuite la fiche (EcritAnneeNatale) puis calcule le mois et le jour lunaires

@@ -1,9 +1,7 @@
 #include "calendar/PilierAnneeEtude.h"
 
-#include "calendar/Elements.h"
 #include "calendar/PilierAnnee.h"
 #include "calendar/TableArbres.h"
-#include "shared/Texte.h"
 
 #include <QStringBuilder>
 
@@ -39,7 +37,7 @@ Resultat<int> CalculArbreAnneeEtude(Contexte& ctx, int annee)
     r.anneeEtude.Arbre = ligne.Arbre;
     r.BrancheCycleAnneeEtude = ligne.ArbreChinois;
     r.NumSigneAnneeEtude = ligne.Numsigne;
-    r.ElementArbreEtude = texte::NettoieTexte(ligne.Element);
+    r.ElementArbreEtude = ligne.tire.Element;
     r.NumCycleAnneeEtude = n;
     return NumeroBrancheCycle(n);
 }
@@ -53,7 +51,7 @@ Resultat<QString> CalculTroncAnneeEtude(Contexte& ctx, int annee)
     ResultatsCalendrier& r = ctx.calendrier;
     RempliTextesTroncAnnee(r, ligne);
     r.QualiteAnneeEtude = ligne.Qualite;
-    r.anneeEtude.ElementTronc = ElementTronc(ligne.Tronc);
+    r.anneeEtude.ElementTronc = ligne.tire.elementTronc;
     r.anneeEtude.NomTronc = ligne.nomTronc;
     AppliquePalaisDuCouple(r.anneeEtude, ligne, ctx.palais.TabPalais);
     return ligne.Tronc;

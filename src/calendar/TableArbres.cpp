@@ -1,6 +1,7 @@
 #include "calendar/TableArbres.h"
 
 #include "calendar/Elements.h"
+#include "calendar/PilierAnnee.h"
 #include "shared/Arithmetique.h"
 #include "shared/Texte.h"
 
@@ -25,6 +26,16 @@ const QString kTroncs[10] = {QStringLiteral("GIAP"), QStringLiteral("AT"),  QStr
                              QStringLiteral("CANH"), QStringLiteral("TAN"), QStringLiteral("NHAM"),
                              QStringLiteral("QUY")};
 
+// Caractère replié pour une comparaison sans égard à la casse ; les noms de la table sont presque
+// tous en ASCII, replié ici sans appel à la table Unicode.
+char16_t Replie(QChar c)
+{
+    const char16_t u = c.unicode();
+    if (u < 128)
+        return u >= u'A' && u <= u'Z' ? static_cast<char16_t>(u + 32) : u;
+    return c.toCaseFolded().unicode();
+}
+
 // Égalité de deux noms de la table, sans égard à la casse ni aux espaces qui les entourent,
 // caractère par caractère : les noms sont courts et la comparaison générale des textes coûte
 // ici plus que tout le reste d'un pilier.
@@ -43,9 +54,52 @@ bool MemeNom(QStringView a, QStringView b)
     if (a.size() != b.size())
         return false;
     for (qsizetype i = 0; i < a.size(); ++i)
-        if (a[i].toCaseFolded() != b[i].toCaseFolded())
+        if (a[i] != b[i] && Replie(a[i]) != Replie(b[i]))
             return false;
     return true;
+}
+
+// Ce que les piliers tirent d'une ligne lue.
+void TireDeLaLigne(FicheArbre& f)
+{
+    FicheArbre::Tire& t = f.tire;
+    t.ArbreChinois = texte::NettoieTexte(f.ArbreChinois);
+    t.Tronc = texte::NettoieTexte(f.Tronc);
+    t.nomTronc = texte::NettoieTexte(f.nomTronc);
+    t.Arbre = texte::NettoieTexte(f.Arbre);
+    t.Qualite = texte::NettoieTexte(f.Qualite);
+    t.Element = texte::NettoieTexte(f.Element);
+    t.NomArbre = texte::NettoieTexte(f.NomArbre);
+
+    t.numTronc = NumeroTronc(f.Tronc);
+    t.numElement = NumeroElement(t.Element);
+    t.elementTronc = ElementTronc(f.Tronc);
+    const QString polarite = t.Qualite.toUpper();
+    t.yang = polarite == QStringLiteral("YANG");
+    t.yin = polarite == QStringLiteral("YIN");
+    t.animalEnCapitales = t.Arbre == t.Arbre.toUpper();
+
+    t.texteArbre = f.nomTronc % QLatin1Char(' ') % f.Arbre;
+    t.texteQualite = f.Qualite % QStringLiteral(" - ") % f.Element;
+    t.anneeChinoise = t.Arbre % QLatin1Char(' ') % t.nomTronc;
+    t.texteAnneeChinoise = TexteAnneeChinoise(f);
+    t.cleImage = QStringLiteral("S") % QString::number(f.Numsigne);
+    t.numero = QString::number(f.num);
+}
+
+// Les index des recherches par numéro et du premier mois de chaque tronc : la première ligne
+// qui convient, comme le ferait un parcours de la table.
+void IndexeLaTable(TableArbres& table)
+{
+    for (int rang = static_cast<int>(table.lignes.size()) - 1; rang >= 0; --rang)
+    {
+        const FicheArbre& f = table.lignes[rang];
+        if (f.num >= 1 && f.num <= 60)
+            table.rangDuNumero[static_cast<std::size_t>(f.num)] = rang;
+        for (int tronc = 1; tronc <= 10; ++tronc)
+            if (MemeNom(f.ArbreChinois, u"DAN") && MemeNom(f.Tronc, kTroncs[tronc - 1]))
+                table.rangPremierMois[static_cast<std::size_t>(tronc)] = rang;
+    }
 }
 
 } // namespace
@@ -74,14 +128,23 @@ Resultat<TableArbres> ChargeArbres(plateforme::Recordset& Arbre)
         f.NomArbre = Arbre["NomArbre"].toString();
         f.Numsigne = Arbre["Numsigne"].toInt();
         f.caracsigne = Arbre["caracsigne"].toString();
+        TireDeLaLigne(f);
         table.lignes.push_back(f);
     }
     Arbre.MoveFirst();
+    IndexeLaTable(table);
     return table;
 }
 
 Resultat<const FicheArbre*> ArbreParNumero(const TableArbres& table, int n)
 {
+    if (n >= 1 && n <= 60)
+    {
+        const int rang = table.rangDuNumero[static_cast<std::size_t>(n)];
+        if (rang >= 0)
+            return &table.lignes[rang];
+        return ErreurArbres(QStringLiteral("aucune ligne num = %1").arg(n));
+    }
     for (const FicheArbre& f : table.lignes)
         if (f.num == n)
             return &f;
@@ -96,6 +159,14 @@ Resultat<const FicheArbre*> ArbrePremierMois(const TableArbres& table, const QSt
     return ErreurArbres(QStringLiteral("aucune ligne ArbreChinois = \"DAN\" et Tronc = \"%1\"").arg(tronc));
 }
 
+Resultat<const FicheArbre*> ArbrePremierMoisDuTronc(const TableArbres& table, int tronc)
+{
+    const int rang = tronc >= 1 && tronc <= 10 ? table.rangPremierMois[static_cast<std::size_t>(tronc)] : -1;
+    if (rang >= 0)
+        return &table.lignes[rang];
+    return ArbrePremierMois(table, TroncNumero(tronc));
+}
+
 int NumeroCycleAnnee(int annee)
 {
     return static_cast<int>(arith::ModuloPositif(annee + 2636, 60)) + 1;
@@ -103,6 +174,11 @@ int NumeroCycleAnnee(int annee)
 
 int NumeroTronc(const QString& tronc)
 {
+    // Les troncs de la table sont écrits tels quels : la mise en capitales n'est faite que pour
+    // un autre texte.
+    for (int i = 0; i < 10; ++i)
+        if (kTroncs[i] == tronc)
+            return i + 1;
     const QString capitales = tronc.toUpper();
     for (int i = 0; i < 10; ++i)
         if (kTroncs[i] == capitales)
@@ -127,20 +203,23 @@ int NumeroBrancheCycle(int n)
 
 QString TexteArbre(const FicheArbre& ligne)
 {
-    return ligne.nomTronc % QLatin1Char(' ') % ligne.Arbre;
+    return ligne.tire.texteArbre;
 }
 
 QString TexteQualite(const FicheArbre& ligne)
 {
-    return ligne.Qualite % QStringLiteral(" - ") % ligne.Element;
+    return ligne.tire.texteQualite;
 }
 
-int PalaisDeLAnimal(const TabPalaisType& palais, const QString& arbre)
+namespace
 {
-    // Un animal mis en capitales ne peut égaler qu'un texte en capitales ; il suffit alors de
-    // comparer sans égard à la casse.
-    const QString animal = texte::NettoieTexte(arbre);
-    if (animal != animal.toUpper())
+
+// Premier palais dont l'animal, sans blancs, égale sans égard à la casse l'animal sans blancs
+// donné, pourvu que celui-ci soit en capitales : un animal mis en capitales ne peut égaler qu'un
+// texte en capitales.
+int PalaisDeLAnimalNettoye(const TabPalaisType& palais, const QString& animal, bool enCapitales)
+{
+    if (!enCapitales)
         return 0;
     for (int k = 1; k <= TabPalaisType::taille; ++k)
         if (MemeNom(palais(k).Animal, animal))
@@ -148,25 +227,55 @@ int PalaisDeLAnimal(const TabPalaisType& palais, const QString& arbre)
     return 0;
 }
 
+} // namespace
+
+int PalaisDeLAnimal(const TabPalaisType& palais, const QString& arbre)
+{
+    const QString animal = texte::NettoieTexte(arbre);
+    return PalaisDeLAnimalNettoye(palais, animal, animal == animal.toUpper());
+}
+
+int PalaisDeLAnimal(const TabPalaisType& palais, const FicheArbre& ligne)
+{
+    return PalaisDeLAnimalNettoye(palais, ligne.tire.Arbre, ligne.tire.animalEnCapitales);
+}
+
+QString SansBlancs(const QString& t)
+{
+    qsizetype debut = 0;
+    qsizetype fin = t.size();
+    while (debut < fin && t[debut] == QLatin1Char(' '))
+        ++debut;
+    while (fin > debut && t[fin - 1] == QLatin1Char(' '))
+        --fin;
+    return t.mid(debut, fin - debut);
+}
+
+void RecopieTexte(QString& cible, const QString& source)
+{
+    if (!cible.isSharedWith(source))
+        cible = source;
+}
+
 void AppliquePalaisDuCouple(TextesPilier& textes, const FicheArbre& ligne, const TabPalaisType& palais)
 {
-    const int k = PalaisDeLAnimal(palais, ligne.Arbre);
+    const int k = PalaisDeLAnimal(palais, ligne);
     if (k == 0)
         return;
-    textes.Branche = ligne.ArbreChinois;
-    textes.NuanceBranche = texte::NettoieTexte(palais(k).NuanceElement);
+    RecopieTexte(textes.Branche, ligne.ArbreChinois);
+    textes.NuanceBranche = SansBlancs(palais(k).NuanceElement);
 }
 
 void RempliTextesPilier(TextesPilier& textes, const FicheArbre& ligne, const TabPalaisType& palais)
 {
-    textes.TexteArbre = TexteArbre(ligne);
-    textes.Arbre = ligne.Arbre;
-    textes.TexteQualite = TexteQualite(ligne);
-    textes.Element = ligne.Element;
-    textes.NomArbre = ligne.NomArbre;
-    textes.Tronc = ligne.Tronc;
-    textes.NomTronc = ligne.nomTronc;
-    textes.ElementTronc = ElementTronc(ligne.Tronc);
+    RecopieTexte(textes.TexteArbre, ligne.tire.texteArbre);
+    RecopieTexte(textes.Arbre, ligne.Arbre);
+    RecopieTexte(textes.TexteQualite, ligne.tire.texteQualite);
+    RecopieTexte(textes.Element, ligne.Element);
+    RecopieTexte(textes.NomArbre, ligne.NomArbre);
+    RecopieTexte(textes.Tronc, ligne.Tronc);
+    RecopieTexte(textes.NomTronc, ligne.nomTronc);
+    RecopieTexte(textes.ElementTronc, ligne.tire.elementTronc);
     AppliquePalaisDuCouple(textes, ligne, palais);
 }
 

@@ -24,6 +24,9 @@ Resultat<const FicheArbre*> ArbreParNumero(const TableArbres& table, int n);
 // La ligne du premier mois d'une année : la branche du Tigre (« Dan ») avec le tronc donné.
 Resultat<const FicheArbre*> ArbrePremierMois(const TableArbres& table, const QString& tronc);
 
+// La même ligne par le numéro du tronc (1 à 10), sans parcours de la table.
+Resultat<const FicheArbre*> ArbrePremierMoisDuTronc(const TableArbres& table, int tronc);
+
 // Numéro dans le cycle (1 à 60) de l'année chinoise nommée par l'année grégorienne de son
 // Nouvel An : 1984 est la première année d'un cycle.
 int NumeroCycleAnnee(int annee);
@@ -36,13 +39,23 @@ QString TroncNumero(int numero);
 int NumeroTroncCycle(int n);
 int NumeroBrancheCycle(int n);
 
-// « nomTronc Arbre » et « Qualite - Element » d'un couple, tels que stockés.
+// « nomTronc Arbre » et « Qualite - Element » d'un couple, tels que stockés (assemblés au
+// chargement).
 QString TexteArbre(const FicheArbre& ligne);
 QString TexteQualite(const FicheArbre& ligne);
 
 // Premier palais (1 à 12) dont l'animal, sans blancs et en capitales, est l'animal du couple
-// (sans blancs) ; 0 quand aucun ne l'est.
+// (sans blancs) ; 0 quand aucun ne l'est. Le second avec l'animal tiré de la ligne au chargement.
 int PalaisDeLAnimal(const TabPalaisType& palais, const QString& arbre);
+int PalaisDeLAnimal(const TabPalaisType& palais, const FicheArbre& ligne);
+
+// Le texte sans les espaces qui l'entourent (tabulations et fins de ligne gardées), comme
+// texte::NettoieTexte d'un texte, sans passer par un QVariant.
+QString SansBlancs(const QString& texte);
+
+// Donne à cible le texte source, sans toucher au compteur de partage quand cible le partage
+// déjà : un pilier récrit le plus souvent les mêmes textes de la table que la veille.
+void RecopieTexte(QString& cible, const QString& source);
 
 // Remplit tous les textes d'un pilier depuis sa ligne, la branche et sa nuance seulement quand
 // un palais porte l'animal du couple.

@@ -96,15 +96,23 @@ int AccordeAuxLunaisons(Contexte& ctx, int decision, const TableTermes& T, int A
 
 } // namespace
 
-Resultat<ValeurDate> DateZhongQi(const Contexte& ctx, int Annee, int n)
+Resultat<ValeurDate> DateZhongQi(Contexte& ctx, int Annee, int n)
 {
+    CacheCalendrier& cache = ctx.calendrier.cache;
+    cache.accorde(ctx.options);
+    const std::pair<int, int> cle{Annee, n};
+    if (const auto connu = cache.termesPrincipaux.find(cle); connu != cache.termesPrincipaux.end())
+        return connu->second;
+
     const Resultat<ValeurDate::Parties> instant = plateforme::CalculeDateZhongQi(Annee, n);
     if (!instant)
         return instant.erreur();
     const ValeurDate::Parties& t = instant.valeur();
     const int minutes =
         (t.heure - ctx.options.MeridienRefHeures) * 60 + t.minute - ctx.options.MeridienRefMinutes;
-    return ValeurDate::depuis(t.annee, t.mois, t.jour).plusMinutes(minutes).dateSeule();
+    const ValeurDate jour = ValeurDate::depuis(t.annee, t.mois, t.jour).plusMinutes(minutes).dateSeule();
+    cache.termesPrincipaux.emplace(cle, jour);
+    return jour;
 }
 
 int DecideMoisIntercalaire(const TableTermes& T, const DebutsMois& NL, int D1)

@@ -19,8 +19,9 @@ using TableTermes = Tableau<ValeurDate, 26>;
 using DebutsMois = Tableau<ValeurDate, 13>;
 
 // Jour, sur le méridien de référence, du terme principal n (1 à 12) de l'année, d'après les
-// éphémérides (l'instant porté de 7 h 45 mn à l'est).
-Resultat<ValeurDate> DateZhongQi(const Contexte& ctx, int Annee, int n);
+// éphémérides (l'instant porté de 7 h 45 mn à l'est). Un terme trouvé est gardé dans le cache du
+// calendrier : la recherche des éphémérides est le plus gros du calcul d'une année.
+Resultat<ValeurDate> DateZhongQi(Contexte& ctx, int Annee, int n);
 
 // Place les termes de l'année, fixe les dates des saisons et le mois intercalaire de l'année
 // chinoise qui commence dans cette année (ctx.calendrier). Les résultats d'une année sont gardés :

@@ -4,7 +4,9 @@
 #include "shared/ValeurDate.h"
 
 #include <QString>
+#include <map>
 #include <unordered_map>
+#include <utility>
 
 // Dates des saisons d'une année grégorienne, jours sans heure : équinoxes et solstices à
 // l'heure du fuseau de la Chine, débuts de saison à mi-chemin des deux points qui les
@@ -54,6 +56,7 @@ struct CacheCalendrier
     std::unordered_map<int, int> lunaisonsNouvelAn;     // année → lunaison du premier mois
     std::unordered_map<int, ValeurDate> nouvellesLunes; // lunaison → date-heure locale
     std::unordered_map<int, AnneeCalendrier> annees;    // année → saisons et mois intercalaire
+    std::map<std::pair<int, int>, ValeurDate> termesPrincipaux; // (année, terme 1 à 12) → jour
 
     // Vide le cache quand les options qui fondent ses dates ne sont plus celles du calcul.
     void accorde(const Options& options)

@@ -30,13 +30,60 @@ struct FicheAstre
     }
 };
 
+// Colonne d'un astre dans un palais, que désigne sa hiérarchie.
+enum class RangHierarchie
+{
+    Inconnue,
+    Primaire,   // au centre, sur toute la largeur
+    Secondaire, // à gauche
+    Tertiaire   // à droite
+};
+
+// Hiérarchie d'un astre : le texte du catalogue et la colonne qu'il désigne, lue une fois quand
+// le texte est donné plutôt qu'à chaque astre placé.
+class HierarchieAstre
+{
+public:
+    HierarchieAstre() = default;
+    HierarchieAstre(const QString& texte) : texte_(texte), rang_(rangDe(texte)) {}
+
+    const QString& texte() const { return texte_; }
+    RangHierarchie rang() const { return rang_; }
+    bool isEmpty() const { return texte_.isEmpty(); }
+    friend bool operator==(const HierarchieAstre& h, const QString& texte) { return h.texte_ == texte; }
+
+private:
+    // Le texte est comparé en capitales.
+    static RangHierarchie rangDe(const QString& texte)
+    {
+        const QString h = texte.toUpper();
+        if (h == QLatin1String("PRIMAIRE"))
+            return RangHierarchie::Primaire;
+        if (h == QLatin1String("SECONDAIRE"))
+            return RangHierarchie::Secondaire;
+        if (h == QLatin1String("TERTIAIRE"))
+            return RangHierarchie::Tertiaire;
+        return RangHierarchie::Inconnue;
+    }
+
+    QString texte_;
+    RangHierarchie rang_ = RangHierarchie::Inconnue;
+};
+
 // Table de placement tenue en mémoire : une ligne par astre (ou par branche pour les barres),
 // une colonne par valeur de la clé ; les cellules sont des palais ou des numéros d'astre.
 struct TablePlacement
 {
     struct Ligne
     {
+        Ligne() = default;
+        Ligne(const QString& texteCle, const QVector<int>& cases)
+            : cle(texteCle), numero(texteCle.toInt()), cellules(cases)
+        {
+        }
+
         QString cle;           // numAstre ou NumBranche, en texte
+        int numero = 0;        // la clé lue en nombre une fois pour toutes ; 0 si ce n'en est pas un
         QVector<int> cellules; // dans l'ordre de colonnes ; 0 pour une case vide
     };
 
@@ -48,16 +95,23 @@ struct TablePlacement
     int indexColonne(const QString& colonne) const
     {
         for (int i = 0; i < colonnes.size(); ++i)
-            if (colonnes[i].compare(colonne, Qt::CaseInsensitive) == 0)
+            if (memeNom(colonnes[i], colonne))
                 return i;
         return -1;
     }
     const Ligne* trouveLigne(const QString& cle) const
     {
         for (const Ligne& l : lignes)
-            if (l.cle.compare(cle, Qt::CaseInsensitive) == 0)
+            if (memeNom(l.cle, cle))
                 return &l;
         return nullptr;
+    }
+
+private:
+    // Deux noms égaux sans égard à la casse ont la même longueur : elle écarte d'abord les autres.
+    static bool memeNom(const QString& a, const QString& b)
+    {
+        return a.size() == b.size() && a.compare(b, Qt::CaseInsensitive) == 0;
     }
 };
 
@@ -85,7 +139,7 @@ struct TablesAstres
 
     Tableau<QString, kNombre> NomsChinoisAstres; // nom dans sa langue
     Tableau<QString, kNombre> NomsFrancaisAstres;
-    Tableau<QString, kNombre> HierarchieAstres; // colonne de l'astre dans un palais
+    Tableau<HierarchieAstre, kNombre> HierarchieAstres; // colonne de l'astre dans un palais
     Tableau<int, kNombre> MarqueAstres;         // astre marqué par l'utilisateur
     Tableau<int, kNombre> PalaisAstre;          // palais de l'astre placé, 0 s'il ne l'est pas
 

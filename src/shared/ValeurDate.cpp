@@ -90,8 +90,9 @@ int ValeurDate::jourSemaine() const
 
 ValeurDate ValeurDate::dateSeule() const
 {
-    const Parties p = parties();
-    return depuis(p.annee, p.mois, p.jour);
+    // Le jour de parties(), sans passer par le calendrier : arrondi à la seconde, puis jour
+    // entier (+ 0.0 pour que le jour 0 ne soit pas -0.0).
+    return ValeurDate(std::floor(std::round(serie_ * 86400.0) / 86400.0) + 0.0);
 }
 
 double ValeurDate::heureSeule() const

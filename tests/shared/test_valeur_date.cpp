@@ -2,6 +2,7 @@
 #include "shared/Texte.h"
 #include "shared/ValeurDate.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
 
 TEST(ValeurDate, OrigineEtJoursConnus)
@@ -31,6 +32,21 @@ TEST(ValeurDate, HeureAvant1899EtFormats)
     EXPECT_EQ(d.formatJJMMAAAAHHmm(), "15/03/1891 06:30");
     EXPECT_EQ(ValeurDate::depuis(2024, 2, 29, 23, 59).formatJJMMAAAAHHmm(), "29/02/2024 23:59");
     EXPECT_EQ(ValeurDate::depuis(2024, 2, 29).jourSemaine(), 4); // jeudi
+}
+
+TEST(ValeurDate, DateSeuleEstLeJourDesParties)
+{
+    // La date seule est celle que donnent les parties, arrondies à la seconde : une heure à une
+    // demi-seconde de minuit passe au lendemain, avant 1899 comme après, et le jour 0 reste +0.
+    for (double serie : {0.0, -0.0, 1.0 - 0.4 / 86400, 1.0 - 0.6 / 86400, -1.25, -0.2 / 86400, 36525.999999,
+                         73050.5, -693593.75, 2958465.99})
+    {
+        const ValeurDate d(serie);
+        const ValeurDate::Parties p = d.parties();
+        const ValeurDate attendue = ValeurDate::depuis(p.annee, p.mois, p.jour);
+        EXPECT_EQ(d.dateSeule().serie(), attendue.serie()) << serie;
+        EXPECT_FALSE(std::signbit(d.dateSeule().serie()) && attendue.serie() == 0) << serie;
+    }
 }
 
 TEST(ValeurDate, LectureStricte)

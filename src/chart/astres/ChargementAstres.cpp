@@ -82,12 +82,11 @@ Resultat<void> chargeTable(plateforme::BaseDonnees& base, const QString& nom, co
             table.colonnes.append(champ);
     for (r.MoveFirst(); !r.estEOF(); r.MoveNext())
     {
-        TablePlacement::Ligne ligne;
-        ligne.cle = texte(r, cle);
-        ligne.cellules.reserve(table.colonnes.size());
+        QVector<int> cellules;
+        cellules.reserve(table.colonnes.size());
         for (const QString& colonne : std::as_const(table.colonnes))
-            ligne.cellules.append(r.Fields(colonne).toInt());
-        table.lignes.append(std::move(ligne));
+            cellules.append(r.Fields(colonne).toInt());
+        table.lignes.append(TablePlacement::Ligne(texte(r, cle), cellules));
     }
     return {};
 }

@@ -6,6 +6,7 @@
 #include <QDebug>
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 namespace theme
 {
@@ -62,6 +63,7 @@ std::vector<CoupleAstres> ListeCouplesAstres(TablesAstres& astres, const TabPala
                                              const Tableau<TypeCadre, 12>& cadres, const Options& options)
 {
     std::vector<CoupleAstres> traits;
+    traits.reserve(32); // un thème en relie une vingtaine
     for (int n = 1; n <= 104; ++n)
         astres.AstresCouplesTraces(n) = false;
     for (int n = 1; n <= 104; ++n)
@@ -69,8 +71,8 @@ std::vector<CoupleAstres> ListeCouplesAstres(TablesAstres& astres, const TabPala
         const int m = astres.reference.fiches(n).Tendem;
         if (!placeDansLeTheme(astres, n) || !placeDansLeTheme(astres, m) || astres.AstresCouplesTraces(n))
             continue;
-        const std::optional<ExtremiteCouple> debut = extremite(astres, palais, cadres, options, n);
-        const std::optional<ExtremiteCouple> fin = extremite(astres, palais, cadres, options, m);
+        std::optional<ExtremiteCouple> debut = extremite(astres, palais, cadres, options, n);
+        std::optional<ExtremiteCouple> fin = extremite(astres, palais, cadres, options, m);
         if (!debut || !fin)
         {
             // PalaisAstre et les listes des palais ne s'accordent pas : pas de trait au hasard.
@@ -81,8 +83,8 @@ std::vector<CoupleAstres> ListeCouplesAstres(TablesAstres& astres, const TabPala
         astres.AstresCouplesTraces(n) = true;
         astres.AstresCouplesTraces(m) = true;
         astres.IndexCouleurCouple = astres.IndexCouleurCouple + 1 > 14 ? 0 : astres.IndexCouleurCouple + 1;
-        traits.push_back(
-            {n, m, astres.IndexCouleurCouple, CouleurCouple(astres.IndexCouleurCouple), *debut, *fin});
+        traits.push_back({n, m, astres.IndexCouleurCouple, CouleurCouple(astres.IndexCouleurCouple),
+                          std::move(*debut), std::move(*fin)});
     }
     return traits;
 }

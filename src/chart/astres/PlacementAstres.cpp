@@ -62,11 +62,9 @@ std::optional<Case> ajouteACote(Tableau<int, kLignes>& astres, Tableau<int, kLig
 // Liste l'astre dans la colonne de sa hiérarchie. Une ligne d'un astre primaire occupe les trois
 // colonnes. Un tertiaire dont la ligne atteindrait le bas de la page (99 %) passe à gauche.
 // Rien n'est écrit quand la colonne est pleine ou la hiérarchie inconnue.
-std::optional<Case> listeAstre(TypePalais& R, const QString& hierarchie, int astre, bool annuel, double Y1,
-                               double F)
+std::optional<Case> listeAstre(TypePalais& R, RangHierarchie h, int astre, bool annuel, double Y1, double F)
 {
-    const QString h = hierarchie.toUpper();
-    if (h == QLatin1String("PRIMAIRE"))
+    if (h == RangHierarchie::Primaire)
     {
         if (R.NbPrimaires >= kLignes || R.NbLignesGauche >= kLignes || R.NbLignesDroite >= kLignes)
             return std::nullopt;
@@ -75,10 +73,10 @@ std::optional<Case> listeAstre(TypePalais& R, const QString& hierarchie, int ast
         ++R.NbLignesDroite;
         return Case{ColonneAstre::Centre, R.NbLignesGauche, R.NbPrimaires};
     }
-    if (h == QLatin1String("TERTIAIRE") && Y1 + 1.2 + 1.8 * F * (R.NbLignesDroite + 1) < 99)
+    if (h == RangHierarchie::Tertiaire && Y1 + 1.2 + 1.8 * F * (R.NbLignesDroite + 1) < 99)
         return ajouteACote(R.AstresTertiaires, R.AnnuelsTertiaires, R.NbLignesDroite, ColonneAstre::Droite,
                            astre, annuel);
-    if (h != QLatin1String("TERTIAIRE") && h != QLatin1String("SECONDAIRE"))
+    if (h != RangHierarchie::Tertiaire && h != RangHierarchie::Secondaire)
         return std::nullopt;
     return ajouteACote(R.AstresSecondaires, R.AnnuelsSecondaires, R.NbLignesGauche, ColonneAstre::Gauche,
                        astre, annuel);
@@ -112,7 +110,7 @@ struct Inscription
     int palaisBrillance = 0; // palais du thème dont la colonne de brillance s'applique
     bool copie = false;      // en copie, ni PalaisAstre ni la brillance du thème ne changent
     int astre = 0;
-    QString hierarchie;
+    const HierarchieAstre* hierarchie = nullptr;
     TypeCadre cadre; // rectangle du palais ou du cadre ; son haut décide du bas de la page
     Couleur couleur = kCouleurAstre;
     bool gras = false;
@@ -123,12 +121,13 @@ struct Inscription
 // sa brillance, puis le confier au tracé.
 void inscrit(ChantierAstres& c, TypePalais& R, const Inscription& i)
 {
-    const std::optional<Case> place =
-        listeAstre(R, i.hierarchie, i.astre, c.astres.AstresAnnuelsEnCours, i.cadre.Y1, c.FacteurEchelle);
+    const std::optional<Case> place = listeAstre(R, i.hierarchie->rang(), i.astre,
+                                                 c.astres.AstresAnnuelsEnCours, i.cadre.Y1, c.FacteurEchelle);
     if (!place)
     {
-        signaleNonPlace(i.astre, i.numero,
-                        QStringLiteral("colonne pleine ou hiérarchie « %1 » inconnue").arg(i.hierarchie));
+        signaleNonPlace(
+            i.astre, i.numero,
+            QStringLiteral("colonne pleine ou hiérarchie « %1 » inconnue").arg(i.hierarchie->texte()));
         return;
     }
     const int grade = c.astres.reference.fiches(i.astre).Brillances(i.palaisBrillance);
@@ -163,7 +162,8 @@ void inscritAuCentre(ChantierAstres& c, int p, int astre)
     i.numero = p;
     i.palaisBrillance = p;
     i.astre = astre;
-    i.hierarchie = QStringLiteral("PRIMAIRE");
+    static const HierarchieAstre kPrimaire(QStringLiteral("PRIMAIRE"));
+    i.hierarchie = &kPrimaire;
     i.cadre = c.cadres(p);
     i.couleur = kCouleurAstreCentral;
     i.gras = true;
@@ -195,10 +195,25 @@ void placeCycle(ChantierAstres& c, const int (&cycle)[12], int depart, const QSt
     }
 }
 
+// L'astre est-il dans une des listes du palais ?
+bool listeDansLePalais(const TypePalais& R, int astre)
+{
+    for (int j = 1; j <= kLignes; ++j)
+        if (R.AstresTertiaires(j) == astre || R.AstresPrimaires(j) == astre ||
+            R.AstresSecondaires(j) == astre)
+            return true;
+    return false;
+}
+
 // Palais de l'astre dont un autre se déduit ; sans palais, l'autre reste non placé et on le dit.
+// Le palais gardé à son placement suffit quand il liste bien l'astre ; les listes de tous les
+// palais ne sont parcourues qu'à défaut.
 int palaisDeLAncre(const ChantierAstres& c, int ancre, int astre)
 {
-    const int p = PalaisDansListes(c.palais, ancre);
+    const int garde = astreConnu(ancre) ? c.astres.PalaisAstre(ancre) : 0;
+    const int p = palaisDuTheme(garde) && listeDansLePalais(c.palais(garde), ancre)
+                      ? garde
+                      : PalaisDansListes(c.palais, ancre);
     if (p == 0)
         avertit(QStringLiteral("astre %1 non placé : l'astre %2 dont il se déduit n'est dans aucun palais")
                     .arg(astre)
@@ -231,7 +246,7 @@ int cellule(const TablePlacement& table, const QString& cle, const QString& colo
 int palaisDeLaMaison(const TabPalaisType& palais, const QString& maison)
 {
     for (int p = 1; p <= 12; ++p)
-        if (palais(p).NomSecteur.trimmed() == maison)
+        if (QStringView(palais(p).NomSecteur).trimmed() == maison)
             return p;
     return 0;
 }
@@ -285,13 +300,8 @@ int PalaisDansListes(const TabPalaisType& palais, int numAstre)
     if (numAstre <= 0)
         return 0;
     for (int i = 1; i <= 12; ++i)
-    {
-        const TypePalais& R = palais(i);
-        for (int j = 1; j <= kLignes; ++j)
-            if (R.AstresTertiaires(j) == numAstre || R.AstresPrimaires(j) == numAstre ||
-                R.AstresSecondaires(j) == numAstre)
-                return i;
-    }
+        if (listeDansLePalais(palais(i), numAstre))
+            return i;
     return 0;
 }
 
@@ -335,7 +345,7 @@ void PlaceAstre(ChantierAstres& c, int NumPalais, int NumeroAstre, Couleur Coule
     i.numero = NumPalais;
     i.palaisBrillance = NumPalais;
     i.astre = NumeroAstre;
-    i.hierarchie = c.astres.HierarchieAstres(NumeroAstre);
+    i.hierarchie = &c.astres.HierarchieAstres(NumeroAstre);
     i.cadre = c.cadres(NumPalais);
     i.couleur = CouleurTexte;
     i.gras = gras;
@@ -359,7 +369,7 @@ void CopieAstre(ChantierAstres& c, TabPalaisAnnexesType& annexes, const Tableau<
     i.palaisBrillance = NumPalaisCopie;
     i.copie = true;
     i.astre = NumeroAstre;
-    i.hierarchie = c.astres.HierarchieAstres(NumeroAstre);
+    i.hierarchie = &c.astres.HierarchieAstres(NumeroAstre);
     i.cadre = cadres(numCadre);
     i.couleur = CouleurTexte;
     inscrit(c, annexes(numCadre), i);
@@ -418,7 +428,7 @@ void PlaceAstresPrimaires(ChantierAstres& c)
     }
     for (const TablePlacement::Ligne& ligne : table.lignes)
     {
-        const int n = ligne.cle.toInt();
+        const int n = ligne.numero;
         const int p = ligne.cellules.value(colonne);
         if (!astreConnu(n) || !palaisDuTheme(p))
         {
@@ -440,7 +450,7 @@ void PlaceAstresTable(ChantierAstres& c, const TablePlacement& table, const QStr
     }
     for (const TablePlacement::Ligne& ligne : table.lignes)
     {
-        int n = ligne.cle.toInt();
+        int n = ligne.numero;
         const int p = ligne.cellules.value(colonne);
         if (n == 36)
             c.astres.PalaisAstre36 = p;
@@ -502,7 +512,7 @@ void PlaceAstresMiracle(ChantierAstres& c, const QString& TroncAnnee)
     }
     for (const TablePlacement::Ligne& ligne : table.lignes)
     {
-        const int n = ligne.cle.toInt();
+        const int n = ligne.numero;
         const int p = palaisDeLAncre(c, ligne.cellules.value(colonne), n);
         if (p == 0)
             continue;
@@ -600,9 +610,9 @@ void PlaceAstresTheme(ChantierAstres& c, const NaissanceAstres& naissance)
     PlaceAstresPrimaires(c);
 
     // La colonne de la première branche s'écrit sans accent.
-    const QString branche = naissance.BrancheAnnee.toUpper() == QStringLiteral("Tî").toUpper()
-                                ? QStringLiteral("Ti")
-                                : naissance.BrancheAnnee;
+    static const QString kPremiereBranche = QStringLiteral("Tî").toUpper();
+    const QString branche =
+        naissance.BrancheAnnee.toUpper() == kPremiereBranche ? QStringLiteral("Ti") : naissance.BrancheAnnee;
     PlaceAstresTable(c, a.reference.Tronc, naissance.TroncAnnee);
     PlaceAstresTable(c, a.reference.Branche, branche);
     PlaceAstresTable(c, a.reference.Mensuel, QString::number(naissance.MoisChinNaissance));
