@@ -135,6 +135,7 @@ TEST_F(ConfigurationTest, UneValeurIllisibleNeToucheQueSaCle)
         {"ConfFenTop", "1e30", [](const Contexte& c) { return c.reglages.ConfFenTop == 0; }},
         {"ConfFenWidth", "inf", [](const Contexte& c) { return c.reglages.ConfFenWidth == 4080; }},
         {"ConfFenHeight", "douze", [](const Contexte& c) { return c.reglages.ConfFenHeight == 7050; }},
+        {"LargeurListe", "-4500", [](const Contexte& c) { return c.reglages.LargeurListe == 0; }},
         {"AffNumGroupe", "-1e30", [](const Contexte& c) { return c.options.AffNumGroupe == 0; }},
         {"HeureDarinko", "souvent", [](const Contexte& c) { return !c.options.HeuresDarinko; }},
     };
