@@ -588,6 +588,9 @@ void FenetrePrincipale::arrete()
         delete etude;
     if (fenetreDocuments_)
         fenetreDocuments_->close();
+    // La fenêtre des commentaires appartient à celle-ci : elle se ferme avec elle, son texte
+    // enregistré dans la fiche.
+    fenetreCommentaires_->close();
     ecritChampsLies();
     // La largeur tirée du panneau de la liste est retrouvée au prochain démarrage.
     if (largeurListeChangee_)

@@ -16,6 +16,7 @@
 #include "main/ui/ModeleListePersonnes.h"
 #include "main/ui/PanneauCaracteristiques.h"
 #include "main/ui/PanneauDateEtude.h"
+#include "main/ui/ZoneDate.h"
 #include "medical/ui/FenetreDocuments.h"
 #include "platform/dialogs/ui/DialoguesQt.h"
 #include "reports/ui/FenetreRapport.h"
@@ -330,6 +331,8 @@ void FenetrePrincipale::ecritChampsLies()
 {
     if (lectureSeule_ || !panneauSurLigneCourante())
         return;
+    // Une date en cours de frappe est enregistrée avec le reste.
+    panneauCaracteristiques_->DateNaissance->quitteZone();
     SauvComment();
     const PanneauCaracteristiques& c = *panneauCaracteristiques_;
     auto fait = principal::EcritChamps(donnees_.PERSONNE, {{QStringLiteral("Nom"), c.Identif[0]->text()},
