@@ -138,4 +138,45 @@ inline QStringList DefautsImages(const page::Feuille& feuille, int numeroFeuille
     return defauts;
 }
 
+// Les traits venus d'ailleurs (les couples d'astres) qui barrent un texte ou une image posés dans
+// la zone (le centre du thème) : le trait passe à plus de 10 twips à l'intérieur de leur boîte.
+// Les traits tout entiers dans la zone sont ceux de son propre dessin.
+inline QStringList DefautsTraits(const page::Feuille& feuille, int numeroFeuille, const QRectF& zone)
+{
+    std::vector<std::pair<QRectF, QString>> boites;
+    for (const page::Operation& op : feuille.operations)
+    {
+        if (const auto* t = std::get_if<page::OpTexte>(&op); t && !t->texte.trimmed().isEmpty())
+            boites.emplace_back(QRectF(t->x, t->y, t->largeur, t->hauteur), t->texte);
+        else if (const auto* image = std::get_if<page::OpImage>(&op))
+            boites.emplace_back(QRectF(QPointF(image->x1, image->y1), QPointF(image->x2, image->y2)).normalized(),
+                                QStringLiteral("image ") + image->source);
+    }
+    QStringList defauts;
+    for (const page::Operation& op : feuille.operations)
+    {
+        const auto* l = std::get_if<page::OpLigne>(&op);
+        if (l == nullptr || (zone.contains(QPointF(l->x1, l->y1)) && zone.contains(QPointF(l->x2, l->y2))))
+            continue;
+        const double longueur = std::hypot(l->x2 - l->x1, l->y2 - l->y1);
+        const int pas = std::max(1, int(longueur / 10));
+        for (const auto& [boite, quoi] : boites)
+        {
+            if (!boite.intersects(zone))
+                continue;
+            const QRectF dedans = boite.adjusted(10, 10, -10, -10);
+            for (int i = 0; i <= pas; ++i)
+            {
+                const QPointF p(l->x1 + (l->x2 - l->x1) * i / pas, l->y1 + (l->y2 - l->y1) * i / pas);
+                if (dedans.contains(p))
+                {
+                    defauts << QStringLiteral("feuille %1 : un trait barre « %2 »").arg(numeroFeuille).arg(quoi);
+                    break;
+                }
+            }
+        }
+    }
+    return defauts;
+}
+
 } // namespace lisibilite
