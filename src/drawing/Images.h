@@ -16,8 +16,9 @@ using page::ControlePage;
 using page::Image;
 
 // Le porteur d'une image de l'application par sa clé ("S1" à "S12", "T1" à "T12", "T22",
-// "T52", "T82", "T112", "lune1" à "lune8", "element0" à "element4", les icônes d'astres
-// "astre", "astreAnnuel", "groupe", "marque", "analyseElement"), à sa taille naturelle.
+// "T52", "T82", "T112", "lune1" à "lune8", "Indif", "element0" à "element4", les icônes d'astres
+// "astre", "astreAnnuel", "groupe", "marque", "analyseElement", les images des sections de
+// l'analyse Flash "flash/S1" à "flash/S16", à part des signes), à sa taille naturelle.
 // Une clé inconnue donne un porteur vide, qui ne dessine rien.
 Image ChargeImage(const QString& cle);
 

@@ -7,6 +7,7 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QVariantMap>
+#include <algorithm>
 
 namespace
 {
@@ -314,17 +315,22 @@ void VerifieElements(plateforme::BaseDonnees& base, QStringList& fautes)
         if (vus.size() != 10 || parSorte.value(3) != 10)
             fautes << QStringLiteral("ELEMENTS : les dix troncs ne sont pas tous là");
     }
-    // Les textes Flash se trouvent par leur seul mot : la première ligne qui le porte doit être la leur.
+    // Les textes Flash se trouvent par leur seul mot : la première ligne qui le porte doit être la
+    // leur, et chacun des six a son texte propre.
     for (const char* mot : {"Bois", "Feu", "Métal", "Eau", "Homme", "Femme"})
-        for (const QVariantMap& e : elements)
-            if (Texte(e, "Element") == QString::fromUtf8(mot))
-            {
-                if (Texte(e, "DescriptionCarence").trimmed().isEmpty())
-                    fautes << QStringLiteral(
-                                  "ELEMENTS : la recherche de « %1 » tombe sur une ligne sans texte Flash")
-                                  .arg(QString::fromUtf8(mot));
-                break;
-            }
+    {
+        const QString cle = QString::fromUtf8(mot);
+        const auto ligne = std::find_if(elements.cbegin(), elements.cend(),
+                                        [&](const QVariantMap& e) { return Texte(e, "Element") == cle; });
+        if (ligne == elements.cend())
+            fautes << QStringLiteral("ELEMENTS : pas de texte Flash « %1 »").arg(cle);
+        else if (ligne->value(QStringLiteral("typeenergie")).toInt() != 4)
+            fautes << QStringLiteral("ELEMENTS : la recherche de « %1 » tombe sur une ligne sans texte Flash")
+                          .arg(cle);
+        else
+            VerifieTexte(fautes, QStringLiteral("ELEMENTS Flash « %1 »").arg(cle),
+                         Texte(*ligne, "DescriptionCarence"), textes);
+    }
 }
 
 void VerifieConfig(plateforme::BaseDonnees& base, QStringList& fautes)

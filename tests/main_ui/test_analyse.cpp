@@ -1,5 +1,5 @@
-// La touche « Analyse » de la fenêtre principale : la fenêtre des rapports et ses chapitres, et
-// leur fermeture avec la fenêtre principale.
+// Les touches « Analyse » et « AnalyseFlash » de la fenêtre principale : la fenêtre des rapports,
+// ses chapitres ou l'analyse Flash, et leur fermeture avec la fenêtre principale.
 #include "main/ui/FenetrePrincipale.h"
 #include "main_ui/ParametresEssai.h"
 #include "reports/ui/FenetreChapitres.h"
@@ -70,6 +70,52 @@ TEST_F(Analyse, OuvreLesChapitresEtSeFermeAvecLaFenetrePrincipale)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(rapport);
     EXPECT_FALSE(chapitres);
+}
+
+} // namespace
+
+namespace
+{
+
+QString TexteDocument(const page::ControlePage& page)
+{
+    QStringList morceaux;
+    for (const page::Feuille& f : page.document().feuilles)
+        for (const page::Operation& op : f.operations)
+            if (const auto* t = std::get_if<page::OpTexte>(&op))
+                morceaux << t->texte;
+    return morceaux.join(u' ').simplified();
+}
+
+TEST_F(Analyse, LaToucheFlashEcritLAnalyseUneFoisEtRendLesMethodes)
+{
+    Modes& m = fenetre->contexte().modes;
+    m.MethodeAstresMobiles = false;
+    m.MethodePortails = true;
+    dialogues.reponses = {plateforme::Reponse::Non};
+    const qsizetype avant = dialogues.messages.size();
+    fenetre->boutonOutils(QStringLiteral("AnalyseFlash"))->click();
+    EXPECT_FALSE(m.MethodeAstresMobiles);
+    EXPECT_TRUE(m.MethodePortails);
+    EXPECT_FALSE(m.ModeFlash);
+    QPointer<rapports::FenetreRapport> rapport = trouve<rapports::FenetreRapport>();
+    ASSERT_TRUE(rapport);
+    EXPECT_TRUE(rapport->isVisible());
+    EXPECT_FALSE(trouve<rapports::FenetreChapitres>());
+    const QString texte = TexteDocument(rapport->VSPrinter1());
+    for (const char* titre : {"VOTRE PROFIL DOMINANT", "L'Age sur le cycle de vie", "TRIGONE MAJEUR DU NATIF",
+                              "ASPECTS DE L'HEURE", "Lecture pour un homme."})
+        EXPECT_TRUE(texte.contains(QString::fromUtf8(titre))) << titre;
+    ASSERT_EQ(dialogues.messages.size(), avant + 1);
+    EXPECT_EQ(dialogues.messages.last().titre, QStringLiteral("Question"));
+    EXPECT_TRUE(fenetre->isEnabled());
+
+    // La fenêtre ouverte vient devant sans nouvelle analyse.
+    const int feuilles = rapport->VSPrinter1().nombreFeuilles();
+    fenetre->boutonOutils(QStringLiteral("AnalyseFlash"))->click();
+    EXPECT_EQ(dialogues.messages.size(), avant + 1);
+    EXPECT_EQ(rapport->VSPrinter1().nombreFeuilles(), feuilles);
+    rapport->close();
 }
 
 } // namespace

@@ -84,6 +84,8 @@ TEST_F(FenetreRapportEssai, EtapeDeChargementSelonLeMode)
         {"Flash", true, false, false, 1, 0},
         {"thème médical", false, false, true, 0, 0},
         {"uranologie", false, true, false, 0, 0},
+        {"Flash resté posé sous le thème médical", true, false, true, 0, 0},
+        {"Flash resté posé sous l'uranologie", true, true, false, 0, 0},
     };
     for (const auto& c : cas)
     {
@@ -103,6 +105,36 @@ TEST_F(FenetreRapportEssai, EtapeDeChargementSelonLeMode)
         delete instance;
     }
     EXPECT_TRUE(instance.isNull());
+}
+
+TEST_F(FenetreRapportEssai, LaToucheFlashNEcritQuUneFoisTantQueLaFenetreEstOuverte)
+{
+    RelaisRapport r = relais();
+    bool modePendant = false;
+    r.Flash = [&](FenetreRapport&)
+    {
+        ++flash;
+        modePendant = ctx.modes.ModeFlash;
+    };
+    FenetreRapport& f = FenetreRapport::OuvreFlash(instance, ctx, dialogues, magasin, r);
+    EXPECT_EQ(flash, 1);
+    EXPECT_TRUE(modePendant);
+    EXPECT_FALSE(ctx.modes.ModeFlash);
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_EQ(chapitres, 0);
+
+    // Fenêtre ouverte (Flash précédent ou interprétation en cours) : devant, rien de plus.
+    EXPECT_EQ(&FenetreRapport::OuvreFlash(instance, ctx, dialogues, magasin, r), &f);
+    EXPECT_EQ(flash, 1);
+    EXPECT_FALSE(ctx.modes.ModeFlash);
+
+    // Fermée, la touche écrit une nouvelle analyse.
+    f.close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_TRUE(instance.isNull());
+    FenetreRapport::OuvreFlash(instance, ctx, dialogues, magasin, r);
+    EXPECT_EQ(flash, 2);
+    delete instance;
 }
 
 TEST_F(FenetreRapportEssai, LeThemeMedicalSEcritSurLaPageQuOnLuiDonne)

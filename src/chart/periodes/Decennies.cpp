@@ -53,6 +53,12 @@ DecennieCourante DecennieDeAnnee(int AnneeEtudeChin, int Y0)
     return d;
 }
 
+int AgeDebutDecennie(int CycleDecennies, int NumDecennie, int NumCuc)
+{
+    const int signe = CycleDecennies > 0 ? 1 : (CycleDecennies < 0 ? -1 : 0);
+    return signe * 120 * (std::abs(CycleDecennies) - 1) + (NumDecennie - 1) * 10 + NumCuc;
+}
+
 Resultat<bool> DetermineDecennie(Contexte& ctx, const NaissanceTheme& naissance, ServicesPeriodes& services)
 {
     ResultatsPeriodes& r = ctx.periodes;
@@ -161,9 +167,7 @@ void TraceDecennies(page::ControlePage& page, Contexte& ctx, const NaissanceThem
                 r.NumPalaisDecennieFixee = p;
                 break;
             }
-        const int cycle = r.CycleDecennies;
-        const int signe = cycle > 0 ? 1 : (cycle < 0 ? -1 : 0);
-        const int debut = signe * 120 * (std::abs(cycle) - 1) + (ctx.NumDecennie - 1) * 10 + NumCuc;
+        const int debut = AgeDebutDecennie(r.CycleDecennies, ctx.NumDecennie, NumCuc);
         const int sens = coherente ? 1 : -1;
         const int anneeNaissance = dateCalendrierNaissance(ctx).annee();
 

@@ -26,6 +26,10 @@ struct DecennieCourante
 };
 DecennieCourante DecennieDeAnnee(int AnneeEtudeChin, int Y0);
 
+// Âge Souei où commence la décennie NumDecennie du cycle de 120 ans CycleDecennies (négatif avant
+// la première décennie, 0 compté comme le premier cycle).
+int AgeDebutDecennie(int CycleDecennies, int NumDecennie, int NumCuc);
+
 // Âges à la date d'étude, décennie courante et son cycle. L'année chinoise d'étude vient du
 // calcul des périodes d'étude arrêté après elle. À la fin, la fenêtre montre la décennie et les
 // événements en attente passent une fois ; pendant ce temps ThemeEnCours reste vrai, ce qui

@@ -47,7 +47,8 @@ class QTreeView;
 namespace rapports
 {
 class FenetreRapport;
-}
+struct RelaisRapport;
+} // namespace rapports
 
 namespace page
 {
@@ -291,7 +292,8 @@ private:
     void lisPanneauNaissance();
     void montrePanneauNaissance();
     void afficheTheme();
-    void dresseTheme();
+    // Vrai quand le thème a été tracé.
+    bool dresseTheme();
     void selectionneLigne(int ligne);
     void quittePersonne();
     // Personne suivante (+1) ou précédente (-1) de la table.
@@ -304,6 +306,11 @@ private:
     // « Analyse » : le thème redessiné avec les astres mobiles et les portails, puis la fenêtre des
     // rapports et ses chapitres.
     void ouvreInterpretation();
+    // « AnalyseFlash » : la fenêtre des rapports, qui écrit l'analyse Flash en se chargeant ; déjà
+    // ouverte, elle vient seulement devant.
+    void ouvreFlash();
+    // Les procédures que la fenêtre des rapports porte, quelle que soit la touche qui l'ouvre.
+    rapports::RelaisRapport relaisRapport();
     // Clic sur l'image du signe de l'année ou du compagnon de route : sa description.
     void cliqueSigne(bool compagnon);
 

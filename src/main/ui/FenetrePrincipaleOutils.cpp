@@ -116,6 +116,8 @@ void FenetrePrincipale::construitBarreOutils()
            s->standardIcon(QStyle::SP_MediaPlay), false);
     bouton(QStringLiteral("Analyse"), QStringLiteral("Interprétation du thème"),
            s->standardIcon(QStyle::SP_FileDialogDetailedView), false);
+    bouton(QStringLiteral("AnalyseFlash"), QStringLiteral("Analyse Flash du Thème astral"),
+           s->standardIcon(QStyle::SP_FileDialogContentsView), false);
     barreOutils_->addSeparator();
     barreOutils_->addWidget(zoneDateEtude_);
     barreOutils_->addSeparator();
@@ -291,6 +293,11 @@ void FenetrePrincipale::Toolbar1_ButtonClick(const QString& cle)
     {
         afficheCaracteristiques();
         ouvreInterpretation();
+    }
+    else if (cle == QStringLiteral("AnalyseFlash"))
+    {
+        afficheCaracteristiques();
+        ouvreFlash();
     }
     else if (cle == QStringLiteral("Astres") || cle == QStringLiteral("Palais"))
         basculeFenetreEtude(cle);

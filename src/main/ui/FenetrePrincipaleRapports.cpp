@@ -2,6 +2,8 @@
 #include "main/ui/PanneauCaracteristiques.h"
 #include "medical/ThemeMedical.h"
 #include "medical/Uranologie.h"
+#include "reports/AnalyseFlash.h"
+#include "reports/FenetreRapportRegles.h"
 #include "reports/ui/FenetreChapitres.h"
 #include "reports/ui/FenetreRapport.h"
 
@@ -24,6 +26,24 @@ void FenetrePrincipale::ouvreInterpretation()
     if (fermetureDemandee_)
         return;
 
+    rapports::FenetreRapport& rapport =
+        rapports::FenetreRapport::Touche(rapport_, contexte_, *dialogues_, *magasin_, relaisRapport());
+    rapport.show();
+    rapport.raise();
+}
+
+void FenetrePrincipale::ouvreFlash()
+{
+    if (rapportEnCours_)
+        return;
+    // L'analyse redessine elle-même le thème, pendant le chargement de la fenêtre.
+    rapports::FenetreRapport::OuvreFlash(rapport_, contexte_, *dialogues_, *magasin_, relaisRapport());
+    if (fermetureDemandee_)
+        close();
+}
+
+rapports::RelaisRapport FenetrePrincipale::relaisRapport()
+{
     rapports::RelaisRapport relais;
     relais.MontreChapitres = [this](rapports::FenetreRapport& fenetre)
     {
@@ -62,8 +82,24 @@ void FenetrePrincipale::ouvreInterpretation()
     };
     relais.AffThemeMedical = [this](page::ControlePage& page)
     { medical::AffThemeMedical(page, contexte_, donnees_); };
-    rapports::FenetreRapport& rapport =
-        rapports::FenetreRapport::Touche(rapport_, contexte_, *dialogues_, *magasin_, relais);
-    rapport.show();
-    rapport.raise();
+    relais.Flash = [this](rapports::FenetreRapport& fenetre)
+    {
+        rapports::SuiviFlash suivi;
+        suivi.dialogues = dialogues_;
+        suivi.siteCredits = rapports::AdresseSiteCredits(*magasin_);
+        // Comme un thème demandé : aucune saisie pendant le tracé ; une fermeture demandée
+        // entre-temps arrête l'analyse et attend sa sortie.
+        suivi.redessineTheme = [this]
+        {
+            setEnabled(false);
+            const bool dessine = dresseTheme();
+            setEnabled(true);
+            return dessine && !fermetureDemandee_;
+        };
+        rapportEnCours_ = true;
+        rapports::Flash(fenetre.VSPrinter1(), {contexte_, donnees_, referenceComposition_, etatComposition_},
+                        suivi);
+        rapportEnCours_ = false;
+    };
+    return relais;
 }

@@ -44,7 +44,7 @@ void FenetrePrincipale::afficheTheme()
         close();
 }
 
-void FenetrePrincipale::dresseTheme()
+bool FenetrePrincipale::dresseTheme()
 {
     theme::InitGrillePalais(contexte_.theme, 1);
     theme::DessinAstres trace(page_, contexte_);
@@ -60,11 +60,11 @@ void FenetrePrincipale::dresseTheme()
     if (!affichage)
     {
         signaleEchec(QStringLiteral("Le thème n'a pas pu être dressé."), affichage.erreur());
-        return;
+        return false;
     }
     const theme::AffichageTheme& a = affichage.valeur();
     if (!a.dessine)
-        return;
+        return false;
     // Le thème a pu choisir le palais du Destin : la grille de la fenêtre des palais le montre.
     if (fenetrePalais_)
         fenetrePalais_->suitTheme();
@@ -85,6 +85,7 @@ void FenetrePrincipale::dresseTheme()
             principal::EnTetePersonne(principal::NomAffiche(donnees_.PERSONNE), donnees_.PERSONNE))
         legendePersonne_->setText(*entete);
     statut_->setText(a.barreEtat);
+    return true;
 }
 
 void FenetrePrincipale::RedimFenetre()

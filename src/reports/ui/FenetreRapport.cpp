@@ -1,8 +1,8 @@
 #include "reports/ui/FenetreRapport.h"
 
 #include "drawing/Documents.h"
-#include "platform/page/ui/Impression.h"
 #include "platform/page/ui/BarreDocument.h"
+#include "platform/page/ui/Impression.h"
 #include "platform/page/ui/VuePage.h"
 #include "reports/FenetreRapportRegles.h"
 #include "reports/TableauxRapport.h"
@@ -41,6 +41,27 @@ FenetreRapport& FenetreRapport::Touche(QPointer<FenetreRapport>& instance, Conte
     return *instance;
 }
 
+FenetreRapport& FenetreRapport::OuvreFlash(QPointer<FenetreRapport>& instance, Contexte& ctx,
+                                           plateforme::Dialogues& dialogues,
+                                           plateforme::MagasinReglages& magasin, const RelaisRapport& relais,
+                                           QWidget* proprietaire)
+{
+    if (!instance)
+    {
+        // Le mode retombe même si le chargement s'interrompt.
+        struct ModeFlashPose
+        {
+            bool& mode;
+            explicit ModeFlashPose(bool& m) : mode(m) { mode = true; }
+            ~ModeFlashPose() { mode = false; }
+        } pose(ctx.modes.ModeFlash);
+        Touche(instance, ctx, dialogues, magasin, relais, proprietaire);
+    }
+    instance->show();
+    instance->raise();
+    return *instance;
+}
+
 FenetreRapport::FenetreRapport(Contexte& ctx, plateforme::Dialogues& dialogues,
                                plateforme::MagasinReglages& magasin, RelaisRapport relais,
                                QWidget* proprietaire)
@@ -74,7 +95,9 @@ FenetreRapport::~FenetreRapport() = default;
 void FenetreRapport::charge()
 {
     const Modes& modes = ctx_.modes;
-    if (modes.ModeFlash)
+    if (modes.ModeFlash && (modes.ModeUranologie || modes.ModeThemeMedical))
+        qWarning("Fenêtre des rapports : pas d'analyse Flash sous un autre rapport");
+    else if (modes.ModeFlash)
     {
         if (relais_.Flash)
             relais_.Flash(*this);

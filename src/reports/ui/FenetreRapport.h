@@ -56,12 +56,20 @@ public:
                                   plateforme::Dialogues& dialogues, plateforme::MagasinReglages& magasin,
                                   const RelaisRapport& relais, QWidget* proprietaire = nullptr);
 
+    // Touche « AnalyseFlash » : une fenêtre déjà là (un rapport ouvert ou en cours) vient seulement
+    // devant, sans nouvelle analyse ; sinon elle se crée en mode Flash, l'analyse s'écrit pendant
+    // son chargement, le mode retombe et la fenêtre paraît.
+    static FenetreRapport& OuvreFlash(QPointer<FenetreRapport>& instance, Contexte& ctx,
+                                      plateforme::Dialogues& dialogues, plateforme::MagasinReglages& magasin,
+                                      const RelaisRapport& relais, QWidget* proprietaire = nullptr);
+
     FenetreRapport(Contexte& ctx, plateforme::Dialogues& dialogues, plateforme::MagasinReglages& magasin,
                    RelaisRapport relais, QWidget* proprietaire = nullptr);
     ~FenetreRapport() override;
 
-    // Étape de chargement : l'analyse Flash en mode Flash ; rien de plus en mode Flash, médical
-    // ou uranologie ; sinon la fenêtre des chapitres.
+    // Étape de chargement : l'analyse Flash en mode Flash (jamais quand le mode médical ou
+    // l'uranologie est aussi posé) ; rien de plus en mode Flash, médical ou uranologie ; sinon la
+    // fenêtre des chapitres.
     void charge();
 
     page::ControlePage& VSPrinter1() { return page_; }

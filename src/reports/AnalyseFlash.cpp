@@ -1,0 +1,670 @@
+#include "reports/AnalyseFlash.h"
+
+#include "calendar/PilierHeure.h"
+#include "composition/AspectsSecteur.h"
+#include "composition/Combinaisons.h"
+#include "composition/ForceGroupes.h"
+#include "drawing/AidesTexte.h"
+#include "drawing/Couleurs.h"
+#include "drawing/Documents.h"
+#include "drawing/Images.h"
+#include "drawing/Textes.h"
+#include "medical/PageCouverture.h"
+#include "reports/EncadreTexte.h"
+#include "shared/Contexte.h"
+#include "shared/Texte.h"
+
+#include <QDebug>
+#include <cmath>
+#include <cstdint>
+#include <optional>
+
+namespace rapports
+{
+
+int PalaisAge(const Contexte& ctx)
+{
+    return ctx.periodes.AgeSouei >= kAgeMaturite ? ctx.theme.NumPalaisMaturite : ctx.theme.NumPalaisDestin;
+}
+
+int SecteurPalais(int palais, int NumPalaisDestin)
+{
+    return ((palais - NumPalaisDestin + 12) % 12) + 1;
+}
+
+QString PhraseProfil(int BarreGroupe, int PctGroupeDominant, int AgeSouei)
+{
+    const bool jeune = AgeSouei < kAgeMaturite;
+    if (BarreGroupe == 1)
+        return jeune
+                   ? QStringLiteral("{\\ql{\\qc\\fs32\\b Votre profil dominant est retenu par la Barre de "
+                                    "Coupe. Il sera libéré progressivement de cette contrainte après 28 "
+                                    "ans.\\par\\fs28 Cependant le groupe Civil est peu affecté par la "
+                                    "barre.\\par}}")
+                   : QStringLiteral("{\\ql{\\qc\\fs32\\b Votre profil dominant a été retenu par la Barre de "
+                                    "Coupe avant 28 ans. Cette contrainte se libère au fur et à mesure que "
+                                    "le temps passe. \\par\\fs28 Cependant le groupe Civil est peu affecté "
+                                    "par la barre.\\par\\par}}");
+    if (BarreGroupe == 2)
+        return jeune
+                   ? QStringLiteral("{\\ql{\\qc\\fs32\\b Votre profil dominant est appelé à être retenu par "
+                                    "la Barre de Néant après 28 ans.\\par\\fs28 Cependant le groupe Civil "
+                                    "est peu affecté par la barre.\\par}}")
+                   : QStringLiteral("{\\ql{\\qc\\fs32\\b Votre profil dominant est retenu par la Barre de "
+                                    "Néant et cette tendance se renforce avec le temps qui passe. Après 60 "
+                                    "ans les effets ne seront plus sensibles. \\par\\fs28 Cependant le "
+                                    "groupe Civil est peu affecté par la barre.\\par\\par}}");
+    if (PctGroupeDominant < 33)
+        return QStringLiteral("{\\ql{\\qc\\fs32\\b Ce profil s'exprime assez partiellement.\\par}}");
+    if (PctGroupeDominant < 66)
+        return QStringLiteral("{\\ql{\\qc\\fs32\\b Ce profil s'exprime de façon assez net.\\par}}");
+    return QStringLiteral("{\\ql{\\qc\\fs32\\b Ce profil s'exprime avec toute sa puissance.\\par}}");
+}
+
+QString ElementCycleVie(int AgeSouei)
+{
+    // Le reste garde le signe de l'âge : un âge négatif se lit par sa valeur absolue.
+    const int k = std::abs(AgeSouei % 80);
+    if (k < 20)
+        return QStringLiteral("Bois");
+    if (k < 40)
+        return QStringLiteral("Feu");
+    if (k < 60)
+        return QStringLiteral("Métal");
+    return QStringLiteral("Eau");
+}
+
+double AngleAgeCycleVie(int AgeSouei)
+{
+    const double pi = 4 * std::atan(1.0);
+    return (AgeSouei % 80) * 2 * pi / 80 - 3 * pi / 4;
+}
+
+int QuartierLune(ValeurDate debut, ValeurDate suivant, ValeurDate etude)
+{
+    const auto jours = [](ValeurDate a, ValeurDate b)
+    { return std::floor(b.serie()) - std::floor(a.serie()); };
+    // La longueur de la lunaison tient dans un entier court (29 ou 30) ; les seuils sont réels.
+    const std::int16_t L = static_cast<std::int16_t>(jours(debut, suivant));
+    const double d = jours(debut, etude);
+    if (d >= 3.0 * L / 4)
+        return 4;
+    if (d >= L / 2.0)
+        return 3;
+    if (d >= L / 4.0)
+        return 2;
+    return 1;
+}
+
+QString LigneQuartierLune(int quartier)
+{
+    switch (quartier)
+    {
+    case 4:
+        return QStringLiteral("{\\qc\\par\\fs32 Dernier quartier de la lune \\par}");
+    case 3:
+        return QStringLiteral("{\\qc\\par\\fs32 Troisième quartier de la lune \\par}");
+    case 2:
+        return QStringLiteral("{\\qc\\par\\fs32 Deuxième quartier de la lune \\par}");
+    default:
+        return QStringLiteral("{\\qc\\par\\fs32 Premier quartier de la lune \\par}");
+    }
+}
+
+namespace
+{
+
+// Vrai quand une ligne de la colonne gauche ou droite du palais porte l'astre avec ce drapeau
+// (annuel vrai : copie mobile, faux : copie natale).
+bool PortePalais(const TypePalais& p, int numAstre, bool annuel)
+{
+    for (int i = 1; i <= TypePalais::kLignes; ++i)
+        if ((p.AstresSecondaires(i) == numAstre && (p.AnnuelsSecondaires(i) != 0) == annuel) ||
+            (p.AstresTertiaires(i) == numAstre && (p.AnnuelsTertiaires(i) != 0) == annuel))
+            return true;
+    return false;
+}
+
+int DernierPalais(const PalaisTheme& palais, int numAstre, bool annuel)
+{
+    int trouve = 0;
+    for (int p = 1; p <= 12; ++p)
+        if (PortePalais(palais.TabPalais(p), numAstre, annuel))
+            trouve = p;
+    return trouve;
+}
+
+} // namespace
+
+int PalaisCopieMobile(const PalaisTheme& palais, int numAstre)
+{
+    return DernierPalais(palais, numAstre, true);
+}
+
+int PalaisCopieNatale(const PalaisTheme& palais, int numAstre)
+{
+    return DernierPalais(palais, numAstre, false);
+}
+
+bool ConjonctionNatale(const PalaisTheme& palais, int numPalais, int numAstre)
+{
+    return numPalais >= 1 && numPalais <= 12 && PortePalais(palais.TabPalais(numPalais), numAstre, false);
+}
+
+QStringList TitresFlash(bool avecDecennie)
+{
+    QStringList titres{QStringLiteral("Interprétation Flash du Thème astral"),
+                       QStringLiteral("VOTRE PROFIL DOMINANT"), QStringLiteral("L'Age sur le cycle de vie"),
+                       QStringLiteral("ASPECTS DU DESTIN")};
+    if (avecDecennie)
+        titres << QStringLiteral("ASPECTS DE LA DECENNIE");
+    titres << QStringLiteral("TRIGONE MAJEUR DU NATIF") << QStringLiteral("ASPECTS DE L'ANNEE")
+           << QStringLiteral("ASPECTS DU MOIS") << QStringLiteral("ASPECTS DU JOUR")
+           << QStringLiteral("ASPECTS DE L'HEURE");
+    return titres;
+}
+
+namespace
+{
+
+QString nombre(int n)
+{
+    return QString::number(n);
+}
+
+QString titreSection(const char* titre)
+{
+    return QStringLiteral("{\\qc{\\qc\\b\\fs48 ") + QString::fromUtf8(titre) + QStringLiteral("}\\par}");
+}
+
+const QString kDateEtude = QStringLiteral("{ \\par\\par\\qc\\fs30{\\b\\ul Date d'étude : } \\par\\fs30 ");
+
+// Un paragraphe d'astre index : son image, son titre, sa phrase et ce que la suite lui ajoute.
+struct AstreIndex
+{
+    int numAstre;
+    const char* image;
+    const char* titre;
+    bool lignePalais;
+    // La phrase de l'astre : son ouverture, puis son nom en gras, puis la suite (où « %n% »
+    // devient le nom en gras de l'astre n) ; sans ouverture, pas de phrase.
+    const char* ouverturePhrase;
+    const char* phrase;
+    const char* clotureAspects;
+    enum class Suite
+    {
+        Aucune,
+        Combinaisons,
+        AspectsPuisCombinaisons,
+    } suite;
+};
+
+constexpr AstreIndex kIndex[] = {
+    {66, "S5", "Le Secteur de l'année. }} ", true, "{\\fs24{\\i ",
+     " est un index astral qui met en relief le secteur dont les événements vont être prépondérants cette "
+     "année. Outre ce rôle d'index, il n'en apporte pas moins ses aspects propres.}\\par ",
+     "}}", AstreIndex::Suite::Combinaisons},
+    {3, "S6", "Secteur de vigilence de l'année.}} ", true, "{\\fs24{\\i ",
+     " est un index astral qui montre que est le secteur de vie sur lequel le natif devra porter son "
+     "attention "
+     "et ses efforts cette année. Outre ce rôle d'index, l'astre n'en apporte pas moins ses aspects "
+     "propres.}\\par ",
+     "}", AstreIndex::Suite::Combinaisons},
+    {36, "S7", "Les finances cette année }} ", false, "\\par{\\fs24{\\i ",
+     " est un index astral qui permet de déterminer le niveau des finances cette année. Outre ce rôle "
+     "d'index, l'astre n'en apporte pas moins ses aspects propres.}\\par ",
+     "}\\par ", AstreIndex::Suite::AspectsPuisCombinaisons},
+    {82, "S8", "Déplacements, relations avec l'étranger ou le changement.}} ", true, "{\\fs24{\\i ",
+     " est l'astre symbolisant le changement, le voyage, l'étranger dans son acception la plus "
+     "large.}}\\par ",
+     "}", AstreIndex::Suite::Aucune},
+    {32, "S9", "Obstacles (violences) probables.}} ", true, "{\\fs24{\\i ",
+     " est l'astre symbolisant les obstacles, la violence. Mais il peut devenir l'assistant d'un des astres "
+     "majeurs Martiaux, dans ce cas il donne au natif des moyens d'actions.}}\\par ",
+     "}", AstreIndex::Suite::Aucune},
+    {9, "S10", "Obstacles (violences) probables.}} ", true, "{\\fs24{\\i ",
+     " est l'astre symbolisant les obstacles, la violence au même titre que %32%}}\\par ", "}",
+     AstreIndex::Suite::Aucune},
+    {60, "S11", "Chagrins, Maladies.}} ", true, nullptr, nullptr, "}", AstreIndex::Suite::Aucune},
+    {76, "S12", "Soucis.}} ", true, nullptr, nullptr, "}", AstreIndex::Suite::Aucune},
+    {77, "S13", "Soucis, tristesse.}} ", true, nullptr, nullptr, "}", AstreIndex::Suite::Aucune},
+};
+
+// Une écriture du rapport Flash en cours.
+class RedactionFlash
+{
+public:
+    RedactionFlash(page::ControlePage& page, SourcesInterpretation sources, SuiviFlash& suivi)
+        : page_(page), s_(sources), ctx_(sources.ctx), suivi_(suivi)
+    {
+    }
+
+    void ecrit();
+
+private:
+    void ouvreSection(const char* image, const QString& titre);
+    void ecritProfil();
+    void ecritCycleVie();
+    void ecritDestin();
+    void ecritDecennie();
+    void ecritTrigone();
+    void ecritAnnee();
+    void ecritAstreIndex(const AstreIndex& a);
+    void ecritPeriode(const char* image, const char* titre, const QString& lignesPropres,
+                      const char* lignePortail, int portail);
+
+    QString marque(QString texte) const { return dessin::MarqueNomsAstresRtf(ctx_, texte); }
+    QString nomGras(int n) const { return marque(QStringLiteral("%") + nombre(n) + QStringLiteral("%")); }
+    QString nomAstre(int n) const
+    {
+        return ctx_.options.Langue ? ctx_.astres.NomsChinoisAstres(n) : ctx_.astres.NomsFrancaisAstres(n);
+    }
+    QString nomSecteur(int palais) const { return ctx_.palais.TabPalais(palais).NomSecteur.trimmed(); }
+    int secteur(int palais) const { return SecteurPalais(palais, ctx_.theme.NumPalaisDestin); }
+    QString description(int n, const QString& ouverture);
+    QString texteElement(const QString& mot);
+    QString combinaisons(int S, int P)
+    {
+        return composition::EvalueCombinaisons(ctx_, s_.reference, s_.etat, S, P);
+    }
+    QString aspectsSecteur(int S, int P)
+    {
+        return composition::RedigeAspectsSecteur(ctx_, s_.reference, s_.etat, S, P);
+    }
+    QString aspectsAstre(int n, int S, int P)
+    {
+        return composition::TrouveAspectsAstre(ctx_, s_.reference, s_.etat, QStringLiteral("A") + nombre(n),
+                                               S, P);
+    }
+    double largeur() const { return page_.PageWidth() - page_.MarginLeft - page_.MarginRight; }
+    double hauteur() const { return page_.PageHeight() - page_.MarginTop - page_.MarginBottom; }
+
+    page::ControlePage& page_;
+    SourcesInterpretation s_;
+    Contexte& ctx_;
+    SuiviFlash& suivi_;
+};
+
+void RedactionFlash::ecrit()
+{
+    page_.Action(3);
+    page_.Footer =
+        QStringLiteral("Consultez le site de Ondral    ") + suivi_.siteCredits + QStringLiteral("||page %d");
+    // Stylo et pinceau bleu clair pour la page de garde.
+    page_.PenColor = 0xF0CC8E;
+    page_.PenWidth = 3;
+    page_.PenStyle = 0;
+    page_.BrushStyle = 0;
+    page_.BrushColor = 0xF0CC8E;
+    medical::AffichePageGarde(page_, ctx_, s_.donnees,
+                              QStringLiteral("Interprétation Flash du Thème astral"));
+
+    ecritProfil();
+    ecritCycleVie();
+    ecritDestin();
+    if (ctx_.periodes.NumPalaisAnneeDecennie > 0)
+        ecritDecennie();
+    ecritTrigone();
+    ecritAnnee();
+    QString lune = QStringLiteral("{\\qc\\par\\fs32 Lune : ") +
+                   ctx_.calendrier.DateDebutMoisEtude.formatJJMMAAAA() +
+                   QStringLiteral("  Lune suivante : ") +
+                   ctx_.calendrier.DateDebutMoisSuivant.formatJJMMAAAA() + QStringLiteral("\\par}");
+    lune += LigneQuartierLune(QuartierLune(ctx_.calendrier.DateDebutMoisEtude,
+                                           ctx_.calendrier.DateDebutMoisSuivant,
+                                           ctx_.panneauEtude.DateEtudeCorrigee));
+    ecritPeriode("S14", "ASPECTS DU MOIS", lune,
+                 "{\\ql\\par\\par{\\qc\\fs32\\b Eléments mis en relief par le Portail du Mois.\\par} ",
+                 ctx_.periodes.PortailMois);
+    page_.Action(4);
+    ecritPeriode("S15", "ASPECTS DU JOUR", QString(),
+                 "{\\ql\\par\\par{\\qc\\fs32\\b Eléments mis en relief par le Portail du Jour.\\par} ",
+                 ctx_.periodes.PortailJour);
+    page_.Action(4);
+    ecritPeriode("S16", "ASPECTS DE L'HEURE",
+                 QStringLiteral("Heure étude : ") +
+                     calendrier::TexteIntervalleHeure(ctx_.options, ctx_.periodes.DateEtudeLegale,
+                                                      ctx_.periodes.DateHeureEtude, ctx_.HeureChinEtude),
+                 "{\\ql\\par\\par{\\qc\\fs32\\b Eléments mis en relief par le Portail de l'Heure.\\par} ",
+                 ctx_.periodes.PortailHeure);
+    page_.Action(6);
+
+    if (suivi_.dialogues &&
+        suivi_.dialogues->message(
+            QStringLiteral(
+                "Voulez-vous également enregistrer l'analyse Flash au format PDF (Acrobat reader) ?"),
+            plateforme::Boutons::OuiNon, QStringLiteral("Question")) == plateforme::Reponse::Oui)
+    {
+        const plateforme::Recordset& personne = s_.donnees.PERSONNE;
+        dessin::SauvePdfDossier(page_, ctx_.RepertoireAppli,
+                                texte::NettoieTexte(personne.Fields(QStringLiteral("Nom"))) +
+                                    QLatin1Char(' ') +
+                                    texte::NettoieTexte(personne.Fields(QStringLiteral("Prenom"))),
+                                QStringLiteral("InterpretationFlash.pdf"));
+    }
+    page_.PenWidth = 1;
+}
+
+void RedactionFlash::ouvreSection(const char* image, const QString& titre)
+{
+    dessin::PlaceImagePage(page_, 1.5, 5,
+                           dessin::ChargeImage(QStringLiteral("flash/") + QString::fromUtf8(image)));
+    dessin::PositionneTexte(page_, 10, 5);
+    EncadreTexte(page_, 100, 5, titre);
+}
+
+QString RedactionFlash::texteElement(const QString& mot)
+{
+    plateforme::Recordset& elements = s_.donnees.ELEMENTS;
+    if (elements.estOuvert())
+    {
+        elements.MoveFirst();
+        if (elements.FindFirst(QStringLiteral("Element"), mot))
+            return texte::NettoieTexte(elements.Fields(QStringLiteral("DescriptionCarence")));
+    }
+    qWarning() << "Analyse Flash : pas de texte ELEMENTS pour" << mot;
+    return {};
+}
+
+QString RedactionFlash::description(int n, const QString& ouverture)
+{
+    QString texte;
+    plateforme::Recordset& astres = s_.donnees.ASTRES;
+    if (astres.estOuvert())
+    {
+        astres.MoveFirst();
+        if (astres.FindFirst(QStringLiteral("numAstre"), n))
+            texte = astres.Fields(QStringLiteral("Decription")).toString();
+    }
+    if (texte.isEmpty())
+        qWarning() << "Analyse Flash : pas de description pour l'astre" << n;
+    return ouverture + nomAstre(n) + QStringLiteral("}}\\par") + QStringLiteral("\\fs20\\ql{") +
+           marque(texte) + QStringLiteral(" \\par\\par}");
+}
+
+void RedactionFlash::ecritProfil()
+{
+    ouvreSection("S1", titreSection("VOTRE PROFIL DOMINANT"));
+    // Seuls les résultats que la force des groupes laisse servent ici, pas son texte.
+    composition::RedigeForceGroupes(ctx_, s_.reference, s_.etat, 1, PalaisAge(ctx_));
+    const composition::EtatComposition& e = s_.etat;
+    page_.TextRTF(e.ProfilDominant +
+                  PhraseProfil(e.BarreGroupe, e.PctGroupeDominant, ctx_.periodes.AgeSouei));
+    page_.Action(4);
+}
+
+void RedactionFlash::ecritCycleVie()
+{
+    page_.CurrentX = page_.MarginLeft + 16.5 * largeur() / 100;
+    page_.CurrentY = page_.CurrentY + 2 * hauteur() / 100;
+    EncadreTexte(page_, 66, 3, QStringLiteral("{\\qc{\\qc\\b\\fs32 L'Age sur le cycle de vie}\\par}"));
+    const double Y0 = page_.CurrentY;
+
+    const double r = 8 * hauteur() / 100;
+    const double cx = page_.MarginLeft + 50 * largeur() / 100;
+    const double cy = Y0 + (8 + 3) * hauteur() / 100;
+    page_.BrushColor = 0xFFFFFF;
+    const int styleSauve = page_.PenStyle;
+    page_.PenStyle = 0;
+    page_.PenWidth = 30;
+    page_.PenColor = 0;
+    page_.DrawCircle(cx, cy, r);
+
+    const double a = 0.78539;
+    const double sa = r * std::sin(a);
+    const double ca = r * std::cos(a);
+    page_.PenWidth = 1;
+    page_.Drawline(cx - sa, cy - ca, cx + sa, cy + ca);
+    page_.Drawline(cx + sa, cy - ca, cx - sa, cy + ca);
+    page_.PenStyle = 3;
+    page_.Drawline(cx, cy - r, cx, cy + r);
+    page_.Drawline(cx - r, cy, cx + r, cy);
+
+    page_.FontSize = 10;
+    dessin::EcritRtfDroite(page_, cx - sa - 300, cy + ca, QStringLiteral("0, 80"));
+    dessin::EcritRtfDroite(page_, cx - sa - 300, cy - ca - 100, QStringLiteral("20, 100"));
+    dessin::EcritRtfGauche(page_, cx + sa + 300, cy - ca - 100, QStringLiteral("40, 120"));
+    dessin::EcritRtfGauche(page_, cx + sa + 300, cy + ca, QStringLiteral("60"));
+    const auto couleur = [this](const char* element)
+    {
+        if (const auto c = dessin::CouleurElement(ctx_, QString::fromUtf8(element)))
+            page_.TextColor = *c;
+    };
+    couleur("Bois");
+    dessin::EcritTexteCentre(page_, cx - 2 * r / 3, cy - 200, QStringLiteral("BOIS"));
+    couleur("Feu");
+    dessin::EcritTexteCentre(page_, cx, cy - r / 2 - 300, QStringLiteral("FEU"));
+    couleur("Métal");
+    dessin::EcritTexteGauche(page_, cx + r / 4, cy - 200, QStringLiteral("METAL"));
+    couleur("Eau");
+    dessin::EcritTexteCentre(page_, cx, cy + r / 2 + 200, QStringLiteral("EAU"));
+    page_.FontSize = 7;
+    dessin::EcritRtfDroite(page_, cx - r - 300, cy, QStringLiteral("10, 90"));
+    dessin::EcritRtfCentre(page_, cx, cy - r - 300, QStringLiteral("30, 110"));
+    dessin::EcritRtfGauche(page_, cx + r + 300, cy, QStringLiteral("50, 130"));
+    dessin::EcritRtfCentre(page_, cx, cy + r + 300, QStringLiteral("70"));
+
+    // Le point rouge de l'âge sur le cercle, l'âge écrit à sa gauche.
+    const int age = ctx_.periodes.AgeSouei;
+    const double theta = AngleAgeCycleVie(age);
+    page_.PenStyle = 0;
+    page_.BrushColor = 255;
+    page_.PenColor = 255;
+    page_.FontSize = 10;
+    page_.FontBold = true;
+    page_.TextColor = 255;
+    dessin::EcritTexteDroite(page_, cx + r * std::sin(theta) - 100, cy - r * std::cos(theta), nombre(age));
+    page_.BrushStyle = 0;
+    page_.DrawCircle(cx + r * std::sin(theta), cy - r * std::cos(theta), 50);
+
+    page_.BrushStyle = 1;
+    page_.TextColor = 0;
+    page_.BrushColor = 0;
+    page_.PenColor = 0;
+    page_.FontBold = false;
+    page_.PenStyle = styleSauve;
+    page_.CurrentY = cy + r + 500;
+
+    page_.TextRTF(QStringLiteral("{\\fs20 ") + texteElement(ElementCycleVie(age)) + QStringLiteral("}"));
+    page_.TextRTF(
+        QStringLiteral("{\\par\\par\\fs20 ") +
+        texteElement(ctx_.panneauNaissance.Homme ? QStringLiteral("Homme") : QStringLiteral("Femme")) +
+        QStringLiteral("}"));
+    page_.Action(4);
+}
+
+void RedactionFlash::ecritDestin()
+{
+    ouvreSection("S1", titreSection("ASPECTS DU DESTIN"));
+    const int P = PalaisAge(ctx_);
+    const int S = secteur(P);
+    QString t = QStringLiteral("{\\ql\\par\\par{\\qc\\fs32\\b Les aspects du destin sont valables à chaque "
+                               "instant.\\par} ");
+    const TypePalais& palais = ctx_.palais.TabPalais(P);
+    const QString ouverture = QStringLiteral("{\\fs24\\ql{\\b\\i Description astre : ");
+    const auto decrit = [&](int n)
+    {
+        if (n < 1 || n > TablesAstres::kNombre)
+            return;
+        t += description(n, ouverture) + aspectsAstre(n, S, P);
+    };
+    for (int i = 1; i <= TypePalais::kLignes && palais.AstresPrimaires(i) > 0; ++i)
+        decrit(palais.AstresPrimaires(i));
+    for (int i = 1; i <= TypePalais::kLignes; ++i)
+        decrit(palais.AstresSecondaires(i));
+    for (int i = 1; i <= TypePalais::kLignes; ++i)
+        decrit(palais.AstresTertiaires(i));
+    t += combinaisons(S, P) + QStringLiteral("\\par\\par}");
+    page_.TextRTF(t);
+    page_.Action(4);
+}
+
+void RedactionFlash::ecritDecennie()
+{
+    ouvreSection("S2", titreSection("ASPECTS DE LA DECENNIE"));
+    const int P = ctx_.periodes.NumPalaisAnneeDecennie;
+    const int S = secteur(P);
+    QString t = kDateEtude + ctx_.periodes.TexteDateEtude + QStringLiteral(" \\par\\par }");
+    t += QStringLiteral("{\\ql\\par\\par{\\qc\\fs32\\b Eléments mis en relief par la décennie\\par}\\par ");
+    t += QStringLiteral("\\par\\par\\par\\par{\\ql\\fs28\\b{\\ul Secteur mis en relief par la décenie : }} ");
+    t += QStringLiteral("\\par{\\fs48 ") + nomSecteur(P) + QStringLiteral("}\\par ");
+    t += QStringLiteral("{\\fs24{\\i Chaque année un palais différent est mis en relief par la décenie. Le "
+                        "secteur anisi déterminé est celui dont les événements vont être prépondérants cette "
+                        "année.}}\\par ");
+    t += combinaisons(S, P) + QStringLiteral("}");
+    page_.TextRTF(t);
+    page_.Action(4);
+}
+
+void RedactionFlash::ecritTrigone()
+{
+    ouvreSection("S3", titreSection("TRIGONE MAJEUR DU NATIF"));
+    QString t = kDateEtude + ctx_.periodes.TexteDateEtude + QStringLiteral(" \\par\\par }");
+    t += QStringLiteral("{\\ql\\par{\\qc\\fs32\\b Trigone ") + marque(QStringLiteral("%66%-%3%-%54%")) +
+         QStringLiteral("\\par}");
+    // Sans astre 66 natal, le trigone n'a pas de palais : ni secteurs, ni phrases, ni description.
+    const int G = PalaisCopieNatale(ctx_.palais, 66);
+    if (G == 0)
+        qWarning("Analyse Flash : le thème ne porte pas l'astre 66 natal, trigone sans secteurs");
+    else
+    {
+        const int G4 = ((G + 3) % 12) + 1;
+        const int G8 = ((G + 7) % 12) + 1;
+        t += QStringLiteral("\\par\\par{\\qc\\fs28\\b{\\ul Secteurs mis en relief : }\\par}\\par ");
+        t += QStringLiteral("\\par{\\qc\\b\\fs38 ") + nomSecteur(G) + QStringLiteral("-") + nomSecteur(G4) +
+             QStringLiteral("-") + nomSecteur(G8) + QStringLiteral("\\par} ");
+        t += marque(
+            QStringLiteral("{\\fs24{\\i Ce trigone est le trigone décisif du natif. L'étude des astres "
+                           "accompagnant %66%, permettra de déterminer le sens de l'évolution de la "
+                           "destinée (ascension/chute).\\par Si dessous est donné la description de "
+                           "l'astre %66%.\\par\\par }}"));
+        const auto surTrigone = [&](int p) { return p > 0 && (p == G || p == G4 || p == G8); };
+        if (surTrigone(ctx_.periodes.NumPalaisDecennieCourante))
+            t += marque(QStringLiteral("{\\fs24{\\i La décennie de la date d'étude se supperpose au trigone "
+                                       "décisif. Elle sera également décisive (voir les astres accompagnant "
+                                       "%66% pour déterminer le sens d'évolution du destin).}}"));
+        if (surTrigone(ctx_.periodes.NumPalaisAnneeDecennie))
+            t += marque(
+                QStringLiteral("{\\fs24{\\i L'année de la décennie de la date d'étude se supperpose au "
+                               "trigone décisif. Celle-ci est l'année charnière (voir les astres "
+                               "accompagnant %66% pour déterminer le sens d'évolution du destin).}}"));
+        t += description(66, QStringLiteral("{\\par\\par\\fs24\\ql{\\b\\i Description astre : "));
+    }
+    t += QStringLiteral("}");
+    page_.TextRTF(t);
+    page_.Action(4);
+}
+
+void RedactionFlash::ecritAnnee()
+{
+    ouvreSection("S4", titreSection("ASPECTS DE L'ANNEE"));
+    const ResultatsPeriodes& r = ctx_.periodes;
+    QString t = QStringLiteral("{\\par\\par\\qc\\fs30{\\b\\ul Date d'étude : } \\par\\fs30 ") +
+                r.TexteDateEtude + QStringLiteral(" \\par\\par }");
+    t += QStringLiteral("{\\qc\\par\\fs32 1ère Lune : ") + r.DatePremiereLune.formatJJMMAAAA() +
+         QStringLiteral("  Année suivante : ") + r.DateLuneSuivante.formatJJMMAAAA() +
+         QStringLiteral("\\par}");
+    t += QStringLiteral(
+        "{\\ql\\par\\par{\\qc\\fs32\\b Eléments mis en relief par le Portail de l'année.\\par} ");
+    if (r.PortailAnnee >= 1 && r.PortailAnnee <= 12)
+        t += QStringLiteral("{\\fs48 ") + nomSecteur(r.PortailAnnee) + QStringLiteral("}\\par ") +
+             combinaisons(secteur(r.PortailAnnee), r.PortailAnnee);
+    t += QStringLiteral("\\par\\par}");
+    t +=
+        QStringLiteral("{\\ql\\par\\par{\\qc\\fs32\\b Eléments mis en relief par les Astres Mobiles\\par} }");
+    page_.TextRTF(t);
+    for (const AstreIndex& a : kIndex)
+        ecritAstreIndex(a);
+    page_.Action(4);
+}
+
+void RedactionFlash::ecritAstreIndex(const AstreIndex& a)
+{
+    const int n = a.numAstre;
+    dessin::PlaceImagePage(page_, 0.5, page_.CurrentY * 100 / hauteur(),
+                           dessin::ChargeImage(QStringLiteral("flash/") + QString::fromUtf8(a.image)));
+    QString t = QStringLiteral("{{\\ql\\fs38\\b{\\ul ") + QString::fromUtf8(a.titre);
+
+    // Chaque astre cherche sa propre copie mobile : sans elle, rien de ce qui dépend d'un palais
+    // (jamais le palais d'un astre précédent ou du portail).
+    const int mobile = PalaisCopieMobile(ctx_.palais, n);
+    if (mobile == 0)
+        qWarning() << "Analyse Flash : pas de copie mobile de l'astre" << n;
+    if (mobile > 0 && a.lignePalais)
+        t += QStringLiteral("\\par{\\fs48 ") + nomSecteur(mobile) + QStringLiteral("}\\par ");
+    if (mobile > 0 && ConjonctionNatale(ctx_.palais, mobile, n))
+        t += QStringLiteral("{\\fs32 L'effet de ") + nomGras(n) +
+             QStringLiteral(" est encore plus vrai en raison de sa conjonction avec l'astre fixe.}\\par ");
+
+    if (a.ouverturePhrase)
+        t += QString::fromUtf8(a.ouverturePhrase) + nomGras(n) + marque(QString::fromUtf8(a.phrase));
+
+    if (mobile > 0)
+    {
+        // Les finances se lisent toujours dans le secteur des Finances, au palais de l'astre.
+        const int S = n == 36 ? 9 : secteur(mobile);
+        const QString aspects = aspectsAstre(n, S, mobile);
+        if (texte::NettoieTexte(aspects) != QLatin1String("{}"))
+            t += QStringLiteral("{\\par {\\b\\ul Aspects de ") + nomGras(n) +
+                 QStringLiteral(" dans le secteur}\\par ") + aspects + QString::fromUtf8(a.clotureAspects);
+        if (a.suite == AstreIndex::Suite::AspectsPuisCombinaisons)
+            t += aspectsSecteur(S, mobile);
+        if (a.suite != AstreIndex::Suite::Aucune)
+            t += combinaisons(S, mobile);
+    }
+    t += n == 77 ? QStringLiteral(" \\par\\par }}") : QStringLiteral("}\\par\\par\\par\\par}");
+    page_.TextRTF(t);
+}
+
+void RedactionFlash::ecritPeriode(const char* image, const char* titre, const QString& lignesPropres,
+                                  const char* lignePortail, int portail)
+{
+    ouvreSection(image, titreSection(titre));
+    QString t = kDateEtude + ctx_.periodes.TexteDateEtude + QStringLiteral(" \\par\\par }") + lignesPropres +
+                QString::fromUtf8(lignePortail);
+    if (portail >= 1 && portail <= 12)
+    {
+        const int S = secteur(portail);
+        t += QStringLiteral("{\\fs48 ") + nomSecteur(portail) + QStringLiteral("}\\par ") +
+             aspectsSecteur(S, portail) + combinaisons(S, portail);
+    }
+    else
+        qWarning() << "Analyse Flash : portail sans palais pour" << titre;
+    t += QStringLiteral("\\par\\par}");
+    page_.TextRTF(t);
+}
+
+} // namespace
+
+void AfficheFlash(page::ControlePage& vsprinter, SourcesInterpretation sources, SuiviFlash& suivi)
+{
+    RedactionFlash(vsprinter, sources, suivi).ecrit();
+}
+
+bool Flash(page::ControlePage& vsprinter, SourcesInterpretation sources, SuiviFlash& suivi)
+{
+    std::optional<plateforme::SablierPortee> sablier;
+    if (suivi.dialogues)
+        sablier.emplace(*suivi.dialogues);
+    Modes& m = sources.ctx.modes;
+    const bool mobiles = m.MethodeAstresMobiles;
+    const bool portails = m.MethodePortails;
+    const bool fixee = m.DecennieFixee;
+    m.MethodeAstresMobiles = true;
+    m.MethodePortails = true;
+    m.DecennieFixee = false;
+    m.AnalyseStructurelle = false;
+    // Le thème ne pose l'année de la décennie que quand il la trouve : sans cette remise à zéro,
+    // celle d'une personne montrée avant resterait.
+    sources.ctx.periodes.NumPalaisAnneeDecennie = 0;
+    const bool dessine = suivi.redessineTheme && suivi.redessineTheme();
+    m.MethodeAstresMobiles = mobiles;
+    m.MethodePortails = portails;
+    m.DecennieFixee = fixee;
+    if (!dessine)
+        return false;
+    AfficheFlash(vsprinter, sources, suivi);
+    return true;
+}
+
+} // namespace rapports

@@ -1,0 +1,513 @@
+#include "studies/ui/FenetreRecherche.h"
+
+#include "chart/calendrier/PagesCalendrier.h"
+#include "drawing/Images.h"
+#include "platform/rtf/LecteurRtf.h"
+#include "studies/ListeAstres.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QTextEdit>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace etudes
+{
+
+namespace
+{
+
+const QString kValider = QStringLiteral("Valider Sélection...");
+const QString kNouvelle = QStringLiteral("Nouvelle sélection");
+
+const char* const kNiveaux[4] = {"Métaphysique", "Intellectuel", "Affectif", "Corporel"};
+const char* const kElements[5] = {"Bois", "Feu", "Terre", "Métal", "Eau"};
+const char* const kParites[3] = {"Parité indif.", "Yang", "Yin"};
+const char* const kPhases[8] = {"4/4 d'Obscurité", "1/4 de Lumière",  "1/2 de Lumière",  "3/4 de Lumière",
+                                "4/4 de Lumière",  "1/4 d'Obscurité", "1/2 d'Obscurité", "3/4 d'Obscurité"};
+
+QIcon IconeImage(const QString& cle)
+{
+    return QIcon(dessin::ChargeImage(cle).source);
+}
+
+QLabel* Legende(const QString& texte)
+{
+    auto* l = new QLabel(texte);
+    l->setStyleSheet(QStringLiteral("font-weight: bold; color: #004000"));
+    return l;
+}
+
+QLabel* Valeur()
+{
+    auto* l = new QLabel;
+    l->setStyleSheet(QStringLiteral("color: #800000"));
+    return l;
+}
+
+// Le texte riche des groupes, un groupe par ligne.
+QString TexteRtf(const QString& rtf)
+{
+    QStringList lignes;
+    for (const rtf::Paragraphe& p : rtf::LisRtf(rtf).paragraphes)
+    {
+        QString ligne;
+        for (const rtf::Segment& s : p.segments)
+            ligne += s.texte;
+        if (!ligne.trimmed().isEmpty())
+            lignes << ligne.trimmed();
+    }
+    return lignes.join(QLatin1Char('\n'));
+}
+
+} // namespace
+
+FenetreRecherche::FenetreRecherche(Contexte& ctx, plateforme::ControlesDonnees& donnees,
+                                   plateforme::Dialogues& dialogues, LienRecherche lien, int ModeRecherche,
+                                   QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint), ctx_(ctx),
+      donnees_(donnees), dialogues_(dialogues), lien_(std::move(lien)), ModeRecherche_(ModeRecherche)
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowModality(Qt::ApplicationModal);
+    setWindowTitle(QStringLiteral("Sélection des éléments de recherche"));
+
+    auto* colonne = new QVBoxLayout(this);
+    colonne->setSizeConstraint(QLayout::SetFixedSize);
+    panneauNiveaux = construitNiveaux();
+    panneauAstre = construitAstre();
+    colonne->addWidget(panneauNiveaux);
+    colonne->addWidget(panneauAstre);
+
+    Command1 = new QPushButton(kValider);
+    Command1->setMinimumWidth(180);
+    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    colonne->addWidget(Command1, 0, Qt::AlignHCenter);
+    resultats_ = construitResultats();
+    colonne->addWidget(resultats_);
+
+    // Le chargement : la sélection, sans résultats.
+    Command1->setEnabled(true);
+    Command2->setEnabled(false);
+    montreEtat(false);
+    if (ModeRecherche_ == kRechercheAstre)
+    {
+        panneauNiveaux->hide();
+        panneauAstre->show();
+        const QSignalBlocker bloque(Combo1);
+        Combo1->clear();
+        for (int n = 1; n <= TablesAstres::kNombre; ++n)
+        {
+            const FicheAstre& f = ctx_.astres.reference.fiches(n);
+            Combo1->addItem(ctx_.options.Langue ? f.nomChinoisAstre : f.nomFrancaisAstre, f.numAstre);
+        }
+        Combo1->setCurrentIndex(-1);
+        Combo1->setCurrentIndex(0);
+        Combo1_Click();
+    }
+    else
+    {
+        ImageCombo1->clear();
+        ImageCombo1->addItem(IconeImage(QStringLiteral("Indif")), QStringLiteral("Indiférent "));
+        for (int e = 1; e <= 8; ++e)
+            ImageCombo1->addItem(IconeImage(QStringLiteral("lune%1").arg(e)),
+                                 QString::fromUtf8(kPhases[e - 1]));
+        ImageCombo1->setCurrentIndex(0);
+        panneauAstre->hide();
+        panneauNiveaux->show();
+    }
+}
+
+QWidget* FenetreRecherche::construitNiveaux()
+{
+    auto* panneau = new QWidget;
+    auto* grille = new QGridLayout(panneau);
+    grille->setContentsMargins(0, 0, 0, 0);
+    for (int k = 1; k <= 4; ++k)
+    {
+        auto* cadre = new QGroupBox;
+        auto* ligne = new QHBoxLayout(cadre);
+        ligne->setContentsMargins(6, 2, 6, 2);
+        auto* elements = new QButtonGroup(cadre);
+        for (int r = 0; r < 5; ++r)
+        {
+            auto* option = new QRadioButton(QString::fromUtf8(kElements[r]));
+            elements->addButton(option);
+            ligne->addWidget(option);
+            Option1[static_cast<std::size_t>(5 * k - 5 + r)] = option;
+        }
+        ligne->addSpacing(16);
+        auto* parites = new QButtonGroup(cadre);
+        for (int p = 0; p < 3; ++p)
+        {
+            auto* option = new QRadioButton(QString::fromUtf8(kParites[p]));
+            parites->addButton(option);
+            ligne->addWidget(option);
+            Option2[static_cast<std::size_t>(3 * k - 3 + p)] = option;
+        }
+        Option1[static_cast<std::size_t>(5 * k - 5)]->setChecked(true);
+        Option2[static_cast<std::size_t>(3 * k - 3)]->setChecked(true);
+        grille->addWidget(Legende(QString::fromUtf8(kNiveaux[k - 1])), k - 1, 0);
+        grille->addWidget(cadre, k - 1, 1);
+    }
+
+    auto* raccourcis = new QHBoxLayout;
+    auto bouton = [](const QString& texte, const QString& bulle)
+    {
+        auto* b = new QToolButton;
+        b->setText(texte);
+        b->setToolTip(bulle);
+        b->setCursor(Qt::PointingHandCursor);
+        b->setAutoRaise(true);
+        b->setStyleSheet(QStringLiteral("font-size: 16pt; color: #004000"));
+        return b;
+    };
+    Image3 = bouton(
+        QStringLiteral("⟳"),
+        QStringLiteral("Positionne les 3 derniers éléments en cycle de production par rapport au 1er"));
+    Image4 = bouton(QStringLiteral("✕"),
+                    QStringLiteral("Positionne les 3 derniers éléments en cycle d'opposition au 1er"));
+    connect(Image3, &QToolButton::clicked, this, [this] { Image3_Click(); });
+    connect(Image4, &QToolButton::clicked, this, [this] { Image4_Click(); });
+    raccourcis->addWidget(Image3);
+    raccourcis->addWidget(Image4);
+    raccourcis->addSpacing(24);
+    raccourcis->addWidget(Legende(QStringLiteral("Phase lune :")));
+    ImageCombo1 = new QComboBox;
+    ImageCombo1->setIconSize(QSize(20, 20));
+    ImageCombo1->setMinimumWidth(190);
+    raccourcis->addWidget(ImageCombo1);
+    raccourcis->addStretch();
+    grille->addLayout(raccourcis, 4, 0, 1, 2);
+    return panneau;
+}
+
+QWidget* FenetreRecherche::construitAstre()
+{
+    auto* panneau = new QWidget;
+    auto* grille = new QGridLayout(panneau);
+    grille->setContentsMargins(0, 0, 0, 0);
+    grille->addWidget(Legende(QStringLiteral("Sélectionnez l'Astre")), 0, 0, 1, 2);
+    Combo1 = new QComboBox;
+    Combo1->setEditable(true);
+    Combo1->setInsertPolicy(QComboBox::NoInsert);
+    Combo1->setMinimumWidth(260);
+    connect(Combo1, &QComboBox::currentIndexChanged, this, [this] { Combo1_Click(); });
+    connect(Combo1, &QComboBox::editTextChanged, this, [this](const QString& t) { texteAstreTape(t); });
+    grille->addWidget(Combo1, 1, 0, 1, 2);
+
+    int ligne = 2;
+    for (auto [legende, valeur] : {std::pair{"Hiérarchie", &Label9}, std::pair{"Nature", &Label10},
+                                   std::pair{"Elément", &Label11}, std::pair{"Disposition", &Label13}})
+    {
+        *valeur = Valeur();
+        grille->addWidget(Legende(QString::fromUtf8(legende)), ligne, 0);
+        grille->addWidget(*valeur, ligne++, 1);
+    }
+    grille->addWidget(Legende(QStringLiteral("Groupe")), ligne, 0, Qt::AlignTop);
+    RichTextBox1 = new QTextEdit;
+    RichTextBox1->setReadOnly(true);
+    RichTextBox1->setFixedHeight(64);
+    grille->addWidget(RichTextBox1, ligne++, 1);
+
+    grille->addWidget(Legende(QStringLiteral("Tenir compte du/des")), ligne, 0);
+    auto* cases = new QHBoxLayout;
+    Check1[0] = new QCheckBox(QStringLiteral("Palais opposé"));
+    Check1[1] = new QCheckBox(QStringLiteral("Palais au trigone"));
+    cases->addWidget(Check1[0]);
+    cases->addWidget(Check1[1]);
+    grille->addLayout(cases, ligne, 1);
+    return panneau;
+}
+
+QWidget* FenetreRecherche::construitResultats()
+{
+    auto* panneau = new QWidget;
+    auto* colonne = new QVBoxLayout(panneau);
+    colonne->setContentsMargins(0, 0, 0, 0);
+    colonne->addWidget(Legende(QStringLiteral("Liste des dates en concordance avec la sélection")));
+    List1 = new QListWidget;
+    List1->setFixedHeight(120);
+    connect(List1, &QListWidget::itemClicked, this,
+            [this](QListWidgetItem* i) { List1_Click(List1->row(i)); });
+    connect(List1, &QListWidget::itemDoubleClicked, this,
+            [this](QListWidgetItem* i) { List1_DblClick(List1->row(i)); });
+    colonne->addWidget(List1);
+    Command2 = new QPushButton(QStringLiteral("Sélectionne date"));
+    connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
+    colonne->addWidget(Command2, 0, Qt::AlignHCenter);
+    Label6 = new QLabel;
+    Label6->setStyleSheet(QStringLiteral("color: #000080"));
+    colonne->addWidget(Label6);
+    return panneau;
+}
+
+bool FenetreRecherche::etatResultats() const
+{
+    return Command1->text() != kValider;
+}
+
+void FenetreRecherche::montreEtat(bool resultats)
+{
+    Command1->setText(resultats ? kNouvelle : kValider);
+    Command1->setIcon(
+        style()->standardIcon(resultats ? QStyle::SP_BrowserReload : QStyle::SP_DialogApplyButton));
+    resultats_->setVisible(resultats);
+    Command1->setDefault(!resultats);
+    Command2->setDefault(resultats);
+}
+
+void FenetreRecherche::permetCommandes(bool actives)
+{
+    for (QWidget* w :
+         {panneauNiveaux, panneauAstre, static_cast<QWidget*>(Command1), static_cast<QWidget*>(List1)})
+        w->setEnabled(actives);
+    if (!actives)
+        Command2->setEnabled(false);
+}
+
+SelectionRecherche FenetreRecherche::selection() const
+{
+    SelectionRecherche s;
+    s.ModeRecherche = ModeRecherche_;
+    for (int k = 1; k <= 4; ++k)
+    {
+        NiveauRecherche& n = s.niveaux[static_cast<std::size_t>(k - 1)];
+        n.element = elementNiveau(k);
+        for (int p = 0; p < 3; ++p)
+            if (Option2[static_cast<std::size_t>(3 * k - 3 + p)]->isChecked())
+                n.parite = p;
+    }
+    const int elements = ImageCombo1->count();
+    s.phase = elements == 0                     ? 1
+              : ImageCombo1->currentIndex() < 0 ? elements + 1
+                                                : ImageCombo1->currentIndex() + 1;
+    s.NumAstreRecherche = indexAstre_ >= 0 ? Combo1->itemData(indexAstre_).toInt() : 0;
+    s.PalaisOppose = Check1[0]->isChecked();
+    s.PalaisTrigone = Check1[1]->isChecked();
+    return s;
+}
+
+int FenetreRecherche::elementNiveau(int niveau) const
+{
+    for (int r = 1; r <= 5; ++r)
+        if (Option1[static_cast<std::size_t>(5 * niveau - 6 + r)]->isChecked())
+            return r;
+    return 1;
+}
+
+void FenetreRecherche::choisitElement(int niveau, int rang)
+{
+    Option1[static_cast<std::size_t>(5 * niveau - 6 + rang)]->setChecked(true);
+}
+
+void FenetreRecherche::enchaineNiveaux(int pas)
+{
+    for (int k = 1; k <= 3; ++k)
+        choisitElement(k + 1, (elementNiveau(k) + pas - 1) % 5 + 1);
+}
+
+void FenetreRecherche::Image3_Click()
+{
+    // L'élément produit : Bois, Feu, Terre, Métal, Eau, Bois.
+    enchaineNiveaux(1);
+}
+
+void FenetreRecherche::Image4_Click()
+{
+    // Deux pas plus loin, l'élément contrôlé : Bois, Terre, Eau, Feu, Métal, Bois.
+    enchaineNiveaux(2);
+}
+
+void FenetreRecherche::Combo1_Click()
+{
+    const int index = Combo1->currentIndex();
+    if (index < 0)
+        return;
+    indexAstre_ = index;
+    decritAstre(index);
+}
+
+void FenetreRecherche::texteAstreTape(const QString& texte)
+{
+    // Un texte qui ne nomme aucun astre laisse la description, mais plus d'astre choisi.
+    const int index = Combo1->findText(texte, Qt::MatchFixedString);
+    if (index < 0)
+    {
+        indexAstre_ = -1;
+        return;
+    }
+    if (index != Combo1->currentIndex())
+        Combo1->setCurrentIndex(index);
+    else
+        Combo1_Click();
+}
+
+void FenetreRecherche::decritAstre(int index)
+{
+    const int numAstre = Combo1->itemData(index).toInt();
+    if (numAstre < 1 || numAstre > TablesAstres::kNombre)
+        return;
+    const FicheAstre& f = ctx_.astres.reference.fiches(numAstre);
+    Label9->setText(f.Hierarchie);
+    Label10->setText(f.Nature);
+    Label11->setText(f.Element);
+    Label13->setText(f.TYPEDISPO);
+    QString groupes;
+    for (const int g : GroupesAstre(ctx_.groupes, f, kDernierGroupe))
+        groupes += ctx_.groupes.NomsGroupes(g) + QStringLiteral(" \\par ");
+    RichTextBox1->setPlainText(groupes.isEmpty() ? QString()
+                                                 : TexteRtf(QLatin1Char('{') + groupes + QLatin1Char('}')));
+}
+
+void FenetreRecherche::Command1_Click()
+{
+    if (enCours_)
+        return;
+    if (etatResultats())
+    {
+        montreEtat(false);
+        List1->clear();
+        dialogues_.laissePasserEvenements();
+        return;
+    }
+    if (ModeRecherche_ == kRechercheAstre && indexAstre_ < 0)
+    {
+        dialogues_.message(QStringLiteral("Choisissez d'abord dans la liste l'astre à rechercher."),
+                           plateforme::Boutons::Ok, QStringLiteral("Avertissement"));
+        return;
+    }
+    montreEtat(true);
+    List1->clear();
+    // Rien sur la fenêtre ne relance ni ne dérange la recherche : seule la fermeture l'annule.
+    enCours_ = true;
+    annule_ = false;
+    permetCommandes(false);
+    dialogues_.laissePasserEvenements();
+    cherche();
+    if (fermetureDemandee_)
+        close();
+}
+
+void FenetreRecherche::cherche()
+{
+    const plateforme::SablierPortee sablier(dialogues_);
+    const ValeurDate dateAvant = ValeurDate(ctx_.panneauEtude.DateCalendrier.dateSeule().serie() +
+                                            ctx_.panneauEtude.Heure.heureSeule());
+
+    // Le thème de la personne, ses astres mobiles et ses portails, pour la date du panneau, sa
+    // décennie recalculée : la recherche en lit la naissance, la décennie et les astres.
+    Modes& m = ctx_.modes;
+    m.MethodePortails = true;
+    m.MethodeAstresMobiles = true;
+    m.DecennieFixee = false;
+    m.ModeCalendrier = false;
+    m.CalendrierMensuel = false;
+    m.CalendrierAnnuel = false;
+    m.AnalyseStructurelle = false;
+    const bool dessine = lien_.Redessine && lien_.Redessine();
+
+    trouvees_ = TrouveesRecherche{};
+    if (dessine && !fermetureDemandee_)
+    {
+        SuiviRecherche suivi;
+        suivi.Progression = [this](const QString& texte)
+        {
+            Label6->setText(texte);
+            dialogues_.laissePasserEvenements();
+        };
+        suivi.Annulee = [this] { return annule_; };
+        const PlageRecherche plage{PremiereAnneeRecherche(ctx_), 10};
+        const Resultat<TrouveesRecherche> fait =
+            RechercheConfiguration(ctx_, dialogues_, selection(), LieuEtudeDuTheme(donnees_), plage, suivi);
+        if (fait)
+            trouvees_ = fait.valeur();
+        else
+            dialogues_.message(QStringLiteral("La recherche n'a pas pu aller à son terme.\r") +
+                                   fait.erreur().message,
+                               plateforme::Boutons::Ok, QStringLiteral("Avertissement"));
+        // Le panneau d'étude suit la recherche une seule fois : le dernier jour calculé, ou la
+        // date d'avant quand elle a été interrompue.
+        if (lien_.ChoisitDateEtude && trouvees_.candidats > 0)
+            lien_.ChoisitDateEtude(
+                trouvees_.annulee || !fait
+                    ? dateAvant
+                    : ValeurDate(trouvees_.dernierCandidat.serie() + ctx_.panneauEtude.Heure.heureSeule()));
+    }
+
+    List1->clear();
+    if (dessine && !trouvees_.annulee)
+        List1->addItems(LignesResultats(trouvees_));
+    enCours_ = false;
+    permetCommandes(true);
+    Command2->setEnabled(trouvees_.anneeGardee);
+    List1->setFocus();
+}
+
+void FenetreRecherche::List1_Click(int ligne)
+{
+    // « Pas de solution... » n'a aucune date derrière lui.
+    if (enCours_ || ligne < 0 || ligne >= trouvees_.nombre)
+        return;
+    const ValeurDate date = trouvees_.DatesTrouvees(ligne + 1);
+    Label6->setText(QStringLiteral("date : ") + date.formatJJMMAAAAHHmm());
+    if (lien_.ChoisitDateEtude)
+        lien_.ChoisitDateEtude(date);
+}
+
+void FenetreRecherche::List1_DblClick(int ligne)
+{
+    if (enCours_ || ligne < 0 || ligne >= trouvees_.nombre)
+        return;
+    List1_Click(ligne);
+    Command2_Click();
+}
+
+void FenetreRecherche::Command2_Click()
+{
+    if (enCours_)
+        return;
+    {
+        const plateforme::SablierPortee sablier(dialogues_);
+        theme::DemandePagesCalendrier(ctx_, theme::PageCalendrier::AnalyseStructurelle);
+        if (lien_.Redessine)
+            lien_.Redessine();
+    }
+    Command1->setEnabled(true);
+}
+
+void FenetreRecherche::closeEvent(QCloseEvent* e)
+{
+    if (enCours_)
+    {
+        annule_ = true;
+        fermetureDemandee_ = true;
+        e->ignore();
+        return;
+    }
+    QDialog::closeEvent(e);
+}
+
+void FenetreRecherche::reject()
+{
+    if (enCours_)
+    {
+        annule_ = true;
+        fermetureDemandee_ = true;
+        return;
+    }
+    QDialog::reject();
+}
+
+} // namespace etudes

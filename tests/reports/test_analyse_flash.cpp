@@ -1,0 +1,469 @@
+// L'analyse Flash : ses choix par l'âge, la lune et les astres index, puis le rapport entier de
+// deux personnes d'essai relu dans sa copie PDF.
+#include "calendar/PilierHeure.h"
+#include "chart/GrillePalais.h"
+#include "chart/test_theme_essai.h"
+#include "composition/ReferenceComposition.h"
+#include "reports/AnalyseFlash.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <cmath>
+#include <gtest/gtest.h>
+
+namespace
+{
+
+TEST(AnalyseFlash, LimiteDAgeDuProfilEtDuDestin)
+{
+    struct Cas
+    {
+        int age;
+        int barre;
+        int pct;
+        bool maturite;
+        const char* phrase;
+    };
+    const Cas cas[] = {
+        {29, 0, 32, false, "s'exprime assez partiellement."},
+        {30, 0, 33, true, "s'exprime de façon assez net."},
+        {45, 0, 65, true, "s'exprime de façon assez net."},
+        {-3, 0, 66, false, "s'exprime avec toute sa puissance."},
+        {29, 1, 90, false, "est retenu par la Barre de Coupe. Il sera libéré progressivement"},
+        {30, 1, 10, true, "a été retenu par la Barre de Coupe avant 28 ans."},
+        {29, 2, 50, false, "est appelé à être retenu par la Barre de Néant après 28 ans."},
+        {30, 2, 50, true, "est retenu par la Barre de Néant et cette tendance se renforce"},
+    };
+    for (const Cas& c : cas)
+    {
+        Contexte ctx;
+        ctx.theme.NumPalaisDestin = 4;
+        ctx.theme.NumPalaisMaturite = 9;
+        ctx.periodes.AgeSouei = c.age;
+        EXPECT_EQ(rapports::PalaisAge(ctx), c.maturite ? 9 : 4) << c.age;
+        const QString phrase = rapports::PhraseProfil(c.barre, c.pct, c.age);
+        EXPECT_TRUE(phrase.contains(QString::fromUtf8(c.phrase))) << c.age << " " << phrase.toStdString();
+        // Avec une barre, aucune phrase de pourcentage.
+        if (c.barre != 0)
+        {
+            EXPECT_FALSE(phrase.contains(QStringLiteral("Ce profil s'exprime"))) << c.age;
+        }
+    }
+    // Le secteur du palais de la Maturité se compte depuis le Destin, jamais 13.
+    EXPECT_EQ(rapports::SecteurPalais(9, 4), 6);
+    EXPECT_EQ(rapports::SecteurPalais(4, 4), 1);
+    EXPECT_EQ(rapports::SecteurPalais(3, 4), 12);
+}
+
+TEST(AnalyseFlash, AgeSurLeCycleDeVie)
+{
+    const double pi = 4 * std::atan(1.0);
+    struct Cas
+    {
+        int age;
+        const char* element;
+        double x; // position du point rouge sur un cercle de rayon 1 (y vers le haut)
+        double y;
+    };
+    const double d = std::sqrt(0.5);
+    const Cas cas[] = {
+        {0, "Bois", -d, -d},
+        {10, "Bois", -1, 0},
+        {19, "Bois", std::nan(""), 0},
+        {20, "Feu", -d, d},
+        {30, "Feu", 0, 1},
+        {40, "Métal", d, d},
+        {59, "Métal", std::nan(""), 0},
+        {60, "Eau", d, -d},
+        {70, "Eau", 0, -1},
+        {80, "Bois", -d, -d},
+        {100, "Feu", -d, d},
+        {160, "Bois", -d, -d},
+        {-5, "Bois", std::nan(""), 0},
+    };
+    for (const Cas& c : cas)
+    {
+        EXPECT_EQ(rapports::ElementCycleVie(c.age), QString::fromUtf8(c.element)) << c.age;
+        if (std::isnan(c.x))
+            continue;
+        const double theta = rapports::AngleAgeCycleVie(c.age);
+        EXPECT_NEAR(std::sin(theta), c.x, 1e-9) << c.age;
+        EXPECT_NEAR(std::cos(theta), c.y, 1e-9) << c.age;
+    }
+    // Un âge négatif tourne dans l'autre sens depuis le bas à gauche.
+    EXPECT_LT(rapports::AngleAgeCycleVie(-5), -3 * pi / 4);
+}
+
+TEST(AnalyseFlash, QuartierDeLaLune)
+{
+    struct Cas
+    {
+        int longueur; // jours de la lunaison
+        int jour;     // jours depuis la nouvelle lune
+        int quartier;
+    };
+    const Cas cas[] = {
+        {29, 0, 1}, {29, 7, 1}, {29, 8, 2},  {29, 14, 2}, {29, 15, 3}, {29, 21, 3}, {29, 22, 4}, {29, 29, 4},
+        {30, 7, 1}, {30, 8, 2}, {30, 15, 3}, {30, 22, 3}, {30, 23, 4}, {30, 40, 4}, {30, -1, 1},
+    };
+    // Heures de la journée ignorées : nouvelle lune en fin de soirée, étude au matin.
+    const ValeurDate debut = ValeurDate::depuis(2024, 2, 9, 23, 59);
+    for (const Cas& c : cas)
+    {
+        const ValeurDate suivant = debut.dateSeule().plusJours(c.longueur).plusHeures(1);
+        const ValeurDate etude = debut.dateSeule().plusJours(c.jour).plusHeures(6);
+        EXPECT_EQ(rapports::QuartierLune(debut, suivant, etude), c.quartier) << c.longueur << "/" << c.jour;
+    }
+    EXPECT_EQ(rapports::LigneQuartierLune(1),
+              QStringLiteral("{\\qc\\par\\fs32 Premier quartier de la lune \\par}"));
+    EXPECT_EQ(rapports::LigneQuartierLune(3),
+              QStringLiteral("{\\qc\\par\\fs32 Troisième quartier de la lune \\par}"));
+}
+
+TEST(AnalyseFlash, PlageDeLHeureDEtude)
+{
+    // L'heure légale d'étude a une heure d'avance sur l'heure solaire : la plage se lit décalée.
+    struct Cas
+    {
+        bool heuresDarinko; // heure 1 de 0 h à 2 h au lieu de 23 h à 1 h
+        int numHeure;
+        const char* plage;
+    };
+    const Cas cas[] = {
+        {false, 7, "12:00h-14:00h"},
+        {false, 1, "00:00h-02:00h"},
+        {false, 13, "00:00h-02:00h"},
+        {false, 12, "22:00h-00:00h"},
+        {true, 1, "01:00h-03:00h"},
+        {true, 12, "23:00h-01:00h"},
+        {false, 0, ""},
+    };
+    for (const Cas& c : cas)
+    {
+        Options options;
+        options.HeuresDarinko = c.heuresDarinko;
+        const ValeurDate solaire = ValeurDate::depuis(2024, 3, 1, 12, 30);
+        EXPECT_EQ(calendrier::TexteIntervalleHeure(options, solaire.plusHeures(1), solaire, c.numHeure),
+                  QString::fromUtf8(c.plage))
+            << c.numHeure;
+    }
+}
+
+// Un thème à la main : chaque cas pose ses copies d'un astre et attend son palais mobile et sa
+// conjonction.
+TEST(AnalyseFlash, AstresIndexEtConjonction)
+{
+    struct Copie
+    {
+        int palais;
+        bool droite; // colonne des tertiaires
+        int ligne;
+        bool annuelle;
+    };
+    struct Cas
+    {
+        const char* nom;
+        std::vector<Copie> copies;
+        int mobile;
+        bool conjonction;
+    };
+    const Cas cas[] = {
+        {"mobile à gauche, natal à droite du même palais",
+         {{5, false, 3, true}, {5, true, 25, false}},
+         5,
+         true},
+        {"mobile à droite, natal à gauche du même palais",
+         {{8, true, 1, true}, {8, false, 7, false}},
+         8,
+         true},
+        {"natal ailleurs", {{2, false, 1, true}, {11, false, 1, false}}, 2, false},
+        {"sans copie natale", {{12, true, 4, true}}, 12, false},
+        {"sans copie mobile", {{6, false, 2, false}}, 0, false},
+        {"deux copies mobiles : la dernière l'emporte",
+         {{3, false, 1, true}, {10, true, 2, true}},
+         10,
+         false},
+    };
+    for (const Cas& c : cas)
+        for (int astre : rapports::kAstresIndex)
+        {
+            PalaisTheme palais;
+            // Un autre astre natal dans le palais mobile ne fait pas de conjonction.
+            palais.TabPalais(c.mobile ? c.mobile : 1).AstresSecondaires(20) = astre == 66 ? 3 : 66;
+            for (const Copie& k : c.copies)
+            {
+                TypePalais& p = palais.TabPalais(k.palais);
+                (k.droite ? p.AstresTertiaires(k.ligne) : p.AstresSecondaires(k.ligne)) = astre;
+                (k.droite ? p.AnnuelsTertiaires(k.ligne) : p.AnnuelsSecondaires(k.ligne)) =
+                    k.annuelle ? 1 : 0;
+            }
+            EXPECT_EQ(rapports::PalaisCopieMobile(palais, astre), c.mobile) << c.nom << " " << astre;
+            EXPECT_EQ(rapports::ConjonctionNatale(palais, c.mobile, astre), c.conjonction)
+                << c.nom << " " << astre;
+        }
+}
+
+QString TexteDocument(const page::ControlePage& page)
+{
+    QStringList morceaux;
+    for (const page::Feuille& f : page.document().feuilles)
+        for (const page::Operation& op : f.operations)
+            if (const auto* t = std::get_if<page::OpTexte>(&op))
+                morceaux << t->texte;
+    return morceaux.join(u' ').simplified();
+}
+
+// La personne d'essai, ce que le rapport lit, et le tracé du thème tel que la fenêtre principale
+// le fait pour lui.
+struct FlashEssai : ::testing::Test
+{
+    void SetUp() override
+    {
+        ASSERT_TRUE(p.prepare().ok());
+        for (auto [recordset, table] :
+             {std::pair{&p.donnees.ASTRES, "ASTRES"}, std::pair{&p.donnees.ELEMENTS, "ELEMENTS"}})
+        {
+            auto ouvert = plateforme::Recordset::ouvre(p.donnees.reference, QLatin1String(table));
+            ASSERT_TRUE(ouvert.ok()) << table;
+            *recordset = std::move(ouvert).valeur();
+        }
+        auto lue = composition::ChargeReferenceComposition(p.donnees.reference);
+        ASSERT_TRUE(lue.ok());
+        reference = lue.valeur();
+        // La date d'étude corrigée que le panneau d'étude de la fenêtre principale tient.
+        p.ctx.panneauEtude.DateEtudeCorrigee = ValeurDate::depuis(2024, 3, 1, 12, 0);
+        suivi.dialogues = &p.dialogues;
+        suivi.siteCredits = QStringLiteral("https://www.ondral.fr/");
+        suivi.redessineTheme = [this]
+        {
+            ++traces;
+            theme::InitGrillePalais(p.ctx.theme, 1);
+            const auto a = p.dresse();
+            if (avantEcriture)
+                avantEcriture();
+            return a.ok() && a.valeur().dessine;
+        };
+    }
+
+    bool lance() { return rapports::Flash(page, {p.ctx, p.donnees, reference, etat}, suivi); }
+
+    QString pdfRelu(const QString& dossier)
+    {
+        const QString chemin = p.dossier.fichier(QStringLiteral("Dossiers/") + dossier +
+                                                 QStringLiteral("/InterpretationFlash.pdf"));
+        if (!QFile::exists(chemin))
+            return {};
+        if (qEnvironmentVariableIsSet("KELAN_GARDE_PDF"))
+            QFile::copy(chemin, qEnvironmentVariable("KELAN_GARDE_PDF"));
+        QProcess pdftotext;
+        pdftotext.start(QStringLiteral("pdftotext"), {QStringLiteral("-raw"), QStringLiteral("-enc"),
+                                                      QStringLiteral("UTF-8"), chemin, QStringLiteral("-")});
+        pdftotext.waitForFinished(60000);
+        return QString::fromUtf8(pdftotext.readAllStandardOutput()).simplified();
+    }
+
+    // Les titres des sections, chacun après le précédent ; rend les positions trouvées.
+    QList<qsizetype> verifieOrdre(const QString& lu, const QStringList& titres)
+    {
+        QList<qsizetype> positions;
+        qsizetype depuis = 0;
+        for (const QString& titre : titres)
+        {
+            const qsizetype ici = lu.indexOf(titre, depuis);
+            EXPECT_GE(ici, 0) << titre.toStdString();
+            if (ici < 0)
+                break;
+            positions << ici;
+            depuis = ici + titre.size();
+        }
+        return positions;
+    }
+
+    ProgrammeThemeEssai p;
+    composition::ReferenceComposition reference;
+    composition::EtatComposition etat;
+    page::ControlePage page;
+    rapports::SuiviFlash suivi;
+    std::function<void()> avantEcriture;
+    int traces = 0;
+};
+
+// Les réglages du thème, rendus tels quels après le rapport ; l'analyse structurelle arrêtée.
+void VerifieReglagesRendus(const Modes& m, bool mobiles, bool portails, bool fixee)
+{
+    EXPECT_EQ(m.MethodeAstresMobiles, mobiles);
+    EXPECT_EQ(m.MethodePortails, portails);
+    EXPECT_EQ(m.DecennieFixee, fixee);
+    EXPECT_FALSE(m.AnalyseStructurelle);
+}
+
+TEST_F(FlashEssai, PersonneAvecDecennieRelueDansSaCopiePdf)
+{
+    Modes& m = p.ctx.modes;
+    m.MethodeAstresMobiles = false;
+    m.MethodePortails = true;
+    m.DecennieFixee = true;
+    m.AnalyseStructurelle = true;
+    bool tracePourLeRapport = false;
+    avantEcriture = [&]
+    {
+        // Le thème du rapport se dresse avec les astres mobiles, les portails et la décennie cherchée.
+        tracePourLeRapport = m.MethodeAstresMobiles && m.MethodePortails && !m.AnalyseStructurelle;
+    };
+    ASSERT_TRUE(lance());
+    EXPECT_EQ(traces, 1);
+    EXPECT_TRUE(tracePourLeRapport);
+    VerifieReglagesRendus(m, false, true, true);
+    ASSERT_GT(p.ctx.periodes.NumPalaisAnneeDecennie, 0);
+    EXPECT_EQ(p.dialogues.profondeurSablier, 0);
+    ASSERT_EQ(p.dialogues.messages.size(), 1);
+    EXPECT_EQ(p.dialogues.messages[0].titre, QStringLiteral("Question"));
+    EXPECT_EQ(
+        p.dialogues.messages[0].texte,
+        QStringLiteral("Voulez-vous également enregistrer l'analyse Flash au format PDF (Acrobat reader) ?"));
+    EXPECT_TRUE(page.document().termine);
+
+    const QString lu = pdfRelu(QStringLiteral("Martin Léa"));
+    ASSERT_FALSE(lu.isEmpty());
+    const QList<qsizetype> sections = verifieOrdre(lu, rapports::TitresFlash(true));
+    ASSERT_EQ(sections.size(), 10);
+
+    // Chaque section porte ses textes, entre son titre et le suivant.
+    const auto section = [&](int k)
+    { return lu.mid(sections[k], (k + 1 < sections.size() ? sections[k + 1] : lu.size()) - sections[k]); };
+    EXPECT_TRUE(section(1).contains(QStringLiteral("Ce profil s'exprime")) ||
+                section(1).contains(QStringLiteral("Votre profil dominant")));
+    // Plus de 30 ans Souei : le texte de la période et celui d'un homme.
+    const int age = p.ctx.periodes.AgeSouei;
+    EXPECT_GE(age, 30);
+    EXPECT_TRUE(section(2).contains(QStringLiteral("Le temps du Métal (de 40 à 59 ans).")) || age < 40);
+    EXPECT_TRUE(section(2).contains(QStringLiteral("Lecture pour un homme.")));
+    for (const char* etiquette :
+         {"0, 80", "20, 100", "40, 120", "BOIS", "FEU", "METAL", "EAU", "10, 90", "70"})
+        EXPECT_TRUE(section(2).contains(QString::fromUtf8(etiquette))) << etiquette;
+    EXPECT_TRUE(section(3).contains(QStringLiteral("Les aspects du destin sont valables à chaque instant.")));
+    EXPECT_TRUE(section(3).contains(QStringLiteral("Description astre :")));
+    EXPECT_TRUE(section(4).contains(QStringLiteral("Secteur mis en relief par la décenie :")));
+    EXPECT_TRUE(section(5).contains(QStringLiteral("Secteurs mis en relief :")));
+    EXPECT_TRUE(section(5).contains(QStringLiteral("Ce trigone est le trigone décisif du natif.")));
+    for (const char* texte :
+         {"1ère Lune :", "Eléments mis en relief par le Portail de l'année.", "Le Secteur de l'année.",
+          "Secteur de vigilence de l'année.", "Les finances cette année", "Déplacements, relations",
+          "Obstacles (violences) probables.", "Chagrins, Maladies.", "Soucis.", "Soucis, tristesse."})
+        EXPECT_TRUE(section(6).contains(QString::fromUtf8(texte))) << texte;
+    // La phrase de l'astre 9 nomme l'astre 32.
+    EXPECT_TRUE(section(6).contains(QStringLiteral("la violence au même titre que ") +
+                                    p.ctx.astres.NomsFrancaisAstres(32)));
+    EXPECT_TRUE(section(6).contains(QStringLiteral("symbolisant le changement, le voyage, l'étranger")));
+    EXPECT_TRUE(section(7).contains(QStringLiteral("Lune suivante :")));
+    // Lunaison du 10/02 au 10/03/2024 (29 jours), étude le 01/03 : 20 jours, troisième quartier.
+    EXPECT_TRUE(section(7).contains(QStringLiteral("Lune : 10/02/2024 Lune suivante : 10/03/2024")));
+    EXPECT_TRUE(section(7).contains(QStringLiteral("Troisième quartier de la lune")));
+    EXPECT_TRUE(section(8).contains(QStringLiteral("Eléments mis en relief par le Portail du Jour.")));
+    EXPECT_TRUE(section(9).contains(
+        QRegularExpression(QStringLiteral("Heure étude : [0-9]{2}:[0-9]{2}h-[0-9]{2}:[0-9]{2}h"))));
+    EXPECT_FALSE(lu.contains(QRegularExpression(QStringLiteral("%[0-9]+%"))));
+}
+
+TEST_F(FlashEssai, PersonneSansDecennieUneFemme)
+{
+    // Une seconde personne de la liste, née le 20/02/1990 à 08:15 (heure solaire).
+    ASSERT_TRUE(
+        p.donnees.personnes
+            .execute(QStringLiteral("INSERT INTO Personnelle (Nom, Prenom, Date, heure, sexe, CORRIGE, "
+                                    "Ville) VALUES (?, ?, '1990-02-20', '08:15', 'F', 1, 'Lyon')"),
+                     {QStringLiteral("Durand"), QStringLiteral("Chloé")})
+            .ok());
+    ASSERT_TRUE(p.donnees.PERSONNE.Requery().ok());
+    p.donnees.PERSONNE.MoveLast();
+    p.ctx.lieux.DateNaissanceCorrigee = ValeurDate::depuis(1990, 2, 20, 8, 15);
+    p.ctx.panneauNaissance.Label3 = QStringLiteral("20/02/1990 08:15");
+    p.ctx.panneauNaissance.Homme = false;
+    // Le thème tracé n'a pas trouvé l'année d'étude dans la décennie.
+    avantEcriture = [this] { p.ctx.periodes.NumPalaisAnneeDecennie = 0; };
+    p.dialogues.reponses = {plateforme::Reponse::Oui};
+    ASSERT_TRUE(lance());
+    VerifieReglagesRendus(p.ctx.modes, false, false, false);
+    const QString lu = pdfRelu(QStringLiteral("Durand Chloé"));
+    ASSERT_FALSE(lu.isEmpty());
+    const QList<qsizetype> sections = verifieOrdre(lu, rapports::TitresFlash(false));
+    ASSERT_EQ(sections.size(), 9);
+    EXPECT_FALSE(lu.contains(QStringLiteral("ASPECTS DE LA DECENNIE")));
+    EXPECT_FALSE(lu.contains(QStringLiteral("L'année de la décennie de la date d'étude")));
+    EXPECT_TRUE(lu.contains(QStringLiteral("Durand")));
+    EXPECT_TRUE(lu.contains(QStringLiteral("Lecture pour une femme.")));
+    EXPECT_TRUE(lu.contains(QStringLiteral("Le temps du Feu (de 20 à 39 ans).")));
+    // Le trigone suit le destin directement.
+    const QString entre = lu.mid(sections[3], sections[4] - sections[3]);
+    EXPECT_TRUE(entre.contains(QStringLiteral("Les aspects du destin")));
+}
+
+TEST_F(FlashEssai, NonALaQuestionAucuneCopie)
+{
+    p.dialogues.reponses = {plateforme::Reponse::Non};
+    ASSERT_TRUE(lance());
+    EXPECT_TRUE(pdfRelu(QStringLiteral("Martin Léa")).isEmpty());
+    EXPECT_TRUE(TexteDocument(page).contains(QStringLiteral("ASPECTS DE L'HEURE")));
+}
+
+TEST_F(FlashEssai, ThemeNonTraceRienNEstEcrit)
+{
+    p.ctx.modes.MethodePortails = false;
+    suivi.redessineTheme = [] { return false; };
+    EXPECT_FALSE(lance());
+    EXPECT_TRUE(page.document().feuilles.isEmpty() || TexteDocument(page).isEmpty());
+    EXPECT_FALSE(p.ctx.modes.MethodePortails);
+    EXPECT_TRUE(p.dialogues.messages.isEmpty());
+    EXPECT_EQ(p.dialogues.profondeurSablier, 0);
+}
+
+// Astre 66 natal retiré du thème dressé : le trigone garde son titre, sans secteurs ni
+// description ; et l'astre 3 sans copie mobile n'a que son titre et sa phrase.
+TEST_F(FlashEssai, SansAstre66NatalNiCopieMobileDeLAstre3)
+{
+    p.dialogues.reponses = {plateforme::Reponse::Non};
+    avantEcriture = [this]
+    {
+        for (int z = 1; z <= 12; ++z)
+        {
+            TypePalais& t = p.ctx.palais.TabPalais(z);
+            for (int i = 1; i <= TypePalais::kLignes; ++i)
+            {
+                if (t.AstresSecondaires(i) == 66 && t.AnnuelsSecondaires(i) == 0)
+                    t.AstresSecondaires(i) = 0;
+                if (t.AstresTertiaires(i) == 66 && t.AnnuelsTertiaires(i) == 0)
+                    t.AstresTertiaires(i) = 0;
+                if (t.AstresSecondaires(i) == 3 && t.AnnuelsSecondaires(i) != 0)
+                    t.AstresSecondaires(i) = 0;
+                if (t.AstresTertiaires(i) == 3 && t.AnnuelsTertiaires(i) != 0)
+                    t.AstresTertiaires(i) = 0;
+            }
+        }
+    };
+    ASSERT_TRUE(lance());
+    const QString lu = TexteDocument(page);
+    const qsizetype trigone = lu.indexOf(QStringLiteral("TRIGONE MAJEUR DU NATIF"));
+    const qsizetype annee = lu.indexOf(QStringLiteral("ASPECTS DE L'ANNEE"));
+    ASSERT_GT(trigone, 0);
+    ASSERT_GT(annee, trigone);
+    const QString sectionTrigone = lu.mid(trigone, annee - trigone);
+    EXPECT_TRUE(sectionTrigone.contains(QStringLiteral("Trigone")));
+    EXPECT_FALSE(sectionTrigone.contains(QStringLiteral("Secteurs mis en relief")));
+    EXPECT_FALSE(sectionTrigone.contains(QStringLiteral("Description astre")));
+
+    const qsizetype vigilance = lu.indexOf(QStringLiteral("Secteur de vigilence de l'année."));
+    const qsizetype finances = lu.indexOf(QStringLiteral("Les finances cette année"));
+    ASSERT_GT(vigilance, annee);
+    ASSERT_GT(finances, vigilance);
+    const QString paragraphe3 = lu.mid(vigilance, finances - vigilance);
+    EXPECT_TRUE(paragraphe3.contains(QStringLiteral("est un index astral qui montre")));
+    // Ni le palais du portail de l'année, ni celui de l'astre 66 : aucun palais, aucun aspect.
+    for (int z = 1; z <= 12; ++z)
+        EXPECT_FALSE(paragraphe3.contains(p.ctx.palais.TabPalais(z).NomSecteur.trimmed() + QLatin1Char(' ')))
+            << z;
+    EXPECT_FALSE(paragraphe3.contains(QStringLiteral("Aspects de")));
+    EXPECT_FALSE(paragraphe3.contains(QStringLiteral("conjonction")));
+}
+
+} // namespace

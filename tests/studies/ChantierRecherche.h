@@ -1,0 +1,112 @@
+#pragma once
+
+#include "calendar/NouvellesLunes.h"
+#include "calendar/test_piliers_contexte.h"
+#include "chart/periodes/PeriodesEtude.h"
+#include "platform/dialogs/Dialogues.h"
+#include "studies/RechercheConfiguration.h"
+
+#include <vector>
+
+// Ce qu'un thème dessiné laisse à la recherche : un homme né en 1978, année « Ngo », au 5e mois
+// lunaire et à la 7e heure, bureau de l'élément 3, dans sa 4e décennie. Le pays d'étude n'a
+// aucune période d'heure légale (une heure retirée) et la ville d'étude avance de 47 minutes :
+// la première heure chinoise commence la veille à 23 h 13.
+struct ChantierRecherche
+{
+    ChantierRecherche()
+    {
+        ctx.modes.MethodePortails = true;
+        ctx.modes.MethodeAstresMobiles = true;
+        ctx.panneauEtude.Label11 = QStringLiteral("0.47");
+        ctx.panneauNaissance.Homme = true;
+        ctx.lieux.DateNaissanceCorrigee = ValeurDate::depuis(1978, 6, 10, 12, 0);
+        ctx.calendrier.BrancheAnnee = QStringLiteral("Ngo");
+        ctx.calendrier.MoisChinNaissance = 5;
+        ctx.theme.HeureChinNaissance = 7;
+        ctx.theme.NumCuc = 3;
+        ctx.periodes.CycleDecennies = 1;
+        ctx.NumDecennie = 4;
+    }
+
+    // Un astre posé sur une ligne de la colonne donnée (0 gauche, 1 centre, 2 droite) d'un palais.
+    void poseAstre(int palais, int numAstre, int colonne = 0, int ligne = 1)
+    {
+        TypePalais& p = ctx.palais.TabPalais(palais);
+        (colonne == 0   ? p.AstresSecondaires
+         : colonne == 1 ? p.AstresPrimaires
+                        : p.AstresTertiaires)(ligne) = numAstre;
+    }
+
+    Resultat<etudes::TrouveesRecherche> cherche(const etudes::SelectionRecherche& s, int premiereAnnee,
+                                                int nombreAnnees = 10,
+                                                const etudes::SuiviRecherche& suivi = {})
+    {
+        return etudes::RechercheConfiguration(ctx, dialogues, s, lieu, {premiereAnnee, nombreAnnees}, suivi);
+    }
+
+    // Tous les jours des années chinoises [premiereAnnee, premiereAnnee + nombreAnnees[, un par un,
+    // hors des treizièmes mois : les heures dont les quatre portails répondent.
+    std::vector<ValeurDate> forceBrute(const etudes::SelectionRecherche& s, int premiereAnnee,
+                                       int nombreAnnees)
+    {
+        using namespace calendrier;
+        periodes::ServicesPeriodes services{dialogues, {}, {}, {}, {}};
+        services.CorrigeHeureLegaleEtude = [this](ValeurDate legale)
+        {
+            const CorrectionLegale c =
+                CalculeCorrectionLegale(lieu.periodes, legale, lieu.ville, ctx.reglages.ZoneDateEtude);
+            ctx.lieux.SansCorrectionLieu = c.SansCorrectionLieu;
+            return c.resultat;
+        };
+        periodes::NaissanceTheme naissance;
+        naissance.HeureChinNaissance = ctx.theme.HeureChinNaissance;
+        auto repond = [&](int palais, int niveau)
+        {
+            const etudes::CibleNiveau cible = etudes::CibleDuNiveau(ctx.noms, s, niveau);
+            return etudes::CritereRecherchePalais(ctx.palais.TabPalais, s, palais, cible.parite) ==
+                   cible.texte;
+        };
+
+        std::vector<ValeurDate> trouvees;
+        const ValeurDate debut = DateNouvelleLune(ctx, LunaisonNouvelAn(ctx, premiereAnnee)).dateSeule();
+        const ValeurDate fin =
+            DateNouvelleLune(ctx, LunaisonNouvelAn(ctx, premiereAnnee + nombreAnnees)).dateSeule();
+        ResultatsPeriodes& r = ctx.periodes;
+        for (ValeurDate jour = debut; jour < fin; jour = jour.plusJours(1))
+        {
+            r.PortailsSansTrace = true;
+            r.IndexJourCalendrier = 1;
+            r.JoursCalendrier(1) = jour;
+            EXPECT_TRUE(
+                periodes::CalculePortailsEtude(ctx, ctx.calendrier.BrancheAnnee, naissance, services).ok());
+            const int annee = ctx.calendrier.AnneeEtudeChin;
+            const ValeurDate treizieme = DateNouvelleLune(ctx, LunaisonNouvelAn(ctx, annee) + 12).dateSeule();
+            if (ctx.calendrier.DateDebutMoisEtude.dateSeule() >= treizieme)
+                continue;
+            if (!repond(r.PortailAnnee, 1) || !repond(r.PortailMois, 2) || !repond(r.PortailJour, 3))
+                continue;
+            const int phase = etudes::PhaseDuJour(ctx.calendrier.DateDebutMoisEtude,
+                                                  ctx.calendrier.DateDebutMoisSuivant, jour);
+            if (!etudes::PhaseAdmise(s.phase, phase))
+                continue;
+            for (int i = 0; i < 12; ++i)
+                if (repond((r.PortailHeure + i - 1) % 12 + 1, 4))
+                    trouvees.push_back(etudes::DateResultat(jour, r.DebutPremiereHeure, i));
+        }
+        r.PortailsSansTrace = false;
+        return trouvees;
+    }
+
+    Contexte ctx = ContexteAvecArbres();
+    plateforme::DialoguesScriptes dialogues;
+    etudes::LieuEtudeRecherche lieu;
+};
+
+inline std::vector<ValeurDate> Dates(const etudes::TrouveesRecherche& t)
+{
+    std::vector<ValeurDate> dates;
+    for (int k = 1; k <= t.nombre; ++k)
+        dates.push_back(t.DatesTrouvees(k));
+    return dates;
+}

@@ -1,0 +1,365 @@
+#include "chart/GrillePalais.h"
+#include "chart/test_theme_essai.h"
+#include "main/PremiereActivation.h"
+#include "studies/ListeAstres.h"
+#include "studies/ui/FenetreRecherche.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QLabel>
+#include <QListWidget>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTextEdit>
+#include <gtest/gtest.h>
+#include <map>
+
+namespace
+{
+
+using namespace etudes;
+
+// Des boîtes de message scriptées dont chaque passage des événements peut jouer l'utilisateur.
+class DialoguesAgis : public plateforme::DialoguesScriptes
+{
+public:
+    void laissePasserEvenements() override
+    {
+        DialoguesScriptes::laissePasserEvenements();
+        if (pendant)
+            pendant();
+    }
+    std::function<void()> pendant;
+};
+
+// Le programme d'essai, son thème dressé par la fenêtre « principale » du test, qui tient le
+// panneau d'étude comme la vraie : date, heure, puis date corrigée.
+class FenetreRechercheEssai : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(programme.prepare());
+        plateforme::ControlesDonnees& d = programme.donnees;
+        for (auto [recordset, table] :
+             {std::pair{&d.GROUPES, "GROUPES"}, std::pair{&d.TYPEDISPO, "TYPEDISPO"}})
+        {
+            auto ouvert = plateforme::Recordset::ouvre(d.reference, QLatin1String(table));
+            ASSERT_TRUE(ouvert) << table;
+            *recordset = std::move(ouvert).valeur();
+        }
+        principal::ChargeGroupes(d.GROUPES, d.TYPEDISPO, ctx.groupes);
+        ctx.panneauEtude.Label11 = QStringLiteral("0.00");
+    }
+
+    LienRecherche lien()
+    {
+        LienRecherche l;
+        l.Redessine = [this]
+        {
+            modesDessines.push_back(ctx.modes);
+            return programme.dresseAvecAstres().ok();
+        };
+        l.ChoisitDateEtude = [this](ValeurDate d)
+        {
+            datesChoisies.push_back(d);
+            ctx.panneauEtude.DateCalendrier = d.dateSeule();
+            ctx.panneauEtude.TexteDate = d.formatJJMMAAAA();
+            ctx.panneauEtude.Heure = ValeurDate(d.heureSeule());
+        };
+        return l;
+    }
+
+    FenetreRecherche* ouvre(int mode)
+    {
+        auto* f = new FenetreRecherche(ctx, programme.donnees, dialogues, lien(), mode);
+        f->show();
+        return f;
+    }
+
+    static void fermeEtDetruit(FenetreRecherche* f)
+    {
+        f->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    // La même recherche faite directement, sur le thème que la fenêtre a dessiné.
+    QStringList rechercheDirecte(const SelectionRecherche& s)
+    {
+        const Resultat<TrouveesRecherche> t = RechercheConfiguration(
+            ctx, dialogues, s, LieuEtudeDuTheme(programme.donnees), {PremiereAnneeRecherche(ctx), 10}, {});
+        EXPECT_TRUE(t.ok());
+        return t ? LignesResultats(t.valeur()) : QStringList{};
+    }
+
+    static QStringList Lignes(const QListWidget* liste)
+    {
+        QStringList lignes;
+        for (int i = 0; i < liste->count(); ++i)
+            lignes << liste->item(i)->text();
+        return lignes;
+    }
+
+    // Une capture de la fenêtre quand KELAN_CAPTURES nomme un dossier.
+    static void capture(QWidget* f, const QString& nom)
+    {
+        const QString dossier = qEnvironmentVariable("KELAN_CAPTURES");
+        if (!dossier.isEmpty())
+            f->grab().save(QDir(dossier).filePath(nom));
+    }
+
+    ProgrammeThemeEssai programme;
+    Contexte& ctx = programme.ctx;
+    DialoguesAgis dialogues;
+    std::vector<Modes> modesDessines;
+    std::vector<ValeurDate> datesChoisies;
+};
+
+TEST_F(FenetreRechercheEssai, ModeElementsChargementEtRaccourcis)
+{
+    FenetreRecherche* f = ouvre(kRechercheElements);
+    EXPECT_EQ(f->windowTitle(), QStringLiteral("Sélection des éléments de recherche"));
+    EXPECT_TRUE(f->panneauNiveaux->isVisible());
+    EXPECT_FALSE(f->panneauAstre->isVisible());
+    EXPECT_FALSE(f->List1->isVisible());
+    EXPECT_EQ(f->Command1->text(), QStringLiteral("Valider Sélection..."));
+    EXPECT_FALSE(f->Command2->isEnabled());
+    ASSERT_EQ(f->ImageCombo1->count(), 9);
+    EXPECT_EQ(f->ImageCombo1->itemText(0), QStringLiteral("Indiférent "));
+    EXPECT_EQ(f->ImageCombo1->itemText(8), QStringLiteral("3/4 d'Obscurité"));
+    EXPECT_FALSE(f->ImageCombo1->itemIcon(5).isNull());
+    for (int k = 1; k <= 4; ++k)
+    {
+        EXPECT_TRUE(f->Option1[static_cast<std::size_t>(5 * k - 5)]->isChecked()) << k;
+        EXPECT_TRUE(f->Option2[static_cast<std::size_t>(3 * k - 3)]->isChecked()) << k;
+    }
+    const SelectionRecherche depart = f->selection();
+    EXPECT_EQ(depart.phase, 1);
+    EXPECT_EQ(depart.niveaux[3].element, 1);
+
+    // « Eau » en haut : production Bois, Feu, Terre ; « Bois » : opposition Terre, Eau, Feu.
+    f->Option1[4]->setChecked(true);
+    f->Option2[1]->setChecked(true);
+    f->Image3_Click();
+    SelectionRecherche s = f->selection();
+    EXPECT_EQ((std::array{s.niveaux[1].element, s.niveaux[2].element, s.niveaux[3].element}),
+              (std::array{1, 2, 3}));
+    EXPECT_EQ(s.niveaux[0].parite, 1);
+    EXPECT_EQ(s.niveaux[1].parite, 0); // les parités restent
+    f->Option1[0]->setChecked(true);
+    f->Image4_Click();
+    s = f->selection();
+    EXPECT_EQ((std::array{s.niveaux[1].element, s.niveaux[2].element, s.niveaux[3].element}),
+              (std::array{3, 5, 2}));
+    // Aucune phase choisie : position 10, qu'aucune phase n'admet.
+    f->ImageCombo1->setCurrentIndex(-1);
+    EXPECT_EQ(f->selection().phase, 10);
+    fermeEtDetruit(f);
+}
+
+TEST_F(FenetreRechercheEssai, ModeElementsRechercheChoixEtAnalyseStructurelle)
+{
+    ctx.modes.DecennieFixee = true;
+    ctx.modes.CalendrierMensuel = true;
+    FenetreRecherche* f = ouvre(kRechercheElements);
+    // Terre, Terre, Feu, Eau yin.
+    for (int i : {2, 7, 11, 19})
+        f->Option1[static_cast<std::size_t>(i)]->setChecked(true);
+    f->Option2[11]->setChecked(true);
+    bool commandesEteintes = true;
+    dialogues.pendant = [&]
+    {
+        commandesEteintes = commandesEteintes && !f->Command1->isEnabled() && !f->Command2->isEnabled() &&
+                            !f->List1->isEnabled() && !f->panneauNiveaux->isEnabled() &&
+                            f->rechercheEnCours();
+    };
+    const ValeurDate etudeAvant = ctx.panneauEtude.DateCalendrier;
+    f->Command1_Click();
+    dialogues.pendant = {};
+    EXPECT_TRUE(commandesEteintes);
+    EXPECT_GT(dialogues.passages, 2);
+    EXPECT_TRUE(dialogues.messages.isEmpty()); // aucun message de zone ni d'erreur
+
+    // Le thème redessiné une fois, avec les deux méthodes et la décennie recalculée.
+    ASSERT_EQ(modesDessines.size(), 1u);
+    EXPECT_TRUE(modesDessines[0].MethodePortails);
+    EXPECT_TRUE(modesDessines[0].MethodeAstresMobiles);
+    EXPECT_FALSE(modesDessines[0].DecennieFixee);
+    EXPECT_FALSE(modesDessines[0].CalendrierMensuel);
+    EXPECT_FALSE(modesDessines[0].ModeCalendrier);
+
+    EXPECT_TRUE(f->etatResultats());
+    EXPECT_EQ(f->Command1->text(), QStringLiteral("Nouvelle sélection"));
+    EXPECT_TRUE(f->List1->isVisible());
+    EXPECT_TRUE(f->Command1->isEnabled());
+    EXPECT_TRUE(f->Command2->isEnabled());
+    const QStringList lignes = Lignes(f->List1);
+    ASSERT_FALSE(lignes.isEmpty());
+    EXPECT_TRUE(lignes.first().startsWith(QStringLiteral("date : ")));
+    EXPECT_TRUE(f->Label6->text().startsWith(QStringLiteral("Année : ")));
+    // Le panneau d'étude n'a suivi la recherche qu'une fois, à la fin : son dernier jour calculé.
+    ASSERT_EQ(datesChoisies.size(), 1u);
+    EXPECT_NE(datesChoisies[0].dateSeule(), etudeAvant);
+    EXPECT_EQ(datesChoisies[0].dateSeule(), f->trouvees().dernierCandidat);
+    capture(f, QStringLiteral("recherche-elements.png"));
+    EXPECT_EQ(lignes, rechercheDirecte(f->selection()));
+
+    // Une ligne choisie : la date d'étude ; « Sélectionne date » : l'analyse structurelle.
+    datesChoisies.clear();
+    const int ligne = std::min(2, f->trouvees().nombre - 1);
+    f->List1_Click(ligne);
+    ASSERT_EQ(datesChoisies.size(), 1u);
+    EXPECT_EQ(datesChoisies[0], f->trouvees().DatesTrouvees(ligne + 1));
+    EXPECT_EQ(f->Label6->text(), lignes[ligne]);
+    f->Command2_Click();
+    ASSERT_EQ(modesDessines.size(), 2u);
+    EXPECT_TRUE(modesDessines[1].AnalyseStructurelle);
+    EXPECT_TRUE(modesDessines[1].ModeCalendrier);
+    EXPECT_FALSE(modesDessines[1].DecennieFixee);
+    EXPECT_FALSE(modesDessines[1].CalendrierMensuel);
+    EXPECT_FALSE(modesDessines[1].CalendrierAnnuel);
+    EXPECT_EQ(programme.page.document().feuilles.size(), 2u); // le thème et sa page d'analyse
+
+    // Un double clic fait les deux.
+    datesChoisies.clear();
+    f->List1_DblClick(0);
+    EXPECT_EQ(datesChoisies.size(), 1u);
+    EXPECT_EQ(modesDessines.size(), 3u);
+
+    // « Nouvelle sélection » : retour à la sélection, liste vidée, choix gardés.
+    f->Command1_Click();
+    EXPECT_FALSE(f->etatResultats());
+    EXPECT_EQ(f->List1->count(), 0);
+    EXPECT_FALSE(f->List1->isVisible());
+    EXPECT_TRUE(f->Option2[11]->isChecked());
+    fermeEtDetruit(f);
+}
+
+TEST_F(FenetreRechercheEssai, PasDeSolutionNeChoisitRien)
+{
+    FenetreRecherche* f = ouvre(kRechercheElements);
+    // Les portails des dix années, calculés un à un : deux palais voisins n'en sont jamais, dont
+    // l'un au moins est seul de son élément et de sa parité.
+    f->Command1_Click();
+    const int premiere = PremiereAnneeRecherche(ctx);
+    QSet<int> portails;
+    Modes m = ctx.modes;
+    for (int j = 0; j < 10; ++j)
+    {
+        SelectionRecherche s;
+        s.ModeRecherche = kRechercheAstre;
+        ASSERT_TRUE(RechercheConfiguration(ctx, dialogues, s, {}, {premiere + j, 1}, {}).ok());
+        portails.insert(ctx.periodes.PortailAnnee);
+    }
+    ctx.modes = m;
+    // Les palais d'un seul élément et d'une seule parité : rang de l'élément, parité.
+    const std::map<int, std::pair<int, int>> seuls = {{1, {5, 1}}, {12, {5, 2}}, {7, {2, 1}}, {6, {2, 2}},
+                                                      {3, {1, 1}}, {4, {1, 2}},  {9, {4, 1}}, {10, {4, 2}}};
+    auto manquant =
+        std::find_if(seuls.begin(), seuls.end(), [&](const auto& p) { return !portails.contains(p.first); });
+    ASSERT_NE(manquant, seuls.end());
+    f->Command1_Click(); // nouvelle sélection
+    f->Option1[static_cast<std::size_t>(manquant->second.first - 1)]->setChecked(true);
+    f->Option2[static_cast<std::size_t>(manquant->second.second)]->setChecked(true);
+    datesChoisies.clear();
+    modesDessines.clear();
+    f->Command1_Click();
+    ASSERT_EQ(Lignes(f->List1), QStringList{QStringLiteral("Pas de solution...")});
+    EXPECT_FALSE(f->Command2->isEnabled());
+    datesChoisies.clear();
+    f->List1_Click(0);
+    f->List1_DblClick(0);
+    EXPECT_TRUE(datesChoisies.empty());
+    EXPECT_EQ(modesDessines.size(), 1u); // seulement le thème d'avant la recherche
+    EXPECT_NE(f->Label6->text(), QStringLiteral("date : 30/12/1899 00:00"));
+    fermeEtDetruit(f);
+}
+
+TEST_F(FenetreRechercheEssai, ModeAstreDescriptionRechercheEtAstreManquant)
+{
+    FenetreRecherche* f = ouvre(kRechercheAstre);
+    EXPECT_FALSE(f->panneauNiveaux->isVisible());
+    EXPECT_TRUE(f->panneauAstre->isVisible());
+    ASSERT_EQ(f->Combo1->count(), TablesAstres::kNombre);
+    EXPECT_EQ(f->Combo1->currentIndex(), 0);
+    EXPECT_EQ(f->Combo1->itemData(0).toInt(), 1);
+    EXPECT_EQ(f->Label9->text(), ctx.astres.reference.fiches(1).Hierarchie);
+
+    // L'Empereur Pourpre (104) : sa fiche et ses groupes, un par ligne.
+    f->Combo1->setCurrentIndex(103);
+    const FicheAstre& empereur = ctx.astres.reference.fiches(104);
+    EXPECT_EQ(f->Label9->text(), empereur.Hierarchie);
+    EXPECT_EQ(f->Label10->text(), empereur.Nature);
+    EXPECT_EQ(f->Label11->text(), empereur.Element);
+    EXPECT_EQ(f->Label13->text(), empereur.TYPEDISPO);
+    const QVector<int> groupes = GroupesAstre(ctx.groupes, empereur, kDernierGroupe);
+    ASSERT_FALSE(groupes.isEmpty());
+    EXPECT_EQ(f->RichTextBox1->toPlainText().split(QLatin1Char('\n')).size(), groupes.size());
+    EXPECT_TRUE(f->RichTextBox1->toPlainText().startsWith(ctx.groupes.NomsGroupes(groupes.first())));
+
+    f->Check1[0]->setChecked(true);
+    f->Command1_Click();
+    const QStringList lignes = Lignes(f->List1);
+    ASSERT_FALSE(lignes.isEmpty());
+    EXPECT_NE(lignes.first(), QStringLiteral("Pas de solution..."));
+    const SelectionRecherche s = f->selection();
+    EXPECT_EQ(s.NumAstreRecherche, 104);
+    EXPECT_TRUE(s.PalaisOppose);
+    EXPECT_FALSE(s.PalaisTrigone);
+    EXPECT_EQ(s.phase, 1);
+    capture(f, QStringLiteral("recherche-astre.png"));
+    EXPECT_EQ(lignes, rechercheDirecte(s));
+
+    // Un nom tapé qui n'est pas celui d'un astre : la description reste, la recherche refuse.
+    f->Command1_Click();
+    const QString hierarchie = f->Label9->text();
+    modesDessines.clear();
+    f->Combo1->setEditText(QStringLiteral("Astre inconnu"));
+    f->Command1_Click();
+    ASSERT_EQ(dialogues.messages.size(), 1);
+    EXPECT_EQ(dialogues.messages[0].titre, QStringLiteral("Avertissement"));
+    EXPECT_TRUE(modesDessines.empty());
+    EXPECT_FALSE(f->etatResultats());
+    EXPECT_EQ(f->Label9->text(), hierarchie);
+    // Retapé en entier, sans égard à la casse : l'astre est choisi de nouveau.
+    f->Combo1->setEditText(f->Combo1->itemText(103).toUpper());
+    EXPECT_EQ(f->selection().NumAstreRecherche, 104);
+    fermeEtDetruit(f);
+}
+
+TEST_F(FenetreRechercheEssai, FermerPendantLaRechercheLAnnuleEtFermeEnsuite)
+{
+    const ValeurDate avant =
+        ValeurDate(ctx.panneauEtude.DateCalendrier.serie() + ctx.panneauEtude.Heure.heureSeule());
+    QPointer<FenetreRecherche> f = ouvre(kRechercheAstre);
+    f->Combo1->setCurrentIndex(103);
+    f->Check1[0]->setChecked(true);
+    f->Check1[1]->setChecked(true);
+    int passages = 0;
+    dialogues.pendant = [&]
+    {
+        if (++passages == 3)
+        {
+            EXPECT_FALSE(f->close()); // refusée tant que la recherche tourne
+        }
+    };
+    f->Command1_Click();
+    dialogues.pendant = {};
+    // La recherche s'est arrêtée à ce passage même, la fenêtre s'est fermée ensuite.
+    EXPECT_EQ(passages, 3);
+    ASSERT_FALSE(f.isNull());
+    EXPECT_FALSE(f->isVisible());
+    EXPECT_TRUE(f->trouvees().annulee);
+    EXPECT_EQ(f->List1->count(), 0);
+    // Le panneau d'étude reprend la date d'avant la recherche.
+    ASSERT_EQ(datesChoisies.size(), 1u);
+    EXPECT_EQ(datesChoisies[0].formatJJMMAAAAHHmm(), avant.formatJJMMAAAAHHmm());
+    EXPECT_FALSE(ctx.periodes.PortailsSansTrace);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(f.isNull());
+}
+
+} // namespace
