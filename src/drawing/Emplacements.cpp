@@ -90,8 +90,8 @@ double FinLibre(const ControlePage& vsprinter, double x, double y, double limite
     return fin;
 }
 
-std::vector<std::pair<QPointF, QPointF>> TronconsLibres(const std::vector<QRectF>& occupees, const QPointF& debut,
-                                                        const QPointF& fin, double marge)
+std::vector<std::pair<QPointF, QPointF>>
+TronconsLibres(const std::vector<QRectF>& occupees, const QPointF& debut, const QPointF& fin, double marge)
 {
     // Les portions du segment (paramètre t de 0 à 1) dans chaque boîte, par la méthode de
     // Liang et Barsky, puis ce qui reste entre elles.

@@ -40,8 +40,8 @@ std::optional<QPointF> PositionLibre(const std::vector<QRectF>& occupees, const 
 // tous côtés, dans l'ordre du segment : un trait tiré par ces morceaux s'interrompt à la
 // traversée d'un texte ou d'une image au lieu de les barrer. Les morceaux plus courts que la
 // marge sont laissés.
-std::vector<std::pair<QPointF, QPointF>> TronconsLibres(const std::vector<QRectF>& occupees, const QPointF& debut,
-                                                        const QPointF& fin, double marge);
+std::vector<std::pair<QPointF, QPointF>>
+TronconsLibres(const std::vector<QRectF>& occupees, const QPointF& debut, const QPointF& fin, double marge);
 
 // Rectangle en twips d'une zone donnée en pour cent de la zone imprimable.
 QRectF ZoneTwips(const ControlePage& vsprinter, double x1, double y1, double x2, double y2);

@@ -2,11 +2,13 @@
 
 #include "platform/page/Document.h"
 
+#include <QLineF>
 #include <QProcess>
 #include <QRectF>
 #include <QRegularExpression>
 #include <QStringList>
 #include <QTextDocumentFragment>
+#include <algorithm>
 #include <cmath>
 #include <variant>
 #include <vector>
@@ -149,8 +151,9 @@ inline QStringList DefautsTraits(const page::Feuille& feuille, int numeroFeuille
         if (const auto* t = std::get_if<page::OpTexte>(&op); t && !t->texte.trimmed().isEmpty())
             boites.emplace_back(QRectF(t->x, t->y, t->largeur, t->hauteur), t->texte);
         else if (const auto* image = std::get_if<page::OpImage>(&op))
-            boites.emplace_back(QRectF(QPointF(image->x1, image->y1), QPointF(image->x2, image->y2)).normalized(),
-                                QStringLiteral("image ") + image->source);
+            boites.emplace_back(
+                QRectF(QPointF(image->x1, image->y1), QPointF(image->x2, image->y2)).normalized(),
+                QStringLiteral("image ") + image->source);
     }
     QStringList defauts;
     for (const page::Operation& op : feuille.operations)
@@ -158,22 +161,22 @@ inline QStringList DefautsTraits(const page::Feuille& feuille, int numeroFeuille
         const auto* l = std::get_if<page::OpLigne>(&op);
         if (l == nullptr || (zone.contains(QPointF(l->x1, l->y1)) && zone.contains(QPointF(l->x2, l->y2))))
             continue;
-        const double longueur = std::hypot(l->x2 - l->x1, l->y2 - l->y1);
-        const int pas = std::max(1, int(longueur / 10));
+        const QLineF trait(l->x1, l->y1, l->x2, l->y2);
         for (const auto& [boite, quoi] : boites)
         {
             if (!boite.intersects(zone))
                 continue;
-            const QRectF dedans = boite.adjusted(10, 10, -10, -10);
-            for (int i = 0; i <= pas; ++i)
-            {
-                const QPointF p(l->x1 + (l->x2 - l->x1) * i / pas, l->y1 + (l->y2 - l->y1) * i / pas);
-                if (dedans.contains(p))
-                {
-                    defauts << QStringLiteral("feuille %1 : un trait barre « %2 »").arg(numeroFeuille).arg(quoi);
-                    break;
-                }
-            }
+            const QRectF d = boite.adjusted(10, 10, -10, -10);
+            const QLineF bords[] = {{d.topLeft(), d.topRight()},
+                                    {d.topRight(), d.bottomRight()},
+                                    {d.bottomRight(), d.bottomLeft()},
+                                    {d.bottomLeft(), d.topLeft()}};
+            const bool barre = d.contains(trait.p1()) || d.contains(trait.p2()) ||
+                               std::any_of(std::begin(bords), std::end(bords),
+                                           [&trait](const QLineF& bord)
+                                           { return trait.intersects(bord) == QLineF::BoundedIntersection; });
+            if (barre)
+                defauts << QStringLiteral("feuille %1 : un trait barre « %2 »").arg(numeroFeuille).arg(quoi);
         }
     }
     return defauts;

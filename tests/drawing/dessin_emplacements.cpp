@@ -58,7 +58,10 @@ TEST(TronconsLibres, UnTraitSInterromptALaTraverseeDesBoites)
         {"en sens inverse", {1000, 0}, {0, 0}, {{{890, 0}, {310, 0}}, {{190, 0}, {0, 0}}}},
         {"qui frôle sans toucher", {0, 61}, {1000, 61}, {{{0, 61}, {1000, 61}}}},
         {"tout entier dans une boîte", {220, 0}, {280, 0}, {}},
-        {"en biais par un coin", {150, -100}, {350, 100}, {{{150, -100}, {190, -60}}, {{310, 60}, {350, 100}}}},
+        {"en biais par un coin",
+         {150, -100},
+         {350, 100},
+         {{{150, -100}, {190, -60}}, {{310, 60}, {350, 100}}}},
         {"vertical entre deux boîtes", {400, -100}, {400, 300}, {{{400, -100}, {400, 300}}}},
     };
     for (const auto& c : cas)

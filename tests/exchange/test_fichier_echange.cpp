@@ -341,10 +341,13 @@ TEST_F(Echange, UnNomPlusLongQueLeChampEstRefuseEtNommeLesAutresImportes)
     const QString long300 = QString(300, QLatin1Char('x'));
     const QString nom50 = QString(50, QLatin1Char('n'));
     auto insere = [](const QString& nom, const QString& prenom)
-    { return QStringLiteral("INSERT INTO export VALUES ('%1', '%2', '1990-01-01', '08:00', 'M')").arg(nom, prenom); };
-    const QString chemin = fabrique("Amis.tex", {"CREATE TABLE export (Nom, Prenom, Date, heure, sexe)",
-                                                 insere(long300, "Claire"), insere("Martin", QString(51, 'p')),
-                                                 insere(nom50, "Paul"), insere("Bon", "Jean")});
+    {
+        return QStringLiteral("INSERT INTO export VALUES ('%1', '%2', '1990-01-01', '08:00', 'M')")
+            .arg(nom, prenom);
+    };
+    const QString chemin = fabrique(
+        "Amis.tex", {"CREATE TABLE export (Nom, Prenom, Date, heure, sexe)", insere(long300, "Claire"),
+                     insere("Martin", QString(51, 'p')), insere(nom50, "Paul"), insere("Bon", "Jean")});
     auto bilan = ImporteFichierEchange(base, chemin);
     ASSERT_TRUE(bilan.ok()) << bilan.erreur().detail.toStdString();
     // Cinquante signes tiennent dans le champ ; cinquante et un non.

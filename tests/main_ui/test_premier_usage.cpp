@@ -70,10 +70,11 @@ protected:
     }
     void ajoutePersonne(const QString& prenom, const QString& nom)
     {
-        executeDans(dossier.fichier("Nebor.MDB"),
-                    {qPrintable(QStringLiteral("INSERT INTO Personnelle (Nom, Prenom, Date, heure, sexe, CORRIGE) "
-                                               "VALUES ('%1', '%2', '1982-11-02', '21:15', 'F', 1)")
-                                    .arg(nom, prenom))});
+        executeDans(
+            dossier.fichier("Nebor.MDB"),
+            {qPrintable(QStringLiteral("INSERT INTO Personnelle (Nom, Prenom, Date, heure, sexe, CORRIGE) "
+                                       "VALUES ('%1', '%2', '1982-11-02', '21:15', 'F', 1)")
+                            .arg(nom, prenom))});
     }
     PanneauCaracteristiques& panneau() { return *fenetre->panneau(); }
     QString base() const { return dossier.fichier("Nebor.MDB"); }
@@ -122,9 +123,9 @@ TEST_F(PremierUsage, UneListeVideLeDitEtSonBoutonAjouteUnePersonne)
     }
     fenetre->choisitOnglet(1);
     // Rien ne se tape dans un panneau qui ne montre personne.
-    for (QWidget* controle : {static_cast<QWidget*>(panneau().Identif[0]),
-                              static_cast<QWidget*>(panneau().Identif[1]),
-                              static_cast<QWidget*>(panneau().DateNaissance), static_cast<QWidget*>(panneau().Ville)})
+    for (QWidget* controle :
+         {static_cast<QWidget*>(panneau().Identif[0]), static_cast<QWidget*>(panneau().Identif[1]),
+          static_cast<QWidget*>(panneau().DateNaissance), static_cast<QWidget*>(panneau().Ville)})
         EXPECT_FALSE(controle->isEnabled());
 
     auto* ajoute = fenetre->bandeauListeVide(0)->findChild<QPushButton*>();

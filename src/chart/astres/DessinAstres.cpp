@@ -363,7 +363,8 @@ void TraceCouplesAstres(ControlePage& vsprinter, Contexte& ctx)
         vsprinter.PenColor = trait.couleur;
         vsprinter.PenStyle = 0;
         vsprinter.BrushStyle = 0;
-        for (const auto& [debut, fin] : dessin::TronconsLibres(centre, milieu(trait.debut), milieu(trait.fin), 40))
+        for (const auto& [debut, fin] :
+             dessin::TronconsLibres(centre, milieu(trait.debut), milieu(trait.fin), 40))
             vsprinter.Drawline(debut.x(), debut.y(), fin.x(), fin.y());
         vsprinter.PenColor = 0;
     }

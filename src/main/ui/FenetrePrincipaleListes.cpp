@@ -107,12 +107,12 @@ void FenetrePrincipale::montreListeVide()
     // Sans personne, rien ne peut être tapé dans le panneau : rien ne serait enregistré.
     PanneauCaracteristiques& c = *panneauCaracteristiques_;
     // En lecture seule, les boîtes se lisent encore ; les autres contrôles restent éteints.
-    for (QWidget* controle : std::initializer_list<QWidget*>{c.flecheHaut, c.flecheBas, c.Identif[0],
-                                                             c.Identif[1], c.Ville})
+    for (QWidget* controle :
+         std::initializer_list<QWidget*>{c.flecheHaut, c.flecheBas, c.Identif[0], c.Identif[1], c.Ville})
         controle->setEnabled(!vide);
-    for (QWidget* controle : std::initializer_list<QWidget*>{c.choixSexe[0], c.choixSexe[1], c.DateNaissance,
-                                                             c.heureNaissance, c.choixPaysNaissance,
-                                                             c.boutonChercheVille, c.caseCorrige})
+    for (QWidget* controle :
+         std::initializer_list<QWidget*>{c.choixSexe[0], c.choixSexe[1], c.DateNaissance, c.heureNaissance,
+                                         c.choixPaysNaissance, c.boutonChercheVille, c.caseCorrige})
         controle->setEnabled(!vide && !lectureSeule_);
 }
 

@@ -25,7 +25,6 @@
 #include <QSplitter>
 #include <QStyle>
 #include <QTreeView>
-
 #include <algorithm>
 
 // Fenêtre principale : la page du thème, son tracé, son zoom et les onglets des panneaux.
