@@ -4,6 +4,7 @@
 #include "shared/Contexte.h"
 
 #include <QFile>
+#include <QPainter>
 #include <QSvgRenderer>
 
 // Hors de tout espace de noms, comme le veut Q_INIT_RESOURCE : les images sont compilées dans
@@ -57,6 +58,22 @@ Image ChargeImage(const QString& cle)
     const QSvgRenderer rendu(source);
     const QSize taille = rendu.defaultSize();
     return Image{source, taille.width() * kTwipsParPixel, taille.height() * kTwipsParPixel, false};
+}
+
+QPixmap RenduImage(const QString& cle, QSize taille)
+{
+    QPixmap image(taille);
+    image.fill(Qt::transparent);
+    QSvgRenderer rendu(ChargeImage(cle).source);
+    if (!rendu.isValid())
+        return image;
+    QSizeF naturelle = rendu.defaultSize();
+    naturelle.scale(taille, Qt::KeepAspectRatio);
+    QPainter peintre(&image);
+    rendu.render(&peintre, QRectF(QPointF((taille.width() - naturelle.width()) / 2,
+                                          (taille.height() - naturelle.height()) / 2),
+                                  naturelle));
+    return image;
 }
 
 void PlaceIconeAstre(ControlePage& vsprinter, const Contexte& ctx, double x, double y, const Image& porteur,

@@ -2,6 +2,7 @@
 
 #include "platform/page/ControlePage.h"
 
+#include <QPixmap>
 #include <QString>
 
 struct Contexte;
@@ -18,9 +19,14 @@ using page::Image;
 // Le porteur d'une image de l'application par sa clé ("S1" à "S12", "T1" à "T12", "T22",
 // "T52", "T82", "T112", "lune1" à "lune8", "Indif", "element0" à "element4", les icônes d'astres
 // "astre", "astreAnnuel", "groupe", "marque", "analyseElement", les images des sections de
-// l'analyse Flash "flash/S1" à "flash/S16", à part des signes), à sa taille naturelle.
+// l'analyse Flash "flash/S1" à "flash/S16", à part des signes, les images de la fenêtre des
+// modules "moduleFondements" … "moduleYiKing"), à sa taille naturelle.
 // Une clé inconnue donne un porteur vide, qui ne dessine rien.
 Image ChargeImage(const QString& cle);
+
+// La même image rendue pour l'écran à la taille voulue, centrée, ses proportions gardées (fond
+// transparent ; vide pour une clé inconnue).
+QPixmap RenduImage(const QString& cle, QSize taille);
 
 // k-ième icône (k depuis 1) d'une ligne d'astre, à FacteurEchelle fois la taille du porteur ;
 // à gauche du texte aligné à droite quand AstreAligneDroite.

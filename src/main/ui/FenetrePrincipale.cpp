@@ -553,6 +553,11 @@ void FenetrePrincipale::closeEvent(QCloseEvent* e)
             return;
         }
     }
+    if (fenetreEnTravail())
+    {
+        e->ignore();
+        return;
+    }
     if (contexte_.modes.ThemeEnCours)
     {
         // Le thème en cours s'arrête au plus tôt ; la fenêtre se ferme ensuite.
@@ -580,17 +585,7 @@ void FenetrePrincipale::arrete()
     if (arretee_)
         return;
     arretee_ = true;
-    // La fenêtre des caractéristiques garde sa place en se fermant.
-    if (fenetreCaracteristiques_)
-        fenetreCaracteristiques_->close();
-    // Les fenêtres d'études se ferment avec le programme.
-    for (QWidget* etude : {static_cast<QWidget*>(fenetreAstres_), static_cast<QWidget*>(fenetrePalais_)})
-        delete etude;
-    if (fenetreDocuments_)
-        fenetreDocuments_->close();
-    // La fenêtre des commentaires appartient à celle-ci : elle se ferme avec elle, son texte
-    // enregistré dans la fiche.
-    fenetreCommentaires_->close();
+    fermeFenetres();
     ecritChampsLies();
     // La largeur tirée du panneau de la liste est retrouvée au prochain démarrage.
     if (largeurListeChangee_)

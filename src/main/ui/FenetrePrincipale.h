@@ -22,13 +22,16 @@
 namespace inspecteur
 {
 class FenetreCaracteristiques;
-}
+class FenetreYiKing;
+} // namespace inspecteur
 
 class FenetreVilles;
 namespace medical
 {
 class FenetreDocuments;
-}
+class FenetreModules;
+struct ProgressionUranologie;
+} // namespace medical
 class FenetreCommentaires;
 class QCheckBox;
 class ModeleListePersonnes;
@@ -59,6 +62,7 @@ namespace etudes
 {
 class FenetreAstres;
 class FenetrePalais;
+class FenetreRecherche;
 } // namespace etudes
 
 // Où le programme trouve ses fichiers au démarrage ; les tests y mettent des dossiers temporaires.
@@ -214,6 +218,11 @@ public:
     // Les fenêtres des astres et des palais quand elles sont ouvertes.
     etudes::FenetreAstres* fenetreAstres() const;
     etudes::FenetrePalais* fenetrePalais() const;
+    // La fenêtre des modules (touche « Calendrier ») pendant qu'elle est ouverte, et celle du Yi King.
+    medical::FenetreModules* fenetreModules() const;
+    inspecteur::FenetreYiKing* fenetreYiKing() const;
+    // La fenêtre de recherche d'une configuration pendant qu'elle est ouverte.
+    etudes::FenetreRecherche* fenetreRecherche() const;
 
 protected:
     void showEvent(QShowEvent* e) override;
@@ -313,6 +322,20 @@ private:
     rapports::RelaisRapport relaisRapport();
     // Clic sur l'image du signe de l'année ou du compagnon de route : sa description.
     void cliqueSigne(bool compagnon);
+    // Touche « Calendrier » : la fenêtre des modules, modale.
+    void ouvreModules();
+    // Les boutons des méthodes « Portails » et « AstresMobiles » enfoncés, sans redessiner.
+    void enfonceMethodes();
+    void ouvreYiKing();
+    // La fenêtre de recherche d'une configuration : 1 quatre éléments prédéterminés, 2 un astre donné.
+    void ouvreRecherche(int ModeRecherche);
+    // L'uranologie de la date d'étude sur une page dont le document est commencé (rapports et modules).
+    void ecritUranologie(page::ControlePage& page, medical::ProgressionUranologie progression);
+    // Fermeture : les fenêtres dont un travail tourne (module, recherche, transfert) sont fermées, ce qui
+    // l'arrête ; vrai quand l'une d'elles finit encore (la fermeture est refaite après elle).
+    bool fenetreEnTravail();
+    // Toutes les autres fenêtres du programme s'en vont avec lui.
+    void fermeFenetres();
 
     ParametresDemarrage parametres_;
     std::unique_ptr<plateforme::Dialogues> dialoguesPropres_;
@@ -399,4 +422,7 @@ private:
     etudes::EtatEtudes etatEtudes_;
     QPointer<etudes::FenetreAstres> fenetreAstres_;
     QPointer<etudes::FenetrePalais> fenetrePalais_;
+    QPointer<medical::FenetreModules> fenetreModules_;
+    QPointer<inspecteur::FenetreYiKing> fenetreYiKing_;
+    QPointer<etudes::FenetreRecherche> fenetreRecherche_;
 };

@@ -6,6 +6,7 @@
 #include "main/SupportEchange.h"
 #include "main/ui/FenetreCommentaires.h"
 #include "main/ui/FenetrePrincipale.h"
+#include "main/ui/Images.h"
 #include "main/ui/PanneauCaracteristiques.h"
 #include "platform/page/ui/Impression.h"
 #include "studies/ui/FenetreAstres.h"
@@ -75,8 +76,6 @@ QToolButton* FenetrePrincipale::boutonOutils(const QString& cle) const
 
 void FenetrePrincipale::construitBarreOutils()
 {
-    // Les fenêtres des modules et des rapports ne sont pas encore là : leurs boutons viendront
-    // avec elles.
     auto bouton = [this](const QString& cle, const QString& bulle, const QIcon& icone, bool aCocher)
     {
         auto* b = new QToolButton;
@@ -118,6 +117,8 @@ void FenetrePrincipale::construitBarreOutils()
            s->standardIcon(QStyle::SP_FileDialogDetailedView), false);
     bouton(QStringLiteral("AnalyseFlash"), QStringLiteral("Analyse Flash du Thème astral"),
            s->standardIcon(QStyle::SP_FileDialogContentsView), false);
+    bouton(QStringLiteral("Calendrier"), QStringLiteral("Calendriers et modules d'étude"),
+           principal::images::IconeModules(), false);
     barreOutils_->addSeparator();
     barreOutils_->addWidget(zoneDateEtude_);
     barreOutils_->addSeparator();
@@ -299,6 +300,8 @@ void FenetrePrincipale::Toolbar1_ButtonClick(const QString& cle)
         afficheCaracteristiques();
         ouvreFlash();
     }
+    else if (cle == QStringLiteral("Calendrier"))
+        ouvreModules();
     else if (cle == QStringLiteral("Astres") || cle == QStringLiteral("Palais"))
         basculeFenetreEtude(cle);
     else if (cle == QStringLiteral("Imprime"))

@@ -73,13 +73,7 @@ rapports::RelaisRapport FenetrePrincipale::relaisRapport()
         rapports::MontreChapitres(fenetre, contexte_, services);
     };
     relais.TraiteUranologie = [this](page::ControlePage& page, medical::ProgressionUranologie progression)
-    {
-        calendrier::ServicesFenetre fenetre{*dialogues_, [this] { SauveConfig(); }};
-        medical::DonneesUranologie u;
-        if (auto r = medical::TraiteUranologie(page, contexte_, u, donnees_, fenetre, std::move(progression));
-            !r)
-            qWarning("Interprétation : uranologie non écrite (%s)", qPrintable(r.erreur().detail));
-    };
+    { ecritUranologie(page, std::move(progression)); };
     relais.AffThemeMedical = [this](page::ControlePage& page)
     { medical::AffThemeMedical(page, contexte_, donnees_); };
     relais.Flash = [this](rapports::FenetreRapport& fenetre)
@@ -102,4 +96,12 @@ rapports::RelaisRapport FenetrePrincipale::relaisRapport()
         rapportEnCours_ = false;
     };
     return relais;
+}
+
+void FenetrePrincipale::ecritUranologie(page::ControlePage& page, medical::ProgressionUranologie progression)
+{
+    calendrier::ServicesFenetre fenetre{*dialogues_, [this] { SauveConfig(); }};
+    medical::DonneesUranologie u;
+    if (auto r = medical::TraiteUranologie(page, contexte_, u, donnees_, fenetre, std::move(progression)); !r)
+        qWarning("Uranologie non écrite (%s)", qPrintable(r.erreur().detail));
 }

@@ -3,7 +3,6 @@
 #include "drawing/Images.h"
 
 #include <QPainter>
-#include <QSvgRenderer>
 
 namespace principal::images
 {
@@ -33,18 +32,12 @@ QPixmap pastille(int cote, const QColor& fond, const QString& texte, double tail
 
 QPixmap Signe(int n, QSize taille)
 {
-    QPixmap p(taille);
-    p.fill(Qt::transparent);
-    QSvgRenderer rendu(dessin::ChargeImage(QStringLiteral("S%1").arg(n)).source);
-    if (!rendu.isValid())
-        return p;
-    QPainter peintre(&p);
-    QSizeF naturelle = rendu.defaultSize();
-    naturelle.scale(taille, Qt::KeepAspectRatio);
-    rendu.render(&peintre, QRectF(QPointF((taille.width() - naturelle.width()) / 2,
-                                          (taille.height() - naturelle.height()) / 2),
-                                  naturelle));
-    return p;
+    return dessin::RenduImage(QStringLiteral("S%1").arg(n), taille);
+}
+
+QIcon IconeModules()
+{
+    return QIcon(dessin::RenduImage(QStringLiteral("moduleAnnee"), QSize(24, 24)));
 }
 
 QIcon IconeSigne(int n)

@@ -14,6 +14,8 @@ QIcon IconeSigne(int n);
 // Icône d'une liste de personnes : « Celebre » ou « Perso ».
 QIcon IconeListe(bool celebres);
 QIcon IconeGroupe();
+// Icône de la touche « Calendrier » : l'image du calendrier de l'année de la fenêtre des modules.
+QIcon IconeModules();
 // Image du sexe choisi.
 QPixmap Sexe(bool homme);
 
