@@ -1,4 +1,4 @@
-// Ouverture d'une liste de 10 000 personnes et remplissage de la liste affichée.
+// Ouverture d'une liste de 10 000 ou 100 000 personnes et remplissage de la liste affichée.
 #include "personnes_essai.h"
 
 #include <QApplication>
@@ -9,10 +9,9 @@ namespace
 
 // Choix de la liste par l'utilisateur : la table relue, la liste refaite, la première personne
 // montrée et sa date de naissance corrigée.
-void BM_OuvreListe10000(benchmark::State& state)
+void BM_OuvreListe(benchmark::State& state)
 {
-    DossierPersonnes dossier(10000);
-    const ParametresDemarrage p = dossier.parametres();
+    const ParametresDemarrage p = dossierDe(static_cast<int>(state.range(0))).parametres();
     plateforme::DialoguesScriptes dialogues;
     FenetrePrincipale f(p, &dialogues);
     f.demarre();
@@ -26,6 +25,6 @@ void BM_OuvreListe10000(benchmark::State& state)
         QApplication::processEvents();
     }
 }
-BENCHMARK(BM_OuvreListe10000)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_OuvreListe)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 } // namespace

@@ -5,22 +5,23 @@
 #include "platform/db/BaseDonnees.h"
 
 #include <QApplication>
-
 #include <benchmark/benchmark.h>
+#include <map>
+#include <memory>
 
-// Ajoute `nombre` personnes à la liste « Personnelle », leur thème déjà dressé.
+// Ajoute `nombre` personnes à la liste « Personnelle », leur thème déjà dressé et un commentaire
+// de quelques lignes, en une requête.
 inline void remplisPersonnes(const QString& fichier, int nombre)
 {
     plateforme::BaseDonnees base;
     if (!base.ouvre(fichier))
         return;
-    base.commenceTransaction();
-    for (int i = 0; i < nombre; ++i)
-        base.execute(
-            "INSERT INTO Personnelle (Nom, Prenom, Date, heure, sexe, CORRIGE, DECALAGE, Ville, "
-            "SECTEURPERSO, ANNEECHIN) VALUES (?, ?, '1970-01-01', '12:00', 'M', 1, 0.09, 'Paris', ?, ?)",
-            {QString("Nom%1").arg(i), QString("Prénom%1").arg(i), i % 13, QString("Année %1").arg(i % 60)});
-    base.valideTransaction();
+    base.execute("WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < ? - 1) "
+                 "INSERT INTO Personnelle (Nom, Prenom, Date, heure, sexe, CORRIGE, DECALAGE, Ville, "
+                 "SECTEURPERSO, ANNEECHIN, Commentaires) "
+                 "SELECT 'Nom' || i, 'Prénom' || i, '1970-01-01', '12:00', 'M', 1, 0.09, 'Paris', i % 13, "
+                 "'Année ' || (i % 60), printf('%.*c', 600, 'c') FROM n",
+                 {nombre});
 }
 
 // Le dossier, ses réglages et les paramètres de démarrage qui les désignent.
@@ -34,12 +35,12 @@ struct DossierPersonnes
     QTemporaryDir reglages;
 };
 
-// Les mesures tournent sur la plateforme hors écran, dans une application Qt.
-inline int lanceMesures(int argc, char** argv)
+// Un dossier par nombre de personnes, garni une fois pour toutes les répétitions d'une mesure.
+inline DossierPersonnes& dossierDe(int nombre)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
+    static std::map<int, std::unique_ptr<DossierPersonnes>> dossiers;
+    auto& d = dossiers[nombre];
+    if (!d)
+        d = std::make_unique<DossierPersonnes>(nombre);
+    return *d;
 }

@@ -107,12 +107,17 @@ Resultat<void> EcritAnneeNatale(plateforme::Recordset& PERSONNE, const AnneeNata
             QStringLiteral("Aucune personne n'est choisie : son année chinoise n'est pas enregistrée."),
             PERSONNE.table());
     PERSONNE.Edit();
+    PoseAnneeNatale(PERSONNE, annee);
+    return PERSONNE.Update();
+}
+
+void PoseAnneeNatale(plateforme::Recordset& PERSONNE, const AnneeNatale& annee)
+{
     PERSONNE.setField(QStringLiteral("SECTEURPERSO"), annee.SECTEURPERSO);
     PERSONNE.setField(QStringLiteral("NUMMOISCHIN"), annee.NUMMOISCHIN);
     PERSONNE.setField(QStringLiteral("ANNEECHIN"), annee.ANNEECHIN);
     PERSONNE.setField(QStringLiteral("Destin"), annee.Destin);
     PERSONNE.setField(QStringLiteral("qualitecosm"), annee.qualitecosm);
-    return PERSONNE.Update();
 }
 
 } // namespace calendrier

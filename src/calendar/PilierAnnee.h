@@ -63,5 +63,8 @@ Resultat<AnneeNatale> CalculArbreAnnee(Contexte& ctx, int Annee, const PersonneN
 
 // Écrit l'année de naissance dans la fiche courante de la personne, en une seule modification.
 Resultat<void> EcritAnneeNatale(plateforme::Recordset& PERSONNE, const AnneeNatale& annee);
+// Pose les champs de l'année de naissance dans la modification en cours de la fiche (après
+// Edit, avant Update) : le thème écrit la fiche une seule fois, l'heure avec l'année.
+void PoseAnneeNatale(plateforme::Recordset& PERSONNE, const AnneeNatale& annee);
 
 } // namespace calendrier

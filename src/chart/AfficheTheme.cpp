@@ -158,7 +158,8 @@ void DessineCentre(Contexte& ctx, page::ControlePage& vsprinter)
     }
 }
 
-// Les piliers de la naissance, de l'année à l'heure ; la fiche reçoit l'année puis l'heure.
+// Les piliers de la naissance, de l'année à l'heure ; la fiche reçoit l'année et l'heure en une
+// seule écriture.
 Resultat<void> CalculePiliers(Contexte& ctx, plateforme::ControlesDonnees& donnees, AffichageTheme& affichage)
 {
     const ValeurDate naissance = ctx.lieux.DateNaissanceCorrigee;
@@ -170,8 +171,6 @@ Resultat<void> CalculePiliers(Contexte& ctx, plateforme::ControlesDonnees& donne
     if (!natale)
         return natale.erreur();
     affichage.annee = natale.valeur();
-    if (Resultat<void> ecrit = calendrier::EcritAnneeNatale(donnees.PERSONNE, natale.valeur()); !ecrit)
-        return ecrit;
     if (Resultat<void> mois = calendrier::CalculMoisChinois(ctx); !mois)
         return mois;
 
@@ -197,6 +196,7 @@ Resultat<void> CalculePiliers(Contexte& ctx, plateforme::ControlesDonnees& donne
 
     plateforme::Recordset& personne = donnees.PERSONNE;
     personne.Edit();
+    calendrier::PoseAnneeNatale(personne, natale.valeur());
     personne.setField(QStringLiteral("HEURECHIN"), theme.HeureChinNaissance);
     personne.setField(QStringLiteral("NUMJOURCHIN"), ctx.calendrier.NumJourChin);
     personne.setField(QStringLiteral("Remarque"), nomHeure);

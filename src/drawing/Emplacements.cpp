@@ -18,15 +18,38 @@ QRectF BoiteTexte(const page::OpTexte& texte)
     return QTransform().translate(texte.x, texte.y).rotate(-texte.angle / 10.0).mapRect(ligne);
 }
 
-std::vector<QRectF> BoitesOccupees(const ControlePage& vsprinter, const QRectF& zone)
+namespace
 {
-    std::vector<QRectF> boites;
+
+// Un texte fait de blancs seulement ne cache rien (comme un texte vide).
+bool FaitDeBlancs(const QString& texte)
+{
+    return std::all_of(texte.cbegin(), texte.cend(), [](QChar c) { return c.isSpace(); });
+}
+
+// Un texte, tourné ou non autour de son coin haut gauche, reste dans le carré centré sur ce coin
+// dont le demi-côté passe sa diagonale : loin de la zone, sa boîte exacte n'est pas calculée.
+bool PeutToucher(const page::OpTexte& texte, const QRectF& zone)
+{
+    // Largeur plus hauteur passe la diagonale ; le twip de plus couvre les arrondis.
+    const double r = std::abs(texte.largeur) + std::abs(texte.hauteur) + 1;
+    return texte.x + r >= zone.left() && texte.x - r <= zone.right() && texte.y + r >= zone.top() &&
+           texte.y - r <= zone.bottom();
+}
+
+// Appelle `f` sur la boîte de chaque texte et de chaque image de la feuille courante qui touche la
+// zone, dans l'ordre de la feuille. Une feuille de thème a des centaines d'opérations et chaque
+// texte posé la parcourt : rien n'y est copié ni alloué.
+template <class Fonction>
+void PourChaqueBoite(const ControlePage& vsprinter, const QRectF& zone, Fonction&& f)
+{
+    const QRectF zoneDroite = zone.normalized();
     for (const page::Operation& op : vsprinter.feuilleCourante().operations)
     {
         QRectF boite;
         if (const auto* texte = std::get_if<page::OpTexte>(&op))
         {
-            if (texte->texte.trimmed().isEmpty())
+            if (!PeutToucher(*texte, zoneDroite) || FaitDeBlancs(texte->texte))
                 continue;
             boite = BoiteTexte(*texte);
         }
@@ -35,8 +58,16 @@ std::vector<QRectF> BoitesOccupees(const ControlePage& vsprinter, const QRectF& 
         else
             continue;
         if (boite.intersects(zone))
-            boites.push_back(boite);
+            f(boite);
     }
+}
+
+} // namespace
+
+std::vector<QRectF> BoitesOccupees(const ControlePage& vsprinter, const QRectF& zone)
+{
+    std::vector<QRectF> boites;
+    PourChaqueBoite(vsprinter, zone, [&boites](const QRectF& boite) { boites.push_back(boite); });
     return boites;
 }
 
@@ -66,8 +97,15 @@ std::optional<QPointF> PositionLibre(const std::vector<QRectF>& occupees, const 
     for (double y = zone.top(); y + taille.height() <= zone.bottom() + 1; y += pas.height())
         for (double x = zone.left(); x + taille.width() <= zone.right() + 1; x += pas.width())
         {
+            const double dx = x - voulue.x();
+            const double dy = poidsVertical * (y - voulue.y());
+            // L'hypoténuse n'est jamais plus courte que le plus grand côté : inutile de la
+            // calculer pour une position qui ne peut pas battre la meilleure (la marge couvre
+            // l'arrondi de std::hypot).
+            if (meilleure && std::max(std::abs(dx), std::abs(dy)) > distance * (1 + 1e-12))
+                continue;
             const QPointF p(x, y);
-            const double d = std::hypot(x - voulue.x(), poidsVertical * (y - voulue.y()));
+            const double d = std::hypot(dx, dy);
             if ((!meilleure || d < distance) && place(p))
             {
                 meilleure = p;
@@ -82,11 +120,15 @@ double FinLibre(const ControlePage& vsprinter, double x, double y, double limite
     // Un blanc d'un point entre les deux.
     constexpr double kBlanc = 20;
     double fin = limite;
-    for (const QRectF& b : BoitesOccupees(vsprinter, QRectF(x, y, limite - x, hauteurLigne)))
-        // Une ligne voisine un peu serrée ne compte pas : il faut mordre du tiers de la ligne.
-        if (b.right() > x && std::min(b.bottom(), y + hauteurLigne) - std::max(b.top(), y) >
-                                 std::min(b.height(), hauteurLigne) / 3)
-            fin = std::min(fin, b.left() - kBlanc);
+    PourChaqueBoite(vsprinter, QRectF(x, y, limite - x, hauteurLigne),
+                    [&](const QRectF& b)
+                    {
+                        // Une ligne voisine un peu serrée ne compte pas : il faut mordre du tiers
+                        // de la ligne.
+                        if (b.right() > x && std::min(b.bottom(), y + hauteurLigne) - std::max(b.top(), y) >
+                                                 std::min(b.height(), hauteurLigne) / 3)
+                            fin = std::min(fin, b.left() - kBlanc);
+                    });
     return fin;
 }
 

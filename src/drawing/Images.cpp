@@ -4,6 +4,8 @@
 #include "shared/Contexte.h"
 
 #include <QFile>
+#include <QHash>
+#include <QMutex>
 #include <QPainter>
 #include <QSvgRenderer>
 
@@ -52,12 +54,21 @@ Image ChargeImage(const QString& cle)
 {
     static const bool enregistrees = (EnregistreImages(), true);
     Q_UNUSED(enregistrees);
+    // Lire la taille d'un dessin demande d'analyser tout le fichier SVG : chaque image n'est lue
+    // qu'une fois par programme. Les images sont compilées dans le programme, elles ne changent
+    // pas pendant qu'il tourne ; leur nombre est celui des fichiers livrés, la mémoire est bornée.
+    static QMutex garde;
+    static QHash<QString, Image> lues;
+    const QMutexLocker verrou(&garde);
+    if (const auto trouvee = lues.constFind(cle); trouvee != lues.constEnd())
+        return *trouvee;
     const QString source = QStringLiteral(":/images/%1.svg").arg(cle);
     if (!QFile::exists(source))
         return Image{};
     const QSvgRenderer rendu(source);
     const QSize taille = rendu.defaultSize();
-    return Image{source, taille.width() * kTwipsParPixel, taille.height() * kTwipsParPixel, false};
+    return *lues.insert(
+        cle, Image{source, taille.width() * kTwipsParPixel, taille.height() * kTwipsParPixel, false});
 }
 
 QPixmap RenduImage(const QString& cle, QSize taille)

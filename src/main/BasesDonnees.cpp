@@ -111,7 +111,17 @@ struct EtatFichier
     QString detail;
 };
 
-EtatFichier examine(const QString& chemin)
+// La vérification d'une base : quick_check lit chaque page et contrôle la structure des arbres,
+// le format des lignes et les pages libres, comme integrity_check ; il ne recoupe pas les index
+// avec leurs tables, et les listes de personnes n'ont pas d'autre index que leur rowid. Même
+// défaut trouvé, pour un coût linéaire.
+enum class Verification
+{
+    Complete,
+    Aucune // base déjà vérifiée telle quelle : on ne regarde que si ses listes ont des personnes
+};
+
+EtatFichier examine(const QString& chemin, Verification verification = Verification::Complete)
 {
     EtatFichier e;
     if (!QFileInfo(chemin).isFile())
@@ -128,7 +138,8 @@ EtatFichier examine(const QString& chemin)
         return e;
     }
     QSqlQuery q(base.connexion());
-    if (!q.exec(QStringLiteral("PRAGMA integrity_check")) || !q.next() || q.value(0).toString() != QLatin1String("ok"))
+    if (verification == Verification::Complete &&
+        (!q.exec(QStringLiteral("PRAGMA quick_check")) || !q.next() || q.value(0).toString() != QLatin1String("ok")))
     {
         e.etat = EtatFichier::Abime;
         e.detail = q.lastError().isValid() ? q.lastError().text() : q.value(0).toString();
@@ -139,12 +150,57 @@ EtatFichier examine(const QString& chemin)
     {
         if (!EstTablePersonnes(base, table))
             continue;
+        // Compter les lignes lit tout le fichier : sans vérification, on ne sait que si la liste
+        // en a (`personnes` compte alors les listes non vides).
+        const QString sql = verification == Verification::Complete ? QStringLiteral("SELECT count(*) FROM %1")
+                                                                    : QStringLiteral("SELECT EXISTS (SELECT 1 FROM %1)");
         QSqlQuery compte(base.connexion());
-        if (compte.exec(QStringLiteral("SELECT count(*) FROM %1").arg(plateforme::BaseDonnees::cite(table))) &&
-            compte.next())
-            e.personnes += compte.value(0).toInt();
+        if (!compte.exec(sql.arg(plateforme::BaseDonnees::cite(table))) ||
+            !compte.next())
+        {
+            e.etat = EtatFichier::Abime;
+            e.detail = compte.lastError().text();
+            return e;
+        }
+        e.personnes += compte.value(0).toInt();
     }
     return e;
+}
+
+// Vrai quand la base n'a pas changé depuis sa dernière sauvegarde, faite juste après sa
+// vérification : même taille, même en-tête (SQLite y compte chaque écriture validée) et rien
+// écrit dans la base depuis la copie. Sans relire les fichiers : le démarrage ne grandit pas
+// avec la base.
+bool inchangeeDepuis(const QString& base, const QString& sauvegarde)
+{
+    const QFileInfo b(base), s(sauvegarde);
+    if (!b.isFile() || !s.isFile() || b.size() != s.size() ||
+        b.lastModified() > s.lastModified())
+        return false;
+    constexpr qint64 kEnTete = 100;
+    QFile fb(base), fs(sauvegarde);
+    if (!fb.open(QIODevice::ReadOnly) || !fs.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray enTete = fb.read(kEnTete);
+    return enTete.size() == kEnTete && enTete == fs.read(kEnTete);
+}
+
+// Part des pages libres au-delà de laquelle la base est compactée : en deçà, SQLite les
+// réutilise pour les personnes ajoutées et recopier toute la base ne gagne presque rien.
+constexpr double kPartPagesLibres = 0.25;
+
+bool compactageUtile(const QString& chemin)
+{
+    plateforme::BaseDonnees base;
+    if (!base.ouvre(chemin, plateforme::BaseDonnees::Mode::LectureSeule))
+        return false;
+    QSqlQuery q(base.connexion());
+    if (!q.exec(QStringLiteral("SELECT freelist_count, page_count FROM pragma_freelist_count, pragma_page_count")) ||
+        !q.next())
+        return false;
+    const qint64 libres = q.value(0).toLongLong();
+    const qint64 pages = q.value(1).toLongLong();
+    return libres > 0 && libres >= kPartPagesLibres * pages;
 }
 
 // Une sauvegarde saine, la plus récente ; avec au moins une personne quand on le demande.
@@ -350,7 +406,11 @@ Resultat<AccesPersonnes> compact_bdd(const QString& repertoireAppli, plateforme:
                                          "avant elle est intact."),
                           plateforme::Boutons::Ok, QStringLiteral("Avertissement"));
 
-    const EtatFichier etat = examine(base);
+    // Une base qui n'a pas changé depuis sa dernière sauvegarde n'est ni revérifiée ni
+    // sauvegardée à nouveau.
+    const QString derniere = ResousFichier(repertoireAppli, kSauvegarde);
+    const bool dejaSauvegardee = inchangeeDepuis(base, derniere);
+    const EtatFichier etat = examine(base, dejaSauvegardee ? Verification::Aucune : Verification::Complete);
     if (etat.etat == EtatFichier::Verrouille)
         return faitErreur(plateforme::BaseDonnees::messageVerrouillee(base), etat.detail);
     if (etat.etat == EtatFichier::Abime)
@@ -397,8 +457,7 @@ Resultat<AccesPersonnes> compact_bdd(const QString& repertoireAppli, plateforme:
         return AccesPersonnes::Ecriture;
 
     // Moins de personnes que dans la dernière sauvegarde : on ne la remplace qu'avec l'accord.
-    const QString derniere = ResousFichier(repertoireAppli, kSauvegarde);
-    if (const EtatFichier precedente = examine(derniere);
+    if (const EtatFichier precedente = dejaSauvegardee ? EtatFichier{} : examine(derniere);
         precedente.etat == EtatFichier::Sain && etat.personnes < precedente.personnes)
     {
         const QString question =
@@ -413,39 +472,50 @@ Resultat<AccesPersonnes> compact_bdd(const QString& repertoireAppli, plateforme:
             return AccesPersonnes::Ecriture;
     }
 
+    // La copie compactée est écrite et vérifiée avant que rien ne change ; elle ne prend la place
+    // de la base qu'une fois la sauvegarde faite.
+    const bool compactee = compactageUtile(base);
+    if (compactee)
     {
-        plateforme::BaseDonnees source;
-        if (auto ouverte = source.ouvre(base); !ouverte)
-            return ouverte.erreur();
-        if (auto fait = source.execute(QStringLiteral("VACUUM INTO ?"), {copie}); !fait)
         {
-            source.ferme();
+            plateforme::BaseDonnees source;
+            if (auto ouverte = source.ouvre(base); !ouverte)
+                return ouverte.erreur();
+            if (auto fait = source.execute(QStringLiteral("VACUUM INTO ?"), {copie}); !fait)
+            {
+                source.ferme();
+                QFile::remove(copie);
+                echecCompactage(dialogues, fait.erreur().detail);
+                return AccesPersonnes::Ecriture;
+            }
+        }
+        if (!synchronise(copie) || examine(copie).etat != EtatFichier::Sain)
+        {
             QFile::remove(copie);
-            echecCompactage(dialogues, fait.erreur().detail);
+            echecCompactage(dialogues, QStringLiteral("copie compactée illisible"));
             return AccesPersonnes::Ecriture;
         }
+        if (!etapeFaite(EtapeCompactage::Compactage))
+            return AccesPersonnes::Ecriture;
     }
-    if (!synchronise(copie) || examine(copie).etat != EtatFichier::Sain)
-    {
-        QFile::remove(copie);
-        echecCompactage(dialogues, QStringLiteral("copie compactée illisible"));
-        return AccesPersonnes::Ecriture;
-    }
-    if (!etapeFaite(EtapeCompactage::Compactage))
-        return AccesPersonnes::Ecriture;
 
     // La nouvelle sauvegarde (la base d'avant ce compactage) est complète avant de prendre la place
     // de la précédente, qui devient une génération datée.
-    if (!sauvegarde(repertoireAppli, base))
+    if (!dejaSauvegardee)
     {
-        QFile::remove(derniere + QStringLiteral(".nouvelle"));
-        QFile::remove(copie);
-        echecCompactage(dialogues, QStringLiteral("sauvegarde impossible"));
-        return AccesPersonnes::Ecriture;
+        if (!sauvegarde(repertoireAppli, base))
+        {
+            QFile::remove(derniere + QStringLiteral(".nouvelle"));
+            QFile::remove(copie);
+            echecCompactage(dialogues, QStringLiteral("sauvegarde impossible"));
+            return AccesPersonnes::Ecriture;
+        }
+        if (!etapeFaite(EtapeCompactage::Sauvegarde))
+            return AccesPersonnes::Ecriture;
     }
-    if (!etapeFaite(EtapeCompactage::Sauvegarde))
-        return AccesPersonnes::Ecriture;
 
+    if (!compactee)
+        return AccesPersonnes::Ecriture;
     if (!remplaceAtomiquement(copie, base))
     {
         QFile::remove(copie);

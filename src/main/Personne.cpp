@@ -4,6 +4,11 @@
 
 #include "shared/Texte.h"
 
+#include <QHash>
+#include <QSqlError>
+#include <QSqlQuery>
+
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -95,20 +100,49 @@ std::optional<QString> EnTetePersonne(const QString& NomSel, const Recordset& pe
            heure->formatHHmm() + QStringLiteral(" ,   ") + annee;
 }
 
-QVector<ElementListe> ElementsListe(const Recordset& personne)
+QVector<ElementListe> ElementsListe(const Recordset& personne, const QVector<IdPersonne>& signets)
 {
-    // Une copie pour parcourir : la ligne courante de l'original ne bouge pas.
-    Recordset parcours = personne;
     QVector<ElementListe> elements;
-    elements.reserve(parcours.RecordCount());
-    for (parcours.MoveFirst(); !parcours.estEOF(); parcours.MoveNext())
+    if (signets.isEmpty() || !personne.estOuvert())
+        return elements;
+    elements.reserve(signets.size());
+    QHash<IdPersonne, int> rangs;
+    IdPersonne plusPetit = signets.front(), plusGrand = signets.front();
+    for (const IdPersonne id : signets)
     {
-        ElementListe e;
-        e.id = parcours.Bookmark();
-        e.nom = NomAffiche(parcours);
-        e.signe = std::max(0, EntierChamp(parcours.Fields(QStringLiteral("SECTEURPERSO"))).value_or(0));
-        e.annee = texte::NettoieTexte(parcours.Fields(QStringLiteral("ANNEECHIN")));
-        elements.push_back(std::move(e));
+        rangs.insert(id, static_cast<int>(elements.size()));
+        elements.push_back({id, {}, 0, {}});
+        plusPetit = std::min(plusPetit, id);
+        plusGrand = std::max(plusGrand, id);
+    }
+    // Les lignes voulues se suivent dans l'ordre des rowid : une seule lecture, quatre champs
+    // pris par leur rang.
+    QSqlQuery q(personne.base()->connexion());
+    q.setForwardOnly(true);
+    // Une ancienne liste peut n'avoir ni SECTEURPERSO ni ANNEECHIN.
+    QStringList champs;
+    for (const char* champ : {"Prenom", "Nom", "SECTEURPERSO", "ANNEECHIN"})
+        champs << (personne.aChamp(QLatin1String(champ)) ? plateforme::BaseDonnees::cite(QLatin1String(champ))
+                                                          : QStringLiteral("NULL"));
+    q.prepare(QStringLiteral("SELECT rowid, %1 FROM %2 WHERE rowid BETWEEN ? AND ?")
+                  .arg(champs.join(QStringLiteral(", ")), plateforme::BaseDonnees::cite(personne.table())));
+    q.addBindValue(plusPetit);
+    q.addBindValue(plusGrand);
+    if (!q.exec())
+    {
+        qWarning("Liste des personnes : %s", qPrintable(q.lastError().text()));
+        return elements;
+    }
+    while (q.next())
+    {
+        // Une ligne ajoutée au fichier depuis l'ouverture n'est pas de la liste.
+        const int rang = rangs.value(q.value(0).toLongLong(), -1);
+        if (rang < 0)
+            continue;
+        ElementListe& e = elements[rang];
+        e.nom = texte::NettoieTexte(q.value(1)) + QLatin1Char(' ') + texte::NettoieTexte(q.value(2));
+        e.signe = std::max(0, EntierChamp(q.value(3)).value_or(0));
+        e.annee = texte::NettoieTexte(q.value(4));
     }
     return elements;
 }
@@ -128,7 +162,7 @@ QVector<ListePersonnes> ListesDeLaBase(const plateforme::BaseDonnees& personnes)
 
 Resultat<void> OuvreListe(Recordset& personne, plateforme::BaseDonnees& base, const QString& table)
 {
-    auto ouvert = Recordset::ouvre(base, table);
+    auto ouvert = Recordset::ouvre(base, table, Recordset::Lecture::ALaDemande);
     if (!ouvert)
         return ouvert.erreur();
     personne = std::move(ouvert).valeur();

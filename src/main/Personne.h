@@ -55,8 +55,10 @@ struct ElementListe
     QString annee; // ANNEECHIN
 };
 
-// Les éléments de la liste, dans l'ordre de la table ; la ligne courante ne bouge pas.
-QVector<ElementListe> ElementsListe(const plateforme::Recordset& personne);
+// Les éléments de ces lignes de la liste ouverte (des signets qui se suivent dans la table), dans
+// leur ordre, lus dans le fichier en une requête de quatre champs ; la ligne courante ne bouge pas.
+// Une ligne que le fichier n'a plus garde son signet, sans nom.
+QVector<ElementListe> ElementsListe(const plateforme::Recordset& personne, const QVector<IdPersonne>& signets);
 
 // Une liste de personnes : une table de la base des personnes.
 struct ListePersonnes
@@ -69,7 +71,8 @@ struct ListePersonnes
 // Les listes de la base, dans l'ordre du catalogue ; les tables du moteur « MSys… » n'en sont pas.
 QVector<ListePersonnes> ListesDeLaBase(const plateforme::BaseDonnees& personnes);
 
-// Ouvre une liste : la table est cherchée au catalogue, jamais composée dans le SQL.
+// Ouvre une liste : la table est cherchée au catalogue, jamais composée dans le SQL. Seule la
+// ligne courante est tenue en mémoire : une liste de cent mille personnes s'ouvre d'un coup.
 Resultat<void> OuvreListe(plateforme::Recordset& personne, plateforme::BaseDonnees& base,
                           const QString& table);
 

@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSqlQuery>
 #include <gtest/gtest.h>
 
@@ -32,6 +33,26 @@ void ajoute(const QString& fichier, const QString& nom)
     plateforme::BaseDonnees base;
     ASSERT_TRUE(base.ouvre(fichier).ok());
     ASSERT_TRUE(base.execute("INSERT INTO Personnelle (Nom) VALUES (?)", {nom}).ok());
+}
+
+// Des personnes aux longs commentaires ajoutées puis supprimées : leurs pages restent libres
+// dans le fichier, bien plus d'un quart de ses pages.
+void liberePages(const QString& fichier)
+{
+    plateforme::BaseDonnees base;
+    ASSERT_TRUE(base.ouvre(fichier).ok());
+    ASSERT_TRUE(base.commenceTransaction().ok());
+    for (int n = 0; n < 100; ++n)
+        ASSERT_TRUE(
+            base.execute("INSERT INTO Personnelle (Nom, Commentaires) VALUES ('Passant', ?)", {QString(8000, 'c')})
+                .ok());
+    ASSERT_TRUE(base.execute("DELETE FROM Personnelle WHERE Nom = 'Passant'").ok());
+    ASSERT_TRUE(base.valideTransaction().ok());
+}
+
+qint64 taille(const QString& fichier)
+{
+    return QFileInfo(fichier).size();
 }
 
 TEST(Compactage, GardeUneSauvegardeDeLaBaseDAvant)
@@ -69,8 +90,17 @@ TEST(Compactage, UnArretANimporteQuelleEtapeNePerdRien)
         plateforme::DialoguesScriptes dialogues;
         ASSERT_TRUE(compact_bdd(d.chemin(), dialogues).ok());
         ajoute(base, "Nouvelle");
+        // Assez de pages libres pour que ce démarrage compacte : toutes les étapes ont lieu.
+        liberePages(base);
 
-        compact_bdd(d.chemin(), dialogues, [&](EtapeCompactage e) { return e != arret; });
+        QList<EtapeCompactage> faites;
+        compact_bdd(d.chemin(), dialogues,
+                    [&](EtapeCompactage e)
+                    {
+                        faites << e;
+                        return e != arret;
+                    });
+        EXPECT_EQ(faites.last(), arret);
         SCOPED_TRACE(static_cast<int>(arret));
         EXPECT_EQ(personnes(base), QStringList({"Ancienne", "Nouvelle"}));
         // La sauvegarde est entière : l'ancienne ou la nouvelle, jamais un morceau.
@@ -82,6 +112,48 @@ TEST(Compactage, UnArretANimporteQuelleEtapeNePerdRien)
         EXPECT_EQ(personnes(base), QStringList({"Ancienne", "Nouvelle"}));
         EXPECT_EQ(personnes(d.fichier("NEBOR.BAK")), QStringList({"Ancienne", "Nouvelle"}));
     }
+}
+
+// Le compactage n'a lieu que quand les pages libres dépassent un quart du fichier ; une base
+// qui n'a pas changé depuis sa dernière sauvegarde n'en reçoit pas une de plus.
+TEST(Compactage, SeulementQuandIlEnVautLaPeine)
+{
+    DossierEssai d;
+    const QString base = d.fichier("Nebor.MDB");
+    ajoute(base, "Gardée");
+    plateforme::DialoguesScriptes dialogues;
+    QList<EtapeCompactage> faites;
+    auto note = [&](EtapeCompactage e)
+    {
+        faites << e;
+        return true;
+    };
+
+    // Rien de libre : vérifiée et sauvegardée, pas recopiée.
+    const QFileInfo avant(base);
+    ASSERT_TRUE(compact_bdd(d.chemin(), dialogues, note).ok());
+    EXPECT_EQ(faites, QList<EtapeCompactage>({EtapeCompactage::Verification, EtapeCompactage::Sauvegarde}));
+    EXPECT_EQ(QFileInfo(base).size(), avant.size());
+    EXPECT_EQ(QFileInfo(base).fileTime(QFile::FileModificationTime), avant.fileTime(QFile::FileModificationTime));
+
+    // Inchangée : ni sauvegarde de plus ni génération datée.
+    const QStringList sauvegardes = Sauvegardes(d.chemin());
+    faites.clear();
+    ASSERT_TRUE(compact_bdd(d.chemin(), dialogues, note).ok());
+    EXPECT_EQ(faites, QList<EtapeCompactage>({EtapeCompactage::Verification}));
+    EXPECT_EQ(Sauvegardes(d.chemin()), sauvegardes);
+
+    // Beaucoup de pages libres : compactée, la sauvegarde étant la base d'avant.
+    liberePages(base);
+    const qint64 grande = taille(base);
+    faites.clear();
+    ASSERT_TRUE(compact_bdd(d.chemin(), dialogues, note).ok());
+    EXPECT_EQ(faites.size(), 4);
+    EXPECT_LT(taille(base), grande / 2);
+    EXPECT_EQ(taille(d.fichier("NEBOR.BAK")), grande);
+    EXPECT_EQ(personnes(base), QStringList({"Gardée"}));
+    EXPECT_EQ(personnes(d.fichier("NEBOR.BAK")), QStringList({"Gardée"}));
+    EXPECT_TRUE(dialogues.messages.isEmpty());
 }
 
 TEST(Compactage, NomsSansEgardALaCasse)

@@ -64,7 +64,7 @@ protected:
 TEST_F(ListeEssai, LesElementsGardentLOrdreEtLaLigneCourante)
 {
     personne.MoveLast();
-    const QVector<ElementListe> elements = ElementsListe(personne);
+    const QVector<ElementListe> elements = ElementsListe(personne, personne.signets());
     ASSERT_EQ(elements.size(), 2);
     // Les blancs autour des noms ne comptent pas ; les homonymes restent deux éléments distincts.
     EXPECT_EQ(elements[0].nom, "Jean Dupont");
@@ -78,6 +78,12 @@ TEST_F(ListeEssai, LesElementsGardentLOrdreEtLaLigneCourante)
     EXPECT_EQ(personne.position(), 0);
     EXPECT_FALSE(AllerALaPersonne(personne, 999));
     EXPECT_EQ(personne.position(), 0);
+    // Une tranche de la liste : ses lignes seules ; au-delà du bout, rien.
+    const QVector<ElementListe> derniere = ElementsListe(personne, personne.signets().mid(1));
+    ASSERT_EQ(derniere.size(), 1);
+    EXPECT_EQ(derniere[0].id, elements[1].id);
+    EXPECT_EQ(derniere[0].annee, "Terre du Dragon");
+    EXPECT_TRUE(ElementsListe(personne, {}).isEmpty());
 }
 
 TEST_F(ListeEssai, SeulesLesTablesDuCatalogueSontDesListes)

@@ -11,7 +11,8 @@ using plateforme::Recordset;
 namespace
 {
 
-class RecordsetTest : public ::testing::Test
+// Chaque essai tourne sur les deux lectures : tout en mémoire, et à la demande.
+class RecordsetTest : public ::testing::TestWithParam<Recordset::Lecture>
 {
 protected:
     void SetUp() override
@@ -26,7 +27,7 @@ protected:
 
     Recordset ouvre()
     {
-        auto r = Recordset::ouvre(base, "ma liste");
+        auto r = Recordset::ouvre(base, "ma liste", GetParam());
         EXPECT_TRUE(r.ok());
         return std::move(r).valeur();
     }
@@ -35,7 +36,7 @@ protected:
     BaseDonnees base;
 };
 
-TEST_F(RecordsetTest, DeplacementsEtBornes)
+TEST_P(RecordsetTest, DeplacementsEtBornes)
 {
     Recordset r = ouvre();
     EXPECT_EQ(r.table(), "Ma Liste");
@@ -54,7 +55,7 @@ TEST_F(RecordsetTest, DeplacementsEtBornes)
     EXPECT_TRUE(r.estBOF());
 }
 
-TEST_F(RecordsetTest, RechercheEtHomonymes)
+TEST_P(RecordsetTest, RechercheEtHomonymes)
 {
     Recordset r = ouvre();
     ASSERT_TRUE(r.FindFirst("Nom", QString("durand")));
@@ -72,7 +73,7 @@ TEST_F(RecordsetTest, RechercheEtHomonymes)
     EXPECT_EQ(r["Compteur"].toInt(), 1);
 }
 
-TEST_F(RecordsetTest, EditionAjoutSuppressionVontAuFichier)
+TEST_P(RecordsetTest, EditionAjoutSuppressionVontAuFichier)
 {
     Recordset r = ouvre();
     r.MoveFirst();
@@ -98,10 +99,10 @@ TEST_F(RecordsetTest, EditionAjoutSuppressionVontAuFichier)
     EXPECT_EQ(relu["Nom"].toString(), "Nouveau");
 }
 
-TEST_F(RecordsetTest, TableVideEtTableAbsente)
+TEST_P(RecordsetTest, TableVideEtTableAbsente)
 {
     ASSERT_TRUE(base.execute("CREATE TABLE Vide (a INTEGER)").ok());
-    auto vide = Recordset::ouvre(base, "Vide");
+    auto vide = Recordset::ouvre(base, "Vide", GetParam());
     ASSERT_TRUE(vide.ok());
     EXPECT_TRUE(vide->estBOF());
     EXPECT_TRUE(vide->estEOF());
@@ -112,6 +113,49 @@ TEST_F(RecordsetTest, TableVideEtTableAbsente)
     EXPECT_EQ(base.champs("Liste \"A\""), QStringList({"Nom"}));
     EXPECT_TRUE(Recordset::ouvre(base, "Liste \"A\"").ok());
 }
+
+// À la demande, une ligne se lit quand elle devient courante : ce que le fichier contient alors.
+TEST_P(RecordsetTest, LaLigneCouranteSeLitQuandElleLeDevient)
+{
+    Recordset r = ouvre();
+    ASSERT_TRUE(base.execute("UPDATE \"Ma Liste\" SET Nom = 'Changé' WHERE Compteur = 2").ok());
+    r.MoveNext();
+    EXPECT_EQ(r["Nom"].toString(), GetParam() == Recordset::Lecture::ALaDemande ? "Changé" : "Martin");
+    EXPECT_EQ(r.signets(), QVector<Recordset::Signet>({1, 2, 3}));
+    EXPECT_EQ(r.rangDuSignet(3), 2);
+    EXPECT_EQ(r.rangDuSignet(7), -1);
+    // Une ligne disparue du fichier se lit vide, sans rien casser.
+    ASSERT_TRUE(base.execute("DELETE FROM \"Ma Liste\" WHERE Compteur = 3").ok());
+    r.MoveLast();
+    if (GetParam() == Recordset::Lecture::ALaDemande)
+    {
+        EXPECT_TRUE(r["Nom"].isNull());
+    }
+    EXPECT_EQ(r.Bookmark(), 3);
+}
+
+// Une base en lecture seule garde pour la séance ce qu'on écrit dans une ligne, même quand on
+// la quitte et qu'on y revient.
+TEST_P(RecordsetTest, LectureSeuleGardeLesModificationsEnMemoire)
+{
+    BaseDonnees seule;
+    ASSERT_TRUE(seule.ouvre(dossier.filePath("essai.db"), BaseDonnees::Mode::LectureSeule).ok());
+    Recordset r = Recordset::ouvre(seule, "Ma Liste", GetParam()).valeur();
+    r.MoveNext();
+    r.Edit();
+    r.setField("Nom", "En mémoire");
+    ASSERT_TRUE(r.Update().ok());
+    r.MoveFirst();
+    EXPECT_EQ(r["Nom"].toString(), "Durand");
+    r.MoveNext();
+    EXPECT_EQ(r["Nom"].toString(), "En mémoire");
+    Recordset relu = ouvre();
+    relu.MoveNext();
+    EXPECT_EQ(relu["Nom"].toString(), "Martin");
+}
+
+INSTANTIATE_TEST_SUITE_P(Lectures, RecordsetTest,
+                         ::testing::Values(Recordset::Lecture::Entiere, Recordset::Lecture::ALaDemande));
 
 TEST(BaseDonnees, FichierAbsentOuIllisible)
 {

@@ -218,8 +218,12 @@ void DessineEchelleLune(page::ControlePage& vsprinter, double x1, double x2, dou
 
 QString HeureDebutPeriode(const QString& DebutPremiereHeure, int RangHeure)
 {
-    const int H = ((DebutPremiereHeure.left(2).toInt() + 2 * RangHeure) % 24 + 24) % 24;
-    return QStringLiteral("%1:%2").arg(H, 2, 10, QLatin1Char('0')).arg(DebutPremiereHeure.mid(3, 2));
+    const int H = ((QStringView(DebutPremiereHeure).left(2).toInt() + 2 * RangHeure) % 24 + 24) % 24;
+    // Écrite chiffre à chiffre : douze fois par jour de calendrier, QString::arg coûterait plus
+    // que tout le reste de la case.
+    const QChar heure[] = {QLatin1Char(static_cast<char>('0' + H / 10)),
+                           QLatin1Char(static_cast<char>('0' + H % 10)), QLatin1Char(':')};
+    return QString(heure, 3).append(QStringView(DebutPremiereHeure).mid(3, 2));
 }
 
 namespace

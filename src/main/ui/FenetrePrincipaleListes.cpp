@@ -188,7 +188,8 @@ void FenetrePrincipale::construitGroupes()
 void FenetrePrincipale::majListView()
 {
     ecritChampsLies();
-    modeleListe_->remplit(principal::ElementsListe(donnees_.PERSONNE));
+    // La liste suit le jeu des personnes : les lignes que la vue montre se relisent.
+    modeleListe_->suit(donnees_.PERSONNE);
 }
 
 void FenetrePrincipale::InitCarac()

@@ -3,6 +3,7 @@
 #include "drawing/Images.h"
 
 #include <QPainter>
+#include <QPixmapCache>
 
 namespace principal::images
 {
@@ -32,7 +33,14 @@ QPixmap pastille(int cote, const QColor& fond, const QString& texte, double tail
 
 QPixmap Signe(int n, QSize taille)
 {
-    return dessin::RenduImage(QStringLiteral("S%1").arg(n), taille);
+    // Dessinée une fois par taille : le panneau la remontre à chaque personne.
+    const QString cle = QStringLiteral("kelan-signe-%1-%2x%3").arg(n).arg(taille.width()).arg(taille.height());
+    QPixmap p;
+    if (QPixmapCache::find(cle, &p))
+        return p;
+    p = dessin::RenduImage(QStringLiteral("S%1").arg(n), taille);
+    QPixmapCache::insert(cle, p);
+    return p;
 }
 
 QIcon IconeModules()

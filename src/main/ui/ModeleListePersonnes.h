@@ -5,9 +5,13 @@
 #include <QAbstractTableModel>
 #include <QHash>
 #include <QIcon>
+#include <QList>
+#include <array>
 
 // La liste des personnes de la liste choisie : colonnes « Nom » et « Année », l'icône du signe
-// devant le nom. Remplie d'un coup depuis la table.
+// devant le nom. Elle ne tient que les signets des lignes ; les noms se lisent dans le fichier
+// par tranches, quand la vue les montre, et seules les dernières tranches lues restent : son coût
+// ne grandit pas avec le nombre de personnes.
 class ModeleListePersonnes : public QAbstractTableModel
 {
     Q_OBJECT
@@ -15,19 +19,42 @@ class ModeleListePersonnes : public QAbstractTableModel
 public:
     explicit ModeleListePersonnes(QObject* parent = nullptr);
 
-    void remplit(QVector<principal::ElementListe> elements);
+    // Montre les lignes du jeu des personnes, qui reste ouvert tant que la liste le suit. Des
+    // lignes ajoutées au bout ou une ligne ôtée ne refont pas la liste ; sinon (autre liste,
+    // relecture) elle est refaite. Les mêmes lignes : seules la personne courante et celle qui
+    // l'était à l'appel d'avant (les seules que la fenêtre écrit) se relisent.
+    void suit(const plateforme::Recordset& personne);
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
-    const principal::ElementListe& element(int ligne) const { return elements_[ligne]; }
+    // L'élément d'une ligne de la liste (lu au besoin).
+    principal::ElementListe element(int ligne) const;
     // Ligne de la liste où se trouve cette personne ; -1 quand elle n'y est pas.
-    int ligneDe(principal::IdPersonne id) const { return lignes_.value(id, -1); }
+    int ligneDe(principal::IdPersonne id) const;
+    // Nombre de lignes lues dans le fichier depuis la création : ce que la vue a demandé.
+    int lignesLues() const { return lignesLues_; }
 
 private:
-    QVector<principal::ElementListe> elements_;
-    QHash<principal::IdPersonne, int> lignes_;
-    QVector<QIcon> icones_; // « signe0 » à « signe12 »
+    static constexpr int kTranche = 64;
+    static constexpr int kTranchesGardees = 32;
+
+    const QVector<principal::ElementListe>& tranche(int numero) const;
+    const QIcon& icone(int signe) const;
+    // Oublie ce qui a été lu et le signale pour ces seules lignes : la vue ne montre que des
+    // lignes lues, et un signal sur toute la liste lui coûterait une passe sur chaque ligne.
+    void oublieLesTranches();
+    // Relit la ligne de cette personne quand elle a été lue.
+    void oublieLaLigne(principal::IdPersonne id);
+
+    const plateforme::Recordset* personne_ = nullptr;
+    QString table_;
+    QVector<principal::IdPersonne> signets_;
+    principal::IdPersonne courante_ = -1; // la personne courante à l'appel d'avant
+    mutable QHash<int, QVector<principal::ElementListe>> tranches_;
+    mutable QList<int> recentes_; // numéros des tranches gardées, la plus récente à la fin
+    mutable int lignesLues_ = 0;
+    mutable std::array<QIcon, 13> icones_; // « signe0 » à « signe12 », dessinées au premier usage
 };

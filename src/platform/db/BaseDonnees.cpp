@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QSqlRecord>
 
 namespace plateforme
 {
@@ -87,6 +88,8 @@ Resultat<void> BaseDonnees::ouvreAvecOptions(const QString& chemin, const QStrin
 
 void BaseDonnees::ferme()
 {
+    // Les instructions gardées ouvertes tiennent la connexion : elles partent avant elle.
+    preparees_.clear();
     if (nomConnexion_.isEmpty())
         return;
     {
@@ -169,6 +172,44 @@ Resultat<void> BaseDonnees::execute(const QString& sql, const QVariantList& para
     if (!q.exec())
         return faitErreur(QStringLiteral("Erreur d'accès aux données."), q.lastError().text() + " : " + sql);
     return {};
+}
+
+Resultat<QVariantList> BaseDonnees::executeLigne(const QString& sql, const QVariantList& parametres)
+{
+    if (!ouverte())
+        return faitErreur(QStringLiteral("La base de données n'est pas ouverte."), sql);
+    // Au-delà, les instructions gardées repartent de zéro plutôt que de s'accumuler.
+    constexpr qsizetype kInstructionsGardees = 32;
+    auto trouvee = preparees_.find(sql);
+    if (trouvee == preparees_.end())
+    {
+        if (preparees_.size() >= kInstructionsGardees)
+            preparees_.clear();
+        QSqlQuery q(connexion());
+        if (!q.prepare(sql))
+            return faitErreur(QStringLiteral("Erreur d'accès aux données."),
+                              q.lastError().text() + " : " + sql);
+        trouvee = preparees_.insert(sql, q);
+    }
+    QSqlQuery& q = *trouvee;
+    for (qsizetype i = 0; i < parametres.size(); ++i)
+        q.bindValue(static_cast<int>(i), parametres[i]);
+    if (!q.exec())
+    {
+        const QString detail = q.lastError().text() + " : " + sql;
+        q.finish();
+        return faitErreur(QStringLiteral("Erreur d'accès aux données."), detail);
+    }
+    QVariantList ligne;
+    if (q.next())
+    {
+        const int colonnes = q.record().count();
+        for (int i = 0; i < colonnes; ++i)
+            ligne << q.value(i);
+    }
+    // Remise à zéro : l'écriture est validée et la base libre pour la suite.
+    q.finish();
+    return ligne;
 }
 
 Resultat<void> BaseDonnees::commenceTransaction()

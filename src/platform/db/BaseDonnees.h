@@ -2,7 +2,9 @@
 
 #include "shared/Resultat.h"
 
+#include <QHash>
 #include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -48,6 +50,10 @@ public:
 
     // Exécute une instruction avec ses paramètres liés (« ? » dans le texte).
     Resultat<void> execute(const QString& sql, const QVariantList& parametres = {});
+    // Exécute une instruction qui rend au plus une ligne (un UPDATE … RETURNING) et rend cette
+    // ligne, vide quand elle n'en rend aucune. L'instruction, préparée une fois, reste ouverte
+    // pour les appels suivants du même texte, jusqu'à la fermeture de la base.
+    Resultat<QVariantList> executeLigne(const QString& sql, const QVariantList& parametres);
 
     Resultat<void> commenceTransaction();
     Resultat<void> valideTransaction();
@@ -62,6 +68,8 @@ private:
     Resultat<void> ouvreAvecOptions(const QString& chemin, const QString& options);
 
     QString nomConnexion_;
+    // Les instructions de executeLigne, par texte ; peu nombreuses (une par forme d'écriture).
+    QHash<QString, QSqlQuery> preparees_;
     QString chemin_;
     bool lectureSeule_ = false;
 };

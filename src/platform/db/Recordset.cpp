@@ -4,6 +4,8 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 
+#include <algorithm>
+
 namespace plateforme
 {
 
@@ -13,7 +15,7 @@ const QString kMessageLectureSeule =
     QStringLiteral("Le fichier de données est ouvert en lecture seule : rien n'y est enregistré.");
 }
 
-Resultat<Recordset> Recordset::ouvre(BaseDonnees& base, const QString& table)
+Resultat<Recordset> Recordset::ouvre(BaseDonnees& base, const QString& table, Lecture lecture)
 {
     const QString nom = base.tableCatalogue(table);
     if (nom.isEmpty())
@@ -21,86 +23,137 @@ Resultat<Recordset> Recordset::ouvre(BaseDonnees& base, const QString& table)
     Recordset r;
     r.base_ = &base;
     r.table_ = nom;
+    r.lecture_ = lecture;
     r.champs_ = base.champs(nom);
     for (int i = 0; i < r.champs_.size(); ++i)
         r.indexChamps_.insert(r.champs_[i].toLower(), i);
     if (auto lu = r.Requery(); !lu)
         return lu.erreur();
-    r.courant_ = 0;
+    r.MoveFirst();
     return r;
 }
 
 Resultat<void> Recordset::Requery()
 {
-    const Signet signet = estBOF() || estEOF() ? -1 : lignes_[courant_].rowid;
+    const Signet signet = Bookmark();
     QSqlQuery q(base_->connexion());
     q.setForwardOnly(true);
-    if (!q.exec(QStringLiteral("SELECT rowid, * FROM %1 ORDER BY rowid").arg(BaseDonnees::cite(table_))))
+    const bool entiere = lecture_ == Lecture::Entiere;
+    if (!q.exec(QStringLiteral("SELECT rowid%1 FROM %2 ORDER BY rowid")
+                    .arg(entiere ? QStringLiteral(", *") : QString(), BaseDonnees::cite(table_))))
         return faitErreur(QStringLiteral("Erreur de lecture de la table « %1 ».").arg(table_), q.lastError().text());
-    QVector<Ligne> lignes;
+    QVector<Signet> signets;
+    QVector<Valeurs> lignes;
     const int n = static_cast<int>(champs_.size());
     while (q.next())
     {
-        Ligne l;
-        l.rowid = q.value(0).toLongLong();
-        l.valeurs.resize(n);
+        signets.push_back(q.value(0).toLongLong());
+        if (!entiere)
+            continue;
+        Valeurs l(n);
         for (int i = 0; i < n; ++i)
-            l.valeurs[i] = q.value(i + 1);
+            l[i] = q.value(i + 1);
         lignes.push_back(std::move(l));
     }
+    signets_ = std::move(signets);
     lignes_ = std::move(lignes);
+    courante_.clear();
+    signetCourante_ = -1;
+    enMemoire_.clear();
     edition_ = Edition::Aucune;
     enAttente_.clear();
     courant_ = 0;
-    if (signet >= 0)
-        allerAuSignet(signet);
+    if (signet < 0 || !allerAuSignet(signet))
+        litCourante();
     return {};
+}
+
+void Recordset::litCourante()
+{
+    if (lecture_ != Lecture::ALaDemande)
+        return;
+    const Signet signet = Bookmark();
+    if (signet == signetCourante_ && !courante_.isEmpty())
+        return;
+    courante_.clear();
+    signetCourante_ = -1;
+    if (signet < 0)
+        return;
+    if (const auto it = enMemoire_.constFind(signet); it != enMemoire_.cend())
+    {
+        courante_ = *it;
+        signetCourante_ = signet;
+        return;
+    }
+    auto lue = litLigne(signet);
+    if (!lue)
+    {
+        qWarning("%s : %s", qPrintable(lue.erreur().message), qPrintable(lue.erreur().detail));
+        return;
+    }
+    courante_ = std::move(lue).valeur();
+    signetCourante_ = signet;
+}
+
+const Recordset::Valeurs* Recordset::valeursCourantes() const
+{
+    if (estBOF() || estEOF())
+        return nullptr;
+    if (lecture_ == Lecture::Entiere)
+        return &lignes_[courant_];
+    return signetCourante_ == signets_[courant_] && !courante_.isEmpty() ? &courante_ : nullptr;
+}
+
+Recordset::Valeurs* Recordset::valeursCourantes()
+{
+    return const_cast<Valeurs*>(std::as_const(*this).valeursCourantes());
 }
 
 void Recordset::MoveFirst()
 {
-    courant_ = 0;
+    Move(0);
 }
 
 void Recordset::MoveLast()
 {
-    courant_ = lignes_.isEmpty() ? 0 : RecordCount() - 1;
+    Move(signets_.isEmpty() ? 0 : RecordCount() - 1);
 }
 
 void Recordset::MoveNext()
 {
     if (courant_ < RecordCount())
-        ++courant_;
+        Move(courant_ + 1);
 }
 
 void Recordset::MovePrevious()
 {
     if (courant_ >= 0)
-        --courant_;
+        Move(courant_ - 1);
 }
 
 void Recordset::Move(int rang)
 {
     courant_ = rang;
+    litCourante();
 }
 
 bool Recordset::FindFirst(const Critere& critere)
 {
     const int avant = courant_;
-    for (courant_ = 0; courant_ < RecordCount(); ++courant_)
+    for (Move(0); courant_ < RecordCount(); Move(courant_ + 1))
         if (critere(*this))
             return true;
-    courant_ = avant;
+    Move(avant);
     return false;
 }
 
 bool Recordset::FindNext(const Critere& critere)
 {
     const int avant = courant_;
-    for (courant_ = std::max(courant_ + 1, 0); courant_ < RecordCount(); ++courant_)
+    for (Move(std::max(courant_ + 1, 0)); courant_ < RecordCount(); Move(courant_ + 1))
         if (critere(*this))
             return true;
-    courant_ = avant;
+    Move(avant);
     return false;
 }
 
@@ -111,7 +164,10 @@ bool Recordset::FindFirst(const QString& champ, const QVariant& valeur)
         return false;
     const bool texte = valeur.typeId() == QMetaType::QString;
     return FindFirst([&](const Recordset& r) {
-        const QVariant& v = r.lignes_[r.courant_].valeurs[i];
+        const Valeurs* valeurs = r.valeursCourantes();
+        if (!valeurs)
+            return false;
+        const QVariant& v = (*valeurs)[i];
         if (texte)
             return !v.isNull() && v.toString().compare(valeur.toString(), Qt::CaseInsensitive) == 0;
         return !v.isNull() && v == valeur;
@@ -130,9 +186,10 @@ QVariant Recordset::Fields(const QString& nom) const
         return {};
     if (enEdition() && enAttente_.contains(i))
         return enAttente_.value(i);
-    if (edition_ == Edition::Ajout || estBOF() || estEOF())
+    if (edition_ == Edition::Ajout)
         return {};
-    return lignes_[courant_].valeurs[i];
+    const Valeurs* valeurs = valeursCourantes();
+    return valeurs ? valeurs->value(i) : QVariant();
 }
 
 void Recordset::Edit()
@@ -160,18 +217,16 @@ void Recordset::CancelUpdate()
     edition_ = Edition::Aucune;
 }
 
-Resultat<Recordset::Ligne> Recordset::litLigne(Signet rowid) const
+Resultat<Recordset::Valeurs> Recordset::litLigne(Signet rowid) const
 {
     QSqlQuery q(base_->connexion());
-    q.prepare(QStringLiteral("SELECT rowid, * FROM %1 WHERE rowid = ?").arg(BaseDonnees::cite(table_)));
+    q.prepare(QStringLiteral("SELECT * FROM %1 WHERE rowid = ?").arg(BaseDonnees::cite(table_)));
     q.addBindValue(rowid);
     if (!q.exec() || !q.next())
         return faitErreur(QStringLiteral("Erreur de lecture de la table « %1 ».").arg(table_), q.lastError().text());
-    Ligne l;
-    l.rowid = q.value(0).toLongLong();
-    l.valeurs.resize(champs_.size());
+    Valeurs l(champs_.size());
     for (int i = 0; i < champs_.size(); ++i)
-        l.valeurs[i] = q.value(i + 1);
+        l[i] = q.value(i);
     return l;
 }
 
@@ -181,29 +236,43 @@ Resultat<void> Recordset::Update()
         return faitErreur(QStringLiteral("Aucune modification en cours."), table_);
     if (base_->lectureSeule())
         return metAJourEnMemoire();
+    // Les champs dans l'ordre de la table : la même modification a toujours le même texte SQL.
+    QList<int> modifies = enAttente_.keys();
+    std::sort(modifies.begin(), modifies.end());
     QStringList noms;
     QVariantList valeurs;
-    for (auto it = enAttente_.cbegin(); it != enAttente_.cend(); ++it)
+    for (const int i : modifies)
     {
-        noms << BaseDonnees::cite(champs_[it.key()]);
-        valeurs << it.value();
+        noms << BaseDonnees::cite(champs_[i]);
+        valeurs << enAttente_.value(i);
     }
     const QString table = BaseDonnees::cite(table_);
     Signet rowid = 0;
     if (edition_ == Edition::Modification)
     {
-        rowid = lignes_[courant_].rowid;
+        rowid = signets_[courant_];
         if (!noms.isEmpty())
         {
+            // Une seule instruction écrit la ligne et la rend telle que le fichier la garde
+            // (types des colonnes appliqués) : rien n'est relu.
             QStringList affectations;
             for (const QString& n : noms)
                 affectations << n + QStringLiteral(" = ?");
             valeurs << rowid;
-            auto fait = base_->execute(
-                QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?").arg(table, affectations.join(QStringLiteral(", "))),
-                valeurs);
-            if (!fait)
-                return fait;
+            const Resultat<QVariantList> ecrite =
+                base_->executeLigne(QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ? RETURNING rowid, *")
+                                        .arg(table, affectations.join(QStringLiteral(", "))),
+                                    valeurs);
+            if (!ecrite)
+                return ecrite.erreur();
+            if (ecrite.valeur().size() != champs_.size() + 1)
+                return faitErreur(QStringLiteral("Erreur de lecture de la table « %1 ».").arg(table_),
+                                  QStringLiteral("ligne %1 introuvable").arg(rowid));
+            Ligne& ligne = lignes_[courant_];
+            for (qsizetype i = 0; i < champs_.size(); ++i)
+                ligne.valeurs[i] = ecrite.valeur()[i + 1];
+            CancelUpdate();
+            return {};
         }
     }
     else
@@ -225,12 +294,19 @@ Resultat<void> Recordset::Update()
     auto ligne = litLigne(rowid);
     if (!ligne)
         return ligne.erreur();
-    if (edition_ == Edition::Modification)
+    if (edition_ == Edition::Ajout)
+    {
+        signets_.push_back(rowid);
+        if (lecture_ == Lecture::Entiere)
+            lignes_.push_back({});
+        courant_ = RecordCount() - 1;
+    }
+    if (lecture_ == Lecture::Entiere)
         lignes_[courant_] = std::move(ligne).valeur();
     else
     {
-        lignes_.push_back(std::move(ligne).valeur());
-        courant_ = RecordCount() - 1;
+        courante_ = std::move(ligne).valeur();
+        signetCourante_ = rowid;
     }
     CancelUpdate();
     return {};
@@ -240,13 +316,16 @@ Resultat<void> Recordset::metAJourEnMemoire()
 {
     // Une base en lecture seule garde les valeurs calculées (celles du thème) pour la séance,
     // sans rien écrire dans le fichier ; ajouter une ligne n'a pas de sens.
-    if (edition_ != Edition::Modification)
+    Valeurs* valeurs = valeursCourantes();
+    if (edition_ != Edition::Modification || !valeurs)
     {
         CancelUpdate();
         return faitErreur(kMessageLectureSeule, table_);
     }
     for (auto it = enAttente_.cbegin(); it != enAttente_.cend(); ++it)
-        lignes_[courant_].valeurs[it.key()] = it.value();
+        (*valeurs)[it.key()] = it.value();
+    if (lecture_ == Lecture::ALaDemande)
+        enMemoire_.insert(signetCourante_, courante_);
     CancelUpdate();
     return {};
 }
@@ -258,28 +337,39 @@ Resultat<void> Recordset::Delete()
     if (base_->lectureSeule())
         return faitErreur(kMessageLectureSeule, table_);
     auto fait = base_->execute(QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(BaseDonnees::cite(table_)),
-                               {lignes_[courant_].rowid});
+                               {signets_[courant_]});
     if (!fait)
         return fait;
-    lignes_.removeAt(courant_);
+    signets_.removeAt(courant_);
+    if (lecture_ == Lecture::Entiere)
+        lignes_.removeAt(courant_);
     CancelUpdate();
+    litCourante();
     return {};
 }
 
 Recordset::Signet Recordset::Bookmark() const
 {
-    return estBOF() || estEOF() ? -1 : lignes_[courant_].rowid;
+    return estBOF() || estEOF() ? -1 : signets_[courant_];
+}
+
+int Recordset::rangDuSignet(Signet signet) const
+{
+    // Les lignes sont dans l'ordre des rowid : recherche par dichotomie, et de bout en bout
+    // au cas où une ligne ajoutée aurait reçu un rowid plus petit.
+    const auto it = std::lower_bound(signets_.cbegin(), signets_.cend(), signet);
+    if (it != signets_.cend() && *it == signet)
+        return static_cast<int>(it - signets_.cbegin());
+    return static_cast<int>(signets_.indexOf(signet));
 }
 
 bool Recordset::allerAuSignet(Signet signet)
 {
-    for (int i = 0; i < RecordCount(); ++i)
-        if (lignes_[i].rowid == signet)
-        {
-            courant_ = i;
-            return true;
-        }
-    return false;
+    const int rang = rangDuSignet(signet);
+    if (rang < 0)
+        return false;
+    Move(rang);
+    return true;
 }
 
 } // namespace plateforme

@@ -17,27 +17,34 @@ namespace plateforme
 // Jeu d'enregistrements d'une table : les lignes dans leur ordre de stockage (rowid), une ligne
 // courante, les déplacements premier / suivant / précédent / dernier avec BOF et EOF, la
 // recherche, l'édition, l'ajout et la suppression. Les champs se nomment sans égard à la casse.
-// Les lignes sont lues une fois à l'ouverture et tenues en mémoire ; les écritures vont au
-// fichier aussitôt (Update, Delete).
+// Les écritures vont au fichier aussitôt (Update, Delete).
 class Recordset
 {
 public:
     using Signet = qint64; // rowid de la ligne
     using Critere = std::function<bool(const Recordset&)>;
 
+    // Ce que le jeu tient en mémoire.
+    enum class Lecture
+    {
+        Entiere,   // toutes les lignes, lues à l'ouverture : les petites tables lues sans cesse
+        ALaDemande // les seuls rowid ; les champs d'une ligne sont lus quand elle devient courante
+    };
+
     Recordset() = default;
 
     // Ouvre la table nommée (trouvée au catalogue sans égard à la casse).
-    static Resultat<Recordset> ouvre(BaseDonnees& base, const QString& table);
+    static Resultat<Recordset> ouvre(BaseDonnees& base, const QString& table, Lecture lecture = Lecture::Entiere);
 
     bool estOuvert() const { return base_ != nullptr; }
+    BaseDonnees* base() const { return base_; }
     const QString& table() const { return table_; }
     QStringList champs() const { return champs_; }
     bool aChamp(const QString& nom) const { return indexChamps_.contains(nom.toLower()); }
 
-    int RecordCount() const { return static_cast<int>(lignes_.size()); }
-    bool estBOF() const { return courant_ < 0 || lignes_.isEmpty(); }
-    bool estEOF() const { return courant_ >= RecordCount() || lignes_.isEmpty(); }
+    int RecordCount() const { return static_cast<int>(signets_.size()); }
+    bool estBOF() const { return courant_ < 0 || signets_.isEmpty(); }
+    bool estEOF() const { return courant_ >= RecordCount() || signets_.isEmpty(); }
     // Rang de la ligne courante, 0 pour la première ; -1 hors des lignes.
     int position() const { return estBOF() || estEOF() ? -1 : courant_; }
 
@@ -71,6 +78,10 @@ public:
 
     Signet Bookmark() const;
     bool allerAuSignet(Signet signet);
+    // Les signets de toutes les lignes, dans leur ordre (partagés, sans copie).
+    const QVector<Signet>& signets() const { return signets_; }
+    // Rang de la ligne de ce signet ; -1 quand elle n'y est pas.
+    int rangDuSignet(Signet signet) const;
 
     // Relit la table ; la ligne courante reste la même quand elle existe encore.
     Resultat<void> Requery();
@@ -82,21 +93,27 @@ private:
         Modification,
         Ajout
     };
-    struct Ligne
-    {
-        Signet rowid = 0;
-        QVector<QVariant> valeurs;
-    };
+    using Valeurs = QVector<QVariant>;
 
     int indexChamp(const QString& nom) const;
-    Resultat<Ligne> litLigne(Signet rowid) const;
+    Resultat<Valeurs> litLigne(Signet rowid) const;
     Resultat<void> metAJourEnMemoire();
+    // Les valeurs de la ligne courante ; nul hors des lignes ou quand elle n'a pas pu être lue.
+    const Valeurs* valeursCourantes() const;
+    Valeurs* valeursCourantes();
+    // À la demande : lit la ligne devenue courante (et oublie la précédente).
+    void litCourante();
 
     BaseDonnees* base_ = nullptr;
     QString table_;
     QStringList champs_;
     QHash<QString, int> indexChamps_;
-    QVector<Ligne> lignes_;
+    Lecture lecture_ = Lecture::Entiere;
+    QVector<Signet> signets_;
+    QVector<Valeurs> lignes_; // en lecture entière, les valeurs de chaque ligne
+    Valeurs courante_;        // à la demande, celles de la ligne courante (vide : pas lue)
+    Signet signetCourante_ = -1;
+    QHash<Signet, Valeurs> enMemoire_; // à la demande, les lignes changées d'une base en lecture seule
     int courant_ = 0;
     Edition edition_ = Edition::Aucune;
     QHash<int, QVariant> enAttente_;

@@ -124,6 +124,13 @@ void ControlePage::Text(const QString& texte)
         CurrentY -= largeur * std::sin(angle);
         return;
     }
+    // Une seule ligne, le cas de presque tous les textes d'un thème : ni liste ni copie.
+    if (!texte.contains(u'\r') && !texte.contains(u'\n'))
+    {
+        const Morceau morceau{texte, police, TextColor};
+        composeParagraphe({&morceau, 1}, rtf::Alignement::Gauche, false);
+        return;
+    }
     const QStringList lignes = DecoupeLignes(texte);
     for (qsizetype i = 0; i < lignes.size(); ++i)
     {
@@ -133,7 +140,8 @@ void ControlePage::Text(const QString& texte)
             CurrentX = MarginLeft;
             CurrentY += dernierInterligne_;
         }
-        composeParagraphe({Morceau{lignes[i], police, TextColor}}, rtf::Alignement::Gauche, !premiere);
+        const Morceau morceau{lignes[i], police, TextColor};
+        composeParagraphe({&morceau, 1}, rtf::Alignement::Gauche, !premiere);
     }
 }
 
@@ -204,8 +212,8 @@ void ControlePage::TextBox(const QString& texte, double x, double y, double larg
         const QStringList lignes = DecoupeLignes(texte);
         for (const QString& ligne : lignes)
         {
-            composeParagraphe({Morceau{ligne, policeCourante(), TextColor}}, rtf::Alignement::Gauche, true,
-                              IndentLeft);
+            const Morceau morceau{ligne, policeCourante(), TextColor};
+            composeParagraphe({&morceau, 1}, rtf::Alignement::Gauche, true, IndentLeft);
             CurrentY += dernierInterligne_;
             CurrentX = x + IndentLeft;
         }
@@ -335,8 +343,8 @@ void ControlePage::AjouteTableau(const Tableau& tableau)
             for (const QString& ligne : DecoupeLignes(texte))
             {
                 CurrentX = MarginLeft;
-                composeParagraphe({Morceau{ligne, policeCourante(), TextColor}}, colonnes[c].alignement,
-                                  true);
+                const Morceau morceau{ligne, policeCourante(), TextColor};
+                composeParagraphe({&morceau, 1}, colonnes[c].alignement, true);
                 CurrentY += dernierInterligne_;
             }
             cellule.hauteur = CurrentY;
@@ -413,7 +421,7 @@ double ControlePage::largeurTabulation(double x) const
     return taquet - depuisMarge;
 }
 
-void ControlePage::composeParagraphe(const std::vector<Morceau>& morceaux, rtf::Alignement alignement,
+void ControlePage::composeParagraphe(std::span<const Morceau> morceaux, rtf::Alignement alignement,
                                      bool premiereLigneDeplacable, double retrait)
 {
     const double droite = PageWidth() - MarginRight;
@@ -518,7 +526,7 @@ void ControlePage::composeParagraphe(const std::vector<Morceau>& morceaux, rtf::
     poseEtPasseLigne(true);
 }
 
-void ControlePage::poseLigne(const std::vector<Morceau>& morceaux, const Ligne& ligne,
+void ControlePage::poseLigne(std::span<const Morceau> morceaux, const Ligne& ligne,
                              rtf::Alignement alignement, double debutLigne)
 {
     const double place = PageWidth() - MarginRight - debutLigne - ligne.largeurUtile;

@@ -7,6 +7,7 @@
 #include <QObject>
 #include <QStringList>
 #include <functional>
+#include <span>
 
 namespace page
 {
@@ -183,13 +184,13 @@ private:
     // Compose un paragraphe de morceaux à partir de la position courante. `premiereLigneDeplacable`:
     // la première ligne peut passer sur une nouvelle feuille si elle déborde du bas.
     // `retrait` s'ajoute à MarginLeft au début de chaque nouvelle ligne.
-    void composeParagraphe(const std::vector<Morceau>& morceaux, rtf::Alignement alignement,
+    void composeParagraphe(std::span<const Morceau> morceaux, rtf::Alignement alignement,
                            bool premiereLigneDeplacable, double retrait = 0);
     // Une cellule de tableau composée à part, et la pose d'une ligne de cellules.
     struct CelluleComposee;
     void poseLigneTableau(const QList<ColonneTableau>& colonnes, const std::vector<CelluleComposee>& cellules,
                           double hauteur, Couleur teinte);
-    void poseLigne(const std::vector<Morceau>& morceaux, const Ligne& ligne, rtf::Alignement alignement,
+    void poseLigne(std::span<const Morceau> morceaux, const Ligne& ligne, rtf::Alignement alignement,
                    double debutLigne);
     double largeurTabulation(double x) const;
 

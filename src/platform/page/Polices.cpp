@@ -1,6 +1,9 @@
 #include "platform/page/Polices.h"
 
+#include <QHash>
 #include <QImage>
+#include <QMutex>
+#include <vector>
 
 namespace page
 {
@@ -52,47 +55,124 @@ QFont PoliceQt(const Police& police, int dpi)
     return f;
 }
 
-Metriques::Entree& Metriques::entree(const Police& police)
+size_t qHash(const Police& police, size_t graine)
 {
-    if (derniere_ < cache_.size() && cache_[derniere_].police == police)
-        return cache_[derniere_];
-    for (std::size_t i = 0; i < cache_.size(); ++i)
-    {
-        if (cache_[i].police == police)
-        {
-            derniere_ = i;
-            return cache_[i];
-        }
-    }
-    const QPaintDevice& appareil = AppareilMesure();
-    cache_.push_back(Entree{police, QFontMetricsF(PoliceQt(police, appareil.logicalDpiY()), &appareil), {}});
-    derniere_ = cache_.size() - 1;
-    return cache_.back();
+    return qHashMulti(graine, police.nom, police.taille, police.gras, police.italique, police.souligne,
+                      police.barre);
 }
+
+namespace
+{
+
+// Une police mesurée : ses métriques et les largeurs de ses textes, par texte.
+struct PoliceMesuree
+{
+    PoliceMesuree(const Police& p, const QFontMetricsF& m)
+        : police(p), metriques(m), interligne(m.lineSpacing()), ascendante(m.ascent())
+    {
+    }
+
+    Police police;
+    QFontMetricsF metriques;
+    // Relues à chaque ligne posée : QFontMetricsF les recalcule à chaque appel.
+    double interligne;
+    double ascendante;
+    QHash<QString, double> largeurs;
+};
+
+// Les polices mesurées du programme. Une largeur ne dépend que de la police (nom, corps, gras,
+// italique, soulignement, barre : la clé entière) et du texte, sur l'appareil de mesure fixe ;
+// elle ne change pas tant que le programme tourne. La mémoire est bornée : au-delà d'un nombre de
+// polices ou de largeurs gardées, tout repart de zéro plutôt que de grossir sans fin.
+class MemoireMesures
+{
+public:
+    static MemoireMesures& instance()
+    {
+        // Jamais détruite : des métriques de police détruites après l'application graphique
+        // toucheraient un cache de polices qui n'existe plus.
+        static MemoireMesures* const memoire = new MemoireMesures;
+        return *memoire;
+    }
+
+    double largeur(const Police& police, const QString& texte)
+    {
+        constexpr qsizetype kLargeursGardees = 50000;
+        const QMutexLocker verrou(&garde_);
+        PoliceMesuree& p = mesuree(police);
+        if (const auto trouvee = p.largeurs.constFind(texte); trouvee != p.largeurs.constEnd())
+            return *trouvee;
+        if (largeursGardees_ >= kLargeursGardees)
+        {
+            for (PoliceMesuree& autre : polices_)
+                autre.largeurs.clear();
+            largeursGardees_ = 0;
+        }
+        const double largeur = p.metriques.horizontalAdvance(texte);
+        p.largeurs.insert(texte, largeur);
+        ++largeursGardees_;
+        return largeur;
+    }
+
+    double interligne(const Police& police)
+    {
+        const QMutexLocker verrou(&garde_);
+        return mesuree(police).interligne;
+    }
+
+    double ascendante(const Police& police)
+    {
+        const QMutexLocker verrou(&garde_);
+        return mesuree(police).ascendante;
+    }
+
+private:
+    PoliceMesuree& mesuree(const Police& police)
+    {
+        constexpr std::size_t kPolicesGardees = 256;
+        if (derniere_ < polices_.size() && polices_[derniere_].police == police)
+            return polices_[derniere_];
+        if (const auto trouvee = rangs_.constFind(police); trouvee != rangs_.constEnd())
+        {
+            derniere_ = *trouvee;
+            return polices_[derniere_];
+        }
+        if (polices_.size() >= kPolicesGardees)
+        {
+            polices_.clear();
+            rangs_.clear();
+            largeursGardees_ = 0;
+        }
+        const QPaintDevice& appareil = AppareilMesure();
+        polices_.emplace_back(police, QFontMetricsF(PoliceQt(police, appareil.logicalDpiY()), &appareil));
+        derniere_ = polices_.size() - 1;
+        rangs_.insert(police, derniere_);
+        return polices_.back();
+    }
+
+    QMutex garde_;
+    std::vector<PoliceMesuree> polices_;
+    // Rang de chaque police dans polices_ : un thème alterne sans cesse entre quelques polices.
+    QHash<Police, std::size_t> rangs_;
+    std::size_t derniere_ = 0;
+    qsizetype largeursGardees_ = 0;
+};
+
+} // namespace
 
 double Metriques::largeur(const Police& police, const QString& texte)
 {
-    // Au-delà, la mémoire des largeurs repart de zéro plutôt que de grossir sans fin.
-    constexpr qsizetype kLargeursGardees = 20000;
-    Entree& e = entree(police);
-    const auto trouvee = e.largeurs.constFind(texte);
-    if (trouvee != e.largeurs.constEnd())
-        return *trouvee;
-    if (e.largeurs.size() >= kLargeursGardees)
-        e.largeurs.clear();
-    const double largeur = e.metriques.horizontalAdvance(texte);
-    e.largeurs.insert(texte, largeur);
-    return largeur;
+    return MemoireMesures::instance().largeur(police, texte);
 }
 
 double Metriques::interligne(const Police& police)
 {
-    return entree(police).metriques.lineSpacing();
+    return MemoireMesures::instance().interligne(police);
 }
 
 double Metriques::ascendante(const Police& police)
 {
-    return entree(police).metriques.ascent();
+    return MemoireMesures::instance().ascendante(police);
 }
 
 } // namespace page

@@ -4,8 +4,6 @@
 
 #include <QFont>
 #include <QFontMetricsF>
-#include <QHash>
-#include <vector>
 
 namespace page
 {
@@ -14,30 +12,23 @@ namespace page
 // avec le programme, pour que les largeurs de texte soient les mêmes sur toute machine.
 QString NomPoliceInstallee(const QString& nomWindows);
 
+// Pour ranger les polices dans un QHash.
+size_t qHash(const Police& police, size_t graine = 0);
+
 // La police Qt qui, peinte sur un appareil de `dpi` points par pouce dont les coordonnées sont en
 // twips, a la taille voulue en points.
 QFont PoliceQt(const Police& police, int dpi);
 
-// Métriques des polices en twips, gardées d'un appel à l'autre : la mise en page mesure chaque
-// texte au moment où il est ajouté.
+// Métriques des polices en twips : la mise en page mesure chaque texte au moment où il est
+// ajouté. Les métriques de chaque police et les largeurs déjà mesurées sont gardées pour tout le
+// programme, partagées par toutes les pages : les mêmes libellés reviennent sans cesse d'un thème
+// à l'autre, et les mesurer de nouveau (mise en forme du texte) coûte cher.
 class Metriques
 {
 public:
     double largeur(const Police& police, const QString& texte);
     double interligne(const Police& police);
     double ascendante(const Police& police);
-
-private:
-    struct Entree
-    {
-        Police police;
-        QFontMetricsF metriques;
-        // Les mêmes libellés reviennent sans cesse sur une page : leurs largeurs sont gardées.
-        QHash<QString, double> largeurs;
-    };
-    Entree& entree(const Police& police);
-    std::vector<Entree> cache_;
-    std::size_t derniere_ = 0;
 };
 
 } // namespace page
