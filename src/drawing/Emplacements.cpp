@@ -132,6 +132,54 @@ double FinLibre(const ControlePage& vsprinter, double x, double y, double limite
     return fin;
 }
 
+std::vector<std::pair<QPointF, QPointF>>
+TronconsLibres(const std::vector<QRectF>& occupees, const QPointF& debut, const QPointF& fin, double marge)
+{
+    // Les portions du segment (paramètre t de 0 à 1) dans chaque boîte, par la méthode de
+    // Liang et Barsky, puis ce qui reste entre elles.
+    const QPointF d = fin - debut;
+    std::vector<std::pair<double, double>> cachees;
+    for (const QRectF& boite : occupees)
+    {
+        const QRectF b = boite.adjusted(-marge, -marge, marge, marge);
+        double entree = 0;
+        double sortie = 1;
+        const double p[4] = {-d.x(), d.x(), -d.y(), d.y()};
+        const double q[4] = {debut.x() - b.left(), b.right() - debut.x(), debut.y() - b.top(),
+                             b.bottom() - debut.y()};
+        bool dehors = false;
+        for (int k = 0; k < 4 && !dehors; ++k)
+        {
+            if (p[k] == 0)
+                dehors = q[k] < 0;
+            else if (p[k] < 0)
+                entree = std::max(entree, q[k] / p[k]);
+            else
+                sortie = std::min(sortie, q[k] / p[k]);
+        }
+        if (!dehors && entree < sortie)
+            cachees.emplace_back(entree, sortie);
+    }
+    std::sort(cachees.begin(), cachees.end());
+    const double longueur = std::hypot(d.x(), d.y());
+    std::vector<std::pair<QPointF, QPointF>> troncons;
+    double t = 0;
+    auto garde = [&](double jusqua)
+    {
+        if ((jusqua - t) * longueur > marge)
+            troncons.emplace_back(debut + t * d, debut + jusqua * d);
+    };
+    for (const auto& [entree, sortie] : cachees)
+    {
+        if (entree > t)
+            garde(entree);
+        t = std::max(t, sortie);
+    }
+    if (t < 1)
+        garde(1);
+    return troncons;
+}
+
 QRectF ZoneTwips(const ControlePage& vsprinter, double x1, double y1, double x2, double y2)
 {
     return QRectF(QPointF(PositionX(vsprinter, x1), PositionY(vsprinter, y1)),

@@ -6,6 +6,7 @@
 #include <QRectF>
 #include <QString>
 #include <optional>
+#include <utility>
 #include <vector>
 
 // Ce qu'il faut pour qu'aucun texte ne morde sur un autre ou sur une image : les boîtes de ce
@@ -34,6 +35,13 @@ bool EstLibre(const std::vector<QRectF>& occupees, const QRectF& bloc);
 std::optional<QPointF> PositionLibre(const std::vector<QRectF>& occupees, const QRectF& zone,
                                      const QSizeF& taille, const QPointF& voulue, const QSizeF& pas,
                                      double poidsVertical = 3);
+
+// Les morceaux du segment debut-fin qui restent hors des boîtes, chacune élargie de `marge` de
+// tous côtés, dans l'ordre du segment : un trait tiré par ces morceaux s'interrompt à la
+// traversée d'un texte ou d'une image au lieu de les barrer. Les morceaux plus courts que la
+// marge sont laissés.
+std::vector<std::pair<QPointF, QPointF>>
+TronconsLibres(const std::vector<QRectF>& occupees, const QPointF& debut, const QPointF& fin, double marge);
 
 // Rectangle en twips d'une zone donnée en pour cent de la zone imprimable.
 QRectF ZoneTwips(const ControlePage& vsprinter, double x1, double y1, double x2, double y2);

@@ -1,5 +1,6 @@
 #include "exchange/FichierEchange.h"
 
+#include "main/Personne.h"
 #include "shared/ValeurDate.h"
 
 #include <QDir>
@@ -43,8 +44,8 @@ struct Colonne
 };
 
 constexpr Colonne kColonnes[] = {
-    {"Nom", "TEXT", Regle::Texte, 0, 100},
-    {"Prenom", "TEXT", Regle::Texte, 0, 100},
+    {"Nom", "TEXT", Regle::Texte, 0, principal::kLongueurMaxNom},
+    {"Prenom", "TEXT", Regle::Texte, 0, principal::kLongueurMaxNom},
     {"Date", "TEXT", Regle::Date, 0, 0},
     {"heure", "TEXT", Regle::Heure, 0, 0},
     {"Noville", "INTEGER", Regle::Entier, 0, 2147483647},
@@ -243,7 +244,27 @@ struct ContenuFichier
     QList<int> colonnes; // indices dans kColonnes
     QList<QVariantList> lignes;
     int refusees = 0;
+    QStringList nomsTropLongs;
 };
+
+// Une ligne refusée pour un nom ou un prénom plus long que le champ de la fiche : la personne
+// est nommée dans le bilan (« Prénom Nom »), le reste de ses valeurs n'y change rien.
+bool nomTropLong(const ContenuFichier& contenu, const QVariantList& ligne, QString& nomAffiche)
+{
+    QString nom, prenom;
+    bool tropLong = false;
+    for (int k = 0; k < ligne.size(); ++k)
+    {
+        const QLatin1String colonne(kColonnes[contenu.colonnes[k]].nom);
+        if (colonne != QLatin1String("Nom") && colonne != QLatin1String("Prenom"))
+            continue;
+        const QString t = ligne[k].typeId() == QMetaType::QByteArray ? QString() : ligne[k].toString();
+        tropLong = tropLong || t.size() > principal::kLongueurMaxNom;
+        (colonne == QLatin1String("Nom") ? nom : prenom) = t.trimmed();
+    }
+    nomAffiche = prenom + QLatin1Char(' ') + nom;
+    return tropLong;
+}
 
 Resultat<ContenuFichier> litFichier(const QString& chemin)
 {
@@ -329,6 +350,8 @@ Resultat<ContenuFichier> litFichier(const QString& chemin)
                            if (!v)
                            {
                                ++contenu.refusees;
+                               if (QString nom; nomTropLong(contenu, l, nom))
+                                   contenu.nomsTropLongs << nom;
                                return contenu.lignes.size() + contenu.refusees <= kLignesMaxFichier;
                            }
                            propre << *v;
@@ -604,6 +627,7 @@ Resultat<BilanImport> ImporteFichierEchange(plateforme::BaseDonnees& personnes, 
 
     BilanImport bilan;
     bilan.refusees = contenu->refusees;
+    bilan.nomsTropLongs = contenu->nomsTropLongs;
     bilan.table = personnes.tableCatalogue(*nom);
     bilan.nouvelleListe = bilan.table.isEmpty();
     if (bilan.nouvelleListe)
@@ -644,6 +668,19 @@ QString TexteBilan(const BilanImport& bilan)
              .arg(bilan.doublons);
     if (bilan.refusees > 0)
         t += QStringLiteral("\nRefusées (valeurs invalides) : %1").arg(bilan.refusees);
+    if (!bilan.nomsTropLongs.isEmpty())
+    {
+        // Les noms eux-mêmes sont trop longs pour un message : chacun est écourté.
+        constexpr int kNommees = 10;
+        QStringList cites;
+        for (const QString& nom : bilan.nomsTropLongs.mid(0, kNommees))
+            cites << QStringLiteral("« %1 »").arg(nom.size() > 60 ? nom.left(59) + QChar(0x2026) : nom);
+        if (bilan.nomsTropLongs.size() > kNommees)
+            cites << QStringLiteral("et %1 autres").arg(bilan.nomsTropLongs.size() - kNommees);
+        t += QStringLiteral("\nNon importées, nom ou prénom de plus de %1 signes : %2")
+                 .arg(principal::kLongueurMaxNom)
+                 .arg(cites.join(QStringLiteral(", ")));
+    }
     return t;
 }
 

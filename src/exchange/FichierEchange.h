@@ -52,6 +52,9 @@ struct BilanImport
     int ajoutees = 0;
     int doublons = 0; // déjà dans la liste (nom, prénom, date, heure) : la fiche locale reste
     int refusees = 0; // lignes aux valeurs invalides
+    // « Prénom Nom » des personnes refusées parce que leur nom ou leur prénom dépasse le champ de
+    // la fiche (elles sont comptées dans `refusees`).
+    QStringList nomsTropLongs;
 };
 
 // Ajoute les personnes du fichier d'échange à la liste de même nom, ou en fait une nouvelle

@@ -157,6 +157,7 @@ QList<plateforme::MagasinReglages::Paire> PairesReglages(const Contexte& ctx)
         {"ConfFenLeft", texteNombre(r.ConfFenLeft)},
         {"ConfFenHeight", texteNombre(r.ConfFenHeight)},
         {"ConfFenWidth", texteNombre(r.ConfFenWidth)},
+        {"LargeurListe", texteNombre(r.LargeurListe)},
         {"HeureDarinko", ctx.cases.Check3 ? QStringLiteral("1") : QStringLiteral("0")},
         {"CommentDetaille", QString::number(r.CommentDetaille)},
     };
@@ -233,6 +234,8 @@ void appliqueDefaut(Contexte& ctx, const QString& cle, const ReactionsCases& rea
         r.ConfFenHeight = 7050;
     else if (cle == QLatin1String("ConfFenWidth"))
         r.ConfFenWidth = 4080;
+    else if (cle == QLatin1String("LargeurListe"))
+        r.LargeurListe = 0;
     else if (cle == QLatin1String("HeureDarinko"))
     {
         o.HeuresDarinko = false;
@@ -248,7 +251,7 @@ const QStringList kClesAppliquees = {"AffBrillance", "AffCouleurElement", "AffFa
                                      "VilleEtude",   "PaysEtude",         "Liste",    "Identification",
                                      "CodeAcces",    "AmiIdentification", "AmiCodeAcces", "ConfFenTop",
                                      "ConfFenLeft",  "ConfFenHeight",
-                                     "ConfFenWidth", "HeureDarinko",      "CommentDetaille"};
+                                     "ConfFenWidth", "LargeurListe",      "HeureDarinko", "CommentDetaille"};
 
 // Applique une paire lue ; faux quand la valeur est illisible.
 bool appliquePaire(Contexte& ctx, const QString& cle, const QString& valeur, const ReactionsCases& reactions)
@@ -335,6 +338,14 @@ bool appliquePaire(Contexte& ctx, const QString& cle, const QString& valeur, con
         return nombre(r.ConfFenHeight, kBorneTwips);
     else if (cle == QLatin1String("ConfFenWidth"))
         return nombre(r.ConfFenWidth, kBorneTwips);
+    else if (cle == QLatin1String("LargeurListe"))
+    {
+        // Une largeur négative n'en est pas une.
+        double largeur = 0;
+        if (!nombre(largeur, kBorneTwips) || largeur < 0)
+            return false;
+        r.LargeurListe = largeur;
+    }
     else if (cle == QLatin1String("HeureDarinko"))
     {
         const auto b = lisBooleen(valeur);
@@ -362,6 +373,7 @@ void ChargeConfig(Contexte& ctx, plateforme::MagasinReglages& magasin, plateform
     r.ConfFenLeft = 0;
     r.ConfFenHeight = 7050;
     r.ConfFenWidth = 4080;
+    r.LargeurListe = 0;
     ctx.options.FuseauChine = -8;
 
     // Pendant la lecture, les cases ne réécrivent pas les réglages : un réglage encore à lire ne

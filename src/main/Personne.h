@@ -14,6 +14,10 @@
 namespace principal
 {
 
+// Longueur des champs Nom et Prenom de la fiche, comme celle de Ville : la saisie et l'import
+// refusent un nom plus long.
+inline constexpr int kLongueurMaxNom = 50;
+
 // Prénom, un blanc et nom, chacun sans ses blancs de tête et de queue.
 QString NomAffiche(const plateforme::Recordset& personne);
 

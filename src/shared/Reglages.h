@@ -22,5 +22,8 @@ struct Reglages
     double ConfFenLeft = 0;
     double ConfFenHeight = 7050;
     double ConfFenWidth = 4080;
+    // Largeur du panneau de la liste des personnes, en twips, telle que l'utilisateur l'a tirée ;
+    // 0 : la largeur de départ, calculée par la fenêtre.
+    double LargeurListe = 0;
     int CommentDetaille = 0;
 };

@@ -2,11 +2,13 @@
 
 #include "platform/page/Document.h"
 
+#include <QLineF>
 #include <QProcess>
 #include <QRectF>
 #include <QRegularExpression>
 #include <QStringList>
 #include <QTextDocumentFragment>
+#include <algorithm>
 #include <cmath>
 #include <variant>
 #include <vector>
@@ -134,6 +136,48 @@ inline QStringList DefautsImages(const page::Feuille& feuille, int numeroFeuille
             if (Recouvrent(boite, image.normalized()))
                 defauts
                     << QStringLiteral("feuille %1 : « %2 » sur une image").arg(numeroFeuille).arg(t->texte);
+    }
+    return defauts;
+}
+
+// Les traits venus d'ailleurs (les couples d'astres) qui barrent un texte ou une image posés dans
+// la zone (le centre du thème) : le trait passe à plus de 10 twips à l'intérieur de leur boîte.
+// Les traits tout entiers dans la zone sont ceux de son propre dessin.
+inline QStringList DefautsTraits(const page::Feuille& feuille, int numeroFeuille, const QRectF& zone)
+{
+    std::vector<std::pair<QRectF, QString>> boites;
+    for (const page::Operation& op : feuille.operations)
+    {
+        if (const auto* t = std::get_if<page::OpTexte>(&op); t && !t->texte.trimmed().isEmpty())
+            boites.emplace_back(QRectF(t->x, t->y, t->largeur, t->hauteur), t->texte);
+        else if (const auto* image = std::get_if<page::OpImage>(&op))
+            boites.emplace_back(
+                QRectF(QPointF(image->x1, image->y1), QPointF(image->x2, image->y2)).normalized(),
+                QStringLiteral("image ") + image->source);
+    }
+    QStringList defauts;
+    for (const page::Operation& op : feuille.operations)
+    {
+        const auto* l = std::get_if<page::OpLigne>(&op);
+        if (l == nullptr || (zone.contains(QPointF(l->x1, l->y1)) && zone.contains(QPointF(l->x2, l->y2))))
+            continue;
+        const QLineF trait(l->x1, l->y1, l->x2, l->y2);
+        for (const auto& [boite, quoi] : boites)
+        {
+            if (!boite.intersects(zone))
+                continue;
+            const QRectF d = boite.adjusted(10, 10, -10, -10);
+            const QLineF bords[] = {{d.topLeft(), d.topRight()},
+                                    {d.topRight(), d.bottomRight()},
+                                    {d.bottomRight(), d.bottomLeft()},
+                                    {d.bottomLeft(), d.topLeft()}};
+            const bool barre = d.contains(trait.p1()) || d.contains(trait.p2()) ||
+                               std::any_of(std::begin(bords), std::end(bords),
+                                           [&trait](const QLineF& bord)
+                                           { return trait.intersects(bord) == QLineF::BoundedIntersection; });
+            if (barre)
+                defauts << QStringLiteral("feuille %1 : un trait barre « %2 »").arg(numeroFeuille).arg(quoi);
+        }
     }
     return defauts;
 }

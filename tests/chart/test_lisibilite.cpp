@@ -1,3 +1,4 @@
+#include "chart/astres/DessinAstres.h"
 #include "chart/calendrier/PagesCalendrier.h"
 #include "chart/lisibilite_essai.h"
 #include "chart/test_theme_essai.h"
@@ -90,6 +91,16 @@ protected:
             recueil.feuilles.append(f);
     }
 
+    // Les traits (des couples d'astres surtout) qui barrent les textes du centre des thèmes.
+    QStringList traitsSurLeCentre()
+    {
+        const QRectF centre = theme::ZoneCentreTheme(page, ctx.palais.CoordPortails);
+        QStringList trouves;
+        for (int i = 0; i < recueil.feuilles.size(); ++i)
+            trouves << lisibilite::DefautsTraits(recueil.feuilles[i], i + 1, centre);
+        return trouves;
+    }
+
     // Écrit les feuilles recueillies dans un PDF, relit ses mots et rend tous les défauts.
     QStringList defauts()
     {
@@ -138,7 +149,7 @@ TEST_F(Lisibilite, ThemesDeNaissancesTireesAuSort)
         if (HasFatalFailure())
             return;
     }
-    const QStringList trouves = defauts();
+    const QStringList trouves = defauts() + traitsSurLeCentre();
     EXPECT_TRUE(trouves.isEmpty()) << trouves.size() << " défauts\n" << Liste(trouves);
 }
 

@@ -40,6 +40,48 @@ TEST(PositionLibre, GardeSaPlaceOuPrendLaPlusProche)
     }
 }
 
+TEST(TronconsLibres, UnTraitSInterromptALaTraverseeDesBoites)
+{
+    // Deux boîtes sur une horizontale de 0 à 1000, la seconde à cheval sur la fin ; une troisième
+    // à l'écart. Marge de 10.
+    const std::vector<QRectF> boites = {QRectF(200, -50, 100, 100), QRectF(900, -50, 300, 100),
+                                        QRectF(500, 200, 100, 100)};
+    using Troncons = std::vector<std::pair<QPointF, QPointF>>;
+    const struct
+    {
+        const char* quoi;
+        QPointF debut;
+        QPointF fin;
+        Troncons attendus;
+    } cas[] = {
+        {"horizontal", {0, 0}, {1000, 0}, {{{0, 0}, {190, 0}}, {{310, 0}, {890, 0}}}},
+        {"en sens inverse", {1000, 0}, {0, 0}, {{{890, 0}, {310, 0}}, {{190, 0}, {0, 0}}}},
+        {"qui frôle sans toucher", {0, 61}, {1000, 61}, {{{0, 61}, {1000, 61}}}},
+        {"tout entier dans une boîte", {220, 0}, {280, 0}, {}},
+        {"en biais par un coin",
+         {150, -100},
+         {350, 100},
+         {{{150, -100}, {190, -60}}, {{310, 60}, {350, 100}}}},
+        {"vertical entre deux boîtes", {400, -100}, {400, 300}, {{{400, -100}, {400, 300}}}},
+    };
+    for (const auto& c : cas)
+    {
+        SCOPED_TRACE(c.quoi);
+        const Troncons obtenus = TronconsLibres(boites, c.debut, c.fin, 10);
+        ASSERT_EQ(obtenus.size(), c.attendus.size());
+        for (std::size_t i = 0; i < obtenus.size(); ++i)
+        {
+            EXPECT_NEAR(obtenus[i].first.x(), c.attendus[i].first.x(), 1e-9) << i;
+            EXPECT_NEAR(obtenus[i].first.y(), c.attendus[i].first.y(), 1e-9) << i;
+            EXPECT_NEAR(obtenus[i].second.x(), c.attendus[i].second.x(), 1e-9) << i;
+            EXPECT_NEAR(obtenus[i].second.y(), c.attendus[i].second.y(), 1e-9) << i;
+        }
+    }
+    // Le morceau entre deux boîtes plus court que la marge n'est pas tracé.
+    const std::vector<QRectF> serrees = {QRectF(100, -10, 100, 20), QRectF(215, -10, 100, 20)};
+    EXPECT_EQ(TronconsLibres(serrees, {0, 0}, {400, 0}, 10).size(), 2u);
+}
+
 TEST_F(PageThemeEssai, TexteAjusteAuCorpsMinimalPuisEcourte)
 {
     page.FontSize = 8;

@@ -336,6 +336,37 @@ TEST_F(Echange, LesFichiersHostilesSontRefusesOuNettoyes)
     EXPECT_EQ(compte(base, "Guillemets"), 1);
 }
 
+TEST_F(Echange, UnNomPlusLongQueLeChampEstRefuseEtNommeLesAutresImportes)
+{
+    const QString long300 = QString(300, QLatin1Char('x'));
+    const QString nom50 = QString(50, QLatin1Char('n'));
+    auto insere = [](const QString& nom, const QString& prenom)
+    {
+        return QStringLiteral("INSERT INTO export VALUES ('%1', '%2', '1990-01-01', '08:00', 'M')")
+            .arg(nom, prenom);
+    };
+    const QString chemin = fabrique(
+        "Amis.tex", {"CREATE TABLE export (Nom, Prenom, Date, heure, sexe)", insere(long300, "Claire"),
+                     insere("Martin", QString(51, 'p')), insere(nom50, "Paul"), insere("Bon", "Jean")});
+    auto bilan = ImporteFichierEchange(base, chemin);
+    ASSERT_TRUE(bilan.ok()) << bilan.erreur().detail.toStdString();
+    // Cinquante signes tiennent dans le champ ; cinquante et un non.
+    EXPECT_EQ(bilan->ajoutees, 2);
+    EXPECT_EQ(bilan->refusees, 2);
+    EXPECT_EQ(bilan->nomsTropLongs, QStringList({"Claire " + long300, QString(51, 'p') + " Martin"}));
+    const QString texte = TexteBilan(*bilan);
+    EXPECT_NE(texte.indexOf("Non importées, nom ou prénom de plus de 50 signes : « Claire xxx"), -1)
+        << texte.toStdString();
+    EXPECT_NE(texte.indexOf("pppp Martin »"), -1) << texte.toStdString();
+    EXPECT_LT(texte.size(), 400);
+    QSqlQuery q(base.connexion());
+    q.exec("SELECT Nom FROM Amis ORDER BY rowid");
+    QStringList importes;
+    while (q.next())
+        importes << q.value(0).toString();
+    EXPECT_EQ(importes, QStringList({nom50, "Bon"}));
+}
+
 TEST_F(Echange, UnFichierTronqueEstRefuseEtLaBaseResteIntacte)
 {
     ajouteNombreux(300);

@@ -250,7 +250,7 @@ TEST(CapturesEchange, FenetreDeChoixEtMessageDeFin)
     f.show();
     QApplication::processEvents();
     EXPECT_TRUE(f.grab().save(sortie + "/choix_fichier.png"));
-    echange::BilanImport b{"Amis", false, true, 12, 3, 1};
+    echange::BilanImport b{"Amis", false, true, 12, 3, 1, {}};
     QMessageBox m(QMessageBox::NoIcon, "Message",
                   "la procédure s'est déroulée avec succès !\n\n" + echange::TexteBilan(b));
     m.show();

@@ -50,8 +50,10 @@ TEST_F(ConfigurationTest, PremiereOuvertureEcritLesDefauts)
         EXPECT_EQ(ctx.cases.Check2[i], attendu[i]) << i;
     EXPECT_FALSE(ctx.cases.CoupleAstre);
     EXPECT_EQ(sauvegardes, 1);
-    EXPECT_EQ(magasin.litSection(kApplicationReglages, "config").size(), 26);
+    EXPECT_EQ(magasin.litSection(kApplicationReglages, "config").size(), 27);
     EXPECT_EQ(valeur("Chapitres"), "11111111");
+    // La largeur de la liste : celle de départ, que la fenêtre calcule.
+    EXPECT_EQ(valeur("LargeurListe"), "0");
     EXPECT_EQ(valeur("ConfFenHeight"), "7050");
     EXPECT_TRUE(dialogues.messages.isEmpty());
 }
@@ -66,6 +68,7 @@ TEST_F(ConfigurationTest, AllerRetourSansPerte)
     ctx.reglages.CodeAcces = "c=1";
     ctx.reglages.AmiCodeAcces = "ami 2";
     ctx.reglages.ConfFenTop = 1234.5;
+    ctx.reglages.LargeurListe = 5250;
     ctx.reglages.CommentDetaille = 1;
     ctx.reglages.ZoneDateEtude = "B";
     ctx.panneauEtude.TexteDate = "03/04/2021";
@@ -91,6 +94,7 @@ TEST_F(ConfigurationTest, AllerRetourSansPerte)
     EXPECT_EQ(relu.reglages.Identification, "dorel=1;x");
     EXPECT_DOUBLE_EQ(relu.reglages.ConfFenTop, 1234.5);
     EXPECT_EQ(relu.reglages.CommentDetaille, 1);
+    EXPECT_DOUBLE_EQ(relu.reglages.LargeurListe, 5250);
     EXPECT_EQ(relu.reglages.ZoneDateEtude, "B");
     EXPECT_EQ(relu.reglages.VilleEtude, "Lyon");
     EXPECT_EQ(relu.panneauEtude.DateCalendrier.formatJJMMAAAA(), "03/04/2021");
@@ -135,6 +139,7 @@ TEST_F(ConfigurationTest, UneValeurIllisibleNeToucheQueSaCle)
         {"ConfFenTop", "1e30", [](const Contexte& c) { return c.reglages.ConfFenTop == 0; }},
         {"ConfFenWidth", "inf", [](const Contexte& c) { return c.reglages.ConfFenWidth == 4080; }},
         {"ConfFenHeight", "douze", [](const Contexte& c) { return c.reglages.ConfFenHeight == 7050; }},
+        {"LargeurListe", "-4500", [](const Contexte& c) { return c.reglages.LargeurListe == 0; }},
         {"AffNumGroupe", "-1e30", [](const Contexte& c) { return c.options.AffNumGroupe == 0; }},
         {"HeureDarinko", "souvent", [](const Contexte& c) { return !c.options.HeuresDarinko; }},
     };

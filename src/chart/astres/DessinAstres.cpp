@@ -353,17 +353,26 @@ void TraceCouplesAstres(ControlePage& vsprinter, Contexte& ctx)
         const double x = dessin::PositionX(vsprinter, e.x) + (e.texteFinitEnX ? -demiLargeur : demiLargeur);
         return QPointF(x, dessin::PositionY(vsprinter, e.y + 1));
     };
+    // Les textes et les images du centre restent lisibles : un trait s'interrompt à leur
+    // traversée, à deux points (40 twips) de leur bord : entre deux lignes serrées, il ne reparaît pas.
+    const std::vector<QRectF> centre =
+        dessin::BoitesOccupees(vsprinter, ZoneCentreTheme(vsprinter, ctx.palais.CoordPortails));
     for (const CoupleAstres& trait :
          ListeCouplesAstres(ctx.astres, ctx.palais.TabPalais, ctx.palais.CoordPalais, ctx.options))
     {
-        const QPointF debut = milieu(trait.debut);
-        const QPointF fin = milieu(trait.fin);
         vsprinter.PenColor = trait.couleur;
         vsprinter.PenStyle = 0;
         vsprinter.BrushStyle = 0;
-        vsprinter.Drawline(debut.x(), debut.y(), fin.x(), fin.y());
+        for (const auto& [debut, fin] :
+             dessin::TronconsLibres(centre, milieu(trait.debut), milieu(trait.fin), 40))
+            vsprinter.Drawline(debut.x(), debut.y(), fin.x(), fin.y());
         vsprinter.PenColor = 0;
     }
+}
+
+QRectF ZoneCentreTheme(const page::ControlePage& vsprinter, const Tableau<TypeCadre, 12>& portails)
+{
+    return dessin::ZoneTwips(vsprinter, portails(5).X2, portails(7).Y2, portails(10).X1, portails(2).Y1);
 }
 
 } // namespace theme

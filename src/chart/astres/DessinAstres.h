@@ -3,6 +3,7 @@
 #include "chart/astres/PlacementAstres.h"
 #include "platform/page/ControlePage.h"
 
+#include <QRectF>
 #include <QString>
 #include <map>
 #include <tuple>
@@ -92,7 +93,9 @@ private:
 };
 
 // Relie par un trait de couleur les deux astres de chaque couple placé dans le thème, du milieu
-// d'un texte au milieu de l'autre.
+// d'un texte au milieu de l'autre ; le trait ne barre aucun texte ni aucune image du centre.
 void TraceCouplesAstres(page::ControlePage& vsprinter, Contexte& ctx);
+// Le centre du thème, en twips : le carré que les douze cases des portails entourent.
+QRectF ZoneCentreTheme(const page::ControlePage& vsprinter, const Tableau<TypeCadre, 12>& portails);
 
 } // namespace theme

@@ -10,6 +10,7 @@
 #include "main/BasesDonnees.h"
 #include "main/Configuration.h"
 #include "main/PremiereActivation.h"
+#include "main/ui/EtiquetteEcourtee.h"
 #include "main/ui/FenetreCommentaires.h"
 #include "main/ui/FenetrePrincipaleCommun.h"
 #include "main/ui/FenetreVilles.h"
@@ -32,6 +33,7 @@
 #include <QLocale>
 #include <QMenu>
 #include <QSlider>
+#include <QSplitter>
 #include <QStandardPaths>
 #include <QStatusBar>
 #include <QStyle>
@@ -40,6 +42,7 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
+#include <QToolTip>
 #include <QTreeView>
 #include <QVBoxLayout>
 
@@ -143,21 +146,30 @@ void FenetrePrincipale::construitFenetre()
     auto* colonne = new QVBoxLayout(centre);
     colonne->setContentsMargins(0, 0, 0, 0);
     colonne->setSpacing(0);
-    auto* milieu = new QHBoxLayout;
-    milieu->setSpacing(0);
+    // La page du thème, puis l'un des deux panneaux de droite ; celui de la liste s'élargit en
+    // tirant le séparateur, celui des caractéristiques garde sa largeur.
+    separateur_ = new QSplitter(Qt::Horizontal);
+    separateur_->setChildrenCollapsible(false);
     page_.setOrientation(page::ControlePage::kPaysage);
     page_.Refresh();
     vuePage_ = new page::VuePage(page_);
-    milieu->addWidget(vuePage_, 1);
+    separateur_->addWidget(vuePage_);
     panneauCaracteristiques_ = new PanneauCaracteristiques;
     panneauCaracteristiques_->setFixedWidth(kLargeurPanneaux);
     panneauCaracteristiques_->layout()->addWidget(construitBarreLaterale());
-    milieu->addWidget(panneauCaracteristiques_);
+    bandeauxListeVide_[0] = construitBandeauListeVide();
+    static_cast<QVBoxLayout*>(panneauCaracteristiques_->layout())->insertWidget(0, bandeauxListeVide_[0]);
+    separateur_->addWidget(panneauCaracteristiques_);
     panneauListe_ = construitPanneauListe();
-    panneauListe_->setFixedWidth(kLargeurPanneaux);
+    panneauListe_->setMinimumWidth(kLargeurPanneaux);
     panneauListe_->hide();
-    milieu->addWidget(panneauListe_);
-    colonne->addLayout(milieu, 1);
+    separateur_->addWidget(panneauListe_);
+    separateur_->setStretchFactor(0, 1);
+    separateur_->setStretchFactor(1, 0);
+    separateur_->setStretchFactor(2, 0);
+    separateur_->handle(1)->setEnabled(false);
+    connect(separateur_, &QSplitter::splitterMoved, this, [this] { retiensLargeurListe(); });
+    colonne->addWidget(separateur_, 1);
     colonne->addWidget(construitBarreBas());
     setCentralWidget(centre);
 
@@ -202,7 +214,8 @@ QWidget* FenetrePrincipale::construitBarreBas()
     auto* h = new QHBoxLayout(barre);
     h->setContentsMargins(4, 0, 0, 0);
     h->setSpacing(0);
-    legendePersonne_ = new QLabel;
+    legendePersonne_ = new EtiquetteEcourtee;
+    legendePersonne_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     QFont gras = legendePersonne_->font();
     gras.setBold(true);
     legendePersonne_->setFont(gras);
@@ -266,6 +279,17 @@ void FenetrePrincipale::relieControles()
     for (QLineEdit* boite : p.Identif)
     {
         boite->installEventFilter(this);
+        boite->setMaxLength(principal::kLongueurMaxNom);
+        // Ce que la boîte refuse (frappe ou collage au-delà du champ) est dit près d'elle.
+        connect(boite, &QLineEdit::inputRejected, this,
+                [boite]
+                {
+                    QToolTip::showText(boite->mapToGlobal(QPoint(0, boite->height())),
+                                       QStringLiteral("Le nom et le prénom ont au plus %1 signes : "
+                                                      "la suite du texte n'a pas été prise.")
+                                           .arg(principal::kLongueurMaxNom),
+                                       boite);
+                });
         connect(boite, &QLineEdit::editingFinished, this,
                 [this]
                 {
@@ -563,6 +587,9 @@ void FenetrePrincipale::arrete()
     arretee_ = true;
     fermeFenetres();
     ecritChampsLies();
+    // La largeur tirée du panneau de la liste est retrouvée au prochain démarrage.
+    if (largeurListeChangee_)
+        SauveConfig();
     contexte_.modes.FinProgramme = true;
     principal::close_Bdd(donnees_);
     verrou_.reset();

@@ -6,6 +6,7 @@
 #include "main/DossierProgramme.h"
 #include "main/OptionsAffichage.h"
 #include "main/Personne.h"
+#include "main/ui/EtiquetteEcourtee.h"
 #include "platform/db/ControlesDonnees.h"
 #include "platform/dialogs/Dialogues.h"
 #include "platform/page/ControlePage.h"
@@ -40,6 +41,7 @@ class QComboBox;
 class QLabel;
 class QMenu;
 class QSlider;
+class QSplitter;
 class QTabBar;
 class QToolBar;
 class QToolButton;
@@ -169,6 +171,13 @@ public:
     // Les contrôles, pour les fenêtres qui les lisent et pour les essais.
     PanneauCaracteristiques* panneau() const { return panneauCaracteristiques_; }
     QWidget* panneauListe() const { return panneauListe_; }
+    // Le séparateur entre la page du thème et les panneaux de droite.
+    QSplitter* separateurPanneaux() const { return separateur_; }
+    // Le bandeau « liste vide » du panneau des caractéristiques (0) ou de celui de la liste (1).
+    QWidget* bandeauListeVide(int panneau) const { return bandeauxListeVide_[panneau]; }
+    // La largeur de départ du panneau de la liste, en pixels : de quoi lire un « Nom Prénom » de
+    // trente signes et l'année, sans barre de défilement horizontale.
+    int largeurListeDepart() const;
     QTreeView* listePersonnes() const { return listePersonnes_; }
     ModeleListePersonnes* modeleListe() const { return modeleListe_; }
     QComboBox* choixListe() const { return choixListe_; }
@@ -178,7 +187,7 @@ public:
     QLabel* dateEtudeCorrigee() const { return dateEtudeCorrigee_; }
     QLabel* titreDateEtude() const { return titreDateEtude_; }
     FenetreVilles* fenetreVilles() const { return fenetreVilles_; }
-    QLabel* legendePersonne() const { return legendePersonne_; }
+    EtiquetteEcourtee* legendePersonne() const { return legendePersonne_; }
     QLabel* legendeZoom() const { return legendeZoom_; }
     QLabel* panneauStatut() const { return statut_; }
     // Panneaux 2 (position) et 3 (élément) de la barre d'état, écrits par l'inspecteur du thème.
@@ -226,6 +235,15 @@ private:
     QWidget* construitBarreBas();
     QWidget* construitPanneauListe();
     void construitMenuListe();
+    // Bandeau d'une liste vide : il le dit et offre « Ajouter une personne ».
+    QWidget* construitBandeauListeVide();
+    // Liste vide : les bandeaux remplacent la liste et le panneau des caractéristiques n'offre
+    // plus rien à taper.
+    void montreListeVide();
+    // Le panneau de la liste prend la largeur retenue (celle tirée par l'utilisateur, sinon celle
+    // de départ), sans dépasser la moitié de la fenêtre.
+    void placeListe();
+    void retiensLargeurListe();
     void construitBarreOutils();
     void construitOptionsAffichage();
     QWidget* construitBarreLaterale();
@@ -380,13 +398,17 @@ private:
     page::VuePage* vuePage_ = nullptr;
     PanneauCaracteristiques* panneauCaracteristiques_ = nullptr;
     QWidget* panneauListe_ = nullptr;
+    QSplitter* separateur_ = nullptr;
+    // Les bandeaux de la liste vide : dans le panneau des caractéristiques, puis dans celui de la liste.
+    QWidget* bandeauxListeVide_[2] = {};
+    bool largeurListeChangee_ = false;
     QComboBox* choixListe_ = nullptr;
     QTreeView* listePersonnes_ = nullptr;
     ModeleListePersonnes* modeleListe_ = nullptr;
     QMenu* menuListe_ = nullptr;
     QAction* SuppPersonne_ = nullptr;
     QAction* ExpPersonne_ = nullptr;
-    QLabel* legendePersonne_ = nullptr;
+    EtiquetteEcourtee* legendePersonne_ = nullptr;
     QToolButton* boutonCaracteristiques_ = nullptr;
     QToolButton* boutonCommentaires_ = nullptr;
     QToolButton* boutonPleinePage_ = nullptr;

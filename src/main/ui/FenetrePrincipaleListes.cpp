@@ -22,8 +22,10 @@
 
 #include <QComboBox>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPushButton>
 #include <QTreeView>
 #include <QVBoxLayout>
 
@@ -57,7 +59,61 @@ QWidget* FenetrePrincipale::construitPanneauListe()
     listePersonnes_->header()->setSectionResizeMode(0, QHeaderView::Stretch);
     listePersonnes_->header()->resizeSection(1, 70);
     v->addWidget(listePersonnes_, 1);
+    bandeauxListeVide_[1] = construitBandeauListeVide();
+    v->addWidget(bandeauxListeVide_[1], 1);
+    // Le bandeau suit le contenu de la liste, quelle que soit la manière dont elle est refaite.
+    auto suit = [this] { montreListeVide(); };
+    connect(modeleListe_, &QAbstractItemModel::modelReset, this, suit);
+    connect(modeleListe_, &QAbstractItemModel::rowsInserted, this, suit);
+    connect(modeleListe_, &QAbstractItemModel::rowsRemoved, this, suit);
     return panneau;
+}
+
+QWidget* FenetrePrincipale::construitBandeauListeVide()
+{
+    auto* bandeau = new QWidget;
+    auto* v = new QVBoxLayout(bandeau);
+    v->setContentsMargins(6, 12, 6, 12);
+    auto* texte = new QLabel(QStringLiteral("Cette liste est vide.\n"
+                                            "Ajoutez-y une personne, puis saisissez son nom, sa date, "
+                                            "son heure et son lieu de naissance."));
+    texte->setWordWrap(true);
+    texte->setAlignment(Qt::AlignCenter);
+    v->addWidget(texte);
+    auto* ajoute = new QPushButton(QStringLiteral("Ajouter une personne"));
+    ajoute->setObjectName(QStringLiteral("boutonAjoutListeVide"));
+    connect(ajoute, &QPushButton::clicked, this,
+            [this]
+            {
+                afficheCaracteristiques();
+                AjouteUnePersonne();
+            });
+    v->addWidget(ajoute, 0, Qt::AlignHCenter);
+    v->addStretch(1);
+    bandeau->hide();
+    return bandeau;
+}
+
+void FenetrePrincipale::montreListeVide()
+{
+    const bool vide = modeleListe_->rowCount() == 0;
+    for (QWidget* bandeau : bandeauxListeVide_)
+        if (bandeau)
+        {
+            bandeau->setVisible(vide);
+            bandeau->findChild<QPushButton*>()->setEnabled(!lectureSeule_);
+        }
+    listePersonnes_->setVisible(!vide);
+    // Sans personne, rien ne peut être tapé dans le panneau : rien ne serait enregistré.
+    PanneauCaracteristiques& c = *panneauCaracteristiques_;
+    // En lecture seule, les boîtes se lisent encore ; les autres contrôles restent éteints.
+    for (QWidget* controle :
+         std::initializer_list<QWidget*>{c.flecheHaut, c.flecheBas, c.Identif[0], c.Identif[1], c.Ville})
+        controle->setEnabled(!vide);
+    for (QWidget* controle :
+         std::initializer_list<QWidget*>{c.choixSexe[0], c.choixSexe[1], c.DateNaissance, c.heureNaissance,
+                                         c.choixPaysNaissance, c.boutonChercheVille, c.caseCorrige})
+        controle->setEnabled(!vide && !lectureSeule_);
 }
 
 void FenetrePrincipale::construitMenuListe()
@@ -163,8 +219,10 @@ void FenetrePrincipale::selectionneLigne(int ligne)
     listePersonnes_->viewport()->update();
 }
 
-void FenetrePrincipale::majLegendesMenu(const QString& nom)
+void FenetrePrincipale::majLegendesMenu(const QString& nomEntier)
 {
+    // Un nom très long n'élargit pas le menu au-delà de l'écran.
+    const QString nom = menuListe_->fontMetrics().elidedText(nomEntier, Qt::ElideMiddle, 320);
     ExpPersonne_->setText(QStringLiteral("Exporte sur disquette le thème de : ") + nom);
     SuppPersonne_->setText(QStringLiteral("Supprime de la liste le thème de : ") + nom);
 }

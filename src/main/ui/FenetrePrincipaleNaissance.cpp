@@ -7,6 +7,7 @@
 #include "main/Personne.h"
 #include "main/PremiereActivation.h"
 #include "main/Villes.h"
+#include "main/ui/EtiquetteEcourtee.h"
 #include "main/ui/FenetreCommentaires.h"
 #include "main/ui/FenetrePrincipale.h"
 #include "main/ui/FenetrePrincipaleCommun.h"
@@ -15,6 +16,7 @@
 #include "main/ui/ModeleListePersonnes.h"
 #include "main/ui/PanneauCaracteristiques.h"
 #include "main/ui/PanneauDateEtude.h"
+#include "main/ui/ZoneDate.h"
 #include "medical/ui/FenetreDocuments.h"
 #include "platform/dialogs/ui/DialoguesQt.h"
 #include "reports/ui/FenetreRapport.h"
@@ -167,8 +169,14 @@ void FenetrePrincipale::MajCarac(const QString& NomSel)
         listeAffichee_ = p.table();
         personneAffichee_ = surUneLigne ? p.Bookmark() : -1;
         // Les cases liées : nom, prénom (et ville plus bas).
-        c.Identif[0]->setText(p.Fields(QStringLiteral("Nom")).toString());
-        c.Identif[1]->setText(p.Fields(QStringLiteral("Prenom")).toString());
+        // Un nom enregistré plus long que le champ (base ancienne) se montre entier : la boîte
+        // ne le coupe pas, ce qui l'écrirait coupé en quittant la personne.
+        for (const auto& [boite, champ] : {std::pair{c.Identif[0], "Nom"}, std::pair{c.Identif[1], "Prenom"}})
+        {
+            const QString valeur = p.Fields(QString::fromLatin1(champ)).toString();
+            boite->setMaxLength(std::max(principal::kLongueurMaxNom, int(valeur.size())));
+            boite->setText(valeur);
+        }
         if (!surUneLigne)
         {
             c.Ville->clear();
@@ -323,6 +331,8 @@ void FenetrePrincipale::ecritChampsLies()
 {
     if (lectureSeule_ || !panneauSurLigneCourante())
         return;
+    // Une date en cours de frappe est enregistrée avec le reste.
+    panneauCaracteristiques_->DateNaissance->quitteZone();
     SauvComment();
     const PanneauCaracteristiques& c = *panneauCaracteristiques_;
     auto fait = principal::EcritChamps(donnees_.PERSONNE, {{QStringLiteral("Nom"), c.Identif[0]->text()},

@@ -5,6 +5,7 @@
 #include "inspector/ui/FenetreCaracteristiques.h"
 #include "main/Configuration.h"
 #include "main/Personne.h"
+#include "main/ui/EtiquetteEcourtee.h"
 #include "main/ui/FenetreCommentaires.h"
 #include "main/ui/FenetrePrincipale.h"
 #include "main/ui/FenetrePrincipaleCommun.h"
@@ -19,7 +20,12 @@
 #include "studies/ui/FenetreAstres.h"
 #include "studies/ui/FenetrePalais.h"
 
+#include <QHeaderView>
 #include <QLabel>
+#include <QSplitter>
+#include <QStyle>
+#include <QTreeView>
+#include <algorithm>
 
 // Fenêtre principale : la page du thème, son tracé, son zoom et les onglets des panneaux.
 
@@ -108,6 +114,37 @@ void FenetrePrincipale::choisitOnglet(int onglet)
     onglets_->setCurrentIndex(onglet - 1);
     panneauCaracteristiques_->setVisible(onglet == 1);
     panneauListe_->setVisible(onglet != 1);
+    if (onglet != 1)
+        placeListe();
+}
+
+int FenetrePrincipale::largeurListeDepart() const
+{
+    // Trente signes de largeur moyenne, l'icône du signe et les marges de sa case, la colonne
+    // de l'année, la barre de défilement verticale, les cadres de la liste et du panneau.
+    const QFontMetrics mesure = listePersonnes_->fontMetrics();
+    const int nomPrenom = mesure.horizontalAdvance(QStringLiteral("Marie-Charlotte Dupont-Lefèvre"));
+    const int icone = listePersonnes_->style()->pixelMetric(QStyle::PM_SmallIconSize);
+    const int defilement = listePersonnes_->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    return nomPrenom + icone + 24 + listePersonnes_->header()->sectionSize(1) + defilement +
+           2 * listePersonnes_->frameWidth() + 8;
+}
+
+void FenetrePrincipale::placeListe()
+{
+    const double retenue = contexte_.reglages.LargeurListe;
+    const int voulue = retenue > 0 ? qRound(retenue / 15) : largeurListeDepart();
+    const int total = separateur_->width() - separateur_->handleWidth();
+    const int largeur = std::clamp(voulue, kLargeurPanneaux, std::max(kLargeurPanneaux, total / 2));
+    separateur_->setSizes({total - largeur, 0, largeur});
+}
+
+void FenetrePrincipale::retiensLargeurListe()
+{
+    if (!panneauListe_->isVisible())
+        return;
+    contexte_.reglages.LargeurListe = panneauListe_->width() * 15.0;
+    largeurListeChangee_ = true;
 }
 
 void FenetrePrincipale::afficheCaracteristiques()

@@ -40,6 +40,9 @@ public:
     void ecrisDepuisCalendrier();
     // Montre le calendrier s'il est caché, le cache sinon.
     void basculeCalendrier();
+    // Ce qui est tapé est vérifié, puis validé s'il a changé la date, comme quand on quitte la
+    // zone : un clic qui ne prend pas le focus (les flèches) ne perd pas une date en cours de frappe.
+    void quitteZone();
 
 Q_SIGNALS:
     // Une date tapée et vérifiée, ou une flèche, a changé la date du calendrier.
@@ -58,7 +61,6 @@ protected:
     bool eventFilter(QObject* objet, QEvent* e) override;
 
 private:
-    void quitteZone();
     // Vérifie le texte de la zone quand il n'est plus la date retenue. Faux quand il ne forme
     // pas une date possible (message envoyé, date retenue remise).
     bool verifieSaisie();
