@@ -4,6 +4,7 @@
 
 #include <QHash>
 #include <QImage>
+#include <QMutex>
 #include <QPageSize>
 #include <QPagedPaintDevice>
 #include <QPainter>
@@ -11,7 +12,6 @@
 #include <QPolygonF>
 #include <QSvgRenderer>
 #include <memory>
-#include <unordered_map>
 
 namespace page
 {
@@ -58,6 +58,25 @@ QBrush VersQBrush(const Pinceau& pinceau)
     return pinceau.style == 0 ? QBrush(VersQColor(pinceau.couleur)) : QBrush(Qt::NoBrush);
 }
 
+// Un dessin SVG analysé. Ceux des ressources du programme sont compilés dedans et ne changent
+// pas : chacun n'est analysé qu'une fois par programme, puis repeint à chaque page (écran, PDF)
+// depuis son arbre gardé. Leur nombre est celui des fichiers livrés, la mémoire est bornée.
+// Un fichier du disque peut changer entre deux peintures : il est relu à chaque peinture.
+std::shared_ptr<QSvgRenderer> RenduSvg(const QString& source)
+{
+    if (!source.startsWith(u':'))
+        return std::make_shared<QSvgRenderer>(source);
+    // Jamais détruits : un rendu détruit après l'application graphique toucherait des polices
+    // qui n'existent plus.
+    static QMutex* const garde = new QMutex;
+    static auto* const analyses = new QHash<QString, std::shared_ptr<QSvgRenderer>>;
+    const QMutexLocker verrou(garde);
+    auto& rendu = (*analyses)[source];
+    if (!rendu)
+        rendu = std::make_shared<QSvgRenderer>(source);
+    return rendu;
+}
+
 // Les images d'une feuille, chargées une fois par peinture.
 class Images
 {
@@ -69,7 +88,7 @@ public:
         {
             auto& rendu = svg_[op.source];
             if (!rendu)
-                rendu = std::make_unique<QSvgRenderer>(op.source);
+                rendu = RenduSvg(op.source);
             if (rendu->isValid())
                 rendu->render(&peintre, cadre);
             return;
@@ -82,13 +101,33 @@ public:
     }
 
 private:
-    std::unordered_map<QString, std::unique_ptr<QSvgRenderer>> svg_;
+    QHash<QString, std::shared_ptr<QSvgRenderer>> svg_;
     QHash<QString, QImage> matricielles_;
 };
 
-void PeinsTexte(QPainter& peintre, const OpTexte& op, int dpi)
+// Pose la police des textes. Chaque changement de police fait rechercher par Qt le moteur de
+// la police : la police n'est reposée que quand elle change d'un texte à l'autre.
+class PolicePosee
 {
-    peintre.setFont(PoliceQt(op.police, dpi));
+public:
+    explicit PolicePosee(int dpi) : dpi_(dpi) {}
+
+    void pose(QPainter& peintre, const Police& police)
+    {
+        if (posee_ && *posee_ == police)
+            return;
+        peintre.setFont(PoliceQt(police, dpi_));
+        posee_ = &police;
+    }
+
+private:
+    int dpi_;
+    const Police* posee_ = nullptr;
+};
+
+void PeinsTexte(QPainter& peintre, const OpTexte& op, PolicePosee& police)
+{
+    police.pose(peintre, op.police);
     peintre.setPen(VersQColor(op.couleur));
     if (op.angle % 3600 == 0)
     {
@@ -111,10 +150,11 @@ void PeintFeuille(QPainter& peintre, const Feuille& feuille, int dpi)
     peintre.setRenderHint(QPainter::TextAntialiasing);
     peintre.setRenderHint(QPainter::SmoothPixmapTransform);
     Images images;
+    PolicePosee police(dpi);
     for (const Operation& operation : feuille.operations)
     {
         if (const auto* texte = std::get_if<OpTexte>(&operation))
-            PeinsTexte(peintre, *texte, dpi);
+            PeinsTexte(peintre, *texte, police);
         else if (const auto* cercle = std::get_if<OpCercle>(&operation))
         {
             peintre.setPen(VersQPen(cercle->stylo));
