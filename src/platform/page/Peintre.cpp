@@ -13,6 +13,10 @@
 #include <QSvgRenderer>
 #include <memory>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace page
 {
 
@@ -141,6 +145,26 @@ void PeinsTexte(QPainter& peintre, const OpTexte& op, PolicePosee& police)
     peintre.restore();
 }
 
+// L'écrivain PDF de Qt (et l'impression, qui passe par lui) prend deux tampons de 16 Mo pour
+// compresser chaque page et les rend aussitôt. Avec ses seuils par défaut, l'allocateur de la
+// bibliothèque C rend alors le haut du tas au système, puis le redemande à la page suivante :
+// des centaines de défauts de page et plus d'une milliseconde de temps système par copie PDF.
+// Réglé une fois pour le programme : les blocs jusqu'à 32 Mo viennent du tas, qui n'est rendu
+// au système qu'au-delà de 64 Mo libres (seules les pages touchées restent en mémoire).
+void GardeTamponsPdf()
+{
+#ifdef __GLIBC__
+    static const bool regle = []
+    {
+        constexpr int kMo = 1024 * 1024;
+        mallopt(M_MMAP_THRESHOLD, 32 * kMo);
+        mallopt(M_TRIM_THRESHOLD, 64 * kMo);
+        return true;
+    }();
+    Q_UNUSED(regle);
+#endif
+}
+
 } // namespace
 
 void PeintFeuille(QPainter& peintre, const Feuille& feuille, int dpi)
@@ -194,6 +218,7 @@ bool PeintDocument(const Document& document, QPagedPaintDevice& appareil,
 {
     if (document.feuilles.isEmpty())
         return false;
+    GardeTamponsPdf();
     prepareFeuille(document.feuilles.first());
     QPainter peintre;
     if (!peintre.begin(&appareil))
