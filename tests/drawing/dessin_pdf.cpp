@@ -1,7 +1,9 @@
 #include "drawing/dessin_essai.h"
 #include "platform/page/Peintre.h"
 
+#include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 using namespace dessin;
@@ -16,6 +18,20 @@ QString PdfEnTexte(const QString& chemin)
     if (!pdftotext.waitForFinished(30000))
         return {};
     return QString::fromUtf8(pdftotext.readAllStandardOutput());
+}
+
+// Les octets d'un PDF, sa date de création (à la seconde près) mise à part.
+QByteArray OctetsSansDate(const QString& chemin)
+{
+    QFile fichier(chemin);
+    if (!fichier.open(QIODevice::ReadOnly))
+        return {};
+    QByteArray octets = fichier.readAll();
+    static const QRegularExpression date(QStringLiteral("/CreationDate \\(D:[0-9]{14}[^)]*\\)"));
+    const QRegularExpressionMatch m = date.match(QString::fromLatin1(octets));
+    if (m.hasMatch())
+        octets.remove(m.capturedStart(), m.capturedLength());
+    return octets;
 }
 
 } // namespace
@@ -45,6 +61,24 @@ TEST(DocumentPdf, TroisFeuillesRelues)
         EXPECT_TRUE(feuilles[i].contains(QStringLiteral("Par le logiciel Kelan"))) << i;
         EXPECT_TRUE(feuilles[i].contains(QStringLiteral("page %1").arg(i + 1))) << i;
     }
+}
+
+// Les dessins analysés et les polices posées sont gardés d'une écriture à l'autre : la deuxième
+// copie d'un document doit être octet pour octet la première.
+TEST(DocumentPdf, DeuxEcrituresDonnentLesMemesOctets)
+{
+    ControlePage page;
+    Contexte ctx;
+    EcritDocumentEssai(page, ctx);
+    QTemporaryDir dossier;
+    const QString premiere = dossier.filePath(QStringLiteral("premiere.pdf"));
+    const QString seconde = dossier.filePath(QStringLiteral("seconde.pdf"));
+    ASSERT_TRUE(page::EcritPdf(page.document(), premiere).ok());
+    ASSERT_TRUE(page::EcritPdf(page.document(), seconde).ok());
+
+    const QByteArray octets = OctetsSansDate(premiere);
+    ASSERT_GT(octets.size(), 1000);
+    EXPECT_TRUE(octets == OctetsSansDate(seconde));
 }
 
 TEST(DocumentPdf, UnFichierImpossibleAEcrireEstUneErreur)
