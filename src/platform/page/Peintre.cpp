@@ -147,8 +147,8 @@ void PeinsTexte(QPainter& peintre, const OpTexte& op, PolicePosee& police)
 
 // L'écrivain PDF de Qt (et l'impression, qui passe par lui) prend deux tampons de 16 Mo pour
 // compresser chaque page et les rend aussitôt. Avec ses seuils par défaut, l'allocateur de la
-// bibliothèque C rend alors le haut du tas au système, puis le redemande à la page suivante :
-// des centaines de défauts de page et plus d'une milliseconde de temps système par copie PDF.
+// bibliothèque C rend alors le haut du tas au système, puis le redemande à la copie suivante :
+// le noyau défait et refait ces pages, plus d'une milliseconde de temps système par copie PDF.
 // Réglé une fois pour le programme : les blocs jusqu'à 32 Mo viennent du tas, qui n'est rendu
 // au système qu'au-delà de 64 Mo libres (seules les pages touchées restent en mémoire).
 void GardeTamponsPdf()
