@@ -81,7 +81,7 @@ std::shared_ptr<QSvgRenderer> RenduSvg(const QString& source)
     return rendu;
 }
 
-// Les images d'une feuille, chargées une fois par peinture.
+// Les images d'une feuille, cherchées une fois par peinture (dessins des ressources : RenduSvg).
 class Images
 {
 public:
