@@ -7,6 +7,7 @@
 #include "calendar/TermesSolaires.h"
 
 #include <QStringBuilder>
+#include <charconv>
 #include <cmath>
 
 namespace calendrier
@@ -106,6 +107,14 @@ Resultat<const FicheArbre*> PilierDuMois(const TableArbres& table, const QString
     return ArbreParNumero(table, p);
 }
 
+QString SuiteTexteMoisChinois(const FicheArbre& ligne)
+{
+    const QChar retour = QLatin1Char('\r');
+    return QStringLiteral(", ") % ligne.ArbreChinois % QLatin1Char(' ') % ligne.Tronc % retour %
+           QLatin1Char(' ') % TexteArbre(ligne) % retour % QLatin1Char(' ') % TexteQualite(ligne) % retour %
+           QLatin1Char(' ') % ligne.NomArbre;
+}
+
 Resultat<void> CalculMoisChinois(Contexte& ctx)
 {
     ValeurDate D = VersMeridienReference(ctx, ctx.lieux.DateNaissanceCorrigee, Lieux::Naissance);
@@ -127,11 +136,10 @@ Resultat<void> CalculMoisChinois(Contexte& ctx)
     if (!pilier)
         return pilier.erreur();
     const FicheArbre& ligne = *pilier.valeur();
-    const QChar retour = QLatin1Char('\r');
-    r.TexteMoisChinois = QStringLiteral("Mois chinois : ") % QString::number(m) % QStringLiteral(", ") %
-                         ligne.ArbreChinois % QLatin1Char(' ') % ligne.Tronc % retour % QLatin1Char(' ') %
-                         TexteArbre(ligne) % retour % QLatin1Char(' ') % TexteQualite(ligne) % retour %
-                         QLatin1Char(' ') % ligne.NomArbre;
+    char chiffres[12];
+    const char* finChiffres = std::to_chars(chiffres, chiffres + sizeof chiffres, m).ptr;
+    r.TexteMoisChinois = QStringLiteral("Mois chinois : ") %
+                         QLatin1StringView(chiffres, finChiffres - chiffres) % ligne.tire.suiteTexteMois;
     r.MoisChinNaissance = m;
     r.JourChinNaissance = JoursEntre(debut, D.dateSeule()) + 1;
     r.NumSigneMois = ligne.Numsigne;
@@ -163,7 +171,7 @@ Resultat<void> CalculMoisChinoisEtude(Contexte& ctx, ValeurDate dateEtude)
     ResultatsCalendrier& r = ctx.calendrier;
     r.MoisChinEtude = m;
     r.JourChinEtude = JoursEntre(debut, jour) + 1;
-    RempliTextesPilier(r.moisEtude, *pilier.valeur(), ctx.palais.TabPalais);
+    RempliTextesPilier(ctx, r.moisEtude, *pilier.valeur());
     r.DateDebutMoisEtude = DateNouvelleLune(ctx, trouve->lunaison);
     r.DateDebutMoisSuivant = DateNouvelleLune(ctx, trouve->lunaison + 1);
     return {};

@@ -73,7 +73,7 @@ Resultat<AnneeNatale> CalculArbreAnnee(Contexte& ctx, int Annee, const PersonneN
     RecopieTexte(r.TroncAnnee, ligne.Tronc);
     RecopieTexte(r.NomTroncAnnee, ligne.nomTronc);
     r.NumTroncAnnee = NumeroTroncCycle(n);
-    const int palais = PalaisDeLAnimal(ctx.palais.TabPalais, *trouvee.valeur());
+    const int palais = PalaisDuCouple(ctx, *trouvee.valeur());
     if (palais > 0)
         r.NuanceBrancheAnnee = SansBlancs(ctx.palais.TabPalais(palais).NuanceElement);
     r.TexteNom = personne.nom % QLatin1Char(' ') % personne.prenom;

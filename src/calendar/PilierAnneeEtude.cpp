@@ -53,7 +53,7 @@ Resultat<QString> CalculTroncAnneeEtude(Contexte& ctx, int annee)
     r.QualiteAnneeEtude = ligne.Qualite;
     r.anneeEtude.ElementTronc = ligne.tire.elementTronc;
     r.anneeEtude.NomTronc = ligne.nomTronc;
-    AppliquePalaisDuCouple(r.anneeEtude, ligne, ctx.palais.TabPalais);
+    AppliquePalaisDuCouple(ctx, r.anneeEtude, ligne);
     return ligne.Tronc;
 }
 

@@ -62,7 +62,7 @@ Resultat<const FicheArbre*> CalculJourChinois(Contexte& ctx, ValeurDate DateJour
     const ValeurDate d = VersMeridienReference(ctx, DateJour, Lieux::Naissance);
     const Resultat<const FicheArbre*> ligne = ArbreParNumero(ctx.arbres, NumeroJourCycle(d));
     if (ligne)
-        RempliTextesPilier(ctx.calendrier.jourEtude, *ligne.valeur(), ctx.palais.TabPalais);
+        RempliTextesPilier(ctx, ctx.calendrier.jourEtude, *ligne.valeur());
     return ligne;
 }
 

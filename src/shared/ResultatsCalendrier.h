@@ -4,6 +4,7 @@
 #include "shared/ValeurDate.h"
 
 #include <QString>
+#include <array>
 #include <map>
 #include <unordered_map>
 #include <utility>
@@ -46,6 +47,16 @@ struct CleCacheCalendrier
     bool operator==(const CleCacheCalendrier&) const = default;
 };
 
+// Palais (1 à 12, 0 sans palais) dont l'animal est celui de chaque couple 1 à 60, cherchés pour
+// les animaux des palais gardés ici en copies : un animal changé se détache de sa copie, et tout
+// est cherché de nouveau. Chercher compare des noms ; un jour du calendrier le fait trois fois.
+struct PalaisDesCouples
+{
+    std::array<QString, 12> animauxDesPalais;
+    std::array<QString, 61> animalDuCouple; // l'animal du couple pour lequel palais[n] a été cherché
+    std::array<int, 61> palais{};
+};
+
 // Ce qui ne dépend que de l'année ou du numéro de lunaison, calculé une fois : la date d'un
 // jour lunaire en refait sinon des dizaines de calculs d'éphémérides. Vidé dès que les options
 // qui le fondent changent.
@@ -57,6 +68,7 @@ struct CacheCalendrier
     std::unordered_map<int, ValeurDate> nouvellesLunes; // lunaison → date-heure locale
     std::unordered_map<int, AnneeCalendrier> annees;    // année → saisons et mois intercalaire
     std::map<std::pair<int, int>, ValeurDate> termesPrincipaux; // (année, terme 1 à 12) → jour
+    PalaisDesCouples palaisDesCouples;
 
     // Vide le cache quand les options qui fondent ses dates ne sont plus celles du calcul.
     void accorde(const Options& options)
