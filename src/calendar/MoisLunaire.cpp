@@ -35,18 +35,19 @@ Resultat<MoisTrouve> TrouveMoisLunaire(Contexte& ctx, ValeurDate instant, int he
                                        bool decideDeNouveau)
 {
     const int annee = instant.annee();
-    const int N0 = PremiereLunaisonAnnee(ctx, annee);
+    const LunaisonsAnnee lunaisons = LunaisonsDeLAnnee(ctx, annee);
+    const int N0 = lunaisons.premiere;
     ctx.calendrier.MoisIntercalaire = -2;
     int c = 0; // numéro du mois, plus un
     int f = 0; // rang de la lunaison du Nouvel An depuis N0
-    for (int i = 0; i <= 13; ++i)
+    for (int i = 0; i < LunaisonsAnnee::kJours; ++i)
     {
-        const ValeurDate NL = DateNouvelleLune(ctx, N0 + i).dateSeule();
+        const ValeurDate NL = lunaisons.jours[static_cast<std::size_t>(i)];
         if (i == 0)
         {
             // La première lunaison de l'année ouvre l'année chinoise, ou ouvre encore le dernier
             // mois de la précédente quand le Nouvel An est la suivante.
-            if (LunaisonNouvelAn(ctx, annee) == N0)
+            if (lunaisons.nouvelAn == N0)
             {
                 if (Resultat<void> fait = CalculeMoisIntercalaire(ctx, annee); !fait)
                     return fait.erreur();

@@ -31,7 +31,7 @@ QString TexteNaissance(const PersonneNaissance& p)
 
 ValeurDate DateNouvelAnChinois(Contexte& ctx, int annee)
 {
-    return DateNouvelleLune(ctx, LunaisonNouvelAn(ctx, annee)).dateSeule();
+    return LunaisonsDeLAnnee(ctx, annee).jourNouvelAn;
 }
 
 bool DansAnneeOuverte(const Options& options, ValeurDate instant, ValeurDate nouvelAn)

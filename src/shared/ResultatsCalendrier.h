@@ -47,6 +47,18 @@ struct CleCacheCalendrier
     bool operator==(const CleCacheCalendrier&) const = default;
 };
 
+// Ce que le calcul d'un jour lit de son année grégorienne, réuni pour une seule recherche par
+// jour : la première lunaison de l'année, celle du Nouvel An chinois, et les jours (à 0 h, sur
+// le méridien de référence) de leurs nouvelles lunes.
+struct LunaisonsAnnee
+{
+    static constexpr int kJours = 14;
+    int premiere = 0;                      // première lunaison dont l'instant tombe dans l'année
+    int nouvelAn = 0;                      // lunaison du Nouvel An chinois
+    ValeurDate jourNouvelAn;               // jour de la nouvelle lune du Nouvel An
+    std::array<ValeurDate, kJours> jours;  // jour de la nouvelle lune premiere + i
+};
+
 // Palais (1 à 12, 0 sans palais) dont l'animal est celui de chaque couple 1 à 60, cherchés pour
 // les animaux des palais gardés ici en copies : un animal changé se détache de sa copie, et tout
 // est cherché de nouveau. Chercher compare des noms ; un jour du calendrier le fait trois fois.
@@ -67,6 +79,7 @@ struct CacheCalendrier
     std::unordered_map<int, int> lunaisonsNouvelAn;     // année → lunaison du premier mois
     std::unordered_map<int, ValeurDate> nouvellesLunes; // lunaison → date-heure locale
     std::unordered_map<int, AnneeCalendrier> annees;    // année → saisons et mois intercalaire
+    std::unordered_map<int, LunaisonsAnnee> lunaisonsAnnees; // année → ses lunaisons
     std::map<std::pair<int, int>, ValeurDate> termesPrincipaux; // (année, terme 1 à 12) → jour
     PalaisDesCouples palaisDesCouples;
 
