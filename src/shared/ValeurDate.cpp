@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <QRegularExpression>
+#include <QStringBuilder>
 
 #include <cmath>
 
@@ -164,17 +165,17 @@ ValeurDate ValeurDate::maintenant()
 QString ValeurDate::formatJJMMAAAA() const
 {
     const Parties p = parties();
-    return deuxChiffres(p.jour) + QLatin1Char('/') + deuxChiffres(p.mois) + QLatin1Char('/')
-           + chiffres(p.annee, 4);
+    return deuxChiffres(p.jour) % QLatin1Char('/') % deuxChiffres(p.mois) % QLatin1Char('/') %
+           chiffres(p.annee, 4);
 }
 
 QString ValeurDate::formatHHmm() const
 {
     const Parties p = parties();
-    return deuxChiffres(p.heure) + QLatin1Char(':') + deuxChiffres(p.minute);
+    return deuxChiffres(p.heure) % QLatin1Char(':') % deuxChiffres(p.minute);
 }
 
 QString ValeurDate::formatJJMMAAAAHHmm() const
 {
-    return formatJJMMAAAA() + QLatin1Char(' ') + formatHHmm();
+    return formatJJMMAAAA() % QLatin1Char(' ') % formatHHmm();
 }
