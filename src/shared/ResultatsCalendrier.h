@@ -53,10 +53,10 @@ struct CleCacheCalendrier
 struct LunaisonsAnnee
 {
     static constexpr int kJours = 14;
-    int premiere = 0;                      // première lunaison dont l'instant tombe dans l'année
-    int nouvelAn = 0;                      // lunaison du Nouvel An chinois
-    ValeurDate jourNouvelAn;               // jour de la nouvelle lune du Nouvel An
-    std::array<ValeurDate, kJours> jours;  // jour de la nouvelle lune premiere + i
+    int premiere = 0;                     // première lunaison dont l'instant tombe dans l'année
+    int nouvelAn = 0;                     // lunaison du Nouvel An chinois
+    ValeurDate jourNouvelAn;              // jour de la nouvelle lune du Nouvel An
+    std::array<ValeurDate, kJours> jours; // jour de la nouvelle lune premiere + i
 };
 
 // Palais (1 à 12, 0 sans palais) dont l'animal est celui de chaque couple 1 à 60, cherchés pour
@@ -75,11 +75,11 @@ struct PalaisDesCouples
 struct CacheCalendrier
 {
     CleCacheCalendrier cle;
-    std::unordered_map<int, int> premieresLunaisons;    // année → lunaison
-    std::unordered_map<int, int> lunaisonsNouvelAn;     // année → lunaison du premier mois
-    std::unordered_map<int, ValeurDate> nouvellesLunes; // lunaison → date-heure locale
-    std::unordered_map<int, AnneeCalendrier> annees;    // année → saisons et mois intercalaire
-    std::unordered_map<int, LunaisonsAnnee> lunaisonsAnnees; // année → ses lunaisons
+    std::unordered_map<int, int> premieresLunaisons;            // année → lunaison
+    std::unordered_map<int, int> lunaisonsNouvelAn;             // année → lunaison du premier mois
+    std::unordered_map<int, ValeurDate> nouvellesLunes;         // lunaison → date-heure locale
+    std::unordered_map<int, AnneeCalendrier> annees;            // année → saisons et mois intercalaire
+    std::unordered_map<int, LunaisonsAnnee> lunaisonsAnnees;    // année → ses lunaisons
     std::map<std::pair<int, int>, ValeurDate> termesPrincipaux; // (année, terme 1 à 12) → jour
     PalaisDesCouples palaisDesCouples;
 

@@ -228,8 +228,8 @@ QString HeureDebutPeriode(const QString& DebutPremiereHeure, int RangHeure)
     // Écrite chiffre à chiffre, en une seule allocation : douze fois par jour de calendrier,
     // QString::arg coûterait plus que tout le reste de la case.
     const QStringView minutes = QStringView(DebutPremiereHeure).mid(3, 2);
-    QChar heure[5] = {QLatin1Char(static_cast<char>('0' + H / 10)), QLatin1Char(static_cast<char>('0' + H % 10)),
-                      QLatin1Char(':')};
+    QChar heure[5] = {QLatin1Char(static_cast<char>('0' + H / 10)),
+                      QLatin1Char(static_cast<char>('0' + H % 10)), QLatin1Char(':')};
     std::copy(minutes.begin(), minutes.end(), heure + 3);
     return QString(heure, 3 + minutes.size());
 }
