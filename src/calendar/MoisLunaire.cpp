@@ -7,6 +7,7 @@
 #include "calendar/TermesSolaires.h"
 
 #include <QStringBuilder>
+#include <charconv>
 #include <cmath>
 
 namespace calendrier
@@ -34,18 +35,19 @@ Resultat<MoisTrouve> TrouveMoisLunaire(Contexte& ctx, ValeurDate instant, int he
                                        bool decideDeNouveau)
 {
     const int annee = instant.annee();
-    const int N0 = PremiereLunaisonAnnee(ctx, annee);
+    const LunaisonsAnnee lunaisons = LunaisonsDeLAnnee(ctx, annee);
+    const int N0 = lunaisons.premiere;
     ctx.calendrier.MoisIntercalaire = -2;
     int c = 0; // numéro du mois, plus un
     int f = 0; // rang de la lunaison du Nouvel An depuis N0
-    for (int i = 0; i <= 13; ++i)
+    for (int i = 0; i < LunaisonsAnnee::kJours; ++i)
     {
-        const ValeurDate NL = DateNouvelleLune(ctx, N0 + i).dateSeule();
+        const ValeurDate NL = lunaisons.jours[static_cast<std::size_t>(i)];
         if (i == 0)
         {
             // La première lunaison de l'année ouvre l'année chinoise, ou ouvre encore le dernier
             // mois de la précédente quand le Nouvel An est la suivante.
-            if (LunaisonNouvelAn(ctx, annee) == N0)
+            if (lunaisons.nouvelAn == N0)
             {
                 if (Resultat<void> fait = CalculeMoisIntercalaire(ctx, annee); !fait)
                     return fait.erreur();
@@ -106,6 +108,14 @@ Resultat<const FicheArbre*> PilierDuMois(const TableArbres& table, const QString
     return ArbreParNumero(table, p);
 }
 
+QString SuiteTexteMoisChinois(const FicheArbre& ligne)
+{
+    const QChar retour = QLatin1Char('\r');
+    return QStringLiteral(", ") % ligne.ArbreChinois % QLatin1Char(' ') % ligne.Tronc % retour %
+           QLatin1Char(' ') % TexteArbre(ligne) % retour % QLatin1Char(' ') % TexteQualite(ligne) % retour %
+           QLatin1Char(' ') % ligne.NomArbre;
+}
+
 Resultat<void> CalculMoisChinois(Contexte& ctx)
 {
     ValeurDate D = VersMeridienReference(ctx, ctx.lieux.DateNaissanceCorrigee, Lieux::Naissance);
@@ -127,11 +137,10 @@ Resultat<void> CalculMoisChinois(Contexte& ctx)
     if (!pilier)
         return pilier.erreur();
     const FicheArbre& ligne = *pilier.valeur();
-    const QChar retour = QLatin1Char('\r');
-    r.TexteMoisChinois = QStringLiteral("Mois chinois : ") % QString::number(m) % QStringLiteral(", ") %
-                         ligne.ArbreChinois % QLatin1Char(' ') % ligne.Tronc % retour % QLatin1Char(' ') %
-                         TexteArbre(ligne) % retour % QLatin1Char(' ') % TexteQualite(ligne) % retour %
-                         QLatin1Char(' ') % ligne.NomArbre;
+    char chiffres[12];
+    const char* finChiffres = std::to_chars(chiffres, chiffres + sizeof chiffres, m).ptr;
+    r.TexteMoisChinois = QStringLiteral("Mois chinois : ") %
+                         QLatin1StringView(chiffres, finChiffres - chiffres) % ligne.tire.suiteTexteMois;
     r.MoisChinNaissance = m;
     r.JourChinNaissance = JoursEntre(debut, D.dateSeule()) + 1;
     r.NumSigneMois = ligne.Numsigne;
@@ -163,7 +172,7 @@ Resultat<void> CalculMoisChinoisEtude(Contexte& ctx, ValeurDate dateEtude)
     ResultatsCalendrier& r = ctx.calendrier;
     r.MoisChinEtude = m;
     r.JourChinEtude = JoursEntre(debut, jour) + 1;
-    RempliTextesPilier(r.moisEtude, *pilier.valeur(), ctx.palais.TabPalais);
+    RempliTextesPilier(ctx, r.moisEtude, *pilier.valeur());
     r.DateDebutMoisEtude = DateNouvelleLune(ctx, trouve->lunaison);
     r.DateDebutMoisSuivant = DateNouvelleLune(ctx, trouve->lunaison + 1);
     return {};

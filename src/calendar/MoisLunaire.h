@@ -22,6 +22,10 @@ int NumeroTroncPremierMois(int troncAnnee);
 // Ligne du pilier du mois numéro mois (1 à 12) d'une année de tronc troncAnnee.
 Resultat<const FicheArbre*> PilierDuMois(const TableArbres& table, const QString& troncAnnee, int mois);
 
+// Le texte du pilier du mois au centre du thème (« Mois chinois : m, … ») après le numéro du
+// mois, d'après la ligne du pilier : assemblé au chargement de la table.
+QString SuiteTexteMoisChinois(const FicheArbre& ligne);
+
 // Mois et jour lunaires de la date de naissance corrigée (ctx.lieux, heure solaire du lieu de
 // naissance) et pilier du mois, pour le tronc de l'année de naissance (ctx.calendrier.TroncAnnee,
 // écrit juste avant par CalculArbreAnnee). Le jour est le jour civil de la naissance (23 h 30

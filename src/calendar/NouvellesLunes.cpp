@@ -262,4 +262,21 @@ int LunaisonNouvelAn(Contexte& ctx, int Annee)
     return lunaison;
 }
 
+LunaisonsAnnee LunaisonsDeLAnnee(Contexte& ctx, int Annee)
+{
+    CacheCalendrier& cache = ctx.calendrier.cache;
+    cache.accorde(ctx.options);
+    if (const auto connue = cache.lunaisonsAnnees.find(Annee); connue != cache.lunaisonsAnnees.end())
+        return connue->second;
+
+    LunaisonsAnnee l;
+    l.premiere = PremiereLunaisonAnnee(ctx, Annee);
+    l.nouvelAn = LunaisonNouvelAn(ctx, Annee);
+    l.jourNouvelAn = DateNouvelleLune(ctx, l.nouvelAn).dateSeule();
+    for (int i = 0; i < LunaisonsAnnee::kJours; ++i)
+        l.jours[static_cast<std::size_t>(i)] = DateNouvelleLune(ctx, l.premiere + i).dateSeule();
+    cache.lunaisonsAnnees.emplace(Annee, l);
+    return l;
+}
+
 } // namespace calendrier

@@ -37,4 +37,8 @@ ValeurDate DateNouvelleLune(Contexte& ctx, int NumLunaison);
 // du calendrier, tombe du 1er au 21 janvier.
 int LunaisonNouvelAn(Contexte& ctx, int Annee);
 
+// Première lunaison, lunaison et jour du Nouvel An, et jours des quatorze nouvelles lunes qui
+// suivent la première, de l'année grégorienne donnée, gardés ensemble dans le cache.
+LunaisonsAnnee LunaisonsDeLAnnee(Contexte& ctx, int Annee);
+
 } // namespace calendrier

@@ -31,7 +31,7 @@ QString TexteNaissance(const PersonneNaissance& p)
 
 ValeurDate DateNouvelAnChinois(Contexte& ctx, int annee)
 {
-    return DateNouvelleLune(ctx, LunaisonNouvelAn(ctx, annee)).dateSeule();
+    return LunaisonsDeLAnnee(ctx, annee).jourNouvelAn;
 }
 
 bool DansAnneeOuverte(const Options& options, ValeurDate instant, ValeurDate nouvelAn)
@@ -73,7 +73,7 @@ Resultat<AnneeNatale> CalculArbreAnnee(Contexte& ctx, int Annee, const PersonneN
     RecopieTexte(r.TroncAnnee, ligne.Tronc);
     RecopieTexte(r.NomTroncAnnee, ligne.nomTronc);
     r.NumTroncAnnee = NumeroTroncCycle(n);
-    const int palais = PalaisDeLAnimal(ctx.palais.TabPalais, *trouvee.valeur());
+    const int palais = PalaisDuCouple(ctx, *trouvee.valeur());
     if (palais > 0)
         r.NuanceBrancheAnnee = SansBlancs(ctx.palais.TabPalais(palais).NuanceElement);
     r.TexteNom = personne.nom % QLatin1Char(' ') % personne.prenom;

@@ -33,7 +33,8 @@ Resultat<int> CalculArbreAnneeEtude(Contexte& ctx, int annee)
         return trouvee.erreur();
     const FicheArbre& ligne = *trouvee.valeur();
     ResultatsCalendrier& r = ctx.calendrier;
-    r.TexteNumAnneeEtude = QStringLiteral("(%1)").arg(n);
+    // Écrit à chaque jour d'un calendrier : sans QString::arg, qui coûte plus que le reste.
+    r.TexteNumAnneeEtude = QLatin1Char('(') % QString::number(n) % QLatin1Char(')');
     r.anneeEtude.Arbre = ligne.Arbre;
     r.BrancheCycleAnneeEtude = ligne.ArbreChinois;
     r.NumSigneAnneeEtude = ligne.Numsigne;
@@ -53,7 +54,7 @@ Resultat<QString> CalculTroncAnneeEtude(Contexte& ctx, int annee)
     r.QualiteAnneeEtude = ligne.Qualite;
     r.anneeEtude.ElementTronc = ligne.tire.elementTronc;
     r.anneeEtude.NomTronc = ligne.nomTronc;
-    AppliquePalaisDuCouple(r.anneeEtude, ligne, ctx.palais.TabPalais);
+    AppliquePalaisDuCouple(ctx, r.anneeEtude, ligne);
     return ligne.Tronc;
 }
 

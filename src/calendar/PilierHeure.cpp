@@ -47,7 +47,7 @@ Resultat<PilierHeure> CalculHeureChinoise(Contexte& ctx, const QString& TroncJou
     if (!ligne)
         return ligne.erreur();
     ctx.calendrier.NumJourChin = numero;
-    RempliTextesPilier(ctx.calendrier.heureEtude, *ligne.valeur(), ctx.palais.TabPalais);
+    RempliTextesPilier(ctx, ctx.calendrier.heureEtude, *ligne.valeur());
     return PilierHeure{b, ligne.valeur()};
 }
 

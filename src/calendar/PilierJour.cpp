@@ -10,13 +10,6 @@ namespace calendrier
 namespace
 {
 
-// Jours de retard du calendrier grégorien sur le compte julien avant l'année y : 10 jusqu'en
-// 1700, un de plus après chaque année séculaire non multiple de 400.
-int CorrectionSeculaire(int y)
-{
-    return static_cast<int>(arith::Int((y - 1) / 100.0) - arith::Int((y - 1) / 400.0)) - 2;
-}
-
 int JourDeLAnnee(const ValeurDate::Parties& p)
 {
     int jours = p.jour;
@@ -25,28 +18,31 @@ int JourDeLAnnee(const ValeurDate::Parties& p)
     return jours;
 }
 
+// Avant la réforme, le cycle se compte dans le calendrier julien : 5 jours par an de plus que
+// 360, un par année bissextile passée, puis le jour de l'année, où 1500 ou 1300 ont leur 29
+// février.
+int NumeroJourCycleJulien(const ValeurDate::Parties& p)
+{
+    const int y = p.annee;
+    const int base = static_cast<int>(arith::ModuloPositif(
+                         5L * y + static_cast<long>(arith::Int((y - 1) / 4.0)) + 7, 60)) +
+                     1;
+    int jourJulien = JourDeLAnnee(p);
+    if (p.mois > 2 && y % 4 == 0 && !ValeurDate::bissextile(y))
+        ++jourJulien;
+    const int n = (base + jourJulien) % 60;
+    return n == 0 ? 60 : n;
+}
+
 } // namespace
 
 int NumeroJourCycle(ValeurDate jour)
 {
     static const ValeurDate kReforme = ValeurDate::depuis(1582, 10, 15);
-    const ValeurDate::Parties p = jour.parties();
-    const int y = p.annee;
-    // Le compte julien : 5 jours par an de plus que 360, et un par année bissextile passée.
-    const int base = static_cast<int>(arith::ModuloPositif(
-                         5L * y + static_cast<long>(arith::Int((y - 1) / 4.0)) + 7, 60)) +
-                     1;
-    int jourJulien = JourDeLAnnee(p);
-    // Avant la réforme, le jour de l'année se compte dans le calendrier julien, où 1500 ou 1300
-    // ont leur 29 février.
-    if (jour < kReforme && p.mois > 2 && y % 4 == 0 && !ValeurDate::bissextile(y))
-        ++jourJulien;
-    const int n = (base + jourJulien) % 60;
-    const int c = jour < kReforme ? 0 : CorrectionSeculaire(y);
-    int numero = n - c;
-    while (numero < 1)
-        numero += 60;
-    return numero;
+    if (jour < kReforme)
+        return NumeroJourCycleJulien(jour.parties());
+    // Depuis la réforme, le cycle suit le compte des jours : le 1er janvier 2000 est le 55e.
+    return static_cast<int>(arith::ModuloPositif(static_cast<long>(jour.dateSeule().serie()) + 8, 60)) + 1;
 }
 
 ValeurDate VersMeridienReference(const Contexte& ctx, ValeurDate instant, int lieu)
@@ -62,7 +58,7 @@ Resultat<const FicheArbre*> CalculJourChinois(Contexte& ctx, ValeurDate DateJour
     const ValeurDate d = VersMeridienReference(ctx, DateJour, Lieux::Naissance);
     const Resultat<const FicheArbre*> ligne = ArbreParNumero(ctx.arbres, NumeroJourCycle(d));
     if (ligne)
-        RempliTextesPilier(ctx.calendrier.jourEtude, *ligne.valeur(), ctx.palais.TabPalais);
+        RempliTextesPilier(ctx, ctx.calendrier.jourEtude, *ligne.valeur());
     return ligne;
 }
 

@@ -1,6 +1,7 @@
 #include "calendar/TableArbres.h"
 
 #include "calendar/Elements.h"
+#include "calendar/MoisLunaire.h"
 #include "calendar/PilierAnnee.h"
 #include "shared/Arithmetique.h"
 #include "shared/Texte.h"
@@ -83,6 +84,7 @@ void TireDeLaLigne(FicheArbre& f)
     t.texteQualite = f.Qualite % QStringLiteral(" - ") % f.Element;
     t.anneeChinoise = t.Arbre % QLatin1Char(' ') % t.nomTronc;
     t.texteAnneeChinoise = TexteAnneeChinoise(f);
+    t.suiteTexteMois = SuiteTexteMoisChinois(f);
     t.cleImage = QStringLiteral("S") % QString::number(f.Numsigne);
     t.numero = QString::number(f.num);
 }
@@ -257,16 +259,40 @@ void RecopieTexte(QString& cible, const QString& source)
         cible = source;
 }
 
-void AppliquePalaisDuCouple(TextesPilier& textes, const FicheArbre& ligne, const TabPalaisType& palais)
+int PalaisDuCouple(Contexte& ctx, const FicheArbre& ligne)
 {
-    const int k = PalaisDeLAnimal(palais, ligne);
+    const TabPalaisType& palais = ctx.palais.TabPalais;
+    const int n = ligne.num;
+    if (n < 1 || n > 60)
+        return PalaisDeLAnimal(palais, ligne);
+    PalaisDesCouples& cache = ctx.calendrier.cache.palaisDesCouples;
+    for (int k = 1; k <= TabPalaisType::taille; ++k)
+        if (!cache.animauxDesPalais[k - 1].isSharedWith(palais(k).Animal))
+        {
+            cache = PalaisDesCouples{};
+            for (int j = 1; j <= TabPalaisType::taille; ++j)
+                cache.animauxDesPalais[j - 1] = palais(j).Animal;
+            break;
+        }
+    const std::size_t i = static_cast<std::size_t>(n);
+    if (!cache.animalDuCouple[i].isSharedWith(ligne.tire.Arbre))
+    {
+        cache.palais[i] = PalaisDeLAnimal(palais, ligne);
+        cache.animalDuCouple[i] = ligne.tire.Arbre;
+    }
+    return cache.palais[i];
+}
+
+void AppliquePalaisDuCouple(Contexte& ctx, TextesPilier& textes, const FicheArbre& ligne)
+{
+    const int k = PalaisDuCouple(ctx, ligne);
     if (k == 0)
         return;
     RecopieTexte(textes.Branche, ligne.ArbreChinois);
-    textes.NuanceBranche = SansBlancs(palais(k).NuanceElement);
+    textes.NuanceBranche = SansBlancs(ctx.palais.TabPalais(k).NuanceElement);
 }
 
-void RempliTextesPilier(TextesPilier& textes, const FicheArbre& ligne, const TabPalaisType& palais)
+void RempliTextesPilier(Contexte& ctx, TextesPilier& textes, const FicheArbre& ligne)
 {
     RecopieTexte(textes.TexteArbre, ligne.tire.texteArbre);
     RecopieTexte(textes.Arbre, ligne.Arbre);
@@ -276,7 +302,7 @@ void RempliTextesPilier(TextesPilier& textes, const FicheArbre& ligne, const Tab
     RecopieTexte(textes.Tronc, ligne.Tronc);
     RecopieTexte(textes.NomTronc, ligne.nomTronc);
     RecopieTexte(textes.ElementTronc, ligne.tire.elementTronc);
-    AppliquePalaisDuCouple(textes, ligne, palais);
+    AppliquePalaisDuCouple(ctx, textes, ligne);
 }
 
 } // namespace calendrier

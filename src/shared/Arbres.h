@@ -44,6 +44,7 @@ struct FicheArbre
         QString texteQualite;       // « Qualite - Element », tel que stocké
         QString anneeChinoise;      // animal puis nom du tronc, sans blancs
         QString texteAnneeChinoise; // le pilier de l'année au centre du thème
+        QString suiteTexteMois;     // le pilier du mois au centre du thème, après son numéro
         QString cleImage;           // image du signe, « S1 » à « S12 »
         QString numero;             // num en texte
     } tire;

@@ -4,6 +4,7 @@
 #include "shared/ValeurDate.h"
 
 #include <QString>
+#include <array>
 #include <map>
 #include <unordered_map>
 #include <utility>
@@ -46,17 +47,41 @@ struct CleCacheCalendrier
     bool operator==(const CleCacheCalendrier&) const = default;
 };
 
+// Ce que le calcul d'un jour lit de son année grégorienne, réuni pour une seule recherche par
+// jour : la première lunaison de l'année, celle du Nouvel An chinois, et les jours (à 0 h, sur
+// le méridien de référence) de leurs nouvelles lunes.
+struct LunaisonsAnnee
+{
+    static constexpr int kJours = 14;
+    int premiere = 0;                     // première lunaison dont l'instant tombe dans l'année
+    int nouvelAn = 0;                     // lunaison du Nouvel An chinois
+    ValeurDate jourNouvelAn;              // jour de la nouvelle lune du Nouvel An
+    std::array<ValeurDate, kJours> jours; // jour de la nouvelle lune premiere + i
+};
+
+// Palais (1 à 12, 0 sans palais) dont l'animal est celui de chaque couple 1 à 60, cherchés pour
+// les animaux des palais gardés ici en copies : un animal changé se détache de sa copie, et tout
+// est cherché de nouveau. Chercher compare des noms ; un jour du calendrier le fait trois fois.
+struct PalaisDesCouples
+{
+    std::array<QString, 12> animauxDesPalais;
+    std::array<QString, 61> animalDuCouple; // l'animal du couple pour lequel palais[n] a été cherché
+    std::array<int, 61> palais{};
+};
+
 // Ce qui ne dépend que de l'année ou du numéro de lunaison, calculé une fois : la date d'un
 // jour lunaire en refait sinon des dizaines de calculs d'éphémérides. Vidé dès que les options
 // qui le fondent changent.
 struct CacheCalendrier
 {
     CleCacheCalendrier cle;
-    std::unordered_map<int, int> premieresLunaisons;    // année → lunaison
-    std::unordered_map<int, int> lunaisonsNouvelAn;     // année → lunaison du premier mois
-    std::unordered_map<int, ValeurDate> nouvellesLunes; // lunaison → date-heure locale
-    std::unordered_map<int, AnneeCalendrier> annees;    // année → saisons et mois intercalaire
+    std::unordered_map<int, int> premieresLunaisons;            // année → lunaison
+    std::unordered_map<int, int> lunaisonsNouvelAn;             // année → lunaison du premier mois
+    std::unordered_map<int, ValeurDate> nouvellesLunes;         // lunaison → date-heure locale
+    std::unordered_map<int, AnneeCalendrier> annees;            // année → saisons et mois intercalaire
+    std::unordered_map<int, LunaisonsAnnee> lunaisonsAnnees;    // année → ses lunaisons
     std::map<std::pair<int, int>, ValeurDate> termesPrincipaux; // (année, terme 1 à 12) → jour
+    PalaisDesCouples palaisDesCouples;
 
     // Vide le cache quand les options qui fondent ses dates ne sont plus celles du calcul.
     void accorde(const Options& options)

@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <QRegularExpression>
+#include <QStringBuilder>
 
 #include <cmath>
 
@@ -35,7 +36,22 @@ void civilDepuisJours(long z, long& a, int& m, int& j)
 
 constexpr long kJours1899Au1970 = 25569; // 30/12/1899 → 1/1/1970
 
-QString deuxChiffres(int n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); }
+// Les chiffres d'un nombre de 0 à 10^largeur - 1 écrits un à un, complétés de zéros : une date
+// s'écrit à chaque jour d'un calendrier, où QString::arg coûtait plus que tout le reste.
+QString chiffres(int n, int largeur)
+{
+    int plafond = 1;
+    for (int i = 0; i < largeur; ++i)
+        plafond *= 10;
+    if (n < 0 || n >= plafond)
+        return QStringLiteral("%1").arg(n, largeur, 10, QLatin1Char('0'));
+    QString texte(largeur, Qt::Uninitialized);
+    for (int i = largeur - 1; i >= 0; --i, n /= 10)
+        texte[i] = QLatin1Char(static_cast<char>('0' + n % 10));
+    return texte;
+}
+
+QString deuxChiffres(int n) { return chiffres(n, 2); }
 
 } // namespace
 
@@ -149,17 +165,17 @@ ValeurDate ValeurDate::maintenant()
 QString ValeurDate::formatJJMMAAAA() const
 {
     const Parties p = parties();
-    return deuxChiffres(p.jour) + QLatin1Char('/') + deuxChiffres(p.mois) + QLatin1Char('/')
-           + QStringLiteral("%1").arg(p.annee, 4, 10, QLatin1Char('0'));
+    return deuxChiffres(p.jour) % QLatin1Char('/') % deuxChiffres(p.mois) % QLatin1Char('/') %
+           chiffres(p.annee, 4);
 }
 
 QString ValeurDate::formatHHmm() const
 {
     const Parties p = parties();
-    return deuxChiffres(p.heure) + QLatin1Char(':') + deuxChiffres(p.minute);
+    return deuxChiffres(p.heure) % QLatin1Char(':') % deuxChiffres(p.minute);
 }
 
 QString ValeurDate::formatJJMMAAAAHHmm() const
 {
-    return formatJJMMAAAA() + QLatin1Char(' ') + formatHHmm();
+    return formatJJMMAAAA() % QLatin1Char(' ') % formatHHmm();
 }

@@ -1,5 +1,8 @@
 #include "platform/ephemeris/Ephemerides.h"
+#include "platform/ephemeris/TableTermesSolaires.h"
 
+#include <QFile>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -62,4 +65,42 @@ TEST(Ephemerides, SansFichiersLesEphemeridesAnalytiques)
     ASSERT_TRUE(analytique.ok());
     ASSERT_TRUE(fichiers.ok());
     EXPECT_NEAR(MinutesDe(analytique.valeur()), MinutesDe(fichiers.valeur()), 1);
+}
+
+// Chaque terme de la table est celui que le calcul trouve. Avec KELAN_ECRIT_TERMES=1, l'essai
+// récrit les données de la table d'après le calcul, à relire avant de les enregistrer.
+TEST(Ephemerides, TableDesTermesEgaleAuCalcul)
+{
+    ASSERT_EQ(plateforme::PrepareEphemerides(), plateforme::SourceEphemerides::Fichiers);
+    QStringList lignes{QStringLiteral("// Écrit par l'essai des termes solaires (KELAN_ECRIT_TERMES=1) : ne "
+                                      "pas modifier à la main.")};
+    int ecarts = 0;
+    for (int annee = plateforme::kPremiereAnneeTableTermes; annee <= plateforme::kDerniereAnneeTableTermes;
+         ++annee)
+    {
+        QStringList termes;
+        for (int n = 1; n <= 12; ++n)
+        {
+            const auto calcule = plateforme::ResoutDateZhongQi(annee, n);
+            ASSERT_TRUE(calcule.ok()) << annee << " " << n;
+            const InstantTerme& t = calcule.valeur();
+            ASSERT_EQ(t.annee, annee);
+            ASSERT_EQ(t.mois, n % 12 + 1);
+            termes << QString::number(t.jour * 10000 + t.heure * 100 + t.minute);
+            const std::optional<InstantTerme> lu = plateforme::TermeDeLaTable(annee, n);
+            if (!lu || lu->mois != t.mois || MinutesDe(*lu) != MinutesDe(t))
+                ++ecarts;
+        }
+        lignes << QStringLiteral("    {%1}, // %2").arg(termes.join(QStringLiteral(", "))).arg(annee);
+    }
+    if (qEnvironmentVariableIsSet("KELAN_ECRIT_TERMES"))
+    {
+        QFile f(QStringLiteral(KELAN_SOURCES "/src/platform/ephemeris/TableTermesSolairesDonnees.h"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write((lignes.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8());
+        return;
+    }
+    EXPECT_EQ(ecarts, 0);
+    EXPECT_FALSE(plateforme::TermeDeLaTable(plateforme::kPremiereAnneeTableTermes - 1, 1));
+    EXPECT_FALSE(plateforme::TermeDeLaTable(plateforme::kDerniereAnneeTableTermes + 1, 1));
 }

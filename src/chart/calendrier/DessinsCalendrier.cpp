@@ -11,6 +11,7 @@
 #include "shared/Arithmetique.h"
 
 #include <algorithm>
+#include <array>
 
 namespace theme
 {
@@ -218,12 +219,19 @@ void DessineEchelleLune(page::ControlePage& vsprinter, double x1, double x2, dou
 
 QString HeureDebutPeriode(const QString& DebutPremiereHeure, int RangHeure)
 {
-    const int H = ((QStringView(DebutPremiereHeure).left(2).toInt() + 2 * RangHeure) % 24 + 24) % 24;
-    // Écrite chiffre à chiffre : douze fois par jour de calendrier, QString::arg coûterait plus
-    // que tout le reste de la case.
-    const QChar heure[] = {QLatin1Char(static_cast<char>('0' + H / 10)),
-                           QLatin1Char(static_cast<char>('0' + H % 10)), QLatin1Char(':')};
-    return QString(heure, 3).append(QStringView(DebutPremiereHeure).mid(3, 2));
+    // Deux chiffres lus directement ; la lecture générale des nombres pour tout autre texte.
+    const QStringView hh = QStringView(DebutPremiereHeure).left(2);
+    const auto chiffre = [](QChar c) { return c >= u'0' && c <= u'9'; };
+    const bool deuxChiffres = hh.size() == 2 && chiffre(hh[0]) && chiffre(hh[1]);
+    const int premiere = deuxChiffres ? (hh[0].unicode() - u'0') * 10 + (hh[1].unicode() - u'0') : hh.toInt();
+    const int H = ((premiere + 2 * RangHeure) % 24 + 24) % 24;
+    // Écrite chiffre à chiffre, en une seule allocation : douze fois par jour de calendrier,
+    // QString::arg coûterait plus que tout le reste de la case.
+    const QStringView minutes = QStringView(DebutPremiereHeure).mid(3, 2);
+    QChar heure[5] = {QLatin1Char(static_cast<char>('0' + H / 10)),
+                      QLatin1Char(static_cast<char>('0' + H % 10)), QLatin1Char(':')};
+    std::copy(minutes.begin(), minutes.end(), heure + 3);
+    return QString(heure, 3 + minutes.size());
 }
 
 namespace
@@ -264,6 +272,20 @@ void InscritHeureJour(page::ControlePage& vsprinter, const Contexte& ctx, double
     InscritMarqueJour(vsprinter, ctx, x, y, couleur, texte, 5, false);
 }
 
+// Le texte d'un nombre de 0 à 31 (numéros d'heure et de jour), fait une fois pour le programme :
+// une case de jour en écrit treize.
+QString NombreCase(int n)
+{
+    static const std::array<QString, 32> kNombres = []
+    {
+        std::array<QString, 32> nombres;
+        for (int i = 0; i < 32; ++i)
+            nombres[static_cast<std::size_t>(i)] = QString::number(i);
+        return nombres;
+    }();
+    return n >= 0 && n < 32 ? kNombres[static_cast<std::size_t>(n)] : QString::number(n);
+}
+
 bool MemeMois(ValeurDate a, ValeurDate b)
 {
     return a.annee() == b.annee() && a.mois() == b.mois();
@@ -294,7 +316,7 @@ void DessineJourCalendrier(page::ControlePage& vsprinter, Contexte& ctx, const J
             InscritMarqueJour(vsprinter, ctx, X1, Y1 + 0.5 * h, j.CouleurJour, QStringLiteral("J"));
         const page::Couleur couleurHeure = dessin::CouleurElement(ctx, r.ElementsHeuresJour(p)).value_or(0);
         const int heure = r.NumerosHeuresJour(p);
-        InscritMarqueJour(vsprinter, ctx, X1 + 0.5 * w, Y1 + 0.5 * h, couleurHeure, QString::number(heure));
+        InscritMarqueJour(vsprinter, ctx, X1 + 0.5 * w, Y1 + 0.5 * h, couleurHeure, NombreCase(heure));
         // À gauche de la case, l'heure finit avant son bord, quelle que soit sa largeur.
         const QString debut = HeureDebutPeriode(r.DebutPremiereHeure, heure - 1);
         double x = j.XJour + place.xHeure * w;
@@ -313,7 +335,7 @@ void DessineJourCalendrier(page::ControlePage& vsprinter, Contexte& ctx, const J
     const double tailleSauvee = static_cast<int>(vsprinter.FontSize);
     vsprinter.FontSize = 14;
     vsprinter.FontBold = true;
-    dessin::InscritTexteCentre(vsprinter, j.XJour + 2 * w, j.YJour + 1.4 * h, QString::number(j.JourMois));
+    dessin::InscritTexteCentre(vsprinter, j.XJour + 2 * w, j.YJour + 1.4 * h, NombreCase(j.JourMois));
     vsprinter.FontSize = tailleSauvee;
     vsprinter.FontBold = false;
 

@@ -1,5 +1,7 @@
 #include "platform/ephemeris/Ephemerides.h"
 
+#include "platform/ephemeris/TableTermesSolaires.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <cmath>
@@ -53,6 +55,14 @@ SourceEphemerides PrepareEphemerides(const QString& dossier)
 }
 
 Resultat<ValeurDate::Parties> CalculeDateZhongQi(int annee, int n)
+{
+    if (DrapeauEphemerides() == SEFLG_SWIEPH)
+        if (const std::optional<ValeurDate::Parties> lu = TermeDeLaTable(annee, n))
+            return *lu;
+    return ResoutDateZhongQi(annee, n);
+}
+
+Resultat<ValeurDate::Parties> ResoutDateZhongQi(int annee, int n)
 {
     if (n < 1 || n > 12)
         return faitErreur(QStringLiteral("Le terme solaire demandé n'existe pas."),

@@ -30,7 +30,12 @@ int DrapeauEphemerides();
 // Terme principal n (1 à 12) de l'année : l'instant où la longitude géocentrique apparente du
 // Soleil atteint 330° + 30° × (n - 1), qui tombe dans le mois (n mod 12) + 1. Ses date, heure
 // et minute (tronquée, secondes à 0) sont celles du temps dynamique lu comme du temps
-// universel, avant tout passage au méridien de référence.
+// universel, avant tout passage au méridien de référence. Lu dans la table des termes
+// (TableTermesSolaires) pour ses années quand les fichiers de données sont la source, calculé
+// sinon.
 Resultat<ValeurDate::Parties> CalculeDateZhongQi(int annee, int n);
+// Le même terme toujours calculé, par la méthode de Newton sur la position du Soleil : ce qui a
+// écrit la table, et ce que ses essais comparent à elle.
+Resultat<ValeurDate::Parties> ResoutDateZhongQi(int annee, int n);
 
 } // namespace plateforme
