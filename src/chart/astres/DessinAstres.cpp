@@ -347,9 +347,9 @@ void TraceCouplesAstres(ControlePage& vsprinter, Contexte& ctx)
 {
     // Milieu du texte de l'astre en twips, un point sous le haut de sa ligne ; les icônes ne
     // comptent pas.
-    auto milieu = [&vsprinter](const ExtremiteCouple& e)
+    auto milieu = [&vsprinter, &ctx](const ExtremiteCouple& e)
     {
-        const double demiLargeur = vsprinter.TextWidth(e.texte) / 2;
+        const double demiLargeur = vsprinter.TextWidth(e.texte(ctx.astres, ctx.options)) / 2;
         const double x = dessin::PositionX(vsprinter, e.x) + (e.texteFinitEnX ? -demiLargeur : demiLargeur);
         return QPointF(x, dessin::PositionY(vsprinter, e.y + 1));
     };
@@ -358,7 +358,7 @@ void TraceCouplesAstres(ControlePage& vsprinter, Contexte& ctx)
     const std::vector<QRectF> centre =
         dessin::BoitesOccupees(vsprinter, ZoneCentreTheme(vsprinter, ctx.palais.CoordPortails));
     for (const CoupleAstres& trait :
-         ListeCouplesAstres(ctx.astres, ctx.palais.TabPalais, ctx.palais.CoordPalais, ctx.options))
+         ListeCouplesAstres(ctx.astres, ctx.palais.TabPalais, ctx.palais.CoordPalais))
     {
         vsprinter.PenColor = trait.couleur;
         vsprinter.PenStyle = 0;
