@@ -3,61 +3,33 @@
 #include "drawing/PagePourcent.h"
 
 #include <QStringList>
-#include <QTransform>
 #include <algorithm>
 #include <cmath>
 
 namespace dessin
 {
 
-QRectF BoiteTexte(const page::OpTexte& texte)
-{
-    const QRectF ligne(0, 0, texte.largeur, texte.hauteur);
-    if (texte.angle % 3600 == 0)
-        return ligne.translated(texte.x, texte.y);
-    return QTransform().translate(texte.x, texte.y).rotate(-texte.angle / 10.0).mapRect(ligne);
-}
-
 namespace
 {
 
-// Un texte fait de blancs seulement ne cache rien (comme un texte vide).
-bool FaitDeBlancs(const QString& texte)
+// Le haut et le bas d'un rectangle, qu'il soit donné vers le bas ou vers le haut, comme
+// QRectF::intersects les prend.
+std::pair<double, double> HautEtBas(const QRectF& r)
 {
-    return std::all_of(texte.cbegin(), texte.cend(), [](QChar c) { return c.isSpace(); });
+    return r.height() < 0 ? std::pair{r.y() + r.height(), r.y()} : std::pair{r.y(), r.y() + r.height()};
 }
 
-// Un texte, tourné ou non autour de son coin haut gauche, reste dans le carré centré sur ce coin
-// dont le demi-côté passe sa diagonale : loin de la zone, sa boîte exacte n'est pas calculée.
-bool PeutToucher(const page::OpTexte& texte, const QRectF& zone)
-{
-    // Largeur plus hauteur passe la diagonale ; le twip de plus couvre les arrondis.
-    const double r = std::abs(texte.largeur) + std::abs(texte.hauteur) + 1;
-    return texte.x + r >= zone.left() && texte.x - r <= zone.right() && texte.y + r >= zone.top() &&
-           texte.y - r <= zone.bottom();
-}
-
-// Appelle `f` sur la boîte de chaque texte et de chaque image de la feuille courante qui touche la
-// zone, dans l'ordre de la feuille. Une feuille de thème a des centaines d'opérations et chaque
-// texte posé la parcourt : rien n'y est copié ni alloué.
+// Appelle `f` sur chaque boîte de la feuille courante qui touche la zone, dans l'ordre de la
+// feuille. Une feuille de thème a des centaines de boîtes et chaque texte posé les parcourt :
+// celles d'autres lignes sont écartées sur leur seule hauteur avant le test complet.
 template <class Fonction>
 void PourChaqueBoite(const ControlePage& vsprinter, const QRectF& zone, Fonction&& f)
 {
-    const QRectF zoneDroite = zone.normalized();
-    for (const page::Operation& op : vsprinter.feuilleCourante().operations)
+    const auto [haut, bas] = HautEtBas(zone);
+    for (const QRectF& boite : vsprinter.boitesFeuilleCourante())
     {
-        QRectF boite;
-        if (const auto* texte = std::get_if<page::OpTexte>(&op))
-        {
-            if (!PeutToucher(*texte, zoneDroite) || FaitDeBlancs(texte->texte))
-                continue;
-            boite = BoiteTexte(*texte);
-        }
-        else if (const auto* image = std::get_if<page::OpImage>(&op))
-            boite = QRectF(QPointF(image->x1, image->y1), QPointF(image->x2, image->y2)).normalized();
-        else
-            continue;
-        if (boite.intersects(zone))
+        const auto [hautBoite, basBoite] = HautEtBas(boite);
+        if (hautBoite < bas && haut < basBoite && boite.intersects(zone))
             f(boite);
     }
 }
