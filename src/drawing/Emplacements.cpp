@@ -57,6 +57,39 @@ bool EstLibre(const std::vector<QRectF>& occupees, const QRectF& bloc)
                         });
 }
 
+namespace
+{
+
+// Les positions d'une grille prises de `pas` en `pas` depuis `debut` tant qu'un bloc de la
+// taille donnée tient avant `fin` (au twip près), rangées de la plus proche à la plus lointaine
+// du `centre` (écart pondéré), dans l'ordre de la grille à écart égal.
+struct Rang
+{
+    double ecart;
+    int index;
+    bool operator<(const Rang& r) const { return ecart < r.ecart || (ecart == r.ecart && index < r.index); }
+};
+
+std::vector<double> Positions(double debut, double fin, double taille, double pas)
+{
+    std::vector<double> positions;
+    for (double v = debut; v + taille <= fin + 1; v += pas)
+        positions.push_back(v);
+    return positions;
+}
+
+std::vector<Rang> ParEcart(const std::vector<double>& positions, double centre, double poids)
+{
+    std::vector<Rang> rangs;
+    rangs.reserve(positions.size());
+    for (std::size_t i = 0; i < positions.size(); ++i)
+        rangs.push_back({std::abs(poids * (positions[i] - centre)), static_cast<int>(i)});
+    std::sort(rangs.begin(), rangs.end());
+    return rangs;
+}
+
+} // namespace
+
 std::optional<QPointF> PositionLibre(const std::vector<QRectF>& occupees, const QRectF& zone,
                                      const QSizeF& taille, const QPointF& voulue, const QSizeF& pas,
                                      double poidsVertical)
@@ -64,26 +97,40 @@ std::optional<QPointF> PositionLibre(const std::vector<QRectF>& occupees, const 
     const auto place = [&](const QPointF& p) { return EstLibre(occupees, QRectF(p, taille)); };
     if (zone.adjusted(-1, -1, 1, 1).contains(QRectF(voulue, taille)) && place(voulue))
         return voulue;
+    // La plus proche des positions libres ; à distance égale, la première de la grille lue ligne
+    // à ligne. Les rangées et les colonnes sont parcourues des plus proches aux plus lointaines :
+    // l'hypoténuse n'étant jamais plus courte que le plus grand côté, une rangée ou une colonne
+    // plus éloignée que la meilleure distance arrête la recherche (la marge couvre l'arrondi de
+    // std::hypot).
+    const std::vector<double> xs = Positions(zone.left(), zone.right(), taille.width(), pas.width());
+    const std::vector<double> ys = Positions(zone.top(), zone.bottom(), taille.height(), pas.height());
+    const std::vector<Rang> colonnes = ParEcart(xs, voulue.x(), 1);
     std::optional<QPointF> meilleure;
     double distance = 0;
-    for (double y = zone.top(); y + taille.height() <= zone.bottom() + 1; y += pas.height())
-        for (double x = zone.left(); x + taille.width() <= zone.right() + 1; x += pas.width())
+    int indexMeilleure = 0;
+    const auto horsDePortee = [&](double ecart) { return meilleure && ecart > distance * (1 + 1e-12); };
+    for (const Rang& rangee : ParEcart(ys, voulue.y(), poidsVertical))
+    {
+        if (horsDePortee(rangee.ecart))
+            break;
+        const double dy = poidsVertical * (ys[rangee.index] - voulue.y());
+        for (const Rang& colonne : colonnes)
         {
-            const double dx = x - voulue.x();
-            const double dy = poidsVertical * (y - voulue.y());
-            // L'hypoténuse n'est jamais plus courte que le plus grand côté : inutile de la
-            // calculer pour une position qui ne peut pas battre la meilleure (la marge couvre
-            // l'arrondi de std::hypot).
-            if (meilleure && std::max(std::abs(dx), std::abs(dy)) > distance * (1 + 1e-12))
-                continue;
-            const QPointF p(x, y);
+            if (horsDePortee(colonne.ecart))
+                break;
+            const double dx = xs[colonne.index] - voulue.x();
             const double d = std::hypot(dx, dy);
-            if ((!meilleure || d < distance) && place(p))
+            const int index = rangee.index * static_cast<int>(xs.size()) + colonne.index;
+            const bool plusProche = !meilleure || d < distance || (d == distance && index < indexMeilleure);
+            const QPointF p(xs[colonne.index], ys[rangee.index]);
+            if (plusProche && place(p))
             {
                 meilleure = p;
                 distance = d;
+                indexMeilleure = index;
             }
         }
+    }
     return meilleure;
 }
 

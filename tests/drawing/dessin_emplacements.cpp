@@ -40,6 +40,17 @@ TEST(PositionLibre, GardeSaPlaceOuPrendLaPlusProche)
     }
 }
 
+TEST(PositionLibre, AEgaleDistanceLaPremiereDeLaGrilleLueLigneALigne)
+{
+    // Le milieu de la case est pris : huit positions de la grille sont à la même distance de la
+    // place voulue, tout autour ; la retenue est la première en lisant ligne à ligne.
+    const std::vector<QRectF> milieu = {QRectF(300, 300, 400, 400)};
+    const std::optional<QPointF> p = PositionLibre(milieu, QRectF(0, 0, 1000, 1000), QSizeF(100, 100),
+                                                   QPointF(450, 450), QSizeF(100, 100), 1);
+    ASSERT_TRUE(p.has_value());
+    EXPECT_EQ(*p, QPointF(400, 200));
+}
+
 TEST(TronconsLibres, UnTraitSInterromptALaTraverseeDesBoites)
 {
     // Deux boîtes sur une horizontale de 0 à 1000, la seconde à cheval sur la fin ; une troisième
