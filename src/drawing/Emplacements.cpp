@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 namespace dessin
 {
@@ -43,18 +44,32 @@ std::vector<QRectF> BoitesOccupees(const ControlePage& vsprinter, const QRectF& 
     return boites;
 }
 
+namespace
+{
+
+// Deux lignes peuvent se frôler d'un dixième de la hauteur de la plus basse.
+double Frolement(const QRectF& b, const QRectF& bloc)
+{
+    return 0.1 * std::min(b.height(), bloc.height());
+}
+
+bool MordEnLargeur(const QRectF& b, const QRectF& bloc)
+{
+    return std::min(b.right(), bloc.right()) - std::max(b.left(), bloc.left()) > Frolement(b, bloc);
+}
+
+bool MordEnHauteur(const QRectF& b, const QRectF& bloc)
+{
+    return std::min(b.bottom(), bloc.bottom()) - std::max(b.top(), bloc.top()) > Frolement(b, bloc);
+}
+
+} // namespace
+
 bool EstLibre(const std::vector<QRectF>& occupees, const QRectF& bloc)
 {
     return std::none_of(occupees.begin(), occupees.end(),
                         [&bloc](const QRectF& b)
-                        {
-                            const double marge = 0.1 * std::min(b.height(), bloc.height());
-                            const double dx =
-                                std::min(b.right(), bloc.right()) - std::max(b.left(), bloc.left());
-                            const double dy =
-                                std::min(b.bottom(), bloc.bottom()) - std::max(b.top(), bloc.top());
-                            return dx > marge && dy > marge;
-                        });
+                        { return MordEnLargeur(b, bloc) && MordEnHauteur(b, bloc); });
 }
 
 namespace
@@ -94,8 +109,8 @@ std::optional<QPointF> PositionLibre(const std::vector<QRectF>& occupees, const 
                                      const QSizeF& taille, const QPointF& voulue, const QSizeF& pas,
                                      double poidsVertical)
 {
-    const auto place = [&](const QPointF& p) { return EstLibre(occupees, QRectF(p, taille)); };
-    if (zone.adjusted(-1, -1, 1, 1).contains(QRectF(voulue, taille)) && place(voulue))
+    if (zone.adjusted(-1, -1, 1, 1).contains(QRectF(voulue, taille)) &&
+        EstLibre(occupees, QRectF(voulue, taille)))
         return voulue;
     // La plus proche des positions libres ; à distance égale, la première de la grille lue ligne
     // à ligne. Les rangées et les colonnes sont parcourues des plus proches aux plus lointaines :
@@ -113,7 +128,19 @@ std::optional<QPointF> PositionLibre(const std::vector<QRectF>& occupees, const 
     {
         if (horsDePortee(rangee.ecart))
             break;
-        const double dy = poidsVertical * (ys[rangee.index] - voulue.y());
+        const double y = ys[rangee.index];
+        const double dy = poidsVertical * (y - voulue.y());
+        // Une position de la rangée n'a à craindre que les boîtes qui mordent sur sa hauteur.
+        const QRectF bande(QPointF(zone.left(), y), taille);
+        std::vector<QRectF> genantes;
+        std::copy_if(occupees.begin(), occupees.end(), std::back_inserter(genantes),
+                     [&bande](const QRectF& b) { return MordEnHauteur(b, bande); });
+        const auto place = [&](const QPointF& p)
+        {
+            const QRectF bloc(p, taille);
+            return std::none_of(genantes.begin(), genantes.end(),
+                                [&bloc](const QRectF& b) { return MordEnLargeur(b, bloc); });
+        };
         for (const Rang& colonne : colonnes)
         {
             if (horsDePortee(colonne.ecart))
@@ -122,7 +149,7 @@ std::optional<QPointF> PositionLibre(const std::vector<QRectF>& occupees, const 
             const double d = std::hypot(dx, dy);
             const int index = rangee.index * static_cast<int>(xs.size()) + colonne.index;
             const bool plusProche = !meilleure || d < distance || (d == distance && index < indexMeilleure);
-            const QPointF p(xs[colonne.index], ys[rangee.index]);
+            const QPointF p(xs[colonne.index], y);
             if (plusProche && place(p))
             {
                 meilleure = p;
