@@ -146,16 +146,22 @@ std::optional<QPointF> PositionLibre(const std::vector<QRectF>& occupees, const 
             if (horsDePortee(colonne.ecart))
                 break;
             const double dx = xs[colonne.index] - voulue.x();
-            const double d = std::hypot(dx, dy);
             const int index = rangee.index * static_cast<int>(xs.size()) + colonne.index;
-            const bool plusProche = !meilleure || d < distance || (d == distance && index < indexMeilleure);
-            const QPointF p(xs[colonne.index], y);
-            if (plusProche && place(p))
+            // Tant que rien n'est libre, la distance ne départage rien : elle n'est calculée que
+            // pour une place libre ou pour se comparer à la meilleure.
+            double d = 0;
+            if (meilleure)
             {
-                meilleure = p;
-                distance = d;
-                indexMeilleure = index;
+                d = std::hypot(dx, dy);
+                if (!(d < distance || (d == distance && index < indexMeilleure)))
+                    continue;
             }
+            const QPointF p(xs[colonne.index], y);
+            if (!place(p))
+                continue;
+            distance = meilleure ? d : std::hypot(dx, dy);
+            meilleure = p;
+            indexMeilleure = index;
         }
     }
     return meilleure;
@@ -279,9 +285,13 @@ QString ElideTexte(ControlePage& vsprinter, const QString& texte, double largeur
 
 QString AjusteTexte(ControlePage& vsprinter, const QString& texte, double largeur)
 {
-    while (vsprinter.FontSize > kCorpsMinimal && vsprinter.TextWidth(texte) > largeur)
+    double mesure = vsprinter.TextWidth(texte);
+    while (vsprinter.FontSize > kCorpsMinimal && mesure > largeur)
+    {
         vsprinter.FontSize = std::max(kCorpsMinimal, vsprinter.FontSize - 0.5);
-    return ElideTexte(vsprinter, texte, largeur);
+        mesure = vsprinter.TextWidth(texte);
+    }
+    return mesure <= largeur ? texte : ElideTexte(vsprinter, texte, largeur);
 }
 
 } // namespace dessin
