@@ -24,9 +24,15 @@ constexpr double kMargeCelluleX = 60;
 constexpr double kMargeCelluleY = 30;
 const Stylo kStyloGrille{0x404040, 0, 10};
 
+// Un texte sans fin de ligne, le cas de presque tous : lu une seule fois.
+bool UneSeuleLigne(const QString& texte)
+{
+    return std::none_of(texte.cbegin(), texte.cend(), [](QChar c) { return c == u'\r' || c == u'\n'; });
+}
+
 QStringList DecoupeLignes(const QString& texte)
 {
-    if (!texte.contains(u'\r') && !texte.contains(u'\n'))
+    if (UneSeuleLigne(texte))
         return {texte};
     static const QRegularExpression finDeLigne(QStringLiteral("\r\n|\r|\n"));
     return texte.split(finDeLigne);
@@ -161,7 +167,7 @@ void ControlePage::Text(const QString& texte)
         return;
     }
     // Une seule ligne, le cas de presque tous les textes d'un thème : ni liste ni copie.
-    if (!texte.contains(u'\r') && !texte.contains(u'\n'))
+    if (UneSeuleLigne(texte))
     {
         const Morceau morceau{texte, police, TextColor};
         composeParagraphe({&morceau, 1}, rtf::Alignement::Gauche, false);
