@@ -13,26 +13,16 @@ namespace dessin
 namespace
 {
 
-// Le haut et le bas d'un rectangle, qu'il soit donné vers le bas ou vers le haut, comme
-// QRectF::intersects les prend.
-std::pair<double, double> HautEtBas(const QRectF& r)
-{
-    return r.height() < 0 ? std::pair{r.y() + r.height(), r.y()} : std::pair{r.y(), r.y() + r.height()};
-}
-
 // Appelle `f` sur chaque boîte de la feuille courante qui touche la zone, dans l'ordre de la
 // feuille. Une feuille de thème a des centaines de boîtes et chaque texte posé les parcourt :
 // celles d'autres lignes sont écartées sur leur seule hauteur avant le test complet.
 template <class Fonction>
 void PourChaqueBoite(const ControlePage& vsprinter, const QRectF& zone, Fonction&& f)
 {
-    const auto [haut, bas] = HautEtBas(zone);
-    for (const QRectF& boite : vsprinter.boitesFeuilleCourante())
-    {
-        const auto [hautBoite, basBoite] = HautEtBas(boite);
-        if (hautBoite < bas && haut < basBoite && boite.intersects(zone))
-            f(boite);
-    }
+    const auto [haut, bas] = page::HautEtBas(zone);
+    for (const page::BoiteFeuille& b : vsprinter.boitesFeuilleCourante())
+        if (b.haut < bas && haut < b.bas && b.boite.intersects(zone))
+            f(b.boite);
 }
 
 } // namespace

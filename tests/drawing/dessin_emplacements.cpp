@@ -155,7 +155,9 @@ TEST_F(PageThemeEssai, BoitesOccupeesSontCellesDeLaFeuilleQuiTouchentLaZoneDansS
     }
     image(100, 90000, 200, 90100);
 
-    const std::vector<QRectF>& toutes = page.boitesFeuilleCourante();
+    std::vector<QRectF> toutes;
+    for (const page::BoiteFeuille& b : page.boitesFeuilleCourante())
+        toutes.push_back(b.boite);
     ASSERT_EQ(toutes.size(), 6u);
     // Les boîtes gardées par la page sont celles de toute la feuille.
     for (const QRectF& zone :

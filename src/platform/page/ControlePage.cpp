@@ -61,6 +61,11 @@ std::optional<QRectF> BoiteOperation(const Operation& op)
 
 } // namespace
 
+std::pair<double, double> HautEtBas(const QRectF& r)
+{
+    return r.height() < 0 ? std::pair{r.y() + r.height(), r.y()} : std::pair{r.y(), r.y() + r.height()};
+}
+
 QRectF BoiteTexte(const OpTexte& texte)
 {
     const QRectF ligne(0, 0, texte.largeur, texte.hauteur);
@@ -143,7 +148,10 @@ void ControlePage::ajoute(Operation operation)
         return;
     }
     if (const std::optional<QRectF> boite = BoiteOperation(operation))
-        boites_.push_back(*boite);
+    {
+        const auto [haut, bas] = HautEtBas(*boite);
+        boites_.push_back({*boite, haut, bas});
+    }
     document_.feuilles.last().operations.push_back(std::move(operation));
 }
 

@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <functional>
 #include <span>
+#include <utility>
 #include <vector>
 
 namespace page
@@ -55,6 +56,18 @@ Tableau LisTableau(const QString& format, const QString& entete, const QString& 
 // le PDF peignent le document enregistré.
 // Boîte d'un texte enregistré, tourné ou non : sa ligne entière, jambages compris.
 QRectF BoiteTexte(const OpTexte& texte);
+// Le haut et le bas d'un rectangle, qu'il soit donné vers le bas ou vers le haut, comme
+// QRectF::intersects les prend.
+std::pair<double, double> HautEtBas(const QRectF& r);
+
+// Ce qu'un texte ou une image couvre de sa feuille, et son haut et son bas : une recherche de
+// place écarte les boîtes d'autres lignes sur ces deux nombres avant de comparer les boîtes.
+struct BoiteFeuille
+{
+    QRectF boite;
+    double haut = 0;
+    double bas = 0;
+};
 
 class ControlePage : public QObject
 {
@@ -171,7 +184,7 @@ public:
     // Boîtes des textes (sauf ceux faits de blancs, qui ne cachent rien) et des images de la
     // feuille courante, dans l'ordre où ils y ont été posés. Chaque texte placé sans chevaucher
     // les autres les parcourt : elles sont faites une fois, quand l'opération s'enregistre.
-    const std::vector<QRectF>& boitesFeuilleCourante() const { return boites_; }
+    const std::vector<BoiteFeuille>& boitesFeuilleCourante() const { return boites_; }
 
 Q_SIGNALS:
     void documentChange();
@@ -204,7 +217,7 @@ private:
     double largeurTabulation(double x) const;
 
     Document document_;
-    std::vector<QRectF> boites_; // de la feuille courante
+    std::vector<BoiteFeuille> boites_; // de la feuille courante
     Metriques metriques_;
     int orientation_ = 0;
     double dernierInterligne_ = 0; // hauteur de la dernière ligne composée
