@@ -51,7 +51,7 @@ void TousLesAstresDUnTheme(benchmark::State& etat)
         EffaceAstresTheme(astres, palais, annexes);
         PlaceAstresTheme(chantier, n);
         PlaceAstresAnnuels(chantier, 3, 3);
-        benchmark::DoNotOptimize(ListeCouplesAstres(astres, palais, cadres, options).size());
+        benchmark::DoNotOptimize(ListeCouplesAstres(astres, palais, cadres).size());
     }
     etat.SetItemsProcessed(etat.iterations());
 }

@@ -15,7 +15,8 @@ namespace theme
 QString CleTrigramme(int palais, bool sens)
 {
     const bool palaisDeTerre = palais == 2 || palais == 5 || palais == 8 || palais == 11;
-    return QStringLiteral("T%1%2").arg(palais).arg(!sens && palaisDeTerre ? QStringLiteral("2") : QString());
+    return QLatin1Char('T') + QString::number(palais) +
+           (!sens && palaisDeTerre ? QStringLiteral("2") : QString());
 }
 
 void DessineHexagramme(page::ControlePage& vsprinter, Contexte& ctx, plateforme::Recordset& HEXAGRAMMES,

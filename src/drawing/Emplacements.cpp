@@ -3,63 +3,26 @@
 #include "drawing/PagePourcent.h"
 
 #include <QStringList>
-#include <QTransform>
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 namespace dessin
 {
 
-QRectF BoiteTexte(const page::OpTexte& texte)
-{
-    const QRectF ligne(0, 0, texte.largeur, texte.hauteur);
-    if (texte.angle % 3600 == 0)
-        return ligne.translated(texte.x, texte.y);
-    return QTransform().translate(texte.x, texte.y).rotate(-texte.angle / 10.0).mapRect(ligne);
-}
-
 namespace
 {
 
-// Un texte fait de blancs seulement ne cache rien (comme un texte vide).
-bool FaitDeBlancs(const QString& texte)
-{
-    return std::all_of(texte.cbegin(), texte.cend(), [](QChar c) { return c.isSpace(); });
-}
-
-// Un texte, tourné ou non autour de son coin haut gauche, reste dans le carré centré sur ce coin
-// dont le demi-côté passe sa diagonale : loin de la zone, sa boîte exacte n'est pas calculée.
-bool PeutToucher(const page::OpTexte& texte, const QRectF& zone)
-{
-    // Largeur plus hauteur passe la diagonale ; le twip de plus couvre les arrondis.
-    const double r = std::abs(texte.largeur) + std::abs(texte.hauteur) + 1;
-    return texte.x + r >= zone.left() && texte.x - r <= zone.right() && texte.y + r >= zone.top() &&
-           texte.y - r <= zone.bottom();
-}
-
-// Appelle `f` sur la boîte de chaque texte et de chaque image de la feuille courante qui touche la
-// zone, dans l'ordre de la feuille. Une feuille de thème a des centaines d'opérations et chaque
-// texte posé la parcourt : rien n'y est copié ni alloué.
+// Appelle `f` sur chaque boîte de la feuille courante qui touche la zone, dans l'ordre de la
+// feuille. Une feuille de thème a des centaines de boîtes et chaque texte posé les parcourt :
+// celles d'autres lignes sont écartées sur leur seule hauteur avant le test complet.
 template <class Fonction>
 void PourChaqueBoite(const ControlePage& vsprinter, const QRectF& zone, Fonction&& f)
 {
-    const QRectF zoneDroite = zone.normalized();
-    for (const page::Operation& op : vsprinter.feuilleCourante().operations)
-    {
-        QRectF boite;
-        if (const auto* texte = std::get_if<page::OpTexte>(&op))
-        {
-            if (!PeutToucher(*texte, zoneDroite) || FaitDeBlancs(texte->texte))
-                continue;
-            boite = BoiteTexte(*texte);
-        }
-        else if (const auto* image = std::get_if<page::OpImage>(&op))
-            boite = QRectF(QPointF(image->x1, image->y1), QPointF(image->x2, image->y2)).normalized();
-        else
-            continue;
-        if (boite.intersects(zone))
-            f(boite);
-    }
+    const auto [haut, bas] = page::HautEtBas(zone);
+    for (const page::BoiteFeuille& b : vsprinter.boitesFeuilleCourante())
+        if (b.haut < bas && haut < b.bas && b.boite.intersects(zone))
+            f(b.boite);
 }
 
 } // namespace
@@ -71,47 +34,126 @@ std::vector<QRectF> BoitesOccupees(const ControlePage& vsprinter, const QRectF& 
     return boites;
 }
 
+namespace
+{
+
+// Deux lignes peuvent se frôler d'un dixième de la hauteur de la plus basse.
+double Frolement(const QRectF& b, const QRectF& bloc)
+{
+    return 0.1 * std::min(b.height(), bloc.height());
+}
+
+bool MordEnLargeur(const QRectF& b, const QRectF& bloc)
+{
+    return std::min(b.right(), bloc.right()) - std::max(b.left(), bloc.left()) > Frolement(b, bloc);
+}
+
+bool MordEnHauteur(const QRectF& b, const QRectF& bloc)
+{
+    return std::min(b.bottom(), bloc.bottom()) - std::max(b.top(), bloc.top()) > Frolement(b, bloc);
+}
+
+} // namespace
+
 bool EstLibre(const std::vector<QRectF>& occupees, const QRectF& bloc)
 {
     return std::none_of(occupees.begin(), occupees.end(),
                         [&bloc](const QRectF& b)
-                        {
-                            const double marge = 0.1 * std::min(b.height(), bloc.height());
-                            const double dx =
-                                std::min(b.right(), bloc.right()) - std::max(b.left(), bloc.left());
-                            const double dy =
-                                std::min(b.bottom(), bloc.bottom()) - std::max(b.top(), bloc.top());
-                            return dx > marge && dy > marge;
-                        });
+                        { return MordEnLargeur(b, bloc) && MordEnHauteur(b, bloc); });
 }
+
+namespace
+{
+
+// Les positions d'une grille prises de `pas` en `pas` depuis `debut` tant qu'un bloc de la
+// taille donnée tient avant `fin` (au twip près), rangées de la plus proche à la plus lointaine
+// du `centre` (écart pondéré), dans l'ordre de la grille à écart égal.
+struct Rang
+{
+    double ecart;
+    int index;
+    bool operator<(const Rang& r) const { return ecart < r.ecart || (ecart == r.ecart && index < r.index); }
+};
+
+std::vector<double> Positions(double debut, double fin, double taille, double pas)
+{
+    std::vector<double> positions;
+    for (double v = debut; v + taille <= fin + 1; v += pas)
+        positions.push_back(v);
+    return positions;
+}
+
+std::vector<Rang> ParEcart(const std::vector<double>& positions, double centre, double poids)
+{
+    std::vector<Rang> rangs;
+    rangs.reserve(positions.size());
+    for (std::size_t i = 0; i < positions.size(); ++i)
+        rangs.push_back({std::abs(poids * (positions[i] - centre)), static_cast<int>(i)});
+    std::sort(rangs.begin(), rangs.end());
+    return rangs;
+}
+
+} // namespace
 
 std::optional<QPointF> PositionLibre(const std::vector<QRectF>& occupees, const QRectF& zone,
                                      const QSizeF& taille, const QPointF& voulue, const QSizeF& pas,
                                      double poidsVertical)
 {
-    const auto place = [&](const QPointF& p) { return EstLibre(occupees, QRectF(p, taille)); };
-    if (zone.adjusted(-1, -1, 1, 1).contains(QRectF(voulue, taille)) && place(voulue))
+    if (zone.adjusted(-1, -1, 1, 1).contains(QRectF(voulue, taille)) &&
+        EstLibre(occupees, QRectF(voulue, taille)))
         return voulue;
+    // La plus proche des positions libres ; à distance égale, la première de la grille lue ligne
+    // à ligne. Les rangées et les colonnes sont parcourues des plus proches aux plus lointaines :
+    // l'hypoténuse n'étant jamais plus courte que le plus grand côté, une rangée ou une colonne
+    // plus éloignée que la meilleure distance arrête la recherche (la marge couvre l'arrondi de
+    // std::hypot).
+    const std::vector<double> xs = Positions(zone.left(), zone.right(), taille.width(), pas.width());
+    const std::vector<double> ys = Positions(zone.top(), zone.bottom(), taille.height(), pas.height());
+    const std::vector<Rang> colonnes = ParEcart(xs, voulue.x(), 1);
     std::optional<QPointF> meilleure;
     double distance = 0;
-    for (double y = zone.top(); y + taille.height() <= zone.bottom() + 1; y += pas.height())
-        for (double x = zone.left(); x + taille.width() <= zone.right() + 1; x += pas.width())
+    int indexMeilleure = 0;
+    const auto horsDePortee = [&](double ecart) { return meilleure && ecart > distance * (1 + 1e-12); };
+    for (const Rang& rangee : ParEcart(ys, voulue.y(), poidsVertical))
+    {
+        if (horsDePortee(rangee.ecart))
+            break;
+        const double y = ys[rangee.index];
+        const double dy = poidsVertical * (y - voulue.y());
+        // Une position de la rangée n'a à craindre que les boîtes qui mordent sur sa hauteur.
+        const QRectF bande(QPointF(zone.left(), y), taille);
+        std::vector<QRectF> genantes;
+        std::copy_if(occupees.begin(), occupees.end(), std::back_inserter(genantes),
+                     [&bande](const QRectF& b) { return MordEnHauteur(b, bande); });
+        const auto place = [&](const QPointF& p)
         {
-            const double dx = x - voulue.x();
-            const double dy = poidsVertical * (y - voulue.y());
-            // L'hypoténuse n'est jamais plus courte que le plus grand côté : inutile de la
-            // calculer pour une position qui ne peut pas battre la meilleure (la marge couvre
-            // l'arrondi de std::hypot).
-            if (meilleure && std::max(std::abs(dx), std::abs(dy)) > distance * (1 + 1e-12))
-                continue;
-            const QPointF p(x, y);
-            const double d = std::hypot(dx, dy);
-            if ((!meilleure || d < distance) && place(p))
+            const QRectF bloc(p, taille);
+            return std::none_of(genantes.begin(), genantes.end(),
+                                [&bloc](const QRectF& b) { return MordEnLargeur(b, bloc); });
+        };
+        for (const Rang& colonne : colonnes)
+        {
+            if (horsDePortee(colonne.ecart))
+                break;
+            const double dx = xs[colonne.index] - voulue.x();
+            const int index = rangee.index * static_cast<int>(xs.size()) + colonne.index;
+            // Tant que rien n'est libre, la distance ne départage rien : elle n'est calculée que
+            // pour une place libre ou pour se comparer à la meilleure.
+            double d = 0;
+            if (meilleure)
             {
-                meilleure = p;
-                distance = d;
+                d = std::hypot(dx, dy);
+                if (!(d < distance || (d == distance && index < indexMeilleure)))
+                    continue;
             }
+            const QPointF p(xs[colonne.index], y);
+            if (!place(p))
+                continue;
+            distance = meilleure ? d : std::hypot(dx, dy);
+            meilleure = p;
+            indexMeilleure = index;
         }
+    }
     return meilleure;
 }
 
@@ -233,9 +275,13 @@ QString ElideTexte(ControlePage& vsprinter, const QString& texte, double largeur
 
 QString AjusteTexte(ControlePage& vsprinter, const QString& texte, double largeur)
 {
-    while (vsprinter.FontSize > kCorpsMinimal && vsprinter.TextWidth(texte) > largeur)
+    double mesure = vsprinter.TextWidth(texte);
+    while (vsprinter.FontSize > kCorpsMinimal && mesure > largeur)
+    {
         vsprinter.FontSize = std::max(kCorpsMinimal, vsprinter.FontSize - 0.5);
-    return ElideTexte(vsprinter, texte, largeur);
+        mesure = vsprinter.TextWidth(texte);
+    }
+    return mesure <= largeur ? texte : ElideTexte(vsprinter, texte, largeur);
 }
 
 } // namespace dessin

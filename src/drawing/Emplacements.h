@@ -20,8 +20,7 @@ using page::ControlePage;
 // Plus petit corps permis sur une page A4, en points.
 constexpr double kCorpsMinimal = 5.0;
 
-// Boîte d'un texte enregistré, tourné ou non : sa ligne entière, jambages compris.
-QRectF BoiteTexte(const page::OpTexte& texte);
+using page::BoiteTexte;
 // Boîtes des textes et des images déjà posés sur la feuille courante qui touchent la zone.
 std::vector<QRectF> BoitesOccupees(const ControlePage& vsprinter, const QRectF& zone);
 // Le bloc ne mord sur aucune boîte : deux lignes peuvent se frôler d'un dixième de la hauteur

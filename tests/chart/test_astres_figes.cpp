@@ -51,9 +51,9 @@ template <int N> QString Nombres(const Tableau<int, N>& tableau)
     return t.join(QLatin1Char(','));
 }
 
-QString Extremite(const ExtremiteCouple& e)
+QString Extremite(const ExtremiteCouple& e, const TablesAstres& astres, const Options& options)
 {
-    return QStringLiteral("%1;%2;%3;%4").arg(e.x).arg(e.y).arg(e.texteFinitEnX).arg(e.texte);
+    return QStringLiteral("%1;%2;%3;%4").arg(e.x).arg(e.y).arg(e.texteFinitEnX).arg(e.texte(astres, options));
 }
 
 // Le chantier d'un programme : tables chargées une fois, palais et tracé gardés d'un thème à
@@ -83,7 +83,7 @@ protected:
             t.palais(p).NomSecteur = t.noms.NomsPalais(PalaisSuivant(p, 1 - n.NumPalaisDestin));
         PlaceAstresTheme(t.chantier, n);
         PlaceAstresAnnuels(t.chantier, brancheEtude, troncEtude);
-        const std::vector<CoupleAstres> couples = ListeCouplesAstres(t.astres, t.palais, t.cadres, t.options);
+        const std::vector<CoupleAstres> couples = ListeCouplesAstres(t.astres, t.palais, t.cadres);
 
         QStringList r;
         r << Nombres(t.astres.PalaisAstre)
@@ -122,7 +122,8 @@ protected:
                          .arg(c.partenaire)
                          .arg(c.indexCouleur)
                          .arg(c.couleur) +
-                     Extremite(c.debut) + QLatin1Char(' ') + Extremite(c.fin);
+                     Extremite(c.debut, t.astres, t.options) + QLatin1Char(' ') +
+                     Extremite(c.fin, t.astres, t.options);
         r << CaptureAvertissements::messages();
         return r;
     }

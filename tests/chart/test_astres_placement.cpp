@@ -416,7 +416,7 @@ TEST(CouplesAstres, ChaqueCoupleUneFoisDansLOrdreDesAstres)
              {7, 20}, {7, 10}, {2, 30}, {9, 50}, {9, 60}, {5, 40}, {5, 108}, {3, 41}, {3, 110}})
         PlaceAstre(t.chantier, p, n, kCouleurAstre);
 
-    const std::vector<CoupleAstres> traits = ListeCouplesAstres(t.astres, t.palais, t.cadres, t.options);
+    const std::vector<CoupleAstres> traits = ListeCouplesAstres(t.astres, t.palais, t.cadres);
     ASSERT_EQ(traits.size(), 3u);
     EXPECT_EQ(traits[0].astre, 10);
     EXPECT_EQ(traits[0].partenaire, 20);
@@ -434,7 +434,7 @@ TEST(CouplesAstres, ChaqueCoupleUneFoisDansLOrdreDesAstres)
     // Astre 30, tertiaire du palais 2 (25, 75) : le texte finit en x.
     EXPECT_DOUBLE_EQ(traits[2].fin.x, 48);
     EXPECT_TRUE(traits[2].fin.texteFinitEnX);
-    EXPECT_EQ(traits[0].debut.texte, QStringLiteral("Astre 10"));
+    EXPECT_EQ(traits[0].debut.texte(t.astres, t.options), QStringLiteral("Astre 10"));
 }
 
 TEST(CouplesAstres, LeCycleDesCouleursContinueDUnThemeALAutre)
@@ -445,7 +445,7 @@ TEST(CouplesAstres, LeCycleDesCouleursContinueDUnThemeALAutre)
     PlaceAstre(t.chantier, 1, 2, kCouleurAstre);
     std::vector<int> indices;
     for (int i = 0; i < 16; ++i)
-        indices.push_back(ListeCouplesAstres(t.astres, t.palais, t.cadres, t.options).at(0).indexCouleur);
+        indices.push_back(ListeCouplesAstres(t.astres, t.palais, t.cadres).at(0).indexCouleur);
     EXPECT_EQ(indices[0], 1);
     EXPECT_EQ(indices[14], 0);
     EXPECT_EQ(indices[15], 1);
@@ -459,7 +459,7 @@ TEST(CouplesAstres, UnAstreMarqueCommePartenaireNeCommencePlusDeTraitMaisPeutEnR
     t.astres.reference.fiches(3).Tendem = 4;
     for (int n = 1; n <= 4; ++n)
         PlaceAstre(t.chantier, n, n, kCouleurAstre);
-    const auto traits = ListeCouplesAstres(t.astres, t.palais, t.cadres, t.options);
+    const auto traits = ListeCouplesAstres(t.astres, t.palais, t.cadres);
     ASSERT_EQ(traits.size(), 2u);
     EXPECT_EQ(traits[0].astre, 1);
     EXPECT_EQ(traits[1].astre, 2);

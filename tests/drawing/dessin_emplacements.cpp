@@ -40,6 +40,17 @@ TEST(PositionLibre, GardeSaPlaceOuPrendLaPlusProche)
     }
 }
 
+TEST(PositionLibre, AEgaleDistanceLaPremiereDeLaGrilleLueLigneALigne)
+{
+    // Le milieu de la case est pris : huit positions de la grille sont à la même distance de la
+    // place voulue, tout autour ; la retenue est la première en lisant ligne à ligne.
+    const std::vector<QRectF> milieu = {QRectF(300, 300, 400, 400)};
+    const std::optional<QPointF> p = PositionLibre(milieu, QRectF(0, 0, 1000, 1000), QSizeF(100, 100),
+                                                   QPointF(450, 450), QSizeF(100, 100), 1);
+    ASSERT_TRUE(p.has_value());
+    EXPECT_EQ(*p, QPointF(400, 200));
+}
+
 TEST(TronconsLibres, UnTraitSInterromptALaTraverseeDesBoites)
 {
     // Deux boîtes sur une horizontale de 0 à 1000, la seconde à cheval sur la fin ; une troisième
@@ -121,6 +132,43 @@ TEST_F(PageThemeEssai, BoitesDesTextesTournesEtDesImages)
     const std::vector<QRectF> autour = BoitesOccupees(page, boite.adjusted(-10, -10, 10, 10));
     ASSERT_EQ(autour.size(), 1u);
     EXPECT_TRUE(BoitesOccupees(page, QRectF(0, 0, 10, 10)).empty());
+}
+
+TEST_F(PageThemeEssai, BoitesOccupeesSontCellesDeLaFeuilleQuiTouchentLaZoneDansSonOrdre)
+{
+    // Une image haute de plusieurs lignes, un texte sur quelques lignes, dont une au-dessus de la
+    // feuille, et une image au-delà de son bas.
+    const auto image = [this](double x1, double y1, double x2, double y2)
+    {
+        page.X1 = x1;
+        page.Y1 = y1;
+        page.X2 = x2;
+        page.Y2 = y2;
+        page.Picture(page::Image{QStringLiteral("essai.svg"), 0, 0, false});
+    };
+    image(5000, 100, 6000, 4000);
+    for (double y : {-300.0, 200.0, 1500.0, 3000.0})
+    {
+        page.CurrentX = 1000;
+        page.CurrentY = y;
+        page.Text(QStringLiteral("Ligne"));
+    }
+    image(100, 90000, 200, 90100);
+
+    std::vector<QRectF> toutes;
+    for (const page::BoiteFeuille& b : page.boitesFeuilleCourante())
+        toutes.push_back(b.boite);
+    ASSERT_EQ(toutes.size(), 6u);
+    // Les boîtes gardées par la page sont celles de toute la feuille.
+    for (const QRectF& zone :
+         {QRectF(0, 1400, 8000, 300), QRectF(0, -400, 8000, 200), QRectF(0, 0, 8000, 5000),
+          QRectF(0, 89000, 8000, 2000), QRectF(7000, 0, 100, 100)})
+    {
+        std::vector<QRectF> attendues;
+        std::copy_if(toutes.begin(), toutes.end(), std::back_inserter(attendues),
+                     [&zone](const QRectF& b) { return b.intersects(zone); });
+        EXPECT_EQ(BoitesOccupees(page, zone), attendues) << zone.y();
+    }
 }
 
 } // namespace

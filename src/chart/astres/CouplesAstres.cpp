@@ -16,12 +16,14 @@ namespace
 
 // Extrémité du trait au texte de l'astre s, à la ligne où le thème l'a écrit dans son palais.
 std::optional<ExtremiteCouple> extremite(const TablesAstres& astres, const TabPalaisType& palais,
-                                         const Tableau<TypeCadre, 12>& cadres, const Options& options, int s)
+                                         const Tableau<TypeCadre, 12>& cadres, int s)
 {
     const int P = astres.PalaisAstre(s);
     const TypePalais& R = palais(P);
     const TypeCadre& cadre = cadres(P);
-    for (int i = 1; i <= TypePalais::kLignes; ++i)
+    // Les lignes au-delà des deux colonnes de côté sont vides (un primaire en occupe une de chaque).
+    const int nbLignes = std::max(R.NbLignesGauche, R.NbLignesDroite);
+    for (int i = 1; i <= nbLignes; ++i)
     {
         ExtremiteCouple e;
         if (R.AstresPrimaires(i) == s)
@@ -35,10 +37,9 @@ std::optional<ExtremiteCouple> extremite(const TablesAstres& astres, const TabPa
         }
         else
             continue;
-        e.y = HautLigneAstre(
-            cadre.Y1, i,
-            LignesDuPalais(std::max(R.NbLignesGauche, R.NbLignesDroite), 1.0, cadre.Y2 - cadre.Y1));
-        e.texte = TexteAstre(astres, s, P, options);
+        e.y = HautLigneAstre(cadre.Y1, i, LignesDuPalais(nbLignes, 1.0, cadre.Y2 - cadre.Y1));
+        e.astre = s;
+        e.palais = P;
         return e;
     }
     return std::nullopt;
@@ -51,6 +52,11 @@ bool placeDansLeTheme(const TablesAstres& astres, int n)
 
 } // namespace
 
+QString ExtremiteCouple::texte(const TablesAstres& astres, const Options& options) const
+{
+    return TexteAstre(astres, astre, palais, options);
+}
+
 Couleur CouleurCouple(int index)
 {
     static constexpr Couleur kPalette[15] = {0x000000, 0x800000, 0x008000, 0x808000, 0x000080,
@@ -60,7 +66,7 @@ Couleur CouleurCouple(int index)
 }
 
 std::vector<CoupleAstres> ListeCouplesAstres(TablesAstres& astres, const TabPalaisType& palais,
-                                             const Tableau<TypeCadre, 12>& cadres, const Options& options)
+                                             const Tableau<TypeCadre, 12>& cadres)
 {
     std::vector<CoupleAstres> traits;
     traits.reserve(32); // un thème en relie une vingtaine
@@ -71,8 +77,8 @@ std::vector<CoupleAstres> ListeCouplesAstres(TablesAstres& astres, const TabPala
         const int m = astres.reference.fiches(n).Tendem;
         if (!placeDansLeTheme(astres, n) || !placeDansLeTheme(astres, m) || astres.AstresCouplesTraces(n))
             continue;
-        std::optional<ExtremiteCouple> debut = extremite(astres, palais, cadres, options, n);
-        std::optional<ExtremiteCouple> fin = extremite(astres, palais, cadres, options, m);
+        std::optional<ExtremiteCouple> debut = extremite(astres, palais, cadres, n);
+        std::optional<ExtremiteCouple> fin = extremite(astres, palais, cadres, m);
         if (!debut || !fin)
         {
             // PalaisAstre et les listes des palais ne s'accordent pas : pas de trait au hasard.

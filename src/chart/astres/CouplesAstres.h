@@ -9,14 +9,19 @@ namespace theme
 {
 
 // Une extrémité du trait d'un couple : le point d'ancrage du texte de l'astre, en pour cent de
-// la surface imprimable, et le texte tel que le thème l'écrit. Le tracé y ajoute la moitié de
-// la largeur du texte quand il commence en x, et l'en retranche quand il finit en x.
+// la surface imprimable, et de quoi refaire le texte tel que le thème l'écrit. Le tracé y ajoute
+// la moitié de la largeur du texte quand il commence en x, et l'en retranche quand il finit en x.
 struct ExtremiteCouple
 {
     double x = 0;
     double y = 0;
     bool texteFinitEnX = false;
-    QString texte;
+    int astre = 0;
+    int palais = 0; // palais de l'astre, dont la brillance s'écrit
+
+    // Le texte n'est fait que par qui le lit : la liste des couples se calcule à chaque thème,
+    // le tracé seul en mesure les textes.
+    QString texte(const TablesAstres& astres, const Options& options) const;
 };
 
 // Un trait entre les deux astres d'un couple placés dans le thème.
@@ -37,6 +42,6 @@ Couleur CouleurCouple(int index);
 // astres 1 à 104. Chaque trait prend la couleur suivante du cycle, qui continue d'un thème à
 // l'autre (IndexCouleurCouple).
 std::vector<CoupleAstres> ListeCouplesAstres(TablesAstres& astres, const TabPalaisType& palais,
-                                             const Tableau<TypeCadre, 12>& cadres, const Options& options);
+                                             const Tableau<TypeCadre, 12>& cadres);
 
 } // namespace theme

@@ -216,15 +216,15 @@ void DessinAstres::ecritAstreDeCote(const AstreInscrit& a, const QString& texte,
     auto occupee = lignes_.try_emplace(cle, LigneOccupee{-1e9, 1e9}).first;
     if (a.colonne == ColonneAstre::Gauche)
     {
-        ajusteALaPlace(texte, occupee->second.debutDroite - ecart - ancre - devant);
+        const double largeur = ajusteALaPlace(texte, occupee->second.debutDroite - ecart - ancre - devant);
         dessin::InscritTexte(vsprinter_, ctx_, x, y, texte);
-        occupee->second.finGauche = ancre + devant + vsprinter_.TextWidth(texte);
+        occupee->second.finGauche = ancre + devant + largeur;
     }
     else if (a.colonne == ColonneAstre::Droite)
     {
-        ajusteALaPlace(texte, ancre - devant - ecart - occupee->second.finGauche);
+        const double largeur = ajusteALaPlace(texte, ancre - devant - ecart - occupee->second.finGauche);
         dessin::InscritTexteDroite(vsprinter_, x, y, texte);
-        occupee->second.debutDroite = ancre - devant - vsprinter_.TextWidth(texte);
+        occupee->second.debutDroite = ancre - devant - largeur;
     }
     else
         dessin::InscritTexte(vsprinter_, ctx_, x, y, texte);
@@ -272,13 +272,14 @@ DessinAstres::IconesAstre DessinAstres::iconesDe(const AstreInscrit& a) const
     return icones;
 }
 
-void DessinAstres::ajusteALaPlace(const QString& texte, double place)
+double DessinAstres::ajusteALaPlace(const QString& texte, double place)
 {
     const double largeur = vsprinter_.TextWidth(texte);
     if (largeur <= place || place <= 0)
-        return;
+        return largeur;
     // Par demi-points, vers le bas, pour que le texte tienne à coup sûr.
     vsprinter_.FontSize = std::floor(2 * vsprinter_.FontSize * place / largeur) / 2;
+    return vsprinter_.TextWidth(texte);
 }
 
 // L'Empereur et les astres majeurs : centrés à travers le palais, en taille 10 sans échelle (ils
@@ -347,9 +348,9 @@ void TraceCouplesAstres(ControlePage& vsprinter, Contexte& ctx)
 {
     // Milieu du texte de l'astre en twips, un point sous le haut de sa ligne ; les icônes ne
     // comptent pas.
-    auto milieu = [&vsprinter](const ExtremiteCouple& e)
+    auto milieu = [&vsprinter, &ctx](const ExtremiteCouple& e)
     {
-        const double demiLargeur = vsprinter.TextWidth(e.texte) / 2;
+        const double demiLargeur = vsprinter.TextWidth(e.texte(ctx.astres, ctx.options)) / 2;
         const double x = dessin::PositionX(vsprinter, e.x) + (e.texteFinitEnX ? -demiLargeur : demiLargeur);
         return QPointF(x, dessin::PositionY(vsprinter, e.y + 1));
     };
@@ -358,7 +359,7 @@ void TraceCouplesAstres(ControlePage& vsprinter, Contexte& ctx)
     const std::vector<QRectF> centre =
         dessin::BoitesOccupees(vsprinter, ZoneCentreTheme(vsprinter, ctx.palais.CoordPortails));
     for (const CoupleAstres& trait :
-         ListeCouplesAstres(ctx.astres, ctx.palais.TabPalais, ctx.palais.CoordPalais, ctx.options))
+         ListeCouplesAstres(ctx.astres, ctx.palais.TabPalais, ctx.palais.CoordPalais))
     {
         vsprinter.PenColor = trait.couleur;
         vsprinter.PenStyle = 0;

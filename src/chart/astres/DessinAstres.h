@@ -76,8 +76,9 @@ private:
     void ecritAstreDeCote(const AstreInscrit& astre, const QString& texte, const LignesPalais& lignes);
     IconesAstre iconesDe(const AstreInscrit& astre) const;
     void ecritAstreAuCentre(const AstreInscrit& astre, const QString& texte, const LignesPalais& lignes);
-    // Réduit la police pour que le texte tienne dans la place, s'il la dépasse.
-    void ajusteALaPlace(const QString& texte, double place);
+    // Réduit la police pour que le texte tienne dans la place, s'il la dépasse ; rend la largeur
+    // du texte dans la police retenue.
+    double ajusteALaPlace(const QString& texte, double place);
 
     page::ControlePage& vsprinter_;
     Contexte& ctx_;

@@ -59,7 +59,7 @@ const TypeCadre kCadresCentreTheme[10] = {
 
 QString DeuxChiffres(int heure)
 {
-    return QStringLiteral("%1").arg(heure, 2, 10, QLatin1Char('0'));
+    return QString::number(heure).rightJustified(2, QLatin1Char('0'));
 }
 
 template <int N> void Remplit(Tableau<TypeCadre, N>& cadres, const TypeCadre (&valeurs)[N])

@@ -149,7 +149,8 @@ void TraceDecennies(page::ControlePage& page, Contexte& ctx, const NaissanceThem
         // Alignées à droite du palais, pour que des âges de trois chiffres tiennent ; celles des
         // deux premières laissent la place de la treizième ou de la quatorzième à leur droite.
         const TypeCadre& c = palais.CoordPalais(p);
-        const auto etiquette = [](int debut) { return QStringLiteral("[%1-%2]").arg(debut).arg(debut + 9); };
+        const auto etiquette = [](int debut)
+        { return QStringLiteral("[%1-%2]").arg(QString::number(debut), QString::number(debut + 9)); };
         double droite = dessin::PositionX(page, c.X2 - 0.5);
         if (n <= 2)
             droite -= page.TextWidth(etiquette(a + 120) + QLatin1Char(' '));
@@ -187,7 +188,8 @@ void TraceDecennies(page::ControlePage& page, Contexte& ctx, const NaissanceThem
             if (k == 0)
                 r.EcartAnnees = annee - anneeNaissance;
             const QString etiquette =
-                QStringLiteral("<%1-%2, %3>").arg(age).arg(annee).arg(r.EcartAnnees + k);
+                QStringLiteral("<%1-%2, %3>")
+                    .arg(QString::number(age), QString::number(annee), QString::number(r.EcartAnnees + k));
             const TypeCadre& c = palais.CoordPalais(P);
             // Les années 3 et 9 reviennent dans les palais des années 1 et 0 : dessus. L'étiquette
             // finit avant celles des décennies, réduite puis écourtée s'il le faut.

@@ -41,7 +41,8 @@ void encadrePortail(page::ControlePage& page, Contexte& ctx, const TypeCadre& c,
     page.PenWidth = epaisseur;
     dessin::DessineCadreBicolore(page, ctx, c.X1, c.Y1, c.X2, c.Y2, pilier.Arbre, pilier.Element);
     // Les images des portails d'une même case s'empilent au bord droit, chacune sous la précédente.
-    const page::Image image = dessin::ChargeImage(QStringLiteral("element%1").arg(ctx.IndexElementCouleur));
+    const page::Image image =
+        dessin::ChargeImage(QStringLiteral("element") + QString::number(ctx.IndexElementCouleur));
     const QSizeF taille(image.Width / 5, image.Height / 5);
     const QRectF bande(
         QPointF(dessin::PositionX(page, c.X2 - 0.5) - taille.width(), dessin::PositionY(page, c.Y1)),
@@ -166,7 +167,7 @@ void TracePortails(page::ControlePage& page, Contexte& ctx)
         page.TextColor = 0;
         dessin::DessineRectangle(page, c.X1, c.Y1, c.X2, c.Y2);
         page.FontSize = 6;
-        dessin::InscritTexte(page, ctx, c.X1 + 0.25, c.Y1 + 0.25, QStringLiteral(" %1").arg(k));
+        dessin::InscritTexte(page, ctx, c.X1 + 0.25, c.Y1 + 0.25, QLatin1Char(' ') + QString::number(k));
     }
 }
 
@@ -213,7 +214,7 @@ void DessineCouronnePortails(page::ControlePage& page, Contexte& ctx, const Cour
             if (p == portails.annee)
             {
                 ligneDuPortail(page, ctx, c, 0.1, cal.anneeEtude,
-                               QStringLiteral("Année étude : %1").arg(AnneeEtudeChin));
+                               QStringLiteral("Année étude : ") + QString::number(AnneeEtudeChin));
                 milieux.push_back(
                     {c,
                      c.X1 + 1.5,
@@ -226,18 +227,17 @@ void DessineCouronnePortails(page::ControlePage& page, Contexte& ctx, const Cour
                 r.PortailAnnee = p;
             }
             else
-                ligneOrdinaire(
-                    page, ctx, c, 0.1,
-                    QStringLiteral("Année : %1").arg(AnneeEtudeChin + sens * (p - portails.annee)));
+                ligneOrdinaire(page, ctx, c, 0.1,
+                               QStringLiteral("Année : ") +
+                                   QString::number(AnneeEtudeChin + sens * (p - portails.annee)));
 
             // Mois.
             if (p == portails.mois)
             {
                 ligneDuPortail(page, ctx, c, 1.1, cal.moisEtude,
                                QStringLiteral("Mois (%1) : %2 %3")
-                                   .arg(cal.MoisChinEtude)
-                                   .arg(nomMois(moisSaisi))
-                                   .arg(AnneeEtudeChin));
+                                   .arg(QString::number(cal.MoisChinEtude), nomMois(moisSaisi),
+                                        QString::number(AnneeEtudeChin)));
                 milieux.push_back(textePilier(page, c, c.X1 + 0.5, c.Y1 + 4.5, cal.moisEtude));
                 milieux.push_back({c,
                                    c.X1 + 0.5,
@@ -256,14 +256,15 @@ void DessineCouronnePortails(page::ControlePage& page, Contexte& ctx, const Cour
                 // Janvier dans le palais du douzième mois lunaire est déjà dans l'année suivante.
                 const bool palaisMois12 = ((p - portails.palaisMois1 + 12) % 12) + 1 == 12;
                 const int annee = palaisMois12 && n == 1 ? AnneeEtudeChin + 1 : AnneeEtudeChin;
-                ligneOrdinaire(page, ctx, c, 1.1, QStringLiteral("Mois : %1 %2").arg(nomMois(n)).arg(annee));
+                ligneOrdinaire(page, ctx, c, 1.1,
+                               QStringLiteral("Mois : %1 %2").arg(nomMois(n), QString::number(annee)));
             }
 
             // Jour : chaque case montre le jour du mois de la date qu'elle représente.
             if (p == portails.jour)
             {
                 ligneDuPortail(page, ctx, c, 2.1, cal.jourEtude,
-                               QStringLiteral("Jour étude : %1").arg(couronne.jourSaisi.jour()));
+                               QStringLiteral("Jour étude : ") + QString::number(couronne.jourSaisi.jour()));
                 milieux.push_back(textePilier(page, c, (c.X1 + c.X2) / 2 + 0.5, c.Y1 + 4.5, cal.jourEtude));
                 noirEtRomain(page);
                 r.PortailJour = p;
@@ -271,7 +272,8 @@ void DessineCouronnePortails(page::ControlePage& page, Contexte& ctx, const Cour
             else
             {
                 const ValeurDate jourCase = couronne.jourSaisi.plusJours(p - portails.jour);
-                ligneOrdinaire(page, ctx, c, 2.1, QStringLiteral("Jour : %1").arg(jourCase.jour()));
+                ligneOrdinaire(page, ctx, c, 2.1,
+                               QStringLiteral("Jour : ") + QString::number(jourCase.jour()));
             }
 
             // Heure.

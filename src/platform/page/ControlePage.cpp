@@ -1,7 +1,10 @@
 #include "platform/page/ControlePage.h"
 
 #include <QRegularExpression>
+#include <QTransform>
 #include <QtMath>
+#include <algorithm>
+#include <optional>
 
 namespace page
 {
@@ -21,15 +24,55 @@ constexpr double kMargeCelluleX = 60;
 constexpr double kMargeCelluleY = 30;
 const Stylo kStyloGrille{0x404040, 0, 10};
 
+// Un texte sans fin de ligne, le cas de presque tous : lu une seule fois.
+bool UneSeuleLigne(const QString& texte)
+{
+    return std::none_of(texte.cbegin(), texte.cend(), [](QChar c) { return c == u'\r' || c == u'\n'; });
+}
+
 QStringList DecoupeLignes(const QString& texte)
 {
-    if (!texte.contains(u'\r') && !texte.contains(u'\n'))
+    if (UneSeuleLigne(texte))
         return {texte};
     static const QRegularExpression finDeLigne(QStringLiteral("\r\n|\r|\n"));
     return texte.split(finDeLigne);
 }
 
+// Un texte fait de blancs seulement ne cache rien (comme un texte vide).
+bool FaitDeBlancs(const QString& texte)
+{
+    return std::all_of(texte.cbegin(), texte.cend(), [](QChar c) { return c.isSpace(); });
+}
+
+// Ce qu'une opération couvre de la feuille pour le placement des textes ; rien pour les traits,
+// les formes et les textes faits de blancs.
+std::optional<QRectF> BoiteOperation(const Operation& op)
+{
+    if (const auto* texte = std::get_if<OpTexte>(&op))
+    {
+        if (FaitDeBlancs(texte->texte))
+            return std::nullopt;
+        return BoiteTexte(*texte);
+    }
+    if (const auto* image = std::get_if<OpImage>(&op))
+        return QRectF(QPointF(image->x1, image->y1), QPointF(image->x2, image->y2)).normalized();
+    return std::nullopt;
+}
+
 } // namespace
+
+std::pair<double, double> HautEtBas(const QRectF& r)
+{
+    return r.height() < 0 ? std::pair{r.y() + r.height(), r.y()} : std::pair{r.y(), r.y() + r.height()};
+}
+
+QRectF BoiteTexte(const OpTexte& texte)
+{
+    const QRectF ligne(0, 0, texte.largeur, texte.hauteur);
+    if (texte.angle % 3600 == 0)
+        return ligne.translated(texte.x, texte.y);
+    return QTransform().translate(texte.x, texte.y).rotate(-texte.angle / 10.0).mapRect(ligne);
+}
 
 // Un texte d'une seule mise en forme, à composer.
 struct ControlePage::Morceau
@@ -100,9 +143,16 @@ Stylo ControlePage::styloCourant() const
 void ControlePage::ajoute(Operation operation)
 {
     if (cible_)
+    {
         cible_->push_back(std::move(operation));
-    else
-        document_.feuilles.last().operations.push_back(std::move(operation));
+        return;
+    }
+    if (const std::optional<QRectF> boite = BoiteOperation(operation))
+    {
+        const auto [haut, bas] = HautEtBas(*boite);
+        boites_.push_back({*boite, haut, bas});
+    }
+    document_.feuilles.last().operations.push_back(std::move(operation));
 }
 
 double ControlePage::TextWidth(const QString& texte)
@@ -125,7 +175,7 @@ void ControlePage::Text(const QString& texte)
         return;
     }
     // Une seule ligne, le cas de presque tous les textes d'un thème : ni liste ni copie.
-    if (!texte.contains(u'\r') && !texte.contains(u'\n'))
+    if (UneSeuleLigne(texte))
     {
         const Morceau morceau{texte, police, TextColor};
         composeParagraphe({&morceau, 1}, rtf::Alignement::Gauche, false);
@@ -639,6 +689,7 @@ void ControlePage::nouveauDocument()
 void ControlePage::commenceFeuille()
 {
     document_.feuilles.append(Feuille{PageWidth(), PageHeight(), {}});
+    boites_.clear();
     CurrentX = MarginLeft;
     CurrentY = MarginTop;
 }

@@ -5,9 +5,12 @@
 #include "platform/rtf/LecteurRtf.h"
 
 #include <QObject>
+#include <QRectF>
 #include <QStringList>
 #include <functional>
 #include <span>
+#include <utility>
+#include <vector>
 
 namespace page
 {
@@ -51,6 +54,21 @@ Tableau LisTableau(const QString& format, const QString& entete, const QString& 
 // des opérations en twips dans un document de feuilles ; un texte est mis en page dès qu'il est
 // ajouté, si bien que CurrentX et CurrentY sont connus aussitôt. L'affichage, l'impression et
 // le PDF peignent le document enregistré.
+// Boîte d'un texte enregistré, tourné ou non : sa ligne entière, jambages compris.
+QRectF BoiteTexte(const OpTexte& texte);
+// Le haut et le bas d'un rectangle, qu'il soit donné vers le bas ou vers le haut, comme
+// QRectF::intersects les prend.
+std::pair<double, double> HautEtBas(const QRectF& r);
+
+// Ce qu'un texte ou une image couvre de sa feuille, et son haut et son bas : une recherche de
+// place écarte les boîtes d'autres lignes sur ces deux nombres avant de comparer les boîtes.
+struct BoiteFeuille
+{
+    QRectF boite;
+    double haut = 0;
+    double bas = 0;
+};
+
 class ControlePage : public QObject
 {
     Q_OBJECT
@@ -163,6 +181,10 @@ public:
     const Document& document() const { return document_; }
     const Feuille& feuilleCourante() const { return document_.feuilles.last(); }
     int nombreFeuilles() const { return static_cast<int>(document_.feuilles.size()); }
+    // Boîtes des textes (sauf ceux faits de blancs, qui ne cachent rien) et des images de la
+    // feuille courante, dans l'ordre où ils y ont été posés. Chaque texte placé sans chevaucher
+    // les autres les parcourt : elles sont faites une fois, quand l'opération s'enregistre.
+    const std::vector<BoiteFeuille>& boitesFeuilleCourante() const { return boites_; }
 
 Q_SIGNALS:
     void documentChange();
@@ -195,6 +217,7 @@ private:
     double largeurTabulation(double x) const;
 
     Document document_;
+    std::vector<BoiteFeuille> boites_; // de la feuille courante
     Metriques metriques_;
     int orientation_ = 0;
     double dernierInterligne_ = 0; // hauteur de la dernière ligne composée
