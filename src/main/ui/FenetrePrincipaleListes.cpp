@@ -215,6 +215,10 @@ void FenetrePrincipale::selectionneLigne(int ligne)
     const QSignalBlocker bloque(listePersonnes_->selectionModel());
     const QModelIndex index = modeleListe_->index(ligne, 0);
     listePersonnes_->setCurrentIndex(index);
+    // Cachée, la liste ne met pas ses lignes en place (toutes, cent mille dans une grande base) :
+    // elle vient sur la personne quand elle se montre.
+    if (!listePersonnes_->isVisible())
+        return;
     listePersonnes_->scrollTo(index);
     listePersonnes_->viewport()->update();
 }

@@ -4,7 +4,10 @@
 #include <QFileInfo>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QSqlDriver>
 #include <QSqlRecord>
+
+#include <sqlite3.h>
 
 namespace plateforme
 {
@@ -158,6 +161,30 @@ QStringList BaseDonnees::champs(const QString& table) const
     while (q.next())
         noms << q.value(1).toString();
     return noms;
+}
+
+Resultat<QVector<qint64>> BaseDonnees::rowids(const QString& table) const
+{
+    const QString erreur = QStringLiteral("Erreur de lecture de la table « %1 ».").arg(table);
+    const QVariant poignee = connexion().driver()->handle();
+    sqlite3* db = poignee.isValid() && qstrcmp(poignee.typeName(), "sqlite3*") == 0
+                      ? *static_cast<sqlite3* const*>(poignee.constData())
+                      : nullptr;
+    if (!db)
+        return faitErreur(erreur, QStringLiteral("connexion SQLite introuvable"));
+    const QByteArray sql = QStringLiteral("SELECT rowid FROM %1 ORDER BY rowid").arg(cite(table)).toUtf8();
+    sqlite3_stmt* instruction = nullptr;
+    if (sqlite3_prepare_v2(db, sql.constData(), static_cast<int>(sql.size()), &instruction, nullptr) != SQLITE_OK)
+        return faitErreur(erreur, QString::fromUtf8(sqlite3_errmsg(db)));
+    QVector<qint64> lus;
+    int etat = SQLITE_ROW;
+    while ((etat = sqlite3_step(instruction)) == SQLITE_ROW)
+        lus.push_back(sqlite3_column_int64(instruction, 0));
+    const QString detail = etat == SQLITE_DONE ? QString() : QString::fromUtf8(sqlite3_errmsg(db));
+    sqlite3_finalize(instruction);
+    if (etat != SQLITE_DONE)
+        return faitErreur(erreur, detail);
+    return lus;
 }
 
 Resultat<void> BaseDonnees::execute(const QString& sql, const QVariantList& parametres)

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <QVector>
 
 namespace plateforme
 {
@@ -47,6 +48,10 @@ public:
     QString tableCatalogue(const QString& nom) const;
     // Champs d'une table, dans leur ordre.
     QStringList champs(const QString& table) const;
+    // Les rowid d'une table du catalogue, dans leur ordre. Lus par SQLite directement, sans
+    // passer ligne à ligne par QSqlQuery : c'est cent mille lignes au démarrage pour une
+    // grande liste de personnes.
+    Resultat<QVector<qint64>> rowids(const QString& table) const;
 
     // Exécute une instruction avec ses paramètres liés (« ? » dans le texte).
     Resultat<void> execute(const QString& sql, const QVariantList& parametres = {});
