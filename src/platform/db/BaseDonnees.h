@@ -48,10 +48,20 @@ public:
     QString tableCatalogue(const QString& nom) const;
     // Champs d'une table, dans leur ordre.
     QStringList champs(const QString& table) const;
-    // Les rowid d'une table du catalogue, dans leur ordre. Lus par SQLite directement, sans
-    // passer ligne à ligne par QSqlQuery : c'est cent mille lignes au démarrage pour une
-    // grande liste de personnes.
+
+    // Les lectures en nombre (toute une table, tous ses rowid) passent par SQLite directement :
+    // QSqlQuery coûte cher par ligne et par valeur, et le démarrage lit des dizaines de tables
+    // de référence et les cent mille rowid d'une grande liste de personnes. Les valeurs sont
+    // celles que rend QSqlQuery : entier 64 bits, réel, texte, octets ; NULL en texte nul.
+    struct TableLue
+    {
+        QVector<qint64> rowids;
+        QVector<QVector<QVariant>> lignes; // les champs de chaque ligne, dans l'ordre de la table
+    };
+    // Les rowid d'une table du catalogue, dans leur ordre.
     Resultat<QVector<qint64>> rowids(const QString& table) const;
+    // Toutes les lignes d'une table du catalogue, dans l'ordre des rowid.
+    Resultat<TableLue> litTable(const QString& table) const;
 
     // Exécute une instruction avec ses paramètres liés (« ? » dans le texte).
     Resultat<void> execute(const QString& sql, const QVariantList& parametres = {});

@@ -47,20 +47,11 @@ Resultat<void> Recordset::Requery()
     }
     else
     {
-        QSqlQuery q(base_->connexion());
-        q.setForwardOnly(true);
-        if (!q.exec(QStringLiteral("SELECT rowid, * FROM %1 ORDER BY rowid").arg(BaseDonnees::cite(table_))))
-            return faitErreur(QStringLiteral("Erreur de lecture de la table « %1 ».").arg(table_),
-                              q.lastError().text());
-        const int n = static_cast<int>(champs_.size());
-        while (q.next())
-        {
-            signets.push_back(q.value(0).toLongLong());
-            Valeurs l(n);
-            for (int i = 0; i < n; ++i)
-                l[i] = q.value(i + 1);
-            lignes.push_back(std::move(l));
-        }
+        auto lue = base_->litTable(table_);
+        if (!lue)
+            return lue.erreur();
+        signets = std::move(lue.valeur().rowids);
+        lignes = std::move(lue.valeur().lignes);
     }
     signets_ = std::move(signets);
     lignes_ = std::move(lignes);
