@@ -114,10 +114,8 @@ void FenetrePrincipale::choisitOnglet(int onglet)
     onglets_->setCurrentIndex(onglet - 1);
     panneauCaracteristiques_->setVisible(onglet == 1);
     panneauListe_->setVisible(onglet != 1);
-    if (onglet == 1)
-        return;
-    placeListe();
-    listePersonnes_->scrollTo(listePersonnes_->currentIndex());
+    if (onglet != 1)
+        placeListe();
 }
 
 int FenetrePrincipale::largeurListeDepart() const
