@@ -208,6 +208,16 @@ bool BaseDonnees::estVue(const QString& nom) const
     return q.exec() && q.next() && q.value(0).toString() == QLatin1String("view");
 }
 
+bool BaseDonnees::estIndex(const QString& nom) const
+{
+    if (!ouverte())
+        return false;
+    QSqlQuery q(connexion());
+    q.prepare(QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'index' AND name = ? COLLATE NOCASE"));
+    q.addBindValue(nom);
+    return q.exec() && q.next();
+}
+
 QString BaseDonnees::tableCatalogue(const QString& nom) const
 {
     for (const QString& t : tables())

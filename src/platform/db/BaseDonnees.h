@@ -44,6 +44,8 @@ public:
     // Tables et vues du catalogue, dans l'ordre de leur création.
     QStringList tables() const;
     bool estVue(const QString& nom) const;
+    // Un index de ce nom exact existe-t-il ?
+    bool estIndex(const QString& nom) const;
     // Le nom d'une table tel que le catalogue l'écrit, trouvé sans égard à la casse ; vide si absente.
     QString tableCatalogue(const QString& nom) const;
     // Champs d'une table, dans leur ordre.
