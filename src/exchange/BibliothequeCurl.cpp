@@ -9,8 +9,7 @@ namespace
 {
 
 // Résout une fonction sous le type de son pointeur ; faux quand elle manque.
-template <typename Fonction>
-bool resous(QLibrary& bibliotheque, const char* nom, Fonction& fonction)
+template <typename Fonction> bool resous(QLibrary& bibliotheque, const char* nom, Fonction& fonction)
 {
     fonction = reinterpret_cast<Fonction>(bibliotheque.resolve(nom));
     return fonction != nullptr;

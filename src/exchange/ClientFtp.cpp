@@ -143,8 +143,9 @@ Erreur erreurCurl(const Poignee& p, CURLcode code)
 {
     long reponse = 0;
     p.curl->easy_getinfo(p.c, CURLINFO_RESPONSE_CODE, &reponse);
-    return faitErreur(QStringLiteral("%1:%2").arg(reponse).arg(QString::fromUtf8(p.curl->easy_strerror(code))),
-                      QStringLiteral("curl %1").arg(int(code)));
+    return faitErreur(
+        QStringLiteral("%1:%2").arg(reponse).arg(QString::fromUtf8(p.curl->easy_strerror(code))),
+        QStringLiteral("curl %1").arg(int(code)));
 }
 
 } // namespace

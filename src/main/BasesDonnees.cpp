@@ -136,8 +136,8 @@ EtatFichier examine(const QString& chemin, Verification verification = Verificat
         return e;
     }
     QSqlQuery q(base.connexion());
-    if (verification == Verification::Complete &&
-        (!q.exec(QStringLiteral("PRAGMA integrity_check")) || !q.next() || q.value(0).toString() != QLatin1String("ok")))
+    if (verification == Verification::Complete && (!q.exec(QStringLiteral("PRAGMA integrity_check")) ||
+                                                   !q.next() || q.value(0).toString() != QLatin1String("ok")))
     {
         e.etat = EtatFichier::Abime;
         e.detail = q.lastError().isValid() ? q.lastError().text() : q.value(0).toString();

@@ -98,11 +98,13 @@ Resultat<std::unique_ptr<VerrouDossier>> VerrouDossier::prends(const QString& re
                                          "Libérez de la place, puis relancez Kelan.")
                               .arg(repertoireAppli),
                           QStringLiteral("%1 octets libres").arg(libre));
-    const QByteArray fichier = QFile::encodeName(QDir(repertoireAppli).filePath(QStringLiteral(".kelan.verrou")));
+    const QByteArray fichier =
+        QFile::encodeName(QDir(repertoireAppli).filePath(QStringLiteral(".kelan.verrou")));
     const int descripteur = ::open(fichier.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
     if (descripteur < 0)
-        return faitErreur(QStringLiteral("Impossible de réserver le dossier de données « %1 ».").arg(repertoireAppli),
-                          QString::fromLocal8Bit(fichier));
+        return faitErreur(
+            QStringLiteral("Impossible de réserver le dossier de données « %1 ».").arg(repertoireAppli),
+            QString::fromLocal8Bit(fichier));
     if (::flock(descripteur, LOCK_EX | LOCK_NB) != 0)
     {
         const bool tenu = errno == EWOULDBLOCK;
@@ -111,8 +113,9 @@ Resultat<std::unique_ptr<VerrouDossier>> VerrouDossier::prends(const QString& re
             return faitErreur(QStringLiteral("Kelan est déjà ouvert sur ce dossier de données.\r"
                                              "Fermez l'autre fenêtre de Kelan avant d'en ouvrir une nouvelle."),
                               repertoireAppli);
-        return faitErreur(QStringLiteral("Impossible de réserver le dossier de données « %1 ».").arg(repertoireAppli),
-                          QString::fromLocal8Bit(fichier));
+        return faitErreur(
+            QStringLiteral("Impossible de réserver le dossier de données « %1 ».").arg(repertoireAppli),
+            QString::fromLocal8Bit(fichier));
     }
     return std::unique_ptr<VerrouDossier>(new VerrouDossier(descripteur));
 }

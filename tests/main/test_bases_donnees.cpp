@@ -219,7 +219,9 @@ TEST(OuvertureBases, ChaqueListeASonIndexDOrdre)
     {
         plateforme::BaseDonnees base;
         ASSERT_TRUE(base.ouvre(d.fichier("Nebor.MDB")).ok());
-        ASSERT_TRUE(base.execute("INSERT INTO Personnelle (Compteur, Nom) VALUES (10, 'C'), (2, 'A'), (7, 'B')").ok());
+        ASSERT_TRUE(
+            base.execute("INSERT INTO Personnelle (Compteur, Nom) VALUES (10, 'C'), (2, 'A'), (7, 'B')")
+                .ok());
         ASSERT_TRUE(base.execute("CREATE TABLE Notes (Id INTEGER PRIMARY KEY, Texte TEXT)").ok());
     }
     auto compteurModifications = [&]
@@ -232,7 +234,8 @@ TEST(OuvertureBases, ChaqueListeASonIndexDOrdre)
     EXPECT_TRUE(c.personnes.estIndex("Personnelle (ordre)"));
     EXPECT_FALSE(c.personnes.estIndex("Notes (ordre)"));
     QSqlQuery plan(c.personnes.connexion());
-    ASSERT_TRUE(plan.exec("EXPLAIN QUERY PLAN SELECT rowid FROM \"Personnelle\" ORDER BY rowid") && plan.next());
+    ASSERT_TRUE(plan.exec("EXPLAIN QUERY PLAN SELECT rowid FROM \"Personnelle\" ORDER BY rowid") &&
+                plan.next());
     EXPECT_TRUE(plan.value(3).toString().contains("COVERING INDEX")) << qPrintable(plan.value(3).toString());
     plan = QSqlQuery();
     ASSERT_TRUE(OuvreListe(c.PERSONNE, c.personnes, "Personnelle").ok());

@@ -181,8 +181,9 @@ TEST(BaseDonnees, LectureEnNombreCommeQSqlQuery)
     BaseDonnees essai;
     ASSERT_TRUE(essai.ouvreOuCree(dossier.filePath("valeurs.db")).ok());
     ASSERT_TRUE(essai.execute("CREATE TABLE Valeurs (a, b TEXT, c REAL, d INTEGER)").ok());
-    ASSERT_TRUE(essai.execute("INSERT INTO Valeurs VALUES (?, ?, ?, ?)",
-                              {QByteArray("\x00\x01\xFF", 3), QStringLiteral("Tî « CHÈVRE » 鼠"), 0.1, 7})
+    ASSERT_TRUE(essai
+                    .execute("INSERT INTO Valeurs VALUES (?, ?, ?, ?)",
+                             {QByteArray("\x00\x01\xFF", 3), QStringLiteral("Tî « CHÈVRE » 鼠"), 0.1, 7})
                     .ok());
     ASSERT_TRUE(essai.execute("INSERT INTO Valeurs VALUES (NULL, '', -2.5e300, 9007199254740993)").ok());
     ASSERT_TRUE(essai.execute("INSERT INTO Valeurs VALUES (1.5, 12, 'texte', NULL)").ok());
@@ -190,9 +191,10 @@ TEST(BaseDonnees, LectureEnNombreCommeQSqlQuery)
     ASSERT_TRUE(essai.execute("INSERT INTO Valeurs VALUES (NULL, '', -2.5e300, 9007199254740993)").ok());
 
     BaseDonnees reference;
-    ASSERT_TRUE(reference.ouvre(QStringLiteral(KELAN_DONNEES_CONSTRUITES "/Kelan.dlg"),
-                                BaseDonnees::Mode::LectureSeule)
-                    .ok());
+    ASSERT_TRUE(
+        reference
+            .ouvre(QStringLiteral(KELAN_DONNEES_CONSTRUITES "/Kelan.dlg"), BaseDonnees::Mode::LectureSeule)
+            .ok());
     int tables = 0;
     for (BaseDonnees* base : {&essai, &reference})
         for (const QString& table : base->tables())
@@ -203,7 +205,8 @@ TEST(BaseDonnees, LectureEnNombreCommeQSqlQuery)
             ASSERT_TRUE(rowids.ok()) << qPrintable(table);
             EXPECT_EQ(rowids.valeur(), lue.valeur().rowids) << qPrintable(table);
             QSqlQuery q(base->connexion());
-            ASSERT_TRUE(q.exec(QStringLiteral("SELECT rowid, * FROM %1 ORDER BY rowid").arg(BaseDonnees::cite(table))));
+            ASSERT_TRUE(q.exec(
+                QStringLiteral("SELECT rowid, * FROM %1 ORDER BY rowid").arg(BaseDonnees::cite(table))));
             int ligne = 0;
             while (q.next())
             {

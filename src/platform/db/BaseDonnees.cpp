@@ -2,9 +2,9 @@
 
 #include <QAtomicInteger>
 #include <QFileInfo>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
-#include <QSqlDriver>
 #include <QSqlRecord>
 
 #include <sqlite3.h>
@@ -242,7 +242,8 @@ QStringList BaseDonnees::champs(const QString& table) const
 
 Resultat<QVector<qint64>> BaseDonnees::rowids(const QString& table) const
 {
-    Instruction q(poigneeSqlite(connexion()), QStringLiteral("SELECT rowid FROM %1 ORDER BY rowid").arg(cite(table)));
+    Instruction q(poigneeSqlite(connexion()),
+                  QStringLiteral("SELECT rowid FROM %1 ORDER BY rowid").arg(cite(table)));
     QVector<qint64> lus;
     while (q.suivante())
         lus.push_back(q.entier(0));
