@@ -1,10 +1,11 @@
 #include "exchange/ClientFtp.h"
 
+#include "exchange/BibliothequeCurl.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QUrl>
 #include <cstdio>
-#include <curl/curl.h>
 #include <memory>
 
 namespace echange
@@ -13,14 +14,18 @@ namespace echange
 namespace
 {
 
+// Une connexion libcurl ; `c` est nul quand libcurl manque ou ne l'a pas créée.
 struct Poignee
 {
-    Poignee() : c(curl_easy_init()) {}
+    Poignee() : curl(ChargeCurl()), c(curl ? curl->easy_init() : nullptr) {}
     ~Poignee()
     {
         if (c)
-            curl_easy_cleanup(c);
+            curl->easy_cleanup(c);
     }
+    Poignee(const Poignee&) = delete;
+    Poignee& operator=(const Poignee&) = delete;
+    const BibliothequeCurl* curl;
     CURL* c;
 };
 
@@ -107,37 +112,40 @@ namespace
 {
 
 // Réglages communs de chaque opération : identifiants hors de l'adresse, chiffrement, délais.
-void prepare(CURL* c, const ParametresFtp& p, const QByteArray& adresse, Transfert& t)
+void prepare(const Poignee& poignee, const ParametresFtp& p, const QByteArray& adresse, Transfert& t)
 {
-    curl_easy_setopt(c, CURLOPT_URL, adresse.constData());
-    curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "ftp");
+    const auto setopt = poignee.curl->easy_setopt;
+    CURL* c = poignee.c;
+    setopt(c, CURLOPT_URL, adresse.constData());
+    setopt(c, CURLOPT_PROTOCOLS_STR, "ftp");
     const QByteArray u = p.utilisateur.toUtf8(), m = p.motDePasse.toUtf8();
-    curl_easy_setopt(c, CURLOPT_USERNAME, u.constData());
-    curl_easy_setopt(c, CURLOPT_PASSWORD, m.constData());
-    curl_easy_setopt(c, CURLOPT_USE_SSL, long(p.nonChiffre ? CURLUSESSL_NONE : CURLUSESSL_ALL));
-    curl_easy_setopt(c, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 2L);
+    setopt(c, CURLOPT_USERNAME, u.constData());
+    setopt(c, CURLOPT_PASSWORD, m.constData());
+    setopt(c, CURLOPT_USE_SSL, long(p.nonChiffre ? CURLUSESSL_NONE : CURLUSESSL_ALL));
+    setopt(c, CURLOPT_SSL_VERIFYPEER, 1L);
+    setopt(c, CURLOPT_SSL_VERIFYHOST, 2L);
     const long delai = std::max(1, p.delaiSecondes);
-    curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT, delai);
-    curl_easy_setopt(c, CURLOPT_SERVER_RESPONSE_TIMEOUT, delai);
-    curl_easy_setopt(c, CURLOPT_ACCEPTTIMEOUT_MS, delai * 1000);
+    setopt(c, CURLOPT_CONNECTTIMEOUT, delai);
+    setopt(c, CURLOPT_SERVER_RESPONSE_TIMEOUT, delai);
+    setopt(c, CURLOPT_ACCEPTTIMEOUT_MS, delai * 1000);
     // Un serveur qui se tait en plein transfert : rien reçu pendant le délai, c'est un échec.
-    curl_easy_setopt(c, CURLOPT_LOW_SPEED_LIMIT, 1L);
-    curl_easy_setopt(c, CURLOPT_LOW_SPEED_TIME, delai);
-    curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(c, CURLOPT_NOPROGRESS, 0L);
-    curl_easy_setopt(c, CURLOPT_XFERINFOFUNCTION, progression);
-    curl_easy_setopt(c, CURLOPT_XFERINFODATA, &t);
-    curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, ecrit);
-    curl_easy_setopt(c, CURLOPT_WRITEDATA, &t);
+    setopt(c, CURLOPT_LOW_SPEED_LIMIT, 1L);
+    setopt(c, CURLOPT_LOW_SPEED_TIME, delai);
+    setopt(c, CURLOPT_NOSIGNAL, 1L);
+    setopt(c, CURLOPT_NOPROGRESS, 0L);
+    setopt(c, CURLOPT_XFERINFOFUNCTION, progression);
+    setopt(c, CURLOPT_XFERINFODATA, &t);
+    setopt(c, CURLOPT_WRITEFUNCTION, ecrit);
+    setopt(c, CURLOPT_WRITEDATA, &t);
 }
 
-Erreur erreurCurl(CURL* c, CURLcode code)
+Erreur erreurCurl(const Poignee& p, CURLcode code)
 {
     long reponse = 0;
-    curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &reponse);
-    return faitErreur(QStringLiteral("%1:%2").arg(reponse).arg(QString::fromUtf8(curl_easy_strerror(code))),
-                      QStringLiteral("curl %1").arg(int(code)));
+    p.curl->easy_getinfo(p.c, CURLINFO_RESPONSE_CODE, &reponse);
+    return faitErreur(
+        QStringLiteral("%1:%2").arg(reponse).arg(QString::fromUtf8(p.curl->easy_strerror(code))),
+        QStringLiteral("curl %1").arg(int(code)));
 }
 
 } // namespace
@@ -151,11 +159,11 @@ Resultat<QStringList> ClientFtp::liste(const QStringList& dossier)
     QByteArray reponse;
     Transfert t{&laissePasser_, &interrompu_, &reponse, nullptr, 0, 4 * 1024 * 1024, false};
     const QByteArray adresse = url(dossier, true);
-    prepare(p.c, parametres_, adresse, t);
-    curl_easy_setopt(p.c, CURLOPT_DIRLISTONLY, 1L);
-    const CURLcode code = curl_easy_perform(p.c);
+    prepare(p, parametres_, adresse, t);
+    p.curl->easy_setopt(p.c, CURLOPT_DIRLISTONLY, 1L);
+    const CURLcode code = p.curl->easy_perform(p.c);
     if (code != CURLE_OK)
-        return erreurCurl(p.c, code);
+        return erreurCurl(p, code);
     QStringList noms;
     for (const QByteArray& ligne : reponse.split('\n'))
     {
@@ -177,15 +185,15 @@ Resultat<void> ClientFtp::envoie(const QString& fichierLocal, const QStringList&
         return faitErreur(QStringLiteral("0:curl"));
     Transfert t{&laissePasser_, &interrompu_, nullptr, nullptr, 0, -1, false};
     const QByteArray adresse = url(cheminDistant, false);
-    prepare(p.c, parametres_, adresse, t);
-    curl_easy_setopt(p.c, CURLOPT_UPLOAD, 1L);
-    curl_easy_setopt(p.c, CURLOPT_READFUNCTION, lit);
-    curl_easy_setopt(p.c, CURLOPT_READDATA, &f);
-    curl_easy_setopt(p.c, CURLOPT_INFILESIZE_LARGE, curl_off_t(f.size()));
-    curl_easy_setopt(p.c, CURLOPT_FTP_CREATE_MISSING_DIRS, long(CURLFTP_CREATE_DIR));
-    const CURLcode code = curl_easy_perform(p.c);
+    prepare(p, parametres_, adresse, t);
+    p.curl->easy_setopt(p.c, CURLOPT_UPLOAD, 1L);
+    p.curl->easy_setopt(p.c, CURLOPT_READFUNCTION, lit);
+    p.curl->easy_setopt(p.c, CURLOPT_READDATA, &f);
+    p.curl->easy_setopt(p.c, CURLOPT_INFILESIZE_LARGE, curl_off_t(f.size()));
+    p.curl->easy_setopt(p.c, CURLOPT_FTP_CREATE_MISSING_DIRS, long(CURLFTP_CREATE_DIR));
+    const CURLcode code = p.curl->easy_perform(p.c);
     if (code != CURLE_OK)
-        return erreurCurl(p.c, code);
+        return erreurCurl(p, code);
     return {};
 }
 
@@ -202,16 +210,16 @@ Resultat<void> ClientFtp::recupere(const QStringList& cheminDistant, const QStri
         return faitErreur(QStringLiteral("0:curl"));
     Transfert t{&laissePasser_, &interrompu_, nullptr, &f, 0, tailleMax, false};
     const QByteArray adresse = url(cheminDistant, false);
-    prepare(p.c, parametres_, adresse, t);
-    curl_easy_setopt(p.c, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(tailleMax));
-    const CURLcode code = curl_easy_perform(p.c);
+    prepare(p, parametres_, adresse, t);
+    p.curl->easy_setopt(p.c, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(tailleMax));
+    const CURLcode code = p.curl->easy_perform(p.c);
     f.close();
     if (code != CURLE_OK)
     {
         QFile::remove(provisoire);
         if (t.tropGros || code == CURLE_FILESIZE_EXCEEDED)
             return faitErreur(QStringLiteral("0:fichier trop gros"), QStringLiteral("trop gros"));
-        return erreurCurl(p.c, code);
+        return erreurCurl(p, code);
     }
     if (std::rename(QFile::encodeName(provisoire).constData(), QFile::encodeName(fichierLocal).constData()) !=
         0)

@@ -111,10 +111,8 @@ struct EtatFichier
     QString detail;
 };
 
-// La vérification d'une base : quick_check lit chaque page et contrôle la structure des arbres,
-// le format des lignes et les pages libres, comme integrity_check ; il ne recoupe pas les index
-// avec leurs tables, et les listes de personnes n'ont pas d'autre index que leur rowid. Même
-// défaut trouvé, pour un coût linéaire.
+// La vérification d'une base : integrity_check lit chaque page, contrôle la structure des arbres,
+// le format des lignes et les pages libres, et recoupe chaque liste avec son index d'ordre.
 enum class Verification
 {
     Complete,
@@ -138,8 +136,8 @@ EtatFichier examine(const QString& chemin, Verification verification = Verificat
         return e;
     }
     QSqlQuery q(base.connexion());
-    if (verification == Verification::Complete &&
-        (!q.exec(QStringLiteral("PRAGMA quick_check")) || !q.next() || q.value(0).toString() != QLatin1String("ok")))
+    if (verification == Verification::Complete && (!q.exec(QStringLiteral("PRAGMA integrity_check")) ||
+                                                   !q.next() || q.value(0).toString() != QLatin1String("ok")))
     {
         e.etat = EtatFichier::Abime;
         e.detail = q.lastError().isValid() ? q.lastError().text() : q.value(0).toString();
@@ -535,10 +533,18 @@ Resultat<void> MetAJourTablesPersonnes(plateforme::BaseDonnees& personnes)
             continue;
         const QStringList champs = personnes.champs(table);
         auto present = [&](const QString& nom) { return champs.contains(nom, Qt::CaseInsensitive); };
+        const QString t = plateforme::BaseDonnees::cite(table);
+        // La liste s'ouvre en lisant ses rowid : par un index étroit, sans parcourir les fiches
+        // entières (commentaires compris) de toute la table. Sans lui, elle se lit quand même.
+        const QString index = table + QStringLiteral(" (ordre)");
+        if (present(QStringLiteral("Compteur")) && !personnes.estIndex(index))
+            if (auto fait = personnes.execute(QStringLiteral("CREATE INDEX %1 ON %2 (Compteur)")
+                                                  .arg(plateforme::BaseDonnees::cite(index), t));
+                !fait)
+                qWarning("Index de la liste %s : %s", qPrintable(table), qPrintable(fait.erreur().detail));
         if (present(QStringLiteral("DECALAGE")))
             continue;
         // Une table qui a déjà Ville ne reçoit que DECALAGE.
-        const QString t = plateforme::BaseDonnees::cite(table);
         if (auto fait = personnes.execute(QStringLiteral("ALTER TABLE %1 ADD COLUMN DECALAGE REAL").arg(t));
             !fait)
             return fait;

@@ -5,6 +5,11 @@
 #include <QFileInfo>
 #include <QStorageInfo>
 
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 namespace principal
 {
 
@@ -93,17 +98,32 @@ Resultat<std::unique_ptr<VerrouDossier>> VerrouDossier::prends(const QString& re
                                          "Libérez de la place, puis relancez Kelan.")
                               .arg(repertoireAppli),
                           QStringLiteral("%1 octets libres").arg(libre));
-    std::unique_ptr<VerrouDossier> v(new VerrouDossier(QDir(repertoireAppli).filePath(QStringLiteral(".kelan.verrou"))));
-    v->verrou_.setStaleLockTime(0);
-    if (!v->verrou_.tryLock(0))
+    const QByteArray fichier =
+        QFile::encodeName(QDir(repertoireAppli).filePath(QStringLiteral(".kelan.verrou")));
+    const int descripteur = ::open(fichier.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (descripteur < 0)
+        return faitErreur(
+            QStringLiteral("Impossible de réserver le dossier de données « %1 ».").arg(repertoireAppli),
+            QString::fromLocal8Bit(fichier));
+    if (::flock(descripteur, LOCK_EX | LOCK_NB) != 0)
     {
-        if (v->verrou_.error() == QLockFile::LockFailedError)
+        const bool tenu = errno == EWOULDBLOCK;
+        ::close(descripteur);
+        if (tenu)
             return faitErreur(QStringLiteral("Kelan est déjà ouvert sur ce dossier de données.\r"
                                              "Fermez l'autre fenêtre de Kelan avant d'en ouvrir une nouvelle."),
                               repertoireAppli);
-        return faitErreur(QStringLiteral("Impossible de réserver le dossier de données « %1 ».").arg(repertoireAppli));
+        return faitErreur(
+            QStringLiteral("Impossible de réserver le dossier de données « %1 ».").arg(repertoireAppli),
+            QString::fromLocal8Bit(fichier));
     }
-    return v;
+    return std::unique_ptr<VerrouDossier>(new VerrouDossier(descripteur));
+}
+
+VerrouDossier::~VerrouDossier()
+{
+    // Fermer le fichier rend le verrou.
+    ::close(descripteur_);
 }
 
 } // namespace principal

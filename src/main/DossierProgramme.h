@@ -2,7 +2,6 @@
 
 #include "shared/Resultat.h"
 
-#include <QLockFile>
 #include <QString>
 
 #include <functional>
@@ -26,7 +25,10 @@ Resultat<QString> TrouveRepertoireAppli(const QString& dossierCourant, const QSt
                                         const QString& donneesInstallees);
 
 // Un seul programme à la fois tient un dossier de données : le verrou est pris au démarrage et
-// rendu à la fermeture (ou repris s'il a été laissé par un programme arrêté net).
+// rendu à la fermeture. C'est un verrou du système sur le fichier « .kelan.verrou », que le
+// système rend aussi quand le programme s'arrête net : rien n'est à écrire ni à attendre du
+// disque pour le prendre, et aucun verrou ne reste derrière un programme disparu. Le fichier,
+// vide, reste dans le dossier.
 class VerrouDossier
 {
 public:
@@ -38,9 +40,13 @@ public:
     static Resultat<std::unique_ptr<VerrouDossier>>
     prends(const QString& repertoireAppli, const std::function<qint64(const QString&)>& placeLibre = {});
 
+    ~VerrouDossier();
+    VerrouDossier(const VerrouDossier&) = delete;
+    VerrouDossier& operator=(const VerrouDossier&) = delete;
+
 private:
-    explicit VerrouDossier(const QString& fichier) : verrou_(fichier) {}
-    QLockFile verrou_;
+    explicit VerrouDossier(int descripteur) : descripteur_(descripteur) {}
+    int descripteur_;
 };
 
 } // namespace principal

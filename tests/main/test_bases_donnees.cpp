@@ -211,6 +211,42 @@ TEST(OuvertureBases, MetAJourLesAnciennesTablesDePersonnes)
     EXPECT_FALSE(c.personnes.ouverte());
 }
 
+// Chaque liste a son index d'ordre, par lequel ses rowid se lisent (dans l'ordre, trous compris) ;
+// une base qui l'a déjà n'est pas réécrite à l'ouverture.
+TEST(OuvertureBases, ChaqueListeASonIndexDOrdre)
+{
+    DossierEssai d;
+    {
+        plateforme::BaseDonnees base;
+        ASSERT_TRUE(base.ouvre(d.fichier("Nebor.MDB")).ok());
+        ASSERT_TRUE(
+            base.execute("INSERT INTO Personnelle (Compteur, Nom) VALUES (10, 'C'), (2, 'A'), (7, 'B')")
+                .ok());
+        ASSERT_TRUE(base.execute("CREATE TABLE Notes (Id INTEGER PRIMARY KEY, Texte TEXT)").ok());
+    }
+    auto compteurModifications = [&]
+    {
+        QFile f(d.fichier("Nebor.MDB"));
+        return f.open(QIODevice::ReadOnly) ? f.read(28).mid(24) : QByteArray();
+    };
+    plateforme::ControlesDonnees c;
+    ASSERT_TRUE(Open_Bdd(c, d.chemin()).ok());
+    EXPECT_TRUE(c.personnes.estIndex("Personnelle (ordre)"));
+    EXPECT_FALSE(c.personnes.estIndex("Notes (ordre)"));
+    QSqlQuery plan(c.personnes.connexion());
+    ASSERT_TRUE(plan.exec("EXPLAIN QUERY PLAN SELECT rowid FROM \"Personnelle\" ORDER BY rowid") &&
+                plan.next());
+    EXPECT_TRUE(plan.value(3).toString().contains("COVERING INDEX")) << qPrintable(plan.value(3).toString());
+    plan = QSqlQuery();
+    ASSERT_TRUE(OuvreListe(c.PERSONNE, c.personnes, "Personnelle").ok());
+    EXPECT_EQ(c.PERSONNE.signets(), QVector<qint64>({2, 7, 10}));
+    close_Bdd(c);
+    const QByteArray avant = compteurModifications();
+    ASSERT_TRUE(Open_Bdd(c, d.chemin()).ok());
+    close_Bdd(c);
+    EXPECT_EQ(compteurModifications(), avant);
+}
+
 TEST(OuvertureBases, FichiersDePays)
 {
     DossierEssai d;

@@ -135,10 +135,10 @@ TEST_F(SaisieDatesLieux, UnJourChoisiDansLeCalendrierDeNaissanceAttendLaValidati
 {
     ZoneDate* zone = panneau().DateNaissance;
     zone->bouton->click();
-    EXPECT_TRUE(zone->calendrier->isVisibleTo(fenetre.get()));
-    Q_EMIT zone->calendrier->clicked(QDate(1975, 3, 20));
+    EXPECT_TRUE(zone->calendrier()->isVisibleTo(fenetre.get()));
+    Q_EMIT zone->calendrier()->clicked(QDate(1975, 3, 20));
     EXPECT_EQ(zone->texte(), "20/03/1975");
-    EXPECT_FALSE(zone->calendrier->isVisibleTo(fenetre.get()));
+    EXPECT_FALSE(zone->calendrier()->isVisibleTo(fenetre.get()));
     EXPECT_EQ(personne(1, "Date"), "1975-03-14");
     Q_EMIT zone->boite->editingFinished();
     EXPECT_EQ(personne(1, "Date"), "1975-03-20");

@@ -1,5 +1,6 @@
 #include "platform/settings/MagasinReglages.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -26,4 +27,24 @@ TEST(MagasinReglages, AllerRetourOrdreEtCasse)
     EXPECT_EQ(m.lis("SORVANEL", "config", "B"), "deux\nlignes \\ et =");
     // Les clés se comparent exactement.
     EXPECT_EQ(m.lis("SORVANEL", "Config", "b", "défaut"), "défaut");
+}
+
+// Une valeur qui ne change rien ne réécrit pas le fichier : une ligne que la lecture ignore y reste.
+TEST(MagasinReglages, UneValeurInchangeeNeReecritPasLeFichier)
+{
+    QTemporaryDir dossier;
+    plateforme::MagasinReglages m(dossier.path());
+    m.ecris("SORVANEL", "Config", "A", "un");
+    QFile f(dossier.filePath("SORVANEL.ini"));
+    ASSERT_TRUE(f.open(QIODevice::Append | QIODevice::Text));
+    f.write("; note\n");
+    f.close();
+    m.ecris("SORVANEL", "Config", "A", "un");
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly | QIODevice::Text));
+    EXPECT_TRUE(f.readAll().contains("; note"));
+    f.close();
+    m.ecris("SORVANEL", "Config", "A", "deux");
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly | QIODevice::Text));
+    EXPECT_FALSE(f.readAll().contains("; note"));
+    EXPECT_EQ(m.lis("SORVANEL", "Config", "A"), "deux");
 }

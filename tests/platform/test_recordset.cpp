@@ -1,6 +1,8 @@
 #include "platform/db/BaseDonnees.h"
 #include "platform/db/Recordset.h"
 
+#include <QSqlQuery>
+#include <QSqlRecord>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -170,3 +172,60 @@ TEST(BaseDonnees, FichierAbsentOuIllisible)
 }
 
 } // namespace
+
+// La lecture en nombre rend les valeurs que rend QSqlQuery, type et nullité compris : toutes
+// les tables de la base de référence, et une table qui tient chaque sorte de valeur.
+TEST(BaseDonnees, LectureEnNombreCommeQSqlQuery)
+{
+    QTemporaryDir dossier;
+    BaseDonnees essai;
+    ASSERT_TRUE(essai.ouvreOuCree(dossier.filePath("valeurs.db")).ok());
+    ASSERT_TRUE(essai.execute("CREATE TABLE Valeurs (a, b TEXT, c REAL, d INTEGER)").ok());
+    ASSERT_TRUE(essai
+                    .execute("INSERT INTO Valeurs VALUES (?, ?, ?, ?)",
+                             {QByteArray("\x00\x01\xFF", 3), QStringLiteral("Tî « CHÈVRE » 鼠"), 0.1, 7})
+                    .ok());
+    ASSERT_TRUE(essai.execute("INSERT INTO Valeurs VALUES (NULL, '', -2.5e300, 9007199254740993)").ok());
+    ASSERT_TRUE(essai.execute("INSERT INTO Valeurs VALUES (1.5, 12, 'texte', NULL)").ok());
+    ASSERT_TRUE(essai.execute("DELETE FROM Valeurs WHERE rowid = 2").ok());
+    ASSERT_TRUE(essai.execute("INSERT INTO Valeurs VALUES (NULL, '', -2.5e300, 9007199254740993)").ok());
+
+    BaseDonnees reference;
+    ASSERT_TRUE(
+        reference
+            .ouvre(QStringLiteral(KELAN_DONNEES_CONSTRUITES "/Kelan.dlg"), BaseDonnees::Mode::LectureSeule)
+            .ok());
+    int tables = 0;
+    for (BaseDonnees* base : {&essai, &reference})
+        for (const QString& table : base->tables())
+        {
+            const auto lue = base->litTable(table);
+            ASSERT_TRUE(lue.ok()) << qPrintable(table);
+            const auto rowids = base->rowids(table);
+            ASSERT_TRUE(rowids.ok()) << qPrintable(table);
+            EXPECT_EQ(rowids.valeur(), lue.valeur().rowids) << qPrintable(table);
+            QSqlQuery q(base->connexion());
+            ASSERT_TRUE(q.exec(
+                QStringLiteral("SELECT rowid, * FROM %1 ORDER BY rowid").arg(BaseDonnees::cite(table))));
+            int ligne = 0;
+            while (q.next())
+            {
+                ASSERT_LT(ligne, lue.valeur().lignes.size()) << qPrintable(table);
+                EXPECT_EQ(q.value(0).toLongLong(), lue.valeur().rowids[ligne]);
+                const QVector<QVariant>& valeurs = lue.valeur().lignes[ligne];
+                ASSERT_EQ(valeurs.size(), q.record().count() - 1) << qPrintable(table);
+                for (int i = 0; i < valeurs.size(); ++i)
+                {
+                    const QVariant attendue = q.value(i + 1);
+                    EXPECT_EQ(valeurs[i].typeId(), attendue.typeId()) << qPrintable(table) << " " << i;
+                    EXPECT_EQ(valeurs[i].isNull(), attendue.isNull()) << qPrintable(table) << " " << i;
+                    EXPECT_EQ(valeurs[i], attendue) << qPrintable(table) << " " << ligne << " " << i;
+                }
+                ++ligne;
+            }
+            EXPECT_EQ(ligne, lue.valeur().lignes.size()) << qPrintable(table);
+            ++tables;
+        }
+    EXPECT_GE(tables, 20);
+    EXPECT_FALSE(essai.litTable(QStringLiteral("Absente")).ok());
+}

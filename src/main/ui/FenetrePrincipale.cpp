@@ -176,18 +176,6 @@ void FenetrePrincipale::construitFenetre()
     // Le panneau d'étude se pose en haut à gauche de la page du thème.
     panneauEtude_ = new PanneauDateEtude(centre);
     panneauEtude_->move(2, 2);
-    fenetreVilles_ = new FenetreVilles(donnees_.Data1, *dialogues_, this);
-    fenetreCommentaires_ = new FenetreCommentaires(
-        *dialogues_,
-        [this]
-        {
-            plateforme::Recordset& config = donnees_.CONFIGURATION;
-            if (config.estOuvert() && (config.estBOF() || config.estEOF()))
-                config.MoveFirst();
-            return config.Fields(QStringLiteral("CommentaireType")).toString();
-        },
-        this);
-
     statut_ = new QLabel;
     statusBar()->addWidget(statut_, 1);
     statut2_ = new QLabel;
@@ -227,7 +215,7 @@ QWidget* FenetrePrincipale::construitBarreBas()
     auto bouton = [&](QStyle::StandardPixmap image, const QString& bulle)
     {
         auto* b = new QToolButton;
-        b->setIcon(style()->standardIcon(image));
+        b->setIcon(iconeStyle(image));
         b->setToolTip(bulle);
         b->setAutoRaise(true);
         return b;
@@ -307,8 +295,6 @@ void FenetrePrincipale::relieControles()
     connect(p.choixPaysNaissance, &QComboBox::activated, this, [this] { Combo1_Click(); });
     connect(p.choixZone, &QComboBox::activated, this, [this] { Combo3_Click(0); });
     connect(p.boutonChercheVille, &QPushButton::clicked, this, [this] { Command8_Click(); });
-    connect(fenetreVilles_, &FenetreVilles::villeValidee, this, [this] { villeNaissanceValidee(); });
-    connect(fenetreVilles_, &FenetreVilles::villesModifiees, this, [this] { villesModifiees(); });
 
     PanneauDateEtude& e = *panneauEtude_;
     connect(e.dateEtude, &ZoneDate::dateTapee, this, [this] { Cal322_Click(); });
@@ -348,11 +334,6 @@ void FenetrePrincipale::relieControles()
                 fenetreCaracteristiques_->show();
                 fenetreCaracteristiques_->raise();
             });
-    connect(fenetreCommentaires_, &FenetreCommentaires::fermee, this, [this] { SauvComment(); });
-    connect(
-        &fenetreCommentaires_->pageApercu(), &page::ControlePage::impressionDemandee, this,
-        [this]
-        { page::ImprimeAvecDialogue(fenetreCommentaires_->pageApercu().document(), fenetreCommentaires_); });
     connect(curseurZoom_, &QSlider::valueChanged, this, [this] { RedimFenetre(); });
     connect(vuePage_, &page::VuePage::zoomChange, this,
             [this](double zoom) { curseurZoom_->setValue(qRound(zoom)); });
@@ -490,8 +471,53 @@ void FenetrePrincipale::interditEcritures()
     for (QAction* action : menuListe_->actions())
         if (action->text() == QLatin1String("Ajoute une personne") || action == SuppPersonne_)
             action->setEnabled(false);
-    fenetreCommentaires_->interditEcriture();
+    if (fenetreCommentaires_)
+        fenetreCommentaires_->interditEcriture();
     setWindowTitle(windowTitle() + QStringLiteral(" - lecture seule"));
+}
+
+FenetreVilles* FenetrePrincipale::fenetreVilles()
+{
+    if (fenetreVilles_)
+        return fenetreVilles_;
+    fenetreVilles_ = new FenetreVilles(donnees_.Data1, *dialogues_, this);
+    connect(fenetreVilles_, &FenetreVilles::villeValidee, this, [this] { villeNaissanceValidee(); });
+    connect(fenetreVilles_, &FenetreVilles::villesModifiees, this, [this] { villesModifiees(); });
+    return fenetreVilles_;
+}
+
+FenetreCommentaires* FenetrePrincipale::fenetreCommentaires()
+{
+    if (fenetreCommentaires_)
+        return fenetreCommentaires_;
+    fenetreCommentaires_ = new FenetreCommentaires(
+        *dialogues_,
+        [this]
+        {
+            plateforme::Recordset& config = donnees_.CONFIGURATION;
+            if (config.estOuvert() && (config.estBOF() || config.estEOF()))
+                config.MoveFirst();
+            return config.Fields(QStringLiteral("CommentaireType")).toString();
+        },
+        this);
+    connect(fenetreCommentaires_, &FenetreCommentaires::fermee, this, [this] { SauvComment(); });
+    connect(
+        &fenetreCommentaires_->pageApercu(), &page::ControlePage::impressionDemandee, this,
+        [this]
+        { page::ImprimeAvecDialogue(fenetreCommentaires_->pageApercu().document(), fenetreCommentaires_); });
+    fenetreCommentaires_->AffComment(commentaireEnAttente_);
+    commentaireEnAttente_.clear();
+    if (lectureSeule_)
+        fenetreCommentaires_->interditEcriture();
+    return fenetreCommentaires_;
+}
+
+void FenetrePrincipale::montreCommentaire(const QVariant& Commentaires)
+{
+    if (fenetreCommentaires_)
+        fenetreCommentaires_->AffComment(Commentaires);
+    else
+        commentaireEnAttente_ = Commentaires;
 }
 
 void FenetrePrincipale::signaleEchec(const QString& quoi, const Erreur& erreur)

@@ -17,6 +17,7 @@
 #include <QMainWindow>
 #include <QMap>
 #include <QPointer>
+#include <QStyle>
 #include <memory>
 
 namespace inspecteur
@@ -186,7 +187,8 @@ public:
     PanneauDateEtude* panneauEtude() const { return panneauEtude_; }
     QLabel* dateEtudeCorrigee() const { return dateEtudeCorrigee_; }
     QLabel* titreDateEtude() const { return titreDateEtude_; }
-    FenetreVilles* fenetreVilles() const { return fenetreVilles_; }
+    // La fenêtre des villes, construite à la première demande.
+    FenetreVilles* fenetreVilles();
     EtiquetteEcourtee* legendePersonne() const { return legendePersonne_; }
     QLabel* legendeZoom() const { return legendeZoom_; }
     QLabel* panneauStatut() const { return statut_; }
@@ -213,7 +215,9 @@ public:
     QCheckBox* caseHeure() const { return caseHeure_; }
     QLabel* legendeSupport() const { return legendeSupport_; }
     QLabel* iconeSupport() const { return iconeSupport_; }
-    FenetreCommentaires* fenetreCommentaires() const { return fenetreCommentaires_; }
+    // La fenêtre des commentaires, construite à la première demande avec le commentaire de la
+    // personne montrée.
+    FenetreCommentaires* fenetreCommentaires();
     QWidget* bandeOptions() const { return bandeOptions_; }
     // Les fenêtres des astres et des palais quand elles sont ouvertes.
     etudes::FenetreAstres* fenetreAstres() const;
@@ -248,6 +252,8 @@ private:
     void construitOptionsAffichage();
     QWidget* construitBarreLaterale();
     QWidget* construitSupportEchange();
+    // Une image du style, lue une fois (trois fichiers PNG décodés) et partagée par les boutons.
+    const QIcon& iconeStyle(QStyle::StandardPixmap image);
     void montreSupport(QWidget* icones);
     // Les cases d'affichage et la case d'heure montrent les options du contexte.
     void montreCases();
@@ -309,6 +315,8 @@ private:
     void vaAuVoisin(int sens);
     void majLegendesMenu(const QString& nom);
     void signaleEchec(const QString& quoi, const Erreur& erreur);
+    // Le commentaire de la personne montrée va à sa fenêtre, ou l'attend.
+    void montreCommentaire(const QVariant& Commentaires);
     // Base en lecture seule : les contrôles qui écrivent dans une fiche sont éteints.
     void interditEcritures();
     void arrete();
@@ -377,13 +385,17 @@ private:
 
     QToolBar* barreOutils_ = nullptr;
     QMap<QString, QToolButton*> boutonsOutils_;
+    QHash<int, QIcon> iconesStyle_;
     QMenu* menuDecennies_ = nullptr;
     QCheckBox* casesAffichage_[6] = {};
     QCheckBox* caseHeure_ = nullptr;
     QLabel* iconeSupport_ = nullptr;
     QLabel* legendeSupport_ = nullptr;
     int supportEchange_ = 1;
+    // Les fenêtres que le démarrage ne montre pas sont construites à leur première demande ;
+    // jusque-là, le commentaire de la personne montrée attend ici.
     FenetreCommentaires* fenetreCommentaires_ = nullptr;
+    QVariant commentaireEnAttente_;
     QWidget* bandeOptions_ = nullptr;
     QComboBox* choixGroupe_ = nullptr;
     // La date d'étude dans la barre d'outils, et son panneau posé sur la page.

@@ -34,6 +34,47 @@
 
 using namespace fenetre_principale;
 
+namespace
+{
+
+// La vue de la liste des personnes. Pour se mettre en place (défilement, géométrie), une vue en
+// arbre passe par toutes ses lignes, cent mille dans une grande base ; cachée (l'onglet de la
+// liste n'est pas choisi), elle remet ce travail au moment où elle se montre.
+class VueListePersonnes : public QTreeView
+{
+public:
+    void scrollTo(const QModelIndex& index, ScrollHint indication = EnsureVisible) override
+    {
+        if (isVisible())
+            QTreeView::scrollTo(index, indication);
+        else
+            enAttente_ = true;
+    }
+
+protected:
+    void updateGeometries() override
+    {
+        if (isVisible())
+            QTreeView::updateGeometries();
+        else
+            enAttente_ = true;
+    }
+    void showEvent(QShowEvent* e) override
+    {
+        QTreeView::showEvent(e);
+        if (!enAttente_)
+            return;
+        enAttente_ = false;
+        updateGeometries();
+        scrollTo(currentIndex());
+    }
+
+private:
+    bool enAttente_ = false;
+};
+
+} // namespace
+
 QWidget* FenetrePrincipale::construitPanneauListe()
 {
     auto* panneau = new QWidget;
@@ -46,7 +87,7 @@ QWidget* FenetrePrincipale::construitPanneauListe()
     v->addWidget(construitSupportEchange());
     choixListe_ = new QComboBox;
     v->addWidget(choixListe_);
-    listePersonnes_ = new QTreeView;
+    listePersonnes_ = new VueListePersonnes;
     modeleListe_ = new ModeleListePersonnes(this);
     listePersonnes_->setModel(modeleListe_);
     listePersonnes_->setRootIsDecorated(false);

@@ -122,7 +122,7 @@ bool FenetrePrincipale::choisitPaysNaissance()
 
 void FenetrePrincipale::Command8_Click()
 {
-    fenetreVilles_->montre(panneauCaracteristiques_->Ville->text());
+    fenetreVilles()->montre(panneauCaracteristiques_->Ville->text());
 }
 
 void FenetrePrincipale::villeNaissanceValidee()
@@ -180,10 +180,10 @@ void FenetrePrincipale::MajCarac(const QString& NomSel)
         if (!surUneLigne)
         {
             c.Ville->clear();
-            fenetreCommentaires_->AffComment(QVariant());
+            montreCommentaire(QVariant());
             return;
         }
-        fenetreCommentaires_->AffComment(p.Fields(QStringLiteral("Commentaires")));
+        montreCommentaire(p.Fields(QStringLiteral("Commentaires")));
 
         if (const auto entete = principal::EnTetePersonne(NomSel, p))
             legendePersonne_->setText(*entete);

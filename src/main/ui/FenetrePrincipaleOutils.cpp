@@ -53,21 +53,15 @@ QIcon IconeDecennie(int image)
     return QIcon(p);
 }
 
-// Les images des trois supports d'échange.
-QIcon IconeSupport(const QStyle* style, int support)
-{
-    switch (support)
-    {
-    case 2:
-        return style->standardIcon(QStyle::SP_DriveHDIcon);
-    case 3:
-        return style->standardIcon(QStyle::SP_DriveNetIcon);
-    default:
-        return style->standardIcon(QStyle::SP_DriveFDIcon);
-    }
-}
-
 } // namespace
+
+const QIcon& FenetrePrincipale::iconeStyle(QStyle::StandardPixmap image)
+{
+    auto it = iconesStyle_.find(image);
+    if (it == iconesStyle_.end())
+        it = iconesStyle_.insert(image, style()->standardIcon(image));
+    return *it;
+}
 
 QToolButton* FenetrePrincipale::boutonOutils(const QString& cle) const
 {
@@ -87,20 +81,19 @@ void FenetrePrincipale::construitBarreOutils()
         barreOutils_->addWidget(b);
         return b;
     };
-    const QStyle* s = style();
     bouton(QStringLiteral("Imprime"), QStringLiteral("Imprimer"),
-           QIcon::fromTheme(QStringLiteral("document-print"), s->standardIcon(QStyle::SP_DialogSaveButton)),
+           QIcon::fromTheme(QStringLiteral("document-print"), iconeStyle(QStyle::SP_DialogSaveButton)),
            false);
     barreOutils_->addSeparator();
     bouton(QStringLiteral("Astres"), QStringLiteral("Liste des astres"),
-           s->standardIcon(QStyle::SP_FileDialogDetailedView), true);
+           iconeStyle(QStyle::SP_FileDialogDetailedView), true);
     bouton(QStringLiteral("Palais"), QStringLiteral("Étude des groupes d'un palais"),
-           s->standardIcon(QStyle::SP_FileDialogListView), true);
+           iconeStyle(QStyle::SP_FileDialogListView), true);
     barreOutils_->addSeparator();
     bouton(QStringLiteral("AstresMobiles"), QStringLiteral("Méthode Astres Mobiles"),
-           s->standardIcon(QStyle::SP_BrowserReload), true);
+           iconeStyle(QStyle::SP_BrowserReload), true);
     bouton(QStringLiteral("Portails"), QStringLiteral("Méthode des Portails"),
-           s->standardIcon(QStyle::SP_DirHomeIcon), true);
+           iconeStyle(QStyle::SP_DirHomeIcon), true);
     QToolButton* decennies = bouton(QStringLiteral("Décennies"), QStringLiteral("Méthode des Décennies"),
                                     IconeDecennie(periodes::ImageBoutonDecennies(1)), true);
     menuDecennies_ = new QMenu(this);
@@ -112,17 +105,17 @@ void FenetrePrincipale::construitBarreOutils()
     decennies->setPopupMode(QToolButton::MenuButtonPopup);
     barreOutils_->addSeparator();
     bouton(QStringLiteral("Calcule"), QStringLiteral("Actualise et calcule le thème"),
-           s->standardIcon(QStyle::SP_MediaPlay), false);
+           iconeStyle(QStyle::SP_MediaPlay), false);
     bouton(QStringLiteral("Analyse"), QStringLiteral("Interprétation du thème"),
-           s->standardIcon(QStyle::SP_FileDialogDetailedView), false);
+           iconeStyle(QStyle::SP_FileDialogDetailedView), false);
     bouton(QStringLiteral("AnalyseFlash"), QStringLiteral("Analyse Flash du Thème astral"),
-           s->standardIcon(QStyle::SP_FileDialogContentsView), false);
+           iconeStyle(QStyle::SP_FileDialogContentsView), false);
     bouton(QStringLiteral("Calendrier"), QStringLiteral("Calendriers et modules d'étude"),
            principal::images::IconeModules(), false);
     barreOutils_->addSeparator();
     barreOutils_->addWidget(zoneDateEtude_);
     barreOutils_->addSeparator();
-    bouton(QStringLiteral("Sortie"), QStringLiteral("Sortie"), s->standardIcon(QStyle::SP_DialogCloseButton),
+    bouton(QStringLiteral("Sortie"), QStringLiteral("Sortie"), iconeStyle(QStyle::SP_DialogCloseButton),
            false);
 
     for (auto it = boutonsOutils_.cbegin(); it != boutonsOutils_.cend(); ++it)
@@ -176,7 +169,7 @@ QWidget* FenetrePrincipale::construitBarreLaterale()
     auto bouton = [this, h](const QString& cle, const QString& bulle, QStyle::StandardPixmap image)
     {
         auto* b = new QToolButton;
-        b->setIcon(style()->standardIcon(image));
+        b->setIcon(iconeStyle(image));
         b->setToolTip(bulle);
         b->setAutoRaise(true);
         boutonsOutils_.insert(cle, b);
@@ -234,7 +227,7 @@ QWidget* FenetrePrincipale::construitSupportEchange()
     {
         auto* b = new QToolButton;
         b->setObjectName(QString::fromLatin1(nom));
-        b->setIcon(style()->standardIcon(image));
+        b->setIcon(iconeStyle(image));
         b->setAutoRaise(true);
         connect(b, &QToolButton::clicked, commandes, commande);
         icones->addWidget(b);
@@ -258,7 +251,11 @@ void FenetrePrincipale::montreSupport(QWidget* icones)
 {
     const principal::SupportEchange s = principal::DecritSupport(supportEchange_);
     legendeSupport_->setText(s.legende);
-    iconeSupport_->setPixmap(IconeSupport(style(), supportEchange_).pixmap(32, 32));
+    // Les images des trois supports d'échange.
+    const QStyle::StandardPixmap image = supportEchange_ == 2   ? QStyle::SP_DriveHDIcon
+                                         : supportEchange_ == 3 ? QStyle::SP_DriveNetIcon
+                                                                : QStyle::SP_DriveFDIcon;
+    iconeSupport_->setPixmap(iconeStyle(image).pixmap(32, 32));
     icones->findChild<QToolButton*>(QStringLiteral("Image19"))->setToolTip(s.bulleExport);
     icones->findChild<QToolButton*>(QStringLiteral("Image9"))->setToolTip(s.bulleImport);
 }
@@ -382,7 +379,7 @@ void FenetrePrincipale::redessine()
 void FenetrePrincipale::imprime()
 {
     const bool avecCommentaire =
-        !fenetreCommentaires_->texteSimple().isEmpty() &&
+        !fenetreCommentaires()->texteSimple().isEmpty() &&
         dialogues_->message(QStringLiteral("Voulez-vous imprimer les commentaires avec le thème ?"),
                             plateforme::Boutons::OuiNon,
                             QStringLiteral("Question")) == plateforme::Reponse::Oui;
@@ -460,7 +457,7 @@ void FenetrePrincipale::ImageCombo1_Change(int index)
 void FenetrePrincipale::SauvComment()
 {
     // Le commentaire n'est écrit que dans la fiche de la personne qu'il accompagne.
-    if (!fenetreCommentaires_->modifie() || !panneauSurLigneCourante())
+    if (!fenetreCommentaires_ || !fenetreCommentaires_->modifie() || !panneauSurLigneCourante())
         return;
     if (auto fait = principal::EcritChamps(
             donnees_.PERSONNE, {{QStringLiteral("Commentaires"), fenetreCommentaires_->texteRiche()}});
@@ -474,7 +471,7 @@ void FenetrePrincipale::SauvComment()
 
 void FenetrePrincipale::afficheCommentaires()
 {
-    fenetreCommentaires_->show();
+    fenetreCommentaires()->show();
     fenetreCommentaires_->raise();
     fenetreCommentaires_->activateWindow();
     fenetreCommentaires_->MemoPage->setFocus();

@@ -53,21 +53,37 @@ ZoneDate::ZoneDate(principal::CoteDate cote, QWidget* parent) : QWidget(parent),
     ligne->addWidget(bouton);
     colonne->addLayout(ligne);
 
-    calendrier = new QCalendarWidget;
-    calendrier->setLocale(QLocale(QLocale::French, QLocale::France));
-    calendrier->setFirstDayOfWeek(Qt::Monday);
-    calendrier->setMinimumDate(QDate(300, 1, 1));
-    calendrier->setMaximumDate(QDate(9998, 12, 31));
-    // Étroit comme les panneaux qui le portent : une lettre par jour, pas de numéro de semaine.
-    calendrier->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
-    calendrier->setHorizontalHeaderFormat(QCalendarWidget::SingleLetterDayNames);
-    calendrier->setSelectedDate(versQDate(saisie_.date()));
-    calendrier->hide();
-    colonne->addWidget(calendrier);
-
     connect(bouton, &QToolButton::clicked, this, [this] { basculeCalendrier(); });
     connect(boite, &QLineEdit::editingFinished, this, [this] { quitteZone(); });
-    connect(calendrier, &QCalendarWidget::clicked, this,
+    if (cote == principal::CoteDate::Etude)
+        connect(qApp, &QApplication::focusChanged, this,
+                [this](QWidget* ancien, QWidget* nouveau)
+                {
+                    if (!calendrier_)
+                        return;
+                    const bool quitte = ancien && calendrier_->isAncestorOf(ancien) &&
+                                        !(nouveau && calendrier_->isAncestorOf(nouveau));
+                    if (quitte && calendrier_->isVisible())
+                        basculeCalendrier();
+                });
+}
+
+QCalendarWidget* ZoneDate::calendrier()
+{
+    if (calendrier_)
+        return calendrier_;
+    calendrier_ = new QCalendarWidget;
+    calendrier_->setLocale(QLocale(QLocale::French, QLocale::France));
+    calendrier_->setFirstDayOfWeek(Qt::Monday);
+    calendrier_->setMinimumDate(QDate(300, 1, 1));
+    calendrier_->setMaximumDate(QDate(9998, 12, 31));
+    // Étroit comme les panneaux qui le portent : une lettre par jour, pas de numéro de semaine.
+    calendrier_->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+    calendrier_->setHorizontalHeaderFormat(QCalendarWidget::SingleLetterDayNames);
+    calendrier_->setSelectedDate(versQDate(saisie_.date()));
+    calendrier_->hide();
+    layout()->addWidget(calendrier_);
+    connect(calendrier_, &QCalendarWidget::clicked, this,
             [this](QDate jour)
             {
                 saisie_.setDate(ValeurDate::depuis(jour.year(), jour.month(), jour.day()));
@@ -82,15 +98,7 @@ ZoneDate::ZoneDate(principal::CoteDate cote, QWidget* parent) : QWidget(parent),
                 }
                 Q_EMIT jourChoisi();
             });
-    if (cote == principal::CoteDate::Etude)
-        connect(qApp, &QApplication::focusChanged, this,
-                [this](QWidget* ancien, QWidget* nouveau)
-                {
-                    const bool quitte = ancien && calendrier->isAncestorOf(ancien) &&
-                                        !(nouveau && calendrier->isAncestorOf(nouveau));
-                    if (quitte && calendrier->isVisible())
-                        basculeCalendrier();
-                });
+    return calendrier_;
 }
 
 QString ZoneDate::texte() const
@@ -119,16 +127,18 @@ void ZoneDate::ecrisDepuisCalendrier()
 {
     texteRetenu_ = saisie_.texte();
     boite->setText(texteRetenu_);
-    const QSignalBlocker bloque(calendrier);
-    calendrier->setSelectedDate(versQDate(saisie_.date()));
+    if (!calendrier_)
+        return;
+    const QSignalBlocker bloque(calendrier_);
+    calendrier_->setSelectedDate(versQDate(saisie_.date()));
 }
 
 void ZoneDate::basculeCalendrier()
 {
-    const bool montre = calendrier->isHidden();
-    calendrier->setVisible(montre);
+    const bool montre = calendrier()->isHidden();
+    calendrier_->setVisible(montre);
     if (montre)
-        calendrier->setFocus();
+        calendrier_->setFocus();
     Q_EMIT calendrierBascule(montre);
 }
 

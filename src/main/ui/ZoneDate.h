@@ -13,7 +13,8 @@ class QToolButton;
 // calendrier tient la date retenue. Les chiffres se tapent champ par champ et restent tels que
 // tapés ; la date est vérifiée quand elle est complète ou que la zone est quittée : possible,
 // le calendrier la prend ; impossible, la zone reprend la date retenue et le message part. Les
-// flèches haut et bas font avancer ou reculer le champ du curseur.
+// flèches haut et bas font avancer ou reculer le champ du curseur. Le calendrier n'est construit
+// qu'à sa première demande : le démarrage ne le montre pas.
 class ZoneDate : public QWidget
 {
     Q_OBJECT
@@ -21,9 +22,10 @@ class ZoneDate : public QWidget
 public:
     explicit ZoneDate(principal::CoteDate cote, QWidget* parent = nullptr);
 
-    QLineEdit* boite = nullptr;            // la date tapée, « jj/mm/aaaa »
-    QToolButton* bouton = nullptr;         // ouvre le calendrier
-    QCalendarWidget* calendrier = nullptr; // le calendrier déroulant
+    QLineEdit* boite = nullptr;    // la date tapée, « jj/mm/aaaa »
+    QToolButton* bouton = nullptr; // ouvre le calendrier
+    // Le calendrier déroulant, sur la date retenue.
+    QCalendarWidget* calendrier();
 
     // Le texte de la zone, blancs compris (« 1 /06/1975 » pendant la frappe).
     QString texte() const;
@@ -69,6 +71,7 @@ private:
     void dateChangee();
 
     principal::CoteDate cote_;
+    QCalendarWidget* calendrier_ = nullptr;
     principal::SaisieDate saisie_;
     // Ce que la zone montrait de sûr : la date du calendrier, ou la zone vide.
     QString texteRetenu_;

@@ -2,9 +2,12 @@
 
 #include <QAtomicInteger>
 #include <QFileInfo>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
+
+#include <sqlite3.h>
 
 namespace plateforme
 {
@@ -12,7 +15,78 @@ namespace plateforme
 namespace
 {
 QAtomicInteger<int> compteurConnexions{0};
+
+// La connexion SQLite sous la connexion Qt.
+sqlite3* poigneeSqlite(const QSqlDatabase& db)
+{
+    const QVariant poignee = db.isOpen() ? db.driver()->handle() : QVariant();
+    if (!poignee.isValid() || qstrcmp(poignee.typeName(), "sqlite3*") != 0)
+        return nullptr;
+    return *static_cast<sqlite3* const*>(poignee.constData());
 }
+
+// Une instruction SQLite préparée, finalisée en sortant de sa portée.
+class Instruction
+{
+public:
+    Instruction(sqlite3* db, const QString& sql) : db_(db)
+    {
+        const QByteArray texte = sql.toUtf8();
+        if (db_ && sqlite3_prepare_v2(db_, texte.constData(), static_cast<int>(texte.size()), &instruction_,
+                                      nullptr) != SQLITE_OK)
+            erreur_ = QString::fromUtf8(sqlite3_errmsg(db_));
+    }
+    ~Instruction() { sqlite3_finalize(instruction_); }
+    Instruction(const Instruction&) = delete;
+    Instruction& operator=(const Instruction&) = delete;
+
+    // Passe à la ligne suivante ; faux à la fin ou sur une erreur (alors erreur() la dit).
+    bool suivante()
+    {
+        if (!instruction_)
+            return false;
+        const int etat = sqlite3_step(instruction_);
+        if (etat == SQLITE_ROW)
+            return true;
+        if (etat != SQLITE_DONE)
+            erreur_ = QString::fromUtf8(sqlite3_errmsg(db_));
+        return false;
+    }
+    bool enErreur() const { return !instruction_ || !erreur_.isEmpty(); }
+    QString erreur() const { return db_ ? erreur_ : QStringLiteral("connexion SQLite introuvable"); }
+    int colonnes() const { return sqlite3_column_count(instruction_); }
+    qint64 entier(int i) const { return sqlite3_column_int64(instruction_, i); }
+    QString texte(int i) const
+    {
+        return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(instruction_, i)),
+                                 sqlite3_column_bytes(instruction_, i));
+    }
+    // La valeur telle que le pilote SQLite de Qt la rend.
+    QVariant valeur(int i) const
+    {
+        switch (sqlite3_column_type(instruction_, i))
+        {
+        case SQLITE_INTEGER:
+            return QVariant(static_cast<qlonglong>(sqlite3_column_int64(instruction_, i)));
+        case SQLITE_FLOAT:
+            return QVariant(sqlite3_column_double(instruction_, i));
+        case SQLITE_BLOB:
+            return QByteArray(static_cast<const char*>(sqlite3_column_blob(instruction_, i)),
+                              sqlite3_column_bytes(instruction_, i));
+        case SQLITE_NULL:
+            return QVariant(QMetaType::fromType<QString>());
+        default:
+            return texte(i);
+        }
+    }
+
+private:
+    sqlite3* db_ = nullptr;
+    sqlite3_stmt* instruction_ = nullptr;
+    QString erreur_;
+};
+
+} // namespace
 
 BaseDonnees::~BaseDonnees()
 {
@@ -116,13 +190,11 @@ QSqlDatabase BaseDonnees::connexion() const
 QStringList BaseDonnees::tables() const
 {
     QStringList noms;
-    if (!ouverte())
-        return noms;
-    QSqlQuery q(connexion());
-    q.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type IN ('table','view') "
-                          "AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\' ORDER BY rowid"));
-    while (q.next())
-        noms << q.value(0).toString();
+    Instruction q(poigneeSqlite(connexion()),
+                  QStringLiteral("SELECT name FROM sqlite_master WHERE type IN ('table','view') "
+                                 "AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\' ORDER BY rowid"));
+    while (q.suivante())
+        noms << q.texte(0);
     return noms;
 }
 
@@ -134,6 +206,16 @@ bool BaseDonnees::estVue(const QString& nom) const
     q.prepare(QStringLiteral("SELECT type FROM sqlite_master WHERE name = ? COLLATE NOCASE"));
     q.addBindValue(nom);
     return q.exec() && q.next() && q.value(0).toString() == QLatin1String("view");
+}
+
+bool BaseDonnees::estIndex(const QString& nom) const
+{
+    if (!ouverte())
+        return false;
+    QSqlQuery q(connexion());
+    q.prepare(QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'index' AND name = ? COLLATE NOCASE"));
+    q.addBindValue(nom);
+    return q.exec() && q.next();
 }
 
 QString BaseDonnees::tableCatalogue(const QString& nom) const
@@ -152,12 +234,40 @@ QStringList BaseDonnees::champs(const QString& table) const
         return noms;
     // PRAGMA plutôt que QSqlDatabase::record, qui ne sait pas lire une table dont le nom
     // contient un guillemet.
-    QSqlQuery q(connexion());
-    if (!q.exec(QStringLiteral("PRAGMA table_info(%1)").arg(cite(t))))
-        return noms;
-    while (q.next())
-        noms << q.value(1).toString();
+    Instruction q(poigneeSqlite(connexion()), QStringLiteral("PRAGMA table_info(%1)").arg(cite(t)));
+    while (q.suivante())
+        noms << q.texte(1);
     return noms;
+}
+
+Resultat<QVector<qint64>> BaseDonnees::rowids(const QString& table) const
+{
+    Instruction q(poigneeSqlite(connexion()),
+                  QStringLiteral("SELECT rowid FROM %1 ORDER BY rowid").arg(cite(table)));
+    QVector<qint64> lus;
+    while (q.suivante())
+        lus.push_back(q.entier(0));
+    if (q.enErreur())
+        return faitErreur(QStringLiteral("Erreur de lecture de la table « %1 ».").arg(table), q.erreur());
+    return lus;
+}
+
+Resultat<BaseDonnees::TableLue> BaseDonnees::litTable(const QString& table) const
+{
+    Instruction q(poigneeSqlite(connexion()),
+                  QStringLiteral("SELECT rowid, * FROM %1 ORDER BY rowid").arg(cite(table)));
+    TableLue lue;
+    while (q.suivante())
+    {
+        lue.rowids.push_back(q.entier(0));
+        QVector<QVariant> ligne(q.colonnes() - 1);
+        for (int i = 0; i < ligne.size(); ++i)
+            ligne[i] = q.valeur(i + 1);
+        lue.lignes.push_back(std::move(ligne));
+    }
+    if (q.enErreur())
+        return faitErreur(QStringLiteral("Erreur de lecture de la table « %1 ».").arg(table), q.erreur());
+    return lue;
 }
 
 Resultat<void> BaseDonnees::execute(const QString& sql, const QVariantList& parametres)

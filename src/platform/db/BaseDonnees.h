@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <QVector>
 
 namespace plateforme
 {
@@ -43,10 +44,26 @@ public:
     // Tables et vues du catalogue, dans l'ordre de leur création.
     QStringList tables() const;
     bool estVue(const QString& nom) const;
+    // Un index de ce nom exact existe-t-il ?
+    bool estIndex(const QString& nom) const;
     // Le nom d'une table tel que le catalogue l'écrit, trouvé sans égard à la casse ; vide si absente.
     QString tableCatalogue(const QString& nom) const;
     // Champs d'une table, dans leur ordre.
     QStringList champs(const QString& table) const;
+
+    // Les lectures en nombre (toute une table, tous ses rowid) passent par SQLite directement :
+    // QSqlQuery coûte cher par ligne et par valeur, et le démarrage lit des dizaines de tables
+    // de référence et les cent mille rowid d'une grande liste de personnes. Les valeurs sont
+    // celles que rend QSqlQuery : entier 64 bits, réel, texte, octets ; NULL en texte nul.
+    struct TableLue
+    {
+        QVector<qint64> rowids;
+        QVector<QVector<QVariant>> lignes; // les champs de chaque ligne, dans l'ordre de la table
+    };
+    // Les rowid d'une table du catalogue, dans leur ordre.
+    Resultat<QVector<qint64>> rowids(const QString& table) const;
+    // Toutes les lignes d'une table du catalogue, dans l'ordre des rowid.
+    Resultat<TableLue> litTable(const QString& table) const;
 
     // Exécute une instruction avec ses paramètres liés (« ? » dans le texte).
     Resultat<void> execute(const QString& sql, const QVariantList& parametres = {});

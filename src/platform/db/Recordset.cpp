@@ -36,24 +36,22 @@ Resultat<Recordset> Recordset::ouvre(BaseDonnees& base, const QString& table, Le
 Resultat<void> Recordset::Requery()
 {
     const Signet signet = Bookmark();
-    QSqlQuery q(base_->connexion());
-    q.setForwardOnly(true);
-    const bool entiere = lecture_ == Lecture::Entiere;
-    if (!q.exec(QStringLiteral("SELECT rowid%1 FROM %2 ORDER BY rowid")
-                    .arg(entiere ? QStringLiteral(", *") : QString(), BaseDonnees::cite(table_))))
-        return faitErreur(QStringLiteral("Erreur de lecture de la table « %1 ».").arg(table_), q.lastError().text());
     QVector<Signet> signets;
     QVector<Valeurs> lignes;
-    const int n = static_cast<int>(champs_.size());
-    while (q.next())
+    if (lecture_ == Lecture::ALaDemande)
     {
-        signets.push_back(q.value(0).toLongLong());
-        if (!entiere)
-            continue;
-        Valeurs l(n);
-        for (int i = 0; i < n; ++i)
-            l[i] = q.value(i + 1);
-        lignes.push_back(std::move(l));
+        auto lus = base_->rowids(table_);
+        if (!lus)
+            return lus.erreur();
+        signets = std::move(lus).valeur();
+    }
+    else
+    {
+        auto lue = base_->litTable(table_);
+        if (!lue)
+            return lue.erreur();
+        signets = std::move(lue.valeur().rowids);
+        lignes = std::move(lue.valeur().lignes);
     }
     signets_ = std::move(signets);
     lignes_ = std::move(lignes);

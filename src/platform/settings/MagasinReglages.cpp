@@ -109,7 +109,8 @@ void MagasinReglages::ecris(const QString& application, const QString& section, 
 
 void MagasinReglages::ecris(const QString& application, const QString& section, const QList<Paire>& paires)
 {
-    QList<Section> sections = charge(application);
+    const QList<Section> lues = charge(application);
+    QList<Section> sections = lues;
     auto s = std::find_if(sections.begin(), sections.end(),
                           [&](const Section& x) { return x.nom.compare(section, Qt::CaseInsensitive) == 0; });
     if (s == sections.end())
@@ -133,7 +134,10 @@ void MagasinReglages::ecris(const QString& application, const QString& section, 
             if (s->paires[i].first == nouvelle.first)
                 s->paires.removeAt(i);
     }
-    enregistre(application, sections);
+    // Des valeurs qui ne changent rien ne réécrivent pas le fichier (chaque écriture attend
+    // le disque).
+    if (sections != lues)
+        enregistre(application, sections);
 }
 
 QList<MagasinReglages::Paire> MagasinReglages::litSection(const QString& application, const QString& section) const

@@ -37,6 +37,7 @@ private:
     {
         QString nom;
         QList<Paire> paires;
+        bool operator==(const Section&) const = default;
     };
     QList<Section> charge(const QString& application) const;
     void enregistre(const QString& application, const QList<Section>& sections) const;
