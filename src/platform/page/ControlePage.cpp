@@ -2,6 +2,7 @@
 
 #include <QRegularExpression>
 #include <QTransform>
+#include <QVarLengthArray>
 #include <QtMath>
 #include <algorithm>
 #include <optional>
@@ -92,7 +93,8 @@ struct ControlePage::Ligne
         double x = 0; // depuis le début de la ligne
         double largeur = 0;
     };
-    std::vector<Piece> pieces;
+    // Presque toutes les lignes n'ont qu'une pièce : gardée sur place, sans allocation.
+    QVarLengthArray<Piece, 2> pieces;
     double largeurUtile = 0; // sans les blancs de fin
     double hauteur = 0;
     double ascendante = 0;
