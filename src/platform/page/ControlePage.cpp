@@ -534,11 +534,17 @@ void ControlePage::composeParagraphe(std::span<const Morceau> morceaux, rtf::Ali
     // Cas ordinaire : un seul morceau sans tabulation qui tient sur la ligne.
     if (morceaux.size() == 1 && !morceaux.front().texte.contains(u'\t'))
     {
-        const double largeur = metriques_.largeur(morceaux.front().police, morceaux.front().texte);
-        if (debutLigne + largeur <= droite + kTolerance)
+        const Morceau& m = morceaux.front();
+        const MesuresTexte mesures = metriques_.mesures(m.police, m.texte);
+        if (debutLigne + mesures.largeur <= droite + kTolerance)
         {
-            if (!morceaux.front().texte.isEmpty())
-                ajoutePiece(0, morceaux.front().texte, largeur, largeur);
+            if (!m.texte.isEmpty())
+            {
+                ligne.pieces.push_back(Ligne::Piece{0, m.texte, 0, mesures.largeur});
+                ligne.largeurUtile = mesures.largeur;
+            }
+            ligne.hauteur = mesures.interligne;
+            ligne.ascendante = mesures.ascendante;
             poseEtPasseLigne(true);
             return;
         }

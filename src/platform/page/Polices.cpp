@@ -99,21 +99,15 @@ public:
 
     double largeur(const Police& police, const QString& texte)
     {
-        constexpr qsizetype kLargeursGardees = 50000;
+        const QMutexLocker verrou(&garde_);
+        return largeurDans(mesuree(police), texte);
+    }
+
+    MesuresTexte mesures(const Police& police, const QString& texte)
+    {
         const QMutexLocker verrou(&garde_);
         PoliceMesuree& p = mesuree(police);
-        if (const auto trouvee = p.largeurs.constFind(texte); trouvee != p.largeurs.constEnd())
-            return *trouvee;
-        if (largeursGardees_ >= kLargeursGardees)
-        {
-            for (PoliceMesuree& autre : polices_)
-                autre.largeurs.clear();
-            largeursGardees_ = 0;
-        }
-        const double largeur = p.metriques.horizontalAdvance(texte);
-        p.largeurs.insert(texte, largeur);
-        ++largeursGardees_;
-        return largeur;
+        return {largeurDans(p, texte), p.interligne, p.ascendante};
     }
 
     double interligne(const Police& police)
@@ -129,6 +123,24 @@ public:
     }
 
 private:
+    // Sous la garde.
+    double largeurDans(PoliceMesuree& p, const QString& texte)
+    {
+        constexpr qsizetype kLargeursGardees = 50000;
+        if (const auto trouvee = p.largeurs.constFind(texte); trouvee != p.largeurs.constEnd())
+            return *trouvee;
+        if (largeursGardees_ >= kLargeursGardees)
+        {
+            for (PoliceMesuree& autre : polices_)
+                autre.largeurs.clear();
+            largeursGardees_ = 0;
+        }
+        const double largeur = p.metriques.horizontalAdvance(texte);
+        p.largeurs.insert(texte, largeur);
+        ++largeursGardees_;
+        return largeur;
+    }
+
     PoliceMesuree& mesuree(const Police& police)
     {
         constexpr std::size_t kPolicesGardees = 256;
@@ -185,6 +197,11 @@ private:
 double Metriques::largeur(const Police& police, const QString& texte)
 {
     return MemoireMesures::instance().largeur(police, texte);
+}
+
+MesuresTexte Metriques::mesures(const Police& police, const QString& texte)
+{
+    return MemoireMesures::instance().mesures(police, texte);
 }
 
 double Metriques::interligne(const Police& police)
