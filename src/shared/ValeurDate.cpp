@@ -100,12 +100,18 @@ ValeurDate ValeurDate::depuis(int annee, int mois, int jour, int heure, int minu
     return ValeurDate(static_cast<double>(jours) + (heure * 3600.0 + minute * 60.0 + seconde) / 86400.0);
 }
 
-ValeurDate::Parties ValeurDate::parties() const
+long ValeurDate::secondesDuJour() const
 {
     // Arrondi à la seconde pour que 0,999999… d'un jour ne donne pas 23:59:59 par erreur.
     const double secondesTotales = std::round(serie_ * 86400.0);
     const double jours = std::floor(secondesTotales / 86400.0);
-    long secondes = static_cast<long>(secondesTotales - jours * 86400.0);
+    return static_cast<long>(secondesTotales - jours * 86400.0);
+}
+
+ValeurDate::Parties ValeurDate::parties() const
+{
+    const double jours = std::floor(std::round(serie_ * 86400.0) / 86400.0);
+    long secondes = secondesDuJour();
     Parties p;
     long a = 0;
     civilDepuisJours(static_cast<long>(jours) - kJours1899Au1970, a, p.mois, p.jour);

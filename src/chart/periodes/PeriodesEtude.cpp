@@ -88,7 +88,7 @@ int PalaisDepartPetitePeriode(const QString& Branche, int& numBranche)
     // Les noms en majuscules, faits une fois : chaque jour des pages de calendrier en cherche un.
     static const std::array<QString, 12> kBranches = []
     {
-        const char* const noms[12] = {"Tî", "Suu", "Dan", "Mao", "Thin", "Ty",
+        const char* const noms[12] = {"Tî",  "Suu", "Dan",  "Mao", "Thin", "Ty",
                                       "Ngo", "Mui", "Than", "Dau", "Tuat", "Hoi"};
         std::array<QString, 12> majuscules;
         for (std::size_t k = 0; k < 12; ++k)

@@ -696,7 +696,12 @@ void ControlePage::nouveauDocument()
 
 void ControlePage::commenceFeuille()
 {
+    // Les feuilles d'un même document se ressemblent : la nouvelle réserve la place des opérations
+    // de la précédente plutôt que de grandir par recopies successives.
+    const std::size_t attendues =
+        document_.feuilles.isEmpty() ? 0 : document_.feuilles.last().operations.size();
     document_.feuilles.append(Feuille{PageWidth(), PageHeight(), {}});
+    document_.feuilles.last().operations.reserve(attendues);
     boites_.clear();
     CurrentX = MarginLeft;
     CurrentY = MarginTop;

@@ -167,8 +167,7 @@ private:
                 largeursGardees_ = 0;
             }
             const QPaintDevice& appareil = AppareilMesure();
-            polices_.emplace_back(police,
-                                  QFontMetricsF(PoliceQt(police, appareil.logicalDpiY()), &appareil));
+            polices_.emplace_back(police, QFontMetricsF(PoliceQt(police, appareil.logicalDpiY()), &appareil));
             rang = polices_.size() - 1;
             rangs_.insert(police, rang);
         }
