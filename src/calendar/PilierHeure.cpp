@@ -18,8 +18,7 @@ QString FormatMinutesDuJour(int minutes)
 
 int NumeroHeureChinoise(const Options& options, ValeurDate Heure)
 {
-    const ValeurDate::Parties p = Heure.parties();
-    const int s = p.heure * 100 + p.minute;
+    const int s = Heure.heure() * 100 + Heure.minute();
     if (options.HeuresDarinko)
         return s / 200 + 1;
     if (s < 100 || s >= 2300)

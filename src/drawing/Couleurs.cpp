@@ -10,9 +10,11 @@ namespace dessin
 namespace
 {
 
+// Les noms en QStringView : leur longueur est connue à la compilation, pas recomptée à chaque
+// comparaison (une par heure de chaque case de calendrier).
 struct Element
 {
-    const char16_t* nom;
+    QStringView nom;
     page::Couleur couleur;
     page::Couleur fond;
 };
@@ -29,7 +31,7 @@ constexpr std::array<Element, 5> kElements = {{
 // L'animal et le rang de l'élément dont il prend la couleur ; la chèvre s'écrit des deux façons.
 struct Animal
 {
-    const char16_t* nom;
+    QStringView nom;
     int element;
 };
 
@@ -53,7 +55,7 @@ int RangElement(const QString& nom)
 {
     for (std::size_t i = 0; i < kElements.size(); ++i)
     {
-        if (nom == QStringView(kElements[i].nom))
+        if (nom == kElements[i].nom)
             return static_cast<int>(i);
     }
     return -1;
@@ -74,7 +76,7 @@ std::optional<page::Couleur> CouleurAnimal(const QString& animal)
 {
     for (const Animal& a : kAnimaux)
     {
-        if (animal == QStringView(a.nom))
+        if (animal == a.nom)
             return kElements[static_cast<std::size_t>(a.element)].couleur;
     }
     return std::nullopt;

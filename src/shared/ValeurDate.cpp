@@ -36,22 +36,42 @@ void civilDepuisJours(long z, long& a, int& m, int& j)
 
 constexpr long kJours1899Au1970 = 25569; // 30/12/1899 → 1/1/1970
 
-// Les chiffres d'un nombre de 0 à 10^largeur - 1 écrits un à un, complétés de zéros : une date
-// s'écrit à chaque jour d'un calendrier, où QString::arg coûtait plus que tout le reste.
-QString chiffres(int n, int largeur)
+// Ajoute à `texte` les chiffres d'un nombre de 0 à 10^largeur - 1 écrits un à un, complétés de
+// zéros : une date s'écrit à chaque jour d'un calendrier, où QString::arg coûtait plus que tout le
+// reste.
+void ajouteChiffres(QString& texte, int n, int largeur)
 {
     int plafond = 1;
     for (int i = 0; i < largeur; ++i)
         plafond *= 10;
     if (n < 0 || n >= plafond)
-        return QStringLiteral("%1").arg(n, largeur, 10, QLatin1Char('0'));
-    QString texte(largeur, Qt::Uninitialized);
+    {
+        texte += QStringLiteral("%1").arg(n, largeur, 10, QLatin1Char('0'));
+        return;
+    }
+    const qsizetype debut = texte.size();
+    texte.resize(debut + largeur);
+    QChar* const chiffres = texte.data() + debut;
     for (int i = largeur - 1; i >= 0; --i, n /= 10)
-        texte[i] = QLatin1Char(static_cast<char>('0' + n % 10));
-    return texte;
+        chiffres[i] = QLatin1Char(static_cast<char>('0' + n % 10));
 }
 
-QString deuxChiffres(int n) { return chiffres(n, 2); }
+// « jj/mm/aaaa » et « hh:mm » ajoutés à `texte`.
+void ajouteJJMMAAAA(QString& texte, const ValeurDate::Parties& p)
+{
+    ajouteChiffres(texte, p.jour, 2);
+    texte += QLatin1Char('/');
+    ajouteChiffres(texte, p.mois, 2);
+    texte += QLatin1Char('/');
+    ajouteChiffres(texte, p.annee, 4);
+}
+
+void ajouteHHmm(QString& texte, const ValeurDate::Parties& p)
+{
+    ajouteChiffres(texte, p.heure, 2);
+    texte += QLatin1Char(':');
+    ajouteChiffres(texte, p.minute, 2);
+}
 
 } // namespace
 
@@ -80,12 +100,18 @@ ValeurDate ValeurDate::depuis(int annee, int mois, int jour, int heure, int minu
     return ValeurDate(static_cast<double>(jours) + (heure * 3600.0 + minute * 60.0 + seconde) / 86400.0);
 }
 
-ValeurDate::Parties ValeurDate::parties() const
+long ValeurDate::secondesDuJour() const
 {
     // Arrondi à la seconde pour que 0,999999… d'un jour ne donne pas 23:59:59 par erreur.
     const double secondesTotales = std::round(serie_ * 86400.0);
     const double jours = std::floor(secondesTotales / 86400.0);
-    long secondes = static_cast<long>(secondesTotales - jours * 86400.0);
+    return static_cast<long>(secondesTotales - jours * 86400.0);
+}
+
+ValeurDate::Parties ValeurDate::parties() const
+{
+    const double jours = std::floor(std::round(serie_ * 86400.0) / 86400.0);
+    long secondes = secondesDuJour();
     Parties p;
     long a = 0;
     civilDepuisJours(static_cast<long>(jours) - kJours1899Au1970, a, p.mois, p.jour);
@@ -164,18 +190,27 @@ ValeurDate ValeurDate::maintenant()
 
 QString ValeurDate::formatJJMMAAAA() const
 {
-    const Parties p = parties();
-    return deuxChiffres(p.jour) % QLatin1Char('/') % deuxChiffres(p.mois) % QLatin1Char('/') %
-           chiffres(p.annee, 4);
+    QString texte;
+    texte.reserve(10);
+    ajouteJJMMAAAA(texte, parties());
+    return texte;
 }
 
 QString ValeurDate::formatHHmm() const
 {
-    const Parties p = parties();
-    return deuxChiffres(p.heure) % QLatin1Char(':') % deuxChiffres(p.minute);
+    QString texte;
+    texte.reserve(5);
+    ajouteHHmm(texte, parties());
+    return texte;
 }
 
 QString ValeurDate::formatJJMMAAAAHHmm() const
 {
-    return formatJJMMAAAA() % QLatin1Char(' ') % formatHHmm();
+    const Parties p = parties();
+    QString texte;
+    texte.reserve(16);
+    ajouteJJMMAAAA(texte, p);
+    texte += QLatin1Char(' ');
+    ajouteHHmm(texte, p);
+    return texte;
 }

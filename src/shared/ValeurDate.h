@@ -46,8 +46,9 @@ public:
     int annee() const { return parties().annee; }
     int mois() const { return parties().mois; }
     int jour() const { return parties().jour; }
-    int heure() const { return parties().heure; }
-    int minute() const { return parties().minute; }
+    // L'heure et la minute sans passer par le calendrier.
+    int heure() const { return static_cast<int>(secondesDuJour() / 3600); }
+    int minute() const { return static_cast<int>(secondesDuJour() % 3600 / 60); }
     // Jour de la semaine, lundi = 1 … dimanche = 7.
     int jourSemaine() const;
 
@@ -73,5 +74,8 @@ public:
     auto operator<=>(const ValeurDate&) const = default;
 
 private:
+    // Secondes depuis minuit, arrondies à la seconde comme dans parties().
+    long secondesDuJour() const;
+
     double serie_ = 0.0;
 };

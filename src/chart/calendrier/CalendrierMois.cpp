@@ -1,4 +1,5 @@
 #include "calendar/PilierHeure.h"
+#include "calendar/TableArbres.h"
 #include "chart/calendrier/CouleursPages.h"
 #include "chart/calendrier/DessinsCalendrier.h"
 #include "chart/calendrier/PagesCalendrier.h"
@@ -17,18 +18,35 @@ namespace
 {
 
 // Pour chaque palais, l'heure chinoise du jour dont le portail y tombe : l'heure n se tient
-// n - 1 palais après celui du portail de la première heure.
+// n - 1 palais après celui du portail de la première heure. Seule la dernière heure est calculée
+// en entier ; des autres, l'élément suffit, et la branche qu'elles écrivent quand un palais porte
+// leur animal : le pilier de l'heure d'étude reste ainsi tel que le calcul de chacune à son tour
+// le laissait.
 Resultat<void> RempliHeuresJour(Contexte& ctx, ValeurDate jour)
 {
     ResultatsPeriodes& r = ctx.periodes;
+    const int premiere = calendrier::PremiereHeureDuJour(r.TroncJourEtude);
     for (int n = 1; n <= 12; ++n)
     {
-        const Resultat<calendrier::PilierHeure> heure =
-            calendrier::CalculHeureChinoise(ctx, r.TroncJourEtude, jour.plusHeures(2 * (n - 1)));
-        if (!heure)
-            return heure.erreur();
+        const ValeurDate heure = jour.plusHeures(2 * (n - 1));
         const int s = ((n - 1 + r.PortailHeure - 1) % 12) + 1;
-        r.ElementsHeuresJour(s) = ctx.calendrier.heureEtude.Element;
+        if (n == 12 || premiere == 0)
+        {
+            // Un tronc inconnu s'y signale aussi.
+            const Resultat<calendrier::PilierHeure> entiere =
+                calendrier::CalculHeureChinoise(ctx, r.TroncJourEtude, heure);
+            if (!entiere)
+                return entiere.erreur();
+            r.ElementsHeuresJour(s) = ctx.calendrier.heureEtude.Element;
+            r.NumerosHeuresJour(s) = n;
+            continue;
+        }
+        const Resultat<const FicheArbre*> ligne = calendrier::ArbreParNumero(
+            ctx.arbres, premiere + calendrier::NumeroHeureChinoise(ctx.options, heure) - 1);
+        if (!ligne)
+            return ligne.erreur();
+        calendrier::AppliquePalaisDuCouple(ctx, ctx.calendrier.heureEtude, *ligne.valeur());
+        r.ElementsHeuresJour(s) = ligne.valeur()->Element;
         r.NumerosHeuresJour(s) = n;
     }
     return {};
@@ -81,6 +99,7 @@ Resultat<int> DessineCalendrierMois(ChantierCalendrier& c, int P)
     v.TextColor = kVert;
     v.FontSize = 7;
     const int F = NumeroSemaine(premier, 1);
+    HeuresDebutJour heuresDebut;
 
     for (int X = 1; X <= jours; ++X)
     {
@@ -101,7 +120,7 @@ Resultat<int> DessineCalendrierMois(ChantierCalendrier& c, int P)
         cellule.NumPalaisMois = r.PortailMois;
         cellule.NumPalaisJour = r.PortailJour;
         cellule.JourMois = X;
-        DessineJourCalendrier(v, ctx, cellule);
+        DessineJourCalendrier(v, ctx, cellule, heuresDebut);
     }
     return jours;
 }

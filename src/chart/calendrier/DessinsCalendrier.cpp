@@ -234,6 +234,19 @@ QString HeureDebutPeriode(const QString& DebutPremiereHeure, int RangHeure)
     return QString(heure, 3 + minutes.size());
 }
 
+const QString& HeuresDebutJour::heure(const QString& DebutPremiereHeure, int RangHeure)
+{
+    if (!ecrites_ || DebutPremiereHeure != premiere_)
+    {
+        premiere_ = DebutPremiereHeure;
+        for (int rang = 0; rang < 12; ++rang)
+            heures_[static_cast<std::size_t>(rang)] = HeureDebutPeriode(DebutPremiereHeure, rang);
+        ecrites_ = true;
+    }
+    // Deux heures par rang sur vingt-quatre : le rang ne compte qu'à douze près.
+    return heures_[static_cast<std::size_t>((RangHeure % 12 + 12) % 12)];
+}
+
 namespace
 {
 
@@ -295,6 +308,13 @@ bool MemeMois(ValeurDate a, ValeurDate b)
 
 void DessineJourCalendrier(page::ControlePage& vsprinter, Contexte& ctx, const JourCase& j)
 {
+    HeuresDebutJour heures;
+    DessineJourCalendrier(vsprinter, ctx, j, heures);
+}
+
+void DessineJourCalendrier(page::ControlePage& vsprinter, Contexte& ctx, const JourCase& j,
+                           HeuresDebutJour& heures)
+{
     constexpr double w = 1.5;
     constexpr double h = 2;
     const ResultatsPeriodes& r = ctx.periodes;
@@ -318,7 +338,7 @@ void DessineJourCalendrier(page::ControlePage& vsprinter, Contexte& ctx, const J
         const int heure = r.NumerosHeuresJour(p);
         InscritMarqueJour(vsprinter, ctx, X1 + 0.5 * w, Y1 + 0.5 * h, couleurHeure, NombreCase(heure));
         // À gauche de la case, l'heure finit avant son bord, quelle que soit sa largeur.
-        const QString debut = HeureDebutPeriode(r.DebutPremiereHeure, heure - 1);
+        const QString& debut = heures.heure(r.DebutPremiereHeure, heure - 1);
         double x = j.XJour + place.xHeure * w;
         if (place.xHeure < 0)
         {

@@ -5,6 +5,7 @@
 #include "shared/Contexte.h"
 
 #include <QString>
+#include <array>
 
 // Les dessins propres aux pages de périodes et de calendrier : le palais copié dans un grand
 // cadre, la lune et sa règle, la case d'un jour du calendrier du mois.
@@ -30,6 +31,19 @@ void DessineEchelleLune(page::ControlePage& vsprinter, double x1, double x2, dou
 // DebutPremiereHeure.
 QString HeureDebutPeriode(const QString& DebutPremiereHeure, int RangHeure);
 
+// Les douze heures de début d'un jour, écrites une fois pour tous les jours qui ont la même
+// première heure : presque tous ceux d'une page, que chaque case écrirait sinon à nouveau.
+class HeuresDebutJour
+{
+public:
+    const QString& heure(const QString& DebutPremiereHeure, int RangHeure);
+
+private:
+    QString premiere_;
+    std::array<QString, 12> heures_;
+    bool ecrites_ = false;
+};
+
 // Ce que la case d'un jour montre en plus des heures (NumerosHeuresJour, ElementsHeuresJour).
 struct JourCase
 {
@@ -50,5 +64,8 @@ struct JourCase
 // milieu (gris foncé hors de l'année chinoise des pages) et un gros point le jour de la nouvelle
 // lune.
 void DessineJourCalendrier(page::ControlePage& vsprinter, Contexte& ctx, const JourCase& jour);
+// La même, les heures de début gardées d'un jour à l'autre dans `heures`.
+void DessineJourCalendrier(page::ControlePage& vsprinter, Contexte& ctx, const JourCase& jour,
+                           HeuresDebutJour& heures);
 
 } // namespace theme

@@ -10,6 +10,7 @@
 #include "shared/Texte.h"
 
 #include <QLocale>
+#include <array>
 #include <cmath>
 
 namespace periodes
@@ -36,7 +37,26 @@ ValeurDate ajouteDecalageVille(Contexte& ctx, ValeurDate corrigee)
 QString texteMinutes(int minutes)
 {
     const int m = ((minutes % 1440) + 1440) % 1440;
-    return QStringLiteral("%1:%2").arg(m / 60, 2, 10, QLatin1Char('0')).arg(m % 60, 2, 10, QLatin1Char('0'));
+    // Écrit chiffre à chiffre : refait pour chaque jour des pages de calendrier.
+    const auto chiffre = [](int n) { return QLatin1Char(static_cast<char>('0' + n)); };
+    const QChar texte[5] = {chiffre(m / 600), chiffre(m / 60 % 10), QLatin1Char(':'), chiffre(m % 60 / 10),
+                            chiffre(m % 10)};
+    return QString(texte, 5);
+}
+
+// Le nom français d'un mois de 1 à 12, lu une fois pour le programme : chaque jour des pages de
+// calendrier en demande un.
+const QString& NomMois(int mois)
+{
+    static const std::array<QString, 12> kNoms = []
+    {
+        const QLocale francais(QLocale::French);
+        std::array<QString, 12> noms;
+        for (int m = 1; m <= 12; ++m)
+            noms[static_cast<std::size_t>(m - 1)] = francais.monthName(m, QLocale::LongFormat);
+        return noms;
+    }();
+    return kNoms[static_cast<std::size_t>(mois - 1)];
 }
 
 // Nouvel An qui ouvre l'année chinoise de l'instant, et cette année.
@@ -65,12 +85,20 @@ Resultat<ValeurDate> DateEtudeSolaire(Contexte& ctx, ServicesPeriodes& services)
 
 int PalaisDepartPetitePeriode(const QString& Branche, int& numBranche)
 {
-    static const char* const kBranches[12] = {"Tî",  "Suu", "Dan",  "Mao", "Thin", "Ty",
-                                              "Ngo", "Mui", "Than", "Dau", "Tuat", "Hoi"};
+    // Les noms en majuscules, faits une fois : chaque jour des pages de calendrier en cherche un.
+    static const std::array<QString, 12> kBranches = []
+    {
+        const char* const noms[12] = {"Tî",  "Suu", "Dan",  "Mao", "Thin", "Ty",
+                                      "Ngo", "Mui", "Than", "Dau", "Tuat", "Hoi"};
+        std::array<QString, 12> majuscules;
+        for (std::size_t k = 0; k < 12; ++k)
+            majuscules[k] = QString::fromUtf8(noms[k]).toUpper();
+        return majuscules;
+    }();
     const QString cherchee = Branche.toUpper();
     numBranche = 0;
     for (int k = 1; k <= 12; ++k)
-        if (QString::fromUtf8(kBranches[k - 1]).toUpper() == cherchee)
+        if (kBranches[static_cast<std::size_t>(k - 1)] == cherchee)
         {
             numBranche = k;
             break;
@@ -157,7 +185,7 @@ Resultat<std::optional<CouronnePortails>> CalculePortailsEtude(Contexte& ctx, co
     if (!r.PortailsSansTrace)
         r.DateHeureEtude = T;
     r.DatePremiereLune = annee.DateNouvelAn;
-    r.NomMoisEtude = QLocale(QLocale::French).monthName(T.mois(), QLocale::LongFormat);
+    r.NomMoisEtude = NomMois(T.mois());
 
     calendrier::CalculHeureChinEtude(ctx, T);
     if (Resultat<void> mois = calendrier::CalculMoisChinoisEtude(ctx, T); !mois)

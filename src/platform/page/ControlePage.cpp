@@ -2,6 +2,7 @@
 
 #include <QRegularExpression>
 #include <QTransform>
+#include <QVarLengthArray>
 #include <QtMath>
 #include <algorithm>
 #include <optional>
@@ -92,7 +93,8 @@ struct ControlePage::Ligne
         double x = 0; // depuis le début de la ligne
         double largeur = 0;
     };
-    std::vector<Piece> pieces;
+    // Presque toutes les lignes n'ont qu'une pièce : gardée sur place, sans allocation.
+    QVarLengthArray<Piece, 2> pieces;
     double largeurUtile = 0; // sans les blancs de fin
     double hauteur = 0;
     double ascendante = 0;
@@ -532,11 +534,17 @@ void ControlePage::composeParagraphe(std::span<const Morceau> morceaux, rtf::Ali
     // Cas ordinaire : un seul morceau sans tabulation qui tient sur la ligne.
     if (morceaux.size() == 1 && !morceaux.front().texte.contains(u'\t'))
     {
-        const double largeur = metriques_.largeur(morceaux.front().police, morceaux.front().texte);
-        if (debutLigne + largeur <= droite + kTolerance)
+        const Morceau& m = morceaux.front();
+        const MesuresTexte mesures = metriques_.mesures(m.police, m.texte);
+        if (debutLigne + mesures.largeur <= droite + kTolerance)
         {
-            if (!morceaux.front().texte.isEmpty())
-                ajoutePiece(0, morceaux.front().texte, largeur, largeur);
+            if (!m.texte.isEmpty())
+            {
+                ligne.pieces.push_back(Ligne::Piece{0, m.texte, 0, mesures.largeur});
+                ligne.largeurUtile = mesures.largeur;
+            }
+            ligne.hauteur = mesures.interligne;
+            ligne.ascendante = mesures.ascendante;
             poseEtPasseLigne(true);
             return;
         }
@@ -688,7 +696,12 @@ void ControlePage::nouveauDocument()
 
 void ControlePage::commenceFeuille()
 {
+    // Les feuilles d'un même document se ressemblent : la nouvelle réserve la place des opérations
+    // de la précédente plutôt que de grandir par recopies successives.
+    const std::size_t attendues =
+        document_.feuilles.isEmpty() ? 0 : document_.feuilles.last().operations.size();
     document_.feuilles.append(Feuille{PageWidth(), PageHeight(), {}});
+    document_.feuilles.last().operations.reserve(attendues);
     boites_.clear();
     CurrentX = MarginLeft;
     CurrentY = MarginTop;

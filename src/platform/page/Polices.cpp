@@ -3,6 +3,8 @@
 #include <QHash>
 #include <QImage>
 #include <QMutex>
+#include <algorithm>
+#include <array>
 #include <vector>
 
 namespace page
@@ -97,21 +99,15 @@ public:
 
     double largeur(const Police& police, const QString& texte)
     {
-        constexpr qsizetype kLargeursGardees = 50000;
+        const QMutexLocker verrou(&garde_);
+        return largeurDans(mesuree(police), texte);
+    }
+
+    MesuresTexte mesures(const Police& police, const QString& texte)
+    {
         const QMutexLocker verrou(&garde_);
         PoliceMesuree& p = mesuree(police);
-        if (const auto trouvee = p.largeurs.constFind(texte); trouvee != p.largeurs.constEnd())
-            return *trouvee;
-        if (largeursGardees_ >= kLargeursGardees)
-        {
-            for (PoliceMesuree& autre : polices_)
-                autre.largeurs.clear();
-            largeursGardees_ = 0;
-        }
-        const double largeur = p.metriques.horizontalAdvance(texte);
-        p.largeurs.insert(texte, largeur);
-        ++largeursGardees_;
-        return largeur;
+        return {largeurDans(p, texte), p.interligne, p.ascendante};
     }
 
     double interligne(const Police& police)
@@ -127,34 +123,71 @@ public:
     }
 
 private:
+    // Sous la garde.
+    double largeurDans(PoliceMesuree& p, const QString& texte)
+    {
+        constexpr qsizetype kLargeursGardees = 50000;
+        if (const auto trouvee = p.largeurs.constFind(texte); trouvee != p.largeurs.constEnd())
+            return *trouvee;
+        if (largeursGardees_ >= kLargeursGardees)
+        {
+            for (PoliceMesuree& autre : polices_)
+                autre.largeurs.clear();
+            largeursGardees_ = 0;
+        }
+        const double largeur = p.metriques.horizontalAdvance(texte);
+        p.largeurs.insert(texte, largeur);
+        ++largeursGardees_;
+        return largeur;
+    }
+
     PoliceMesuree& mesuree(const Police& police)
     {
         constexpr std::size_t kPolicesGardees = 256;
-        if (derniere_ < polices_.size() && polices_[derniere_].police == police)
-            return polices_[derniere_];
+        for (std::size_t i = 0; i < nombreRecentes_; ++i)
+        {
+            const std::size_t rang = recentes_[i];
+            if (polices_[rang].police == police)
+            {
+                // Remontée en tête : la plus récente est essayée la première.
+                std::rotate(recentes_.begin(), recentes_.begin() + i, recentes_.begin() + i + 1);
+                return polices_[rang];
+            }
+        }
+        std::size_t rang = 0;
         if (const auto trouvee = rangs_.constFind(police); trouvee != rangs_.constEnd())
+            rang = *trouvee;
+        else
         {
-            derniere_ = *trouvee;
-            return polices_[derniere_];
+            if (polices_.size() >= kPolicesGardees)
+            {
+                polices_.clear();
+                rangs_.clear();
+                nombreRecentes_ = 0;
+                largeursGardees_ = 0;
+            }
+            const QPaintDevice& appareil = AppareilMesure();
+            polices_.emplace_back(police, QFontMetricsF(PoliceQt(police, appareil.logicalDpiY()), &appareil));
+            rang = polices_.size() - 1;
+            rangs_.insert(police, rang);
         }
-        if (polices_.size() >= kPolicesGardees)
-        {
-            polices_.clear();
-            rangs_.clear();
-            largeursGardees_ = 0;
-        }
-        const QPaintDevice& appareil = AppareilMesure();
-        polices_.emplace_back(police, QFontMetricsF(PoliceQt(police, appareil.logicalDpiY()), &appareil));
-        derniere_ = polices_.size() - 1;
-        rangs_.insert(police, derniere_);
-        return polices_.back();
+        // La nouvelle venue prend la tête, la plus ancienne des récentes sort.
+        nombreRecentes_ = std::min(nombreRecentes_ + 1, recentes_.size());
+        std::rotate(recentes_.begin(), recentes_.begin() + nombreRecentes_ - 1,
+                    recentes_.begin() + nombreRecentes_);
+        recentes_[0] = rang;
+        return polices_[rang];
     }
 
     QMutex garde_;
     std::vector<PoliceMesuree> polices_;
-    // Rang de chaque police dans polices_ : un thème alterne sans cesse entre quelques polices.
+    // Rang de chaque police dans polices_.
     QHash<Police, std::size_t> rangs_;
-    std::size_t derniere_ = 0;
+    // Rangs des dernières polices servies, la plus récente d'abord : un thème ou une case de
+    // calendrier alterne sans cesse entre quelques polices, et les chercher dans rangs_ coûterait
+    // à chaque texte le hachage de leur nom.
+    std::array<std::size_t, 4> recentes_{};
+    std::size_t nombreRecentes_ = 0;
     qsizetype largeursGardees_ = 0;
 };
 
@@ -163,6 +196,11 @@ private:
 double Metriques::largeur(const Police& police, const QString& texte)
 {
     return MemoireMesures::instance().largeur(police, texte);
+}
+
+MesuresTexte Metriques::mesures(const Police& police, const QString& texte)
+{
+    return MemoireMesures::instance().mesures(police, texte);
 }
 
 double Metriques::interligne(const Police& police)

@@ -23,10 +23,19 @@ QFont PoliceQt(const Police& police, int dpi);
 // ajouté. Les métriques de chaque police et les largeurs déjà mesurées sont gardées pour tout le
 // programme, partagées par toutes les pages : les mêmes libellés reviennent sans cesse d'un thème
 // à l'autre, et les mesurer de nouveau (mise en forme du texte) coûte cher.
+struct MesuresTexte
+{
+    double largeur = 0;
+    double interligne = 0;
+    double ascendante = 0;
+};
+
 class Metriques
 {
 public:
     double largeur(const Police& police, const QString& texte);
+    // Les trois mesures d'une ligne d'un seul texte, d'une seule recherche.
+    MesuresTexte mesures(const Police& police, const QString& texte);
     double interligne(const Police& police);
     double ascendante(const Police& police);
 };
