@@ -66,4 +66,21 @@ HeuresMinutes DecoupeHMn(double hmn)
     return r;
 }
 
+void AjouteChiffres(QString& texte, int n, int largeur)
+{
+    int plafond = 1;
+    for (int i = 0; i < largeur; ++i)
+        plafond *= 10;
+    if (n < 0 || n >= plafond)
+    {
+        texte += QStringLiteral("%1").arg(n, largeur, 10, QLatin1Char('0'));
+        return;
+    }
+    const qsizetype debut = texte.size();
+    texte.resize(debut + largeur);
+    QChar* const chiffres = texte.data() + debut;
+    for (int i = largeur - 1; i >= 0; --i, n /= 10)
+        chiffres[i] = QLatin1Char(static_cast<char>('0' + n % 10));
+}
+
 } // namespace texte

@@ -32,4 +32,9 @@ struct HeuresMinutes
 };
 HeuresMinutes DecoupeHMn(double hmn);
 
+// Ajoute à `texte` un nombre de 0 à 10^largeur - 1 complété de zéros à gauche (7, 2 → "07"),
+// chiffre à chiffre : les dates et les heures des pages de calendrier s'écrivent ainsi à chaque
+// jour, où QString::arg coûtait plus que tout le reste. Hors de ces bornes, écrit par QString::arg.
+void AjouteChiffres(QString& texte, int n, int largeur);
+
 } // namespace texte

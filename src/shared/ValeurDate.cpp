@@ -1,9 +1,10 @@
 #include "shared/ValeurDate.h"
 
+#include "shared/Texte.h"
+
 #include <QDateTime>
 #include <QRegularExpression>
 #include <QStringBuilder>
-
 #include <cmath>
 
 namespace
@@ -26,7 +27,8 @@ void civilDepuisJours(long z, long& a, int& m, int& j)
     z += 719468;
     const long ere = (z >= 0 ? z : z - 146096) / 146097;
     const long jourDeLEre = z - ere * 146097;
-    const long anneeDeLEre = (jourDeLEre - jourDeLEre / 1460 + jourDeLEre / 36524 - jourDeLEre / 146096) / 365;
+    const long anneeDeLEre =
+        (jourDeLEre - jourDeLEre / 1460 + jourDeLEre / 36524 - jourDeLEre / 146096) / 365;
     const long jourDeLAnnee = jourDeLEre - (365 * anneeDeLEre + anneeDeLEre / 4 - anneeDeLEre / 100);
     const long mp = (5 * jourDeLAnnee + 2) / 153;
     j = static_cast<int>(jourDeLAnnee - (153 * mp + 2) / 5 + 1);
@@ -36,41 +38,21 @@ void civilDepuisJours(long z, long& a, int& m, int& j)
 
 constexpr long kJours1899Au1970 = 25569; // 30/12/1899 → 1/1/1970
 
-// Ajoute à `texte` les chiffres d'un nombre de 0 à 10^largeur - 1 écrits un à un, complétés de
-// zéros : une date s'écrit à chaque jour d'un calendrier, où QString::arg coûtait plus que tout le
-// reste.
-void ajouteChiffres(QString& texte, int n, int largeur)
-{
-    int plafond = 1;
-    for (int i = 0; i < largeur; ++i)
-        plafond *= 10;
-    if (n < 0 || n >= plafond)
-    {
-        texte += QStringLiteral("%1").arg(n, largeur, 10, QLatin1Char('0'));
-        return;
-    }
-    const qsizetype debut = texte.size();
-    texte.resize(debut + largeur);
-    QChar* const chiffres = texte.data() + debut;
-    for (int i = largeur - 1; i >= 0; --i, n /= 10)
-        chiffres[i] = QLatin1Char(static_cast<char>('0' + n % 10));
-}
-
 // « jj/mm/aaaa » et « hh:mm » ajoutés à `texte`.
 void ajouteJJMMAAAA(QString& texte, const ValeurDate::Parties& p)
 {
-    ajouteChiffres(texte, p.jour, 2);
+    texte::AjouteChiffres(texte, p.jour, 2);
     texte += QLatin1Char('/');
-    ajouteChiffres(texte, p.mois, 2);
+    texte::AjouteChiffres(texte, p.mois, 2);
     texte += QLatin1Char('/');
-    ajouteChiffres(texte, p.annee, 4);
+    texte::AjouteChiffres(texte, p.annee, 4);
 }
 
 void ajouteHHmm(QString& texte, const ValeurDate::Parties& p)
 {
-    ajouteChiffres(texte, p.heure, 2);
+    texte::AjouteChiffres(texte, p.heure, 2);
     texte += QLatin1Char(':');
-    ajouteChiffres(texte, p.minute, 2);
+    texte::AjouteChiffres(texte, p.minute, 2);
 }
 
 } // namespace
@@ -90,8 +72,8 @@ int ValeurDate::joursDansMois(int annee, int mois)
 
 bool ValeurDate::dateValide(int annee, int mois, int jour)
 {
-    return annee >= 1 && annee <= 9999 && mois >= 1 && mois <= 12 && jour >= 1
-           && jour <= joursDansMois(annee, mois);
+    return annee >= 1 && annee <= 9999 && mois >= 1 && mois <= 12 && jour >= 1 &&
+           jour <= joursDansMois(annee, mois);
 }
 
 ValeurDate ValeurDate::depuis(int annee, int mois, int jour, int heure, int minute, int seconde)

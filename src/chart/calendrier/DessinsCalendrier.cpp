@@ -9,6 +9,7 @@
 #include "drawing/PagePourcent.h"
 #include "drawing/Textes.h"
 #include "shared/Arithmetique.h"
+#include "shared/Texte.h"
 
 #include <algorithm>
 #include <array>
@@ -225,13 +226,12 @@ QString HeureDebutPeriode(const QString& DebutPremiereHeure, int RangHeure)
     const bool deuxChiffres = hh.size() == 2 && chiffre(hh[0]) && chiffre(hh[1]);
     const int premiere = deuxChiffres ? (hh[0].unicode() - u'0') * 10 + (hh[1].unicode() - u'0') : hh.toInt();
     const int H = ((premiere + 2 * RangHeure) % 24 + 24) % 24;
-    // Écrite chiffre à chiffre, en une seule allocation : douze fois par jour de calendrier,
-    // QString::arg coûterait plus que tout le reste de la case.
-    const QStringView minutes = QStringView(DebutPremiereHeure).mid(3, 2);
-    QChar heure[5] = {QLatin1Char(static_cast<char>('0' + H / 10)),
-                      QLatin1Char(static_cast<char>('0' + H % 10)), QLatin1Char(':')};
-    std::copy(minutes.begin(), minutes.end(), heure + 3);
-    return QString(heure, 3 + minutes.size());
+    QString heure;
+    heure.reserve(5);
+    texte::AjouteChiffres(heure, H, 2);
+    heure += QLatin1Char(':');
+    heure += QStringView(DebutPremiereHeure).mid(3, 2);
+    return heure;
 }
 
 const QString& HeuresDebutJour::heure(const QString& DebutPremiereHeure, int RangHeure)

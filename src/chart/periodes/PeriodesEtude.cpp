@@ -37,11 +37,12 @@ ValeurDate ajouteDecalageVille(Contexte& ctx, ValeurDate corrigee)
 QString texteMinutes(int minutes)
 {
     const int m = ((minutes % 1440) + 1440) % 1440;
-    // Écrit chiffre à chiffre : refait pour chaque jour des pages de calendrier.
-    const auto chiffre = [](int n) { return QLatin1Char(static_cast<char>('0' + n)); };
-    const QChar texte[5] = {chiffre(m / 600), chiffre(m / 60 % 10), QLatin1Char(':'), chiffre(m % 60 / 10),
-                            chiffre(m % 10)};
-    return QString(texte, 5);
+    QString hhmm;
+    hhmm.reserve(5);
+    texte::AjouteChiffres(hhmm, m / 60, 2);
+    hhmm += QLatin1Char(':');
+    texte::AjouteChiffres(hhmm, m % 60, 2);
+    return hhmm;
 }
 
 // Le nom français d'un mois de 1 à 12, lu une fois pour le programme : chaque jour des pages de
@@ -78,7 +79,8 @@ Resultat<ValeurDate> DateEtudeSolaire(Contexte& ctx, ServicesPeriodes& services)
                               .arg(ctx.panneauEtude.TexteDate.trimmed()));
     const ValeurDate::Parties heure = ctx.panneauEtude.Heure.parties();
     ctx.periodes.DateEtudeLegale = jour->plusMinutes(heure.heure * 60 + heure.minute);
-    const ValeurDate solaire = ajouteDecalageVille(ctx, services.CorrigeHeureLegaleEtude(ctx.periodes.DateEtudeLegale));
+    const ValeurDate solaire =
+        ajouteDecalageVille(ctx, services.CorrigeHeureLegaleEtude(ctx.periodes.DateEtudeLegale));
     ctx.panneauEtude.Label7 = solaire.formatJJMMAAAAHHmm();
     return solaire;
 }
