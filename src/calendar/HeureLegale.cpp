@@ -3,7 +3,6 @@
 #include "shared/Arithmetique.h"
 #include "shared/Texte.h"
 
-#include <QRegularExpression>
 
 #include <charconv>
 #include <cmath>
@@ -26,7 +25,22 @@ const QString kMessageZone = QStringLiteral(
     "son territoire.");
 const QString kSuffixeHMn = QStringLiteral(" h.mn");
 
-// Borne d'une période : texte « aaaa-mm-jj[ hh:mm[:ss]] » ou nombre de jours. Vide : rien.
+// Les n chiffres ASCII de t à partir de debut, en nombre ; -1 si l'un d'eux n'en est pas un.
+int chiffres(QStringView t, qsizetype debut, qsizetype n)
+{
+    int v = 0;
+    for (qsizetype i = debut; i < debut + n; ++i)
+    {
+        const char16_t c = t[i].unicode();
+        if (c < u'0' || c > u'9')
+            return -1;
+        v = v * 10 + (c - u'0');
+    }
+    return v;
+}
+
+// Borne d'une période : texte « aaaa-mm-jj[ hh:mm[:ss]] » (T permis pour l'espace) ou nombre de
+// jours. Vide : rien. Lue à la main : un pays a des centaines de bornes, lues à chaque ouverture.
 Resultat<std::optional<ValeurDate>> lisBorne(const QVariant& valeur)
 {
     if (valeur.isNull())
@@ -38,15 +52,20 @@ Resultat<std::optional<ValeurDate>> lisBorne(const QVariant& valeur)
         if (ok && std::isfinite(serie) && std::abs(serie) <= kBornePeriode * 10000)
             return std::optional<ValeurDate>(ValeurDate(serie));
     }
-    const QString texte = valeur.toString().trimmed();
+    const QString lu = valeur.toString();
+    const QStringView texte = QStringView(lu).trimmed();
     if (texte.isEmpty())
         return std::optional<ValeurDate>();
-    static const QRegularExpression forme(
-        QStringLiteral("^(\\d{4})-(\\d{2})-(\\d{2})(?:[ T](\\d{2}):(\\d{2})(?::(\\d{2}))?)?$"));
-    const auto m = forme.match(texte);
-    const int a = m.captured(1).toInt(), mo = m.captured(2).toInt(), j = m.captured(3).toInt();
-    const int h = m.captured(4).toInt(), mi = m.captured(5).toInt(), s = m.captured(6).toInt();
-    if (!m.hasMatch() || !ValeurDate::dateValide(a, mo, j) || h > 23 || mi > 59 || s > 59)
+    const qsizetype n = texte.size();
+    const bool forme = (n == 10 || n == 16 || n == 19) && texte[4] == u'-' && texte[7] == u'-' &&
+                       (n == 10 || ((texte[10] == u' ' || texte[10] == u'T') && texte[13] == u':')) &&
+                       (n != 19 || texte[16] == u':');
+    const int a = forme ? chiffres(texte, 0, 4) : -1, mo = forme ? chiffres(texte, 5, 2) : -1,
+              j = forme ? chiffres(texte, 8, 2) : -1;
+    const int h = n >= 16 ? chiffres(texte, 11, 2) : 0, mi = n >= 16 ? chiffres(texte, 14, 2) : 0,
+              s = n == 19 ? chiffres(texte, 17, 2) : 0;
+    if (!forme || a < 0 || mo < 0 || j < 0 || h < 0 || mi < 0 || s < 0 || !ValeurDate::dateValide(a, mo, j) ||
+        h > 23 || mi > 59 || s > 59)
         return faitErreur(QStringLiteral("Le fichier du pays contient une date de période illisible : « %1 ».")
                               .arg(texte));
     return std::optional<ValeurDate>(ValeurDate::depuis(a, mo, j, h, mi, s));

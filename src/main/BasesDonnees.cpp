@@ -573,7 +573,7 @@ Resultat<void> ouvreTable(plateforme::Recordset& r, plateforme::BaseDonnees& bas
 Resultat<void> Open_Bdd(plateforme::ControlesDonnees& c, const QString& repertoireAppli, AccesPersonnes acces)
 {
     if (auto ok = c.reference.ouvre(ResousFichier(repertoireAppli, kBaseReference),
-                                    plateforme::BaseDonnees::Mode::LectureSeule);
+                                    plateforme::BaseDonnees::Mode::Reference);
         !ok)
         return ok;
     if (auto ok = c.personnes.ouvre(ResousFichier(repertoireAppli, kBasePersonnes),

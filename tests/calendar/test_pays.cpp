@@ -270,11 +270,39 @@ TEST(LectureDesPeriodes, BornesZonesEtListes)
     EXPECT_EQ(p->at(2).debut, ValeurDate::depuis(2000, 1, 1, 12)) << "un nombre de jours est une date";
 }
 
-TEST(LectureDesPeriodes, DateIllisibleEstUneErreur)
+TEST(LectureDesPeriodes, FormesDesBornes)
 {
-    const auto p = lisTable({QStringLiteral("'1940-02-30', '1941-05-05', 2, NULL, NULL, NULL")});
-    ASSERT_FALSE(p.ok());
-    EXPECT_TRUE(p.erreur().message.contains(QStringLiteral("1940-02-30")));
+    const struct
+    {
+        const char* borne;
+        std::optional<ValeurDate> lue; // rien : la borne est une erreur
+    } cas[] = {
+        {"'1940-06-14'", ValeurDate::depuis(1940, 6, 14)},
+        {"' 1940-06-14 23:05 '", ValeurDate::depuis(1940, 6, 14, 23, 5)},
+        {"'1940-06-14T23:05:59'", ValeurDate::depuis(1940, 6, 14, 23, 5, 59)},
+        {"'1940-02-30'", std::nullopt},
+        {"'1940-6-14'", std::nullopt},
+        {"'1940-06-14 24:00'", std::nullopt},
+        {"'1940-06-14 23:60'", std::nullopt},
+        {"'1940-06-14 23:05:60'", std::nullopt},
+        {"'1940-06-14 23'", std::nullopt},
+        {"'1940-06-14x23:05'", std::nullopt},
+        {"'1940/06/14'", std::nullopt},
+        {"'194a-06-14'", std::nullopt},
+        {"'+940-06-14'", std::nullopt},
+        {"'1940-06-14 23:05:5'", std::nullopt},
+        {"'١٩٤٠-06-14'", std::nullopt},
+    };
+    for (const auto& c : cas)
+    {
+        const auto p = lisTable({QStringLiteral("%1, '2100-01-01', 2, NULL, NULL, NULL").arg(QString::fromUtf8(c.borne))});
+        ASSERT_EQ(p.ok(), c.lue.has_value()) << c.borne;
+        if (c.lue)
+            EXPECT_EQ(p->at(0).debut, *c.lue) << c.borne;
+        else
+            EXPECT_TRUE(p.erreur().message.contains(QString::fromUtf8(c.borne).remove(u'\'').trimmed()))
+                << c.borne;
+    }
 }
 
 } // namespace

@@ -138,22 +138,33 @@ TEST_P(RecordsetTest, LaLigneCouranteSeLitQuandElleLeDevient)
 
 // Une base en lecture seule garde pour la séance ce qu'on écrit dans une ligne, même quand on
 // la quitte et qu'on y revient.
+// En lecture seule, une modification reste dans le jeu qui l'a faite ; une base de référence,
+// qui garde ce qu'elle a lu, ne la prête pas aux autres jeux de la même table.
 TEST_P(RecordsetTest, LectureSeuleGardeLesModificationsEnMemoire)
 {
-    BaseDonnees seule;
-    ASSERT_TRUE(seule.ouvre(dossier.filePath("essai.db"), BaseDonnees::Mode::LectureSeule).ok());
-    Recordset r = Recordset::ouvre(seule, "Ma Liste", GetParam()).valeur();
-    r.MoveNext();
-    r.Edit();
-    r.setField("Nom", "En mémoire");
-    ASSERT_TRUE(r.Update().ok());
-    r.MoveFirst();
-    EXPECT_EQ(r["Nom"].toString(), "Durand");
-    r.MoveNext();
-    EXPECT_EQ(r["Nom"].toString(), "En mémoire");
-    Recordset relu = ouvre();
-    relu.MoveNext();
-    EXPECT_EQ(relu["Nom"].toString(), "Martin");
+    for (const auto mode : {BaseDonnees::Mode::LectureSeule, BaseDonnees::Mode::Reference})
+    {
+        BaseDonnees seule;
+        ASSERT_TRUE(seule.ouvre(dossier.filePath("essai.db"), mode).ok());
+        Recordset r = Recordset::ouvre(seule, "Ma Liste", GetParam()).valeur();
+        r.MoveNext();
+        r.Edit();
+        r.setField("Nom", "En mémoire");
+        ASSERT_TRUE(r.Update().ok());
+        r.MoveFirst();
+        EXPECT_EQ(r["Nom"].toString(), "Durand");
+        r.MoveNext();
+        EXPECT_EQ(r["NOM"].toString(), "En mémoire");
+        for (Recordset autre : {Recordset::ouvre(seule, "ma liste", GetParam()).valeur(), ouvre()})
+        {
+            autre.MoveNext();
+            EXPECT_EQ(autre["nom"].toString(), "Martin");
+        }
+        ASSERT_TRUE(r.Requery().ok());
+        EXPECT_EQ(r["Nom"].toString(), "Martin");
+        EXPECT_EQ(seule.champs("MA LISTE"), base.champs("Ma Liste"));
+        EXPECT_EQ(seule.tables(), base.tables());
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Lectures, RecordsetTest,

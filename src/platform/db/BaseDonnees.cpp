@@ -113,8 +113,12 @@ Resultat<void> BaseDonnees::ouvre(const QString& chemin, Mode mode)
         return faitErreur(QStringLiteral("Le fichier de données « %1 » est introuvable.")
                               .arg(QFileInfo(chemin).fileName()),
                           chemin);
-    return ouvreAvecOptions(chemin, mode == Mode::LectureSeule ? QStringLiteral("QSQLITE_OPEN_READONLY")
-                                                               : QString());
+    if (auto ouverte = ouvreAvecOptions(chemin, mode == Mode::Ecriture ? QString()
+                                                                         : QStringLiteral("QSQLITE_OPEN_READONLY"));
+        !ouverte)
+        return ouverte;
+    reference_ = mode == Mode::Reference;
+    return {};
 }
 
 Resultat<void> BaseDonnees::ouvreOuCree(const QString& chemin)
@@ -175,6 +179,10 @@ void BaseDonnees::ferme()
     nomConnexion_.clear();
     chemin_.clear();
     lectureSeule_ = false;
+    reference_ = false;
+    catalogue_.reset();
+    champsLus_.clear();
+    tablesLues_.clear();
 }
 
 bool BaseDonnees::ouverte() const
@@ -189,12 +197,16 @@ QSqlDatabase BaseDonnees::connexion() const
 
 QStringList BaseDonnees::tables() const
 {
+    if (catalogue_)
+        return *catalogue_;
     QStringList noms;
     Instruction q(poigneeSqlite(connexion()),
                   QStringLiteral("SELECT name FROM sqlite_master WHERE type IN ('table','view') "
                                  "AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\' ORDER BY rowid"));
     while (q.suivante())
         noms << q.texte(0);
+    if (reference_ && !q.enErreur())
+        catalogue_ = noms;
     return noms;
 }
 
@@ -232,11 +244,15 @@ QStringList BaseDonnees::champs(const QString& table) const
     const QString t = tableCatalogue(table);
     if (t.isEmpty())
         return noms;
+    if (const auto lus = champsLus_.constFind(t); lus != champsLus_.cend())
+        return *lus;
     // PRAGMA plutôt que QSqlDatabase::record, qui ne sait pas lire une table dont le nom
     // contient un guillemet.
     Instruction q(poigneeSqlite(connexion()), QStringLiteral("PRAGMA table_info(%1)").arg(cite(t)));
     while (q.suivante())
         noms << q.texte(1);
+    if (reference_ && !q.enErreur())
+        champsLus_.insert(t, noms);
     return noms;
 }
 
@@ -254,6 +270,9 @@ Resultat<QVector<qint64>> BaseDonnees::rowids(const QString& table) const
 
 Resultat<BaseDonnees::TableLue> BaseDonnees::litTable(const QString& table) const
 {
+    // Les copies partagent les lignes gardées (QVector se copie à l'écriture seulement).
+    if (const auto lue = tablesLues_.constFind(table); lue != tablesLues_.cend())
+        return *lue;
     Instruction q(poigneeSqlite(connexion()),
                   QStringLiteral("SELECT rowid, * FROM %1 ORDER BY rowid").arg(cite(table)));
     TableLue lue;
@@ -267,6 +286,8 @@ Resultat<BaseDonnees::TableLue> BaseDonnees::litTable(const QString& table) cons
     }
     if (q.enErreur())
         return faitErreur(QStringLiteral("Erreur de lecture de la table « %1 ».").arg(table), q.erreur());
+    if (reference_)
+        tablesLues_.insert(table, lue);
     return lue;
 }
 

@@ -10,6 +10,8 @@
 #include <QVariant>
 #include <QVector>
 
+#include <optional>
+
 namespace plateforme
 {
 
@@ -22,7 +24,11 @@ public:
     enum class Mode
     {
         Ecriture,
-        LectureSeule
+        LectureSeule,
+        // En lecture seule, un fichier livré avec le programme, qui ne change pas pendant qu'il
+        // tourne : son catalogue, les champs et les lignes de ses tables sont lus une fois et
+        // gardés jusqu'à la fermeture (plusieurs chargements lisent les mêmes tables).
+        Reference
     };
 
     BaseDonnees() = default;
@@ -89,6 +95,11 @@ private:
     QHash<QString, QSqlQuery> preparees_;
     QString chemin_;
     bool lectureSeule_ = false;
+    bool reference_ = false;
+    // Base de référence : ce qui en a été lu, partagé par les lectures suivantes.
+    mutable std::optional<QStringList> catalogue_;
+    mutable QHash<QString, QStringList> champsLus_;
+    mutable QHash<QString, TableLue> tablesLues_;
 };
 
 } // namespace plateforme

@@ -25,8 +25,13 @@ Resultat<Recordset> Recordset::ouvre(BaseDonnees& base, const QString& table, Le
     r.table_ = nom;
     r.lecture_ = lecture;
     r.champs_ = base.champs(nom);
+    // Chaque champ sous son nom exact et en minuscules : le nom exact, le plus demandé, se
+    // trouve sans fabriquer de minuscules.
     for (int i = 0; i < r.champs_.size(); ++i)
+    {
+        r.indexChamps_.insert(r.champs_[i], i);
         r.indexChamps_.insert(r.champs_[i].toLower(), i);
+    }
     if (auto lu = r.Requery(); !lu)
         return lu.erreur();
     r.MoveFirst();
@@ -104,6 +109,10 @@ const Recordset::Valeurs* Recordset::valeursCourantes() const
 
 Recordset::Valeurs* Recordset::valeursCourantes()
 {
+    // Les lignes lues en entier peuvent être partagées (base de référence) : l'accès non constant
+    // les détache avant qu'on y écrive.
+    if (lecture_ == Lecture::Entiere && !estBOF() && !estEOF())
+        return &lignes_[courant_];
     return const_cast<Valeurs*>(std::as_const(*this).valeursCourantes());
 }
 
@@ -174,6 +183,8 @@ bool Recordset::FindFirst(const QString& champ, const QVariant& valeur)
 
 int Recordset::indexChamp(const QString& nom) const
 {
+    if (const auto exact = indexChamps_.constFind(nom); exact != indexChamps_.cend())
+        return *exact;
     return indexChamps_.value(nom.toLower(), -1);
 }
 

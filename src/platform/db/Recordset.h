@@ -40,7 +40,7 @@ public:
     BaseDonnees* base() const { return base_; }
     const QString& table() const { return table_; }
     QStringList champs() const { return champs_; }
-    bool aChamp(const QString& nom) const { return indexChamps_.contains(nom.toLower()); }
+    bool aChamp(const QString& nom) const { return indexChamp(nom) >= 0; }
 
     int RecordCount() const { return static_cast<int>(signets_.size()); }
     bool estBOF() const { return courant_ < 0 || signets_.isEmpty(); }
