@@ -102,14 +102,16 @@ TEST_F(LongueListe, UnAjoutOuUneSuppressionNeRefaitPasLaListe)
     EXPECT_EQ(ajoutees, 1);
     EXPECT_EQ(otees, 1);
 
-    // Une relecture de la table (autre liste, échec d'écriture…) refait la liste.
+    // Une nouvelle lecture de la table (autre liste, échec d'écriture…) refait la liste.
     ASSERT_TRUE(principal::OuvreListe(personne, base, "Personnelle").ok());
     modele.suit(personne);
-    EXPECT_EQ(remises, 0);
+    EXPECT_EQ(remises, 1);
+    EXPECT_EQ(modele.element(999).nom, "Prénom1001 Nom1001");
     ASSERT_TRUE(base.execute("DELETE FROM Personnelle WHERE Compteur < 100").ok());
     ASSERT_TRUE(personne.Requery().ok());
     modele.suit(personne);
-    EXPECT_EQ(remises, 1);
+    EXPECT_EQ(remises, 2);
+    EXPECT_EQ(modele.rowCount(), kNombre - 98) << "la onzième personne n'y était déjà plus";
     EXPECT_EQ(modele.element(0).nom, "Prénom100 Nom100");
 }
 

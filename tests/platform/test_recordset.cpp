@@ -212,9 +212,10 @@ TEST(BaseDonnees, LectureEnNombreCommeQSqlQuery)
         {
             const auto lue = base->litTable(table);
             ASSERT_TRUE(lue.ok()) << qPrintable(table);
-            const auto rowids = base->rowids(table);
+            const auto rowids = base->rowidsEnOrdre(table, BaseDonnees::Depuis::Rang, 0, 1 << 30);
             ASSERT_TRUE(rowids.ok()) << qPrintable(table);
             EXPECT_EQ(rowids.valeur(), lue.valeur().rowids) << qPrintable(table);
+            EXPECT_EQ(base->compte(table).valeur(), lue.valeur().rowids.size()) << qPrintable(table);
             QSqlQuery q(base->connexion());
             ASSERT_TRUE(q.exec(
                 QStringLiteral("SELECT rowid, * FROM %1 ORDER BY rowid").arg(BaseDonnees::cite(table))));

@@ -13,11 +13,10 @@ void ModeleListePersonnes::oublieLesTranches()
     tranches_.clear();
     recentes_.clear();
     std::sort(lues.begin(), lues.end());
-    const int lignes = static_cast<int>(signets_.size());
     for (const int numero : lues)
     {
         const int premiere = numero * kTranche;
-        const int derniere = std::min(premiere + kTranche, lignes) - 1;
+        const int derniere = std::min(premiere + kTranche, lignes_) - 1;
         if (premiere <= derniere)
             Q_EMIT dataChanged(index(premiere, 0), index(derniere, 1));
     }
@@ -25,46 +24,43 @@ void ModeleListePersonnes::oublieLesTranches()
 
 void ModeleListePersonnes::suit(const plateforme::Recordset& personne)
 {
-    const QVector<principal::IdPersonne>& signets = personne.signets();
-    const bool memeListe = personne_ == &personne && table_ == personne.table();
-    const qsizetype avant = signets_.size();
     const principal::IdPersonne precedente = std::exchange(courante_, personne.Bookmark());
-    if (memeListe && signets == signets_)
+    const QVector<plateforme::Recordset::Changement>& changements = personne.changements();
+    if (personne_ == &personne && lecture_ == personne.numeroLecture())
     {
-        oublieLaLigne(precedente);
-        oublieLaLigne(courante_);
-        return;
-    }
-    // Des personnes ajoutées au bout de la liste.
-    if (memeListe && signets.size() > avant &&
-        std::equal(signets_.cbegin(), signets_.cend(), signets.cbegin()))
-    {
-        oublieLesTranches();
-        beginInsertRows({}, static_cast<int>(avant), static_cast<int>(signets.size()) - 1);
-        signets_ = signets;
-        endInsertRows();
-        return;
-    }
-    // Une personne supprimée.
-    if (memeListe && signets.size() == avant - 1)
-    {
-        const auto ecart = std::mismatch(signets.cbegin(), signets.cend(), signets_.cbegin());
-        const int ligne = static_cast<int>(ecart.second - signets_.cbegin());
-        if (std::equal(ecart.first, signets.cend(), ecart.second + 1))
+        if (changementsVus_ == changements.size())
         {
-            oublieLesTranches();
-            beginRemoveRows({}, ligne, ligne);
-            signets_ = signets;
-            endRemoveRows();
+            oublieLaLigne(precedente);
+            oublieLaLigne(courante_);
             return;
         }
+        // Les ajouts et suppressions, dans leur ordre, chacun au rang qu'il avait.
+        oublieLesTranches();
+        for (; changementsVus_ < changements.size(); ++changementsVus_)
+        {
+            const plateforme::Recordset::Changement& c = changements[changementsVus_];
+            if (c.ajout)
+            {
+                beginInsertRows({}, c.rang, c.rang);
+                ++lignes_;
+                endInsertRows();
+            }
+            else
+            {
+                beginRemoveRows({}, c.rang, c.rang);
+                --lignes_;
+                endRemoveRows();
+            }
+        }
+        return;
     }
     beginResetModel();
     tranches_.clear();
     recentes_.clear();
     personne_ = &personne;
-    table_ = personne.table();
-    signets_ = signets;
+    lecture_ = personne.numeroLecture();
+    changementsVus_ = changements.size();
+    lignes_ = personne.RecordCount();
     endResetModel();
 }
 
@@ -79,7 +75,7 @@ void ModeleListePersonnes::oublieLaLigne(principal::IdPersonne id)
 
 int ModeleListePersonnes::rowCount(const QModelIndex& parent) const
 {
-    return parent.isValid() ? 0 : static_cast<int>(signets_.size());
+    return parent.isValid() ? 0 : lignes_;
 }
 
 int ModeleListePersonnes::columnCount(const QModelIndex& parent) const
@@ -100,7 +96,12 @@ const QVector<principal::ElementListe>& ModeleListePersonnes::tranche(int numero
     }
     if (recentes_.size() >= kTranchesGardees)
         tranches_.remove(recentes_.takeFirst());
-    const QVector<principal::IdPersonne> signets = signets_.mid(qsizetype(numero) * kTranche, kTranche);
+    // Les signets des lignes de la tranche ; le jeu n'en a jamais moins que la liste n'en montre
+    // (elle le suit après chaque changement), sauf un instant, entre un changement et le suivi.
+    QVector<principal::IdPersonne> signets;
+    const int fin = std::min((numero + 1) * kTranche, personne_ ? std::min(lignes_, personne_->RecordCount()) : 0);
+    for (int ligne = numero * kTranche; ligne < fin; ++ligne)
+        signets.push_back(personne_->signetAuRang(ligne));
     QVector<principal::ElementListe> elements =
         personne_ ? principal::ElementsListe(*personne_, signets) : QVector<principal::ElementListe>();
     lignesLues_ += static_cast<int>(signets.size());
@@ -110,19 +111,17 @@ const QVector<principal::ElementListe>& ModeleListePersonnes::tranche(int numero
 
 principal::ElementListe ModeleListePersonnes::element(int ligne) const
 {
-    if (ligne < 0 || ligne >= signets_.size())
+    if (ligne < 0 || ligne >= lignes_)
         return {};
     const QVector<principal::ElementListe>& t = tranche(ligne / kTranche);
     const int rang = ligne % kTranche;
-    return rang < t.size() ? t[rang] : principal::ElementListe{signets_[ligne], {}, 0, {}};
+    return rang < t.size() ? t[rang] : principal::ElementListe{-1, {}, 0, {}};
 }
 
 int ModeleListePersonnes::ligneDe(principal::IdPersonne id) const
 {
-    const auto it = std::lower_bound(signets_.cbegin(), signets_.cend(), id);
-    if (it != signets_.cend() && *it == id)
-        return static_cast<int>(it - signets_.cbegin());
-    return static_cast<int>(signets_.indexOf(id));
+    const int ligne = personne_ && id >= 0 ? personne_->rangDuSignet(id) : -1;
+    return ligne < lignes_ ? ligne : -1;
 }
 
 const QIcon& ModeleListePersonnes::icone(int signe) const
@@ -135,7 +134,7 @@ const QIcon& ModeleListePersonnes::icone(int signe) const
 
 QVariant ModeleListePersonnes::data(const QModelIndex& index, int role) const
 {
-    if (!index.isValid() || index.row() >= signets_.size())
+    if (!index.isValid() || index.row() >= lignes_)
         return {};
     if (role != Qt::DisplayRole && role != Qt::ToolTipRole && role != Qt::DecorationRole)
         return {};

@@ -9,9 +9,9 @@
 #include <array>
 
 // La liste des personnes de la liste choisie : colonnes « Nom » et « Année », l'icône du signe
-// devant le nom. Elle ne tient que les signets des lignes ; les noms se lisent dans le fichier
-// par tranches, quand la vue les montre, et seules les dernières tranches lues restent : son coût
-// ne grandit pas avec le nombre de personnes.
+// devant le nom. Elle ne tient que le nombre des lignes ; leurs signets se prennent au jeu des
+// personnes et les noms se lisent dans le fichier par tranches, quand la vue les montre, et seules
+// les dernières tranches lues restent : son coût ne grandit pas avec le nombre de personnes.
 class ModeleListePersonnes : public QAbstractTableModel
 {
     Q_OBJECT
@@ -19,10 +19,10 @@ class ModeleListePersonnes : public QAbstractTableModel
 public:
     explicit ModeleListePersonnes(QObject* parent = nullptr);
 
-    // Montre les lignes du jeu des personnes, qui reste ouvert tant que la liste le suit. Des
-    // lignes ajoutées au bout ou une ligne ôtée ne refont pas la liste ; sinon (autre liste,
-    // relecture) elle est refaite. Les mêmes lignes : seules la personne courante et celle qui
-    // l'était à l'appel d'avant (les seules que la fenêtre écrit) se relisent.
+    // Montre les lignes du jeu des personnes, qui reste ouvert tant que la liste le suit. Les
+    // lignes que le jeu a ajoutées ou ôtées depuis l'appel d'avant ne refont pas la liste ; une
+    // autre lecture (autre liste, relecture) la refait. Les mêmes lignes : seules la personne
+    // courante et celle qui l'était à l'appel d'avant (les seules que la fenêtre écrit) se relisent.
     void suit(const plateforme::Recordset& personne);
 
     int rowCount(const QModelIndex& parent = {}) const override;
@@ -50,8 +50,9 @@ private:
     void oublieLaLigne(principal::IdPersonne id);
 
     const plateforme::Recordset* personne_ = nullptr;
-    QString table_;
-    QVector<principal::IdPersonne> signets_;
+    quint64 lecture_ = 0;         // le numéro de lecture du jeu suivi
+    qsizetype changementsVus_ = 0; // ses ajouts et suppressions déjà montrés
+    int lignes_ = 0;
     principal::IdPersonne courante_ = -1; // la personne courante à l'appel d'avant
     mutable QHash<int, QVector<principal::ElementListe>> tranches_;
     mutable QList<int> recentes_; // numéros des tranches gardées, la plus récente à la fin

@@ -9,6 +9,8 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
+
 namespace plateforme
 {
 
@@ -52,6 +54,8 @@ public:
             erreur_ = QString::fromUtf8(sqlite3_errmsg(db_));
         return false;
     }
+    // Lie le paramètre i (depuis 1).
+    void lie(int i, qint64 valeur) { sqlite3_bind_int64(instruction_, i, valeur); }
     bool enErreur() const { return !instruction_ || !erreur_.isEmpty(); }
     QString erreur() const { return db_ ? erreur_ : QStringLiteral("connexion SQLite introuvable"); }
     int colonnes() const { return sqlite3_column_count(instruction_); }
@@ -256,18 +260,6 @@ QStringList BaseDonnees::champs(const QString& table) const
     return noms;
 }
 
-Resultat<QVector<qint64>> BaseDonnees::rowids(const QString& table) const
-{
-    Instruction q(poigneeSqlite(connexion()),
-                  QStringLiteral("SELECT rowid FROM %1 ORDER BY rowid").arg(cite(table)));
-    QVector<qint64> lus;
-    while (q.suivante())
-        lus.push_back(q.entier(0));
-    if (q.enErreur())
-        return faitErreur(QStringLiteral("Erreur de lecture de la table « %1 ».").arg(table), q.erreur());
-    return lus;
-}
-
 Resultat<BaseDonnees::TableLue> BaseDonnees::litTable(const QString& table) const
 {
     // Les copies partagent les lignes gardées (QVector se copie à l'écriture seulement).
@@ -289,6 +281,48 @@ Resultat<BaseDonnees::TableLue> BaseDonnees::litTable(const QString& table) cons
     if (reference_)
         tablesLues_.insert(table, lue);
     return lue;
+}
+
+Resultat<int> BaseDonnees::compte(const QString& table) const
+{
+    Instruction q(poigneeSqlite(connexion()), QStringLiteral("SELECT count(*) FROM %1").arg(cite(table)));
+    if (!q.suivante() || q.enErreur())
+        return faitErreur(QStringLiteral("Erreur de lecture de la table « %1 ».").arg(table), q.erreur());
+    return static_cast<int>(q.entier(0));
+}
+
+Resultat<int> BaseDonnees::rangRowid(const QString& table, qint64 rowid) const
+{
+    Instruction q(poigneeSqlite(connexion()),
+                  QStringLiteral("SELECT count(*) FROM %1 WHERE rowid < ?").arg(cite(table)));
+    q.lie(1, rowid);
+    if (!q.suivante() || q.enErreur())
+        return faitErreur(QStringLiteral("Erreur de lecture de la table « %1 ».").arg(table), q.erreur());
+    return static_cast<int>(q.entier(0));
+}
+
+Resultat<QVector<qint64>> BaseDonnees::rowidsEnOrdre(const QString& table, Depuis depuis, qint64 valeur,
+                                                     int nombre) const
+{
+    const QString t = cite(table);
+    const QString sql =
+        depuis == Depuis::Rang
+            ? QStringLiteral("SELECT rowid FROM %1 ORDER BY rowid LIMIT ?2 OFFSET ?1").arg(t)
+        : depuis == Depuis::ApresRowid
+            ? QStringLiteral("SELECT rowid FROM %1 WHERE rowid > ?1 ORDER BY rowid LIMIT ?2").arg(t)
+            : QStringLiteral("SELECT rowid FROM %1 WHERE rowid < ?1 ORDER BY rowid DESC LIMIT ?2").arg(t);
+    Instruction q(poigneeSqlite(connexion()), sql);
+    q.lie(1, valeur);
+    q.lie(2, nombre);
+    QVector<qint64> lus;
+    lus.reserve(nombre);
+    while (q.suivante())
+        lus.push_back(q.entier(0));
+    if (q.enErreur())
+        return faitErreur(QStringLiteral("Erreur de lecture de la table « %1 ».").arg(table), q.erreur());
+    if (depuis == Depuis::AvantRowid)
+        std::reverse(lus.begin(), lus.end());
+    return lus;
 }
 
 Resultat<void> BaseDonnees::execute(const QString& sql, const QVariantList& parametres)

@@ -57,19 +57,30 @@ public:
     // Champs d'une table, dans leur ordre.
     QStringList champs(const QString& table) const;
 
-    // Les lectures en nombre (toute une table, tous ses rowid) passent par SQLite directement :
-    // QSqlQuery coûte cher par ligne et par valeur, et le démarrage lit des dizaines de tables
-    // de référence et les cent mille rowid d'une grande liste de personnes. Les valeurs sont
-    // celles que rend QSqlQuery : entier 64 bits, réel, texte, octets ; NULL en texte nul.
+    // Les lectures en nombre (toute une table, des tranches de rowid) passent par SQLite
+    // directement : QSqlQuery coûte cher par ligne et par valeur, et le démarrage lit des
+    // dizaines de tables de référence. Les valeurs sont celles que rend QSqlQuery : entier
+    // 64 bits, réel, texte, octets ; NULL en texte nul.
     struct TableLue
     {
         QVector<qint64> rowids;
         QVector<QVector<QVariant>> lignes; // les champs de chaque ligne, dans l'ordre de la table
     };
-    // Les rowid d'une table du catalogue, dans leur ordre.
-    Resultat<QVector<qint64>> rowids(const QString& table) const;
     // Toutes les lignes d'une table du catalogue, dans l'ordre des rowid.
     Resultat<TableLue> litTable(const QString& table) const;
+
+    // Une grande table se lit par morceaux : son nombre de lignes, le rang d'un rowid (le nombre
+    // de lignes avant lui), et au plus `nombre` rowid dans leur ordre, pris à partir d'un rang,
+    // juste après un rowid, ou juste avant un rowid (les derniers avant lui).
+    enum class Depuis
+    {
+        Rang,
+        ApresRowid,
+        AvantRowid
+    };
+    Resultat<int> compte(const QString& table) const;
+    Resultat<int> rangRowid(const QString& table, qint64 rowid) const;
+    Resultat<QVector<qint64>> rowidsEnOrdre(const QString& table, Depuis depuis, qint64 valeur, int nombre) const;
 
     // Exécute une instruction avec ses paramètres liés (« ? » dans le texte).
     Resultat<void> execute(const QString& sql, const QVariantList& parametres = {});

@@ -1,5 +1,6 @@
 #include "platform/db/Recordset.h"
 
+#include <QAtomicInteger>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -41,11 +42,11 @@ Resultat<Recordset> Recordset::ouvre(BaseDonnees& base, const QString& table, Le
 Resultat<void> Recordset::Requery()
 {
     const Signet signet = Bookmark();
-    QVector<Signet> signets;
+    ListeSignets signets;
     QVector<Valeurs> lignes;
     if (lecture_ == Lecture::ALaDemande)
     {
-        auto lus = base_->rowids(table_);
+        auto lus = ListeSignets::aLaDemande(*base_, table_);
         if (!lus)
             return lus.erreur();
         signets = std::move(lus).valeur();
@@ -55,9 +56,12 @@ Resultat<void> Recordset::Requery()
         auto lue = base_->litTable(table_);
         if (!lue)
             return lue.erreur();
-        signets = std::move(lue.valeur().rowids);
+        signets = ListeSignets(std::move(lue.valeur().rowids));
         lignes = std::move(lue.valeur().lignes);
     }
+    static QAtomicInteger<quint64> lectures{0};
+    numeroLecture_ = ++lectures;
+    changements_.clear();
     signets_ = std::move(signets);
     lignes_ = std::move(lignes);
     courante_.clear();
@@ -123,7 +127,7 @@ void Recordset::MoveFirst()
 
 void Recordset::MoveLast()
 {
-    Move(signets_.isEmpty() ? 0 : RecordCount() - 1);
+    Move(RecordCount() == 0 ? 0 : RecordCount() - 1);
 }
 
 void Recordset::MoveNext()
@@ -312,10 +316,12 @@ Resultat<void> Recordset::Update()
         return ligne.erreur();
     if (edition_ == Edition::Ajout)
     {
-        signets_.push_back(rowid);
+        signets_.ajoute(rowid);
         if (lecture_ == Lecture::Entiere)
             lignes_.push_back({});
-        courant_ = RecordCount() - 1;
+        const int rang = signets_.rang(rowid);
+        courant_ = rang >= 0 ? rang : RecordCount() - 1;
+        changements_.append({true, courant_});
     }
     if (lecture_ == Lecture::Entiere)
         lignes_[courant_] = std::move(ligne).valeur();
@@ -356,9 +362,10 @@ Resultat<void> Recordset::Delete()
                                {signets_[courant_]});
     if (!fait)
         return fait;
-    signets_.removeAt(courant_);
+    signets_.retire(courant_);
     if (lecture_ == Lecture::Entiere)
         lignes_.removeAt(courant_);
+    changements_.append({false, courant_});
     CancelUpdate();
     litCourante();
     return {};
@@ -371,12 +378,15 @@ Recordset::Signet Recordset::Bookmark() const
 
 int Recordset::rangDuSignet(Signet signet) const
 {
-    // Les lignes sont dans l'ordre des rowid : recherche par dichotomie, et de bout en bout
-    // au cas où une ligne ajoutée aurait reçu un rowid plus petit.
-    const auto it = std::lower_bound(signets_.cbegin(), signets_.cend(), signet);
-    if (it != signets_.cend() && *it == signet)
-        return static_cast<int>(it - signets_.cbegin());
-    return static_cast<int>(signets_.indexOf(signet));
+    return signets_.rang(signet);
+}
+
+QVector<Recordset::Signet> Recordset::signets() const
+{
+    QVector<Signet> tous(RecordCount());
+    for (int rang = 0; rang < tous.size(); ++rang)
+        tous[rang] = signets_[rang];
+    return tous;
 }
 
 bool Recordset::allerAuSignet(Signet signet)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/db/BaseDonnees.h"
+#include "platform/db/ListeSignets.h"
 #include "shared/Resultat.h"
 
 #include <QHash>
@@ -28,7 +29,8 @@ public:
     enum class Lecture
     {
         Entiere,   // toutes les lignes, lues à l'ouverture : les petites tables lues sans cesse
-        ALaDemande // les seuls rowid ; les champs d'une ligne sont lus quand elle devient courante
+        ALaDemande // le nombre de lignes ; leurs rowid se lisent par tranches, et les champs d'une
+                   // ligne quand elle devient courante
     };
 
     Recordset() = default;
@@ -42,9 +44,9 @@ public:
     QStringList champs() const { return champs_; }
     bool aChamp(const QString& nom) const { return indexChamp(nom) >= 0; }
 
-    int RecordCount() const { return static_cast<int>(signets_.size()); }
-    bool estBOF() const { return courant_ < 0 || signets_.isEmpty(); }
-    bool estEOF() const { return courant_ >= RecordCount() || signets_.isEmpty(); }
+    int RecordCount() const { return signets_.taille(); }
+    bool estBOF() const { return courant_ < 0 || RecordCount() == 0; }
+    bool estEOF() const { return courant_ >= RecordCount() || RecordCount() == 0; }
     // Rang de la ligne courante, 0 pour la première ; -1 hors des lignes.
     int position() const { return estBOF() || estEOF() ? -1 : courant_; }
 
@@ -78,13 +80,26 @@ public:
 
     Signet Bookmark() const;
     bool allerAuSignet(Signet signet);
-    // Les signets de toutes les lignes, dans leur ordre (partagés, sans copie).
-    const QVector<Signet>& signets() const { return signets_; }
+    // Le signet de la ligne de ce rang ; -1 hors des lignes.
+    Signet signetAuRang(int rang) const { return signets_[rang]; }
+    // Les signets de toutes les lignes, dans leur ordre : tous lus, pour une petite table.
+    QVector<Signet> signets() const;
     // Rang de la ligne de ce signet ; -1 quand elle n'y est pas.
     int rangDuSignet(Signet signet) const;
 
     // Relit la table ; la ligne courante reste la même quand elle existe encore.
     Resultat<void> Requery();
+
+    // Ce qui suit les lignes (la liste des personnes) sans les relire : les lignes ajoutées et
+    // ôtées depuis la lecture, dans leur ordre, et le numéro de la lecture, qui change à chaque
+    // ouverture et relecture (les rangs d'avant ne valent plus).
+    struct Changement
+    {
+        bool ajout = false;
+        int rang = 0;
+    };
+    const QVector<Changement>& changements() const { return changements_; }
+    quint64 numeroLecture() const { return numeroLecture_; }
 
 private:
     enum class Edition
@@ -109,7 +124,7 @@ private:
     QStringList champs_;
     QHash<QString, int> indexChamps_;
     Lecture lecture_ = Lecture::Entiere;
-    QVector<Signet> signets_;
+    ListeSignets signets_;
     QVector<Valeurs> lignes_; // en lecture entière, les valeurs de chaque ligne
     Valeurs courante_;        // à la demande, celles de la ligne courante (vide : pas lue)
     Signet signetCourante_ = -1;
@@ -117,6 +132,8 @@ private:
     int courant_ = 0;
     Edition edition_ = Edition::Aucune;
     QHash<int, QVariant> enAttente_;
+    QVector<Changement> changements_;
+    quint64 numeroLecture_ = 0;
 };
 
 } // namespace plateforme

@@ -1,0 +1,139 @@
+#include "platform/db/ListeSignets.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace plateforme
+{
+
+const QVector<ListeSignets::Signet> ListeSignets::kAucun;
+
+ListeSignets::ListeSignets(QVector<Signet> tous) : nombre_(static_cast<int>(tous.size())), tous_(std::move(tous)) {}
+
+Resultat<ListeSignets> ListeSignets::aLaDemande(const BaseDonnees& base, const QString& table)
+{
+    auto compte = base.compte(table);
+    if (!compte)
+        return compte.erreur();
+    ListeSignets l;
+    l.base_ = &base;
+    l.table_ = table;
+    l.nombre_ = compte.valeur();
+    return l;
+}
+
+const QVector<ListeSignets::Signet>& ListeSignets::tranche(int n) const
+{
+    if (const auto lue = tranches_.constFind(n); lue != tranches_.cend())
+        return *lue;
+    const int attendus = std::min(kTranche, nombre_ - n * kTranche);
+    if (attendus <= 0)
+        return kAucun;
+    // Depuis une tranche voisine déjà lue, la lecture part de son rowid du bord et ne parcourt
+    // que la tranche ; sinon la dernière se lit depuis la fin, les autres par leur rang.
+    using Depuis = BaseDonnees::Depuis;
+    const auto precedente = tranches_.constFind(n - 1);
+    const auto suivante = tranches_.constFind(n + 1);
+    Resultat<QVector<Signet>> lue = QVector<Signet>();
+    if (precedente != tranches_.cend() && precedente->size() == kTranche)
+        lue = base_->rowidsEnOrdre(table_, Depuis::ApresRowid, precedente->back(), attendus);
+    else if (suivante != tranches_.cend() && !suivante->isEmpty())
+        lue = base_->rowidsEnOrdre(table_, Depuis::AvantRowid, suivante->front(), attendus);
+    else if ((n + 1) * kTranche >= nombre_)
+        lue = base_->rowidsEnOrdre(table_, Depuis::AvantRowid, std::numeric_limits<Signet>::max(), attendus);
+    else
+        lue = base_->rowidsEnOrdre(table_, Depuis::Rang, Signet(n) * kTranche, attendus);
+    if (!lue)
+    {
+        qWarning("%s : %s", qPrintable(lue.erreur().message), qPrintable(lue.erreur().detail));
+        return kAucun;
+    }
+    if (lue.valeur().size() != attendus)
+        qWarning("Table « %s » : %lld lignes lues au lieu de %d (changée par un autre programme ?)",
+                 qPrintable(table_), static_cast<long long>(lue.valeur().size()), attendus);
+    return *tranches_.insert(n, std::move(lue).valeur());
+}
+
+ListeSignets::Signet ListeSignets::operator[](int rang) const
+{
+    if (rang < 0 || rang >= nombre_)
+        return -1;
+    if (enMemoire())
+        return tous_[rang];
+    const QVector<Signet>& t = tranche(rang / kTranche);
+    const int i = rang % kTranche;
+    return i < t.size() ? t[i] : -1;
+}
+
+int ListeSignets::rang(Signet signet) const
+{
+    if (enMemoire())
+    {
+        // Dans l'ordre des rowid : par dichotomie, puis de bout en bout au cas où une ligne
+        // ajoutée aurait reçu un rowid plus petit.
+        const auto it = std::lower_bound(tous_.cbegin(), tous_.cend(), signet);
+        if (it != tous_.cend() && *it == signet)
+            return static_cast<int>(it - tous_.cbegin());
+        return static_cast<int>(tous_.indexOf(signet));
+    }
+    // Dans une tranche lue dont il est entre les bornes : il y est, ou nulle part. La dernière,
+    // qui reçoit les lignes ajoutées, se lit d'abord : elle ne coûte que sa lecture.
+    if (nombre_ > 0)
+        tranche((nombre_ - 1) / kTranche);
+    for (auto it = tranches_.cbegin(); it != tranches_.cend(); ++it)
+    {
+        const QVector<Signet>& t = *it;
+        if (t.isEmpty() || signet < t.front() || signet > t.back())
+            continue;
+        const auto trouve = std::lower_bound(t.cbegin(), t.cend(), signet);
+        return trouve != t.cend() && *trouve == signet ? it.key() * kTranche + static_cast<int>(trouve - t.cbegin())
+                                                       : -1;
+    }
+    // Sinon son rang est le nombre de lignes avant lui (une lecture jusqu'à lui) ; la tranche lue
+    // le confirme.
+    const auto avant = base_->rangRowid(table_, signet);
+    if (!avant)
+    {
+        qWarning("%s : %s", qPrintable(avant.erreur().message), qPrintable(avant.erreur().detail));
+        return -1;
+    }
+    const int r = avant.valeur();
+    return (*this)[r] == signet ? r : -1;
+}
+
+void ListeSignets::ajoute(Signet signet)
+{
+    ++nombre_;
+    if (enMemoire())
+    {
+        tous_.push_back(signet);
+        return;
+    }
+    // La ligne prend sa place dans l'ordre des rowid : seules restent les tranches pleines qui
+    // la précèdent tout entières, les autres se reliront.
+    for (auto it = tranches_.begin(); it != tranches_.end();)
+        if (it->size() == kTranche && it->back() < signet)
+            ++it;
+        else
+            it = tranches_.erase(it);
+}
+
+void ListeSignets::retire(int rang)
+{
+    if (rang < 0 || rang >= nombre_)
+        return;
+    --nombre_;
+    if (enMemoire())
+    {
+        tous_.removeAt(rang);
+        return;
+    }
+    // Les rangs suivants glissent d'une ligne : leurs tranches se reliront.
+    for (auto it = tranches_.begin(); it != tranches_.end();)
+        if (it.key() >= rang / kTranche)
+            it = tranches_.erase(it);
+        else
+            ++it;
+}
+
+} // namespace plateforme
