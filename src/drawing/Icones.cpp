@@ -2,10 +2,12 @@
 
 #include "drawing/Images.h"
 
+#include <QGuiApplication>
 #include <QIconEngine>
 #include <QImage>
 #include <QMap>
 #include <QPainter>
+#include <QPalette>
 #include <QPixmap>
 #include <QSvgRenderer>
 #include <tuple>
@@ -32,6 +34,20 @@ QPixmap Estompee(const QPixmap& normale)
     return QPixmap::fromImage(std::move(image));
 }
 
+// Une icône choisie (ligne en surbrillance d'une liste) : voilée de la couleur de surbrillance,
+// comme le style le fait des images.
+QPixmap Choisie(const QPixmap& normale)
+{
+    QImage image = normale.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QColor voile = QGuiApplication::palette().color(QPalette::Normal, QPalette::Highlight);
+    voile.setAlphaF(0.3f);
+    QPainter peintre(&image);
+    peintre.setCompositionMode(QPainter::CompositionMode_SourceAtop);
+    peintre.fillRect(image.rect(), voile);
+    peintre.end();
+    return QPixmap::fromImage(std::move(image));
+}
+
 // Le moteur de toutes les icônes du programme : il peint à la demande et garde chaque taille
 // peinte. Qt copie le moteur quand l'icône est modifiée ; les tailles déjà peintes suivent.
 class MoteurIcone final : public QIconEngine
@@ -43,14 +59,17 @@ public:
     {
         if (taille.isEmpty())
             return QPixmap();
-        // Survolée ou choisie, l'icône reste la même : seule l'icône inactive change d'aspect.
-        const bool estompee = mode == QIcon::Disabled;
-        const auto cle = std::tuple{taille.width(), taille.height(), estompee};
+        // Survolée, l'icône reste la même ; inactive ou choisie, elle est tirée de l'icône normale.
+        if (mode == QIcon::Active)
+            mode = QIcon::Normal;
+        const auto cle = std::tuple{taille.width(), taille.height(), mode};
         if (const auto trouvee = peintes_.constFind(cle); trouvee != peintes_.constEnd())
             return *trouvee;
         QPixmap image;
-        if (estompee)
+        if (mode == QIcon::Disabled)
             image = Estompee(pixmap(taille, QIcon::Normal, etat));
+        else if (mode == QIcon::Selected)
+            image = Choisie(pixmap(taille, QIcon::Normal, etat));
         else
         {
             image = QPixmap(taille);
@@ -76,7 +95,7 @@ public:
 
 private:
     PeintreIcone peintre_;
-    QMap<std::tuple<int, int, bool>, QPixmap> peintes_;
+    QMap<std::tuple<int, int, QIcon::Mode>, QPixmap> peintes_;
 };
 
 } // namespace

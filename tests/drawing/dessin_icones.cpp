@@ -91,6 +91,7 @@ TEST(Icones, PeinteAuPremierUsageDeChaqueTaille)
     EXPECT_EQ(peintures, 1);
     EXPECT_EQ(copie.pixmap(QSize(16, 16), QIcon::Disabled).size(), QSize(16, 16));
     EXPECT_EQ(copie.pixmap(QSize(16, 16), QIcon::Active).size(), QSize(16, 16));
+    EXPECT_EQ(copie.pixmap(QSize(16, 16), QIcon::Selected).size(), QSize(16, 16));
     EXPECT_EQ(peintures, 1);
     EXPECT_EQ(icone.pixmap(24, 24).size(), QSize(24, 24));
     EXPECT_EQ(peintures, 2);
