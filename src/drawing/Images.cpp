@@ -50,10 +50,15 @@ void VaEnBasADroite(ControlePage& vsprinter)
 
 } // namespace
 
-Image ChargeImage(const QString& cle)
+void EnregistreImagesCompilees()
 {
     static const bool enregistrees = (EnregistreImages(), true);
     Q_UNUSED(enregistrees);
+}
+
+Image ChargeImage(const QString& cle)
+{
+    EnregistreImagesCompilees();
     // Lire la taille d'un dessin demande d'analyser tout le fichier SVG : chaque image n'est lue
     // qu'une fois par programme. Les images sont compilées dans le programme, elles ne changent
     // pas pendant qu'il tourne ; leur nombre est celui des fichiers livrés, la mémoire est bornée.

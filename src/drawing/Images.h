@@ -16,6 +16,9 @@ namespace dessin
 using page::ControlePage;
 using page::Image;
 
+// Rend les images compilées dans le programme lisibles sous « :/images/ » (une fois par programme).
+void EnregistreImagesCompilees();
+
 // Le porteur d'une image de l'application par sa clé ("S1" à "S12", "T1" à "T12", "T22",
 // "T52", "T82", "T112", "lune1" à "lune8", "Indif", "element0" à "element4", les icônes d'astres
 // "astre", "astreAnnuel", "groupe", "marque", "analyseElement", les images des sections de

@@ -5,6 +5,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QImage>
 #include <QLabel>
 #include <QMenu>
 #include <QSignalSpy>
@@ -134,6 +135,36 @@ TEST_F(BarresOutils, LeMenuDesDecenniesChoisitSansRedessinerEtLeBoutonFixeLaDece
     EXPECT_GT(traces.count(), 0);
     EXPECT_NE(ctx().NumDecennie, 14);
     EXPECT_TRUE(fenetre->menuDecennies()->actions()[0]->text().startsWith("Décennie 1 ["));
+}
+
+// Chaque bouton des barres montre une icône, peinte à la taille que le bouton demande ; celle
+// des décennies montre la décennie choisie.
+TEST_F(BarresOutils, ChaqueBoutonMontreSonIconeEtLesDecenniesLeurNumero)
+{
+    QList<QAbstractButton*> boutons = {fenetre->boutonCaracteristiques(),
+                                       fenetre->findChild<QToolButton*>(QStringLiteral("Image19")),
+                                       fenetre->findChild<QToolButton*>(QStringLiteral("Image9"))};
+    for (const char* cle : {"Imprime", "Astres", "Palais", "AstresMobiles", "Portails", "Décennies",
+                            "Calcule", "Analyse", "AnalyseFlash", "Calendrier", "Sortie", "Ajoute",
+                            "Supprime", "Liste", "Crédit", "Internet", "Aide"})
+        boutons << bouton(cle);
+    for (QAbstractButton* b : boutons)
+    {
+        ASSERT_NE(b, nullptr);
+        const QImage image = b->icon().pixmap(b->iconSize()).toImage();
+        EXPECT_EQ(image.size(), b->iconSize()) << qPrintable(b->toolTip());
+        EXPECT_NE(image, QImage(image.size(), image.format())) << qPrintable(b->toolTip());
+    }
+    EXPECT_FALSE(fenetre->iconeSupport()->pixmap().isNull());
+
+    const auto decennie = [this] { return bouton("Décennies")->icon().pixmap(24, 24).toImage(); };
+    const QList<QAction*> entrees = fenetre->menuDecennies()->actions();
+    entrees[0]->trigger();
+    const QImage premiere = decennie();
+    entrees[4]->trigger();
+    EXPECT_NE(decennie(), premiere);
+    entrees[0]->trigger();
+    EXPECT_EQ(decennie(), premiere);
 }
 
 TEST_F(BarresOutils, ImprimerDemandeSiLeCommentaireSuitLeTheme)

@@ -1,5 +1,7 @@
 #include "exchange/ui/FenetreTransfert.h"
 
+#include "drawing/Icones.h"
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -79,12 +81,12 @@ FenetreTransfert::FenetreTransfert(const QString& titre, const QString& titreIde
     corps_ = new QVBoxLayout(pleine_);
     corps_->setContentsMargins(0, 0, 0, 0);
     auto* anim = new QHBoxLayout;
-    const QStyle::StandardPixmap images[3] = {QStyle::SP_ComputerIcon, QStyle::SP_DriveNetIcon,
-                                              QStyle::SP_ArrowRight};
+    const dessin::CleIcone images[3] = {dessin::CleIcone::Ordinateur, dessin::CleIcone::Reseau,
+                                        dessin::CleIcone::Transfert};
     for (int i = 0; i < 3; ++i)
     {
         animation[i] = new QLabel;
-        animation[i]->setPixmap(style()->standardIcon(images[i]).pixmap(24, 24));
+        animation[i]->setPixmap(dessin::Icone(images[i]).pixmap(24, 24));
         animation[i]->setEnabled(false);
         anim->addWidget(animation[i]);
     }

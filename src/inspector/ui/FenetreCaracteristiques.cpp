@@ -1,5 +1,6 @@
 #include "inspector/ui/FenetreCaracteristiques.h"
 
+#include "drawing/Icones.h"
 #include "platform/page/ui/VuePage.h"
 #include "platform/rtf/LecteurRtf.h"
 #include "shared/Contexte.h"
@@ -116,7 +117,7 @@ FenetreCaracteristiques::FenetreCaracteristiques(Reglages& reglages, std::functi
 
     Command1_ = new QToolButton(this);
     Command1_->setText(QStringLiteral("Imprime"));
-    Command1_->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
+    Command1_->setIcon(dessin::Icone(dessin::CleIcone::Imprime));
     Command1_->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     QFont petite(QStringLiteral("Arial"));
     petite.setPointSizeF(8.25);

@@ -1,6 +1,7 @@
 #include "inspector/ui/FenetreYiKing.h"
 
 #include "drawing/Documents.h"
+#include "drawing/Icones.h"
 #include "inspector/DescriptionsHexagrammes.h"
 #include "platform/page/ui/Impression.h"
 #include "platform/page/ui/VuePage.h"
@@ -129,17 +130,17 @@ FenetreYiKing::FenetreYiKing(const TablesNoms& noms, plateforme::Recordset& HEXA
         const char* cle;
         const char* legende;
         const char* bulle;
-        QStyle::StandardPixmap icone;
+        dessin::CleIcone icone;
     } boutons[] = {
-        {"Imprime", "Imprimer", "Imprimer", QStyle::SP_FileDialogDetailedView},
-        {"Pelorin", "Ondral", "Le site Internet de Ondral", QStyle::SP_DriveNetIcon},
-        {"OracleAuto", "Oracle", "Consulter l'Oracle par le logiciel Kelan", QStyle::SP_ComputerIcon},
-        {"OracleManuel", "Manuel", "Consulter l'Oracle manuellement", QStyle::SP_DirOpenIcon},
-        {"Quitter", "Quitter", "Quitter", QStyle::SP_DialogCloseButton},
+        {"Imprime", "Imprimer", "Imprimer", dessin::CleIcone::Imprime},
+        {"Pelorin", "Ondral", "Le site Internet de Ondral", dessin::CleIcone::Internet},
+        {"OracleAuto", "Oracle", "Consulter l'Oracle par le logiciel Kelan", dessin::CleIcone::Ordinateur},
+        {"OracleManuel", "Manuel", "Consulter l'Oracle manuellement", dessin::CleIcone::Pieces},
+        {"Quitter", "Quitter", "Quitter", dessin::CleIcone::Quitte},
     };
     for (const auto& b : boutons)
     {
-        QAction* action = Toolbar2->addAction(style()->standardIcon(b.icone), QString::fromUtf8(b.legende));
+        QAction* action = Toolbar2->addAction(dessin::Icone(b.icone), QString::fromUtf8(b.legende));
         action->setObjectName(QString::fromUtf8(b.cle));
         action->setToolTip(QString::fromUtf8(b.bulle));
         connect(action, &QAction::triggered, this,

@@ -1,5 +1,6 @@
 #include "main/ui/FenetreCommentaires.h"
 
+#include "drawing/Icones.h"
 #include "platform/page/ui/VuePage.h"
 #include "platform/rtf/EcrivainRtf.h"
 
@@ -251,14 +252,14 @@ FenetreCommentaires::FenetreCommentaires(plateforme::Dialogues& dialogues, std::
     Police->setFont(f);
     barre->addSeparator();
     Apercu = bouton(barre, QStringLiteral("Aperçu"), QStringLiteral("Imprime"), false);
-    Apercu->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
+    Apercu->setIcon(dessin::Icone(dessin::CleIcone::Apercu));
     actionApercu_ = barre->actions().last();
     Retour = bouton(barre, QStringLiteral("Retour"), QStringLiteral("Annule l'Impression"), false);
-    Retour->setIcon(style()->standardIcon(QStyle::SP_ArrowBack));
+    Retour->setIcon(dessin::Icone(dessin::CleIcone::Retour));
     actionRetour_ = barre->actions().last();
     barre->addSeparator();
     Modele = bouton(barre, QStringLiteral("Modèle"), QStringLiteral("Prépare le commentaire"), false);
-    Modele->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
+    Modele->setIcon(dessin::Icone(dessin::CleIcone::Modele));
     // Le bouton « Retour » n'apparaît que pendant l'aperçu.
     actionRetour_->setVisible(false);
 

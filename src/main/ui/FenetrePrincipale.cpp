@@ -5,6 +5,7 @@
 #include "chart/GrillePalais.h"
 #include "chart/astres/ChargementAstres.h"
 #include "chart/palais/VarPalais.h"
+#include "drawing/Icones.h"
 #include "exchange/ui/CommandesEchangeFenetre.h"
 #include "inspector/ui/FenetreCaracteristiques.h"
 #include "main/BasesDonnees.h"
@@ -212,20 +213,20 @@ QWidget* FenetrePrincipale::construitBarreBas()
     legendePersonne_->setPalette(rouge);
     h->addWidget(legendePersonne_, 1);
 
-    auto bouton = [&](QStyle::StandardPixmap image, const QString& bulle)
+    auto bouton = [&](dessin::CleIcone icone, const QString& bulle)
     {
         auto* b = new QToolButton;
-        b->setIcon(iconeStyle(image));
+        b->setIcon(dessin::Icone(icone));
         b->setToolTip(bulle);
         b->setAutoRaise(true);
         return b;
     };
     boutonCaracteristiques_ =
-        bouton(QStyle::SP_FileDialogDetailedView,
+        bouton(dessin::CleIcone::Caracteristiques,
                QStringLiteral("Caractéristiques détaillées des des éléments affichés sur le thème"));
     boutonCommentaires_ =
-        bouton(QStyle::SP_FileDialogContentsView, QStringLiteral("Affiche les commentaires de la personne"));
-    boutonPleinePage_ = bouton(QStyle::SP_TitleBarMaxButton, QStringLiteral("Pleine Page"));
+        bouton(dessin::CleIcone::Commentaires, QStringLiteral("Affiche les commentaires de la personne"));
+    boutonPleinePage_ = bouton(dessin::CleIcone::PleinePage, QStringLiteral("Pleine Page"));
     h->addWidget(boutonCaracteristiques_);
     h->addSpacing(2);
     h->addWidget(boutonCommentaires_);

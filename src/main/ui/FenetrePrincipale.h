@@ -252,8 +252,6 @@ private:
     void construitOptionsAffichage();
     QWidget* construitBarreLaterale();
     QWidget* construitSupportEchange();
-    // Une image du style, lue une fois (trois fichiers PNG décodés) et partagée par les boutons.
-    const QIcon& iconeStyle(QStyle::StandardPixmap image);
     void montreSupport(QWidget* icones);
     // Les cases d'affichage et la case d'heure montrent les options du contexte.
     void montreCases();
@@ -385,7 +383,6 @@ private:
 
     QToolBar* barreOutils_ = nullptr;
     QMap<QString, QToolButton*> boutonsOutils_;
-    QHash<int, QIcon> iconesStyle_;
     QMenu* menuDecennies_ = nullptr;
     QCheckBox* casesAffichage_[6] = {};
     QCheckBox* caseHeure_ = nullptr;

@@ -2,6 +2,7 @@
 #include "chart/astres/ChargementAstres.h"
 #include "chart/periodes/Decennies.h"
 #include "drawing/Documents.h"
+#include "drawing/Icones.h"
 #include "exchange/ui/CommandesEchangeFenetre.h"
 #include "main/SupportEchange.h"
 #include "main/ui/FenetreCommentaires.h"
@@ -35,33 +36,25 @@ namespace
 const QString kSiteAssocie = QStringLiteral("https://www.ondral.fr/");
 
 // L'image n du bouton des décennies (26 à 39 pour les décennies 1 à 14) : le numéro de la
-// décennie dans un cadre.
+// décennie dans un cadre, dessiné sur 32 pixels et mis à la taille demandée.
 QIcon IconeDecennie(int image)
 {
-    QPixmap p(32, 32);
-    p.fill(Qt::transparent);
-    QPainter peintre(&p);
-    peintre.setRenderHint(QPainter::Antialiasing);
-    peintre.setPen(QPen(QColor(0x80, 0, 0), 2));
-    peintre.setBrush(QColor(0xFF, 0xF0, 0xD0));
-    peintre.drawRoundedRect(QRectF(2, 2, 28, 28), 5, 5);
-    QFont f = peintre.font();
-    f.setBold(true);
-    f.setPixelSize(15);
-    peintre.setFont(f);
-    peintre.drawText(QRect(0, 0, 32, 32), Qt::AlignCenter, QString::number(image - 25));
-    return QIcon(p);
+    return dessin::IconePeinte(
+        [numero = QString::number(image - 25)](QPainter& peintre, const QRect& carre)
+        {
+            peintre.scale(carre.width() / 32.0, carre.height() / 32.0);
+            peintre.setPen(QPen(QColor(0x80, 0, 0), 2));
+            peintre.setBrush(QColor(0xFF, 0xF0, 0xD0));
+            peintre.drawRoundedRect(QRectF(2, 2, 28, 28), 5, 5);
+            QFont f = peintre.font();
+            f.setBold(true);
+            f.setPixelSize(15);
+            peintre.setFont(f);
+            peintre.drawText(QRect(0, 0, 32, 32), Qt::AlignCenter, numero);
+        });
 }
 
 } // namespace
-
-const QIcon& FenetrePrincipale::iconeStyle(QStyle::StandardPixmap image)
-{
-    auto it = iconesStyle_.find(image);
-    if (it == iconesStyle_.end())
-        it = iconesStyle_.insert(image, style()->standardIcon(image));
-    return *it;
-}
 
 QToolButton* FenetrePrincipale::boutonOutils(const QString& cle) const
 {
@@ -81,19 +74,18 @@ void FenetrePrincipale::construitBarreOutils()
         barreOutils_->addWidget(b);
         return b;
     };
-    bouton(QStringLiteral("Imprime"), QStringLiteral("Imprimer"),
-           QIcon::fromTheme(QStringLiteral("document-print"), iconeStyle(QStyle::SP_DialogSaveButton)),
-           false);
+    using dessin::CleIcone;
+    using dessin::Icone;
+    bouton(QStringLiteral("Imprime"), QStringLiteral("Imprimer"), Icone(CleIcone::Imprime), false);
     barreOutils_->addSeparator();
-    bouton(QStringLiteral("Astres"), QStringLiteral("Liste des astres"),
-           iconeStyle(QStyle::SP_FileDialogDetailedView), true);
-    bouton(QStringLiteral("Palais"), QStringLiteral("Étude des groupes d'un palais"),
-           iconeStyle(QStyle::SP_FileDialogListView), true);
+    bouton(QStringLiteral("Astres"), QStringLiteral("Liste des astres"), Icone(CleIcone::ListeAstres), true);
+    bouton(QStringLiteral("Palais"), QStringLiteral("Étude des groupes d'un palais"), Icone(CleIcone::Palais),
+           true);
     barreOutils_->addSeparator();
     bouton(QStringLiteral("AstresMobiles"), QStringLiteral("Méthode Astres Mobiles"),
-           iconeStyle(QStyle::SP_BrowserReload), true);
-    bouton(QStringLiteral("Portails"), QStringLiteral("Méthode des Portails"),
-           iconeStyle(QStyle::SP_DirHomeIcon), true);
+           Icone(CleIcone::AstresMobiles), true);
+    bouton(QStringLiteral("Portails"), QStringLiteral("Méthode des Portails"), Icone(CleIcone::Portail),
+           true);
     QToolButton* decennies = bouton(QStringLiteral("Décennies"), QStringLiteral("Méthode des Décennies"),
                                     IconeDecennie(periodes::ImageBoutonDecennies(1)), true);
     menuDecennies_ = new QMenu(this);
@@ -105,18 +97,17 @@ void FenetrePrincipale::construitBarreOutils()
     decennies->setPopupMode(QToolButton::MenuButtonPopup);
     barreOutils_->addSeparator();
     bouton(QStringLiteral("Calcule"), QStringLiteral("Actualise et calcule le thème"),
-           iconeStyle(QStyle::SP_MediaPlay), false);
+           Icone(CleIcone::Calcule), false);
     bouton(QStringLiteral("Analyse"), QStringLiteral("Interprétation du thème"),
-           iconeStyle(QStyle::SP_FileDialogDetailedView), false);
+           Icone(CleIcone::Interpretation), false);
     bouton(QStringLiteral("AnalyseFlash"), QStringLiteral("Analyse Flash du Thème astral"),
-           iconeStyle(QStyle::SP_FileDialogContentsView), false);
+           Icone(CleIcone::Flash), false);
     bouton(QStringLiteral("Calendrier"), QStringLiteral("Calendriers et modules d'étude"),
-           principal::images::IconeModules(), false);
+           Icone(CleIcone::Calendrier), false);
     barreOutils_->addSeparator();
     barreOutils_->addWidget(zoneDateEtude_);
     barreOutils_->addSeparator();
-    bouton(QStringLiteral("Sortie"), QStringLiteral("Sortie"), iconeStyle(QStyle::SP_DialogCloseButton),
-           false);
+    bouton(QStringLiteral("Sortie"), QStringLiteral("Sortie"), Icone(CleIcone::Quitte), false);
 
     for (auto it = boutonsOutils_.cbegin(); it != boutonsOutils_.cend(); ++it)
         connect(it.value(), &QToolButton::clicked, this,
@@ -166,10 +157,10 @@ QWidget* FenetrePrincipale::construitBarreLaterale()
     auto* h = new QHBoxLayout(barre);
     h->setContentsMargins(0, 0, 0, 0);
     h->setSpacing(0);
-    auto bouton = [this, h](const QString& cle, const QString& bulle, QStyle::StandardPixmap image)
+    auto bouton = [this, h](const QString& cle, const QString& bulle, dessin::CleIcone icone)
     {
         auto* b = new QToolButton;
-        b->setIcon(iconeStyle(image));
+        b->setIcon(dessin::Icone(icone));
         b->setToolTip(bulle);
         b->setAutoRaise(true);
         boutonsOutils_.insert(cle, b);
@@ -177,16 +168,17 @@ QWidget* FenetrePrincipale::construitBarreLaterale()
         connect(b, &QToolButton::clicked, this, [this, cle] { Toolbar2_ButtonClick(cle); });
     };
     auto separateur = [h] { h->addSpacing(6); };
-    bouton(QStringLiteral("Ajoute"), QStringLiteral("Ajouter une personne"), QStyle::SP_FileDialogNewFolder);
-    bouton(QStringLiteral("Supprime"), QStringLiteral("Supprimer une personne"), QStyle::SP_TrashIcon);
+    using dessin::CleIcone;
+    bouton(QStringLiteral("Ajoute"), QStringLiteral("Ajouter une personne"), CleIcone::AjoutePersonne);
+    bouton(QStringLiteral("Supprime"), QStringLiteral("Supprimer une personne"), CleIcone::SupprimePersonne);
     separateur();
     bouton(QStringLiteral("Liste"), QStringLiteral("Affiche la Liste des personnes de la base"),
-           QStyle::SP_FileDialogListView);
-    bouton(QStringLiteral("Crédit"), QStringLiteral("Crédits"), QStyle::SP_MessageBoxInformation);
+           CleIcone::ListePersonnes);
+    bouton(QStringLiteral("Crédit"), QStringLiteral("Crédits"), CleIcone::Info);
     separateur();
-    bouton(QStringLiteral("Internet"), QStringLiteral("Accès au site Ondral"), QStyle::SP_DriveNetIcon);
+    bouton(QStringLiteral("Internet"), QStringLiteral("Accès au site Ondral"), CleIcone::Internet);
     separateur();
-    bouton(QStringLiteral("Aide"), QStringLiteral("Aide sur le logiciel"), QStyle::SP_DialogHelpButton);
+    bouton(QStringLiteral("Aide"), QStringLiteral("Aide sur le logiciel"), CleIcone::Aide);
     h->addStretch(1);
     return barre;
 }
@@ -222,12 +214,13 @@ QWidget* FenetrePrincipale::construitSupportEchange()
     // Icônes d'export (Image19) et d'import (Image9) de la liste, selon le support.
     auto* icones = new QHBoxLayout;
     for (const auto& [nom, image, commande] :
-         {std::tuple{"Image19", QStyle::SP_ArrowUp, &echange::ui::CommandesEchangeFenetre::exporteListe},
-          std::tuple{"Image9", QStyle::SP_ArrowDown, &echange::ui::CommandesEchangeFenetre::importe}})
+         {std::tuple{"Image19", dessin::CleIcone::Exporte,
+                     &echange::ui::CommandesEchangeFenetre::exporteListe},
+          std::tuple{"Image9", dessin::CleIcone::Importe, &echange::ui::CommandesEchangeFenetre::importe}})
     {
         auto* b = new QToolButton;
         b->setObjectName(QString::fromLatin1(nom));
-        b->setIcon(iconeStyle(image));
+        b->setIcon(dessin::Icone(image));
         b->setAutoRaise(true);
         connect(b, &QToolButton::clicked, commandes, commande);
         icones->addWidget(b);
@@ -252,10 +245,10 @@ void FenetrePrincipale::montreSupport(QWidget* icones)
     const principal::SupportEchange s = principal::DecritSupport(supportEchange_);
     legendeSupport_->setText(s.legende);
     // Les images des trois supports d'échange.
-    const QStyle::StandardPixmap image = supportEchange_ == 2   ? QStyle::SP_DriveHDIcon
-                                         : supportEchange_ == 3 ? QStyle::SP_DriveNetIcon
-                                                                : QStyle::SP_DriveFDIcon;
-    iconeSupport_->setPixmap(iconeStyle(image).pixmap(32, 32));
+    const dessin::CleIcone image = supportEchange_ == 2   ? dessin::CleIcone::Disque
+                                   : supportEchange_ == 3 ? dessin::CleIcone::Reseau
+                                                          : dessin::CleIcone::Disquette;
+    iconeSupport_->setPixmap(dessin::Icone(image).pixmap(32, 32));
     icones->findChild<QToolButton*>(QStringLiteral("Image19"))->setToolTip(s.bulleExport);
     icones->findChild<QToolButton*>(QStringLiteral("Image9"))->setToolTip(s.bulleImport);
 }

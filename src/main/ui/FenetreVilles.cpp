@@ -1,5 +1,6 @@
 #include "main/ui/FenetreVilles.h"
 
+#include "drawing/Icones.h"
 #include "main/Villes.h"
 #include "main/ui/FenetreSaisieVille.h"
 #include "shared/Texte.h"
@@ -31,16 +32,13 @@ FenetreVilles::FenetreVilles(plateforme::Recordset& villes, plateforme::Dialogue
     grille->setContentsMargins(0, 0, 4, 4);
 
     barreOutils = new QToolBar;
-    auto bouton = [this](QStyle::StandardPixmap image, const QString& bulle, auto action)
-    { barreOutils->addAction(style()->standardIcon(image), bulle, this, action); };
-    bouton(QStyle::SP_FileDialogContentsView, QStringLiteral("Recherche ville suivante"),
-           [this] { villeSuivante(); });
-    bouton(QStyle::SP_FileDialogDetailedView, QStringLiteral("Modifier les données d'une ville"),
-           [this] { modifieVille(); });
-    bouton(QStyle::SP_FileDialogNewFolder, QStringLiteral("Ajouter une nouvelle ville"),
-           [this] { ajouteVille(); });
-    bouton(QStyle::SP_TrashIcon, QStringLiteral("Supprime la ville sélectionnée"),
-           [this] { supprimeVille(); });
+    using dessin::CleIcone;
+    auto bouton = [this](CleIcone icone, const QString& bulle, auto action)
+    { barreOutils->addAction(dessin::Icone(icone), bulle, this, action); };
+    bouton(CleIcone::Recherche, QStringLiteral("Recherche ville suivante"), [this] { villeSuivante(); });
+    bouton(CleIcone::Modifie, QStringLiteral("Modifier les données d'une ville"), [this] { modifieVille(); });
+    bouton(CleIcone::Ajoute, QStringLiteral("Ajouter une nouvelle ville"), [this] { ajouteVille(); });
+    bouton(CleIcone::Supprime, QStringLiteral("Supprime la ville sélectionnée"), [this] { supprimeVille(); });
     grille->addWidget(barreOutils, 0, 0, 1, 3);
 
     listeVilles = new QListWidget;
@@ -64,8 +62,7 @@ FenetreVilles::FenetreVilles(plateforme::Recordset& villes, plateforme::Dialogue
     grille->addLayout(decalage, 3, 0, 1, 2);
 
     boutonAbandonner = new QPushButton(QStringLiteral("Abandonner"));
-    boutonValider =
-        new QPushButton(style()->standardIcon(QStyle::SP_DialogApplyButton), QStringLiteral("Valider"));
+    boutonValider = new QPushButton(dessin::Icone(CleIcone::Valide), QStringLiteral("Valider"));
     boutonValider->setDefault(true);
     grille->addWidget(boutonAbandonner, 2, 2, Qt::AlignRight);
     grille->addWidget(boutonValider, 3, 2, Qt::AlignRight);

@@ -1,5 +1,6 @@
 #include "main/ui/Images.h"
 
+#include "drawing/Icones.h"
 #include "drawing/Images.h"
 
 #include <QPainter>
@@ -11,22 +12,24 @@ namespace principal::images
 namespace
 {
 
-QPixmap pastille(int cote, const QColor& fond, const QString& texte, double taillePolice)
+// Un disque de couleur marqué d'un signe blanc, dessiné sur « cote » pixels et mis à la taille
+// demandée. L'icône n'est peinte qu'à son premier affichage.
+QIcon pastille(int cote, const QColor& fond, const QString& texte, double taillePolice)
 {
-    QPixmap p(cote, cote);
-    p.fill(Qt::transparent);
-    QPainter peintre(&p);
-    peintre.setRenderHint(QPainter::Antialiasing);
-    peintre.setPen(fond.darker(150));
-    peintre.setBrush(fond);
-    peintre.drawEllipse(QRectF(0.5, 0.5, cote - 1, cote - 1));
-    QFont police(QStringLiteral("DejaVu Sans"));
-    police.setPixelSize(static_cast<int>(taillePolice));
-    police.setBold(true);
-    peintre.setFont(police);
-    peintre.setPen(Qt::white);
-    peintre.drawText(QRect(0, 0, cote, cote), Qt::AlignCenter, texte);
-    return p;
+    return dessin::IconePeinte(
+        [=](QPainter& peintre, const QRect& carre)
+        {
+            peintre.scale(carre.width() / double(cote), carre.height() / double(cote));
+            peintre.setPen(fond.darker(150));
+            peintre.setBrush(fond);
+            peintre.drawEllipse(QRectF(0.5, 0.5, cote - 1, cote - 1));
+            QFont police(QStringLiteral("DejaVu Sans"));
+            police.setPixelSize(static_cast<int>(taillePolice));
+            police.setBold(true);
+            peintre.setFont(police);
+            peintre.setPen(Qt::white);
+            peintre.drawText(QRect(0, 0, cote, cote), Qt::AlignCenter, texte);
+        });
 }
 
 } // namespace
@@ -34,7 +37,8 @@ QPixmap pastille(int cote, const QColor& fond, const QString& texte, double tail
 QPixmap Signe(int n, QSize taille)
 {
     // Dessinée une fois par taille : le panneau la remontre à chaque personne.
-    const QString cle = QStringLiteral("kelan-signe-%1-%2x%3").arg(n).arg(taille.width()).arg(taille.height());
+    const QString cle =
+        QStringLiteral("kelan-signe-%1-%2x%3").arg(n).arg(taille.width()).arg(taille.height());
     QPixmap p;
     if (QPixmapCache::find(cle, &p))
         return p;
@@ -43,33 +47,38 @@ QPixmap Signe(int n, QSize taille)
     return p;
 }
 
-QIcon IconeModules()
-{
-    return QIcon(dessin::RenduImage(QStringLiteral("moduleAnnee"), QSize(24, 24)));
-}
-
 QIcon IconeSigne(int n)
 {
     // « signe0 » : le thème n'a jamais été dressé.
-    return QIcon(n >= 1 && n <= 12 ? Signe(n, QSize(16, 16))
-                                   : pastille(16, QColor(170, 170, 170), QString(), 9));
+    if (n < 1 || n > 12)
+        return pastille(16, QColor(170, 170, 170), QString(), 9);
+    return dessin::IconePeinte([n](QPainter& peintre, const QRect& carre)
+                               { peintre.drawPixmap(carre, Signe(n, carre.size())); });
 }
 
 QIcon IconeListe(bool celebres)
 {
-    return QIcon(pastille(16, celebres ? QColor(200, 150, 20) : QColor(60, 110, 180),
-                          celebres ? QStringLiteral("★") : QStringLiteral("P"), 11));
+    return pastille(16, celebres ? QColor(200, 150, 20) : QColor(60, 110, 180),
+                    celebres ? QStringLiteral("★") : QStringLiteral("P"), 11);
 }
 
 QIcon IconeGroupe()
 {
-    return QIcon(pastille(16, QColor(110, 140, 90), QStringLiteral("G"), 10));
+    return pastille(16, QColor(110, 140, 90), QStringLiteral("G"), 10);
 }
 
 QPixmap Sexe(bool homme)
 {
-    return pastille(24, homme ? QColor(70, 110, 190) : QColor(200, 80, 130),
-                    homme ? QStringLiteral("♂") : QStringLiteral("♀"), 16);
+    // Peinte une fois par sexe : le panneau la remontre à chaque personne.
+    const QString cle = homme ? QStringLiteral("kelan-sexe-homme") : QStringLiteral("kelan-sexe-femme");
+    QPixmap p;
+    if (QPixmapCache::find(cle, &p))
+        return p;
+    p = pastille(24, homme ? QColor(70, 110, 190) : QColor(200, 80, 130),
+                 homme ? QStringLiteral("♂") : QStringLiteral("♀"), 16)
+            .pixmap(24, 24);
+    QPixmapCache::insert(cle, p);
+    return p;
 }
 
 } // namespace principal::images

@@ -3,7 +3,8 @@
 #include <QIcon>
 #include <QPixmap>
 
-// Les images de la fenêtre principale, dessinées par le programme.
+// Les images de la fenêtre principale, dessinées par le programme ; les icônes ne sont peintes
+// qu'à leur premier affichage, à la taille demandée.
 namespace principal::images
 {
 
@@ -14,8 +15,6 @@ QIcon IconeSigne(int n);
 // Icône d'une liste de personnes : « Celebre » ou « Perso ».
 QIcon IconeListe(bool celebres);
 QIcon IconeGroupe();
-// Icône de la touche « Calendrier » : l'image du calendrier de l'année de la fenêtre des modules.
-QIcon IconeModules();
 // Image du sexe choisi.
 QPixmap Sexe(bool homme);
 
