@@ -1,6 +1,7 @@
 #include "reports/ui/FenetreChapitres.h"
 
 #include "drawing/Documents.h"
+#include "drawing/Icones.h"
 #include "platform/dialogs/Dialogues.h"
 #include "platform/settings/MagasinReglages.h"
 #include "reports/FenetreRapportRegles.h"
@@ -77,8 +78,7 @@ FenetreChapitres::FenetreChapitres(FenetreRapport& rapport, Contexte& ctx, Servi
     }
     grille->addLayout(colonne, 1, 0, 2, 1);
     abandon_ = new QPushButton(QStringLiteral("Abandon"));
-    lancer_ =
-        new QPushButton(style()->standardIcon(QStyle::SP_MediaPlay), QStringLiteral("Lancer l'analyse"));
+    lancer_ = new QPushButton(dessin::Icone(dessin::CleIcone::Calcule), QStringLiteral("Lancer l'analyse"));
     lancer_->setDefault(true);
     lancer_->setMinimumHeight(48);
     grille->addWidget(abandon_, 1, 1, Qt::AlignTop);

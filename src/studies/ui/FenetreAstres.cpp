@@ -1,5 +1,6 @@
 #include "studies/ui/FenetreAstres.h"
 
+#include "drawing/Icones.h"
 #include "platform/page/ui/Impression.h"
 #include "platform/page/ui/VuePage.h"
 #include "studies/ui/PageEtude.h"
@@ -62,7 +63,6 @@ FenetreAstres::FenetreAstres(Contexte& ctx, plateforme::ControlesDonnees& donnee
     gauche->addWidget(Label1);
     basLignes->addLayout(gauche, 1);
     Toolbar1 = new QToolBar;
-    const QStyle* s = style();
     auto bouton = [this](const QString& cle, const QString& bulle, const QIcon& icone)
     {
         QAction* a = Toolbar1->addAction(icone, cle);
@@ -71,12 +71,12 @@ FenetreAstres::FenetreAstres(Contexte& ctx, plateforme::ControlesDonnees& donnee
         connect(a, &QAction::triggered, this, [this, cle] { Toolbar1_ButtonClick(cle); });
     };
     bouton(QStringLiteral("Applique"), QStringLiteral("Applique la sélection"),
-           s->standardIcon(QStyle::SP_DialogApplyButton));
+           dessin::Icone(dessin::CleIcone::Valide));
     bouton(QStringLiteral("Imprime"), QStringLiteral("Imprime Le document"),
-           QIcon::fromTheme(QStringLiteral("document-print"), s->standardIcon(QStyle::SP_DialogSaveButton)));
+           dessin::Icone(dessin::CleIcone::Imprime));
     Toolbar1->addSeparator();
     bouton(QStringLiteral("Ferme"), QStringLiteral("Ferme la fenêtre"),
-           s->standardIcon(QStyle::SP_DialogCloseButton));
+           dessin::Icone(dessin::CleIcone::Quitte));
     basLignes->addWidget(Toolbar1, 0, Qt::AlignRight | Qt::AlignVCenter);
 
     auto* tout = new QVBoxLayout(this);

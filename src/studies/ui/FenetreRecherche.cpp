@@ -1,6 +1,7 @@
 #include "studies/ui/FenetreRecherche.h"
 
 #include "chart/calendrier/PagesCalendrier.h"
+#include "drawing/Icones.h"
 #include "drawing/Images.h"
 #include "platform/rtf/LecteurRtf.h"
 #include "studies/ListeAstres.h"
@@ -261,8 +262,7 @@ bool FenetreRecherche::etatResultats() const
 void FenetreRecherche::montreEtat(bool resultats)
 {
     Command1->setText(resultats ? kNouvelle : kValider);
-    Command1->setIcon(
-        style()->standardIcon(resultats ? QStyle::SP_BrowserReload : QStyle::SP_DialogApplyButton));
+    Command1->setIcon(dessin::Icone(resultats ? dessin::CleIcone::Recherche : dessin::CleIcone::Valide));
     resultats_->setVisible(resultats);
     Command1->setDefault(!resultats);
     Command2->setDefault(resultats);
