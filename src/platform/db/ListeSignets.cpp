@@ -103,14 +103,23 @@ int ListeSignets::rang(Signet signet) const
 
 void ListeSignets::ajoute(Signet signet)
 {
-    ++nombre_;
+    const int rangNouveau = nombre_++;
     if (enMemoire())
     {
         tous_.push_back(signet);
         return;
     }
-    // La ligne prend sa place dans l'ordre des rowid : seules restent les tranches pleines qui
-    // la précèdent tout entières, les autres se reliront.
+    // Le cas ordinaire : un rowid plus grand que tous, la dernière tranche lue. Il s'y ajoute
+    // (ou en commence une) sans rien relire.
+    const auto derniere = tranches_.find((rangNouveau - 1) / kTranche);
+    if (rangNouveau == 0 ||
+        (rangNouveau > 0 && derniere != tranches_.end() && !derniere->isEmpty() && derniere->back() < signet))
+    {
+        tranches_[rangNouveau / kTranche].push_back(signet);
+        return;
+    }
+    // Sinon la ligne prend sa place dans l'ordre des rowid : seules restent les tranches pleines
+    // qui la précèdent tout entières, les autres se reliront.
     for (auto it = tranches_.begin(); it != tranches_.end();)
         if (it->size() == kTranche && it->back() < signet)
             ++it;
