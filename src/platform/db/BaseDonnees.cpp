@@ -6,10 +6,9 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
-
-#include <sqlite3.h>
-
 #include <algorithm>
+#include <optional>
+#include <sqlite3.h>
 
 namespace plateforme
 {
@@ -90,6 +89,23 @@ private:
     QString erreur_;
 };
 
+Erreur erreurLecture(const QString& table, const Instruction& q)
+{
+    return faitErreur(QStringLiteral("Erreur de lecture de la table « %1 ».").arg(table), q.erreur());
+}
+
+// Le nombre que rend une requête de comptage sur la table, son paramètre éventuel lié.
+Resultat<int> litCompte(sqlite3* db, const QString& sql, const QString& table,
+                        std::optional<qint64> parametre)
+{
+    Instruction q(db, sql);
+    if (parametre)
+        q.lie(1, *parametre);
+    if (!q.suivante() || q.enErreur())
+        return erreurLecture(table, q);
+    return static_cast<int>(q.entier(0));
+}
+
 } // namespace
 
 BaseDonnees::~BaseDonnees()
@@ -114,11 +130,11 @@ QString BaseDonnees::cite(const QString& identifiant)
 Resultat<void> BaseDonnees::ouvre(const QString& chemin, Mode mode)
 {
     if (!QFileInfo(chemin).isFile())
-        return faitErreur(QStringLiteral("Le fichier de données « %1 » est introuvable.")
-                              .arg(QFileInfo(chemin).fileName()),
-                          chemin);
-    if (auto ouverte = ouvreAvecOptions(chemin, mode == Mode::Ecriture ? QString()
-                                                                         : QStringLiteral("QSQLITE_OPEN_READONLY"));
+        return faitErreur(
+            QStringLiteral("Le fichier de données « %1 » est introuvable.").arg(QFileInfo(chemin).fileName()),
+            chemin);
+    if (auto ouverte = ouvreAvecOptions(
+            chemin, mode == Mode::Ecriture ? QString() : QStringLiteral("QSQLITE_OPEN_READONLY"));
         !ouverte)
         return ouverte;
     reference_ = mode == Mode::Reference;
@@ -277,7 +293,7 @@ Resultat<BaseDonnees::TableLue> BaseDonnees::litTable(const QString& table) cons
         lue.lignes.push_back(std::move(ligne));
     }
     if (q.enErreur())
-        return faitErreur(QStringLiteral("Erreur de lecture de la table « %1 ».").arg(table), q.erreur());
+        return erreurLecture(table, q);
     if (reference_)
         tablesLues_.insert(table, lue);
     return lue;
@@ -285,20 +301,15 @@ Resultat<BaseDonnees::TableLue> BaseDonnees::litTable(const QString& table) cons
 
 Resultat<int> BaseDonnees::compte(const QString& table) const
 {
-    Instruction q(poigneeSqlite(connexion()), QStringLiteral("SELECT count(*) FROM %1").arg(cite(table)));
-    if (!q.suivante() || q.enErreur())
-        return faitErreur(QStringLiteral("Erreur de lecture de la table « %1 ».").arg(table), q.erreur());
-    return static_cast<int>(q.entier(0));
+    return litCompte(poigneeSqlite(connexion()), QStringLiteral("SELECT count(*) FROM %1").arg(cite(table)),
+                     table, std::nullopt);
 }
 
 Resultat<int> BaseDonnees::rangRowid(const QString& table, qint64 rowid) const
 {
-    Instruction q(poigneeSqlite(connexion()),
-                  QStringLiteral("SELECT count(*) FROM %1 WHERE rowid < ?").arg(cite(table)));
-    q.lie(1, rowid);
-    if (!q.suivante() || q.enErreur())
-        return faitErreur(QStringLiteral("Erreur de lecture de la table « %1 ».").arg(table), q.erreur());
-    return static_cast<int>(q.entier(0));
+    return litCompte(poigneeSqlite(connexion()),
+                     QStringLiteral("SELECT count(*) FROM %1 WHERE rowid < ?").arg(cite(table)), table,
+                     rowid);
 }
 
 Resultat<QVector<qint64>> BaseDonnees::rowidsEnOrdre(const QString& table, Depuis depuis, qint64 valeur,
@@ -319,7 +330,7 @@ Resultat<QVector<qint64>> BaseDonnees::rowidsEnOrdre(const QString& table, Depui
     while (q.suivante())
         lus.push_back(q.entier(0));
     if (q.enErreur())
-        return faitErreur(QStringLiteral("Erreur de lecture de la table « %1 ».").arg(table), q.erreur());
+        return erreurLecture(table, q);
     if (depuis == Depuis::AvantRowid)
         std::reverse(lus.begin(), lus.end());
     return lus;

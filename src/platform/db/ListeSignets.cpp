@@ -2,13 +2,18 @@
 
 #include <algorithm>
 #include <limits>
+#include <tuple>
+#include <utility>
 
 namespace plateforme
 {
 
 const QVector<ListeSignets::Signet> ListeSignets::kAucun;
 
-ListeSignets::ListeSignets(QVector<Signet> tous) : nombre_(static_cast<int>(tous.size())), tous_(std::move(tous)) {}
+ListeSignets::ListeSignets(QVector<Signet> tous)
+    : nombre_(static_cast<int>(tous.size())), tous_(std::move(tous))
+{
+}
 
 Resultat<ListeSignets> ListeSignets::aLaDemande(const BaseDonnees& base, const QString& table)
 {
@@ -34,15 +39,15 @@ const QVector<ListeSignets::Signet>& ListeSignets::tranche(int n) const
     using Depuis = BaseDonnees::Depuis;
     const auto precedente = tranches_.constFind(n - 1);
     const auto suivante = tranches_.constFind(n + 1);
-    Resultat<QVector<Signet>> lue = QVector<Signet>();
+    Depuis depuis = Depuis::Rang;
+    Signet valeur = Signet(n) * kTranche;
     if (precedente != tranches_.cend() && precedente->size() == kTranche)
-        lue = base_->rowidsEnOrdre(table_, Depuis::ApresRowid, precedente->back(), attendus);
+        std::tie(depuis, valeur) = std::pair(Depuis::ApresRowid, precedente->back());
     else if (suivante != tranches_.cend() && !suivante->isEmpty())
-        lue = base_->rowidsEnOrdre(table_, Depuis::AvantRowid, suivante->front(), attendus);
+        std::tie(depuis, valeur) = std::pair(Depuis::AvantRowid, suivante->front());
     else if ((n + 1) * kTranche >= nombre_)
-        lue = base_->rowidsEnOrdre(table_, Depuis::AvantRowid, std::numeric_limits<Signet>::max(), attendus);
-    else
-        lue = base_->rowidsEnOrdre(table_, Depuis::Rang, Signet(n) * kTranche, attendus);
+        std::tie(depuis, valeur) = std::pair(Depuis::AvantRowid, std::numeric_limits<Signet>::max());
+    auto lue = base_->rowidsEnOrdre(table_, depuis, valeur, attendus);
     if (!lue)
     {
         qWarning("%s : %s", qPrintable(lue.erreur().message), qPrintable(lue.erreur().detail));
@@ -86,8 +91,9 @@ int ListeSignets::rang(Signet signet) const
         if (t.isEmpty() || signet < t.front() || signet > t.back())
             continue;
         const auto trouve = std::lower_bound(t.cbegin(), t.cend(), signet);
-        return trouve != t.cend() && *trouve == signet ? it.key() * kTranche + static_cast<int>(trouve - t.cbegin())
-                                                       : -1;
+        return trouve != t.cend() && *trouve == signet
+                   ? it.key() * kTranche + static_cast<int>(trouve - t.cbegin())
+                   : -1;
     }
     // Sinon son rang est le nombre de lignes avant lui (une lecture jusqu'à lui) ; la tranche lue
     // le confirme.
