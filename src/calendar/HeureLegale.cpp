@@ -3,7 +3,6 @@
 #include "shared/Arithmetique.h"
 #include "shared/Texte.h"
 
-
 #include <charconv>
 #include <cmath>
 #include <optional>
@@ -17,27 +16,12 @@ namespace
 // Plus grand nombre lisible d'une période : décalages et codes de règle (-100 à -300).
 constexpr double kBornePeriode = 1000.0;
 
-
 const QString kTitreZone = QStringLiteral("Sélection zone spéciale");
 const QString kMessageZone = QStringLiteral(
     "Vous devez sélectionner la zone où se trouve le lieu de naissance ou de vie. En effet, la date "
     "d'étude correspond à une période où le pays considéré a connu des régimes horaies différents sur "
     "son territoire.");
 const QString kSuffixeHMn = QStringLiteral(" h.mn");
-
-// Les n chiffres ASCII de t à partir de debut, en nombre ; -1 si l'un d'eux n'en est pas un.
-int chiffres(QStringView t, qsizetype debut, qsizetype n)
-{
-    int v = 0;
-    for (qsizetype i = debut; i < debut + n; ++i)
-    {
-        const char16_t c = t[i].unicode();
-        if (c < u'0' || c > u'9')
-            return -1;
-        v = v * 10 + (c - u'0');
-    }
-    return v;
-}
 
 // Borne d'une période : texte « aaaa-mm-jj[ hh:mm[:ss]] » (T permis pour l'espace) ou nombre de
 // jours. Vide : rien. Lue à la main : un pays a des centaines de bornes, lues à chaque ouverture.
@@ -53,21 +37,24 @@ Resultat<std::optional<ValeurDate>> lisBorne(const QVariant& valeur)
             return std::optional<ValeurDate>(ValeurDate(serie));
     }
     const QString lu = valeur.toString();
-    const QStringView texte = QStringView(lu).trimmed();
-    if (texte.isEmpty())
+    const QStringView borne = QStringView(lu).trimmed();
+    if (borne.isEmpty())
         return std::optional<ValeurDate>();
-    const qsizetype n = texte.size();
-    const bool forme = (n == 10 || n == 16 || n == 19) && texte[4] == u'-' && texte[7] == u'-' &&
-                       (n == 10 || ((texte[10] == u' ' || texte[10] == u'T') && texte[13] == u':')) &&
-                       (n != 19 || texte[16] == u':');
-    const int a = forme ? chiffres(texte, 0, 4) : -1, mo = forme ? chiffres(texte, 5, 2) : -1,
-              j = forme ? chiffres(texte, 8, 2) : -1;
-    const int h = n >= 16 ? chiffres(texte, 11, 2) : 0, mi = n >= 16 ? chiffres(texte, 14, 2) : 0,
-              s = n == 19 ? chiffres(texte, 17, 2) : 0;
+    const qsizetype n = borne.size();
+    const bool forme = (n == 10 || n == 16 || n == 19) && borne[4] == u'-' && borne[7] == u'-' &&
+                       (n == 10 || ((borne[10] == u' ' || borne[10] == u'T') && borne[13] == u':')) &&
+                       (n != 19 || borne[16] == u':');
+    // Les chiffres de borne[debut, debut + longueur) en nombre ; -1 s'il y a autre chose.
+    const auto chiffres = [&](qsizetype debut, qsizetype longueur)
+    { return texte::LisChiffres(borne.mid(debut, longueur)).value_or(-1); };
+    const int a = forme ? chiffres(0, 4) : -1, mo = forme ? chiffres(5, 2) : -1,
+              j = forme ? chiffres(8, 2) : -1;
+    const int h = n >= 16 ? chiffres(11, 2) : 0, mi = n >= 16 ? chiffres(14, 2) : 0,
+              s = n == 19 ? chiffres(17, 2) : 0;
     if (!forme || a < 0 || mo < 0 || j < 0 || h < 0 || mi < 0 || s < 0 || !ValeurDate::dateValide(a, mo, j) ||
         h > 23 || mi > 59 || s > 59)
-        return faitErreur(QStringLiteral("Le fichier du pays contient une date de période illisible : « %1 ».")
-                              .arg(texte));
+        return faitErreur(
+            QStringLiteral("Le fichier du pays contient une date de période illisible : « %1 ».").arg(borne));
     return std::optional<ValeurDate>(ValeurDate::depuis(a, mo, j, h, mi, s));
 }
 
@@ -154,9 +141,8 @@ Resultat<PeriodesLegales> LisPeriodes(plateforme::Recordset& DECALAGE)
             return faitErreur(QStringLiteral("La table des heures légales contient un décalage illisible."),
                               QString::number(p.decalage));
         p.ZONE = texte::NettoieTexte(DECALAGE.Fields(QStringLiteral("ZONE")));
-        const auto liste = [&](const QString& champ) {
-            return texte::Decoupe(DECALAGE.Fields(champ).toString(), QStringLiteral(","));
-        };
+        const auto liste = [&](const QString& champ)
+        { return texte::Decoupe(DECALAGE.Fields(champ).toString(), QStringLiteral(",")); };
         p.comment = liste(QStringLiteral("comment"));
         p.correction = liste(QStringLiteral("correction"));
         periodes.push_back(std::move(p));
@@ -183,7 +169,8 @@ double LisNombreEnTete(QStringView texte)
     qsizetype i = 0;
     while (i < texte.size() && texte[i].isSpace())
         ++i;
-    const auto prend = [&](bool garde) {
+    const auto prend = [&](bool garde)
+    {
         if (garde && i < texte.size() && n < sizeof chiffres)
             chiffres[n++] = static_cast<char>(texte[i++].unicode());
         return garde;
@@ -272,8 +259,9 @@ CorrectionLegale CalculeCorrectionLegale(const PeriodesLegales& Periodes, Valeur
 
     const PeriodeLegale& ligne = Periodes[courant];
     const int codeLigne = static_cast<int>(ligne.decalage);
-    const bool regleEte = ligne.decalage == code::EteDernierJour || ligne.decalage == code::EtePremierOuDernier
-                          || ligne.decalage == code::EteRang || ligne.decalage == code::EteZones;
+    const bool regleEte = ligne.decalage == code::EteDernierJour ||
+                          ligne.decalage == code::EtePremierOuDernier || ligne.decalage == code::EteRang ||
+                          ligne.decalage == code::EteZones;
     if (ligne.decalage == code::Aucun)
     {
         r.SansCorrectionLieu = true;
@@ -296,8 +284,9 @@ CorrectionLegale CalculeCorrectionLegale(const PeriodesLegales& Periodes, Valeur
     }
 
     // Règle d'heure d'été.
-    const QStringList& p =
-        codeLigne == code::EtePremierOuDernier || codeLigne == code::EteZones ? ligne.correction : ligne.comment;
+    const QStringList& p = codeLigne == code::EtePremierOuDernier || codeLigne == code::EteZones
+                               ? ligne.correction
+                               : ligne.comment;
     int codeRegle = codeLigne;
     if (codeLigne == code::EteZones)
     {
@@ -323,7 +312,8 @@ CorrectionLegale CalculeCorrectionLegale(const PeriodesLegales& Periodes, Valeur
     const int annee = d.annee();
 
     ValeurDate debut;
-    if ((codeRegle == code::EtePremierOuDernier && lettre(p, 9, QLatin1Char('p'))) || codeRegle == code::EteRang)
+    if ((codeRegle == code::EtePremierOuDernier && lettre(p, 9, QLatin1Char('p'))) ||
+        codeRegle == code::EteRang)
     {
         const int rang = codeRegle == code::EteRang ? parametreEntier(p, 7) : 1;
         debut = chercheJour(DateSerie(annee, moisDebut, 0), 1, jour, rang, heureDebut);

@@ -178,13 +178,7 @@ int NumeroCodeAstre(QStringView code)
 {
     if (code.size() < 2 || code.size() > 4 || code[0] != u'A')
         return 0;
-    int n = 0;
-    for (QChar c : code.mid(1))
-    {
-        if (c < u'0' || c > u'9')
-            return 0;
-        n = n * 10 + (c.unicode() - u'0');
-    }
+    const int n = texte::LisChiffres(code.mid(1)).value_or(0);
     return n >= 1 && n <= 114 ? n : 0;
 }
 

@@ -1,6 +1,7 @@
 #include "drawing/AidesTexte.h"
 
 #include "shared/Contexte.h"
+#include "shared/Texte.h"
 
 namespace dessin
 {
@@ -26,14 +27,9 @@ std::optional<int> Compare(const QVariant& a, const QVariant& b)
 // Le numéro d'astre écrit entre les deux « % » d'une marque, ou 0 s'il n'en est pas un.
 int NumeroAstre(QStringView chiffres)
 {
-    if (chiffres.isEmpty() || chiffres.size() > 3)
+    if (chiffres.size() > 3)
         return 0;
-    for (QChar c : chiffres)
-    {
-        if (c < u'0' || c > u'9')
-            return 0;
-    }
-    const int n = chiffres.toInt();
+    const int n = texte::LisChiffres(chiffres).value_or(0);
     return TablesAstres::kNombre >= n && n >= 1 ? n : 0;
 }
 

@@ -1,6 +1,7 @@
 #include "main/SaisieDate.h"
 
 #include "calendar/DecalageLieu.h"
+#include "shared/Texte.h"
 
 #include <algorithm>
 
@@ -11,15 +12,9 @@ namespace
 {
 
 // Valeur d'un champ du texte, blancs de l'invite ôtés ; rien quand il n'est pas fait de chiffres.
-std::optional<int> champ(const QString& texte, int debut, int longueur)
+std::optional<int> champ(const QString& saisie, int debut, int longueur)
 {
-    const QString t = texte.mid(debut, longueur).trimmed();
-    if (t.isEmpty())
-        return std::nullopt;
-    for (const QChar c : t)
-        if (!c.isDigit() || c.unicode() > 127)
-            return std::nullopt;
-    return t.toInt();
+    return texte::LisChiffres(QStringView(saisie).mid(debut, longueur).trimmed());
 }
 
 // Ajoute un chiffre au tampon d'un champ de deux chiffres (jour, mois) : le premier chiffre du

@@ -83,4 +83,18 @@ void AjouteChiffres(QString& texte, int n, int largeur)
         chiffres[i] = QLatin1Char(static_cast<char>('0' + n % 10));
 }
 
+std::optional<int> LisChiffres(QStringView texte)
+{
+    if (texte.isEmpty() || texte.size() > 9)
+        return std::nullopt;
+    int n = 0;
+    for (const QChar c : texte)
+    {
+        if (c < u'0' || c > u'9')
+            return std::nullopt;
+        n = n * 10 + (c.unicode() - u'0');
+    }
+    return n;
+}
+
 } // namespace texte

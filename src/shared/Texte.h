@@ -2,7 +2,9 @@
 
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 #include <QVariant>
+#include <optional>
 
 namespace texte
 {
@@ -36,5 +38,9 @@ HeuresMinutes DecoupeHMn(double hmn);
 // chiffre à chiffre : les dates et les heures des pages de calendrier s'écrivent ainsi à chaque
 // jour, où QString::arg coûtait plus que tout le reste. Hors de ces bornes, écrit par QString::arg.
 void AjouteChiffres(QString& texte, int n, int largeur);
+
+// Le nombre écrit en chiffres ASCII seuls, de 1 à 9 chiffres ; rien pour un texte vide, trop
+// long, ou qui contient autre chose (signe, blanc, chiffre d'une autre écriture).
+std::optional<int> LisChiffres(QStringView texte);
 
 } // namespace texte

@@ -13,12 +13,13 @@ TEST(ValeurDate, OrigineEtJoursConnus)
         double serie;
     };
     const Cas cas[] = {
-        {1899, 12, 30, 0},    {1900, 1, 1, 2},       {2000, 1, 1, 36526},
-        {1970, 1, 1, 25569},  {1582, 10, 15, -115858}, {1899, 12, 29, -1},
+        {1899, 12, 30, 0},   {1900, 1, 1, 2},         {2000, 1, 1, 36526},
+        {1970, 1, 1, 25569}, {1582, 10, 15, -115858}, {1899, 12, 29, -1},
     };
     for (const Cas& c : cas)
     {
-        EXPECT_DOUBLE_EQ(ValeurDate::depuis(c.a, c.m, c.j).serie(), c.serie) << c.a << "-" << c.m << "-" << c.j;
+        EXPECT_DOUBLE_EQ(ValeurDate::depuis(c.a, c.m, c.j).serie(), c.serie)
+            << c.a << "-" << c.m << "-" << c.j;
         const auto p = ValeurDate(c.serie).parties();
         EXPECT_EQ(p.annee, c.a);
         EXPECT_EQ(p.mois, c.m);
@@ -87,10 +88,35 @@ TEST(Texte, NettoieDecoupeEtDecalages)
         double hmn;
         int h, mn;
     };
-    for (const Cas c : {Cas{4.54, 4, 54}, Cas{-0.09, 0, -9}, Cas{0.29, 0, 29}, Cas{-1.57, -1, -57}, Cas{7.45, 7, 45}})
+    for (const Cas c :
+         {Cas{4.54, 4, 54}, Cas{-0.09, 0, -9}, Cas{0.29, 0, 29}, Cas{-1.57, -1, -57}, Cas{7.45, 7, 45}})
     {
         const auto r = texte::DecoupeHMn(c.hmn);
         EXPECT_EQ(r.heures, c.h) << c.hmn;
         EXPECT_EQ(r.minutes, c.mn) << c.hmn;
     }
+}
+
+TEST(Texte, ChiffresSeuls)
+{
+    const struct
+    {
+        const char16_t* texte;
+        std::optional<int> lu;
+    } cas[] = {
+        {u"0", 0},
+        {u"007", 7},
+        {u"2100", 2100},
+        {u"999999999", 999999999},
+        {u"", std::nullopt},
+        {u"1000000000", std::nullopt},
+        {u" 7", std::nullopt},
+        {u"-7", std::nullopt},
+        {u"+7", std::nullopt},
+        {u"1a", std::nullopt},
+        {u"١٢", std::nullopt},
+    };
+    for (const auto& c : cas)
+        EXPECT_EQ(texte::LisChiffres(QStringView(c.texte)), c.lu)
+            << QString::fromUtf16(c.texte).toStdString();
 }
