@@ -1,4 +1,5 @@
 #include "main/ui/FenetrePrincipale.h"
+#include "main/ui/StyleKelan.h"
 #include "platform/dialogs/ui/TraductionsQt.h"
 #include "platform/ephemeris/Ephemerides.h"
 
@@ -11,6 +12,7 @@ int main(int argc, char** argv)
     QApplication::setApplicationName(QStringLiteral("Kelan"));
     QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
     plateforme::ChargeTraductionsQt(app);
+    InstalleStyleKelan();
 
     // Les fichiers d'éphémérides installés, ou les éphémérides analytiques de la bibliothèque.
     plateforme::PrepareEphemerides();

@@ -5,6 +5,7 @@
 // Avec « --liste », la liste est montrée et parcourue d'un bout à l'autre avant l'arrêt.
 #include "main/ui/FenetrePrincipale.h"
 #include "main/ui/ModeleListePersonnes.h"
+#include "main/ui/StyleKelan.h"
 #include "platform/dialogs/Dialogues.h"
 #include "platform/dialogs/ui/TraductionsQt.h"
 #include "platform/ephemeris/Ephemerides.h"
@@ -50,6 +51,7 @@ int main(int argc, char** argv)
     if (arguments.size() < 3)
         return 2;
     plateforme::ChargeTraductionsQt(app);
+    InstalleStyleKelan();
     plateforme::PrepareEphemerides();
 
     ParametresDemarrage p;

@@ -169,6 +169,10 @@ QString SourceIcone(CleIcone cle)
         return dessin("reseau");
     case CleIcone::Retour:
         return dessin("retour");
+    case CleIcone::SuiteBarre:
+        return dessin("suiteBarre");
+    case CleIcone::SuiteBarreBas:
+        return dessin("suiteBarreBas");
     case CleIcone::Supprime:
         return dessin("supprime");
     case CleIcone::SupprimePersonne:

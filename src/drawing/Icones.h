@@ -45,6 +45,9 @@ enum class CleIcone
     Recherche,
     Reseau,
     Retour,
+    // Le bouton « » » d'une barre d'outils trop courte pour tous ses boutons, couchée ou debout.
+    SuiteBarre,
+    SuiteBarreBas,
     Supprime,
     SupprimePersonne,
     Transfert,
