@@ -7,6 +7,8 @@
 #include "platform/settings/MagasinReglages.h"
 
 #include <QCalendarWidget>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QLabel>
 #include <QListWidget>
 #include <QSqlQuery>
@@ -142,6 +144,21 @@ TEST_F(SaisieDatesLieux, UnJourChoisiDansLeCalendrierDeNaissanceAttendLaValidati
     EXPECT_EQ(personne(1, "Date"), "1975-03-14");
     Q_EMIT zone->boite->editingFinished();
     EXPECT_EQ(personne(1, "Date"), "1975-03-20");
+}
+
+// Les chiffres des dates s'alignent : la zone s'écrit dans une police à chasse fixe, choisie
+// parmi les polices installées quand Courier New ou Liberation Mono l'est.
+TEST(ZoneDatePolice, ChasseFixeParmiLesPolicesInstallees)
+{
+    ZoneDate zone(principal::CoteDate::Naissance);
+    const QFont police = zone.boite->font();
+    EXPECT_TRUE(QFontInfo(police).fixedPitch()) << qPrintable(QFontInfo(police).family());
+    const QStringList installees = QFontDatabase::families();
+    if (installees.contains(QStringLiteral("Courier New")) ||
+        installees.contains(QStringLiteral("Liberation Mono")))
+    {
+        EXPECT_TRUE(installees.contains(police.family(), Qt::CaseInsensitive)) << qPrintable(police.family());
+    }
 }
 
 TEST_F(SaisieDatesLieux, LaDateDEtudeEstCorrigeeUneFoisCompleteOuQuitteeEtEnregistree)

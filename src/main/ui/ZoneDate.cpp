@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QDate>
+#include <QFontDatabase>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -18,6 +19,24 @@ QDate versQDate(ValeurDate d)
 {
     const ValeurDate::Parties p = d.parties();
     return QDate(p.annee, p.mois, p.jour);
+}
+
+// La police des zones de date, Courier New. Un poste qui ne l'a pas prend Liberation Mono, qui en
+// a les mesures, nommée d'emblée : Qt chercherait sinon une remplaçante auprès de fontconfig,
+// quelques millisecondes à l'ouverture de la fenêtre.
+QFont policeDate()
+{
+    static const QString famille = []
+    {
+        const QStringList installees = QFontDatabase::families();
+        for (const QString& voulue : {QStringLiteral("Courier New"), QStringLiteral("Liberation Mono")})
+            if (installees.contains(voulue, Qt::CaseInsensitive))
+                return voulue;
+        return QStringLiteral("Courier New");
+    }();
+    QFont police(famille, 9);
+    police.setStyleHint(QFont::TypeWriter);
+    return police;
 }
 
 } // namespace
@@ -35,7 +54,7 @@ ZoneDate::ZoneDate(principal::CoteDate cote, QWidget* parent) : QWidget(parent),
     boite->setInputMask(QStringLiteral("00/00/0000; "));
     boite->setText(kZoneDateVide);
     texteRetenu_ = kZoneDateVide;
-    boite->setFont(QFont(QStringLiteral("Courier New"), 9));
+    boite->setFont(policeDate());
     QPalette couleurs = boite->palette();
     couleurs.setColor(QPalette::Base, QColor(0xE0, 0xE0, 0xE0));
     if (cote == principal::CoteDate::Naissance)
