@@ -6,6 +6,7 @@
 
 #include <QProcess>
 #include <benchmark/benchmark.h>
+#include <chrono>
 #include <optional>
 
 namespace
@@ -56,14 +57,27 @@ void BM_Demarrage(benchmark::State& state)
     if (!lance(state, QStringLiteral(KELAN_DEMARRAGE), arguments))
         return;
     double calcul = 0;
+    // Chaque démarrage est précédé, hors mesure, de celui de la fenêtre vide : le rapport des
+    // deux, compteur « fois_fenetre_vide », ne dépend pas de la machine qui ralentit ou accélère
+    // d'un bloc de mesures à l'autre.
+    std::chrono::duration<double> kelan{}, vide{};
     for (auto _ : state)
     {
+        state.PauseTiming();
+        const auto debutVide = std::chrono::steady_clock::now();
+        if (!lance(state, QStringLiteral(KELAN_FENETRE_VIDE), {}))
+            return;
+        vide += std::chrono::steady_clock::now() - debutVide;
+        state.ResumeTiming();
+        const auto debut = std::chrono::steady_clock::now();
         const auto ms = lance(state, QStringLiteral(KELAN_DEMARRAGE), arguments);
         if (!ms)
             return;
+        kelan += std::chrono::steady_clock::now() - debut;
         calcul += *ms;
     }
     noteCalcul(state, calcul);
+    state.counters["fois_fenetre_vide"] = kelan / vide;
 }
 BENCHMARK(BM_Demarrage)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
 

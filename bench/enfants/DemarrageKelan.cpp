@@ -3,6 +3,7 @@
 // nombre de personnes de la liste, sa mémoire résidente (Ko), courante et au plus haut, et le
 // temps de calcul qu'il a pris (ms, tous fils compris : la machine peut être partagée).
 // Avec « --liste », la liste est montrée et parcourue d'un bout à l'autre avant l'arrêt.
+#include "AuRepos.h"
 #include "main/ui/FenetrePrincipale.h"
 #include "main/ui/ModeleListePersonnes.h"
 #include "main/ui/StyleKelan.h"
@@ -88,15 +89,14 @@ int main(int argc, char** argv)
                                QApplication::processEvents();
                                fenetre.listePersonnes()->scrollToTop();
                            }
-                           QTimer::singleShot(0, &app,
-                                              [&code, personnes]
-                                              {
-                                                  std::printf("%d %lld %lld %.1f\n", personnes,
-                                                              memoire("VmRSS:"), memoire("VmHWM:"),
-                                                              msCalcul());
-                                                  std::fflush(stdout);
-                                                  QCoreApplication::exit(code);
-                                              });
+                           QuandAuRepos(fenetre,
+                                        [&code, personnes]
+                                        {
+                                            std::printf("%d %lld %lld %.1f\n", personnes, memoire("VmRSS:"),
+                                                        memoire("VmHWM:"), msCalcul());
+                                            std::fflush(stdout);
+                                            QCoreApplication::exit(code);
+                                        });
                        });
     return app.exec();
 }

@@ -1,5 +1,7 @@
 // Le démarrage de référence : une application Qt qui montre une fenêtre principale vide et
 // s'arrête dès qu'elle est au repos. Rien d'autre n'est lié que Qt Widgets.
+#include "AuRepos.h"
+
 #include <QApplication>
 #include <QLocale>
 #include <QMainWindow>
@@ -15,15 +17,15 @@ int main(int argc, char** argv)
     fenetre.resize(1024, 768);
     fenetre.show();
     // Le temps de calcul pris (ms), comme le programme l'écrit.
-    QTimer::singleShot(0, &app,
-                       []
-                       {
-                           rusage r{};
-                           getrusage(RUSAGE_SELF, &r);
-                           std::printf("%.1f\n", (r.ru_utime.tv_sec + r.ru_stime.tv_sec) * 1e3 +
-                                                     (r.ru_utime.tv_usec + r.ru_stime.tv_usec) / 1e3);
-                           std::fflush(stdout);
-                           QCoreApplication::quit();
-                       });
+    QuandAuRepos(fenetre,
+                 []
+                 {
+                     rusage r{};
+                     getrusage(RUSAGE_SELF, &r);
+                     std::printf("%.1f\n", (r.ru_utime.tv_sec + r.ru_stime.tv_sec) * 1e3 +
+                                               (r.ru_utime.tv_usec + r.ru_stime.tv_usec) / 1e3);
+                     std::fflush(stdout);
+                     QCoreApplication::quit();
+                 });
     return app.exec();
 }
