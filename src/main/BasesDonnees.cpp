@@ -559,9 +559,10 @@ Resultat<void> MetAJourTablesPersonnes(plateforme::BaseDonnees& personnes)
 namespace
 {
 
-Resultat<void> ouvreTable(plateforme::Recordset& r, plateforme::BaseDonnees& base, const QString& table)
+Resultat<void> ouvreTable(plateforme::Recordset& r, plateforme::BaseDonnees& base, const QString& table,
+                          plateforme::Recordset::Lecture lecture = plateforme::Recordset::Lecture::Entiere)
 {
-    auto ouvert = plateforme::Recordset::ouvre(base, table);
+    auto ouvert = plateforme::Recordset::ouvre(base, table, lecture);
     if (!ouvert)
         return ouvert.erreur();
     r = std::move(ouvert).valeur();
@@ -606,8 +607,12 @@ Resultat<void> Open_Bdd(plateforme::ControlesDonnees& c, const QString& repertoi
         {&c.SECTEUR, "SECTEUR"},
         {&c.ASPECTS, "ASPECTS"},
     };
+    // Chaque table de référence n'est lue qu'au premier usage : le Yi King, les textes des astres
+    // et la plupart des autres ne servent qu'une fois un thème ou une fenêtre ouverts.
     for (const auto& [recordset, table] : reference)
-        if (auto ok = ouvreTable(*recordset, c.reference, QString::fromLatin1(table)); !ok)
+        if (auto ok = ouvreTable(*recordset, c.reference, QString::fromLatin1(table),
+                                 plateforme::Recordset::Lecture::Differee);
+            !ok)
             return ok;
     if (auto ok = ouvreTable(c.ListePays, c.listePays, QStringLiteral("ListePays")); !ok)
         return ok;

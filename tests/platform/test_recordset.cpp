@@ -13,7 +13,8 @@ using plateforme::Recordset;
 namespace
 {
 
-// Chaque essai tourne sur les deux lectures : tout en mémoire, et à la demande.
+// Chaque essai tourne sur les trois lectures : tout en mémoire, à la demande, et tout en mémoire
+// au premier usage.
 class RecordsetTest : public ::testing::TestWithParam<Recordset::Lecture>
 {
 protected:
@@ -122,7 +123,8 @@ TEST_P(RecordsetTest, LaLigneCouranteSeLitQuandElleLeDevient)
     Recordset r = ouvre();
     ASSERT_TRUE(base.execute("UPDATE \"Ma Liste\" SET Nom = 'Changé' WHERE Compteur = 2").ok());
     r.MoveNext();
-    EXPECT_EQ(r["Nom"].toString(), GetParam() == Recordset::Lecture::ALaDemande ? "Changé" : "Martin");
+    // Lue à l'ouverture, la table ne voit pas le changement ; différée, elle se lit ici.
+    EXPECT_EQ(r["Nom"].toString(), GetParam() == Recordset::Lecture::Entiere ? "Martin" : "Changé");
     EXPECT_EQ(r.signets(), QVector<Recordset::Signet>({1, 2, 3}));
     EXPECT_EQ(r.rangDuSignet(3), 2);
     EXPECT_EQ(r.rangDuSignet(7), -1);
@@ -168,7 +170,37 @@ TEST_P(RecordsetTest, LectureSeuleGardeLesModificationsEnMemoire)
 }
 
 INSTANTIATE_TEST_SUITE_P(Lectures, RecordsetTest,
-                         ::testing::Values(Recordset::Lecture::Entiere, Recordset::Lecture::ALaDemande));
+                         ::testing::Values(Recordset::Lecture::Entiere, Recordset::Lecture::ALaDemande,
+                                           Recordset::Lecture::Differee));
+
+using RecordsetDiffere = RecordsetTest;
+
+// Différée, la table se lit au premier usage, quel qu'il soit : la ligne choisie avant et l'ajout
+// commencé avant restent ce qu'ils sont. Une table disparue entre-temps se lit vide.
+TEST_F(RecordsetDiffere, LaLigneChoisieEtLAjoutCommencesAvantLaLectureRestent)
+{
+    const auto differee = [&]
+    { return Recordset::ouvre(base, "Ma Liste", Recordset::Lecture::Differee).valeur(); };
+    Recordset choisie = differee();
+    Recordset ajout = differee();
+    Recordset disparue = differee();
+    ASSERT_TRUE(base.execute("INSERT INTO \"Ma Liste\" (Nom) VALUES ('Quatrième')").ok());
+
+    choisie.Move(3);
+    EXPECT_EQ(choisie["Nom"].toString(), "Quatrième");
+    EXPECT_EQ(choisie.RecordCount(), 4);
+
+    ajout.AddNew();
+    ajout.setField("Nom", "Cinquième");
+    ASSERT_TRUE(ajout.Update().ok());
+    EXPECT_EQ(ajout.RecordCount(), 5);
+    EXPECT_EQ(ajout["Compteur"].toInt(), 5);
+
+    ASSERT_TRUE(base.execute("DROP TABLE \"Ma Liste\"").ok());
+    EXPECT_EQ(disparue.RecordCount(), 0);
+    EXPECT_TRUE(disparue.estEOF());
+    EXPECT_TRUE(disparue["Nom"].isNull());
+}
 
 TEST(BaseDonnees, FichierAbsentOuIllisible)
 {

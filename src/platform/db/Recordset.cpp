@@ -14,7 +14,14 @@ namespace
 {
 const QString kMessageLectureSeule =
     QStringLiteral("Le fichier de données est ouvert en lecture seule : rien n'y est enregistré.");
+
+// Le numéro d'une nouvelle lecture de table, unique dans le programme.
+quint64 nouvelleLecture()
+{
+    static QAtomicInteger<quint64> lectures{0};
+    return ++lectures;
 }
+} // namespace
 
 Resultat<Recordset> Recordset::ouvre(BaseDonnees& base, const QString& table, Lecture lecture)
 {
@@ -33,14 +40,38 @@ Resultat<Recordset> Recordset::ouvre(BaseDonnees& base, const QString& table, Le
         r.indexChamps_.insert(r.champs_[i], i);
         r.indexChamps_.insert(r.champs_[i].toLower(), i);
     }
+    if (lecture == Lecture::Differee)
+    {
+        r.numeroLecture_ = nouvelleLecture();
+        return r;
+    }
     if (auto lu = r.Requery(); !lu)
         return lu.erreur();
     r.MoveFirst();
     return r;
 }
 
+void Recordset::lisTableDifferee() const
+{
+    // Les jeux différés sont des membres modifiables (ceux de la fenêtre principale) : seule leur
+    // lecture, invisible de l'extérieur, se fait depuis un accès constant. La ligne courante et
+    // l'édition en cours restent ce qu'elles sont.
+    auto* jeu = const_cast<Recordset*>(this);
+    jeu->lecture_ = Lecture::Entiere;
+    auto lue = base_->litTable(table_);
+    if (!lue)
+    {
+        qWarning("%s : %s", qPrintable(lue.erreur().message), qPrintable(lue.erreur().detail));
+        return;
+    }
+    jeu->signets_ = ListeSignets(std::move(lue.valeur().rowids));
+    jeu->lignes_ = std::move(lue.valeur().lignes);
+}
+
 Resultat<void> Recordset::Requery()
 {
+    if (lecture_ == Lecture::Differee)
+        lecture_ = Lecture::Entiere;
     const Signet signet = Bookmark();
     ListeSignets signets;
     QVector<Valeurs> lignes;
@@ -59,8 +90,7 @@ Resultat<void> Recordset::Requery()
         signets = ListeSignets(std::move(lue.valeur().rowids));
         lignes = std::move(lue.valeur().lignes);
     }
-    static QAtomicInteger<quint64> lectures{0};
-    numeroLecture_ = ++lectures;
+    numeroLecture_ = nouvelleLecture();
     changements_.clear();
     signets_ = std::move(signets);
     lignes_ = std::move(lignes);
@@ -245,6 +275,7 @@ Resultat<Recordset::Valeurs> Recordset::litLigne(Signet rowid) const
 
 Resultat<void> Recordset::Update()
 {
+    lisSiDifferee();
     if (!enEdition())
         return faitErreur(QStringLiteral("Aucune modification en cours."), table_);
     if (base_->lectureSeule())
@@ -378,6 +409,7 @@ Recordset::Signet Recordset::Bookmark() const
 
 int Recordset::rangDuSignet(Signet signet) const
 {
+    lisSiDifferee();
     return signets_.rang(signet);
 }
 

@@ -28,9 +28,12 @@ public:
     // Ce que le jeu tient en mémoire.
     enum class Lecture
     {
-        Entiere,   // toutes les lignes, lues à l'ouverture : les petites tables lues sans cesse
-        ALaDemande // le nombre de lignes ; leurs rowid se lisent par tranches, et les champs d'une
-                   // ligne quand elle devient courante
+        Entiere,    // toutes les lignes, lues à l'ouverture : les petites tables lues sans cesse
+        ALaDemande, // le nombre de lignes ; leurs rowid se lisent par tranches, et les champs d'une
+                    // ligne quand elle devient courante
+        Differee    // toutes les lignes, lues au premier usage du jeu (nombre de lignes, ligne
+                    // courante, recherche…) : les tables que le démarrage n'utilise pas toutes.
+                    // Une lecture qui échoue alors laisse le jeu vide, avec un avertissement.
     };
 
     Recordset() = default;
@@ -44,7 +47,11 @@ public:
     QStringList champs() const { return champs_; }
     bool aChamp(const QString& nom) const { return indexChamp(nom) >= 0; }
 
-    int RecordCount() const { return signets_.taille(); }
+    int RecordCount() const
+    {
+        lisSiDifferee();
+        return signets_.taille();
+    }
     bool estBOF() const { return courant_ < 0 || RecordCount() == 0; }
     bool estEOF() const { return courant_ >= RecordCount() || RecordCount() == 0; }
     // Rang de la ligne courante, 0 pour la première ; -1 hors des lignes.
@@ -81,7 +88,11 @@ public:
     Signet Bookmark() const;
     bool allerAuSignet(Signet signet);
     // Le signet de la ligne de ce rang ; -1 hors des lignes.
-    Signet signetAuRang(int rang) const { return signets_[rang]; }
+    Signet signetAuRang(int rang) const
+    {
+        lisSiDifferee();
+        return signets_[rang];
+    }
     // Les signets de toutes les lignes, dans leur ordre : tous lus, pour une petite table.
     QVector<Signet> signets() const;
     // Rang de la ligne de ce signet ; -1 quand elle n'y est pas.
@@ -118,6 +129,13 @@ private:
     Valeurs* valeursCourantes();
     // À la demande : lit la ligne devenue courante (et oublie la précédente).
     void litCourante();
+    // Lecture différée : lit la table au premier usage, puis le jeu est lu en entier.
+    void lisSiDifferee() const
+    {
+        if (lecture_ == Lecture::Differee)
+            lisTableDifferee();
+    }
+    void lisTableDifferee() const;
 
     BaseDonnees* base_ = nullptr;
     QString table_;
