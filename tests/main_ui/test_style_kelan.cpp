@@ -1,15 +1,22 @@
 #include "main/ui/StyleKelan.h"
 
+#include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QGroupBox>
 #include <QImage>
 #include <QMainWindow>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStyleFactory>
+#include <QTest>
 #include <QToolBar>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cstdlib>
 #include <gtest/gtest.h>
+#include <memory>
 
 namespace
 {
@@ -47,6 +54,41 @@ bool greffonImagesCharge()
 {
     QFile carte(QStringLiteral("/proc/self/maps"));
     return carte.open(QIODevice::ReadOnly) && carte.readAll().contains("/imageformats/");
+}
+
+// Nombre de fils du processus.
+int fils()
+{
+    return static_cast<int>(
+        QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size());
+}
+
+// Une fenêtre avec une barre d'outils large, et s'il le faut deux longues barres de défilement,
+// montrée et peinte comme à l'écran avec le style donné. Rend l'image de la fenêtre à l'écran.
+QImage fenetreMontree(QStyle* style, bool defilement)
+{
+    QMainWindow fenetre;
+    fenetre.setStyle(style);
+    QToolBar* barre = fenetre.addToolBar(QStringLiteral("Outils"));
+    barre->setStyle(style);
+    barre->addAction(QStringLiteral("Imprimer"));
+    if (defilement)
+    {
+        auto* zone = new QScrollArea;
+        zone->setStyle(style);
+        zone->verticalScrollBar()->setStyle(style);
+        zone->horizontalScrollBar()->setStyle(style);
+        auto* contenu = new QWidget;
+        contenu->setMinimumSize(2000, 4000);
+        zone->setWidget(contenu);
+        fenetre.setCentralWidget(zone);
+    }
+    fenetre.resize(900, 700);
+    fenetre.show();
+    if (!QTest::qWaitForWindowExposed(&fenetre))
+        return {};
+    QApplication::processEvents();
+    return fenetre.screen()->grabWindow(fenetre.winId()).toImage();
 }
 
 } // namespace
@@ -89,6 +131,38 @@ TEST(StyleKelan, PremiereFenetreSansGreffonDImages)
             fenetre.grab();
             // Sortie immédiate : ni destructeurs ni bilan des fuites dans ce processus d'essai.
             std::_Exit(greffonImagesCharge() ? 1 : 0);
+        },
+        testing::ExitedWithCode(0), "");
+}
+
+// Les barres d'outils et de défilement se dessinent comme avec Fusion, au pixel près.
+TEST(StyleKelan, BarresCommeFusion)
+{
+    const QImage fusion = []
+    {
+        std::unique_ptr<QStyle> style(QStyleFactory::create(QStringLiteral("Fusion")));
+        return fenetreMontree(style.get(), true);
+    }();
+    StyleKelan kelan;
+    kelan.setBaseStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    const QImage obtenu = fenetreMontree(&kelan, true);
+    ASSERT_FALSE(fusion.isNull());
+    EXPECT_EQ(obtenu, fusion);
+}
+
+// Les longs traits d'un pixel d'une barre d'outils s'écrivent sur place : la dessiner ne lance
+// aucun fil. (Les dégradés des barres de défilement, eux, en lancent toujours.) Vérifié dans un
+// processus neuf, où aucun dessin n'a encore lancé de fil.
+TEST(StyleKelan, BarreDOutilsDessineeSansFilsDeDessin)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            StyleKelan style;
+            style.setBaseStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+            const int avant = fils();
+            fenetreMontree(&style, false);
+            std::_Exit(fils() == avant ? 0 : 1);
         },
         testing::ExitedWithCode(0), "");
 }

@@ -7,6 +7,26 @@
 #include <QPainter>
 #include <QStyleOption>
 
+namespace
+{
+
+// Qt 6.4 trace les traits d'un pixel pixel par pixel quand le peintre n'a pas de découpe
+// rectangulaire à lui (celle de la fenêtre ne compte pas), et confie chaque paquet de plus de
+// 96 pixels aux fils de son groupe global, attendus un à un : une barre de défilement ou une
+// barre d'outils coûte ainsi une trentaine d'allers et retours entre fils, à chaque dessin.
+// Sous une découpe rectangulaire du peintre, les mêmes traits s'écrivent directement dans
+// l'image, avec les mêmes pixels. Le rectangle est celui de l'élément : rien n'est coupé.
+template <typename Dessin>
+void DessineDansSonRectangle(QPainter* peintre, const QRect& rectangle, Dessin dessin)
+{
+    peintre->save();
+    peintre->setClipRect(rectangle, Qt::IntersectClip);
+    dessin();
+    peintre->restore();
+}
+
+} // namespace
+
 QIcon StyleKelan::standardIcon(StandardPixmap image, const QStyleOption* option, const QWidget* widget) const
 {
     // Le bouton qui montre les boutons d'une barre d'outils trop courte, créé avec chaque barre.
@@ -48,6 +68,30 @@ void StyleKelan::drawPrimitive(PrimitiveElement element, const QStyleOption* opt
     peintre->setBrush(Qt::NoBrush);
     peintre->drawRoundedRect(cadre, 2, 2);
     peintre->restore();
+}
+
+void StyleKelan::drawControl(ControlElement element, const QStyleOption* option, QPainter* peintre,
+                             const QWidget* widget) const
+{
+    if (element != CE_ToolBar)
+    {
+        QProxyStyle::drawControl(element, option, peintre, widget);
+        return;
+    }
+    DessineDansSonRectangle(peintre, option->rect,
+                            [&] { QProxyStyle::drawControl(element, option, peintre, widget); });
+}
+
+void StyleKelan::drawComplexControl(ComplexControl controle, const QStyleOptionComplex* option,
+                                    QPainter* peintre, const QWidget* widget) const
+{
+    if (controle != CC_ScrollBar)
+    {
+        QProxyStyle::drawComplexControl(controle, option, peintre, widget);
+        return;
+    }
+    DessineDansSonRectangle(peintre, option->rect,
+                            [&] { QProxyStyle::drawComplexControl(controle, option, peintre, widget); });
 }
 
 void InstalleStyleKelan()
