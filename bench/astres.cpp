@@ -28,7 +28,7 @@ void TousLesAstresDUnTheme(benchmark::State& etat)
     plateforme::BaseDonnees base;
     TablesAstres astres;
     if (!base.ouvre(dossier.fichier("Kelan.dlg"), plateforme::BaseDonnees::Mode::LectureSeule).ok() ||
-        !ChargeReferenceAstres(base, astres.reference).ok())
+        !ChargeReferenceAstres(base, astres.reference()).ok())
     {
         etat.SkipWithError("base de référence illisible");
         return;

@@ -26,7 +26,7 @@ struct ThemeInspecte
         auto lue = composition::ChargeReferenceComposition(programme.donnees.reference);
         if (!lue)
             return false;
-        reference = std::move(lue).valeur();
+        *reference = std::move(lue).valeur();
         auto astres = plateforme::Recordset::ouvre(programme.donnees.reference, QStringLiteral("ASTRES"));
         if (!astres)
             return false;
@@ -40,7 +40,7 @@ struct ThemeInspecte
     }
 
     ProgrammeThemeEssai programme;
-    composition::ReferenceComposition reference;
+    LueAuBesoin<composition::ReferenceComposition> reference;
     composition::EtatComposition etat;
 };
 

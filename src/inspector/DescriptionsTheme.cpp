@@ -135,7 +135,7 @@ AffichageElement AffPalais(SourcesDescriptions& s, int p)
 {
     if (!Tableau<TypePalais, 12>::contient(p))
         return {};
-    const auto* secteur = s.reference.trouveSecteur(SecteurDuPalais(s.ctx, p));
+    const auto* secteur = s.reference->trouveSecteur(SecteurDuPalais(s.ctx, p));
     AffichageElement a = EnTetePalais(s.ctx, p, secteur);
     a.TexteRtf = kDebutTexte + DescriptionSecteur(s.ctx, secteur) + QStringLiteral("}");
     return a;
@@ -146,16 +146,17 @@ AffichageElement AffSecteur(SourcesDescriptions& s, int p, bool detaille)
     if (!Tableau<TypePalais, 12>::contient(p))
         return {};
     const int numero = SecteurDuPalais(s.ctx, p);
-    const auto* secteur = s.reference.trouveSecteur(numero);
+    const auto* secteur = s.reference->trouveSecteur(numero);
     AffichageElement a = EnTetePalais(s.ctx, p, secteur);
     QString texte = kDebutTexte;
     if (detaille)
         texte += DescriptionSecteur(s.ctx, secteur) + QStringLiteral("\\par") + kDebutTexte +
                  QStringLiteral("{\\ul Repérage des groupes}\\par ") +
-                 composition::RedigeForceGroupes(s.ctx, s.reference, s.etat, numero, p) + QStringLiteral("}");
-    texte += kDebutTexte + composition::RedigeAspectsSecteur(s.ctx, s.reference, s.etat, numero, p) +
+                 composition::RedigeForceGroupes(s.ctx, *s.reference, s.etat, numero, p) +
+                 QStringLiteral("}");
+    texte += kDebutTexte + composition::RedigeAspectsSecteur(s.ctx, *s.reference, s.etat, numero, p) +
              QStringLiteral("}");
-    texte += kDebutTexte + composition::EvalueCombinaisons(s.ctx, s.reference, s.etat, numero, p) +
+    texte += kDebutTexte + composition::EvalueCombinaisons(s.ctx, *s.reference, s.etat, numero, p) +
              QStringLiteral("}}");
     a.TexteRtf = texte;
     return a;
@@ -189,7 +190,7 @@ AffichageElement AffAstre(SourcesDescriptions& s, int n, int secteur, int p)
         texte += QStringLiteral("\\par {{\\b\\ul Aspects exotériques de l'Astre}\\par ") +
                  Marque(s.ctx, champ("Decription")) + QStringLiteral("}\\par ");
     texte += QStringLiteral("{\\par {\\b\\ul Aspects de l'astre dans le secteur}\\par ") +
-             composition::TrouveAspectsAstre(s.ctx, s.reference, s.etat, QStringLiteral("A%1").arg(n),
+             composition::TrouveAspectsAstre(s.ctx, *s.reference, s.etat, QStringLiteral("A%1").arg(n),
                                              secteur, p) +
              QStringLiteral("}\\par\\par{");
     if (ARemplir(champ("PartieCorps")))

@@ -3,6 +3,7 @@
 #include "composition/EtatComposition.h"
 #include "composition/ReferenceComposition.h"
 #include "platform/db/Recordset.h"
+#include "shared/LueAuBesoin.h"
 
 #include <QList>
 #include <QPair>
@@ -39,7 +40,7 @@ struct AffichageElement
 struct SourcesDescriptions
 {
     const Contexte& ctx;
-    const composition::ReferenceComposition& reference;
+    const LueAuBesoin<composition::ReferenceComposition>& reference;
     composition::EtatComposition& etat;
     plateforme::Recordset& ASTRES;
     plateforme::Recordset& HEXAGRAMMES;

@@ -148,7 +148,7 @@ private:
     QString marqueBrillance(int n, int P) const;
     const FicheAstre* fiche(int n) const
     {
-        return n >= 1 && n <= TablesAstres::kNombre ? &ctx_.astres.reference.fiches(n) : nullptr;
+        return n >= 1 && n <= TablesAstres::kNombre ? &ctx_.astres.reference().fiches(n) : nullptr;
     }
     QString elementAstre(int n) const
     {

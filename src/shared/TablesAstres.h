@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 #include <QVector>
+#include <functional>
+#include <utility>
 
 // Fiche d'un astre telle que la table ASTRES la donne (lue une fois, tenue en mémoire).
 struct FicheAstre
@@ -129,17 +131,30 @@ struct ReferenceAstres
     TablePlacement LinhThinh; // « LinhThinC »
 };
 
-// Tables des 114 astres, indicées par numéro d'astre dans l'ordre de la table ASTRES ;
-// remplies à la première activation, sauf PalaisAstre et l'état du placement que chaque thème écrit.
+// Tables des 114 astres, indicées par numéro d'astre dans l'ordre de la table ASTRES.
+// La référence, les noms et la hiérarchie viennent de la base de référence : la fenêtre principale
+// donne la façon de les lire (litAuBesoin), et ils se lisent au premier usage de l'un d'eux ;
+// sans lecture donnée, ils sont ce qu'on y a écrit. PalaisAstre et l'état du placement, chaque
+// thème les écrit.
 struct TablesAstres
 {
     static constexpr int kNombre = 114;
 
-    ReferenceAstres reference;
+    // La lecture remplit les tables qu'elle reçoit ; elle ne sert qu'une fois.
+    void litAuBesoin(std::function<void(TablesAstres&)> lecture) { lecture_ = std::move(lecture); }
+    // Faux tant qu'une lecture donnée attend le premier usage.
+    bool lue() const { return !lecture_; }
 
-    Tableau<QString, kNombre> NomsChinoisAstres; // nom dans sa langue
-    Tableau<QString, kNombre> NomsFrancaisAstres;
-    Tableau<HierarchieAstre, kNombre> HierarchieAstres; // colonne de l'astre dans un palais
+    ReferenceAstres& reference() { return lis().reference_; }
+    const ReferenceAstres& reference() const { return lis().reference_; }
+    QString& NomsChinoisAstres(int n) { return lis().nomsChinois_(n); } // nom dans sa langue
+    const QString& NomsChinoisAstres(int n) const { return lis().nomsChinois_(n); }
+    QString& NomsFrancaisAstres(int n) { return lis().nomsFrancais_(n); }
+    const QString& NomsFrancaisAstres(int n) const { return lis().nomsFrancais_(n); }
+    // Colonne de l'astre dans un palais.
+    HierarchieAstre& HierarchieAstres(int n) { return lis().hierarchie_(n); }
+    const HierarchieAstre& HierarchieAstres(int n) const { return lis().hierarchie_(n); }
+
     Tableau<int, kNombre> MarqueAstres;         // astre marqué par l'utilisateur
     Tableau<int, kNombre> PalaisAstre;          // palais de l'astre placé, 0 s'il ne l'est pas
 
@@ -159,4 +174,21 @@ struct TablesAstres
     // couleurs se poursuit d'un thème à l'autre).
     Tableau<bool, kNombre> AstresCouplesTraces;
     int IndexCouleurCouple = 0;
+
+private:
+    // Les tables sont celles de la fenêtre principale, jamais constantes par nature : seule leur
+    // lecture, invisible de l'extérieur, se fait depuis un accès constant.
+    TablesAstres& lis() const
+    {
+        auto* tables = const_cast<TablesAstres*>(this);
+        if (lecture_)
+            std::exchange(tables->lecture_, nullptr)(*tables);
+        return *tables;
+    }
+
+    std::function<void(TablesAstres&)> lecture_;
+    ReferenceAstres reference_;
+    Tableau<QString, kNombre> nomsChinois_;
+    Tableau<QString, kNombre> nomsFrancais_;
+    Tableau<HierarchieAstre, kNombre> hierarchie_;
 };

@@ -59,7 +59,7 @@ void RepereGroupesAstre(const Contexte& ctx, GroupesTrouves& trouves, int n)
 {
     if (!Tableau<int, TablesAstres::kNombre>::contient(n))
         return;
-    const FicheAstre& f = ctx.astres.reference.fiches(n);
+    const FicheAstre& f = ctx.astres.reference().fiches(n);
     for (int i : GroupesAstre(ctx.groupes, f, kDernierGroupe))
         Porte(trouves, i, n);
     if (const int d = GroupeDuCode(ctx.groupes, f.TYPEDISPO, kDernierGroupe + 1, TablesGroupes::kNombre);

@@ -37,7 +37,7 @@ ListesGroupes ConstruitListesGroupes(const TablesAstres& astres, const TablesGro
     ListesGroupes listes;
     for (int n = 1; n <= TablesAstres::kNombre; ++n)
     {
-        const FicheAstre& f = astres.reference.fiches(n);
+        const FicheAstre& f = astres.reference().fiches(n);
         for (int i : GroupesAstre(groupes, f, dernier))
         {
             QString& noms = listes.NomsGroupesAstres(i);
@@ -69,7 +69,7 @@ QVector<LigneAstre> LignesAstres(const Contexte& ctx)
     lignes.reserve(TablesAstres::kNombre);
     for (int n = 1; n <= TablesAstres::kNombre; ++n)
     {
-        const FicheAstre& f = ctx.astres.reference.fiches(n);
+        const FicheAstre& f = ctx.astres.reference().fiches(n);
         LigneAstre l;
         l.numAstre = n;
         l.cle = QStringLiteral("C_%1").arg(n);
@@ -173,7 +173,7 @@ QString LegendeAstre(const LigneAstre& ligne)
 QString ComposeFicheAstre(const Contexte& ctx, const LigneAstre& ligne, const TextesAstre& textes,
                           const ListesGroupes& listes)
 {
-    const FicheAstre& f = ctx.astres.reference.fiches(ligne.numAstre);
+    const FicheAstre& f = ctx.astres.reference().fiches(ligne.numAstre);
     const QString titre = ctx.options.Langue
                               ? QStringLiteral("Astre :  ") + texte::NettoieTexte(f.nomChinoisAstre)
                               : texte::NettoieTexte(textes.nomFrancaisComplet);

@@ -114,9 +114,9 @@ struct ThemeEssai
     // Donne à l'astre n sa hiérarchie et sa nature dans le catalogue d'essai.
     void definitAstre(int n, const QString& hierarchie, const QString& nature = QStringLiteral("FASTE"))
     {
-        astres.reference.fiches(n).numAstre = n;
-        astres.reference.fiches(n).Hierarchie = hierarchie;
-        astres.reference.fiches(n).Nature = nature;
+        astres.reference().fiches(n).numAstre = n;
+        astres.reference().fiches(n).Hierarchie = hierarchie;
+        astres.reference().fiches(n).Nature = nature;
         astres.NomsFrancaisAstres(n) = QStringLiteral("Astre %1").arg(n);
         astres.HierarchieAstres(n) = hierarchie;
     }

@@ -36,7 +36,7 @@ struct DessinEssai : ::testing::Test
 
     FicheAstre& definit(int n, const QString& hierarchie)
     {
-        FicheAstre& f = ctx.astres.reference.fiches(n);
+        FicheAstre& f = ctx.astres.reference().fiches(n);
         f.numAstre = n;
         f.Hierarchie = hierarchie;
         f.Nature = QStringLiteral("FASTE");
@@ -380,10 +380,10 @@ TEST_F(DessinEssai, UneBarreHorsDuThemeNEcritRien)
 
 TEST_F(DessinEssai, LesBarresDuPlacementSontEcrites)
 {
-    ctx.astres.reference.Tronc.nom = QStringLiteral("AstresTronc");
-    ctx.astres.reference.Tronc.colonnes = {QStringLiteral("GIAP")};
-    ctx.astres.reference.Tronc.lignes = {{QStringLiteral("99"), {5}}};
-    PlaceAstresTable(chantier, ctx.astres.reference.Tronc, QStringLiteral("GIAP"));
+    ctx.astres.reference().Tronc.nom = QStringLiteral("AstresTronc");
+    ctx.astres.reference().Tronc.colonnes = {QStringLiteral("GIAP")};
+    ctx.astres.reference().Tronc.lignes = {{QStringLiteral("99"), {5}}};
+    PlaceAstresTable(chantier, ctx.astres.reference().Tronc, QStringLiteral("GIAP"));
     EXPECT_EQ(seulTexte().texte, QStringLiteral("B/C"));
 }
 

@@ -22,7 +22,7 @@ struct ThemeSurPage
         DossierEssai dossier;
         plateforme::BaseDonnees base;
         charge = base.ouvre(dossier.fichier("Kelan.dlg"), plateforme::BaseDonnees::Mode::LectureSeule).ok() &&
-                 theme::ChargeReferenceAstres(base, ctx.astres.reference).ok();
+                 theme::ChargeReferenceAstres(base, ctx.astres.reference()).ok();
         theme::ConstruitTablesAstres(ctx.astres, true);
         ctx.options.AffBrillance = true;
         ctx.options.AffYinYang = true;

@@ -67,7 +67,7 @@ protected:
         plateforme::BaseDonnees base;
         ASSERT_TRUE(
             base.ouvre(dossier.fichier("Kelan.dlg"), plateforme::BaseDonnees::Mode::LectureSeule).ok());
-        ASSERT_TRUE(ChargeReferenceAstres(base, t.astres.reference).ok());
+        ASSERT_TRUE(ChargeReferenceAstres(base, t.astres.reference()).ok());
         ConstruitTablesAstres(t.astres, true);
     }
 

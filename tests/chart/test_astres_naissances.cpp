@@ -109,7 +109,7 @@ TEST_F(AstresDesNaissances, LesAstresSuiventLesReglesTraditionnelles)
     for (const Naissance& b : kNaissances)
     {
         ThemeEssai t;
-        t.astres.reference = *reference_;
+        t.astres.reference() = *reference_;
         ConstruitTablesAstres(t.astres, true);
         for (int p = 1; p <= 12; ++p)
             t.palais(p).NomSecteur = t.noms.NomsPalais(PalaisSuivant(p, 1 - b.destin));

@@ -45,7 +45,7 @@ TEST(PlaceAstre, ChaqueHierarchieVaDansSaColonneEtUnPrimairePrendToutesLesLignes
     t.definitAstre(1, "PRIMAIRE");
     t.definitAstre(2, "SECONDAIRE");
     t.definitAstre(3, "TERTIAIRE");
-    t.astres.reference.fiches(2).Brillances(7) = 4;
+    t.astres.reference().fiches(2).Brillances(7) = 4;
     PlaceAstre(t.chantier, 7, 1, kCouleurAstre);
     PlaceAstre(t.chantier, 7, 2, kCouleurAstre);
     PlaceAstre(t.chantier, 7, 3, kCouleurAstre);
@@ -118,8 +118,8 @@ TEST(PlaceAstre, LesDrapeauxAnnuelsSontGardesDansLaLigneEtTransmisAuTrace)
 TEST(CopieAstre, LaCopieGardeLePalaisDuThemeEtLaBrillanceDuPalaisCopie)
 {
     ThemeEssai t;
-    t.astres.reference.fiches(40).Brillances(9) = 5;
-    t.astres.reference.fiches(40).Brillances(3) = 1;
+    t.astres.reference().fiches(40).Brillances(9) = 5;
+    t.astres.reference().fiches(40).Brillances(3) = 1;
     PlaceAstre(t.chantier, 9, 40, kCouleurAstre);
     TabPalaisAnnexesType annexes;
     Tableau<TypeCadre, 10> cadres;
@@ -172,7 +172,7 @@ TEST(PlaceAstrePivot, SansPalaisLEmpereurEtLesMajeursNeSontPasPlacesDepuisUneVal
 {
     ThemeEssai t;
     CaptureAvertissements capture;
-    t.astres.reference.Primaires = table("14Astres", {"Palais1"}, {{"70", {12}}});
+    t.astres.reference().Primaires = table("14Astres", {"Palais1"}, {{"70", {12}}});
     t.astres.PalaisAstrePivot = 1; // valeur d'un thème précédent
     PlaceAstrePivot(t.chantier, 7, 10);
     PlaceAstresPrimaires(t.chantier);
@@ -184,7 +184,7 @@ TEST(PlaceAstrePivot, SansPalaisLEmpereurEtLesMajeursNeSontPasPlacesDepuisUneVal
 TEST(PlaceAstresPrimaires, UnMajeurDuPalaisDeLEmpereurVientSousLuiEtLesCompteursSuivent)
 {
     ThemeEssai t;
-    t.astres.reference.Primaires =
+    t.astres.reference().Primaires =
         table("14Astres", {"Palais5", "Palais6"}, {{"70", {5, 9}}, {"64", {3, 9}}, {"111", {5, 1}}});
     PlaceAstrePivot(t.chantier, 3, 1); // palais 5
     PlaceAstresPrimaires(t.chantier);
@@ -291,7 +291,7 @@ TEST(PlaceAstresMiracle, RejointLeMajeurCibleEnVertGrasAvecLIconeRattachee)
 {
     ThemeEssai t;
     t.definitAstre(26, "SECONDAIRE");
-    t.astres.reference.Miracle = table("AstresMiracle", {"GIAP"}, {{"26", {34}}, {"25", {64}}});
+    t.astres.reference().Miracle = table("AstresMiracle", {"GIAP"}, {{"26", {34}}, {"25", {64}}});
     PlaceAstre(t.chantier, 6, 34, kCouleurAstre);
     CaptureAvertissements capture;
     PlaceAstresMiracle(t.chantier, "GIAP");
@@ -329,8 +329,8 @@ TEST(CalculePalaisFormule, LesHuitFormules)
 TEST(PlaceAstresCalcules, AstresComptesDepuisLesPalaisEtLesAstres)
 {
     ThemeEssai t;
-    t.astres.reference.LinhThinh = table("LinhThinC", {"TI", "DAN"}, {{"I7", {11, 1}}, {"C7", {4, 2}}});
-    t.astres.reference.Tuan = table("AstreTuan", {"CANH"}, {{"7", {1}}});
+    t.astres.reference().LinhThinh = table("LinhThinC", {"TI", "DAN"}, {{"I7", {11, 1}}, {"C7", {4, 2}}});
+    t.astres.reference().Tuan = table("AstreTuan", {"CANH"}, {{"7", {1}}});
     for (int p = 1; p <= 12; ++p)
         t.palais(p).NomSecteur = t.noms.NomsPalais(PalaisSuivant(p, -2)).leftJustified(50);
     PlaceAstre(t.chantier, 8, 30, kCouleurAstre);
@@ -406,12 +406,12 @@ TEST(CouplesAstres, ChaqueCoupleUneFoisDansLOrdreDesAstres)
     ThemeEssai t;
     t.definitAstre(10, "SECONDAIRE");
     t.definitAstre(20, "PRIMAIRE");
-    t.astres.reference.fiches(10).Tendem = 20;
-    t.astres.reference.fiches(20).Tendem = 10;
-    t.astres.reference.fiches(50).Tendem = 30;  // nommé d'un seul côté, par le plus grand
-    t.astres.reference.fiches(60).Tendem = 70;  // partenaire non placé
-    t.astres.reference.fiches(108).Tendem = 40; // au-delà de 104 : ne commence aucun trait
-    t.astres.reference.fiches(41).Tendem = 110;
+    t.astres.reference().fiches(10).Tendem = 20;
+    t.astres.reference().fiches(20).Tendem = 10;
+    t.astres.reference().fiches(50).Tendem = 30;  // nommé d'un seul côté, par le plus grand
+    t.astres.reference().fiches(60).Tendem = 70;  // partenaire non placé
+    t.astres.reference().fiches(108).Tendem = 40; // au-delà de 104 : ne commence aucun trait
+    t.astres.reference().fiches(41).Tendem = 110;
     for (const auto& [p, n] : std::initializer_list<std::pair<int, int>>{
              {7, 20}, {7, 10}, {2, 30}, {9, 50}, {9, 60}, {5, 40}, {5, 108}, {3, 41}, {3, 110}})
         PlaceAstre(t.chantier, p, n, kCouleurAstre);
@@ -440,7 +440,7 @@ TEST(CouplesAstres, ChaqueCoupleUneFoisDansLOrdreDesAstres)
 TEST(CouplesAstres, LeCycleDesCouleursContinueDUnThemeALAutre)
 {
     ThemeEssai t;
-    t.astres.reference.fiches(1).Tendem = 2;
+    t.astres.reference().fiches(1).Tendem = 2;
     PlaceAstre(t.chantier, 1, 1, kCouleurAstre);
     PlaceAstre(t.chantier, 1, 2, kCouleurAstre);
     std::vector<int> indices;
@@ -454,9 +454,9 @@ TEST(CouplesAstres, LeCycleDesCouleursContinueDUnThemeALAutre)
 TEST(CouplesAstres, UnAstreMarqueCommePartenaireNeCommencePlusDeTraitMaisPeutEnRecevoirDeux)
 {
     ThemeEssai t;
-    t.astres.reference.fiches(1).Tendem = 3;
-    t.astres.reference.fiches(2).Tendem = 3;
-    t.astres.reference.fiches(3).Tendem = 4;
+    t.astres.reference().fiches(1).Tendem = 3;
+    t.astres.reference().fiches(2).Tendem = 3;
+    t.astres.reference().fiches(3).Tendem = 4;
     for (int n = 1; n <= 4; ++n)
         PlaceAstre(t.chantier, n, n, kCouleurAstre);
     const auto traits = ListeCouplesAstres(t.astres, t.palais, t.cadres);

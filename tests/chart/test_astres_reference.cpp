@@ -125,7 +125,7 @@ TEST(ReferenceAstres, ToutesLesCasesSontDesPalaisOuDesAstresPlacesAvantLesTransf
 TEST(ReferenceAstres, HierarchieSelonLaCaseInfluence)
 {
     TablesAstres astres;
-    astres.reference = chargeReference();
+    astres.reference() = chargeReference();
     ConstruitTablesAstres(astres, true);
     EXPECT_EQ(astres.HierarchieAstres(104), QStringLiteral("PRIMAIRE"));
     EXPECT_EQ(astres.HierarchieAstres(2), QStringLiteral("TERTIAIRE")); // Bác Sĩ, faste
@@ -148,7 +148,7 @@ TEST(ReferenceAstres, MarquesDeBrillanceEtSigneDesAstres)
         EXPECT_EQ(MarqueBrillance(m.grade), QString::fromLatin1(m.marque));
 
     TablesAstres astres;
-    astres.reference = chargeReference();
+    astres.reference() = chargeReference();
     ConstruitTablesAstres(astres, true);
     Options o;
     o.AffBrillance = true;

@@ -47,7 +47,7 @@ struct ProgrammeThemeEssai
         if (!arbres)
             return arbres.erreur();
         ctx.arbres = arbres.valeur();
-        if (auto r = theme::ChargeReferenceAstres(donnees.reference, ctx.astres.reference); !r)
+        if (auto r = theme::ChargeReferenceAstres(donnees.reference, ctx.astres.reference()); !r)
             return r;
         theme::ConstruitTablesAstres(ctx.astres, true);
         theme::InitVarPalais(ctx.palais, false);

@@ -86,7 +86,7 @@ struct ThemeEssaiInspecteur
         ctx.periodes.NumPalaisDecennieCourante = 5;
         ctx.periodes.NumHexagrammeDecennie = 3;
         ctx.theme.NumHexagrammeDestin = 1;
-        reference.secteurs = {
+        reference->secteurs = {
             {1, QStringLiteral("Personnalité"), QStringLiteral("Le caractère, marqué par %7%.")},
             {11, QStringLiteral("Conjoint"), QStringLiteral("L'union et ce qui la soutient.")},
         };
@@ -99,7 +99,7 @@ struct ThemeEssaiInspecteur
     plateforme::Recordset ASTRES;
     plateforme::Recordset HEXAGRAMMES;
     Contexte ctx;
-    composition::ReferenceComposition reference;
+    LueAuBesoin<composition::ReferenceComposition> reference;
     composition::EtatComposition etat;
 };
 

@@ -1,6 +1,8 @@
+#include "chart/astres/ChargementAstres.h"
 #include "main/ui/FenetrePrincipale.h"
 #include "main_ui/ParametresEssai.h"
 
+#include <QApplication>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -22,7 +24,7 @@ TEST(FenetrePrincipale, DemarreActiveEtSArrete)
         EXPECT_EQ(f.contexte().reglages.NomListe, "Liste Personnelle");
         ASSERT_TRUE(f.premiereActivation());
         EXPECT_TRUE(f.donnees().personnes.ouverte());
-        // Les textes des rapports sont lus une fois, à la première activation.
+        // Les textes des rapports sont lus une fois, à leur premier usage.
         EXPECT_EQ(f.referenceComposition().groupes.size(), 35);
         EXPECT_EQ(f.referenceComposition().secteurs.size(), 13);
         EXPECT_TRUE(QFile::exists(courant.fichier("NEBOR.BAK")));
@@ -42,6 +44,68 @@ TEST(FenetrePrincipale, DemarreActiveEtSArrete)
     // Le dossier est rendu à la fermeture.
     FenetrePrincipale troisieme(parametresEssai(courant, reglages), &dialogues);
     EXPECT_TRUE(troisieme.demarre());
+}
+
+// Les astres et les textes des rapports attendent leur premier usage : la liste et la fiche
+// montrées au démarrage n'en ont pas besoin. La hiérarchie des astres suit alors la case
+// « Influence » telle qu'elle est à ce moment.
+TEST(FenetrePrincipale, ReferencesLuesAuPremierUsage)
+{
+    DossierEssai courant;
+    QTemporaryDir reglages;
+    plateforme::DialoguesScriptes dialogues;
+    FenetrePrincipale f(parametresEssai(courant, reglages), &dialogues);
+    ASSERT_TRUE(f.demarre());
+    ASSERT_TRUE(f.premiereActivation());
+    const TablesAstres& astres = f.contexte().astres;
+    EXPECT_FALSE(astres.lue());
+    EXPECT_FALSE(f.compositionLue());
+
+    const bool influence = !f.contexte().cases.Check2[CasesAffichage::Influence];
+    f.Check2_Click(CasesAffichage::Influence, influence);
+    EXPECT_FALSE(astres.lue());
+
+    // Les mêmes tables lues directement, pour l'état de la case et pour l'autre.
+    plateforme::BaseDonnees base;
+    ASSERT_TRUE(base.ouvre(courant.fichier("Kelan.dlg"), plateforme::BaseDonnees::Mode::LectureSeule).ok());
+    TablesAstres attendu, autre;
+    ASSERT_TRUE(theme::ChargeReferenceAstres(base, attendu.reference()).ok());
+    autre.reference() = attendu.reference();
+    theme::ConstruitTablesAstres(attendu, influence);
+    theme::ConstruitTablesAstres(autre, !influence);
+    int differentes = 0;
+    for (int n = 1; n <= TablesAstres::kNombre; ++n)
+    {
+        EXPECT_EQ(astres.NomsFrancaisAstres(n), attendu.NomsFrancaisAstres(n)) << n;
+        EXPECT_EQ(astres.HierarchieAstres(n).texte(), attendu.HierarchieAstres(n).texte()) << n;
+        differentes += attendu.HierarchieAstres(n).texte() != autre.HierarchieAstres(n).texte();
+    }
+    EXPECT_GT(differentes, 0) << "la case ne change aucune hiérarchie : l'essai ne prouve rien";
+    EXPECT_TRUE(astres.lue());
+    EXPECT_EQ(f.referenceComposition().secteurs.size(), 13);
+    EXPECT_TRUE(f.compositionLue());
+    EXPECT_TRUE(dialogues.messages.isEmpty());
+}
+
+// Une table devenue illisible avant son premier usage laisse des tables vides, et le programme
+// le dit une fois l'action en cours finie, pas au milieu d'un dessin.
+TEST(FenetrePrincipale, ReferenceIllisibleAuPremierUsage)
+{
+    DossierEssai courant;
+    QTemporaryDir reglages;
+    plateforme::DialoguesScriptes dialogues;
+    FenetrePrincipale f(parametresEssai(courant, reglages), &dialogues);
+    ASSERT_TRUE(f.demarre());
+    ASSERT_TRUE(f.premiereActivation());
+    executeDans(courant.fichier("Kelan.dlg"), {"DROP TABLE ASTRES", "DROP TABLE ASPECTS"});
+
+    EXPECT_TRUE(f.contexte().astres.NomsFrancaisAstres(1).isEmpty());
+    EXPECT_TRUE(f.referenceComposition().aspects.isEmpty());
+    EXPECT_TRUE(dialogues.messages.isEmpty());
+    QApplication::processEvents();
+    ASSERT_EQ(dialogues.messages.size(), 2);
+    EXPECT_TRUE(dialogues.messages[0].texte.startsWith("Les astres ne peuvent pas être lus."));
+    EXPECT_TRUE(dialogues.messages[1].texte.startsWith("Les textes des rapports ne peuvent pas être lus."));
 }
 
 } // namespace

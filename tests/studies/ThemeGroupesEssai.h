@@ -33,7 +33,7 @@ inline Contexte ThemeGroupesEssai()
         ctx.groupes.NumGroupes(i) = ctx.groupes.NomsGroupes(i) = QStringLiteral("D%1").arg(i);
     for (int n = 1; n <= TablesAstres::kNombre; ++n)
     {
-        FicheAstre& f = ctx.astres.reference.fiches(n);
+        FicheAstre& f = ctx.astres.reference().fiches(n);
         f.numAstre = n;
         f.nomFrancaisAstre = ctx.astres.NomsFrancaisAstres(n) = QStringLiteral("Astre %1").arg(n);
         f.nomChinoisAstre = ctx.astres.NomsChinoisAstres(n) = QStringLiteral("Sao %1").arg(n);
@@ -43,7 +43,7 @@ inline Contexte ThemeGroupesEssai()
     }
     auto groupes = [&ctx](int n, const char* g1, const char* g2 = "", const char* dispo = "")
     {
-        FicheAstre& f = ctx.astres.reference.fiches(n);
+        FicheAstre& f = ctx.astres.reference().fiches(n);
         f.GRP1 = QString::fromUtf8(g1);
         f.GRP2 = QString::fromUtf8(g2);
         f.TYPEDISPO = QString::fromUtf8(dispo);

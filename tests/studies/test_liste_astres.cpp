@@ -29,9 +29,9 @@ TEST(LignesAstres, NumeroSurTroisChiffresGroupesEtNomSelonLaLangue)
 TEST(TriAstres, UnSecondClicRenverseLOrdreUneAutreColonneRepartEnMontant)
 {
     Contexte ctx = ThemeGroupesEssai();
-    ctx.astres.reference.fiches(3).nomFrancaisAstre = QStringLiteral("Aigle");
-    ctx.astres.reference.fiches(7).nomFrancaisAstre = QStringLiteral("Élan");
-    ctx.astres.reference.fiches(50).nomFrancaisAstre = QStringLiteral("Zèbre");
+    ctx.astres.reference().fiches(3).nomFrancaisAstre = QStringLiteral("Aigle");
+    ctx.astres.reference().fiches(7).nomFrancaisAstre = QStringLiteral("Élan");
+    ctx.astres.reference().fiches(50).nomFrancaisAstre = QStringLiteral("Zèbre");
     const QVector<LigneAstre> lignes = LignesAstres(ctx);
     QVector<int> ordre;
     for (int i = 0; i < lignes.size(); ++i)

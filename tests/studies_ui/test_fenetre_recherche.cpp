@@ -286,11 +286,11 @@ TEST_F(FenetreRechercheEssai, ModeAstreDescriptionRechercheEtAstreManquant)
     ASSERT_EQ(f->Combo1->count(), TablesAstres::kNombre);
     EXPECT_EQ(f->Combo1->currentIndex(), 0);
     EXPECT_EQ(f->Combo1->itemData(0).toInt(), 1);
-    EXPECT_EQ(f->Label9->text(), ctx.astres.reference.fiches(1).Hierarchie);
+    EXPECT_EQ(f->Label9->text(), ctx.astres.reference().fiches(1).Hierarchie);
 
     // L'Empereur Pourpre (104) : sa fiche et ses groupes, un par ligne.
     f->Combo1->setCurrentIndex(103);
-    const FicheAstre& empereur = ctx.astres.reference.fiches(104);
+    const FicheAstre& empereur = ctx.astres.reference().fiches(104);
     EXPECT_EQ(f->Label9->text(), empereur.Hierarchie);
     EXPECT_EQ(f->Label10->text(), empereur.Nature);
     EXPECT_EQ(f->Label11->text(), empereur.Element);

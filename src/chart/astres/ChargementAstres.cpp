@@ -122,7 +122,7 @@ void RemplitHierarchieAstres(TablesAstres& astres, bool AffFaste)
 {
     for (int n = 1; n <= TablesAstres::kNombre; ++n)
     {
-        const FicheAstre& f = astres.reference.fiches(n);
+        const FicheAstre& f = astres.reference().fiches(n);
         if (AffFaste || f.Hierarchie.toUpper() == QLatin1String("PRIMAIRE"))
             astres.HierarchieAstres(n) = f.Hierarchie;
         else
@@ -136,8 +136,8 @@ void ConstruitTablesAstres(TablesAstres& astres, bool AffFaste)
 {
     for (int n = 1; n <= TablesAstres::kNombre; ++n)
     {
-        astres.NomsChinoisAstres(n) = astres.reference.fiches(n).nomChinoisAstre;
-        astres.NomsFrancaisAstres(n) = astres.reference.fiches(n).nomFrancaisAstre;
+        astres.NomsChinoisAstres(n) = astres.reference().fiches(n).nomChinoisAstre;
+        astres.NomsFrancaisAstres(n) = astres.reference().fiches(n).nomFrancaisAstre;
         astres.MarqueAstres(n) = 0;
     }
     RemplitHierarchieAstres(astres, AffFaste);

@@ -74,7 +74,7 @@ std::vector<CoupleAstres> ListeCouplesAstres(TablesAstres& astres, const TabPala
         astres.AstresCouplesTraces(n) = false;
     for (int n = 1; n <= 104; ++n)
     {
-        const int m = astres.reference.fiches(n).Tendem;
+        const int m = astres.reference().fiches(n).Tendem;
         if (!placeDansLeTheme(astres, n) || !placeDansLeTheme(astres, m) || astres.AstresCouplesTraces(n))
             continue;
         std::optional<ExtremiteCouple> debut = extremite(astres, palais, cadres, n);

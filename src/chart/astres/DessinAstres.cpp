@@ -161,7 +161,7 @@ void DessinAstres::dessineAstre(const AstreInscrit& a, int nbLignes)
         qWarning().noquote() << QStringLiteral("Astre %1 inconnu : rien n'est écrit").arg(a.astre);
         return;
     }
-    const FicheAstre& fiche = ctx_.astres.reference.fiches(a.astre);
+    const FicheAstre& fiche = ctx_.astres.reference().fiches(a.astre);
     const QString texte = TexteAstreDegre(ctx_.astres, a.astre, a.brillance, ctx_.options);
 
     const Couleur couleurSauvee = vsprinter_.TextColor;
@@ -243,7 +243,7 @@ DessinAstres::IconesAstre DessinAstres::iconesDe(const AstreInscrit& a) const
     // sur le groupe, le groupe sur la marque. L'analyse élémentale prend la première case.
     const double F = ctx_.FacteurEchelle;
     const bool duGroupe = !a.placementAnnuel && ctx_.GroupeEnEvidence &&
-                          ctx_.astres.reference.fiches(a.astre).estDuGroupe(ctx_.NumGroupeSel);
+                          ctx_.astres.reference().fiches(a.astre).estDuGroupe(ctx_.NumGroupeSel);
     const bool marque = !a.placementAnnuel && ctx_.astres.MarqueAstres(a.astre) != 0;
     IconesAstre icones;
     if (a.placementAnnuel)
@@ -287,7 +287,7 @@ double DessinAstres::ajusteALaPlace(const QString& texte, double place)
 // décaler le texte, qui reste centré.
 void DessinAstres::ecritAstreAuCentre(const AstreInscrit& a, const QString& texte, const LignesPalais& lignes)
 {
-    const FicheAstre& fiche = ctx_.astres.reference.fiches(a.astre);
+    const FicheAstre& fiche = ctx_.astres.reference().fiches(a.astre);
     const TypeCadre& c = a.cadre;
     const double y = HautLigneAstre(c.Y1, a.ligne, lignes);
     ctx_.AstreAligneDroite = false;

@@ -130,7 +130,7 @@ void inscrit(ChantierAstres& c, TypePalais& R, const Inscription& i)
             QStringLiteral("colonne pleine ou hiérarchie « %1 » inconnue").arg(i.hierarchie->texte()));
         return;
     }
-    const int grade = c.astres.reference.fiches(i.astre).Brillances(i.palaisBrillance);
+    const int grade = c.astres.reference().fiches(i.astre).Brillances(i.palaisBrillance);
     if (!i.copie)
     {
         c.astres.PalaisAstre(i.astre) = i.numero;
@@ -419,7 +419,7 @@ void PlaceAstresPrimaires(ChantierAstres& c)
             QStringLiteral("les astres majeurs ne sont pas placés : l'Empereur Pourpre n'a pas de palais"));
         return;
     }
-    const TablePlacement& table = c.astres.reference.Primaires;
+    const TablePlacement& table = c.astres.reference().Primaires;
     const int colonne = table.indexColonne(QStringLiteral("Palais") + QString::number(pivot));
     if (colonne < 0)
     {
@@ -502,7 +502,7 @@ void PlaceCycleAstre36(ChantierAstres& c, const QString& qualitecosm)
 
 void PlaceAstresMiracle(ChantierAstres& c, const QString& TroncAnnee)
 {
-    const TablePlacement& table = c.astres.reference.Miracle;
+    const TablePlacement& table = c.astres.reference().Miracle;
     const int colonne = table.indexColonne(TroncAnnee);
     if (colonne < 0)
     {
@@ -541,7 +541,7 @@ void PlaceAstresCalcules(ChantierAstres& c, const NaissanceAstres& naissance)
 
     const QString cleLinh =
         (sensDesBranches ? QStringLiteral("C") : QStringLiteral("I")) + QString::number(branche);
-    PlaceAstre(c, cellule(c.astres.reference.LinhThinh, cleLinh, colonneHeure(c.noms, heure)), 35,
+    PlaceAstre(c, cellule(c.astres.reference().LinhThinh, cleLinh, colonneHeure(c.noms, heure)), 35,
                kCouleurAstre);
 
     // Đẩu Quân : du palais du Grand Maître de l'Année, à rebours jusqu'au mois, puis jusqu'à l'heure.
@@ -549,7 +549,7 @@ void PlaceAstresCalcules(ChantierAstres& c, const NaissanceAstres& naissance)
         PlaceAstre(c, CalculePalaisFormule(i, CalculePalaisFormule(heure, naissance.MoisChinNaissance, 6), 1),
                    12, kCouleurAstre);
 
-    const int neant = cellule(c.astres.reference.Tuan, QString::number(branche), naissance.TroncAnnee);
+    const int neant = cellule(c.astres.reference().Tuan, QString::number(branche), naissance.TroncAnnee);
     if (palaisDuTheme(neant))
     {
         c.astres.PalaisBarreNeant = neant;
@@ -613,10 +613,10 @@ void PlaceAstresTheme(ChantierAstres& c, const NaissanceAstres& naissance)
     static const QString kPremiereBranche = QStringLiteral("Tî").toUpper();
     const QString branche =
         naissance.BrancheAnnee.toUpper() == kPremiereBranche ? QStringLiteral("Ti") : naissance.BrancheAnnee;
-    PlaceAstresTable(c, a.reference.Tronc, naissance.TroncAnnee);
-    PlaceAstresTable(c, a.reference.Branche, branche);
-    PlaceAstresTable(c, a.reference.Mensuel, QString::number(naissance.MoisChinNaissance));
-    PlaceAstresTable(c, a.reference.Horaire, colonneHeure(c.noms, naissance.HeureChinNaissance));
+    PlaceAstresTable(c, a.reference().Tronc, naissance.TroncAnnee);
+    PlaceAstresTable(c, a.reference().Branche, branche);
+    PlaceAstresTable(c, a.reference().Mensuel, QString::number(naissance.MoisChinNaissance));
+    PlaceAstresTable(c, a.reference().Horaire, colonneHeure(c.noms, naissance.HeureChinNaissance));
 
     PlaceCycleCuc(c, naissance.NumCuc, naissance.qualitecosm);
     PlaceCycleAstre36(c, naissance.qualitecosm);

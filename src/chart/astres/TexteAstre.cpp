@@ -45,7 +45,7 @@ QString NomAstre(const TablesAstres& astres, int numAstre, const Options& option
 
 QString TexteAstre(const TablesAstres& astres, int numAstre, int palaisBrillance, const Options& options)
 {
-    const FicheAstre& fiche = astres.reference.fiches(numAstre);
+    const FicheAstre& fiche = astres.reference().fiches(numAstre);
     const int grade = Tableau<int, 12>::contient(palaisBrillance) ? fiche.Brillances(palaisBrillance) : 0;
     return TexteAstreDegre(astres, numAstre, grade, options);
 }
@@ -53,7 +53,7 @@ QString TexteAstre(const TablesAstres& astres, int numAstre, int palaisBrillance
 QString TexteAstreDegre(const TablesAstres& astres, int numAstre, int grade, const Options& options)
 {
     QString texte =
-        SigneAstre(astres.reference.fiches(numAstre), options) + NomAstre(astres, numAstre, options);
+        SigneAstre(astres.reference().fiches(numAstre), options) + NomAstre(astres, numAstre, options);
     if (options.AffBrillance)
         texte += MarqueBrillance(grade);
     return texte;

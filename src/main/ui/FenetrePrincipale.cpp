@@ -428,13 +428,7 @@ bool FenetrePrincipale::premiereActivation()
         qWarning("Liste des pays : %s", qPrintable(fait.erreur().detail));
     remplitListesPays();
     ouvrePaysEtude();
-    if (auto lu = theme::ChargeReferenceAstres(donnees_.reference, contexte_.astres.reference); !lu)
-        signaleEchec(QStringLiteral("Les astres ne peuvent pas être lus."), lu.erreur());
-    theme::ConstruitTablesAstres(contexte_.astres, contexte_.cases.Check2[CasesAffichage::Influence]);
-    if (auto textes = composition::ChargeReferenceComposition(donnees_.reference))
-        referenceComposition_ = std::move(textes.valeur());
-    else
-        signaleEchec(QStringLiteral("Les textes des rapports ne peuvent pas être lus."), textes.erreur());
+    litReferencesAuBesoin();
     if (Resultat<TableArbres> arbres = calendrier::ChargeArbres(donnees_.Arbre))
         contexte_.arbres = arbres.valeur();
     else
@@ -526,6 +520,31 @@ void FenetrePrincipale::signaleEchec(const QString& quoi, const Erreur& erreur)
     qWarning("%s %s", qPrintable(quoi), qPrintable(erreur.detail));
     dialogues_->message(quoi + QLatin1Char('\r') + erreur.message, plateforme::Boutons::Ok,
                         QStringLiteral("ATTENTION"));
+}
+
+void FenetrePrincipale::litReferencesAuBesoin()
+{
+    // Ni la liste ni la fiche montrées au démarrage ne s'en servent : elles se lisent au premier
+    // thème, à la première étude ou au premier rapport. La lecture peut venir d'un dessin ou d'un
+    // calcul en cours : un échec laisse des tables vides et se dit une fois l'action finie.
+    auto signaleApres = [this](const QString& quoi, const Erreur& erreur)
+    { QTimer::singleShot(0, this, [this, quoi, erreur] { signaleEchec(quoi, erreur); }); };
+    contexte_.astres.litAuBesoin(
+        [this, signaleApres](TablesAstres& astres)
+        {
+            if (auto lu = theme::ChargeReferenceAstres(donnees_.reference, astres.reference()); !lu)
+                signaleApres(QStringLiteral("Les astres ne peuvent pas être lus."), lu.erreur());
+            theme::ConstruitTablesAstres(astres, contexte_.cases.Check2[CasesAffichage::Influence]);
+        });
+    referenceComposition_.litAuBesoin(
+        [this, signaleApres](composition::ReferenceComposition& reference)
+        {
+            if (auto textes = composition::ChargeReferenceComposition(donnees_.reference))
+                reference = std::move(textes.valeur());
+            else
+                signaleApres(QStringLiteral("Les textes des rapports ne peuvent pas être lus."),
+                             textes.erreur());
+        });
 }
 
 void FenetrePrincipale::showEvent(QShowEvent* e)

@@ -12,6 +12,7 @@
 #include "platform/page/ControlePage.h"
 #include "platform/settings/MagasinReglages.h"
 #include "shared/Contexte.h"
+#include "shared/LueAuBesoin.h"
 #include "studies/EtatEtudes.h"
 
 #include <QMainWindow>
@@ -160,9 +161,10 @@ public:
 
     Contexte& contexte() { return contexte_; }
     plateforme::ControlesDonnees& donnees() { return donnees_; }
-    // Tables des textes (aspects, groupes, secteurs) lues une fois, et ce que leurs procédures
-    // laissent aux rapports.
-    const composition::ReferenceComposition& referenceComposition() const { return referenceComposition_; }
+    // Tables des textes (aspects, groupes, secteurs) lues une fois, à leur premier usage, et ce
+    // que leurs procédures laissent aux rapports.
+    const composition::ReferenceComposition& referenceComposition() const { return *referenceComposition_; }
+    bool compositionLue() const { return referenceComposition_.lue(); }
     composition::EtatComposition& etatComposition() { return etatComposition_; }
     plateforme::Dialogues& dialogues() { return *dialogues_; }
     bool activee() const { return activee_; }
@@ -313,6 +315,8 @@ private:
     void vaAuVoisin(int sens);
     void majLegendesMenu(const QString& nom);
     void signaleEchec(const QString& quoi, const Erreur& erreur);
+    // Les astres et les textes de composition se lisent au premier usage.
+    void litReferencesAuBesoin();
     // Le commentaire de la personne montrée va à sa fenêtre, ou l'attend.
     void montreCommentaire(const QVariant& Commentaires);
     // Base en lecture seule : les contrôles qui écrivent dans une fiche sont éteints.
@@ -350,7 +354,7 @@ private:
     std::unique_ptr<principal::VerrouDossier> verrou_;
     Contexte contexte_;
     plateforme::ControlesDonnees donnees_;
-    composition::ReferenceComposition referenceComposition_;
+    LueAuBesoin<composition::ReferenceComposition> referenceComposition_;
     composition::EtatComposition etatComposition_;
     bool demarree_ = false;
     bool activee_ = false;

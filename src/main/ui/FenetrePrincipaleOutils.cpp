@@ -408,10 +408,11 @@ principal::ReactionsCases FenetrePrincipale::reactionsCases()
 {
     principal::ReactionsCases r;
     r.sauveReglages = [this] { SauveConfig(); };
-    // La table de hiérarchie n'existe qu'après la première activation.
+    // La table de hiérarchie n'existe qu'après la première activation ; tant que les astres
+    // attendent leur premier usage, leur lecture prendra la case telle qu'elle sera.
     r.refaitHierarchie = [this]
     {
-        if (!contexte_.astres.HierarchieAstres(1).isEmpty())
+        if (contexte_.astres.lue() && !contexte_.astres.HierarchieAstres(1).isEmpty())
             theme::RemplitHierarchieAstres(contexte_.astres, contexte_.options.AffFaste);
     };
     return r;

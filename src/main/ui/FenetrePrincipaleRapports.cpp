@@ -48,7 +48,7 @@ rapports::RelaisRapport FenetrePrincipale::relaisRapport()
     relais.MontreChapitres = [this](rapports::FenetreRapport& fenetre)
     {
         rapports::ServicesChapitres services{donnees_,
-                                             referenceComposition_,
+                                             *referenceComposition_,
                                              etatComposition_,
                                              *dialogues_,
                                              *magasin_,
@@ -91,7 +91,7 @@ rapports::RelaisRapport FenetrePrincipale::relaisRapport()
             return dessine && !fermetureDemandee_;
         };
         rapportEnCours_ = true;
-        rapports::Flash(fenetre.VSPrinter1(), {contexte_, donnees_, referenceComposition_, etatComposition_},
+        rapports::Flash(fenetre.VSPrinter1(), {contexte_, donnees_, *referenceComposition_, etatComposition_},
                         suivi);
         rapportEnCours_ = false;
     };

@@ -110,7 +110,7 @@ FenetreRecherche::FenetreRecherche(Contexte& ctx, plateforme::ControlesDonnees& 
         Combo1->clear();
         for (int n = 1; n <= TablesAstres::kNombre; ++n)
         {
-            const FicheAstre& f = ctx_.astres.reference.fiches(n);
+            const FicheAstre& f = ctx_.astres.reference().fiches(n);
             Combo1->addItem(ctx_.options.Langue ? f.nomChinoisAstre : f.nomFrancaisAstre, f.numAstre);
         }
         Combo1->setCurrentIndex(-1);
@@ -359,7 +359,7 @@ void FenetreRecherche::decritAstre(int index)
     const int numAstre = Combo1->itemData(index).toInt();
     if (numAstre < 1 || numAstre > TablesAstres::kNombre)
         return;
-    const FicheAstre& f = ctx_.astres.reference.fiches(numAstre);
+    const FicheAstre& f = ctx_.astres.reference().fiches(numAstre);
     Label9->setText(f.Hierarchie);
     Label10->setText(f.Nature);
     Label11->setText(f.Element);
