@@ -46,17 +46,27 @@ TEST(FenetrePrincipale, DemarreActiveEtSArrete)
     EXPECT_TRUE(troisieme.demarre());
 }
 
-// Les astres et les textes des rapports attendent leur premier usage : la liste et la fiche
-// montrées au démarrage n'en ont pas besoin. La hiérarchie des astres suit alors la case
-// « Influence » telle qu'elle est à ce moment.
-TEST(FenetrePrincipale, ReferencesLuesAuPremierUsage)
+// Une fenêtre démarrée et activée sur un dossier neuf.
+class FenetreActivee : public testing::Test
 {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(f.demarre());
+        ASSERT_TRUE(f.premiereActivation());
+    }
+
     DossierEssai courant;
     QTemporaryDir reglages;
     plateforme::DialoguesScriptes dialogues;
-    FenetrePrincipale f(parametresEssai(courant, reglages), &dialogues);
-    ASSERT_TRUE(f.demarre());
-    ASSERT_TRUE(f.premiereActivation());
+    FenetrePrincipale f{parametresEssai(courant, reglages), &dialogues};
+};
+
+// Les astres et les textes des rapports attendent leur premier usage : la liste et la fiche
+// montrées au démarrage n'en ont pas besoin. La hiérarchie des astres suit alors la case
+// « Influence » telle qu'elle est à ce moment.
+TEST_F(FenetreActivee, ReferencesLuesAuPremierUsage)
+{
     const TablesAstres& astres = f.contexte().astres;
     EXPECT_FALSE(astres.lue());
     EXPECT_FALSE(f.compositionLue());
@@ -89,14 +99,8 @@ TEST(FenetrePrincipale, ReferencesLuesAuPremierUsage)
 
 // Une table devenue illisible avant son premier usage laisse des tables vides, et le programme
 // le dit une fois l'action en cours finie, pas au milieu d'un dessin.
-TEST(FenetrePrincipale, ReferenceIllisibleAuPremierUsage)
+TEST_F(FenetreActivee, ReferenceIllisibleAuPremierUsage)
 {
-    DossierEssai courant;
-    QTemporaryDir reglages;
-    plateforme::DialoguesScriptes dialogues;
-    FenetrePrincipale f(parametresEssai(courant, reglages), &dialogues);
-    ASSERT_TRUE(f.demarre());
-    ASSERT_TRUE(f.premiereActivation());
     executeDans(courant.fichier("Kelan.dlg"), {"DROP TABLE ASTRES", "DROP TABLE ASPECTS"});
 
     EXPECT_TRUE(f.contexte().astres.NomsFrancaisAstres(1).isEmpty());
