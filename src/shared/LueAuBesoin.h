@@ -9,9 +9,6 @@
 template <typename T> class LueAuBesoin
 {
 public:
-    LueAuBesoin() = default;
-    explicit LueAuBesoin(T valeur) : valeur_(std::move(valeur)) {}
-
     void litAuBesoin(std::function<void(T&)> lecture) { lecture_ = std::move(lecture); }
     // Faux tant qu'une lecture donnée attend la première demande.
     bool lue() const { return !lecture_; }
