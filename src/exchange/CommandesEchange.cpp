@@ -166,7 +166,14 @@ QString ImporteThemes(const EnvironnementEchange& env, const CommandesImport& co
     }
     if (commandes.montreListe)
         commandes.montreListe(bilan->table);
-    d.message(kSucces + QStringLiteral("\n\n") + TexteBilan(*bilan), Boutons::Ok, kTitreMessage);
+    // Une seule personne laissée de côté, et l'import n'est pas un succès : il le dit.
+    if (!bilan->refusees.isEmpty())
+        d.message(QStringLiteral("L'import est incomplet : des personnes du fichier n'ont pas été "
+                                 "importées.\n\n") +
+                      TexteBilan(*bilan),
+                  Boutons::Ok, QStringLiteral("Avertissement"));
+    else
+        d.message(kSucces + QStringLiteral("\n\n") + TexteBilan(*bilan), Boutons::Ok, kTitreMessage);
     return bilan->table;
 }
 

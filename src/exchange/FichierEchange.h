@@ -43,6 +43,14 @@ Resultat<QString> ListeDuFichier(const QString& nomFichier);
 Resultat<int> EcritFichierEchange(plateforme::BaseDonnees& personnes, const QString& table,
                                   const SelectionExport& selection, const QString& dossier);
 
+// Une personne du fichier que l'import n'a pas prise, et pourquoi.
+struct PersonneRefusee
+{
+    int ligne = 0;  // rang de la personne dans le fichier, à partir de 1
+    QString nom;    // « Prénom Nom » tels que le fichier les donne
+    QString raison; // en français : le champ et la règle qu'il enfreint
+};
+
 // Bilan d'un import.
 struct BilanImport
 {
@@ -51,10 +59,7 @@ struct BilanImport
     bool casseDifferente = false; // le fichier nommait une liste existante dans une autre casse
     int ajoutees = 0;
     int doublons = 0; // déjà dans la liste (nom, prénom, date, heure) : la fiche locale reste
-    int refusees = 0; // lignes aux valeurs invalides
-    // « Prénom Nom » des personnes refusées parce que leur nom ou leur prénom dépasse le champ de
-    // la fiche (elles sont comptées dans `refusees`).
-    QStringList nomsTropLongs;
+    QList<PersonneRefusee> refusees; // dans l'ordre du fichier
 };
 
 // Ajoute les personnes du fichier d'échange à la liste de même nom, ou en fait une nouvelle
@@ -62,7 +67,8 @@ struct BilanImport
 // qu'elle était.
 Resultat<BilanImport> ImporteFichierEchange(plateforme::BaseDonnees& personnes, const QString& cheminFichier);
 
-// Texte du bilan pour l'utilisateur.
+// Texte du bilan pour l'utilisateur : chaque personne refusée y est nommée avec sa raison (les
+// vingt premières ; le nombre des autres suit).
 QString TexteBilan(const BilanImport& bilan);
 
 } // namespace echange

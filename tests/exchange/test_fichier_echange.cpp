@@ -1,3 +1,4 @@
+#include "exchange/CommandesEchange.h"
 #include "exchange/FichierEchange.h"
 #include "support/DossierEssai.h"
 
@@ -60,7 +61,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(base.ouvre(dossier.fichier("Nebor.MDB")).ok());
-        medium = dossier.chemin() + "medium";
+        medium = DossierDisqueDur(dossier.chemin());
     }
 
     void ajoute(plateforme::BaseDonnees& b, const QString& table, const QVariantList& valeurs)
@@ -112,6 +113,22 @@ protected:
         for (const QString& s : sql)
             EXPECT_TRUE(f.execute(s).ok()) << s.toStdString();
         return chemin;
+    }
+
+    // Import d'un fichier du disque dur par la commande de la fenêtre principale : rend le
+    // dernier message montré.
+    plateforme::DialoguesScriptes::Montre importeParLaCommande(const QString& nomFichier)
+    {
+        plateforme::DialoguesScriptes dialogues;
+        EnvironnementEchange env;
+        env.personnes = &base;
+        env.dialogues = &dialogues;
+        env.dossierDonnees = dossier.chemin();
+        env.support = kSupportDisqueDur;
+        CommandesImport commandes;
+        commandes.choisitFichier = [&](const QStringList&) { return nomFichier; };
+        ImporteThemes(env, commandes);
+        return dialogues.messages.value(dialogues.messages.size() - 1);
     }
 
     DossierEssai dossier;
@@ -328,7 +345,7 @@ TEST_F(Echange, LesFichiersHostilesSontRefusesOuNettoyes)
         }
         ASSERT_TRUE(bilan.ok()) << bilan.erreur().detail.toStdString();
         EXPECT_EQ(bilan->ajoutees, c.ajoutees);
-        EXPECT_EQ(bilan->refusees, c.refusees);
+        EXPECT_EQ(bilan->refusees.size(), c.refusees);
         EXPECT_EQ(lignes(base, "Personnelle"), avant);
         EXPECT_EQ(compte(base, bilan->table), c.ajoutees);
         EXPECT_EQ(base.tables(), tablesAvant + QStringList{bilan->table});
@@ -352,12 +369,14 @@ TEST_F(Echange, UnNomPlusLongQueLeChampEstRefuseEtNommeLesAutresImportes)
     ASSERT_TRUE(bilan.ok()) << bilan.erreur().detail.toStdString();
     // Cinquante signes tiennent dans le champ ; cinquante et un non.
     EXPECT_EQ(bilan->ajoutees, 2);
-    EXPECT_EQ(bilan->refusees, 2);
-    EXPECT_EQ(bilan->nomsTropLongs, QStringList({"Claire " + long300, QString(51, 'p') + " Martin"}));
+    ASSERT_EQ(bilan->refusees.size(), 2);
+    EXPECT_EQ(bilan->refusees[0].nom, "Claire " + long300);
+    EXPECT_EQ(bilan->refusees[1].nom, QString(51, 'p') + " Martin");
     const QString texte = TexteBilan(*bilan);
-    EXPECT_NE(texte.indexOf("Non importées, nom ou prénom de plus de 50 signes : « Claire xxx"), -1)
+    EXPECT_NE(texte.indexOf("Non importées : 2\n – « Claire xxx"), -1) << texte.toStdString();
+    EXPECT_NE(texte.indexOf("… » (ligne 1) : « Nom » dépasse 50 signes"), -1) << texte.toStdString();
+    EXPECT_NE(texte.indexOf("pppp Martin » (ligne 2) : « Prenom » dépasse 50 signes"), -1)
         << texte.toStdString();
-    EXPECT_NE(texte.indexOf("pppp Martin »"), -1) << texte.toStdString();
     EXPECT_LT(texte.size(), 400);
     QSqlQuery q(base.connexion());
     q.exec("SELECT Nom FROM Amis ORDER BY rowid");
