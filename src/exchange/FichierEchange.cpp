@@ -14,6 +14,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryFile>
+#include <QUrl>
 #include <cstdio>
 #include <memory>
 #include <sqlite3.h>
@@ -203,8 +204,10 @@ Erreur erreurFichier(const QString& detail)
                       detail);
 }
 
-// Connexion à un fichier reçu : lecture seule, mode défensif, schéma non fiable, aucune écriture,
-// valeurs bornées. Elle ne sert qu'à lire la table `export` par une liste de colonnes écrite ici.
+// Connexion à un fichier reçu : immuable (aucune écriture, aucun fichier « -shm » ou « -wal »
+// créé, même à côté de la base qu'un lien symbolique désigne), mode défensif, schéma non fiable,
+// aucun module de table virtuelle, valeurs bornées. Elle ne sert qu'à lire la table `export` par
+// une liste de colonnes écrite ici.
 class FichierLu
 {
 public:
@@ -216,14 +219,18 @@ public:
 
     Resultat<void> ouvre(const QString& chemin)
     {
-        const QByteArray c = QFile::encodeName(chemin);
-        if (sqlite3_open_v2(c.constData(), &db_, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr) !=
-            SQLITE_OK)
+        const QByteArray uri =
+            QUrl::fromLocalFile(QFileInfo(chemin).absoluteFilePath()).toEncoded() + "?immutable=1";
+        if (sqlite3_open_v2(uri.constData(), &db_,
+                            SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX,
+                            nullptr) != SQLITE_OK)
             return erreurFichier(QStringLiteral("ouverture : ") + message());
         sqlite3_db_config(db_, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
         sqlite3_db_config(db_, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
         sqlite3_db_config(db_, SQLITE_DBCONFIG_ENABLE_TRIGGER, 0, nullptr);
         sqlite3_db_config(db_, SQLITE_DBCONFIG_ENABLE_VIEW, 0, nullptr);
+        // Une table virtuelle (FTS…) se lirait par son module : sans module, rien ne la lit.
+        sqlite3_drop_modules(db_, nullptr);
         // Une valeur ne peut dépasser le fichier ; lue en UTF-8, un texte UTF-16 grandit au plus
         // de moitié. Chaque champ est borné ensuite, en signes, par sa propre règle.
         sqlite3_limit(db_, SQLITE_LIMIT_LENGTH, int(2 * kTailleMaxFichier));
@@ -335,23 +342,24 @@ Resultat<ContenuFichier> litFichier(const QString& chemin)
         return r.erreur();
     if (!sain)
         return erreurFichier(QStringLiteral("quick_check"));
-    // Une vraie table nommée exactement `export` : une vue ou un autre objet ne compte pas.
-    bool table = false;
-    if (auto r = f.lis(QStringLiteral("SELECT type FROM sqlite_master WHERE name = 'export'"),
+    // Une vraie table nommée `export` : ni une vue, ni une table virtuelle (FTS…), que rien ne
+    // doit lire. Le catalogue le dit sans ouvrir la table.
+    QString genre;
+    if (auto r = f.lis(QStringLiteral("PRAGMA main.table_list(\"export\")"),
                        [&](const QVariantList& l)
                        {
-                           table = l.value(0).toString() == QLatin1String("table");
-                           return table;
+                           genre = l.value(2).toString();
+                           return false;
                        });
         !r)
         return r.erreur();
-    if (!table)
-        return erreurFichier(QStringLiteral("pas de table export"));
+    if (genre != QLatin1String("table"))
+        return erreurFichier(QStringLiteral("pas de table export (%1)").arg(genre));
     QSet<QString> presentes;
-    if (auto r = f.lis(QStringLiteral("SELECT name FROM pragma_table_info('export')"),
+    if (auto r = f.lis(QStringLiteral("PRAGMA main.table_info(\"export\")"),
                        [&](const QVariantList& l)
                        {
-                           presentes.insert(l.value(0).toString().toUpper());
+                           presentes.insert(l.value(1).toString().toUpper());
                            return true;
                        });
         !r)
@@ -369,7 +377,7 @@ Resultat<ContenuFichier> litFichier(const QString& chemin)
             lues << nomColonne(i);
         }
     int nombre = 0;
-    if (auto r = f.lis(QStringLiteral("SELECT count(*) FROM \"export\""),
+    if (auto r = f.lis(QStringLiteral("SELECT count(*) FROM main.\"export\""),
                        [&](const QVariantList& l)
                        {
                            nombre = l.value(0).toInt();
@@ -383,7 +391,7 @@ Resultat<ContenuFichier> litFichier(const QString& chemin)
                 .arg(kLignesMaxFichier),
             chemin);
     contenu.lignes.reserve(nombre);
-    const QString sql = QStringLiteral("SELECT %1 FROM \"export\" ORDER BY rowid").arg(listeCitee(lues));
+    const QString sql = QStringLiteral("SELECT %1 FROM main.\"export\" ORDER BY rowid").arg(listeCitee(lues));
     int rang = 0;
     auto r = f.lis(
         sql,

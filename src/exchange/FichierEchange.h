@@ -8,7 +8,8 @@
 
 // Fichiers d'échange « <liste>.tex » : une base SQLite qui porte une table `export` aux colonnes
 // de la fiche d'une personne. L'export l'écrit sous un nom provisoire puis la renomme ; l'import
-// la lit sur une connexion à elle, en lecture seule, sans jamais exécuter un texte venu du fichier.
+// la lit sur une connexion à elle, immuable (rien n'est jamais écrit, ni à côté du fichier ni à
+// côté de ce qu'un lien désigne), sans jamais exécuter un texte venu du fichier.
 namespace echange
 {
 

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QRandomGenerator>
 #include <QSqlQuery>
+#include <QTemporaryDir>
 #include <functional>
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -273,6 +274,12 @@ TEST_F(Echange, LesFichiersHostilesSontRefusesOuNettoyes)
         {"une vue nommée export", "Vue.tex",
          sql({"CREATE TABLE t (Nom, Prenom, Date, heure, sexe)", "CREATE VIEW export AS SELECT * FROM t"}),
          true, 0, 0},
+        {"une table FTS3 nommée export", "Fts3.tex",
+         sql({"CREATE VIRTUAL TABLE export USING fts3(Nom, Prenom, Date, heure, sexe)", valide}), true, 0, 0},
+        {"une table FTS4 nommée export", "Fts4.tex",
+         sql({"CREATE VIRTUAL TABLE export USING fts4(Nom, Prenom, Date, heure, sexe)", valide}), true, 0, 0},
+        {"une table FTS5 nommée export", "Fts5.tex",
+         sql({"CREATE VIRTUAL TABLE export USING fts5(Nom, Prenom, Date, heure, sexe)", valide}), true, 0, 0},
         {"un déclencheur", "Declencheur.tex",
          sql({table, "CREATE TABLE journal (x)",
               "CREATE TRIGGER t AFTER INSERT ON export BEGIN INSERT INTO journal VALUES (1); END", valide}),
@@ -426,6 +433,33 @@ TEST_F(Echange, LesDoublonsSontIgnoresEtLesFichesLocalesGardees)
     ASSERT_EQ(l.size(), 2);
     EXPECT_EQ(l[0][5].toString(), "F");
     EXPECT_EQ(l[0][19].toString(), "ma remarque");
+}
+
+TEST_F(Echange, UnLienVersUneBaseEnWalSeLitSansRienEcrireAColeDeLaBase)
+{
+    ajouteNombreux(3);
+    // Ailleurs, une base en WAL : un fichier d'échange exporté, passé en WAL par un tiers.
+    QTemporaryDir ailleurs;
+    ASSERT_TRUE(EcritFichierEchange(base, "Personnelle", SelectionExport::liste(), ailleurs.path()).ok());
+    const QString cible = ailleurs.filePath("base.db");
+    ASSERT_TRUE(QFile::rename(ailleurs.filePath("Personnelle.tex"), cible));
+    {
+        plateforme::BaseDonnees wal;
+        ASSERT_TRUE(wal.ouvre(cible).ok());
+        ASSERT_TRUE(wal.execute("PRAGMA journal_mode = WAL").ok());
+    }
+    ASSERT_EQ(QDir(ailleurs.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"base.db"});
+    const QString avant = empreinte(cible);
+    QDir().mkpath(medium);
+    ASSERT_TRUE(QFile::link(cible, QDir(medium).filePath("Amis.tex")));
+
+    const auto fin = importeParLaCommande("Amis.tex");
+    EXPECT_EQ(fin.titre, "Message") << fin.texte.toStdString();
+    EXPECT_EQ(compte(base, "Amis"), 3);
+    // Ni « -shm » ni « -wal » à côté de la base désignée, ni à côté du lien ; la base est intacte.
+    EXPECT_EQ(QDir(ailleurs.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"base.db"});
+    EXPECT_EQ(QDir(medium).entryList(QDir::Files | QDir::Hidden), QStringList{"Amis.tex"});
+    EXPECT_EQ(empreinte(cible), avant);
 }
 
 } // namespace
