@@ -1,6 +1,7 @@
 #include "exchange/CommandesEchange.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 namespace echange
@@ -27,6 +28,16 @@ QString DossierDisqueDur(const QString& dossierDonnees)
 QString DossierLocalEchange(const QString& dossierDonnees)
 {
     return QDir(dossierDonnees).filePath(QStringLiteral("_expKelan"));
+}
+
+void NettoieEchangesInterrompus(const QString& dossierDonnees)
+{
+    NettoieFichiersProvisoires(DossierDisqueDur(dossierDonnees));
+    NettoieFichiersProvisoires(DossierLocalEchange(dossierDonnees));
+    // Un téléchargement interrompu laisse son nom provisoire dans le dossier local.
+    const QDir local(DossierLocalEchange(dossierDonnees));
+    for (const QString& nom : local.entryList({QStringLiteral("*.partiel")}, QDir::Files | QDir::Hidden))
+        QFile::remove(local.filePath(nom));
 }
 
 std::optional<QStringList> FichiersEchange(const QString& dossier)

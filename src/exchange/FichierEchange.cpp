@@ -590,6 +590,18 @@ Resultat<QString> ListeDuFichier(const QString& nomFichier)
     return ValideNomListe(nomFichier.chopped(4));
 }
 
+void NettoieFichiersProvisoires(const QString& dossier)
+{
+    // Le nom provisoire d'un export (« .Liste.tex. » et six signes), et les journaux de SQLite.
+    static const QRegularExpression provisoire(
+        QStringLiteral("^\\..+\\.tex\\.[A-Za-z0-9]{6}(-journal|-wal|-shm)?$"),
+        QRegularExpression::CaseInsensitiveOption);
+    const QDir d(dossier);
+    for (const QString& nom : d.entryList(QDir::Files | QDir::Hidden | QDir::System))
+        if (provisoire.match(nom).hasMatch() && !QFile::remove(d.filePath(nom)))
+            qWarning("Export interrompu : %s n'a pas pu être ôté", qPrintable(d.filePath(nom)));
+}
+
 Resultat<int> EcritFichierEchange(plateforme::BaseDonnees& personnes, const QString& tableDemandee,
                                   const SelectionExport& selection, const QString& dossier)
 {
@@ -602,8 +614,9 @@ Resultat<int> EcritFichierEchange(plateforme::BaseDonnees& personnes, const QStr
     if (!QDir().mkpath(dossier))
         return faitErreur(QStringLiteral("Le dossier « %1 » ne peut pas être créé.").arg(dossier));
     const QString final = QDir(dossier).filePath(NomFichierEchange(table));
+    NettoieFichiersProvisoires(dossier);
 
-    // Un nom provisoire à côté du fichier final : le renommage est alors atomique.
+    // Un nom provisoire caché à côté du fichier final : le renommage est alors atomique.
     QString provisoire;
     {
         QTemporaryFile tmp(

@@ -40,9 +40,14 @@ Resultat<QString> ListeDuFichier(const QString& nomFichier);
 // Écrit dans `dossier` le fichier d'échange de la table `table` de la base des personnes : la
 // table `export` reçoit les colonnes de la liste et les personnes choisies. Le fichier est
 // d'abord écrit sous un nom provisoire, puis renommé par-dessus l'ancien une fois complet :
-// un échec laisse l'ancien fichier tel qu'il était. Rend le nombre de personnes écrites.
+// un échec laisse l'ancien fichier tel qu'il était. Les fichiers provisoires qu'un export
+// interrompu a laissés dans le dossier sont d'abord ôtés. Rend le nombre de personnes écrites.
 Resultat<int> EcritFichierEchange(plateforme::BaseDonnees& personnes, const QString& table,
                                   const SelectionExport& selection, const QString& dossier);
+
+// Ôte d'un dossier d'échange les fichiers provisoires d'exports interrompus (le fichier et ses
+// journaux « -journal », « -wal », « -shm ») ; aucun autre fichier n'est touché.
+void NettoieFichiersProvisoires(const QString& dossier);
 
 // Une personne du fichier que l'import n'a pas prise, et pourquoi.
 struct PersonneRefusee

@@ -462,4 +462,64 @@ TEST_F(Echange, UnLienVersUneBaseEnWalSeLitSansRienEcrireAColeDeLaBase)
     EXPECT_EQ(empreinte(cible), avant);
 }
 
+// Ce qu'un export tué en pleine écriture laisse à côté du fichier final : son fichier provisoire
+// caché et le journal de la transaction en cours.
+void laisseExportInterrompu(const QString& dossier, const QString& nomProvisoire)
+{
+    QTemporaryDir atelier;
+    const QString ecrit = atelier.filePath("en-cours");
+    plateforme::BaseDonnees b;
+    ASSERT_TRUE(b.ouvreOuCree(ecrit).ok());
+    ASSERT_TRUE(b.execute("CREATE TABLE export (Nom, Prenom, Date, heure)").ok());
+    ASSERT_TRUE(b.commenceTransaction().ok());
+    for (int i = 0; i < 200; ++i)
+        ASSERT_TRUE(b.execute("INSERT INTO export VALUES (?, 'x', '1990-01-01', '08:00')", {i}).ok());
+    ASSERT_TRUE(QFile::exists(ecrit + "-journal"));
+    QDir().mkpath(dossier);
+    ASSERT_TRUE(QFile::copy(ecrit, QDir(dossier).filePath(nomProvisoire)));
+    ASSERT_TRUE(QFile::copy(ecrit + "-journal", QDir(dossier).filePath(nomProvisoire + "-journal")));
+    b.annuleTransaction();
+}
+
+TEST_F(Echange, LeProchainExportOteCeQuUnExportInterrompuALaisse)
+{
+    ajoute(base, "Personnelle", personneComplete(1));
+    laisseExportInterrompu(medium, ".Personnelle.tex.k3Xz9Q");
+    laisseExportInterrompu(medium, ".Amis.tex.A1b2C3");
+    // Ce qui n'est pas à l'export reste.
+    for (const char* autre : {".notes", "Amis.tex", ".Amis.tex"})
+    {
+        QFile f(QDir(medium).filePath(autre));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+
+    plateforme::DialoguesScriptes dialogues;
+    EnvironnementEchange env;
+    env.personnes = &base;
+    env.dialogues = &dialogues;
+    env.dossierDonnees = dossier.chemin();
+    env.support = kSupportDisqueDur;
+    env.tableCourante = "Personnelle";
+    ASSERT_TRUE(ExporteThemes(env, "les thèmes de toute la liste", SelectionExport::liste()));
+    EXPECT_EQ(QDir(medium).entryList(QDir::Files | QDir::Hidden, QDir::Name),
+              (QStringList{".Amis.tex", ".notes", "Amis.tex", "Personnelle.tex"}));
+}
+
+TEST_F(Echange, LeDemarrageOteLesRestesDesEchangesInterrompus)
+{
+    const QString local = DossierLocalEchange(dossier.chemin());
+    laisseExportInterrompu(medium, ".Personnelle.tex.k3Xz9Q");
+    laisseExportInterrompu(local, ".Amis.tex.Zz9Yy8");
+    for (const QString& reste : {QDir(local).filePath("Amis.tex.partiel"), QDir(local).filePath("Amis.tex"),
+                                 QDir(local).filePath("identif.txt")})
+    {
+        QFile f(reste);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    NettoieEchangesInterrompus(dossier.chemin());
+    EXPECT_EQ(QDir(medium).entryList(QDir::Files | QDir::Hidden), QStringList{});
+    EXPECT_EQ(QDir(local).entryList(QDir::Files | QDir::Hidden, QDir::Name),
+              (QStringList{"Amis.tex", "identif.txt"}));
+}
+
 } // namespace
