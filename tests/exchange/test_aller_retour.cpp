@@ -9,6 +9,12 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+// Les textes comparés se lisent en clair quand un essai échoue.
+inline void PrintTo(const QString& s, std::ostream* os)
+{
+    *os << '"' << s.toStdString() << '"';
+}
+
 using namespace echange;
 
 namespace

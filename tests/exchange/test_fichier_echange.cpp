@@ -12,6 +12,12 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+// Les textes comparés se lisent en clair quand un essai échoue.
+inline void PrintTo(const QString& s, std::ostream* os)
+{
+    *os << '"' << s.toStdString() << '"';
+}
+
 using namespace echange;
 
 namespace
@@ -451,14 +457,15 @@ TEST_F(Echange, UnLienVersUneBaseEnWalSeLitSansRienEcrireAColeDeLaBase)
     ASSERT_EQ(QDir(ailleurs.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"base.db"});
     const QString avant = empreinte(cible);
     QDir().mkpath(medium);
-    ASSERT_TRUE(QFile::link(cible, QDir(medium).filePath("Amis.tex")));
+    // Un nom accentué et un blanc : le chemin passe tel quel à la connexion immuable.
+    ASSERT_TRUE(QFile::link(cible, QDir(medium).filePath("Été 2024.tex")));
 
-    const auto fin = importeParLaCommande("Amis.tex");
+    const auto fin = importeParLaCommande("Été 2024.tex");
     EXPECT_EQ(fin.titre, "Message") << fin.texte.toStdString();
-    EXPECT_EQ(compte(base, "Amis"), 3);
+    EXPECT_EQ(compte(base, "Été 2024"), 3);
     // Ni « -shm » ni « -wal » à côté de la base désignée, ni à côté du lien ; la base est intacte.
     EXPECT_EQ(QDir(ailleurs.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"base.db"});
-    EXPECT_EQ(QDir(medium).entryList(QDir::Files | QDir::Hidden), QStringList{"Amis.tex"});
+    EXPECT_EQ(QDir(medium).entryList(QDir::Files | QDir::Hidden), QStringList{"Été 2024.tex"});
     EXPECT_EQ(empreinte(cible), avant);
 }
 
