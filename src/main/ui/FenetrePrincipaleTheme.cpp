@@ -61,6 +61,8 @@ bool FenetrePrincipale::dresseTheme()
         signaleEchec(QStringLiteral("Le thème n'a pas pu être dressé."), affichage.erreur());
         return false;
     }
+    // Le thème a écrit l'année et le signe dans la fiche : la liste relit sa ligne.
+    majListView();
     const theme::AffichageTheme& a = affichage.valeur();
     if (!a.dessine)
         return false;
