@@ -11,6 +11,7 @@
 #include "main/ui/FenetrePrincipaleCommun.h"
 #include "main/ui/FenetreVilles.h"
 #include "main/ui/Images.h"
+#include "main/ui/ModeleListePersonnes.h"
 #include "main/ui/PanneauCaracteristiques.h"
 #include "main/ui/PanneauDateEtude.h"
 #include "medical/ui/FenetreDocuments.h"
@@ -62,7 +63,7 @@ bool FenetrePrincipale::dresseTheme()
         return false;
     }
     // Le thème a écrit l'année et le signe dans la fiche : la liste relit sa ligne.
-    majListView();
+    modeleListe_->suit(donnees_.PERSONNE);
     const theme::AffichageTheme& a = affichage.valeur();
     if (!a.dessine)
         return false;
