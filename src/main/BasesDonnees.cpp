@@ -293,10 +293,10 @@ bool journalPresent(const QString& base)
 // un fichier remplacé. Le verrou exclusif de SQLite, gardé jusqu'à la fermeture, le garantit.
 enum class Prise
 {
-    Tenue,        // Kelan seul tient la base
-    Ailleurs,     // un autre programme la lit ou y écrit en ce moment
-    Verrouillee,  // un autre programme la tient au point qu'on ne peut même pas la lire
-    Illisible     // ce n'est pas une base lisible : l'examen dira si elle est abîmée
+    Tenue,       // Kelan seul tient la base
+    Ailleurs,    // un autre programme la lit ou y écrit en ce moment
+    Verrouillee, // un autre programme la tient au point qu'on ne peut même pas la lire
+    Illisible    // ce n'est pas une base lisible : l'examen dira si elle est abîmée
 };
 
 Prise prendsLaBase(plateforme::BaseDonnees& tenue, const QString& chemin, QString& detail)
@@ -306,8 +306,9 @@ Prise prendsLaBase(plateforme::BaseDonnees& tenue, const QString& chemin, QStrin
     if (auto ouverte = tenue.ouvre(chemin); !ouverte)
     {
         detail = ouverte.erreur().detail;
-        return ouverte.erreur().message == plateforme::BaseDonnees::messageVerrouillee(chemin) ? Prise::Verrouillee
-                                                                                              : Prise::Illisible;
+        return ouverte.erreur().message == plateforme::BaseDonnees::messageVerrouillee(chemin)
+                   ? Prise::Verrouillee
+                   : Prise::Illisible;
     }
     // Sans attendre : un autre programme au milieu d'une écriture la garderait aussi longtemps
     // qu'il veut.
@@ -356,13 +357,15 @@ Resultat<int> disparuesDepuis(plateforme::BaseDonnees& base, const QString& sauv
         // Le nom de la liste tel que la base l'écrit aujourd'hui (la casse a pu changer).
         const QString actuelle = base.tableCatalogue(liste);
         if (!actuelle.isEmpty() && EstTablePersonnes(base, actuelle))
-            sql += QStringLiteral(" AND NOT EXISTS (SELECT 1 FROM main.%1 AS b WHERE b.Compteur = s.Compteur)")
-                       .arg(plateforme::BaseDonnees::cite(actuelle));
+            sql +=
+                QStringLiteral(" AND NOT EXISTS (SELECT 1 FROM main.%1 AS b WHERE b.Compteur = s.Compteur)")
+                    .arg(plateforme::BaseDonnees::cite(actuelle));
         QSqlQuery q(base.connexion());
-        q.prepare(notees ? sql + QStringLiteral(" AND NOT EXISTS (SELECT 1 FROM main.%1 AS k WHERE k.Liste = ? "
-                                                 "AND k.Compteur = s.Compteur)")
-                                     .arg(plateforme::BaseDonnees::cite(kTableSuppressions))
-                         : sql);
+        q.prepare(notees
+                      ? sql + QStringLiteral(" AND NOT EXISTS (SELECT 1 FROM main.%1 AS k WHERE k.Liste = ? "
+                                             "AND k.Compteur = s.Compteur)")
+                                  .arg(plateforme::BaseDonnees::cite(kTableSuppressions))
+                      : sql);
         if (notees)
             q.addBindValue(actuelle.isEmpty() ? liste : actuelle);
         if (!q.exec() || !q.next())
@@ -463,13 +466,15 @@ QStringList Sauvegardes(const QString& repertoireAppli)
     return toutes;
 }
 
-Resultat<void> NoteSuppression(plateforme::BaseDonnees& personnes, const QString& liste, const QVariant& compteur)
+Resultat<void> NoteSuppression(plateforme::BaseDonnees& personnes, const QString& liste,
+                               const QVariant& compteur)
 {
     if (compteur.isNull())
         return {};
     const QString table = plateforme::BaseDonnees::cite(kTableSuppressions);
     if (auto fait = personnes.execute(
-            QStringLiteral("CREATE TABLE IF NOT EXISTS %1 (Liste TEXT NOT NULL, Compteur INTEGER NOT NULL)").arg(table));
+            QStringLiteral("CREATE TABLE IF NOT EXISTS %1 (Liste TEXT NOT NULL, Compteur INTEGER NOT NULL)")
+                .arg(table));
         !fait)
         return fait;
     return personnes.execute(QStringLiteral("INSERT INTO %1 (Liste, Compteur) VALUES (?, ?)").arg(table),
@@ -526,7 +531,8 @@ Resultat<AccesPersonnes> compact_bdd(const QString& repertoireAppli, plateforme:
         case Prise::Ailleurs:
             // Rien ne se compacte ni ne se remplace sous un autre programme : ce sera pour un
             // prochain démarrage.
-            qWarning("Compactage remis : la base des personnes est ouverte ailleurs (%s)", qPrintable(detail));
+            qWarning("Compactage remis : la base des personnes est ouverte ailleurs (%s)",
+                     qPrintable(detail));
             return AccesPersonnes::Ecriture;
         case Prise::Verrouillee:
             return faitErreur(plateforme::BaseDonnees::messageVerrouillee(base), detail);
@@ -545,7 +551,8 @@ Resultat<AccesPersonnes> compact_bdd(const QString& repertoireAppli, plateforme:
     const QString derniere = ResousFichier(repertoireAppli, kSauvegarde);
     const bool dejaSauvegardee = inchangeeDepuis(base, derniere);
     const Verification verification = dejaSauvegardee ? Verification::Aucune : Verification::Complete;
-    const EtatFichier etat = tenue.ouverte() ? examineOuverte(tenue, verification) : examine(base, verification);
+    const EtatFichier etat =
+        tenue.ouverte() ? examineOuverte(tenue, verification) : examine(base, verification);
     if (etat.etat == EtatFichier::Verrouille)
         return faitErreur(plateforme::BaseDonnees::messageVerrouillee(base), etat.detail);
     if (etat.etat == EtatFichier::Abime)
@@ -604,16 +611,17 @@ Resultat<AccesPersonnes> compact_bdd(const QString& repertoireAppli, plateforme:
         if (!disparues || *disparues > 0)
         {
             const QString question =
-                (disparues ? (*disparues == 1
-                                  ? QStringLiteral("%1 personne de la dernière sauvegarde du %2 n'est plus dans la "
-                                                   "base des personnes, sans avoir été supprimée dans Kelan.")
-                                  : QStringLiteral("%1 personnes de la dernière sauvegarde du %2 ne sont plus dans "
-                                                   "la base des personnes, sans avoir été supprimées dans Kelan."))
-                                 .arg(*disparues)
-                                 .arg(texteDate(derniere))
-                           : QStringLiteral("La base des personnes n'a pas pu être comparée à sa dernière "
-                                            "sauvegarde du %1.")
-                                 .arg(texteDate(derniere))) +
+                (disparues
+                     ? (*disparues == 1
+                            ? QStringLiteral("%1 personne de la dernière sauvegarde du %2 n'est plus dans la "
+                                             "base des personnes, sans avoir été supprimée dans Kelan.")
+                            : QStringLiteral("%1 personnes de la dernière sauvegarde du %2 ne sont plus dans "
+                                             "la base des personnes, sans avoir été supprimées dans Kelan."))
+                           .arg(*disparues)
+                           .arg(texteDate(derniere))
+                     : QStringLiteral("La base des personnes n'a pas pu être comparée à sa dernière "
+                                      "sauvegarde du %1.")
+                           .arg(texteDate(derniere))) +
                 QStringLiteral("\rVoulez-vous que la base actuelle devienne la dernière sauvegarde ?\r"
                                "(Non : la sauvegarde reste telle quelle.)");
             if (dialogues.message(question, plateforme::Boutons::OuiNon, QStringLiteral("Question")) !=

@@ -55,7 +55,8 @@ inline const QString kTableSuppressions = QStringLiteral("SuppressionsDepuisSauv
 
 // Note la personne de cette liste que Kelan va supprimer, dans la transaction de la
 // suppression. Une personne sans Compteur n'est pas notée (elle ne se compare pas).
-Resultat<void> NoteSuppression(plateforme::BaseDonnees& personnes, const QString& liste, const QVariant& compteur);
+Resultat<void> NoteSuppression(plateforme::BaseDonnees& personnes, const QString& liste,
+                               const QVariant& compteur);
 
 // Les sauvegardes de la base des personnes, de la plus récente à la plus ancienne.
 QStringList Sauvegardes(const QString& repertoireAppli);

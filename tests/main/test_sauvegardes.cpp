@@ -95,8 +95,9 @@ TEST_F(Sauvegardes, DesPersonnesDisparuesNeRemplacentPasLaSauvegardeSansAccord)
     ASSERT_TRUE(demarre().ok());
     ASSERT_EQ(dialogues.messages.size(), 1);
     EXPECT_TRUE(dialogues.messages[0].texte.startsWith("2 personnes de la dernière sauvegarde du "));
-    EXPECT_TRUE(dialogues.messages[0].texte.contains("ne sont plus dans la base des personnes, sans avoir été "
-                                                     "supprimées dans Kelan."));
+    EXPECT_TRUE(
+        dialogues.messages[0].texte.contains("ne sont plus dans la base des personnes, sans avoir été "
+                                             "supprimées dans Kelan."));
     EXPECT_EQ(noms(bak()), QStringList({"A", "B", "C"}));
     EXPECT_EQ(noms(base()), QStringList({"A"}));
 

@@ -33,9 +33,10 @@ protected:
     void SetUp() override
     {
         for (int n = 1; n <= 40; ++n)
-            executeDans(base(), {"INSERT INTO Personnelle (Nom, Prenom, Date, heure, sexe, CORRIGE, Commentaires) "
-                                 "VALUES ('Nguyen', 'Lan', '1984-02-02', '10:00', 'F', 1, "
-                                 "printf('%.8000c', 'x'))"});
+            executeDans(base(),
+                        {"INSERT INTO Personnelle (Nom, Prenom, Date, heure, sexe, CORRIGE, Commentaires) "
+                         "VALUES ('Nguyen', 'Lan', '1984-02-02', '10:00', 'F', 1, "
+                         "printf('%.8000c', 'x'))"});
         // Un premier démarrage : la base a son index et sa première sauvegarde.
         demarre();
         fenetre.reset();
@@ -64,10 +65,7 @@ protected:
         dialogues.reponses = {Reponse::Oui, Reponse::Oui};
         fenetre->SupprimeThemePersonne();
     }
-    int compteur(int ligne) const
-    {
-        return static_cast<int>(fenetre->modeleListe()->element(ligne).id);
-    }
+    int compteur(int ligne) const { return static_cast<int>(fenetre->modeleListe()->element(ligne).id); }
 };
 
 // Un autre programme écrit dans la base (transaction ouverte, journal sur le disque) quand
@@ -133,7 +131,8 @@ TEST_F(BaseAuDemarrage, SeulesLesPersonnesDisparuesSansSuppressionFontPoserLaQue
     dialogues.reponses = {Reponse::Non};
     demarre();
     ASSERT_EQ(textes().size(), 1) << qPrintable(textes().join('\n'));
-    EXPECT_TRUE(textes()[0].startsWith("1 personne de la dernière sauvegarde du ")) << qPrintable(textes()[0]);
+    EXPECT_TRUE(textes()[0].startsWith("1 personne de la dernière sauvegarde du "))
+        << qPrintable(textes()[0]);
     EXPECT_TRUE(textes()[0].contains("sans avoir été supprimée dans Kelan"));
     fenetre.reset();
     // Non : la sauvegarde reste celle d'avant.
