@@ -11,6 +11,7 @@
 #include "main/ui/FenetrePrincipaleCommun.h"
 #include "main/ui/FenetreVilles.h"
 #include "main/ui/Images.h"
+#include "main/ui/ModeleListePersonnes.h"
 #include "main/ui/PanneauCaracteristiques.h"
 #include "main/ui/PanneauDateEtude.h"
 #include "medical/ui/FenetreDocuments.h"
@@ -61,6 +62,8 @@ bool FenetrePrincipale::dresseTheme()
         signaleEchec(QStringLiteral("Le thème n'a pas pu être dressé."), affichage.erreur());
         return false;
     }
+    // Le thème a écrit l'année et le signe dans la fiche : la liste relit sa ligne.
+    modeleListe_->suit(donnees_.PERSONNE);
     const theme::AffichageTheme& a = affichage.valeur();
     if (!a.dessine)
         return false;
