@@ -262,8 +262,6 @@ void DessineUranologie(page::ControlePage& vsprinter, Contexte& ctx, const Donne
         vsprinter.PenWidth = epaisseur;
     };
 
-    const int nEtude = EnregistrementDuJour(u, debut, jourEtude, L);
-
     // L'enregistrement n porte le jour n - 1 : son point est sur la ligne de ce jour, et le pas
     // vers l'enregistrement suivant finit sur la ligne du lendemain, la date que ses textes
     // portent.
@@ -316,6 +314,7 @@ void DessineUranologie(page::ControlePage& vsprinter, Contexte& ctx, const Donne
     // Le jour d'étude : sa ligne, les étoiles de référence à leur angle du jour et à leur
     // position de l'an 2000, par-dessus les chemins.
     QString anglesDuJour[5];
+    const int nEtude = EnregistrementDuJour(u, debut, jourEtude, L);
     if (nEtude > 0)
     {
         const double yEtude = y(nEtude - 1);
