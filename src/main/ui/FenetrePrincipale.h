@@ -339,8 +339,9 @@ private:
     void ouvreYiKing();
     // La fenêtre de recherche d'une configuration : 1 quatre éléments prédéterminés, 2 un astre donné.
     void ouvreRecherche(int ModeRecherche);
-    // L'uranologie de la date d'étude sur une page dont le document est commencé (rapports et modules).
-    void ecritUranologie(page::ControlePage& page, medical::ProgressionUranologie progression);
+    // L'uranologie de la date d'étude sur une page dont le document est commencé (rapports et modules) ;
+    // rend l'erreur qui l'a arrêtée, notée au journal.
+    Resultat<void> ecritUranologie(page::ControlePage& page, medical::ProgressionUranologie progression);
     // Fermeture : les fenêtres dont un travail tourne (module, recherche, transfert) sont fermées, ce qui
     // l'arrête ; vrai quand l'une d'elles finit encore (la fermeture est refaite après elle).
     bool fenetreEnTravail();

@@ -56,7 +56,7 @@ void FenetrePrincipale::ouvreModules()
         return fenetreDocuments_.data();
     };
     s.TraiteUranologie = [this](page::ControlePage& page, medical::ProgressionUranologie progression)
-    { ecritUranologie(page, std::move(progression)); };
+    { return ecritUranologie(page, std::move(progression)); };
     s.MontreYiKing = [this] { ouvreYiKing(); };
     s.MontreRecherche = [this](int ModeRecherche) { ouvreRecherche(ModeRecherche); };
     fenetreModules_ = new medical::FenetreModules(contexte_, donnees_, *dialogues_, std::move(s), this);

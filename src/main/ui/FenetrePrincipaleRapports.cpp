@@ -98,10 +98,13 @@ rapports::RelaisRapport FenetrePrincipale::relaisRapport()
     return relais;
 }
 
-void FenetrePrincipale::ecritUranologie(page::ControlePage& page, medical::ProgressionUranologie progression)
+Resultat<void> FenetrePrincipale::ecritUranologie(page::ControlePage& page,
+                                                  medical::ProgressionUranologie progression)
 {
     calendrier::ServicesFenetre fenetre{*dialogues_, [this] { SauveConfig(); }};
     medical::DonneesUranologie u;
-    if (auto r = medical::TraiteUranologie(page, contexte_, u, donnees_, fenetre, std::move(progression)); !r)
+    auto r = medical::TraiteUranologie(page, contexte_, u, donnees_, fenetre, std::move(progression));
+    if (!r)
         qWarning("Uranologie non écrite (%s)", qPrintable(r.erreur().detail));
+    return r;
 }

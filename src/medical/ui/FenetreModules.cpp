@@ -406,6 +406,7 @@ FenetreDocuments* FenetreModules::Uranologie()
     page::ControlePage& page = documents->VSPrinter1();
     page.Action(3);
     AffichePageGarde(page, ctx_, donnees_, QStringLiteral("Uranologie Chinoise"));
+    Resultat<void> ecrite;
     if (services_.TraiteUranologie)
     {
         ProgressionUranologie progression;
@@ -413,9 +414,20 @@ FenetreDocuments* FenetreModules::Uranologie()
         { barreProgression->setValue(std::min(100, barreProgression->value() + qRound(pas))); };
         progression.fixe = [this](double valeur) { barreProgression->setValue(qRound(valeur)); };
         progression.cedeEvenements = [this] { dialogues_.laissePasserEvenements(); };
-        services_.TraiteUranologie(page, std::move(progression));
+        ecrite = services_.TraiteUranologie(page, std::move(progression));
     }
     m.ModeUranologie = false;
+    if (!ecrite)
+    {
+        // Une uranologie arrêtée en chemin ne se montre ni ne se garde : la page repart vide.
+        page.Action(3);
+        page.Action(6);
+        dialogues_.message(QStringLiteral("L'uranologie n'a pas pu être achevée : %1\r"
+                                          "Aucune copie « Uranologie.pdf » n'a été enregistrée.")
+                               .arg(ecrite.erreur().message),
+                           plateforme::Boutons::Ok, QStringLiteral("Uranologie Chinoise"));
+        return nullptr;
+    }
     page.Action(6);
     barreProgression->setValue(100);
     SauveCopiePdf(page, ctx_, donnees_, QStringLiteral("Uranologie.pdf"));

@@ -41,8 +41,9 @@ struct ServicesModules
     // La fenêtre des documents, créée cachée quand elle n'existe pas, possédée par la fenêtre
     // principale.
     std::function<FenetreDocuments*()> ToucheDocuments;
-    // L'uranologie de la date d'étude écrite sur la page donnée, dont le document est commencé.
-    std::function<void(page::ControlePage&, ProgressionUranologie)> TraiteUranologie;
+    // L'uranologie de la date d'étude écrite sur la page donnée, dont le document est commencé ;
+    // rend l'erreur qui l'a arrêtée en chemin.
+    std::function<Resultat<void>(page::ControlePage&, ProgressionUranologie)> TraiteUranologie;
     // La fenêtre du Yi King, montrée non modale.
     std::function<void()> MontreYiKing;
     // La fenêtre de recherche, montrée modale : 1 étude suivant quatre éléments prédéterminés,
@@ -83,7 +84,8 @@ public:
     // fenêtre des documents ; les drapeaux des méthodes reviennent comme avant.
     void ThemeMedical();
     // Thème redessiné, puis l'uranologie écrite dans la page de la fenêtre des documents et sa
-    // copie PDF gardée ; rend la fenêtre des documents, encore cachée (nulle si rien n'est écrit).
+    // copie PDF gardée ; rend la fenêtre des documents, encore cachée (nulle si rien n'est écrit,
+    // ou si l'uranologie s'est arrêtée en chemin : l'utilisateur en est averti, rien n'est gardé).
     // Ne teste pas l'année d'étude.
     FenetreDocuments* Uranologie();
 
