@@ -131,7 +131,7 @@ TEST_F(TextesHexagrammes, LeTexteDeChaqueTraitSuitSaValeur)
 TEST_F(TextesHexagrammes, TextesUniquesEtSansCommandeDeTexteRiche)
 {
     QStringList champs = champsObligatoires;
-    champs.removeAll("Nom"); // plusieurs figures partagent une transcription (K'ien, Pi, Lu, Souen…)
+    champs.removeAll("Nom"); // deux figures partagent un nom chinois (Lǚ, le 10 et le 56)
     for (int trait = 1; trait <= 6; ++trait)
         champs << champTrait(trait, 6) << champTrait(trait, 9);
 
