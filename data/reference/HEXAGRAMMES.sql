@@ -280,62 +280,62 @@ WHERE num = 12;
 
 -- 13 : traits, du bas vers le haut, 9 6 9 9 9 9
 UPDATE HEXAGRAMMES SET
-    ordre = 'Le blocage ne peut durer toujours : les gens finissent par chercher à se rejoindre. Après la Stagnation vient donc la Communauté avec les hommes, qui rouvre les relations.',
-    Connexion = 'Le feu monte vers le ciel : deux natures qui vont dans le même sens. Un seul trait souple, au centre du trigramme inférieur, rassemble autour de lui les cinq traits fermes. La figure renversée est le Grand Avoir : la communauté prépare la possession commune.',
-    Jugement = 'Se réunir avec les autres, au grand jour et sans exclusive : cela réussit. On peut alors tenter une grande traversée, pourvu que la droiture du plus sage guide l''ensemble.',
-    CommentDecision = 'Un trait souple occupe le centre du trigramme du feu et répond au trait ferme central du ciel : l''ouverture intérieure rejoint la force extérieure. La vraie communauté ne se forme pas en coulisses mais sur un terrain ouvert, autour de buts que tous peuvent partager. Le consultant y trouvera un appui s''il sert un intérêt commun plutôt que celui d''un groupe.',
-    Image = 'Le feu monte vers le ciel, et leur nature commune les rapproche. Pour unir les gens, on ne les confond pas : on reconnaît les groupes, on distingue les choses, et l''on donne à chacun sa place dans l''ensemble.',
-    T1_9 = 'S''associer devant la porte, au vu de tous. Au début d''une collaboration, il n''y a encore ni secrets ni intérêts particuliers : l''union est franche et sans reproche.',
-    T2_6 = 'S''associer au sein de son propre clan. Une communauté limitée aux siens, fondée sur l''intérêt familial ou le parti, s''enferme et finira par vous faire honte.',
-    T3_9 = 'Cacher des armes dans les broussailles et guetter du haut d''une colline. La méfiance ronge l''union : on se prépare à un combat qu''on n''ose pas livrer, et des années passent sans rien produire.',
-    T4_9 = 'Escalader le mur de l''adversaire sans réussir à l''attaquer. Se rendre compte à temps que l''on n''a pas de raison de combattre et revenir à la conciliation est une chance.',
-    T5_9 = 'Deux êtres faits pour s''entendre sont tenus à distance par des obstacles et en souffrent d''abord bruyamment. Il leur faudra lutter pour se rejoindre, mais la réunion finit dans la joie.',
-    T6_9 = 'Une union au bord des champs, loin de la ville. La communauté reste partielle et l''on n''en est pas le cœur, mais on ne regrette pas de s''y être engagé.'
+    ordre = 'Le Blocage ne peut être rompu par un homme seul ; il faut que des volontés s''associent. C''est pourquoi S''unir au grand jour fait suite au temps où tout était fermé.',
+    Connexion = 'Le feu, en bas, monte vers le ciel, en haut : les deux tendent dans la même direction. Le seul trait brisé, placé au cœur du trigramme d''en bas, sert de point de ralliement aux cinq traits pleins. Retournée, la figure devient la Grande Richesse ; changée entièrement, elle donne la Troupe en campagne.',
+    Jugement = 'Union des hommes en rase campagne : succès. Franchir le grand fleuve est profitable ; la persévérance de l''homme de bien est favorable. Le texte parle d''une association à ciel ouvert, loin des coteries : le consultant réussira avec un projet qui rassemble au nom de l''intérêt de tous.',
+    CommentDecision = 'Le trait souple du deuxième rang, juste et central, répond au trait ferme du cinquième : un accord sincère entre la base et le sommet. La clarté du feu, à l''intérieur, permet de comprendre les autres ; la force du ciel, à l''extérieur, permet d''agir. Une alliance fondée sur des principes clairs peut affronter de grands dangers.',
+    Image = 'Le ciel avec le feu. L''homme de bien classe les clans et distingue les choses. S''unir ne veut pas dire confondre : une communauté solide reconnaît les différences, attribue à chacun sa place et organise ce qui est divers.',
+    T1_9 = 'L''union devant la porte ; aucune faute. Au commencement, tout se fait au grand jour, sans arrière-pensée ni secret. Ouvrez vos intentions à tous dès le début.',
+    T2_6 = 'Union dans le clan : humiliation. Se limiter à sa famille, à sa caste ou à son cercle d''intérêts mène à l''étroitesse. Élargissez l''horizon avant que l''entre-soi ne vous discrédite.',
+    T3_9 = 'Des armes dissimulées dans les fourrés ; on monte sur la haute colline, et durant trois ans on ne se relève pas. La méfiance fait guetter l''autre en embuscade. Cette rivalité cachée épuise et ne mène à rien.',
+    T4_9 = 'Monté sur son mur, il ne peut attaquer ; heureux. Le conflit atteint un point où chacun voit l''inutilité de l''assaut. Renoncer à l''attaque, c''est précisément ce qui apporte la chance.',
+    T5_9 = 'Les hommes unis se lamentent et pleurent d''abord, mais ensuite ils rient ; après de grandes luttes, ils parviennent à se rejoindre. Deux personnes qui se comprennent peuvent être séparées par des obstacles. La fidélité du cœur finit par l''emporter sur ce qui les tenait à distance.',
+    T6_9 = 'Union des hommes dans la prairie ; pas de regret. Le lien est cordial mais extérieur, sans l''intimité d''un vrai cercle. On n''en tire pas de grande joie, mais rien non plus à déplorer.'
 WHERE num = 13;
 
 -- 14 : traits, du bas vers le haut, 9 9 9 9 6 9
 UPDATE HEXAGRAMMES SET
-    ordre = 'Quand les hommes se réunissent en confiance, les biens et les talents affluent vers ceux qui les rassemblent. Le Grand Avoir naît ainsi de la Communauté avec les hommes.',
-    Connexion = 'Le feu brille en haut du ciel et éclaire toutes choses. Le souverain, un trait souple à la cinquième place, possède tout parce que les forts lui répondent. Renversée, la figure redevient la Communauté avec les hommes ; avec l''Humilité qui la suit, elle rappelle que l''abondance demande de la modestie.',
-    Jugement = 'Posséder en grand : réussite de haut rang. Les ressources, les talents ou les appuis sont là, en abondance ; ce qui décidera de la suite, c''est l''usage qu''on en fera. Une richesse mise au service d''un bien commun se maintient, une richesse qu''on exhibe attire les convoitises.',
-    CommentDecision = 'Un trait souple occupe la place d''honneur et tous les traits pleins s''ordonnent autour de lui : la personne au centre n''impose pas, elle rassemble par sa modestie. La force intérieure et la clarté extérieure s''accordent avec le temps. Pour le consultant, l''abondance est acquise, mais elle ne durera que si elle est gouvernée avec douceur et employée au bien.',
-    Image = 'Le soleil brille au-dessus du ciel et éclaire tout. Cette lumière oblige : celui qui possède beaucoup doit freiner ce qui est nuisible et encourager ce qui est bon, en se conformant à un ordre qui le dépasse.',
-    T1_9 = 'Ne pas fréquenter ce qui nuit. L''abondance n''a pas encore attiré d''ennuis ; en gardant à l''esprit les difficultés possibles, vous préservez cette innocence et échappez au blâme.',
-    T2_9 = 'Un grand chariot prêt à être chargé. Vos ressources sont mobilisables et peuvent être transportées vers un but : avoir un objectif précis les rend utiles.',
-    T3_9 = 'Le seigneur offre ses biens au souverain. La richesse ne devient noble que si elle sert un bien commun ; l''homme mesquin, qui la garde pour lui, n''est pas capable de ce geste.',
-    T4_9 = 'Ne pas rivaliser de faste avec ses voisins. Placé près des puissants, gardez-vous d''étaler vos moyens ; cette retenue vous évite jalousies et reproches.',
-    T5_6 = 'Une sincérité qui lie et impose le respect. La bienveillance attire les gens, mais elle doit être tempérée par de la dignité, faute de quoi on en abuserait : ainsi la chance se maintient.',
-    T6_9 = 'Le ciel lui-même prête son secours. Celui qui possède beaucoup tout en restant modeste et en honorant les gens de valeur reçoit une aide d''en haut : tout lui est favorable.'
+    ordre = 'Ceux qui s''associent ouvertement attirent à eux les biens et les hommes. La Grande Richesse vient donc après S''unir au grand jour : ce que l''on possède en commun se multiplie.',
+    Connexion = 'Le feu brille au-dessus du ciel, éclairant tout de haut. Un seul trait souple, au cinquième rang, tient la place d''honneur et rassemble cinq traits pleins. Retournée, la figure donne S''unir au grand jour ; tous ses traits changés donnent le Ralliement.',
+    Jugement = 'Réussite suprême. Le texte ancien ne dit que deux mots, mais ce sont les plus forts. Le consultant dispose de moyens importants et d''une position reconnue ; la seule question est l''usage qu''il en fera.',
+    CommentDecision = 'Le cinquième trait, souple, occupe le centre et les traits fermes lui répondent : une autorité sans dureté, à laquelle chacun se rallie de bon gré. La force intérieure du ciel s''allie à la lumière extérieure du feu. La prospérité, ici, naît de la modestie de celui qui la détient.',
+    Image = 'Le feu en haut du ciel. L''homme de bien arrête le mal et fait valoir le bien ; il obéit à la volonté bienveillante du ciel. Une grande possession engage : celui qui a les moyens doit s''en servir pour favoriser ce qui est bon et empêcher ce qui nuit.',
+    T1_9 = 'Aucun rapport avec ce qui nuit ; ce n''est pas une faute. Si l''on reste conscient des difficultés, on reste sans reproche. Tant que la richesse est neuve, gardez le souvenir de l''effort qui l''a faite.',
+    T2_9 = 'Un grand chariot pour le chargement. On peut se mettre en route ; aucune faute. Les ressources sont entre de bonnes mains, capables de les transporter où il faut. Déléguez à des gens solides et avancez.',
+    T3_9 = 'Un prince en fait offrande au Fils du Ciel ; un homme petit n''en est pas capable. Ce qui est possédé prend sa valeur quand on le met au service d''une cause supérieure. L''égoïste garde tout et s''appauvrit.',
+    T4_9 = 'Il fait la différence entre lui et son voisin ; aucune faute. Ne cherchez pas à rivaliser avec plus riche ou plus puissant que vous. La sobriété préserve de l''envie et des comparaisons.',
+    T5_6 = 'Sa vérité est communicative, avec dignité ; heureux. Une autorité sincère et accessible inspire confiance, mais elle doit garder une certaine réserve pour ne pas être prise pour de la faiblesse.',
+    T6_9 = 'Du ciel lui vient une protection ; chance, et tout est favorable. Celui qui possède tout et reste modeste est comblé. La bénédiction couronne une attitude juste, au-delà de toute richesse matérielle.'
 WHERE num = 14;
 
 -- 15 : traits, du bas vers le haut, 6 6 9 6 6 6
 UPDATE HEXAGRAMMES SET
-    ordre = 'Une grande fortune devient un danger dès qu''elle rend orgueilleux. L''Humilité vient après le Grand Avoir pour enseigner à posséder sans écraser.',
-    Connexion = 'La montagne est cachée sous la terre : ce qui est élevé se met en dessous. Un seul trait ferme, le dernier du trigramme inférieur, tient les cinq autres sans se montrer. Renversée, la figure devient l''Enthousiasme : la modestie rend possible l''élan joyeux de ceux qui suivent.',
-    Jugement = 'La modestie réussit. Celui qui sait s''effacer peut conduire ses entreprises jusqu''à leur terme, là où l''orgueilleux s''arrête en chemin, bloqué par les résistances qu''il a suscitées. Pour le consultant, c''est l''attitude qui ouvre toutes les portes : ne pas se mettre en avant, et laisser parler les résultats.',
-    CommentDecision = 'Dans l''ordre du monde, ce qui est trop haut est abaissé et ce qui est bas est relevé : les vallées se comblent, les cimes s''érodent, et les gens se détournent de l''arrogant pour préférer l''homme simple. Le trait ferme, seul au sommet du trigramme inférieur, sert au lieu de dominer. Le consultant gagnera l''adhésion en donnant plus qu''il ne prend, et sa réserve même le rendra respecté.',
-    Image = 'Une montagne tout entière enfouie dans la plaine : la hauteur est là, mais elle ne dépasse pas. Le consultant rétablit l''équilibre autour de lui en prenant à ce qui déborde pour donner à ce qui manque ; il pèse avant de répartir, afin que personne ne se sente lésé.',
-    T1_6 = 'Humble jusque dans sa modestie. Une personne qui ne réclame rien peut aborder les entreprises les plus difficiles sans susciter de résistance : la traversée est heureuse.',
-    T2_6 = 'Une modestie qui se voit. Elle paraît au-dehors parce qu''elle est vraie au-dedans ; persévérer dans cette attitude est heureux.',
-    T3_9 = 'Le mérite allié à la modestie. Vous avez accompli quelque chose d''important ; si vous ne vous en prévalez pas, les gens vous suivront et l''œuvre sera menée à son terme.',
-    T4_6 = 'Une modestie qui agit. Placé entre un supérieur et des subordonnés capables, déployez votre retenue dans les actes, en mettant les autres en valeur : rien ne vous sera défavorable.',
-    T5_6 = 'Sans être riche, on a ses voisins avec soi. La modestie n''exclut pas la fermeté : si quelqu''un s''oppose de mauvaise foi, il est légitime d''agir avec énergie.',
-    T6_6 = 'Une modestie qui se fait connaître. Pour la rendre effective, commencez par mettre de l''ordre chez vous et en vous-même : c''est le seul terrain où une action vigoureuse est justifiée.'
+    ordre = 'Quand on possède beaucoup, il ne faut pas que la richesse déborde en orgueil. C''est pourquoi la Modestie vient aussitôt après la Grande Richesse.',
+    Connexion = 'Une montagne enfouie dans la terre : la hauteur s''abaisse d''elle-même. Un seul trait plein, au troisième rang, sommet du trigramme inférieur, porte tout le poids de la figure sans le montrer. Retournée, elle devient l''Élan joyeux ; tous ses traits changés donnent Marcher avec tact.',
+    Jugement = 'Succès. L''homme de bien mène les choses à terme. C''est l''un des rares hexagrammes dont aucun trait n''est défavorable. Le consultant qui garde la mesure, sans s''effacer ni se mettre en avant, parvient au bout de ce qu''il entreprend.',
+    CommentDecision = 'La voie du ciel est de descendre pour éclairer ; celle de la terre, de rester basse pour que tout monte d''elle. Le ciel diminue ce qui est plein, la terre comble ce qui est vide, les esprits punissent l''excès, les hommes aiment la simplicité. La modestie n''est donc pas un manque d''ambition, c''est la condition de toute réussite durable.',
+    Image = 'Au milieu de la terre, une montagne. L''homme de bien réduit ce qui est trop abondant, augmente ce qui est insuffisant ; il pèse les choses et rend la répartition égale. Le consultant en tire une méthode : rééquilibrer, sans juger, ce qui est disproportionné autour de lui.',
+    T1_6 = 'Modeste jusque dans sa modestie, l''homme de bien peut traverser la grande rivière. Heureux. Celui qui ne se fait pas valoir peut entreprendre beaucoup, car personne ne se dresse contre lui.',
+    T2_6 = 'Une modestie qui se fait entendre ; persévérance heureuse. Le caractère vrai parle de lui-même. Lorsque votre attitude est juste, votre réputation se fait sans que vous ayez à la soigner.',
+    T3_9 = 'L''homme de bien, modeste malgré ses mérites, va jusqu''au bout ; heureux. Voici la position la plus lourde : celle de celui qui a accompli beaucoup. S''il ne s''en prévaut pas, tout le monde le soutient.',
+    T4_6 = 'Rien qui ne soit favorable à une modestie en mouvement. Mais cette vertu ne doit pas devenir prétexte à la mollesse : elle se manifeste dans l''action. Soyez discret et actif à la fois.',
+    T5_6 = 'Sans faire valoir sa richesse, avec son voisin. Il est avantageux d''attaquer ; tout est favorable. La modestie n''interdit pas la fermeté : face à une injustice, on peut et on doit agir, sans orgueil mais sans faiblesse.',
+    T6_6 = 'Une modestie qui se fait entendre. Il est avantageux de mettre les troupes en marche pour soumettre sa propre ville, sa propre terre. La vraie modestie commence par se corriger soi-même et ses proches, sans accuser les autres.'
 WHERE num = 15;
 
 -- 16 : traits, du bas vers le haut, 6 6 6 9 6 6
 UPDATE HEXAGRAMMES SET
-    ordre = 'Celui qui possède beaucoup sans s''en prévaloir est aimé, et son entourage s''anime d''une confiance joyeuse. C''est pourquoi l''Enthousiasme fait suite à l''Humilité.',
-    Connexion = 'Le tonnerre sort de la terre et la réveille. Un seul trait ferme, à la quatrième place, est suivi par tous les autres : c''est le ministre qui entraîne le peuple. Renversée, la figure devient l''Humilité ; avec la Suite qui vient après, elle montre comment l''élan rallie les hommes.',
-    Jugement = 'L''élan joyeux soulève les foules. Le moment est bon pour s''entourer d''aides et pour mettre en mouvement une action collective, car les gens sont prêts à suivre celui qui exprime ce qu''ils ressentent. Encore faut-il que cet enthousiasme repose sur quelque chose de réel.',
-    CommentDecision = 'Un seul trait ferme, à la quatrième place, suscite l''écho de tous les traits souples : le mouvement s''accorde à l''adhésion, comme les astres et les saisons qui ne se trompent jamais de rythme. Pour le consultant, un projet réussit s''il rejoint ce que les gens désirent déjà ; alors l''effort paraît léger à ceux qui y participent.',
-    Image = 'Le tonnerre jaillit de la terre et tout s''éveille. La musique est l''image de cet enthousiasme : elle unit les cœurs, célèbre ce qui mérite de l''être et relie le présent à ceux qui nous ont précédés.',
-    T1_6 = 'Un enthousiasme qui se claironne. Vous vanter de vos appuis ou de vos relations vous attirera des ennuis ; la joie étalée sans fondement est de mauvais augure.',
-    T2_6 = 'Solide comme une pierre. Vous ne vous laissez pas entraîner par l''exaltation ambiante ; vous voyez les premiers signes et vous agissez sans attendre la fin du jour. Cette constance est heureuse.',
-    T3_6 = 'Un enthousiasme qui regarde vers le haut en attendant le signal. Compter sur un protecteur au lieu d''agir soi-même fait naître des regrets ; ne tardez pas davantage.',
-    T4_9 = 'La source de l''enthousiasme. C''est de vous que part l''élan ; vous obtiendrez beaucoup si vous ne doutez pas, et les amis se rassembleront autour de vous comme une épingle retient les cheveux.',
-    T5_6 = 'Une maladie persistante qui ne tue pas. Une pression continuelle vous empêche de vous griser ; désagréable, elle vous garde pourtant en vie et lucide.',
-    T6_6 = 'Un enthousiasme qui s''aveugle. Vous vous êtes laissé griser ; mais il est encore temps de revenir à la lucidité une fois l''affaire conclue, et ce changement vous épargne le reproche.'
+    ordre = 'Celui qui possède beaucoup et reste modeste s''attire la sympathie ; la sympathie fait naître l''élan. C''est ainsi que l''Élan joyeux suit la Modestie.',
+    Connexion = 'Le tonnerre jaillit de la terre : au premier orage du printemps, toute la nature s''éveille. Le seul trait plein, au quatrième rang, entraîne les cinq traits brisés par sa résonance. Retournée, la figure redevient la Modestie ; entièrement changée, elle donne la Petite Retenue.',
+    Jugement = 'Il est avantageux d''installer des aides et de mettre les troupes en marche. L''enthousiasme fait bouger les foules quand il répond à leurs aspirations. Le consultant dispose d''un élan collectif ; il doit s''en servir pour organiser et agir, non pour se griser.',
+    CommentDecision = 'Le mouvement, en haut, s''appuie sur le dévouement, en bas : voilà pourquoi il entraîne sans contraindre. Le ciel et la terre se meuvent ainsi, et les saisons ne se trompent pas. Quand un dirigeant agit en accord avec le sentiment de ceux qu''il guide, les sanctions deviennent inutiles et le peuple suit de lui-même.',
+    Image = 'Le tonnerre sort de la terre en grondant. Les anciens rois composaient de la musique pour honorer le mérite, ils l''offraient avec ferveur au Souverain d''en haut et y associaient leurs ancêtres. La musique, les fêtes et les rites soudent une communauté : le consultant peut s''en servir pour fédérer.',
+    T1_6 = 'Un enthousiasme qui se fait entendre ; malheur. Se vanter de ses appuis ou de ses plaisirs attire l''hostilité. L''exubérance sans fondement se retourne contre celui qui la montre.',
+    T2_6 = 'Ferme comme un roc, mais pas un jour entier. La persévérance est heureuse. Ne vous laissez pas emporter par la fièvre générale : restez ferme et agissez sans délai dès que le vent tourne.',
+    T3_6 = 'Un enthousiasme qui lève les yeux vers le haut apporte le remords ; tarder amène le regret. Attendre tout d''un protecteur et hésiter à agir par soi-même sont deux faces de la même faiblesse.',
+    T4_9 = 'La source de l''enthousiasme. On obtient beaucoup ; ne doutez pas, les amis se rassemblent autour de vous comme les cheveux autour d''une épingle. Voici celui qui porte l''élan : sa confiance fait naître celle des autres.',
+    T5_6 = 'Malade de façon persistante, mais sans mourir. Une pression constante empêche de s''abandonner aux plaisirs. Cette gêne qui dure est au fond une protection contre l''excès.',
+    T6_6 = 'Un enthousiasme aveuglé. Mais si l''on change après avoir atteint le but, aucune faute. On s''est laissé griser ; il est encore temps de se ressaisir et de voir clair.'
 WHERE num = 16;
 
 -- 17 : traits, du bas vers le haut, 9 6 6 9 9 6
