@@ -340,62 +340,62 @@ WHERE num = 16;
 
 -- 17 : traits, du bas vers le haut, 9 6 6 9 9 6
 UPDATE HEXAGRAMMES SET
-    ordre = 'Là où règne un élan joyeux, les gens se mettent d''eux-mêmes à suivre. La Suite vient donc naturellement après l''Enthousiasme.',
-    Connexion = 'Le tonnerre s''est retiré au milieu du lac : le fort se place sous le faible et gagne ainsi son adhésion. La Suite a pour figure renversée la Réparation de ce qui est gâté ; l''une accueille ce qui vient, l''autre redresse ce qui s''est corrompu.',
-    Jugement = 'Savoir suivre apporte une belle réussite, à condition que l''on suive ce qui est juste et avec constance ; alors rien à se reprocher. Le consultant gagne à s''adapter aux circonstances et aux personnes plutôt qu''à imposer sa ligne, sans perdre pour autant sa propre droiture.',
-    CommentDecision = 'Le trait ferme vient se mettre sous les traits souples : le fort s''abaisse devant le faible, l''action sert la joie. Qui veut être suivi doit d''abord savoir lui-même se plier aux exigences du moment. Pour le consultant, le temps n''est pas à imposer sa ligne, mais à s''ajuster aux circonstances et aux personnes, sans renoncer à la droiture.',
-    Image = 'Le tonnerre s''est enfoui au fond du lac, comme l''énergie qui se retire en hiver. Quand le jour décline, on rentre et l''on se repose : suivre le rythme des choses, c''est aussi savoir s''arrêter à l''heure.',
-    T1_9 = 'La règle a changé. Acceptez de réviser votre point de vue et sortez de votre cercle habituel : en vous ouvrant à des personnes différentes, vous réaliserez quelque chose de solide.',
-    T2_6 = 'Tenir au petit garçon et lâcher l''homme fait. En vous attachant à des relations faciles et sans envergure, vous perdez le contact avec ce qui pourrait vraiment vous faire grandir.',
-    T3_6 = 'Tenir à l''homme fait et lâcher le petit garçon. En choisissant la compagnie exigeante, vous laissez derrière vous des liens commodes ; ce renoncement vous donne ce que vous cherchez, si vous le tenez avec fermeté.',
-    T4_9 = 'Être suivi pour en tirer profit. Des gens se rallient à vous, mais si vous utilisez cet appui pour votre avantage, cela tournera mal ; restez loyal et transparent, et vous ne commettrez pas d''erreur.',
-    T5_9 = 'Se fier à ce qui est excellent. Celui qui adopte sincèrement le bon parti et s''y tient avec confiance trouve une issue heureuse.',
-    T6_6 = 'On le retient et on s''attache à lui davantage encore. Un sage qui voulait se retirer est rappelé par ceux qui ont besoin de lui ; son lien avec eux devient un honneur, comme une offrande portée sur la montagne sacrée.'
+    ordre = 'Un enthousiasme sincère donne envie de s''y joindre. Suivre le mouvement vient donc après l''Élan joyeux : la joie entraîne, et l''on se laisse entraîner.',
+    Connexion = 'Le tonnerre s''est retiré au fond du lac : la force se repose à l''intérieur de la joie. Le trait plein du bas se place au-dessous des traits brisés, le fort se mettant à la suite du faible. Renversée ou changée, la figure donne toujours Remédier à ce qui s''est corrompu, son double inversé.',
+    Jugement = 'Grande réussite, profit dans la persévérance ; aucune faute. Les quatre mots du début du livre reviennent ici, assortis d''une condition : suivre, oui, mais ce qui est juste. Le consultant peut s''adapter et se ranger à l''avis d''autrui, à condition de ne pas renoncer à sa rectitude.',
+    CommentDecision = 'Pour être suivi, il faut d''abord savoir suivre : le fort qui s''abaisse devant le faible gagne sa confiance. Mouvement en bas, joie en haut : on avance de bon cœur. Suivre le temps, c''est épouser le rythme des choses plutôt que d''imposer le sien ; encore faut-il discerner ce qui mérite d''être suivi.',
+    Image = 'Au milieu du lac, le tonnerre. L''homme de bien, quand vient le soir, rentre chez lui pour se reposer. Même les forces les plus grandes ont besoin de repos : on suit aussi le rythme de la journée et de l''année.',
+    T1_9 = 'Les règles changent ; la persévérance est heureuse. Sortir de sa porte pour fréquenter autrui donne des résultats. Quand le cadre évolue, il faut s''ouvrir à d''autres points de vue que ceux de son milieu habituel.',
+    T2_6 = 'S''attacher au petit garçon, c''est perdre l''homme fort. Qui choisit la facilité ou la compagnie immédiate laisse passer la relation plus exigeante. Choisissez en connaissance de cause.',
+    T3_6 = 'S''attacher à l''homme fort, c''est perdre le petit garçon. En suivant ce qui compte, on obtient ce qu''on cherche ; il est utile de rester ferme. Une bonne orientation impose de renoncer à des liens faciles ; le regret passera.',
+    T4_9 = 'Suivre, et obtenir un succès ; la persévérance est malheureuse. Avec sincérité sur le chemin et de la clarté, quelle faute y aurait-il ? Ceux qui vous suivent peuvent le faire par intérêt ; restez lucide sur leurs motifs et sur les vôtres.',
+    T5_9 = 'Confiance dans le bien : heureux. Celui qui suit sincèrement ce qui est beau et juste est guidé vers la réussite. Qu''un idéal élevé soit votre repère.',
+    T6_6 = 'On le saisit et on l''attache, puis on le retient et on le lie. Le roi lui fait une offrande sur la montagne de l''Ouest. Ici, celui qui s''est retiré du monde est ramené à son devoir par le lien fidèle de ceux qui ont besoin de lui ; ce lien scellé est sacré.'
 WHERE num = 17;
 
 -- 18 : traits, du bas vers le haut, 6 9 9 6 6 9
 UPDATE HEXAGRAMMES SET
-    ordre = 'À force de suivre par complaisance, on laisse les choses se dégrader sans réagir. Le travail sur ce qui s''est gâté vient alors après la Suite.',
-    Connexion = 'Le vent souffle au pied de la montagne et y reste enfermé : l''air stagne et les choses pourrissent. La figure est la Suite renversée ; elle montre qu''après l''abandon à la joie vient le temps de redresser, avec l''Approche qui suit.',
-    Jugement = 'Remettre en état ce qui a été laissé se corrompre : grande réussite possible, et même une entreprise hardie. Prenez le temps de comprendre avant d''agir, trois jours avant le changement, et veillez trois jours après pour qu''il tienne.',
-    CommentDecision = 'En haut, la montagne immobile ; en bas, le vent qui s''affaiblit : l''inertie d''en haut et la mollesse d''en bas ont laissé pourrir la situation. Mais toute décomposition appelle une remise en ordre. Le consultant doit chercher la cause véritable du mal, souvent héritée du passé, puis agir avec décision et surveiller la suite pour que la négligence ne revienne pas.',
-    Image = 'Le vent tourne au pied de la montagne et secoue tout ce qui y stagnait. Pour assainir une situation, il faut remuer les gens, réveiller leur énergie, et d''abord nourrir sa propre force morale.',
-    T1_6 = 'Redresser ce que le père a laissé se gâter. Quand un héritier reprend les choses en main, l''ancien échappe au blâme ; la tâche comporte des risques, mais elle aboutit bien.',
-    T2_9 = 'Redresser ce que la mère a laissé se gâter. Les fautes viennent ici de la faiblesse plus que de la malice : corrigez avec tact, sans brutalité ni raideur excessive.',
-    T3_9 = 'Redresser avec trop de vigueur ce que le père a gâté. On commet quelques maladresses et l''on en éprouve un léger regret, mais l''énergie vaut mieux ici que la mollesse : pas de faute grave.',
-    T4_6 = 'Tolérer ce que le père a laissé se gâter. Fermer les yeux par indulgence permet au mal de gagner ; en continuant ainsi, vous vous exposeriez à la honte.',
-    T5_6 = 'Redresser ce que le père a gâté, et en recevoir des éloges. La remise en ordre est menée avec l''aide de personnes compétentes ; elle vous vaut reconnaissance et respect.',
-    T6_9 = 'Ne plus servir les princes, se consacrer à des fins plus hautes. Il n''est pas obligatoire de se mêler de toutes les réparations du monde ; se retirer pour cultiver ses valeurs est légitime quand on a fait sa part.'
+    ordre = 'Ceux qui suivent avec complaisance laissent les choses se dégrader. La Remédiation vient alors : après Suivre le mouvement, il faut Remédier à ce qui s''est corrompu.',
+    Connexion = 'Sous la montagne, le vent bute et tourne en rond ; rien ne circule, tout finit par moisir. Le caractère chinois montre des vers dans un bol. La figure est l''inverse et l''opposée de Suivre le mouvement : ce que l''un laisse aller, l''autre doit réparer.',
+    Jugement = 'Grande réussite ; il est avantageux de traverser la grande eau. Trois jours avant le départ, trois jours après. Le consultant doit affronter une situation gâtée par la négligence, souvent héritée : l''entreprise est difficile mais elle réussira si l''on analyse les causes avant d''agir et si l''on veille ensuite à ce que la réforme tienne.',
+    CommentDecision = 'Le fort en haut, le faible en bas, l''immobilité de la montagne sur la douceur du vent : chacun reste à sa place sans rien entreprendre, et tout se dégrade. Pourtant une situation gâtée est aussi une occasion : on peut y remettre de l''ordre. Les trois jours d''avant sont pour comprendre, les trois jours d''après pour consolider.',
+    Image = 'Au pied de la montagne, le vent. L''homme de bien secoue le peuple et renforce sa vertu. Il faut à la fois réveiller les énergies engourdies et nourrir une force intérieure durable : agitation salutaire et discipline patiente vont ensemble.',
+    T1_6 = 'Il redresse l''œuvre paternelle que la négligence a abîmée. Si le fils s''en charge, le père est sans faute. Danger, mais finalement heureux. Une faute héritée n''est pas irréparable ; en la reprenant avec sérieux, on lave aussi le nom de ceux qui vous ont précédé.',
+    T2_9 = 'Le tort vient de la mère ; pour y remédier, pas de raideur. Certaines fautes ont été faites par faiblesse plutôt que par vice. Corrigez-les avec délicatesse et respect.',
+    T3_9 = 'Il corrige avec vigueur les erreurs du père, non sans quelques remords mais aucune grande faute. On est allé trop vite, trop fort ; cela vaut pourtant mieux que l''inaction. Acceptez les frottements de la réforme.',
+    T4_6 = 'On ferme les yeux sur le mal légué par le père ; continuer ainsi mène à l''humiliation. L''indulgence envers un mal ancien le laisse s''aggraver. Ne pas agir maintenant prépare des regrets.',
+    T5_6 = 'L''héritage abîmé du père est remis d''aplomb, et l''on en est loué. Ce qu''on ne peut faire seul, on le réalise en s''entourant de personnes compétentes. La réforme apporte la considération.',
+    T6_9 = 'Il ne sert ni rois ni princes ; il se fixe des buts plus élevés. Tout le monde n''a pas à se mêler des affaires publiques. Il est légitime, parfois, de se consacrer à une œuvre personnelle ou à sa propre formation.'
 WHERE num = 18;
 
 -- 19 : traits, du bas vers le haut, 9 9 6 6 6 6
 UPDATE HEXAGRAMMES SET
-    ordre = 'Une fois le mal réparé, il redevient possible de grandir et d''aller vers les autres. L''Approche, temps de croissance, succède ainsi à la Réparation de ce qui est gâté.',
-    Connexion = 'Deux traits fermes montent par le bas vers quatre traits souples : la lumière s''approche. La figure renversée est la Contemplation ; l''une est le supérieur qui s''approche des inférieurs, l''autre les inférieurs qui lèvent les yeux vers lui. L''une donne, l''autre regarde.',
-    Jugement = 'L''approche promet une grande réussite si l''on reste ferme. Mais il faut prévoir que la faveur du moment a une durée : au huitième mois, le vent tourne.',
-    CommentDecision = 'Deux traits pleins montent par le bas vers les traits souples : la force gagne du terrain, avec l''accord de ceux qu''elle approche. Cette croissance est joyeuse et docile, conforme au cours des choses. Le consultant se trouve dans une période ascendante ; il doit l''exploiter tout en préparant le moment où la tendance s''inversera, car aucune saison n''est éternelle.',
-    Image = 'La terre s''avance au-dessus du lac et le borde. Celui qui a la charge des autres se penche vers eux sans se lasser : il enseigne, il protège, et sa sollicitude n''a pas de limite.',
-    T1_9 = 'Approcher ensemble. Vous n''êtes pas seul à monter ; avancer en accord avec d''autres, tout en gardant la ligne juste, est heureux.',
-    T2_9 = 'Approcher ensemble, avec l''appui d''en haut. Le mouvement est soutenu : tout est favorable, et il n''y a pas à s''inquiéter de l''avenir.',
-    T3_6 = 'Une approche facile et doucereuse. Obtenir par la complaisance ne mène à rien de bon ; si vous vous en rendez compte et changez d''attitude, vous n''aurez rien à vous reprocher.',
-    T4_6 = 'Une approche complète. Celui qui est placé haut va lui-même à la rencontre des personnes de talent, sans considération de rang ; c''est une conduite irréprochable.',
-    T5_6 = 'Une approche avisée. Un dirigeant qui sait s''entourer des bonnes personnes et leur laisse la liberté d''agir se conduit comme il sied à un grand chef : réussite.',
-    T6_6 = 'Une approche généreuse. Celui qui pourrait se tenir à l''écart revient au contraire offrir son expérience à ceux qui en ont besoin ; cette générosité est heureuse et sans reproche.'
+    ordre = 'Quand ce qui était corrompu a été réparé, un nouvel essor devient possible. On peut s''avancer vers les autres, se tenir près d''eux pour les guider : c''est S''approcher pour veiller.',
+    Connexion = 'La terre surplombe le lac, comme une rive qui se penche sur les eaux. Deux traits pleins montent par le bas et gagnent du terrain sur les quatre traits brisés : la lumière progresse. Retournée, la figure devient Observer et se laisser voir ; tous ses traits changés donnent Se retirer à temps.',
+    Jugement = 'Grande réussite, profit dans la persévérance. Au huitième mois viendra l''infortune. Le temps est favorable à l''action et au rapprochement, mais il ne dure pas : la saison tournera. Le consultant doit profiter du moment sans croire qu''il sera éternel.',
+    CommentDecision = 'La force s''accroît doucement par le bas, dans la joie et la docilité ; le trait ferme du deuxième rang, central, est en accord avec le cinquième. Tout semble promettre l''épanouissement. Mais le texte prévient : chaque croissance prépare un déclin. Anticiper ce retournement, c''est s''en protéger.',
+    Image = 'La terre au-dessus du lac. L''homme de bien est inépuisable dans son souci d''enseigner ; sans limite, il accueille et protège le peuple. S''approcher des autres, c''est s''engager à les former et à les soutenir, avec une patience qui ne s''épuise pas.',
+    T1_9 = 'Une approche commune ; la persévérance est heureuse. Les bonnes personnes se rapprochent pour une cause commune. Restez fidèle à ce qui est juste même si le succès vient facilement.',
+    T2_9 = 'Une approche commune ; heureux, tout est favorable. Le soutien d''en haut est acquis. Vous pouvez agir sans craindre le moment où la chance tournera, car votre action est juste.',
+    T3_6 = 'Une approche doucereuse ; rien n''est favorable. Mais si l''on s''en afflige, aucune faute. Chercher à séduire par des flatteries se retourne contre vous. Dès que vous en prenez conscience, changez d''attitude.',
+    T4_6 = 'Une approche complète ; aucune faute. Celui qui occupe une place élevée se penche sur un homme capable, sans préjugé de rang. Cette ouverture est pleinement juste.',
+    T5_6 = 'Une approche avisée ; c''est ce qui convient à un grand prince ; heureux. Un dirigeant sage sait choisir ses collaborateurs et leur laisser les mains libres. Déléguer à bon escient est la vraie intelligence du pouvoir.',
+    T6_6 = 'Une approche généreuse ; heureux, aucune faute. Un sage retiré du monde revient pour prêter son aide à d''autres. Ce dévouement sans intérêt propre apporte la chance.'
 WHERE num = 19;
 
 -- 20 : traits, du bas vers le haut, 6 6 6 6 9 9
 UPDATE HEXAGRAMMES SET
-    ordre = 'Ce qui a grandi devient visible et attire les regards. La Contemplation, où l''on regarde et où l''on est regardé, suit donc l''Approche.',
-    Connexion = 'Le vent passe au-dessus de la terre et touche toute chose. Deux traits fermes en haut sont vus par les quatre traits souples d''en bas, comme une tour que l''on regarde de la plaine. La figure renversée est l''Approche.',
-    Jugement = 'Regarder et se laisser regarder. Comme l''officiant qui s''est purifié et n''a pas encore présenté l''offrande, on se tient dans un recueillement qui inspire confiance : ceux qui observent lèvent les yeux avec respect.',
-    CommentDecision = 'Deux traits pleins dominent quatre traits souples : celui qui est en haut est vu de tous, et son exemple enseigne davantage que ses ordres. La figure concerne aussi l''observation attentive des lois du monde. Le consultant gagnera en influence par sa tenue et sa sincérité plutôt que par l''action ; qu''il observe d''abord et s''exprime ensuite.',
-    Image = 'Le vent passe sur la terre et touche chaque herbe. De même, le responsable va voir les gens là où ils vivent, les observe, et adapte ses conseils à ce qu''il a constaté.',
-    T1_6 = 'Regarder comme un enfant. Une vision naïve, sans recul, est excusable chez qui n''a pas de responsabilité ; pour une personne qui doit décider, elle serait une faiblesse.',
-    T2_6 = 'Regarder par l''entrebâillement de la porte. Ne voir que par la fente de son propre intérêt limite le jugement ; cela peut suffire dans une vie retirée, pas dans une vie active.',
-    T3_6 = 'Se regarder vivre pour choisir d''avancer ou de reculer. Le moment est à l''examen de soi : jugez vos actes à leurs effets et décidez en conséquence.',
-    T4_6 = 'Contempler la splendeur d''un royaume. Vous avez reconnu un lieu ou une personne qui mérite qu''on la serve ; il est favorable de s''y engager comme un hôte honoré.',
-    T5_9 = 'Se regarder vivre. Celui qui est placé en vue doit sans cesse vérifier ce que son comportement produit sur les autres ; cet examen le garde de l''erreur.',
-    T6_9 = 'Regarder sa vie avec détachement. Libéré de l''ambition personnelle, on observe sa propre existence comme on observerait celle d''un autre : aucune faute.'
+    ordre = 'Celui qui s''approche et grandit devient visible de loin. Il peut alors contempler le monde et se donner lui-même en exemple : Observer et se laisser voir fait suite à S''approcher pour veiller.',
+    Connexion = 'Une brise parcourt la plaine et n''oublie aucun recoin. Deux traits pleins, au sommet, dominent quatre traits brisés, comme une tour de guet d''où l''on voit loin et que l''on voit de loin. Retournée, la figure devient S''approcher pour veiller ; changée trait à trait, elle donne la Vigueur à maîtriser.',
+    Jugement = 'On s''est lavé les mains, mais on n''a pas encore présenté l''offrande ; pleins de confiance, les regards se lèvent vers lui. Le texte évoque l''instant solennel d''un rite, avant le sacrifice. Le consultant est observé : sa conduite, plus que ses discours, inspire ou déçoit.',
+    CommentDecision = 'En haut se tient celui qui est observé ; en bas, ceux qui observent. La douceur et la docilité lui valent le respect. Le souverain qui contemple la voie du ciel, régulière comme les saisons, en tire un enseignement qu''il transmet sans paroles : l''exemple suffit, et tout le monde se laisse transformer.',
+    Image = 'Le vent passe sur la terre. Les anciens rois visitaient les régions, observaient le peuple et instituaient leurs enseignements. Pour guider, il faut d''abord voir de ses propres yeux : le consultant va sur le terrain avant de décider.',
+    T1_6 = 'Un regard d''enfant ; pour l''homme petit, aucune faute ; pour l''homme de bien, humiliation. Une vue superficielle peut suffire à qui n''a pas de responsabilité. Celui qui en a doit voir plus loin.',
+    T2_6 = 'Un regard par la fente de la porte ; avantageux pour la persévérance d''une femme. Un point de vue étroit, tourné vers soi, convient à celui qui reste chez lui. Mais il limite celui qui doit agir au-dehors.',
+    T3_6 = 'Contempler sa propre vie pour décider d''avancer ou de reculer. Rien ne vaut ici un regard honnête sur soi-même. Ce sont vos propres actes et leurs effets qui vous diront ce que vous devez faire.',
+    T4_6 = 'Contempler la lumière du royaume. Il est avantageux d''être l''hôte du roi. Celui qui comprend les ressorts d''une communauté est précieux : on doit l''accueillir et l''écouter.',
+    T5_9 = 'Contempler sa propre vie ; l''homme de bien est sans faute. Celui qui a charge des autres regarde les effets de sa conduite sur eux. Si ses actes produisent du bien, il est sans reproche.',
+    T6_9 = 'Contempler la vie d''autrui ; l''homme de bien est sans faute. Détaché des affaires, on médite sur la condition humaine et l''on s''examine. Ce regard libre d''ambition reste précieux pour les autres.'
 WHERE num = 20;
 
 -- 21 : traits, du bas vers le haut, 9 6 6 9 6 9
