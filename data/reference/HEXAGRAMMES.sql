@@ -400,62 +400,62 @@ WHERE num = 20;
 
 -- 21 : traits, du bas vers le haut, 9 6 6 9 6 9
 UPDATE HEXAGRAMMES SET
-    ordre = 'Ce qui est observé attire des rapprochements, mais certains sont faussés par un obstacle qu''il faut briser. Mordre au travers vient ainsi après la Contemplation.',
-    Connexion = 'La figure ressemble à une bouche ouverte où un obstacle, le trait ferme de la quatrième place, se tient entre les mâchoires : il faut mordre pour le briser. Renversée, elle devient la Grâce ; l''une tranche par la justice, l''autre orne et adoucit.',
-    Jugement = 'Quelque chose fait obstacle entre les mâchoires : il faut mordre au travers, et l''on réussit. Un mensonge, une personne ou un blocage empêche l''union ; le consultant doit l''identifier, trancher et faire appliquer la règle, avec fermeté mais sans excès.',
-    CommentDecision = 'La figure dessine une bouche ouverte, barrée par un trait plein à la quatrième place : un obstacle empêche les mâchoires de se rejoindre. Le tonnerre apporte l''énergie, l''éclair la clarté ; ensemble ils permettent de juger juste et d''agir vite. Le consultant doit nommer l''obstacle, qu''il soit une personne ou un mensonge, et le supprimer avec fermeté, sans cruauté.',
-    Image = 'L''éclair illumine, le tonnerre frappe, dans le même instant. Pour le consultant, cela veut dire fixer des règles claires et des conséquences connues d''avance ; une sanction comprise de tous paraît juste, une sanction improvisée paraît arbitraire et entretient le conflit.',
-    T1_9 = 'Les pieds pris dans les entraves. À la première faute, une correction légère suffit à arrêter le mal avant qu''il ne s''installe : aucune faute.',
-    T2_6 = 'Mordre si profond dans la chair tendre que le nez disparaît. Face à un coupable endurci, on dépasse un peu la mesure ; ce zèle se comprend et ne fait pas de tort durable.',
-    T3_6 = 'Mordre dans une viande séchée et tomber sur du poison. L''affaire est ancienne et empoisonnée, l''autorité manque pour la régler ; on en retire quelques désagréments, sans faute grave.',
-    T4_9 = 'Mordre dans une viande dure et trouver des flèches de métal. L''obstacle est sérieux ; restez dur comme le métal et droit comme la flèche, et gardez conscience de la difficulté : c''est ainsi que l''on réussit.',
-    T5_6 = 'Mordre dans une viande séchée et trouver de l''or jaune. La décision vous revient ; tranchez avec impartialité, en sachant le poids de votre responsabilité, et vous ne vous tromperez pas.',
-    T6_9 = 'Le cou dans la cangue, les oreilles cachées. Celui qui refuse tout avertissement et s''enfonce dans la faute finit par subir une sanction lourde : issue funeste.'
+    ordre = 'Celui qu''on observe attire à lui les autres, mais entre eux se glissent des obstacles et des fautes. Pour que l''union se fasse, il faut les broyer : après Observer et se laisser voir vient Croquer ce qui fait obstacle.',
+    Connexion = 'La figure dessine une bouche ouverte : trait plein en bas et en haut pour les mâchoires, et au quatrième rang un trait plein qui fait obstacle entre les dents. Le tonnerre, en bas, s''unit à l''éclair, en haut. Retournée, elle donne l''Ornement ; entièrement changée, le Puits.',
+    Jugement = 'Succès ; il est avantageux de rendre la justice. Un obstacle empêche deux parties de se rejoindre, et il faut l''écarter par une action nette. Le consultant doit identifier ce qui bloque (une personne, une tromperie, un malentendu) et y mettre fin avec fermeté et selon des règles claires.',
+    CommentDecision = 'Quelque chose est pris entre les mâchoires : on mord, et la bouche se referme. Le ferme et le souple sont répartis à égalité ; le mouvement du tonnerre et la clarté de l''éclair se combinent. Le cinquième trait, souple mais central, juge sans dureté excessive : la sanction doit être énergique, juste et proportionnée.',
+    Image = 'Tonnerre et éclair. Les anciens rois rendaient les peines claires et fixaient les lois. Une règle comprise de tous et appliquée sans détour prévient plus de fautes qu''une sévérité arbitraire.',
+    T1_9 = 'Les pieds pris dans des entraves qui cachent les orteils ; aucune faute. À la première faute, une punition légère suffit à arrêter celui qui s''engage sur un mauvais chemin. La sanction précoce protège plus qu''elle ne blesse.',
+    T2_6 = 'Mordre dans une chair tendre, jusqu''à y enfoncer le nez ; aucune faute. L''affaire est facile à trancher, et l''on y va peut-être un peu fort. Ce zèle reste sans reproche parce que la cause est juste.',
+    T3_6 = 'Mordre dans de la viande séchée et tomber sur quelque chose d''empoisonné. Légère humiliation, mais pas de faute. Celui qui doit juger sans autorité suffisante s''attire des résistances et de l''hostilité. C''est désagréable, non coupable.',
+    T4_9 = 'Mordre dans une viande séchée avec ses os ; on trouve des flèches de métal. Il est bon de persévérer dans la difficulté ; heureux. L''obstacle est coriace, mais la détermination d''un cœur droit et tranchant comme le métal en vient à bout.',
+    T5_6 = 'Mordre dans de la viande séchée et y trouver de l''or jaune. Persévérer, conscient du danger ; aucune faute. La décision est délicate et l''on serait tenté d''être indulgent. Restez juste comme l''or, et impartial comme le centre.',
+    T6_9 = 'Une cangue au cou qui couvre les oreilles ; malheur. Celui qui n''écoute aucun avertissement finit par accumuler les fautes. Quand on n''entend plus rien, la sanction devient lourde.'
 WHERE num = 21;
 
 -- 22 : traits, du bas vers le haut, 9 6 9 6 6 9
 UPDATE HEXAGRAMMES SET
-    ordre = 'L''obstacle tranché, les choses se rejoignent ; encore faut-il qu''elles prennent une forme harmonieuse. La Grâce, soin de la forme et de l''ornement, fait suite à Mordre au travers.',
-    Connexion = 'Le feu brûle au pied de la montagne et en éclaire la beauté. La Grâce est Mordre au travers renversé : la justice tranchée devient une forme qui orne et met de l''ordre. Avec l''Éclatement qui suit, elle avertit que l''ornement poussé à l''extrême épuise ce qu''il recouvre.',
-    Jugement = 'La beauté de la forme donne du succès, mais seulement pour de petites choses. L''élégance aide à entreprendre, elle ne suffit pas à décider de l''essentiel.',
-    CommentDecision = 'Le trait souple descend parer les traits fermes, et le trait ferme monte parer les souples : la forme naît de ce croisement, comme la culture naît du mélange. Le feu éclaire la montagne sans la traverser. Le consultant doit soigner la présentation et les manières, tout en sachant que la décision importante se jugera sur le fond.',
-    Image = 'Un feu au pied de la montagne éclaire ses pentes. On peut régler ainsi les affaires courantes avec élégance ; mais pour les questions graves, les litiges sérieux, une belle apparence ne remplace pas l''examen.',
-    T1_9 = 'Parer ses pieds, laisser la voiture et aller à pied. Préférez une avancée modeste par vos propres moyens à un confort emprunté : la dignité est dans la simplicité.',
-    T2_6 = 'Parer sa barbe. La forme est au service du fond, comme la barbe suit le menton ; s''occuper de l''apparence seule serait vain.',
-    T3_9 = 'Paré et comme luisant. La situation est agréable et flatteuse ; ne vous laissez pas endormir par elle, et restez fidèle à ce qui compte pour que la chance dure.',
-    T4_6 = 'Parure ou simplicité ? Un cheval blanc arrive, comme ailé. Ce n''est pas un agresseur mais quelqu''un qui vient sincèrement s''allier ; renoncez à l''éclat au profit de cette relation vraie.',
-    T5_6 = 'Parer les collines et les jardins d''un modeste rouleau de soie. Votre présent paraît mince et vous en éprouvez de la gêne ; mais c''est la sincérité qui est reçue, et la fin est heureuse.',
-    T6_9 = 'Une parure toute blanche. Au terme du raffinement, on revient à la forme pure, sans ornement ; c''est là que la beauté est la plus juste, et sans reproche.'
+    ordre = 'Une fois l''obstacle croqué et l''accord retrouvé, les êtres ne se contentent plus de se rassembler : ils veulent de la forme, de la beauté. L''Ornement vient donc à la suite de Croquer ce qui fait obstacle.',
+    Connexion = 'La flamme d''en bas fait ressortir les reliefs de la montagne sans la consumer. Le souple orne le ferme, le ferme orne le souple. La figure retournée donne Croquer ce qui fait obstacle ; changée de bout en bout, elle devient la Détresse.',
+    Jugement = 'Succès ; il est avantageux d''entreprendre de petites choses. La forme, la grâce, la présentation ont leur valeur, mais ce ne sont pas elles qui décident des grandes affaires. Le consultant peut soigner l''apparence et les relations ; qu''il ne prenne pas de décisions lourdes sur la seule foi d''une belle allure.',
+    CommentDecision = 'Le feu, en bas, donne la lumière ; la montagne, en haut, donne l''arrêt et la mesure. Ainsi se composent la culture et les usages qui règlent la vie commune. Les étoiles ornent le ciel, les bonnes manières ornent la société : elles aident à vivre ensemble sans pouvoir trancher les questions de fond.',
+    Image = 'Au pied de la montagne, le feu. L''homme de bien éclaire les affaires courantes, mais il n''ose pas trancher les procès. La clarté d''un bel éclairage suffit pour la gestion quotidienne ; les jugements graves demandent un examen plus profond que l''apparence.',
+    T1_9 = 'Il orne ses orteils, laisse la voiture et va à pied. Au début, on préfère la simplicité d''un chemin modeste mais honnête à une aide qui ferait perdre sa liberté. L''élégance consiste ici à refuser les ornements indus.',
+    T2_6 = 'Il orne sa barbe. La barbe ne bouge qu''avec le menton : un ornement n''a de sens que lié à quelque chose de réel. S''occuper de l''apparence est vain si le fond n''est pas travaillé.',
+    T3_9 = 'Orné, humide de grâce ; une persévérance durable est heureuse. L''agrément de la vie est là, plaisant et facile. Attention de ne pas s''y noyer : la constance empêche que le charme dégénère en mollesse.',
+    T4_6 = 'Orné ou blanc ? Un cheval blanc arrive comme en volant. Ce n''est pas un brigand, c''est un prétendant. Faut-il choisir l''éclat ou la simplicité ? Une amitié sincère, même si elle arrive sans parure, vaut mieux que l''éclat.',
+    T5_6 = 'Ornement dans les collines et les jardins ; le rouleau de soie est mince. Humiliation, mais finalement heureux. Celui qui se retire loin des cours pour chercher une relation sincère n''a pas grand-chose à offrir ; la sincérité de son présent compte plus que sa valeur.',
+    T6_9 = 'Ornement simple et blanc ; aucune faute. Le sommet de la beauté est la simplicité : quand la forme disparaît au profit de l''essentiel, il n''y a plus rien à reprocher.'
 WHERE num = 22;
 
 -- 23 : traits, du bas vers le haut, 6 6 6 6 6 9
 UPDATE HEXAGRAMMES SET
-    ordre = 'Quand on pousse le raffinement à l''extrême, le fond s''épuise et l''édifice se vide de l''intérieur. L''Éclatement vient ainsi après la Grâce.',
-    Connexion = 'Cinq traits souples montent par le bas et menacent le dernier trait ferme, comme la montagne rongée dont il ne reste que le sommet. La figure renversée est le Retour : ce qui s''effondre en haut renaît en bas. L''une est la fin d''une saison, l''autre le commencement de la suivante.',
-    Jugement = 'L''édifice se fissure : il ne sert à rien de tenter une action. Le moment est à la patience et à la préservation ; le consultant laisse passer la vague plutôt que de s''y opposer de front, et garde intact ce qui pourra servir à reconstruire.',
-    CommentDecision = 'Cinq traits souples montent à l''assaut du dernier trait plein : l''influence corruptrice gagne, étage par étage. Il ne s''agit pas de résister à contretemps, mais de se plier au moment et de s''arrêter, en observant le jeu de la croissance et du déclin. Le consultant préserve ce qui peut l''être et attend que le mouvement s''inverse, car ce qui est vidé sera de nouveau rempli.',
-    Image = 'La montagne s''appuie sur la terre qui peut s''effriter sous elle. La seule assise solide est une base large : ceux qui sont en position élevée doivent se montrer généreux envers ceux qui les portent.',
-    T1_6 = 'On attaque les pieds du lit. Le mal commence par saper les fondements, au bas de l''édifice ; ceux qui restent fidèles sont menacés, et l''on ne peut rien contre le mouvement.',
-    T2_6 = 'On attaque le cadre du lit. Le danger s''approche et l''on est isolé ; ne vous entêtez pas à tenir seul la position, cherchez à vous mettre à l''abri.',
-    T3_6 = 'On le brise, sans faute. En rompant avec un entourage corrompu, même au prix de la solitude, vous rejoignez le bon côté ; ce qui paraît une trahison aux yeux du groupe est ici une fidélité à soi.',
-    T4_6 = 'Le lit est brisé jusqu''à la peau. Le malheur atteint désormais la personne même ; il n''y a plus d''avertissement à donner, seulement à endurer.',
-    T5_6 = 'Un banc de poissons que mènent les dames de la cour. Le mouvement descendant s''inverse : les forces faibles se rangent d''elles-mêmes sous l''autorité juste ; tout devient favorable.',
-    T6_9 = 'Un grand fruit reste sur l''arbre, intact. La graine du renouveau survit à la ruine ; l''homme de bien se voit porté par les autres, tandis que celui qui a ruiné la maison reste sans toit.'
+    ordre = 'Quand l''ornement devient excessif, la substance s''épuise. Après l''Ornement vient donc l''Effritement : l''édifice, trop paré, commence à se défaire.',
+    Connexion = 'Cinq traits brisés montent par le bas et ne laissent qu''un seul trait plein au sommet, comme une maison dont les fondations ont cédé. La montagne repose sur la terre qui s''érode. Retournée, la figure devient le Retour de la lumière ; changée partout, elle donne la Décision tranchée.',
+    Jugement = 'Il n''est pas avantageux d''aller quelque part. Les forces obscures gagnent et minent peu à peu ce qui était solide. Le consultant doit s''abstenir de toute initiative, laisser passer l''orage et préserver l''essentiel.',
+    CommentDecision = 'Le souple transforme le ferme, qui se voit rongé par le bas. L''homme de bien observe la croissance et la décroissance, le plein et le vide, comme la marche même du ciel. Dans une période de déclin, agir serait contre-productif ; la docilité à la tendance et l''immobilité de la montagne sont les deux vertus du moment.',
+    Image = 'La montagne repose sur la terre. Ceux qui sont en haut affermissent ceux d''en bas et assurent ainsi la sécurité de leur demeure. Le seul remède au déclin est de renforcer la base : donner à ses proches, entretenir les appuis, consolider les fondations.',
+    T1_6 = 'On détruit les pieds du lit. Les justes sont anéantis ; malheur. Les attaques commencent par le bas, discrètes et insidieuses. Il est trop tôt pour réagir, mais pas pour voir ce qui se passe.',
+    T2_6 = 'Le cadre du lit est attaqué à son tour ; la droiture est balayée, malheur. Le danger est plus proche et l''on se retrouve seul. Restez prudent et adaptez-vous, sans entêtement ; chercher à résister maintenant serait dangereux.',
+    T3_6 = 'Il se détache d''eux ; aucune faute. Au milieu du mouvement de destruction, on reste lié à un homme juste. Rompre avec son milieu peut être le prix de la fidélité.',
+    T4_6 = 'On détruit le lit jusqu''à la peau ; malheur. Le mal atteint maintenant la personne même. Il n''y a plus moyen d''éviter le choc : il faut le subir.',
+    T5_6 = 'Un banc de poissons ; faveurs accordées par l''intermédiaire des dames du palais. Tout est favorable. Le principe faible, guidé par un chef qui sait l''ordonner, se met au service du fort. Le déclin peut encore tourner en collaboration.',
+    T6_9 = 'Un gros fruit qu''on n''a pas mangé. L''homme de bien reçoit un char, l''homme petit démolit sa propre maison. Au terme de l''effritement, le bien survit sous la forme d''une graine. Ceux qui ont tout détruit se retrouvent sans abri.'
 WHERE num = 23;
 
 -- 24 : traits, du bas vers le haut, 9 6 6 6 6 6
 UPDATE HEXAGRAMMES SET
-    ordre = 'Rien ne peut être détruit tout à fait : quand le sommet s''écroule, la force renaît par le bas. Le Retour succède donc à l''Éclatement.',
-    Connexion = 'Le tonnerre remue au sein de la terre : la lumière renaît au plus profond de l''obscurité. Un seul trait ferme entre par le bas sous cinq traits souples. La figure est l''Éclatement renversé ; elle correspond au solstice d''hiver, quand la lumière recommence à croître.',
-    Jugement = 'Le retour ouvre une voie de succès. Rien n''empêche plus les allées et venues, et les amis reviennent sans qu''on ait à s''en repentir. La lumière repart selon un cycle régulier, comme en sept étapes : c''est le moment de se donner un but.',
-    CommentDecision = 'Un trait plein reparaît en bas, sous cinq traits souples : la force revient après avoir été chassée, et sa renaissance se fait avec la douceur de la terre. Ce mouvement cyclique révèle le cœur du monde, qui est de toujours relancer la vie. Le consultant vit un recommencement : qu''il ne le brusque pas, qu''il laisse la force nouvelle grandir d''elle-même.',
-    Image = 'Le tonnerre, endormi dans la terre, commence à peine à remuer. Au solstice d''hiver, on laisse ce germe au repos, on ferme les routes et on suspend les voyages : une énergie naissante se protège avant de s''employer.',
-    T1_9 = 'Revenir après s''être à peine écarté. Vous avez dévié un instant et vous vous reprenez aussitôt ; nul besoin de regretter, la chance est grande.',
-    T2_6 = 'Un retour tranquille. En suivant l''exemple d''une personne de bien, vous retrouvez votre chemin sans heurt ; c''est heureux.',
-    T3_6 = 'Revenir, repartir, revenir encore. L''hésitation répétée est dangereuse, mais chaque retour reste une volonté de bien faire : pas de faute, quoique la voie soit instable.',
-    T4_6 = 'Marcher au milieu des autres et revenir seul. Lorsque votre entourage prend une mauvaise direction, vous choisissez de rejoindre le bien par vos propres moyens ; ce courage suffit.',
-    T5_6 = 'Un retour généreux. Vous examinez vos torts avec grandeur d''âme et vous vous corrigez sans chercher d''excuse : vous n''aurez rien à regretter.',
-    T6_6 = 'Manquer l''heure du retour. Celui qui persiste dans l''égarement subit des revers de toute sorte, du dedans comme du dehors ; l''échec peut être si grave qu''il faudra très longtemps pour s''en relever.'
+    ordre = 'Rien ne peut s''effriter indéfiniment : quand la décomposition atteint le sommet, ce qui est juste renaît par le bas. C''est pourquoi le Retour de la lumière suit l''Effritement.',
+    Connexion = 'Le tonnerre remue au cœur de la terre : la première impulsion du printemps, encore invisible. Un seul trait plein, tout en bas, sous cinq traits brisés : la figure appartient au solstice d''hiver, au jour le plus court, après lequel les jours rallongent. Retournée, elle donne l''Effritement ; changée, la Rencontre imprévue.',
+    Jugement = 'Succès. Sortir et entrer sans mal ; des amis viennent, sans faute. Il revient par le même chemin ; au septième jour, c''est le retour. Il est avantageux d''aller quelque part. Le consultant vit un renouveau : le mouvement reprend naturellement, à son rythme, et les alliés reviennent d''eux-mêmes.',
+    CommentDecision = 'La force revient, et ce n''est pas un acte de volonté mais une loi du ciel : à la fin de chaque cycle, la lumière repart. Il faut laisser ce mouvement s''amorcer sans le brusquer. La répétition du cycle, sept étapes pour une révolution, garantit que la reprise est solide.',
+    Image = 'Le tonnerre dans la terre. Les anciens rois, le jour du solstice, fermaient les passes ; marchands et voyageurs ne circulaient pas, et le souverain ne visitait pas les provinces. Ce qui commence à peine demande du repos pour se fortifier : protégez ce germe et ne l''exposez pas trop tôt.',
+    T1_9 = 'Retour sans aller loin ; pas besoin de remords ; grande chance. Un écart à peine commencé se corrige facilement. Réagissez tout de suite, avant que la pente ne vous entraîne.',
+    T2_6 = 'Un retour tranquille ; heureux. Revenir sur le bon chemin est facile quand on s''appuie sur l''exemple d''une personne de valeur. Rien d''humiliant à se laisser inspirer.',
+    T3_6 = 'Retours répétés ; danger, mais pas de faute. On hésite, on s''égare, on revient encore. L''instabilité est périlleuse, mais chaque nouveau retour est un pas dans la bonne direction.',
+    T4_6 = 'Marchant au milieu des autres, il revient seul. Vous vous éloignez du groupe pour retrouver ce qui est juste. Ce choix isole, mais il est sage.',
+    T5_6 = 'Un retour généreux ; aucun regret. Celui qui sait se remettre en question avec dignité et noblesse est sans reproche. Reconnaître ses erreurs grandit.',
+    T6_6 = 'On manque le retour ; malheur, infortune et calamité. Si l''on mène ainsi des troupes, on finit par une grande défaite, qui frappe le chef de l''État ; pendant dix ans on ne peut plus attaquer. Laisser passer le moment de revenir aggrave tout : l''obstination dans l''erreur coûte très cher et très longtemps.'
 WHERE num = 24;
 
 -- 25 : traits, du bas vers le haut, 9 6 6 9 9 9
