@@ -460,62 +460,62 @@ WHERE num = 24;
 
 -- 25 : traits, du bas vers le haut, 9 6 6 9 9 9
 UPDATE HEXAGRAMMES SET
-    ordre = 'Celui qui est revenu à lui-même agit de nouveau sans détour ni calcul. L''Innocence fait suite au Retour, comme une conduite retrouvée après l''égarement.',
-    Connexion = 'Le tonnerre roule sous le ciel : le mouvement naît spontanément, selon la loi d''en haut. L''Innocence a pour figure renversée le Grand Apprivoisement ; l''une est la nature laissée à sa pureté, l''autre la force retenue et cultivée.',
-    Jugement = 'Agir sans calcul, avec un cœur non faussé, réussit pleinement, pourvu qu''on reste droit. Dès qu''une arrière-pensée s''introduit, la chance tourne, et il vaut mieux alors ne rien entreprendre.',
-    CommentDecision = 'Le trait plein du bas est venu du dehors et règne sur le tonnerre : le mouvement naît spontanément, en accord avec le ciel au-dessus. C''est la conduite de celui qui suit sa nature sans chercher à obtenir. Le consultant peut se fier à ses élans s''ils sont désintéressés ; mais s''il attend un gain, s''il triche avec lui-même, aucune protection ne l''accompagne plus.',
-    Image = 'Le tonnerre roule sous le ciel et chaque être reçoit sa vigueur première, sans artifice. On s''en inspire en prenant soin de tout ce qui vit au rythme des saisons, sans forcer la nature.',
-    T1_9 = 'Aller droit devant, sans arrière-pensée. Le premier mouvement d''un cœur honnête peut être suivi en toute confiance : il mène au bien.',
-    T2_6 = 'Labourer sans compter sur la moisson, défricher sans rêver du champ fertile. Faites chaque chose pour elle-même, sans anticiper le profit : c''est ainsi que l''entreprise réussit.',
-    T3_6 = 'Un malheur qu''on n''a pas mérité. La vache attachée au bord du chemin est emmenée par un passant, et c''est le villageois qu''on soupçonne. Il arrive que l''innocent soit pénalisé ; gardez votre calme, cela ne dépend pas de vous.',
-    T4_9 = 'Savoir tenir bon. Ce qui vous appartient vraiment ne peut vous être enlevé ; restez fidèle à votre nature et vous n''aurez rien à vous reprocher.',
-    T5_9 = 'Une maladie dont on n''est pas responsable. Ne cherchez pas de remède extérieur : le trouble passera de lui-même, et s''acharner à le combattre risquerait de l''aggraver.',
-    T6_9 = 'Une action spontanée, mais au mauvais moment. Même sans mauvaise intention, on ne doit pas agir quand la situation ne s''y prête pas ; attendre est la seule conduite sage.'
+    ordre = 'Le Retour de la lumière ramène à ce qui est juste ; et qui est revenu au juste n''a plus de calcul ni de faux-semblant. Sans arrière-pensée succède donc au Retour de la lumière.',
+    Connexion = 'Le tonnerre roule sous le ciel : un mouvement spontané, conforme à l''ordre des choses. Le trait plein du bas, origine du mouvement, vient du ciel lui-même. Retournée, la figure devient la Grande Réserve ; changée de fond en comble, elle donne l''Ascension.',
+    Jugement = 'Grande réussite, profit dans la persévérance. Celui qui n''est pas droit connaît le malheur, et il n''est pas avantageux d''entreprendre quoi que ce soit. L''authenticité est ici la clef de tout. Le consultant ne doit agir que s''il est sûr de la pureté de ses intentions : la moindre arrière-pensée fait tourner le projet à l''échec.',
+    CommentDecision = 'Le caractère chinois désigne l''absence de tout désordre, de tout ce qui est faux ou inattendu. Le mouvement intérieur s''accorde au ciel extérieur ; le cinquième trait, ferme et central, répond au deuxième. Agir selon sa nature profonde, sans intention cachée, c''est être en harmonie avec la volonté du ciel ; vouloir l''infléchir à son avantage, c''est se condamner.',
+    Image = 'Sous le ciel roule le tonnerre, et toute chose retrouve son état naturel. Les anciens rois, riches de vertu, s''accordaient aux saisons et nourrissaient les êtres. Le consultant peut prendre exemple : agir au moment juste, pour faire croître ce qui vit autour de lui.',
+    T1_9 = 'Une conduite sans arrière-pensée : aller de l''avant est heureux. Le premier élan du cœur est ici le bon. Suivez votre intuition simple et droite.',
+    T2_6 = 'Ne pas compter la moisson en labourant, ni la récolte en défrichant. Il est alors avantageux d''entreprendre. Faites chaque chose pour elle-même, sans vous projeter dans ses résultats : c''est la condition de la réussite.',
+    T3_6 = 'Un malheur immérité. Une vache attachée là par quelqu''un : le voyageur l''emporte, c''est une perte pour le villageois. On peut subir des revers sans les avoir provoqués. Accepter ce hasard sans s''aigrir est la seule sagesse possible.',
+    T4_9 = 'Celui qui peut rester droit est sans faute. Aucune force extérieure ne doit vous détourner de votre voie. Tenez bon sur ce qui vous appartient vraiment.',
+    T5_9 = 'Une maladie qu''on n''a pas méritée : ne prenez pas de remède, la guérison viendra d''elle-même. Un trouble venu de l''extérieur s''effacera si vous ne l''aggravez pas par des mesures artificielles. Laissez faire la nature.',
+    T6_9 = 'Sans arrière-pensée, agir apporterait malheur ; rien n''est avantageux. Même avec une intention pure, il y a des moments où il faut s''abstenir. Le temps ne se prête pas à l''action : patientez.'
 WHERE num = 25;
 
 -- 26 : traits, du bas vers le haut, 9 9 9 6 6 9
 UPDATE HEXAGRAMMES SET
-    ordre = 'Une conduite sans tromperie permet d''accumuler sans crainte. Le Grand Apprivoisement, qui amasse et contient une force importante, vient donc après l''Innocence.',
-    Connexion = 'Le ciel est au milieu de la montagne : une puissance immense est contenue, et sa force s''accumule. La figure renversée est l''Innocence ; avec l''Alimentation qui suit, elle parle de réserves amassées pour nourrir.',
-    Jugement = 'Une grande force retenue et accumulée : la constance est favorable. Il est bon de ne pas rester chez soi, de servir une cause publique ; on peut même se lancer dans une entreprise importante.',
-    CommentDecision = 'La montagne arrête le ciel : ce qui est puissant est contenu, et cette énergie retenue se renouvelle jour après jour. Le trait plein du sommet, au-dessus d''un souverain souple, montre qu''on honore les sages et qu''on leur confie la force. Le consultant accumule des ressources, des connaissances, une autorité ; il doit les employer au service des autres et au bon moment, non les garder pour lui.',
-    Image = 'Le ciel est enfermé au cœur de la montagne, comme un trésor. On enrichit son caractère en étudiant les paroles et les actes des anciens : c''est ainsi que l''on amasse une force qui ne se perd pas.',
-    T1_9 = 'Un danger menace : mieux vaut s''arrêter. Votre élan se heurte à une résistance plus forte ; attendez au lieu de forcer, et votre énergie restera disponible pour le moment où la voie s''ouvrira.',
-    T2_9 = 'L''essieu est démonté du char. Vous êtes tenu en arrêt et vous l''acceptez sans révolte ; la force reste intacte pour plus tard.',
-    T3_9 = 'Un bon cheval galope derrière d''autres. La voie s''ouvre, mais restez prudent et exercez-vous chaque jour à conduire et à vous défendre ; ainsi, avancer est favorable.',
-    T4_6 = 'Une planchette posée sur les cornes naissantes du jeune taureau. Prévenir vaut mieux que contenir : en maîtrisant la fougue avant qu''elle ne soit dangereuse, on s''évite bien des peines.',
-    T5_6 = 'Les défenses d''un sanglier châtré. Plutôt que de lutter contre la force sauvage elle-même, on agit sur sa cause, et elle devient inoffensive : heureux.',
-    T6_9 = 'Atteindre la voie du ciel. L''énergie longtemps contenue trouve enfin son passage ; elle s''exprime librement et réussit. Le travail de patience accompli auparavant porte maintenant tous ses fruits.'
+    ordre = 'Quand on agit sans arrière-pensée, on peut accumuler en toute confiance : des forces, des biens, du savoir. Après Sans arrière-pensée vient donc la Grande Réserve.',
+    Connexion = 'La montagne tient le ciel dans ses flancs : toute une énergie y est contenue, mise de côté. Les deux traits brisés du haut retiennent la poussée des traits pleins qui montent d''en bas. Retournée, la figure devient Sans arrière-pensée ; changée, elle donne la Foule réunie.',
+    Jugement = 'La persévérance est profitable. Ne pas manger chez soi est heureux ; passer le grand fleuve est profitable. Le consultant a amassé des forces considérables ; il doit maintenant les mettre au service de la communauté plutôt que de rester chez lui, et oser un grand projet.',
+    CommentDecision = 'La fermeté du ciel et la solidité de la montagne se renforcent l''une l''autre ; chaque jour, la vertu se renouvelle. Le trait ferme du sommet honore ceux qui ont de la valeur. La grande force retenue n''est pas paralysée : elle se concentre pour agir au moment opportun et au service d''autrui.',
+    Image = 'Le ciel au milieu de la montagne. L''homme de bien apprend beaucoup des paroles et des actes d''autrefois, et fortifie ainsi son caractère. L''histoire et l''expérience des anciens sont une réserve où puiser : le consultant gagne à étudier avant d''agir.',
+    T1_9 = 'Le danger menace ; il est avantageux de s''arrêter. L''élan est fort, mais une barrière se dresse. Attendez que l''énergie accumulée trouve sa voie au lieu de la gaspiller contre l''obstacle.',
+    T2_9 = 'Les rayons du chariot sont ôtés. La force est retenue par une puissance supérieure ; résister serait inutile. Restez immobile et accumulez en silence.',
+    T3_9 = 'Un bon cheval qui en suit d''autres. Il est avantageux de persévérer en restant conscient du danger ; exercez-vous chaque jour à conduire le char et à vous défendre. Il est profitable d''aller quelque part. La voie s''ouvre, mais le succès exige vigilance et entraînement.',
+    T4_6 = 'La planchette sur les cornes du jeune taureau : grande chance. Un défaut corrigé avant qu''il ne soit devenu dangereux ne fait pas de dégât. Prévenir vaut mieux que réprimer.',
+    T5_6 = 'Les défenses d''un porc châtré ; heureux. Plutôt que de s''attaquer directement à une force sauvage, on en neutralise la source. La cause traitée, la menace disparaît.',
+    T6_9 = 'On atteint le chemin du ciel ; succès. L''énergie contenue se libère enfin, et tout devient possible. C''est le moment de mettre en œuvre ce que l''on a patiemment amassé.'
 WHERE num = 26;
 
 -- 27 : traits, du bas vers le haut, 9 6 6 6 6 9
 UPDATE HEXAGRAMMES SET
-    ordre = 'Ce qui a été amassé doit servir à nourrir. L''Alimentation, le soin de ce qui entretient la vie, vient ainsi après le Grand Apprivoisement.',
-    Connexion = 'La figure dessine une bouche ouverte : deux traits fermes, les lèvres, en bas et en haut, et entre eux quatre traits souples. Le tonnerre en bas se meut, la montagne en haut reste immobile, comme la mâchoire qui mâche sous la mâchoire fixe. La figure, symétrique, demeure la même retournée ; son opposée est la Prépondérance du grand.',
-    Jugement = 'Tout dépend de la manière de nourrir et de se nourrir. La droiture y apporte le bonheur : observez qui vous nourrissez, et ce que vous cherchez vous-même à mettre dans votre bouche.',
-    CommentDecision = 'La figure dessine une bouche ouverte : des lèvres fermes en haut et en bas, du vide au milieu. Nourrir le corps, nourrir l''esprit, nourrir les autres : on juge quelqu''un à ce qu''il absorbe et à ce qu''il distribue. Le consultant doit examiner ses sources de subsistance et ses influences, et veiller à soutenir ceux qui le méritent.',
-    Image = 'La montagne au-dessus, le tonnerre en dessous : la mâchoire immobile et la mâchoire qui bouge. Mesurez ce qui sort de votre bouche, vos paroles, et ce qui y entre, votre nourriture : c''est le double apprentissage de la tempérance.',
-    T1_9 = 'Laisser de côté sa tortue sacrée pour lorgner, la bouche ouverte, l''assiette d''autrui. Vous aviez de quoi vivre par vous-même et vous enviez les autres ; cette dépendance volontaire vous fait perdre votre dignité.',
-    T2_6 = 'Chercher sa pitance en haut, quitter le chemin pour la demander sur la colline. Attendre d''être entretenu par ceux qui ne vous doivent rien vous mènera à des déboires.',
-    T3_6 = 'Se détourner de ce qui nourrit vraiment. Courir après une satisfaction après l''autre vide au lieu de remplir ; pendant longtemps, il ne faut plus rien entreprendre dans ce sens.',
-    T4_6 = 'Chercher en haut de quoi nourrir les autres. On guette, avide, l''œil d''un tigre, les aides dont on a besoin ; comme ce n''est pas pour soi, ce zèle est heureux et sans reproche.',
-    T5_6 = 'S''écarter de l''usage. Vous devriez nourrir les autres et n''en avez pas la force ; appuyez-vous sur plus sage que vous, avec constance, mais ne tentez pas de grande entreprise.',
-    T6_9 = 'C''est de lui que vient la nourriture de tous. Une telle responsabilité est périlleuse, mais assumée en conscience elle est heureuse ; on peut même entreprendre une grande traversée.'
+    ordre = 'Ce que l''on a mis en réserve, il faut maintenant en nourrir les êtres. Les Mâchoires, se nourrir, viennent donc après la Grande Réserve.',
+    Connexion = 'La figure dessine une bouche grande ouverte : un trait plein en haut, un trait plein en bas, et quatre traits brisés entre les deux. Le tonnerre, en bas, remue la mâchoire ; la montagne, en haut, la tient ferme. Elle ne change pas quand on la retourne ; tous ses traits changés donnent la Poutre qui ploie.',
+    Jugement = 'Persévérance heureuse. Observe la nourriture, observe ce qu''un homme cherche à se mettre lui-même dans la bouche. On connaît un être à ce dont il se nourrit et à ceux qu''il nourrit. Le consultant examine sa propre alimentation, matérielle et spirituelle, et celle qu''il fournit aux autres.',
+    CommentDecision = 'Le ciel et la terre nourrissent toutes choses ; le sage nourrit les hommes de valeur et, par eux, le peuple entier. Prendre soin de soi n''a de sens que si cela conduit à prendre soin d''autrui. L''équilibre entre recevoir et donner est ici la mesure d''une vie bien menée.',
+    Image = 'Sous la montagne, le tonnerre. L''homme de bien surveille ses paroles et modère sa consommation de nourriture et de boisson. Ce qui sort de la bouche et ce qui y entre se règlent ensemble : le consultant peut y voir une discipline aussi bien qu''une hygiène.',
+    T1_9 = 'Tu laisses ta tortue magique et tu me regardes la mâchoire pendante ; malheur. Envier ce que les autres possèdent, quand on a soi-même des ressources précieuses, conduit à la dépendance et au ressentiment.',
+    T2_6 = 'On se détourne vers le haut pour être nourri, on s''écarte de la règle ; chercher sa subsistance sur la colline, c''est aller au malheur. Qui refuse de subvenir à ses besoins et attend tout d''un protecteur perd sa dignité.',
+    T3_6 = 'On se détourne de la nourriture ; persévérer ainsi est funeste. Pendant dix ans, n''agissez pas : rien n''est favorable. Poursuivre sans relâche ce qui ne nourrit pas vraiment laisse affamé. Il faut changer radicalement de source.',
+    T4_6 = 'Chercher vers le haut de quoi nourrir est heureux ; le regard du tigre est fixe, son désir insatiable ; aucune faute. Celui qui a une responsabilité cherche ardemment les aides dont il a besoin. Son avidité n''est pas égoïste : elle sert les autres.',
+    T5_6 = 'On s''écarte de la règle ; rester ferme est heureux. Il ne faut pas traverser la grande eau. On doit nourrir les autres sans en avoir tous les moyens. Appuyez-vous sur une personne sage, mais n''entreprenez rien de grand.',
+    T6_9 = 'La source de la nourriture : conscience du danger, chance. On peut franchir les eaux profondes. Celui dont tout le monde dépend porte une lourde charge. S''il en reste conscient, il peut mener à bien de grandes choses.'
 WHERE num = 27;
 
 -- 28 : traits, du bas vers le haut, 6 9 9 9 9 6
 UPDATE HEXAGRAMMES SET
-    ordre = 'Sans nourriture rien ne bouge ; mais ce qui est trop bien nourri finit par peser plus que ce qui le porte. La Prépondérance du grand fait donc suite à l''Alimentation.',
-    Connexion = 'Quatre traits fermes au milieu, un trait souple à chaque extrémité : la poutre est lourde au centre et faible aux deux bouts, elle ploie. La figure reste la même renversée ; son opposée est l''Alimentation, où les traits fermes sont aux bords et les souples au milieu.',
-    Jugement = 'Le grand est en excès : la maîtresse poutre ploie sous la charge. La situation ne peut rester en l''état ; il faut agir, trouver une issue, soulager ce qui porte trop, et cela peut réussir si l''on ne perd pas de temps.',
-    CommentDecision = 'Quatre traits pleins au centre, deux traits brisés aux extrémités : le cœur est trop lourd pour des appuis trop faibles. Une situation exceptionnelle, qui ne peut durer. Mais le centre reste ferme et le mouvement est doux et joyeux : le consultant doit agir sans brutalité, avec prudence, pour soulager la structure avant qu''elle ne cède.',
-    Image = 'L''eau du lac est montée si haut qu''elle noie les arbres. Dans les temps extraordinaires, on tient bon même seul, et si l''on doit se retirer du monde, on le fait sans amertume.',
-    T1_6 = 'Poser des joncs blancs sous ce qu''on dépose à terre. Dans une passe critique, les précautions les plus minutieuses ne sont pas excessives : elles évitent l''erreur.',
-    T2_9 = 'Un saule desséché qui repousse à sa base, un vieil homme qui épouse une jeune femme. L''alliance avec ce qui est neuf et modeste redonne de la vitalité ; tout devient favorable.',
-    T3_9 = 'La poutre cède. Celui qui veut tout porter seul et n''écoute aucun conseil provoque l''effondrement : issue funeste. Acceptez l''aide, partagez la charge, avant qu''il ne soit trop tard.',
-    T4_9 = 'La poutre est renforcée. Vous recevez l''appui nécessaire ; ne l''utilisez pas pour des ambitions personnelles, sous peine de honte.',
-    T5_9 = 'Un saule desséché qui fleurit, une vieille femme qui prend un jeune mari. Un éclat tardif, sans racine ni avenir ; on ne peut rien en blâmer, mais rien non plus en attendre.',
-    T6_6 = 'Traverser le gué alors que l''eau passe par-dessus la tête. Vous vous engagez dans une tâche qui vous dépasse et vous en souffrirez ; mais un sacrifice consenti pour une juste cause ne mérite pas de reproche.'
+    ordre = 'Sans nourriture on ne peut agir ; mais qui est bien nourri peut porter des charges exceptionnelles. La Poutre qui ploie suit donc les Mâchoires : la force accumulée dépasse la mesure.',
+    Connexion = 'Quatre traits pleins au centre, un trait brisé à chaque extrémité : une poutre trop lourde pour ses appuis. Le lac, en haut, submerge l''arbre, en bas. Retournée, la figure reste la même ; changée, elle donne les Mâchoires, se nourrir, dont elle est l''exact contraire.',
+    Jugement = 'La poutre faîtière ploie. Il est avantageux d''aller quelque part ; succès. Le poids au centre est excessif et les extrémités faiblissent. Le consultant vit une situation qui ne peut pas durer ainsi : il faut agir vite, mais avec douceur et intelligence, pour ne pas tout faire s''effondrer.',
+    CommentDecision = 'Le grand l''emporte, mais il est mal assis. Les traits fermes sont au centre, où se trouve la force ; les souples sont aux bords, incapables de tenir. Le vent, doux et pénétrant, combiné à la joie du lac, montre la voie : chercher une issue par la souplesse et l''adhésion plutôt que par l''effort brutal.',
+    Image = 'Le lac recouvre les arbres. L''homme de bien se tient debout, seul, sans crainte ; s''il doit renoncer au monde, il n''en éprouve aucune amertume. Dans les temps exceptionnels, il faut avoir la force de rester fidèle à soi, même isolé.',
+    T1_6 = 'Étendre une natte de joncs blancs pour y poser les offrandes ; aucune faute. Au début d''une entreprise difficile, la prudence la plus minutieuse est de mise. Préparer soigneusement le terrain n''est jamais excessif.',
+    T2_9 = 'Le saule sec produit des pousses ; un vieil homme prend une jeune épouse. Tout est favorable. Une situation usée se renouvelle en s''associant avec ce qui est plus humble et plus jeune. La régénération est possible.',
+    T3_9 = 'La poutre faîtière ploie ; malheur. S''obstiner à forcer, sourd aux avis, fait céder la charpente. L''entêtement rend la situation irréparable.',
+    T4_9 = 'La poutre est soutenue ; heureux. Mais si l''on compte sur d''autres motifs, humiliation. On parvient à maîtriser la situation grâce à l''aide d''en bas ; il ne faut pas l''utiliser à des fins personnelles.',
+    T5_9 = 'Le saule sec produit des fleurs ; une vieille femme prend un jeune mari. Ni faute ni louange. Une union de ce type ne donne pas de fruit durable : l''éclat est momentané, la renaissance superficielle.',
+    T6_6 = 'Il faut traverser le gué, l''eau monte par-dessus la tête ; malheur, mais aucune faute. Certaines épreuves engloutissent ; celui qui s''y sacrifie pour une cause juste n''a rien à se reprocher.'
 WHERE num = 28;
 
 -- 29 : traits, du bas vers le haut, 6 9 6 6 9 6
