@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <map>
 
@@ -122,6 +123,25 @@ TEST_F(TextesHexagrammes, LeTexteDeChaqueTraitSuitSaValeur)
                 << n << " " << champTrait(trait, valeur).toStdString();
             EXPECT_TRUE(h[champTrait(trait, autre)].isNull())
                 << n << " " << champTrait(trait, autre).toStdString();
+        }
+    }
+}
+
+// Le nom chinois s'écrit en pinyin : chaque syllabe, capitale en tête, porte un et un seul ton
+// (« Qián », « Jì Jì ») ; une ancienne transcription (« K'ien », « Ki Tsi ») n'en porte aucun.
+TEST_F(TextesHexagrammes, LesNomsSontEnPinyinAvecLeursTons)
+{
+    const QString tons = QStringLiteral("āáǎàēéěèīíǐìōóǒòūúǔùǖǘǚǜ");
+    const QRegularExpression syllabe(QStringLiteral("^[A-ZÜ%1][a-zü%1]*$").arg(tons));
+    for (h.MoveFirst(); !h.estEOF(); h.MoveNext())
+    {
+        const QString nom = h["Nom"].toString();
+        for (const QString& s : nom.split(QLatin1Char(' ')))
+        {
+            const QString bas = s.toLower();
+            const auto nbTons = std::count_if(bas.begin(), bas.end(), [&](QChar c) { return tons.contains(c); });
+            EXPECT_TRUE(syllabe.match(s).hasMatch() && nbTons == 1)
+                << h["num"].toInt() << " " << nom.toStdString();
         }
     }
 }
