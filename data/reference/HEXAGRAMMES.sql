@@ -80,7 +80,7 @@ INSERT INTO HEXAGRAMMES (num, Nom, comment) VALUES
 (45, 'Cuì', 'La Foule réunie'),
 (46, 'Shēng', 'L''Ascension'),
 (47, 'Kùn', 'La Détresse'),
-(48, 'Jǐng', 'Le Puits'),
+(48, 'Jǐng', 'Le Puits du village'),
 (49, 'Gé', 'La Mue'),
 (50, 'Dǐng', 'Le Chaudron rituel'),
 (51, 'Zhèn', 'Le Choc, le tonnerre'),
@@ -91,7 +91,7 @@ INSERT INTO HEXAGRAMMES (num, Nom, comment) VALUES
 (56, 'Lǚ', 'L''Étranger de passage'),
 (57, 'Xùn', 'La Pénétration douce, le vent'),
 (58, 'Duì', 'La Joie partagée, le lac'),
-(59, 'Huàn', 'La Dissolution'),
+(59, 'Huàn', 'Dissiper ce qui se fige'),
 (60, 'Jié', 'La Juste Mesure'),
 (61, 'Zhōng Fú', 'La Confiance du cœur'),
 (62, 'Xiǎo Guò', 'Le Petit Dépassement'),
@@ -401,7 +401,7 @@ WHERE num = 20;
 -- 21 : traits, du bas vers le haut, 9 6 6 9 6 9
 UPDATE HEXAGRAMMES SET
     ordre = 'Quand on est regardé de tous, les rapprochements se multiplient, et avec eux les gêneurs. Il faut alors trancher : Croquer ce qui fait obstacle succède à Observer et se laisser voir.',
-    Connexion = 'Le trait plein du bas et celui du haut forment les deux mâchoires ; le quatrième, plein aussi, est l''os coincé entre les dents. Le tonnerre, en bas, s''unit à l''éclair, en haut. Retournée, elle donne l''Ornement ; entièrement changée, le Puits.',
+    Connexion = 'Le trait plein du bas et celui du haut forment les deux mâchoires ; le quatrième, plein aussi, est l''os coincé entre les dents. Le tonnerre, en bas, s''unit à l''éclair, en haut. Retournée, elle donne l''Ornement ; entièrement changée, le Puits du village.',
     Jugement = 'Succès ; il est avantageux de rendre la justice. Le texte ancien parle de prisons et de procès : le moment est aux décisions disciplinaires. Licencier un fraudeur, sanctionner une tricherie, rompre un contrat violé : l''oracle approuve l''action nette, encadrée par des règles.',
     CommentDecision = 'Le commentaire note que le ferme et le souple sont partagés, que le mouvement et la clarté s''unissent, que tonnerre et éclair se combinent et forment un dessin. Le souple obtient le centre et agit vers le haut : même s''il n''est pas à sa place, il est avantageux qu''il juge. Celui qui tranche n''a pas besoin d''être dur de nature ; il doit être lucide et décidé.',
     Image = 'Tonnerre et éclair. Les anciens rois rendaient les peines claires et fixaient les lois. Règlement intérieur, charte familiale, conditions générales de vente : mieux vaut écrire d''avance ce qui sera puni que l''improviser sous le coup de la colère.',
