@@ -580,92 +580,92 @@ WHERE num = 32;
 
 -- 33 : traits, du bas vers le haut, 6 6 9 9 9 9
 UPDATE HEXAGRAMMES SET
-    ordre = 'Nul ne peut rester éternellement au même endroit ; vient le temps où il faut savoir partir. La Retraite vient donc après la Durée.',
-    Connexion = 'La montagne s''élève sous le ciel, mais le ciel s''en éloigne sans cesse : le fort se retire devant ce qui monte. Deux traits souples gagnent par le bas sur quatre traits fermes. Renversée, la figure devient la Puissance du grand ; l''une recule au bon moment, l''autre avance avec force.',
-    Jugement = 'Se retirer à temps permet de réussir. Dans les petites choses, une constance discrète reste utile ; les grandes actions ne sont pas de saison. Le consultant doit savoir reconnaître le moment où l''adversaire l''emporte et reculer en bon ordre, pour préserver ses forces.',
-    CommentDecision = 'Deux traits brisés progressent par le bas et repoussent la force vers le haut : l''influence adverse monte. Le trait plein de la cinquième place répond encore au trait central d''en bas, ce qui laisse le temps d''un repli ordonné. Pour le consultant, reculer n''est pas fuir : c''est refuser le combat perdu d''avance pour préserver ses forces, au moment juste et non trop tard.',
-    Image = 'La montagne s''élève vers le ciel qui se dérobe toujours plus haut. Face à des gens de peu, on garde ses distances, sans hostilité ni mépris affiché, mais avec une réserve qui les tient à l''écart.',
-    T1_6 = 'La queue de la retraite. Vous êtes le dernier à partir, au contact de l''adversaire ; n''entreprenez rien, restez immobile, c''est la seule sécurité.',
-    T2_6 = 'Attaché par une lanière de cuir de bœuf jaune, que rien ne peut rompre. Un lien de fidélité solide vous retient auprès d''une cause ou d''une personne ; tenez-y fermement.',
-    T3_9 = 'Une retraite entravée. Des attaches vous empêchent de partir et cela vous met en danger ; si vous vous occupez de ceux qui dépendent de vous sans leur confier l''essentiel, la situation reste tenable.',
-    T4_9 = 'Se retirer de son plein gré. La personne de caractère part le cœur léger et s''en trouve bien ; celle qui est mesquine ne sait pas s''arracher et en souffre.',
-    T5_9 = 'Une retraite amicale. Partir avec courtoisie, sans rompre les liens, mais sans se laisser retenir : la fermeté de la décision porte chance.',
-    T6_9 = 'Une retraite sereine et comblée. Libre de tout regret, on s''éloigne sans attache ; le détachement est complet et l''on n''a plus rien à craindre : tout devient favorable.'
+    ordre = 'Ce qui dure finit par occuper trop longtemps la même place, et vient l''heure de s''effacer. Dùn prend donc la suite de Héng, la constance.',
+    Connexion = 'Sous Qián, le ciel, se dresse Gèn, la montagne : elle monte, mais le ciel recule à mesure. Retournée, la figure donne Dà Zhuàng, la force qui avance ; tous ses traits inversés donnent Lín, l''approche de ce qui grandit. Dans Dùn, deux traits brisés gagnent par le bas et la force se replie.',
+    Jugement = 'Dùn annonce un succès qui passe par le repli. Une persévérance modeste, appliquée à de petites choses, reste profitable. Le consultant n''a pas la main : s''éloigner à temps lui garde ses ressources intactes.',
+    CommentDecision = 'La figure décrit un rapport de forces qui bascule : l''ombre progresse d''en bas, et s''obstiner reviendrait à s''user pour rien. Reculer n''est ni fuite ni défaite si on le fait tôt et en ordre, tant que le trait ferme du cinquième rang trouve encore un écho au deuxième. Dégagez-vous d''un conflit, d''un poste ou d''une relation qui se dégrade avant d''y être contraint, et gardez la maîtrise de vos conditions de départ.',
+    Image = 'Une montagne sous le ciel : si haut qu''elle s''élève, le ciel reste hors d''atteinte. Le sage tient ainsi les gens mesquins à distance, sans colère ni mépris, par une réserve digne qu''ils ne peuvent franchir. Au consultant de poser ses limites calmement plutôt que de se battre.',
+    T1_6 = 'En queue de la retraite, on est le plus exposé. Ce n''est pas le moment d''entreprendre quoi que ce soit : tenez-vous tranquille et le danger passera.',
+    T2_6 = 'Une courroie en cuir de bœuf jaune le retient, que nul ne saurait rompre. Un attachement loyal et mesuré vous lie à quelqu''un de mieux placé ; ce lien tient, même quand tout pousse au départ.',
+    T3_9 = 'Une retraite entravée est pénible et périlleuse. Ce qui vous retient, ce sont des gens ou des obligations ; occupez-vous-en comme d''une maisonnée qu''on nourrit, sans leur confier les décisions importantes.',
+    T4_9 = 'Se retirer de plein gré fait du bien à qui a de la tenue. L''homme de peu n''y parvient pas et s''y abîme. Partez pendant qu''il en est temps, sans rancune et sans regarder en arrière.',
+    T5_9 = 'Une retraite accomplie avec élégance. Vous partez au bon moment, avec courtoisie et fermeté, et personne ne peut vous le reprocher ; tenir ce cap est heureux.',
+    T6_9 = 'Une retraite joyeuse et sans attache. Celui qui s''est entièrement dégagé voit tout lui profiter : il n''a plus ni doute ni dette.'
 WHERE num = 33;
 
 -- 34 : traits, du bas vers le haut, 9 9 9 9 6 6
 UPDATE HEXAGRAMMES SET
-    ordre = 'Un recul ne se prolonge pas sans fin ; la force reprend vigueur et se redresse. La Puissance du grand succède ainsi à la Retraite.',
-    Connexion = 'Le tonnerre gronde au-dessus du ciel : la force est en mouvement. Quatre traits fermes montent par le bas et repoussent les deux traits souples. La figure renversée est la Retraite ; l''une sait s''arrêter, l''autre doit apprendre à le faire.',
-    Jugement = 'La force est grande ; elle doit rester droite pour être bénéfique. Le succès dépend moins de la puissance que de l''usage qu''on en fait. Le consultant dispose de moyens importants : qu''il vérifie que sa cause est juste avant de les employer, et qu''il sache attendre plutôt que de forcer.',
-    CommentDecision = 'Quatre traits pleins ont gagné les deux tiers de la figure : la force monte et se met en mouvement, le ciel sous le tonnerre. Une telle vigueur tente d''imposer sa loi. Le consultant est en position de force ; c''est justement le moment de vérifier que son action est juste, car la puissance sans droiture se brise sur les obstacles qu''elle a provoqués.',
-    Image = 'Un grondement de tonnerre au-dessus du ciel : une puissance qui impressionne. Plus on est fort, plus on doit s''astreindre aux règles communes ; celui qui ne fait aucun pas hors des convenances, alors qu''il pourrait s''en affranchir, montre une grandeur véritable et n''offre aucune prise.',
-    T1_9 = 'La force n''est que dans les orteils. Vouloir avancer depuis une position aussi basse, en ne comptant que sur sa vigueur, mène à l''échec ; attendez d''être mieux placé.',
-    T2_9 = 'La persévérance porte chance. Les obstacles commencent à céder ; ne vous grisez pas de ce premier succès, gardez la mesure.',
-    T3_9 = 'L''homme de peu exhibe sa force ; l''homme de valeur s''en garde. Le bouc qui fonce tête baissée dans la haie s''y prend les cornes : ne forcez pas.',
-    T4_9 = 'La haie s''ouvre, les cornes sont libres, la force est dans l''essieu du grand char. En avançant avec constance et sans éclat, vous franchissez les résistances ; les regrets disparaissent.',
-    T5_6 = 'Perdre le bouc sans s''en apercevoir. L''humeur belliqueuse s''est dissipée sans qu''il ait fallu combattre ; vous n''avez rien à regretter.',
-    T6_6 = 'Le bouc s''est jeté contre la haie et ne peut ni reculer ni avancer. L''entêtement vous a immobilisé ; reconnaître la difficulté et l''accepter ouvre une issue.'
+    ordre = 'Un repli ne saurait être définitif : la force ménagée pendant Dùn se reconstitue et réclame de s''exercer. C''est pourquoi Dà Zhuàng vient ensuite.',
+    Connexion = 'Zhèn, le tonnerre, gronde au-dessus de Qián, le ciel : quatre traits pleins montent d''en bas. C''est Dùn retourné, et l''opposé de Guān, la contemplation immobile. Là où Dùn enseigne l''art de céder, Dà Zhuàng enseigne la maîtrise d''une force qui déborde.',
+    Jugement = 'Dà Zhuàng dit la grandeur de la force, et n''y met qu''une condition : la droiture. Une vigueur qui reste juste profite ; celle qui s''emballe se retourne contre son auteur. Le consultant a les moyens d''agir, il lui reste à choisir une cause qui les mérite.',
+    CommentDecision = 'Le fort monte et l''emporte en nombre : c''est l''heure où l''on peut presque tout. Le danger tient justement à cette facilité, car la puissance tente d''écraser, de hâter, de ne plus écouter. Une force vraiment grande est celle qui reste conforme à ce qui est juste. Avant d''agir, demandez-vous si vous auriez le même projet sans la position de force.',
+    Image = 'Le tonnerre roule au-dessus du ciel. L''homme accompli en tire une discipline : ne poser le pied sur aucun chemin que la règle désapprouve. Ce n''est pas faiblesse, car se tenir soi-même est la forme la plus haute du pouvoir.',
+    T1_9 = 'La vigueur ne va pas plus loin que les orteils. Se mettre en marche avec si peu d''assise mène sûrement au malheur ; attendez d''avoir pris pied.',
+    T2_9 = 'Persévérer apporte le bonheur. Le chemin s''ouvre parce que vous restez au centre, sans excès ; n''en profitez pas pour accélérer.',
+    T3_9 = 'Le petit se sert de sa force, le noble s''en abstient. S''obstiner est dangereux : le bélier qui charge la haie s''y emmêle les cornes. Trouvez une autre manière que la poussée frontale.',
+    T4_9 = 'La haie cède et les cornes ne s''y prennent plus. La force loge désormais dans l''essieu d''une grosse charrette, une puissance qui porte au lieu de frapper. Persévérez, les regrets s''effacent.',
+    T5_6 = 'Le bélier s''égare sans qu''on s''en aperçoive, dans la facilité. La combativité n''est plus nécessaire et il n''y a rien à regretter ; laissez aller la raideur.',
+    T6_6 = 'Le bélier a chargé la haie : il ne peut ni reculer ni passer. Rien ne s''arrange tant que l''on s''entête. En reconnaissant la difficulté et en l''endurant, on finit par s''en tirer.'
 WHERE num = 34;
 
 -- 35 : traits, du bas vers le haut, 6 6 6 9 6 9
 UPDATE HEXAGRAMMES SET
-    ordre = 'Une force qui a repris vigueur ne peut rester immobile : elle veut s''avancer. Le Progrès fait donc suite à la Puissance du grand.',
-    Connexion = 'Le soleil monte au-dessus de la terre et sa clarté s''étend. La figure renversée est la Lumière obscurcie, où le soleil s''enfonce sous la terre ; l''une est le matin, l''autre le soir.',
-    Jugement = 'Un avancement rapide et honorable. Celui qui sert bien se voit récompensé largement et reçu à plusieurs reprises par ceux qui décident ; l''heure est à l''ascension et à la reconnaissance.',
-    CommentDecision = 'Le soleil se lève au-dessus de la terre : la clarté monte et éclaire tout. Un trait souple occupe la cinquième place, et ceux d''en bas s''attachent docilement à cette lumière. Le consultant progresse parce qu''il met ses qualités au service d''une autorité bienveillante ; le mérite reconnu appelle le mérite.',
-    Image = 'Le soleil surgit sur la terre. Chacun a en lui une clarté qu''il lui revient de faire paraître : on progresse en rendant sa propre valeur plus lumineuse, non en ternissant celle des autres.',
-    T1_6 = 'Avancer et être repoussé. La confiance des autres ne vous est pas encore acquise ; restez serein et fidèle à ce qui est juste, et la situation tournera en votre faveur.',
-    T2_6 = 'Avancer dans la tristesse. Vous êtes séparé de celui dont vous attendez l''appui ; persévérez, et une bénédiction viendra d''une figure maternelle, discrète et bienveillante.',
-    T3_6 = 'Tous approuvent. Vous avancez avec l''accord de votre entourage, et ce soutien efface les hésitations qui vous retenaient.',
-    T4_9 = 'Avancer comme un rongeur qui amasse. Accumuler dans l''ombre des biens ou des avantages mal acquis vous expose dès que vient la lumière : danger.',
-    T5_6 = 'Le regret disparaît. Ne vous souciez pas trop de gagner ou de perdre : en agissant avec désintéressement, tout vous réussit.',
-    T6_9 = 'Avancer en frappant des cornes. L''énergie offensive n''est légitime que pour mettre de l''ordre dans son propre domaine ; cela peut réussir malgré le risque, mais insister serait humiliant.'
+    ordre = 'La force qui s''est affermie dans Dà Zhuàng ne reste pas en place ; elle se traduit par une avancée visible. Jìn en est la suite naturelle.',
+    Connexion = 'Lí, le feu et le soleil, paraît au-dessus de Kūn, la terre : c''est le matin. Retournée, la figure devient Míng Yí, le soleil passé sous la terre ; ses traits inversés donnent Xū, l''attente. On va ici de l''espoir à la montée.',
+    Jugement = 'Jìn est le temps de l''avancement reconnu. Le prince qui sert la paix du royaume reçoit des chevaux en nombre et se voit reçu trois fois dans la journée : les faveurs se succèdent. Le consultant peut compter sur l''appui d''une autorité qui apprécie ses services.',
+    CommentDecision = 'Deux forces s''accordent : une clarté en haut, une docilité en bas. Le trait souple de la cinquième place montre un chef ouvert, qui élève ceux qui le servent bien plutôt que de les craindre. Pour le consultant, le progrès vient de la confiance qu''il inspire ; il se gagne par le service loyal et se perd par l''intrigue.',
+    Image = 'Le soleil se lève sur la terre et l''éclaire de plus en plus. Chacun a de même à faire rayonner ce qu''il a de meilleur, sans attendre qu''on le lui reconnaisse. Le progrès durable part de la qualité intérieure qu''on rend visible.',
+    T1_6 = 'On avance et l''on se heurte à un refus. Restez droit : si l''on ne vous fait pas encore confiance, montrez-vous large et patient, et vous n''aurez aucun tort.',
+    T2_6 = 'On avance, mais le cœur est triste. Persévérez : une grande faveur viendra d''une aïeule, d''une protectrice âgée qui vous veut du bien.',
+    T3_6 = 'Tout le monde est d''accord. La confiance de vos proches vous porte et ce qui vous retenait se dissipe ; avancez avec eux.',
+    T4_9 = 'On progresse comme un gros rat qui emplit ses réserves. Un avancement obtenu en cachette, par accaparement, est dangereux à maintenir : il ne supporte pas le grand jour.',
+    T5_6 = 'Plus de regret. Gagner ou perdre ne doit pas vous occuper ; agissez, car le climat est favorable et chaque initiative porte.',
+    T6_9 = 'Avancer tête baissée, cornes en avant. Cette dureté n''est admissible que pour remettre de l''ordre chez soi ; elle comporte un risque mais peut réussir. S''y complaire serait une honte.'
 WHERE num = 35;
 
 -- 36 : traits, du bas vers le haut, 9 6 9 6 6 6
 UPDATE HEXAGRAMMES SET
-    ordre = 'Qui avance sans se garder finit par se blesser. La Lumière obscurcie vient ainsi après le Progrès.',
-    Connexion = 'Le soleil est descendu sous la terre : la clarté est voilée. La figure renversée est le Progrès ; avec la Famille qui suit, elle montre que le blessé du dehors retourne à sa maison.',
-    Jugement = 'La lumière est blessée, enfouie sous terre. Dans l''adversité, il faut rester ferme en soi-même, et cette fermeté intérieure est justement ce qui permet de s''en sortir.',
-    CommentDecision = 'Le soleil est descendu sous la terre : la clarté est cachée et un pouvoir sombre règne. Celui qui garde la lumière doit l''abriter sous une apparence docile, pour ne pas être détruit. Le consultant se trouve dans un milieu hostile où la franchise serait une imprudence ; qu''il sache voiler ses convictions sans jamais y renoncer.',
-    Image = 'La lumière est entrée dans la terre. Au milieu d''une foule, on peut tenir ses idées en réserve et paraître effacé tout en voyant clairement ; cette clarté cachée est une force.',
-    T1_9 = 'La lumière blessée en plein vol, ailes repliées. On s''éloigne en hâte, sans prendre le temps de manger ; ceux qui restent ne comprennent pas et critiquent. Partez quand même.',
-    T2_6 = 'Blessé à la cuisse gauche, on porte secours avec un cheval vigoureux. Le mal n''est pas mortel ; il faut agir sans tarder pour protéger les autres, et cela réussit.',
-    T3_9 = 'Pendant la chasse au sud, on capture le grand chef. La source du désordre est atteinte par hasard ; ne cherchez pas pour autant à tout corriger d''un seul coup.',
-    T4_6 = 'On pénètre dans le ventre gauche et l''on saisit le cœur de l''obscurité. Ayant compris les intentions véritables du pouvoir, il est temps de quitter les lieux avant le désastre.',
-    T5_6 = 'La lumière voilée du prince Ki. Prisonnier d''une situation sans issue, on dissimule sa pensée tout en restant intérieurement fidèle à ses valeurs : cette constance est juste.',
-    T6_6 = 'Plus de lumière, seulement l''obscurité. Le pouvoir sombre, après s''être hissé jusqu''au ciel, s''effondre dans la terre : il a épuisé ce qui le faisait briller.'
+    ordre = 'À force d''avancer, on s''expose et l''on finit par être touché. Après Jìn vient donc Míng Yí, la clarté qui se blesse.',
+    Connexion = 'Lí, le feu, est passé sous Kūn, la terre : le soleil a plongé sous l''horizon. C''est Jìn retourné ; l''inversion de tous ses traits donne Sòng, le litige. À la montée du matin répond la nuit où il faut protéger sa lumière.',
+    Jugement = 'Míng Yí signale une époque où la clarté est maltraitée : un pouvoir sombre gouverne et les meilleurs sont suspects. Ce qui sert alors, c''est de rester droit malgré la peine, sans étaler ce qu''on pense. Le consultant tient bon en gardant ses convictions à l''abri.',
+    CommentDecision = 'La lumière intérieure demeure, mais une masse docile et obscure la recouvre. Deux attitudes sont données en exemple : le sage qui traverse l''épreuve en tenant son éclat caché, et le parent du tyran qui feint la folie pour préserver son intégrité. Face à une hiérarchie hostile ou à un milieu malveillant, on ne provoque pas ; on protège ce qu''on sait être vrai et l''on attend que la nuit passe.',
+    Image = 'La lumière est rentrée dans la terre. Au milieu de la foule, le sage tamise sa clarté : il voit tout, mais n''en laisse paraître qu''une part, et c''est ainsi qu''il éclaire encore. Ne tout dire ni tout montrer est ici une forme de lucidité.',
+    T1_9 = 'La lumière est blessée en plein vol et l''oiseau baisse les ailes. Le noble en route passe trois jours sans manger ; là où il arrive, on jase sur lui. Partir est juste, même si cela coûte et qu''on vous comprend mal.',
+    T2_6 = 'Blessé à la cuisse gauche. La blessure gêne sans empêcher d''agir : portez secours aux autres avec la vigueur d''un cheval, et l''issue sera heureuse.',
+    T3_9 = 'Pendant la chasse vers le sud, on s''empare du grand chef. Le mal est saisi à sa source, mais on ne redresse pas tout en un jour ; n''exigez pas de changement trop rapide.',
+    T4_6 = 'Entré par le flanc gauche du ventre, on découvre ce que pense vraiment le pouvoir obscur. Vous savez désormais à quoi vous en tenir : passez la porte et quittez la cour tant que la sortie reste libre.',
+    T5_6 = 'L''obscurcissement de la lumière, à la manière du prince Ji. Enfermé au cœur du mauvais régime, il cacha sa droiture pour la garder intacte ; persévérer ainsi est profitable.',
+    T6_6 = 'Pas de clarté, mais les ténèbres. Celui qui s''était hissé jusqu''au ciel tombe au fond de la terre : le pouvoir obscur finit par se détruire lui-même.'
 WHERE num = 36;
 
 -- 37 : traits, du bas vers le haut, 9 6 9 6 9 9
 UPDATE HEXAGRAMMES SET
-    ordre = 'Blessé au-dehors, on rentre chez soi chercher refuge. La Famille fait suite à la Lumière obscurcie.',
-    Connexion = 'Le vent sort du feu : l''influence part du foyer et se répand au-dehors. La fille aînée est en haut, la fille cadette en bas, chacune à sa juste place. Renversée, la figure devient l''Opposition : la famille unit ce que la discorde sépare.',
-    Jugement = 'Dans la maison, chacun à sa place : c''est la fidélité de la femme qui la tient. La constance de celle qui garde le foyer est la base de la réussite.',
-    CommentDecision = 'Les traits centraux de chaque trigramme sont à leur juste place : en bas, un trait souple au centre, la femme dans la maison ; en haut, un trait ferme au centre, l''homme au-dehors. Quand les rôles sont reconnus, la famille devient le modèle d''une société ordonnée. Le consultant doit commencer par l''harmonie de son cercle proche : c''est le fondement de toute influence plus large.',
-    Image = 'Le vent sort du feu : la chaleur du foyer se répand au-dehors. Pour avoir de l''influence, les paroles doivent dire quelque chose de réel et la conduite rester la même jour après jour.',
-    T1_9 = 'Une clôture bien fermée autour de la famille. Poser les règles dès le départ évite les désordres futurs ; vous n''aurez rien à regretter.',
-    T2_6 = 'Ne pas suivre ses caprices, veiller aux repas. Le soin du quotidien, accompli avec constance au sein de la maison, porte chance.',
-    T3_9 = 'Quand les esprits s''échauffent dans la famille. Trop de rigueur laisse des regrets, mais elle vaut mieux que le laisser-aller où les femmes et les enfants rient de tout, et qui finit dans la honte.',
-    T4_6 = 'Elle est la fortune de la maison. Une bonne gestion du foyer, équilibrée et prudente, apporte une prospérité durable ; celui qui veille sur les ressources communes enrichit tout le monde.',
-    T5_9 = 'Le roi se rend au milieu des siens. Celui qui dirige avec amour, non avec crainte, n''a pas d''inquiétude à avoir : chance.',
-    T6_9 = 'Son œuvre inspire confiance et respect. À la fin, c''est l''exemple personnel, sincère et digne, qui maintient l''ordre dans la famille : issue heureuse.'
+    ordre = 'Qui a été blessé au dehors revient vers les siens. Jiā Rén suit Míng Yí comme le foyer suit l''épreuve.',
+    Connexion = 'Xùn, le vent, s''élève au-dessus de Lí, le feu : la chaleur du foyer se répand au dehors. Retournée, la figure donne Kuí, la divergence ; ses traits inversés donnent Xiè, le dénouement. Jiā Rén montre les liens qui tiennent quand chacun est à sa place.',
+    Jugement = 'Jiā Rén traite de la maison et des rôles qui la font vivre. Il est profitable que la femme, c''est-à-dire celle ou celui qui tient l''intérieur, persévère dans sa tâche. Pour le consultant, l''ordre du cercle proche prime : c''est de là que part toute influence.',
+    CommentDecision = 'Le deuxième trait, souple, tient sa juste place au-dedans, et le cinquième, ferme, la sienne au-dehors. Lorsque parents et enfants, aînés et cadets remplissent leur rôle, la maison est en ordre, et une société bien réglée n''est qu''une famille étendue. Le conseil est concret : clarifiez qui fait quoi, tenez parole chez vous, et le reste suivra.',
+    Image = 'Le vent naît du feu et en porte la chaleur. Le sage veille à ce que ses paroles reposent sur des faits et que sa conduite ne varie pas. L''influence sort du foyer et dépend de sa constance.',
+    T1_9 = 'Des règles claires posées dès le départ. Une famille ou une équipe se tient mieux quand les limites sont fixées avant les difficultés ; ainsi on n''a rien à regretter.',
+    T2_6 = 'Ne pas courir après ses envies, mais veiller à la table et aux besoins de la maison. Tenir fidèlement ce rôle, discret et central, porte bonheur.',
+    T3_9 = 'Quand la maison s''échauffe, trop de sévérité laisse des regrets, mais l''issue reste bonne. Si l''on laisse au contraire tout aller dans les rires et la légèreté, on finit dans la honte. Mieux vaut un peu trop de fermeté que pas assez.',
+    T4_6 = 'Elle fait la richesse de la maison. Une gestion attentive et bienveillante enrichit le foyer : grand bonheur.',
+    T5_9 = 'Le roi se tient au milieu des siens. Son autorité naît de l''affection et non de la peur ; rien à craindre, le bonheur suit.',
+    T6_9 = 'Sincérité et dignité mènent au bonheur final. Celui qui a la charge des autres gagne leur respect en exigeant d''abord de lui-même.'
 WHERE num = 37;
 
 -- 38 : traits, du bas vers le haut, 9 9 6 9 6 9
 UPDATE HEXAGRAMMES SET
-    ordre = 'Quand la vie commune s''use, chacun tire de son côté. L''Opposition vient donc après la Famille.',
-    Connexion = 'Le feu monte, le lac descend : deux éléments qui s''écartent. Les deux filles vivent sous le même toit mais leurs volontés ne vont pas dans le même sens. La figure renversée est la Famille ; avec l''Obstacle qui suit, elle décrit la discorde puis la difficulté qui en naît.',
-    Jugement = 'Les contraires se font face. Pour les petites choses, cela peut encore bien tourner ; pour les grandes, l''accord manque. Le consultant doit se contenter de rapprochements modestes et respecter les différences, au lieu d''exiger une unité qui ne viendra pas maintenant.',
-    CommentDecision = 'Le feu monte, l''eau du lac descend : leurs mouvements divergent. Deux sœurs habitent la même maison, mais leurs volontés s''écartent. Pourtant l''opposition n''exclut pas la complémentarité : le ciel et la terre sont opposés et collaborent. Le consultant doit chercher de petits terrains d''entente, sans vouloir forcer une unité qui n''existe pas encore.',
-    Image = 'Le feu au-dessus, le lac au-dessous, chacun selon sa nature. On peut vivre avec les autres sans se confondre avec eux : garder son caractère propre au milieu de ce qui est commun.',
-    T1_9 = 'Le regret disparaît. Ce qui s''éloigne de vous de soi-même reviendra sans qu''il faille le poursuivre ; acceptez même de rencontrer les personnes hostiles, pour éviter que la situation ne s''envenime.',
-    T2_9 = 'Rencontrer son maître dans une ruelle. Les voies officielles sont bloquées ; un contact informel, presque fortuit, permet de renouer et ne comporte aucune faute.',
-    T3_6 = 'La voiture est tirée en arrière, les bœufs sont arrêtés, l''homme est humilié. Tout semble contraire au départ, mais la fin sera bonne.',
-    T4_9 = 'Isolé par l''opposition, on rencontre quelqu''un qui pense comme soi. Une confiance mutuelle se noue ; le danger reste présent, mais on n''a rien à se reprocher.',
-    T5_6 = 'Le regret disparaît. Votre allié perce l''écorce des malentendus et vous rejoint ; aller vers lui ne peut être une erreur.',
-    T6_9 = 'Isolé, on voit dans l''autre un porc couvert de boue, une voiture pleine de démons. On bande l''arc, puis on le relâche : ce n''est pas un ennemi, c''est un allié. La méfiance se dissout comme un orage qui éclate enfin, et cela porte chance.'
+    ordre = 'Quand l''ordre d''une maison s''use, les intérêts de ses membres se séparent. D''où Kuí, la divergence, qui vient après Jiā Rén.',
+    Connexion = 'Lí, le feu, monte au-dessus de Duì, le lac, dont l''eau descend : les deux mouvements s''écartent. C''est Jiā Rén retourné ; l''inversion de ses traits donne Jiǎn, l''obstacle. Là où la famille rassemble, Kuí montre des natures qui vont chacune leur voie.',
+    Jugement = 'Kuí est le temps des désaccords. Les grandes entreprises communes n''y réussissent pas, mais les petites choses, menées avec tact, aboutissent. Le consultant obtiendra davantage par des rapprochements modestes que par une union imposée.',
+    CommentDecision = 'Deux sœurs vivent sous le même toit, chacune tournée vers un avenir différent : le feu monte, le lac descend. L''opposition n''est pourtant pas stérile, car le ciel et la terre diffèrent et œuvrent ensemble, l''homme et la femme aussi. Repérez ce qui reste commun dans la différence et commencez par là, à petite échelle.',
+    Image = 'Le feu en haut, le lac en bas. L''homme de qualité sait rejoindre les autres sans se confondre avec eux : il partage ce qui peut l''être et garde ce qui lui est propre. Le consultant peut coopérer sans renoncer à ce qui le distingue.',
+    T1_9 = 'Le regret s''efface. Le cheval perdu, ne le poursuivez pas : il reviendra de lui-même. Si vous croisez des gens hostiles, recevez-les poliment sans vous y lier ; ainsi pas d''erreur.',
+    T2_9 = 'On croise son maître au détour d''une ruelle. Quand les chemins réguliers sont barrés, une rencontre informelle permet de renouer ; ce détour n''est pas une faute.',
+    T3_6 = 'On voit la charrette tirée en arrière, les bœufs arrêtés, l''homme marqué au front et au nez. Tout semble se liguer contre vous et le début est mauvais, mais la fin sera bonne : tenez à ce qui vous lie à l''allié juste.',
+    T4_9 = 'Isolé par la discorde, on rencontre un homme de valeur avec qui s''associer en toute bonne foi. La situation reste risquée, mais cette alliance sincère évite l''erreur.',
+    T5_6 = 'Le regret s''efface. Le compagnon mord à travers l''enveloppe : l''obstacle entre vous est mince et il le perce. Allez vers lui, où serait l''erreur ?',
+    T6_9 = 'Seul dans la discorde, on voit chez l''autre un porc couvert de boue, une charrette pleine de démons. On tend l''arc, puis on le relâche, car l''autre vient en prétendant et non en ennemi. La pluie tombe, la tension se résout, et vient le bonheur.'
 WHERE num = 38;
 
 -- 39 : traits, du bas vers le haut, 6 6 9 6 9 6
