@@ -670,92 +670,92 @@ WHERE num = 38;
 
 -- 39 : traits, du bas vers le haut, 6 6 9 6 9 6
 UPDATE HEXAGRAMMES SET
-    ordre = 'Des volontés qui s''opposent font naître inévitablement des empêchements. L''Obstacle succède ainsi à l''Opposition.',
-    Connexion = 'L''eau sur la montagne : un danger devant, une paroi à franchir. La figure renversée est la Libération ; l''une est le moment où la route se ferme, l''autre celui où elle se rouvre.',
-    Jugement = 'L''obstacle. Préférez le terrain plat et accueillant du sud-ouest aux montagnes escarpées du nord-est. Ne restez pas seul : une personne sage vous aidera à voir clair, et c''est en tenant bon que vous passerez.',
-    CommentDecision = 'Devant, le gouffre de l''eau ; derrière, la montagne qui bloque : on ne peut ni avancer ni reculer. La sagesse consiste à s''arrêter devant le danger. Le consultant doit chercher de l''aide, choisir la voie de moindre résistance et utiliser l''épreuve pour renforcer son caractère, plutôt que de se heurter de front à la difficulté.',
-    Image = 'Une eau qui ruisselle sur les pentes d''une montagne, arrêtée à chaque pas. Devant l''obstacle, le consultant gagne à se retourner vers lui-même avant d''accuser les circonstances : ce qu''il corrige en lui est souvent ce qui débloque la situation.',
-    T1_6 = 'Partir conduit à l''obstacle, revenir vaut des éloges. Attendez le bon moment au lieu de foncer : en observant la situation avant d''agir, vous gagnerez la considération de ceux qui vous entourent.',
-    T2_6 = 'Le serviteur du roi affronte obstacle sur obstacle. Il ne s''agit pas de sa faute : le devoir le pousse. Il avance malgré tout, et nul ne peut le blâmer.',
-    T3_9 = 'Partir conduit à l''obstacle, alors on revient. Votre entourage a besoin de vous ; revenir auprès des vôtres est la bonne décision.',
-    T4_6 = 'Partir conduit à l''obstacle, revenir permet de s''unir. Vous ne pouvez rien seul : rassemblez d''abord des alliés.',
-    T5_9 = 'Au cœur des plus grands obstacles, des amis arrivent. Celui qui tient le centre, sans céder, attire les secours dont il a besoin.',
-    T6_6 = 'Partir conduit à l''obstacle, revenir apporte un grand bonheur. Vous pouviez vous retirer du monde ; en revenant aider les autres, avec l''appui d''une personne avisée, vous accomplissez une grande chose.'
+    ordre = 'Des volontés divergentes finissent par se barrer mutuellement la route. Jiǎn fait suite à Kuí : après la discorde vient l''empêchement.',
+    Connexion = 'Kǎn, l''eau et le péril, se tient au-dessus de Gèn, la montagne qui arrête : le danger en face, une pente raide sous les pieds. Retournée, la figure devient Xiè, le dénouement ; ses traits inversés donnent Kuí. Jiǎn noue ce que Xiè délie.',
+    Jugement = 'Jiǎn est l''empêchement. Le sud-ouest, pays des plaines, est favorable, le nord-est, pays des montagnes, ne l''est pas : on choisit le chemin praticable plutôt que l''escalade. Il est bon de consulter une personne d''expérience, et tenir droit mène au bonheur.',
+    CommentDecision = 'Voir le péril et savoir s''arrêter devant lui, c''est déjà de la sagesse. L''obstacle n''est pas une punition mais une information : le terrain refuse le passage direct. Le consultant gagne à contourner, à s''entourer, à demander conseil, et surtout à ne pas s''entêter seul dans la voie la plus dure. Le temps de Jiǎn, bien employé, a une grande valeur.',
+    Image = 'De l''eau sur la montagne ne peut s''écouler d''un trait et doit chercher son chemin. Devant ce qui bloque, le sage se tourne vers lui-même et travaille sa propre conduite. Un empêchement extérieur devient l''occasion d''une correction intérieure.',
+    T1_6 = 'Aller de l''avant, c''est rencontrer la difficulté ; revenir vous vaut l''estime. Ne forcez pas le passage, montrez plutôt que vous savez attendre.',
+    T2_6 = 'Le serviteur du roi rencontre obstacle sur obstacle, et ce n''est pas sa faute. Quand le devoir vous place au-devant des difficultés, affrontez-les sans vous accuser : vous agissez pour une cause qui vous dépasse.',
+    T3_9 = 'Avancer mène à l''impasse ; on fait demi-tour. Votre place est auprès de ceux qui comptent sur vous, et ce retour les rassure et vous rend utile.',
+    T4_6 = 'Partir conduit au blocage, revenir conduit à l''alliance. Seul, vous ne passerez pas ; regroupez-vous avec des personnes fiables avant de reprendre la route.',
+    T5_9 = 'Au plus fort de l''empêchement, des amis arrivent. Qui reste ferme au centre attire les aides dont il a besoin ; acceptez-les et coordonnez-les.',
+    T6_6 = 'Aller conduit à la difficulté, revenir apporte un grand bonheur. Celui qui pourrait rester à l''écart revient prêter la main ; consulter un esprit supérieur est profitable.'
 WHERE num = 39;
 
 -- 40 : traits, du bas vers le haut, 6 9 6 9 6 6
 UPDATE HEXAGRAMMES SET
-    ordre = 'On ne reste pas indéfiniment coincé : tôt ou tard, le nœud se défait. La Libération vient donc après l''Obstacle.',
-    Connexion = 'Le tonnerre et la pluie éclatent : la tension accumulée se dénoue. La figure renversée est l''Obstacle ; avec la Diminution qui suit, elle montre que la délivrance demande souvent de se défaire d''un poids.',
-    Jugement = 'La délivrance. Allez vers le terrain ouvert du sud-ouest. Quand tout est réglé, rien ne sert de s''agiter : revenez à la vie ordinaire. Quand il reste une affaire en suspens, réglez-la sans tarder. Dans les deux cas, la chance suit celui qui sait lequel des deux moments il vit.',
-    CommentDecision = 'Le tonnerre et la pluie éclatent, la tension se résout, l''orage libère l''air. Le mouvement permet de sortir du danger. Le consultant est enfin délivré d''une difficulté ; qu''il se hâte de régler ce qui reste, puis retrouve sa vie ordinaire sans s''attarder dans l''agitation de la victoire.',
-    Image = 'L''orage éclate, l''air se lave, la pluie détend la terre. Après une période de tension, le consultant gagne à passer l''éponge sur les torts subis et à ne pas poursuivre les fautes légères : la rancune prolongerait la crise qu''on vient de traverser.',
-    T1_6 = 'Aucune faute. L''obstacle a cédé et le moment est calme ; restez tranquille et prenez le temps de récupérer, sans chercher à prolonger la lutte ni à régler tous les comptes.',
-    T2_9 = 'À la chasse, on abat trois renards et l''on reçoit une flèche jaune. Vous débusquez ceux qui manipulent par la ruse ; la droiture et la mesure, le centre et la flèche, vous assurent le succès.',
-    T3_6 = 'Porter un fardeau sur le dos et rouler en voiture. Afficher un rang qui n''est pas le vôtre attire les voleurs ; persister dans cette posture conduira à l''humiliation.',
-    T4_9 = 'Délie-toi de ton gros orteil. Un attachement médiocre vous retient ; en vous en libérant, vous permettrez à de vrais amis de venir à vous.',
-    T5_6 = 'Seule la personne de valeur sait se délivrer. En vous séparant intérieurement de ce qui vous entrave, vous le montrez même aux gens de peu, qui s''éloignent d''eux-mêmes.',
-    T6_6 = 'Le prince tire sur un faucon perché sur un haut mur et l''abat. Il reste un dernier obstacle, placé haut ; au bon moment, avec les bons moyens, il peut être éliminé d''un seul coup.'
+    ordre = 'Un blocage ne dure pas toujours ; vient le moment où les nœuds se défont. Xiè vient donc après Jiǎn.',
+    Connexion = 'Zhèn, le tonnerre, éclate au-dessus de Kǎn, la pluie : l''orage crève et l''air se détend. C''est Jiǎn retourné ; ses traits inversés donnent Jiā Rén. Là où Jiǎn arrête, Xiè remet en mouvement.',
+    Jugement = 'Xiè est la délivrance après la crise, et le sud-ouest, terrain ouvert, lui est favorable. S''il ne reste rien à accomplir, revenir au calme apporte le bonheur. S''il reste quelque chose à faire, le faire vite est heureux.',
+    CommentDecision = 'Le mouvement sort du danger et une issue s''ouvre. Tout l''enjeu est de ne pas prolonger la crise une fois qu''elle est passée. Réglez promptement ce qui doit l''être, puis retrouvez un rythme ordinaire, sans chercher de coupables ni rejouer les conflits. Comme les bourgeons éclatent après l''orage, ce qui était gelé reprend vie.',
+    Image = 'Le tonnerre et la pluie arrivent ensemble, et l''orage lave l''atmosphère. L''homme de bien en tire l''indulgence : il passe sur les erreurs et pardonne les fautes. Le consultant allège sa situation en renonçant aux rancunes.',
+    T1_6 = 'Aucun tort. L''obstacle est levé ; restez tranquille et reprenez des forces, sans rien ajouter.',
+    T2_9 = 'À la chasse, trois renards tombent et une flèche jaune vous revient. Débusquer les flatteurs et les intrigants tout en gardant une droiture mesurée mène au bonheur.',
+    T3_6 = 'Un porteur chargé de son fardeau monte en voiture : il attire les brigands. S''installer dans un rang qui ne correspond pas à ses moyens provoque l''envie et finit dans la honte.',
+    T4_9 = 'Défais-toi de ton gros orteil. Écartez les personnes médiocres qui s''accrochent à vous ; alors viendra un ami véritable, à qui l''on peut se fier.',
+    T5_6 = 'Seul l''homme de bien sait se délier, et cela lui porte bonheur. Les gens de peu comprennent alors qu''il est résolu et s''éloignent d''eux-mêmes.',
+    T6_6 = 'Le prince tire sur un faucon perché en haut d''un rempart et l''abat. L''adversaire le plus haut placé, qui résistait, est vaincu avec la bonne arme au bon moment ; tout devient favorable.'
 WHERE num = 40;
 
 -- 41 : traits, du bas vers le haut, 9 9 6 6 6 9
 UPDATE HEXAGRAMMES SET
-    ordre = 'Dans le relâchement qui suit une délivrance, on laisse toujours filer quelque chose. La Diminution fait ainsi suite à la Libération.',
-    Connexion = 'Le lac est au pied de la montagne : en s''évaporant, il humecte la montagne et l''enrichit à ses dépens. Ce qui est retiré en bas est ajouté en haut. Renversée, la figure devient l''Augmentation ; l''une et l''autre décrivent le même échange vu de deux côtés.',
-    Jugement = 'Réduire, mais de bon cœur : alors le succès est grand et sans reproche. La constance est utile et l''on peut aller de l''avant. Nul besoin de grands moyens : une offrande modeste, faite avec sincérité, a autant de valeur qu''une somptueuse.',
-    CommentDecision = 'Le trait plein qui manque en bas est monté au sommet : ce qui est ôté à la base profite au haut. Une telle diminution n''est juste que si elle répond au moment et qu''on l''accepte avec sincérité. Le consultant doit réduire son train, ses exigences ou ses ambitions ; la simplicité n''est pas une honte quand le cœur est vrai, et elle prépare un nouvel essor.',
-    Image = 'Au pied de la montagne, le lac s''évapore et nourrit ses pentes. Celui qui se gouverne lui-même retranche d''abord sa colère et ses désirs : ce qu''il perd en emportement, il le gagne en hauteur.',
-    T1_9 = 'Une fois son travail terminé, partir vite. Aider les autres est juste, mais demandez-vous jusqu''où vous pouvez vous dépenser sans vous vider, et jusqu''où ils peuvent recevoir.',
-    T2_9 = 'La constance est favorable, se précipiter serait fâcheux. On peut servir sans se diminuer : garder sa dignité est aussi une façon d''enrichir celui qu''on sert.',
-    T3_6 = 'Un groupe de trois finit par en écarter un, alors que celui qui part seul se trouve un compagnon. Une relation à trois engendre la jalousie ; la solitude, elle, appelle la rencontre.',
-    T4_6 = 'Diminuer ses défauts. En corrigeant ce qui éloigne les autres, vous leur permettez de venir vers vous avec joie ; c''est sans reproche.',
-    T5_6 = 'Quelqu''un l''enrichit, et dix paires de tortues ne pourraient s''y opposer. La chance arrive d''elle-même, comme décidée par le destin ; acceptez-la, elle est très favorable.',
-    T6_9 = 'Enrichir sans rien retrancher à personne. Celui qui donne sans appauvrir quiconque gagne des collaborateurs dévoués bien au-delà de sa maison : tout lui est favorable.'
+    ordre = 'Le relâchement qui suit la délivrance laisse perdre quelque chose. Aussi Sǔn, la diminution, succède-t-il à Xiè.',
+    Connexion = 'Gèn, la montagne, domine Duì, le lac : l''eau s''évapore vers le haut et nourrit la montagne, le bas s''appauvrit au profit du haut. Retournée, la figure donne Yì, l''accroissement ; ses traits inversés donnent Xián, l''attirance. Sǔn et Yì forment la paire du moins et du plus.',
+    Jugement = 'Sǔn parle de réduction consentie. Faite avec sincérité, elle est très heureuse et sans reproche ; on peut s''y tenir et agir. Deux simples bols suffisent pour l''offrande : la pauvreté des moyens n''empêche pas la justesse du geste.',
+    CommentDecision = 'Ce qui diminue en bas et augmente en haut n''est pas forcément une perte : tout dépend du temps et de l''esprit. Quand les ressources sont maigres, la forme importe moins que le fond, et la sobriété devient une qualité. Le consultant doit réduire son train, ses dépenses ou ses ambitions sans amertume, en distinguant l''essentiel de l''accessoire ; cette simplicité lui vaut la confiance.',
+    Image = 'Un lac au pied de la montagne s''évapore pour la nourrir. L''homme de bien maîtrise sa colère et bride ses désirs : c''est en lui-même qu''il commence à retrancher. Réduire ses excès rend plus libre qu''amasser.',
+    T1_9 = 'Une fois sa propre tâche achevée, partir vite prêter main-forte est sans reproche. Mesurez pourtant ce que vous prenez aux autres en les aidant : l''aide ne doit pas leur devenir une charge.',
+    T2_9 = 'Persévérer est profitable, se lancer serait malheureux. Vous pouvez être utile à autrui sans vous appauvrir ; ne sacrifiez pas votre intégrité pour plaire.',
+    T3_6 = 'Quand trois partent ensemble, l''un d''eux se détache ; quand on marche seul, on trouve un compagnon. Un trio tourne à la jalousie, un duo se suffit : la relation juste se fait à deux.',
+    T4_6 = 'Si l''on réduit ses défauts, l''autre se hâte de venir et s''en réjouit. Corriger ce qui éloigne les gens de vous rend les rapprochements possibles ; aucune faute.',
+    T5_6 = 'Quelqu''un vous enrichit, et dix paires de tortues ne sauraient s''y opposer. Le sort est favorable et la faveur vient d''en haut ; très grand bonheur.',
+    T6_9 = 'Accru sans que personne soit dépouillé, on ne commet pas de faute. La persévérance est heureuse et il est bon d''entreprendre ; on gagne des serviteurs attachés non à une maison particulière, mais au bien commun.'
 WHERE num = 41;
 
 -- 42 : traits, du bas vers le haut, 9 6 6 6 9 9
 UPDATE HEXAGRAMMES SET
-    ordre = 'Ce que l''on a diminué jusqu''au bout commence à se reconstituer. L''Augmentation prend donc la relève de la Diminution.',
-    Connexion = 'Le vent et le tonnerre se renforcent l''un l''autre. Ce qui est pris en haut est donné en bas : le trait ferme du trigramme supérieur est descendu au commencement. La figure renversée est la Diminution ; avec la Percée qui suit, elle montre que l''augmentation, à son comble, exige une rupture.',
-    Jugement = 'L''accroissement. Il est bon d''avoir un but et de tenter une grande traversée : le moment porte les entreprises. Le consultant est soutenu par les circonstances ; qu''il agisse sans tarder, car une telle faveur ne dure pas, et qu''il en fasse profiter ceux qui l''entourent.',
-    CommentDecision = 'Le trait plein du haut est descendu en bas : ce que le sommet se retire à lui-même enrichit la base, et tout le monde s''en réjouit. Le vent pénètre, le tonnerre met en mouvement ; leur action conjuguée fait croître comme le printemps. Le consultant vit une période d''augmentation ; qu''il l''utilise sans tarder, en veillant à ce que le profit soit partagé.',
-    Image = 'Le vent et le tonnerre s''excitent l''un l''autre et leur force grandit. Le consultant s''enrichit de la même façon : dès qu''il voit une qualité chez autrui, il l''adopte ; dès qu''il voit un défaut en lui, il s''en défait, sans attendre que l''occasion passe.',
-    T1_9 = 'Le moment est propice à une grande œuvre. Vous recevez un soutien inespéré ; utilisez-le pour accomplir quelque chose d''important et de désintéressé, et vous ne serez pas blâmé.',
-    T2_6 = 'Quelqu''un l''enrichit, et dix paires de tortues n''y changeraient rien. La faveur vient d''en haut ; restez constant, et même le souverain vous présentera comme digne d''être béni.',
-    T3_6 = 'On est enrichi par des événements malheureux. Une épreuve vous fait grandir ; si vous agissez avec droiture, sans cacher vos intentions, et rendez compte à votre supérieur, vous ne serez pas critiqué.',
-    T4_6 = 'Marcher au centre et conseiller le prince, qui suit l''avis. Un intermédiaire loyal peut accomplir de grandes choses, même déplacer une capitale, s''il agit pour le bien commun.',
-    T5_9 = 'Un cœur bienveillant, sans rien demander en retour. La générosité sincère est reconnue par tous comme une vertu ; elle apporte un très grand bonheur.',
-    T6_9 = 'Ne rien partager et se voir attaqué. Celui qui ne pense qu''à augmenter son propre bien s''isole et s''attire des coups ; un cœur inconstant est voué à l''échec.'
+    ordre = 'On ne diminue pas indéfiniment : passé un certain point, la tendance s''inverse et l''on recommence à gagner. Yì vient ainsi après Sǔn.',
+    Connexion = 'Xùn, le vent, souffle au-dessus de Zhèn, le tonnerre, et chacun renforce l''autre. C''est Sǔn retourné ; ses traits inversés donnent Héng, la durée. Ici le haut se dépouille pour enrichir le bas.',
+    Jugement = 'Yì annonce un temps d''accroissement. Il est profitable d''entreprendre, et même de franchir le grand fleuve : les projets d''envergure sont soutenus. Le consultant doit saisir cette période, car elle ne dure pas.',
+    CommentDecision = 'Le haut cède de ses ressources pour que le bas prospère, et le peuple s''en réjouit sans réserve. Un tel enrichissement, qui circule au lieu de s''entasser, fait avancer tout le monde. Les deux traits centraux sont justes et se répondent, d''où la confiance. Investissez, partagez, lancez ce que vous préparez pendant que le vent est favorable.',
+    Image = 'Le vent et le tonnerre s''amplifient l''un l''autre. Le sage, quand il voit le bien, s''y conforme ; quand il découvre une faute en lui, il s''en défait. Le progrès le plus sûr est celui que l''on fait sur soi.',
+    T1_9 = 'Le moment est propice aux grandes réalisations. Avec l''appui reçu d''en haut, une œuvre importante réussit, pourvu qu''on l''accomplisse sans arrière-pensée ; très heureux, aucun blâme.',
+    T2_6 = 'Quelqu''un vous enrichit, et rien ne saurait l''en empêcher. Restez constant : comme le roi présentant son offrande au Seigneur d''en haut, vous êtes en accord avec l''ordre des choses, et tout est heureux.',
+    T3_6 = 'On tire profit d''événements malheureux. Ce n''est pas une faute si l''on agit avec sincérité, en suivant la voie du milieu, et si l''on en rend compte ouvertement à qui de droit, sceau à la main.',
+    T4_6 = 'Celui qui tient le milieu et conseille le prince est écouté. Il peut servir d''intermédiaire même dans une affaire aussi grave qu''un déplacement de capitale ; on lui confie l''important parce qu''il est fiable.',
+    T5_9 = 'Un cœur réellement bienveillant n''a pas besoin de demander s''il fait bien : grand bonheur. Sa bonté sera reconnue et lui reviendra.',
+    T6_9 = 'Il n''enrichit personne, et l''on finit même par le frapper. Qui ne pense qu''à prendre, sans fermeté ni constance du cœur, s''isole et court au malheur.'
 WHERE num = 42;
 
 -- 43 : traits, du bas vers le haut, 9 9 9 9 9 6
 UPDATE HEXAGRAMMES SET
-    ordre = 'Une croissance qui ne s''arrête jamais finit par faire céder ce qui la retient. La Percée vient ainsi après l''Augmentation.',
-    Connexion = 'Le lac est monté au-dessus du ciel : la masse d''eau amassée va crever. Cinq traits fermes montent contre un seul trait souple, au sommet, qu''ils vont déloger. Renversée, la figure devient la Rencontre, où le souple reparaît en bas. L''une chasse l''ombre, l''autre la voit revenir.',
-    Jugement = 'Il faut percer. L''affaire doit être portée au grand jour, devant ceux qui ont autorité, avec une franchise qui accepte le risque. Commencez par convaincre votre propre camp ; ne cherchez pas la solution dans la force, mais continuez d''avancer.',
-    CommentDecision = 'Cinq traits pleins poussent vers un seul trait brisé au sommet : le dernier obstacle doit céder. La résolution est nécessaire, mais elle doit rester paisible, faite de fermeté et de joie. Le consultant doit dénoncer publiquement ce qui ne va pas, sans violence et sans rancune, car combattre le mal par ses propres armes le renforcerait.',
-    Image = 'L''eau du lac est montée jusqu''au ciel : l''orage va éclater. Plutôt que de se reposer sur sa position, on répand ses ressources vers le bas avant qu''elles ne se déversent d''elles-mêmes.',
-    T1_9 = 'La force est dans les orteils qui avancent. Se lancer dès le début au-delà de ses moyens mène à l''erreur ; mesurez bien vos capacités.',
-    T2_9 = 'Un cri d''alarme, des armes la nuit. Comme on a prévu le danger, l''attaque nocturne n''inquiète pas ; la vigilance protège.',
-    T3_9 = 'La force se lit sur le visage, c''est dangereux. L''homme résolu marche seul sous la pluie, mouillé et mal vu ; il paraît pactiser, mais il ne se trompe pas.',
-    T4_9 = 'Les cuisses écorchées, la marche pénible. Laissez-vous guider au lieu de vous obstiner, et le regret disparaîtra ; mais on vous donnera ce conseil, et vous risquez de ne pas l''écouter.',
-    T5_9 = 'Arracher résolument les mauvaises herbes. Elles repoussent sans cesse, il faut de la constance ; en restant au centre, vous n''aurez rien à vous reprocher.',
-    T6_6 = 'Pas de cri d''alarme. Le mal semble vaincu et l''on relâche la vigilance ; c''est précisément alors qu''il revient : issue funeste.'
+    ordre = 'Un accroissement qui ne cesse pas finit par déborder, et il faut alors trancher. Guài succède à Yì.',
+    Connexion = 'Duì, le lac, est monté au-dessus de Qián, le ciel : une masse d''eau prête à crever. Cinq traits pleins poussent le dernier trait brisé hors de la figure. Retournée, elle donne Gòu, où le brisé revient par le bas ; ses traits inversés donnent Bō, l''effritement.',
+    Jugement = 'Guài demande une décision nette. Il faut exposer l''affaire publiquement, à la cour du roi, avec franchise, en sachant qu''il y a danger, et prévenir d''abord les siens. Recourir à la force n''est pas bon ; agir, en revanche, est profitable.',
+    CommentDecision = 'Un seul élément nuisible subsiste, au sommet, face à cinq forces résolues. La tentation est de l''écraser ; la figure conseille plutôt la clarté : dénoncer ouvertement, convaincre, commencer par mettre de l''ordre chez soi. Une victoire obtenue par la violence nourrirait ce qu''on combat. Le consultant doit trancher, mais avec des mots vrais et sans haine.',
+    Image = 'Le lac s''est élevé jusqu''au ciel et menace de se répandre. L''homme de bien prévient la rupture en distribuant ses biens vers le bas et ne s''assoit pas sur ses mérites. Ce qui s''accumule doit circuler, ou éclater.',
+    T1_9 = 'La force est dans les orteils qui s''élancent. Partir sans être à la hauteur de la tâche, c''est commettre une faute ; évaluez vos moyens avant de vous engager.',
+    T2_9 = 'Un cri d''alarme, des armes le soir et la nuit. Qui reste sur ses gardes n''a rien à craindre : la vigilance tient lieu de rempart.',
+    T3_9 = 'Afficher sa résolution sur son visage attire le malheur. L''homme de bien, ferme au-dedans, marche seul sous la pluie, se fait éclabousser et passe pour complice ; il s''en irrite, mais ne commet aucune faute.',
+    T4_9 = 'Les cuisses écorchées, on marche avec peine. Si l''on acceptait de se laisser guider comme un mouton qu''on mène, les regrets disparaîtraient ; mais ce conseil, on l''entend sans y croire.',
+    T5_9 = 'Arracher la mauvaise herbe demande une résolution sans faille. Ce qui est proche de vous et vous gêne doit être écarté ; restez au milieu et vous n''aurez pas de reproche.',
+    T6_6 = 'Plus personne pour donner l''alerte. Le dernier élément nuisible, isolé, ne peut plus appeler à l''aide : à la fin, c''est le malheur pour lui.'
 WHERE num = 43;
 
 -- 44 : traits, du bas vers le haut, 6 9 9 9 9 9
 UPDATE HEXAGRAMMES SET
-    ordre = 'Celui qui a fait sauter un obstacle se trouve aussitôt en face de ce qui était caché derrière. La Rencontre fait donc suite à la Percée.',
-    Connexion = 'Le vent souffle sous le ciel et touche toutes choses. Un trait souple entre par le bas sous cinq traits fermes : le principe obscur reparaît au moment où la lumière semblait tout occuper. La figure renversée est la Percée ; elle correspond au solstice d''été, quand le jour commence à décroître.',
-    Jugement = 'Une rencontre inattendue avec une force faible qui s''avance. Ce qui se présente avec séduction cherche à prendre l''ascendant : ne vous liez pas durablement à ce qui paraît anodin mais gagnera du terrain.',
-    CommentDecision = 'Un trait brisé surgit en bas, sous cinq traits pleins : l''élément obscur fait son retour, discret, séduisant. Mais la rencontre du ciel et de la terre fait aussi vivre les êtres. Pour le consultant, il faut accueillir les rencontres avec lucidité : profiter de ce qui est bon, mais ne pas laisser une influence douteuse prendre pied.',
-    Image = 'Un vent qui court sous toute l''étendue du ciel et atteint chaque recoin. Celui qui a la charge d''un groupe fait connaître ses décisions partout, clairement et en personne, afin que les influences cachées n''aient pas le temps de s''installer à sa place.',
-    T1_6 = 'Freiner avec un sabot de bronze. Arrêtez le mouvement dès son début, quand il est encore maîtrisable ; sinon, le cochon maigre qui piaffe finira par tout ravager.',
-    T2_9 = 'Il y a du poisson dans le réservoir. Vous tenez l''élément dangereux sous contrôle ; ne le laissez pas atteindre les autres, gardez-le pour vous.',
-    T3_9 = 'Les cuisses écorchées, la marche pénible. Vous êtes tenté mais empêché de céder ; cela est pénible mais vous protège : pas de faute grave si vous restez lucide.',
-    T4_9 = 'Pas de poisson dans le réservoir. Vous avez négligé les gens qui dépendent de vous et ils se sont éloignés ; cela tournera mal.',
-    T5_9 = 'Un melon recouvert de feuilles de saule. Celui qui protège les faibles sans les écraser, et cache ses qualités, reçoit ce qui semble tomber du ciel.',
-    T6_9 = 'On rencontre avec les cornes. Vous repoussez brutalement ceux qui viennent à vous ; cette raideur vous isole, c''est humiliant, mais on ne peut vous le reprocher.'
+    ordre = 'Ce que l''on a tranché ne disparaît pas : on le retrouve ailleurs, sous une autre forme. D''où Gòu, la rencontre, après Guài.',
+    Connexion = 'Sous Qián, le ciel, souffle Xùn, le vent, qui se faufile partout. Un trait brisé vient de rentrer par le bas sous cinq traits pleins. C''est Guài retourné ; ses traits inversés donnent Fù, le retour de la lumière, dont Gòu est le contraire : l''ombre y fait sa première apparition.',
+    Jugement = 'Gòu décrit une rencontre qui prend l''avantage. La jeune femme est puissante : il ne faut pas l''épouser. Autrement dit, un élément qui semble faible et s''introduit en douceur peut finir par tout commander ; le consultant ne doit pas s''y lier durablement.',
+    CommentDecision = 'Le souple rencontre le ferme, et cette rencontre est inévitable, comme celle du ciel et de la terre. Elle peut être féconde si chacun reste à sa place ; elle devient dangereuse quand l''élément qui s''infiltre cherche à dominer. Accueillez l''inattendu, écoutez-le, mais ne lui cédez pas la direction. Une influence se juge dès son commencement.',
+    Image = 'Le vent parcourt toute la terre sous le ciel. De même, le prince fait connaître ses ordres aux quatre coins de l''empire, et l''influence d''en haut atteint chacun. Le consultant veille à ce que ses consignes soient claires et largement diffusées.',
+    T1_6 = 'Il faut l''arrêter avec un frein de bronze : persévérer ainsi est heureux. Laisser faire mène au malheur, car même un cochon maigre ne pense qu''à s''échapper et à ravager. Stoppez dès le début ce qui s''insinue.',
+    T2_9 = 'Un poisson dans le vivier, sans faute. Gardez sous votre contrôle ce qui pourrait nuire, et ne le servez pas à vos hôtes.',
+    T3_9 = 'Les cuisses sans peau, on avance difficilement. On voudrait aller vers la rencontre, mais les circonstances l''empêchent ; en restant conscient du danger, on évite une grave erreur.',
+    T4_9 = 'Plus de poisson dans le vivier : le malheur s''annonce. Celui qui se coupe des gens simples perd leur soutien au moment où il en a besoin.',
+    T5_9 = 'Un melon couvert de feuilles de saule. Protégez avec tact ce qui vous est confié et cachez vos qualités ; le fruit tombera du ciel au moment voulu.',
+    T6_9 = 'Il accueille la rencontre avec ses cornes. Cette raideur hautaine provoque l''humiliation, mais elle protège du pire ; aucun reproche.'
 WHERE num = 44;
 
 -- 45 : traits, du bas vers le haut, 6 6 6 9 9 6
