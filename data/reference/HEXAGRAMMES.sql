@@ -760,92 +760,92 @@ WHERE num = 44;
 
 -- 45 : traits, du bas vers le haut, 6 6 6 9 9 6
 UPDATE HEXAGRAMMES SET
-    ordre = 'Les êtres qui se rencontrent finissent par se grouper. Le Rassemblement vient ainsi après la Rencontre.',
-    Connexion = 'Le lac s''élève au-dessus de la terre : l''eau s''y assemble. Deux traits fermes, à la quatrième et à la cinquième place, réunissent autour d''eux les traits souples. Renversée, la figure devient la Poussée vers le haut : l''une rassemble, l''autre élève.',
-    Jugement = 'Le rassemblement réussit. Il se fait autour d''un lieu ou d''une valeur qui inspire le respect, sous la conduite d''une personne éclairée ; la constance y est utile, une générosité sans calcul aussi, et le moment est bon pour entreprendre.',
-    CommentDecision = 'L''eau du lac se rassemble au-dessus de la terre : les gens se réunissent autour d''un centre. Le trait plein de la cinquième place en est le pivot. Un tel rassemblement réclame un chef éclairé, une valeur commune et une certaine générosité. Le consultant peut fédérer, mais doit aussi prévoir les conflits que toute foule fait naître.',
-    Image = 'Un lac grossi au-dessus de la plaine, prêt à déborder. Là où beaucoup de gens et de biens se rassemblent, les heurts et les convoitises suivent ; le consultant prévoit l''imprévu et tient prêts les moyens d''y répondre.',
-    T1_6 = 'Une sincérité qui ne va pas jusqu''au bout. On hésite entre désordre et union ; appelez à l''aide, une poignée de main suffira à retrouver le sourire. Ne vous inquiétez pas, allez-y.',
-    T2_6 = 'Se laisser attirer. Quelqu''un vous entraîne vers le groupe ; laissez-vous faire. Avec sincérité, une offrande modeste suffit : le geste compte plus que la valeur.',
-    T3_6 = 'Un rassemblement accompagné de soupirs. Vous n''arrivez pas à vous intégrer ; rejoignez quelqu''un du groupe, quitte à éprouver une légère gêne.',
-    T4_9 = 'Un grand bonheur, sans faute. Vous travaillez à unir les autres pour le compte d''un chef ; l''œuvre réussit, et elle reste irréprochable si vous n''en tirez pas gloire.',
-    T5_9 = 'Réunir les gens autour de sa position. On vous suit pour votre rang plus que pour vous-même ; une constance longue finira par gagner leur confiance, et le regret disparaîtra.',
-    T6_6 = 'Soupirs et larmes. On voulait s''unir et l''on a été repoussé ; cette détresse sincère touche les autres, et vous n''avez rien à vous reprocher.'
+    ordre = 'Quand les êtres se sont rencontrés, ils se groupent. Cuì, le rassemblement, suit donc Gòu.',
+    Connexion = 'Duì, le lac, s''étend au-dessus de Kūn, la terre : les eaux convergent et s''amassent. Retournée, la figure donne Shēng, la poussée vers le haut ; ses traits inversés donnent Dà Xù, la grande retenue. Deux traits pleins, au quatrième et au cinquième rang, servent de point de ralliement aux traits brisés.',
+    Jugement = 'Cuì réunit les gens autour d''un centre. Le roi se rend à son temple ; il est bon de rencontrer un homme de valeur, et la persévérance mène au succès. Faire de grandes offrandes est heureux, et l''on peut entreprendre : une communauté rassemblée a la force d''agir.',
+    CommentDecision = 'Un groupe ne tient que par ce qui le dépasse : une tradition, un but, une personne reconnue. La figure associe le rassemblement à la piété envers les ancêtres et à la générosité des offrandes, parce qu''un collectif doit savoir ce qui le fonde. Le trait ferme de la cinquième place, droit et au centre, en est le pivot. Pour le consultant, c''est le moment de fédérer, à condition d''en être digne et de ne pas ménager ses efforts.',
+    Image = 'Le lac s''est élevé au-dessus de la terre, et plus l''eau monte, plus le débordement menace. Quand les gens s''assemblent, le sage remet ses armes en état pour parer à l''imprévu. Toute foule attire des convoitises et des désordres qu''il faut prévoir.',
+    T1_6 = 'La sincérité est là, mais elle ne tient pas jusqu''au bout : tantôt le désordre, tantôt l''union. Appelez à l''aide, et une poignée de main suffira pour que les rires reviennent. Ne vous inquiétez pas, rejoindre est sans faute.',
+    T2_6 = 'Se laisser entraîner vers le groupe est heureux et sans faute. Quand le cœur est vrai, une offrande modeste suffit ; pas besoin de grands gestes.',
+    T3_6 = 'On voudrait se joindre aux autres et l''on ne rencontre que soupirs. Rien n''est profitable pour l''instant ; allez quand même vers celui qui peut vous accueillir, quitte à en éprouver un peu de gêne.',
+    T4_9 = 'Grand bonheur, aucune faute. Vous rassemblez autour de vous pour le compte de celui que vous servez, et non pour votre propre gloire ; c''est ce désintéressement qui rend la chose heureuse.',
+    T5_9 = 'On a la position qui permet de réunir, et cela est sans faute. Si certains ne suivent que par intérêt, il faut une vertu constante et durable pour gagner leur confiance ; alors les regrets disparaissent.',
+    T6_6 = 'Soupirs, larmes et lamentations. Celui qui reste en dehors du groupe souffre de son isolement ; s''il l''exprime sincèrement, on lui ouvrira la porte, et il n''y a pas de faute.'
 WHERE num = 45;
 
 -- 46 : traits, du bas vers le haut, 6 9 9 6 6 6
 UPDATE HEXAGRAMMES SET
-    ordre = 'Ce qui est rassemblé prend de la hauteur et s''élève. La Poussée vers le haut suit donc le Rassemblement.',
-    Connexion = 'Le bois pousse au milieu de la terre : la plante croît sans hâte, en contournant les obstacles. La figure renversée est le Rassemblement ; avec l''Accablement qui suit, elle avertit que celui qui monte sans arrêt finit par s''épuiser.',
-    Jugement = 'Une montée sûre et très réussie. Rencontrez sans crainte une personne d''influence ; partir vers le sud, vers la lumière, porte chance. Le consultant avance grâce à l''effort patient et à la modestie, et ceux qui sont au-dessus de lui lui ouvrent la route.',
-    CommentDecision = 'Le bois pousse à travers la terre : la montée est lente, patiente, mais irrésistible. Le trait plein central d''en bas est soutenu par le trait souple de la cinquième place, qui lui ouvre le chemin. Le consultant progresse par l''effort quotidien, sans brutalité ; il doit prendre des contacts en haut et agir sans peur, car les circonstances le soutiennent.',
-    Image = 'Une pousse qui perce la terre et devient un arbre. Le consultant ne cherche pas le grand saut : il ajoute chaque jour un geste juste au précédent, et c''est l''accumulation patiente de ces petits pas qui finit par l''élever haut.',
-    T1_6 = 'Une montée accueillie avec confiance. Ceux qui sont au-dessus vous ouvrent la voie et vous accueillent volontiers ; votre avancée est heureuse, car elle répond à une attente.',
-    T2_9 = 'La sincérité suffit, même avec une petite offrande. Vos moyens sont limités, mais votre bonne foi est reconnue ; vous n''encourez pas de reproche.',
-    T3_9 = 'On entre dans une ville vide. Rien ne s''oppose à votre progression, ce qui est surprenant ; avancez, mais sans être naïf sur cette facilité.',
-    T4_6 = 'Le roi fait une offrande sur le mont K''i. Vous êtes introduit dans un cercle élevé ; votre rôle est honorable et vous porte chance.',
-    T5_6 = 'Monter marche après marche. La constance vous mène au sommet, sans raccourci ; cette progression méthodique est heureuse.',
-    T6_6 = 'Monter dans l''obscurité. Vous avancez sans voir où vous allez ; continuez seulement à condition de rester lucide et fidèle à vos principes, sinon arrêtez-vous.'
+    ordre = 'Quand les forces réunies se tournent vers le haut, elles s''élèvent. Shēng vient à la suite de Cuì.',
+    Connexion = 'Sous Kūn, la terre, Xùn, le bois, pousse ses racines et monte. C''est Cuì retourné ; ses traits inversés donnent Wú Wàng, la spontanéité sans calcul. Ici rien ne s''élève d''un bond : on gagne de la hauteur comme une plante.',
+    Jugement = 'Shēng annonce une montée favorable et un grand succès. Il faut aller voir la personne qui peut vous appuyer, sans crainte ; un départ vers le sud, vers la lumière, est heureux. Le consultant progresse parce qu''il se rend utile à qui peut l''élever.',
+    CommentDecision = 'Le souple monte au moment qui lui convient : il ne force rien, il profite de la saison. Le trait ferme du deuxième rang, juste au centre, s''accorde avec celui du cinquième, ce qui ouvre la voie. Qu''il s''agisse d''une carrière, d''un projet ou d''une santé, l''ascension se fait par un travail humble et régulier, en cherchant l''appui de ceux qui sont plus haut.',
+    Image = 'Au milieu de la terre croît le bois. Docile à la nature des choses, le sage accumule de petits efforts jusqu''à atteindre quelque chose de haut et de grand. Un arbre ne grandit pas par secousses, il ajoute chaque année un cerne.',
+    T1_6 = 'On monte, accueilli avec confiance : grand bonheur. Ceux d''en haut vous reconnaissent et vous tirent vers eux ; suivez le mouvement.',
+    T2_9 = 'Si l''on est sincère, une petite offrande suffit, sans reproche. Un talent qui manque de formes mais ne manque pas de cœur est bien reçu.',
+    T3_9 = 'On monte dans une ville vide. Rien ne fait obstacle, tout s''ouvre devant vous ; avancez, mais demandez-vous si cette facilité ne cache rien.',
+    T4_6 = 'Le roi fait son offrande au mont Qi. On est admis dans le cercle des proches du pouvoir et l''on rend hommage à ce qui est sacré ; bonheur, aucune faute.',
+    T5_6 = 'Persévérer porte bonheur. On monte marche après marche, sans sauter d''étape, et c''est ainsi que l''on arrive en haut.',
+    T6_6 = 'Monter dans l''obscurité. Avancer à l''aveugle, par seule ambition, épuise ; il ne reste de bon qu''une constance inlassable dans ce qui est juste.'
 WHERE num = 46;
 
 -- 47 : traits, du bas vers le haut, 6 9 6 9 9 6
 UPDATE HEXAGRAMMES SET
-    ordre = 'Une ascension sans répit épuise les forces. L''Accablement vient ainsi après la Poussée vers le haut.',
-    Connexion = 'Le lac est au-dessus, l''eau au-dessous : l''eau s''est écoulée et le lac est à sec. Les traits fermes sont cernés par les souples, comme l''homme de valeur enfermé par des gens médiocres. Renversée, la figure devient le Puits ; l''un est l''épuisement, l''autre la source qui ne tarit pas.',
-    Jugement = 'L''épuisement. On peut encore réussir si l''on reste constant ; la personne de valeur y trouve même sa chance. Mais les paroles ne sont pas entendues : ce n''est pas le moment de plaider sa cause.',
-    CommentDecision = 'L''eau s''est écoulée sous le lac, qui reste à sec : les ressources manquent. Les traits pleins sont entourés et comme pris au piège par les traits brisés. Pourtant, celui qui garde sa sérénité dans la gêne ne perd pas la réussite intérieure. Le consultant doit agir plutôt que parler, car on ne le croira pas, et garder confiance en sa propre voie.',
-    Image = 'Le lac s''est vidé de son eau. Dans ce dénuement, celui qui a du caractère engage toute sa personne pour rester fidèle à ce qu''il veut, même au risque de tout perdre.',
-    T1_6 = 'Assis sous un arbre nu, perdu dans une vallée obscure. Le découragement vous enferme ; vous risquez de ne plus voir personne pendant longtemps si vous ne réagissez pas.',
-    T2_9 = 'Oppressé même au milieu du vin et de la nourriture. L''ennui intérieur persiste malgré l''abondance ; un appel vient d''en haut, répondez-y avec recueillement, mais n''agissez pas seul.',
-    T3_6 = 'Bloqué par une pierre, appuyé sur des ronces. Vous vous cognez à des obstacles qui ne cèdent pas et vous appuyez sur ce qui blesse ; même chez vous, vous ne retrouvez pas de soutien : issue sombre.',
-    T4_9 = 'Il arrive très lentement, gêné dans sa voiture dorée. Le secours est retardé par le confort et les conventions ; c''est humiliant, mais cela finira bien.',
-    T5_9 = 'Le nez et les pieds tranchés, oppressé par les dignitaires. L''épreuve vient d''en haut comme d''en bas ; la joie revient lentement, si vous gardez votre foi et votre recueillement.',
-    T6_6 = 'Entravé par des lianes, vacillant. Vous vous dites que tout mouvement est voué au regret ; mais si vous reconnaissez vos torts et vous décidez à partir, vous retrouvez la chance.'
+    ordre = 'Qui monte sans cesse finit par s''épuiser et se trouve pris. Kùn, l''épuisement, vient après Shēng.',
+    Connexion = 'Duì, le lac, est au-dessus de Kǎn, l''eau, mais l''eau a fui vers le bas et le lac reste à sec. Retournée, la figure donne Jǐng, le puits ; ses traits inversés donnent Bì, l''ornement. Les traits pleins sont enserrés par les brisés : la force est prise au piège.',
+    Jugement = 'Kùn est l''accablement, et pourtant il peut mener au succès. L''homme de valeur qui tient bon y trouve son bonheur et ne commet pas de faute. Les paroles, en revanche, ne sont pas crues : ce n''est pas le moment de se justifier.',
+    CommentDecision = 'La force est cernée, mais elle n''est pas détruite ; au-dedans le danger, au-dehors la bonne humeur. Qui reste joyeux dans la détresse sans renoncer à ce qu''il est mérite le nom de noble. Dans l''épreuve, les explications tombent à plat, et seuls les actes et la constance finissent par convaincre. Le consultant économise sa parole, garde son cap et attend que l''étau se desserre.',
+    Image = 'Un lac sans eau, dont le fond est à nu. Le sage met sa vie en jeu pour rester fidèle à sa volonté ; les circonstances peuvent tout lui retirer sauf cela. C''est au creux de l''épreuve que se révèle ce qu''on tient pour essentiel.',
+    T1_6 = 'Assis sous un arbre sans feuilles, on s''enfonce dans une vallée obscure ; pendant trois ans, on ne voit rien. Le découragement vous aveugle : sortez de l''apathie avant qu''elle ne s''installe.',
+    T2_9 = 'Accablé au milieu de la nourriture et du vin, tandis qu''arrive un dignitaire aux genouillères écarlates. L''aisance matérielle ne comble pas un vide intérieur ; recueillez-vous plutôt que de partir à l''aventure, qui serait malheureuse.',
+    T3_6 = 'On s''appuie sur un rocher et l''on se pique aux ronces. De retour chez soi, on ne trouve pas sa femme : malheur. Se heurter à tout sans discernement conduit à la solitude.',
+    T4_9 = 'Il arrive tout doucement, gêné par une voiture dorée. Les richesses et les relations entravent l''aide qu''on voudrait apporter ; c''est humiliant, mais on parvient au but.',
+    T5_9 = 'Nez et pieds coupés, on souffre sous l''homme aux genouillères pourpres. Pris entre ceux d''en haut et ceux d''en bas, on ne trouve pas d''aide ; la joie viendra lentement, et le recueillement y aide.',
+    T6_6 = 'Pris dans des lianes, on chancelle en se disant qu''au moindre geste on aura des regrets. Reconnaître ce regret et se décider malgré tout apporte le bonheur ; l''entrave est plus mince qu''elle ne paraît.'
 WHERE num = 47;
 
 -- 48 : traits, du bas vers le haut, 6 9 9 6 9 6
 UPDATE HEXAGRAMMES SET
-    ordre = 'Celui qui s''est épuisé en montant redescend vers ce qui est en bas, à la source. Le Puits fait donc suite à l''Accablement.',
-    Connexion = 'Le bois plonge dans l''eau et la remonte, comme le seau qui puise : la nourriture vient d''en bas. La figure renversée est l''Accablement ; avec la Révolution qui suit, elle apprend qu''un puits négligé doit un jour être renouvelé.',
-    Jugement = 'Le puits. Les maisons changent de place, la source reste. Elle ne s''épuise pas et ne déborde pas, et chacun vient y puiser à son tour. Encore faut-il que la corde descende assez bas et que le seau ne soit pas fêlé : sinon, tout l''effort est perdu.',
-    CommentDecision = 'Le bois descend dans l''eau pour la remonter : la figure représente le seau qui puise. Le puits ne change pas, c''est ce qui en fait la valeur : il nourrit tous ceux qui viennent. Le consultant doit se demander s''il a accès à la source profonde, ses ressources, sa culture, sa nature, et si ses moyens sont à la hauteur pour en tirer profit.',
-    Image = 'L''eau s''élève au-dessus du bois, comme la sève monte dans la plante. Celui qui organise une communauté encourage le travail de chacun et incite les gens à s''aider les uns les autres.',
-    T1_6 = 'On ne boit pas la boue du puits ; le vieux puits n''attire même plus les animaux. Des compétences laissées à l''abandon deviennent inutilisables ; il est temps de les remettre à jour.',
-    T2_9 = 'Dans le trou d''eau, on attrape des petits poissons ; la cruche fuit. Vos talents sont gâchés dans des tâches mineures ; les outils de transmission font défaut.',
-    T3_9 = 'Le puits est nettoyé, mais personne n''y boit. Votre valeur est disponible et pourtant ignorée, ce qui attriste ; un responsable avisé saurait en faire profiter tout le monde.',
-    T4_6 = 'On consolide le puits avec des pierres. Vous vous consacrez à remettre en ordre votre propre fonctionnement ; ce travail n''est pas visible, mais il est indispensable et sans reproche.',
-    T5_9 = 'L''eau du puits est fraîche et pure ; on en boit. Vos qualités sont excellentes ; encore faut-il qu''elles soient mises à profit pour qu''elles aient du sens.',
-    T6_6 = 'On puise sans fermer le puits. La source est ouverte à tous, sans restriction ; une générosité fiable apporte le plus grand bonheur.'
+    ordre = 'Celui qui est épuisé en haut redescend chercher en bas ce qui nourrit. Jǐng, le puits, succède à Kùn.',
+    Connexion = 'Kǎn, l''eau, se trouve au-dessus de Xùn, le bois : le seau de bois plonge et remonte l''eau. C''est Kùn retourné ; ses traits inversés donnent Shì Kè, la morsure qui tranche. Le lac à sec de Kùn trouve ici une source inépuisable.',
+    Jugement = 'Jǐng rappelle que l''on peut déplacer une ville, mais non son puits. Il ne baisse ni ne monte, et chacun vient y puiser. Mais si la corde est trop courte ou si la cruche se brise avant d''arriver en haut, le malheur est là : une ressource ne vaut que par l''accès qu''on y a.',
+    CommentDecision = 'Les structures changent, les besoins profonds restent : boire, être nourri, trouver du sens. Le puits représente ce fonds commun que chaque génération doit entretenir et rendre accessible. La figure avertit contre l''effort qui s''arrête juste avant l''eau. Allez jusqu''au bout de votre recherche, entretenez vos compétences et vos sources, et partagez-les.',
+    Image = 'Au-dessus du bois, l''eau : la sève monte dans l''arbre comme l''eau dans le seau. L''homme de bien encourage les gens dans leur travail et les pousse à s''entraider. Une communauté bien organisée est un puits où chacun puise et que chacun entretient.',
+    T1_6 = 'On ne boit pas la vase d''un puits, et même les bêtes délaissent un vieux puits. Celui qui a laissé ses ressources s''envaser n''est plus recherché par personne.',
+    T2_9 = 'Par le trou du puits on tire sur des petits poissons ; la cruche est fêlée et fuit. Un talent gaspillé à des riens, faute de soin, ne profite à personne.',
+    T3_9 = 'Le puits est curé, mais nul n''y boit, et c''est un chagrin. On pourrait y puiser ; si le roi était lucide, tous en profiteraient. Vos capacités attendent d''être reconnues, ne les laissez pas se perdre.',
+    T4_6 = 'On maçonne le puits, sans faute. Pendant ce temps on ne peut pas y puiser, mais cette remise en état prépare un meilleur service.',
+    T5_9 = 'Dans le puits, une source fraîche et limpide où l''on peut boire. Ce que vous avez de meilleur est disponible ; encore faut-il qu''on vienne le chercher.',
+    T6_6 = 'On puise sans couvrir le puits. Une ressource ouverte à tous, fiable et durable, apporte un très grand bonheur.'
 WHERE num = 48;
 
 -- 49 : traits, du bas vers le haut, 9 6 9 9 9 6
 UPDATE HEXAGRAMMES SET
-    ordre = 'Un puits qu''on ne cure pas devient boueux ; il faut de temps en temps le refaire à neuf. La Révolution, le renouvellement en profondeur, vient donc après le Puits.',
-    Connexion = 'Le feu est au-dessous du lac : l''eau éteint le feu, le feu fait bouillir l''eau, et l''un doit transformer l''autre. Les deux filles cadettes habitent ensemble sans s''accorder. Renversée, la figure devient le Chaudron : l''une abolit l''ancien, l''autre établit le nouveau.',
-    Jugement = 'Le changement radical. Il n''est cru qu''une fois son jour venu ; alors il réussit pleinement, à condition de rester droit, et le regret s''efface.',
-    CommentDecision = 'Le feu est sous le lac : chacun cherche à détruire l''autre, comme deux sœurs qui ne peuvent vivre ensemble. Cette tension appelle une transformation profonde. Mais un bouleversement n''est légitime que s''il répond à une nécessité réelle, au bon moment, et s''il gagne la confiance des gens. Le consultant doit préparer le changement, attendre qu''il soit compris, puis l''accomplir avec droiture.',
-    Image = 'Le feu couve au fond du lac : les saisons tournent et se transforment. Pour accompagner les changements, on établit un calendrier clair qui permet à chacun de savoir où l''on en est.',
-    T1_9 = 'Enveloppé dans la peau d''un bœuf jaune. Il est trop tôt pour bouger ; retenez-vous fermement et attendez que la situation soit mûre.',
-    T2_6 = 'Quand le jour est venu, on peut changer. Les conditions sont réunies et l''appui existe ; engagez la transformation, c''est favorable et sans faute.',
-    T3_9 = 'Aller trop vite mène à l''échec, mais s''entêter sans agir est aussi dangereux. Quand on a discuté trois fois du changement et vérifié son bien-fondé, on peut le conduire : on sera suivi.',
-    T4_9 = 'Le regret disparaît, la confiance est là. Changer les règles et les institutions porte chance, parce que ce changement repose sur une conviction partagée.',
-    T5_9 = 'Le grand homme change comme le tigre qui mue. Sa transformation est si évidente que chacun lui fait confiance avant même d''avoir interrogé l''oracle.',
-    T6_6 = 'L''homme de valeur change comme la panthère, la personne commune ne fait que changer de visage. Le grand changement est accompli ; ne poussez pas plus loin, consolidez ce qui a été obtenu.'
+    ordre = 'Un puits qu''on laisse en l''état s''encrasse : il faut de temps en temps en renouveler l''eau. D''où Gé, la mue, après Jǐng.',
+    Connexion = 'Duì, le lac, est au-dessus de Lí, le feu : l''eau éteint le feu ou le feu assèche l''eau, l''un des deux doit céder. Retournée, la figure devient Dǐng, le chaudron ; ses traits inversés donnent Méng, l''inexpérience. Gé défait l''ancien, Dǐng installe le nouveau.',
+    Jugement = 'Gé est la transformation radicale. On n''y est cru que le jour venu, quand le changement est devenu nécessaire. Alors le succès est grand, la constance profite et les regrets disparaissent.',
+    CommentDecision = 'Deux filles vivent sous le même toit avec des volontés incompatibles, et la situation ne peut plus durer. Un bouleversement est juste s''il répond à un besoin réel et si l''on sait l''expliquer ; fait trop tôt, il n''emporte pas l''adhésion. Le ciel et la terre changent de saison, les dynasties changent de mandat : la mutation est dans l''ordre des choses. Le consultant doit attendre que le terrain soit mûr, agir alors avec clarté, puis consolider.',
+    Image = 'Du feu au fond du lac : une opposition qui force le changement. Le sage établit un calendrier et rend claires les saisons. Changer de façon ordonnée, c''est savoir à quel moment on est et le faire savoir.',
+    T1_9 = 'Enveloppé dans la peau d''un bœuf jaune. Le moment de changer n''est pas venu ; restez tenu, mesuré, et ne bougez pas.',
+    T2_6 = 'Le jour venu, on peut opérer la transformation. Se mettre en route est alors heureux et sans faute ; vous avez l''appui nécessaire.',
+    T3_9 = 'Se lancer est malheureux, s''obstiner dangereux. Quand le projet de changement a été discuté trois fois et mûri, on peut s''engager, et l''on sera suivi.',
+    T4_9 = 'Les regrets disparaissent, on vous fait confiance. Changer les règles, réformer l''organisation, est heureux maintenant que la conviction est partagée.',
+    T5_9 = 'Le grand homme se transforme comme le tigre change de pelage. Avant même de consulter le sort, il a la confiance de tous ; son changement est visible et évident.',
+    T6_6 = 'L''homme de bien mue comme la panthère, l''homme de peu change de visage. Une fois le grand changement fait, mieux vaut ne pas aller plus loin : rester en place est heureux, repartir serait malheureux.'
 WHERE num = 49;
 
 -- 50 : traits, du bas vers le haut, 6 9 9 9 6 9
 UPDATE HEXAGRAMMES SET
-    ordre = 'Pour changer la nature des choses, rien ne vaut la cuisson, qui transforme le cru en nourriture. Le Chaudron succède ainsi à la Révolution, comme l''œuvre nouvelle succède au bouleversement.',
-    Connexion = 'La figure dessine un chaudron : le trait brisé du bas en est les pieds, les traits fermes le ventre, le trait brisé de la cinquième place les oreilles, le trait ferme du haut l''anneau de portage. Le bois nourrit le feu. Renversée, la figure devient la Révolution : après l''abolition de l''ancien, on fonde le nouveau.',
-    Jugement = 'Le chaudron : une très grande chance et un succès. La figure annonce ce qui nourrit durablement et ce qui se transforme pour un usage plus élevé. Le consultant est appelé à mettre ses talents au service d''une œuvre qui le dépasse ; c''est dans ce don qu''il trouvera sa place.',
-    CommentDecision = 'Le trait brisé du bas fait les pieds, les traits pleins le ventre, le trait brisé de la cinquième place les anses et le trait plein du sommet l''anneau : la figure dessine l''ustensile entier. Le bois attise le feu et cuit ce que l''on offre. Pour le consultant, c''est le moment de mettre ses talents au service de quelque chose de plus grand, de nourrir les personnes de valeur et de se laisser transformer par cette tâche.',
-    Image = 'Une flamme qui brûle sur le bois qui la nourrit, sous le récipient qu''elle chauffe. Le consultant doit d''abord trouver la place qui lui revient et s''y tenir avec tenue et sérieux ; c''est en rendant sa position juste et stable qu''il donne une forme durable à ce qu''il est appelé à accomplir.',
-    T1_6 = 'Le chaudron renversé, les pieds en l''air. C''est l''occasion de le vider de ses restes ; une situation humble ou peu honorable peut servir à purifier et à repartir, sans que personne ait à en rougir.',
-    T2_9 = 'Le chaudron est plein. Des collègues vous envient et vous surveillent, mais ils ne peuvent rien contre vous tant que vous restez concentré sur votre tâche.',
-    T3_9 = 'Les poignées du chaudron sont changées, on ne peut plus le soulever. Vos qualités restent inemployées et le bon plat n''est pas mangé ; mais la pluie viendra, les malentendus se dissiperont et tout finira bien.',
-    T4_9 = 'Les pieds du chaudron se brisent, le repas du prince se renverse. Celui qui accepte une charge trop lourde pour lui et confie l''essentiel à des incapables en subit la honte.',
-    T5_6 = 'Des anses jaunes, un anneau d''or. Une position centrale tenue avec modestie permet d''attirer des collaborateurs solides ; la constance y est favorable.',
-    T6_9 = 'Un anneau de jade. Dureté et douceur se marient parfaitement ; le résultat est remarquable, tout est favorable. L''autorité exercée avec bienveillance assure un grand succès à l''œuvre entière.'
+    ordre = 'Rien ne transforme mieux les choses que la cuisson, qui rend le cru mangeable. Après Gé, qui change, Dǐng, le chaudron, donne sa forme au nouveau.',
+    Connexion = 'Lí, le feu, brûle au-dessus de Xùn, le bois : le combustible nourrit la flamme sous le vase. La figure dessine elle-même un chaudron, avec ses pieds, sa panse, ses anses et ses anneaux. Retournée, elle donne Gé ; ses traits inversés donnent Zhūn, la difficulté des débuts.',
+    Jugement = 'Dǐng promet un très grand bonheur et la réussite. Le chaudron sert aux offrandes et aux banquets : il nourrit à la fois les hommes et le sacré. Le consultant se trouve dans une situation où ce qu''il prépare peut profiter à beaucoup.',
+    CommentDecision = 'Le vase rituel transforme les matières brutes en nourriture, et cette nourriture va aux sages et aux dignes. Le bois qui pénètre et le feu qui éclaire s''unissent pour cuire ; le trait souple au cinquième rang, soutenu par le ferme, écoute et voit clair. L''essentiel est de mettre ses talents au service d''une fin plus haute, et de nourrir ceux qui le méritent.',
+    Image = 'Le feu au-dessus du bois, sous le vase. Le sage consolide son destin en occupant avec rectitude la place qui lui revient. Comme un chaudron solide et bien posé, une vie ordonnée tient ce qu''elle contient.',
+    T1_6 = 'Le chaudron a les pieds en l''air : c''est l''occasion de vider ce qui croupit au fond. On prend une concubine pour avoir un fils ; partir d''une position humble n''est pas une faute si le but est bon.',
+    T2_9 = 'Le chaudron est plein. Mes compagnons m''envient mais ne peuvent m''atteindre : bonheur. Occupez-vous de ce que vous avez à faire et la jalousie glissera sur vous.',
+    T3_9 = 'Les anses du chaudron sont déformées et l''on ne peut le soulever. La graisse de faisan reste dans le vase sans être mangée ; mais la pluie vient, les regrets s''épuisent et la fin est heureuse. Vos qualités finiront par être employées.',
+    T4_9 = 'Un pied du chaudron cède : le repas destiné au prince se répand et le souille, c''est le malheur. Accepter une charge trop lourde pour soi, ou la confier à des incapables, mène à la catastrophe.',
+    T5_6 = 'Le chaudron a des anses jaunes et des anneaux d''or. Restez modeste et accessible, et persévérez ; vous attirez des collaborateurs solides.',
+    T6_9 = 'Le chaudron porte des anneaux de jade. Force et douceur sont unies ; très grand bonheur, tout est profitable.'
 WHERE num = 50;
 
 -- 51 : traits, du bas vers le haut, 9 6 6 9 6 6
