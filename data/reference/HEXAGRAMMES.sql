@@ -850,92 +850,92 @@ WHERE num = 50;
 
 -- 51 : traits, du bas vers le haut, 9 6 6 9 6 6
 UPDATE HEXAGRAMMES SET
-    ordre = 'La garde des récipients sacrés revient au fils aîné, et le fils aîné, parmi les trigrammes, c''est le tonnerre. L''Éveilleur vient donc après le Chaudron.',
-    Connexion = 'Le tonnerre redoublé : une secousse suit une secousse. Dans chaque trigramme, un trait ferme surgit sous deux traits souples. Renversée, la figure devient l''Immobilisation, la montagne : l''une met en mouvement, l''autre arrête.',
-    Jugement = 'Le tonnerre éclate et l''on tremble, puis l''on rit. Le fracas se fait entendre à la ronde, mais celui qui tient la coupe de l''offrande n''en renverse pas une goutte : son sang-froid le protège.',
-    CommentDecision = 'Un trait plein s''avance sous deux traits brisés, deux fois de suite : l''énergie surgit avec violence. Ce qui effraie d''abord devient ensuite une source de vigilance et de joie. Le consultant subit un choc ; s''il sait rester calme, en prenant la peur comme un avertissement plutôt que comme une défaite, il sortira grandi de l''épreuve.',
-    Image = 'Le tonnerre roule et roule encore. Devant l''ébranlement, on se met en ordre : on examine sa conduite, on corrige ce qui doit l''être, et la peur devient prudence.',
-    T1_9 = 'Le choc arrive, on s''effraie, puis l''on rit. Celui qui a eu peur à temps a pris les devants ; l''émotion se transforme en soulagement : heureux.',
-    T2_6 = 'Le choc met en danger, on perd ses biens. Mettez-vous à l''abri sur les hauteurs et laissez aller ce qui est perdu : cela reviendra de soi-même après un cycle complet.',
-    T3_6 = 'Le choc laisse désemparé. Si cette secousse vous pousse à agir, vous éviterez le malheur ; ne vous laissez pas paralyser.',
-    T4_9 = 'Le choc s''enlise dans la boue. L''énergie ne trouve pas d''issue ; on reste pris dans l''inertie, incapable de tirer parti de l''événement.',
-    T5_6 = 'Les chocs vont et viennent, le danger persiste. Gardez le centre : rien n''est perdu, et il reste des choses importantes à accomplir.',
-    T6_6 = 'Le choc fait perdre la tête, le regard s''égare. Ne vous lancez pas dans l''action, ce serait funeste ; si vous vous retirez avant que la tempête ne vous touche, vous éviterez la faute, même si votre entourage vous critique.'
+    ordre = 'Le vase du culte passe à l''héritier, et l''héritier, l''aîné des fils, a pour trigramme le tonnerre. Zhèn suit donc Dǐng.',
+    Connexion = 'Zhèn redoublé : le tonnerre roule sur le tonnerre, un trait plein surgit sous deux brisés, deux fois de suite. Retournée, la figure devient Gèn, l''arrêt de la montagne ; ses traits inversés donnent Xùn, le vent doux et pénétrant. Le choc et l''immobilité, la secousse et la pénétration se répondent.',
+    Jugement = 'Zhèn est le choc qui réveille, et il mène au succès. La foudre fait trembler à cent lieues, on s''effraie, puis on rit. Celui qui tient la cuiller et la coupe du sacrifice ne les laisse pas tomber : la frayeur ne lui fait pas perdre son sang-froid.',
+    CommentDecision = 'Une secousse inattendue désorganise d''abord tout, puis remet de l''ordre : la peur salutaire rend prudent, et la prudence mène à la joie. Celui qui reste maître de lui au milieu du fracas est apte à garder ce qui est sacré et à conduire les autres. Le consultant vivra un événement qui le bouscule ; il y gagnera s''il en fait un examen de conscience plutôt qu''une panique.',
+    Image = 'Le tonnerre gronde encore et encore. Dans la crainte, le sage met de l''ordre dans sa vie et s''examine lui-même. Un choc répété oblige à revoir ce que l''on avait laissé aller.',
+    T1_9 = 'Le choc arrive et l''on sursaute, puis viennent les rires et les paroles joyeuses : bonheur. Qui a eu peur le premier se reprend le premier.',
+    T2_6 = 'Le choc apporte le danger : vous perdez vos biens et fuyez jusqu''au sommet de neuf collines. Ne courez pas après ce qui est perdu ; dans sept jours, vous le retrouverez.',
+    T3_6 = 'Le choc laisse désemparé. Si la secousse pousse à agir, à se déplacer, on échappe au malheur ; la peur est un élan à utiliser.',
+    T4_9 = 'Le choc s''enlise dans la boue. L''énergie qui devait éveiller s''embourbe, faute de résistance ferme autour d''elle, et rien n''avance.',
+    T5_6 = 'Le choc va et vient, c''est dangereux. Vous ne perdez pourtant rien d''essentiel si vous restez au centre ; il y a du travail à faire, faites-le.',
+    T6_6 = 'Le choc désoriente et le regard s''affole ; partir serait malheureux. Si la foudre n''est pas encore tombée sur vous mais sur votre voisin, prenez vos précautions maintenant ; on en jasera, mais vous n''aurez pas de faute.'
 WHERE num = 51;
 
 -- 52 : traits, du bas vers le haut, 6 6 9 6 6 9
 UPDATE HEXAGRAMMES SET
-    ordre = 'Ce qui est en mouvement doit un jour s''arrêter. L''Immobilisation succède ainsi à l''Éveilleur.',
-    Connexion = 'La montagne redoublée : une immobilité qui repose sur une immobilité. Dans chaque trigramme, un trait ferme domine deux traits souples et les arrête. La figure renversée est l''Éveilleur ; avec le Progrès pas à pas qui suit, elle montre que le repos bien compris prépare la marche.',
-    Jugement = 'Immobiliser son dos jusqu''à oublier son corps, traverser la cour sans voir les gens qui s''y trouvent. Cette immobilité intérieure, détachée des sollicitations, ne comporte aucune faute.',
-    CommentDecision = 'Un trait plein posé sur deux traits brisés, redoublé : la montagne arrêtée sur elle-même. Le calme vrai consiste à s''arrêter quand il faut s''arrêter et à bouger quand il faut bouger, sans que l''esprit soit troublé. Pour le consultant, le temps est à l''apaisement : cesser de réagir à chaque sollicitation, laisser les désirs se taire, et agir seulement à partir de ce repos.',
-    Image = 'Deux montagnes côte à côte, sans un mouvement. Le consultant apaise son esprit en refusant de s''occuper de ce qui n''est pas de son ressort ; les pensées qui restent à leur place cessent de s''agiter, et le calme revient.',
-    T1_6 = 'Arrêter ses orteils. Avant même d''avoir commencé à bouger, on se retient ; une constance patiente protège de l''erreur.',
-    T2_6 = 'Arrêter ses mollets. On ne peut empêcher la personne que l''on suit de se précipiter, et l''on en garde le cœur lourd : on est entraîné malgré soi.',
-    T3_9 = 'Arrêter ses hanches, raidir ses reins. Imposer l''immobilité par la force provoque une tension dangereuse ; le calme forcé étouffe le cœur.',
-    T4_6 = 'Arrêter son tronc. On apaise son propre corps et ses désirs, sans encore pouvoir apaiser les autres ; ce retour sur soi est juste et prépare une influence plus large.',
-    T5_6 = 'Arrêter ses mâchoires. Les paroles deviennent mesurées et ordonnées ; on ne dit plus rien qu''on regrettera ensuite. Parler moins, mais à propos, évite bien des conflits.',
-    T6_9 = 'Un arrêt plein de grandeur. Celui qui a trouvé le calme au plus profond de lui rayonne la sérénité : issue très favorable.'
+    ordre = 'Rien ne peut secouer sans fin ; après l''ébranlement vient l''arrêt. Gèn, l''immobilité, succède à Zhèn.',
+    Connexion = 'Gèn redoublé : montagne sur montagne, un trait plein posé au sommet de deux brisés, deux fois. C''est Zhèn retourné ; ses traits inversés donnent Duì, le lac joyeux. Le mouvement de Zhèn part d''en bas, l''arrêt de Gèn se fait en haut.',
+    Jugement = 'Gèn apprend à s''immobiliser. On tient le dos tranquille au point de ne plus sentir son corps ; on traverse la cour sans voir personne. Il n''y a pas de faute : le calme intérieur protège des agitations.',
+    CommentDecision = 'S''arrêter quand il est temps de s''arrêter, avancer quand il est temps d''avancer : agir et se tenir en repos sans manquer le moment, voilà la clarté. Le dos est la partie du corps qui ne voit ni ne désire ; le tenir immobile, c''est calmer l''ego. Le consultant a besoin de repos et de recul, et le silence ou une pause voulue lui rendront la maîtrise.',
+    Image = 'Deux montagnes côte à côte, immobiles. Le sage ne laisse pas ses pensées sortir de la situation qui est la sienne. Se concentrer sur ce qui est à sa portée, c''est refuser l''agitation stérile.',
+    T1_6 = 'Immobiliser ses orteils. Avant même de faire un pas, on s''arrête ; aucune faute, et une constance prolongée profite.',
+    T2_6 = 'Immobiliser ses mollets. On ne peut retenir celui que l''on suit, et le cœur n''est pas content. Quand on est entraîné par plus fort que soi, l''arrêt ne dépend pas de soi ; acceptez-le sans amertume.',
+    T3_9 = 'Immobiliser ses reins jusqu''à se raidir l''échine : danger, le cœur étouffe. Le calme imposé par la force n''est que crispation ; détendez-vous plutôt que de vous bloquer.',
+    T4_6 = 'Immobiliser son tronc. Apaiser le cœur et la poitrine est sans faute, même si l''on n''a pas encore dépassé l''attachement à soi.',
+    T5_6 = 'Immobiliser ses mâchoires. Les paroles sont mesurées et bien ordonnées, et les regrets disparaissent. Parlez peu, mais juste.',
+    T6_9 = 'Un arrêt généreux et sincère. Celui qui a trouvé la paix en lui-même rayonne de calme : bonheur.'
 WHERE num = 52;
 
 -- 53 : traits, du bas vers le haut, 6 6 9 6 9 9
 UPDATE HEXAGRAMMES SET
-    ordre = 'L''arrêt ne dure pas non plus : les choses se remettent en marche, mais cette fois à pas mesurés. Le Progrès pas à pas vient donc après l''Immobilisation.',
-    Connexion = 'Un arbre pousse sur la montagne : il grandit lentement et s''enracine. La jeune fille va vers son époux selon les rites, étape après étape. Renversée, la figure devient l''Épousée, où le mariage se fait sans ce lent cheminement.',
-    Jugement = 'La progression graduelle. Comme une jeune fille que l''on marie selon les usages, chaque étape se fait en son temps : c''est heureux, et la constance est favorable.',
-    CommentDecision = 'Un arbre pousse sur une montagne : il grandit lentement mais durablement. Les traits de la deuxième à la cinquième place sont chacun à leur juste place, signe d''une évolution ordonnée. Le consultant doit accepter la lenteur, respecter les formes et les étapes ; ce qui se construit trop vite ne tient pas, ce qui se construit pas à pas s''enracine.',
-    Image = 'Un arbre sur la montagne, exposé à tous les vents, grandit lentement. L''influence d''une personne sur son milieu s''exerce de même : par la patience et la dignité de sa conduite, qui améliore peu à peu les mœurs.',
-    T1_6 = 'L''oie sauvage gagne la berge par étapes. Le jeune qui débute est critiqué et se sent en danger ; mais sa prudence le préserve de toute faute.',
-    T2_6 = 'L''oie s''approche du rocher. Une position sûre est atteinte ; on peut partager repas et boisson dans la paix : heureux.',
-    T3_9 = 'L''oie s''approche du plateau. Partir à l''aventure loin des siens fait avorter ce qui était en gestation : vouloir aller trop loin est funeste. Il vaut mieux défendre sa position contre les menaces.',
-    T4_6 = 'L''oie s''approche d''un arbre et trouve peut-être une branche plate. Elle n''est pas à son aise, mais elle s''adapte : un refuge provisoire suffit pour l''instant.',
-    T5_9 = 'L''oie s''approche du sommet. La réussite isole et l''on semble stérile pendant des années ; mais à la fin rien ne peut empêcher l''union juste.',
-    T6_9 = 'L''oie s''approche des hauteurs lointaines. Ses plumes servent d''ornement pour la danse rituelle : une vie accomplie devient un exemple pour tous.'
+    ordre = 'L''immobilité n''est pas un état définitif : vient un moment où l''on repart, mais prudemment. D''où Jiàn, l''avance progressive, après Gèn.',
+    Connexion = 'Xùn, l''arbre, pousse sur Gèn, la montagne : il grandit lentement, solidement enraciné. Retournée comme inversée trait par trait, la figure donne Guī Mèi : les deux sont l''envers l''une de l''autre de toutes les manières. Ici l''union est préparée selon les règles, là elle est précipitée.',
+    Jugement = 'Jiàn est l''avance graduelle. La jeune fille se marie en suivant les étapes voulues : bonheur, et il est bon de persévérer. Le consultant réussira en respectant l''ordre des choses, sans brûler les étapes.',
+    CommentDecision = 'Chaque trait, du deuxième au cinquième, est à la place qui convient à sa nature : c''est une progression régulière. Un mariage conclu selon les formes, une carrière construite degré par degré, une confiance gagnée avec le temps, voilà ce que décrit la figure. Le calme de la montagne à l''intérieur, la souplesse du vent à l''extérieur : on avance sans s''épuiser. Qui veut aller vite ici perd plus qu''il ne gagne.',
+    Image = 'Un arbre sur la montagne grandit lentement et devient visible de loin. Le sage demeure dans la dignité et la vertu, et améliore peu à peu les mœurs autour de lui. L''influence durable est celle qui se bâtit sans hâte.',
+    T1_6 = 'L''oie sauvage s''approche peu à peu de la rive. Le jeune homme est exposé et on le critique ; il n''y a pourtant pas de faute, car les premiers pas sont toujours hésitants.',
+    T2_6 = 'L''oie s''approche du rocher. On mange et boit dans la paix et la bonne entente : bonheur. Une première sécurité est acquise, partagez-la.',
+    T3_9 = 'L''oie s''approche du plateau aride. Le mari part et ne revient pas, la femme porte un enfant qu''elle ne met pas au monde : malheur. Ne sortez pas de votre voie par impatience ; il est juste, en revanche, de se défendre contre les pillards.',
+    T4_6 = 'L''oie s''approche de l''arbre, où elle trouvera peut-être une branche plate pour se poser. Une situation inconfortable peut être tenue si l''on sait s''adapter ; aucune faute.',
+    T5_9 = 'L''oie s''approche de la hauteur. Trois ans durant, la femme reste sans enfant ; au bout du compte, nul obstacle ne tient devant ce lien, et c''est le bonheur. Les malentendus se dissipent quand on reste fidèle à l''essentiel.',
+    T6_9 = 'L''oie s''approche des hauteurs du ciel, et ses plumes servent à orner la danse sacrée. Celui qui a achevé son parcours devient un modèle ; bonheur.'
 WHERE num = 53;
 
 -- 54 : traits, du bas vers le haut, 9 9 6 9 6 6
 UPDATE HEXAGRAMMES SET
-    ordre = 'Une avancée doit finir par trouver où se poser. L''Épousée, la jeune femme qui entre dans une autre maison, fait ainsi suite au Progrès pas à pas.',
-    Connexion = 'Le tonnerre sur le lac : l''aîné se meut, la cadette le suit avec joie. La jeune fille prend place comme épouse secondaire, sans l''autorité de la première. La figure renversée est le Progrès pas à pas ; l''un suit les rites lentement, l''autre répond à l''attrait du moment.',
-    Jugement = 'La jeune mariée dans une position subalterne. Toute entreprise ambitieuse serait néfaste ; rien n''est favorable. Le consultant se trouve dans une relation ou une fonction où il n''a pas de véritable poids ; qu''il agisse avec tact et discrétion, en pensant aux conséquences à long terme.',
-    CommentDecision = 'Le tonnerre agite le lac : le désir mène le mouvement, la jeune fille suit l''homme d''âge mûr. Une relation qui commence par l''attraction et non par le respect des formes laisse celui qui entre dans une telle union sans réelle position. Le consultant doit prendre conscience de la fragilité de sa place, se comporter avec discrétion et penser à la fin des choses plutôt qu''à la satisfaction immédiate.',
-    Image = 'Le tonnerre au-dessus du lac, dont il fait frissonner les eaux. Pour éviter les erreurs, on pense à la fin dès le début : ce qui est passager se juge à la lumière de ce qui dure.',
-    T1_9 = 'La jeune mariée entre comme seconde épouse. Le boiteux peut quand même marcher ; dans une position secondaire, on peut agir avec dignité et réussir.',
-    T2_9 = 'Le borgne peut encore voir. Une personne seule, déçue par son partenaire, reste fidèle à ses valeurs ; cette constance est juste.',
-    T3_6 = 'La jeune mariée en servante, qui devient seconde épouse. Accepter une position indigne par désir de réussir vous diminue ; mieux vaut attendre.',
-    T4_9 = 'La jeune mariée laisse passer l''heure. Elle prend son temps et refuse une union qui ne lui convient pas ; le mariage tardif viendra en son temps.',
-    T5_6 = 'Le souverain marie sa fille, plus simplement vêtue que sa servante. La vraie noblesse ne cherche pas l''éclat ; la lune est presque pleine, c''est heureux.',
-    T6_6 = 'Une corbeille sans fruits, un sacrifice sans une goutte de sang. Les rites se font sans cœur et sans contenu ; rien n''est favorable dans une union vidée de sens.'
+    ordre = 'Celui qui avance finit par arriver quelque part et trouver sa place. Guī Mèi, la jeune épousée, vient après Jiàn.',
+    Connexion = 'Zhèn, le tonnerre, éclate au-dessus de Duì, le lac : l''aîné s''agite et la cadette le suit joyeusement. Jiàn en est à la fois la figure retournée et la figure aux traits inversés. Ici l''union se fait par inclination et dans une position subordonnée.',
+    Jugement = 'Guī Mèi montre la jeune fille qui entre dans une maison en second rang. Entreprendre apporte le malheur et rien n''est profitable. Le consultant n''est pas en position de décider : qu''il accepte sa place sans chercher à la forcer.',
+    CommentDecision = 'L''union de l''homme et de la femme est la grande loi du ciel et de la terre, mais ici elle commence par l''élan du désir plutôt que par l''ordre. Les traits du milieu ne sont pas à leur juste place et le souple monte sur le ferme. Une relation ou un engagement fondé sur l''attirance seule, ou sur un rang subalterne, exige tact et retenue. Ne réclamez pas plus que votre position ne permet, et soignez l''essentiel, qui est la durée du lien.',
+    Image = 'Le tonnerre au-dessus du lac en agite la surface. Le sage, pensant à la fin, reconnaît ce qui ne dure pas. Mesurer chaque engagement à l''aune de sa durée évite les déceptions.',
+    T1_9 = 'La jeune fille entre comme seconde épouse ; le boiteux arrive quand même à marcher. Une position modeste n''empêche pas d''être utile, et se mettre en route est heureux.',
+    T2_9 = 'Le borgne arrive quand même à voir. La constance de celui qui reste fidèle dans la solitude est profitable ; gardez votre loyauté même si l''autre vous déçoit.',
+    T3_6 = 'La jeune fille attend, comme une servante, et finit par entrer comme concubine. Vouloir trop vite, c''est se contenter de moins ; une position mal choisie abaisse.',
+    T4_9 = 'La jeune fille fait attendre ; le mariage tardif vient à son heure. Refuser de se brader est juste : ce qui est différé n''est pas perdu.',
+    T5_6 = 'Le souverain donne sa fille en mariage, et la robe de la princesse est moins belle que celle de la suivante. La lune est presque pleine : bonheur. La vraie distinction est celle qui ne cherche pas à briller.',
+    T6_6 = 'La femme tient un panier vide, l''homme sacrifie un mouton et le sang ne coule pas. Un engagement de pure forme, sans contenu ni sincérité, ne mène à rien.'
 WHERE num = 54;
 
 -- 55 : traits, du bas vers le haut, 9 6 9 9 6 6
 UPDATE HEXAGRAMMES SET
-    ordre = 'Qui a trouvé où s''établir peut s''agrandir. L''Abondance, qui est la grandeur à son comble, vient donc après l''Épousée.',
-    Connexion = 'Le tonnerre et l''éclair arrivent ensemble : le mouvement et la clarté s''unissent au plus haut point. La figure renversée est le Voyageur ; l''une est la plénitude qui rassemble tout, l''autre l''homme qui a perdu sa demeure.',
-    Jugement = 'L''abondance. Le succès est à son comble, et celui qui dirige l''atteint. La tristesse n''est pas de mise devant le déclin qui suivra : rayonnez comme le soleil au plus haut de sa course, qui éclaire tout sans réserve.',
-    CommentDecision = 'La clarté du feu se joint au mouvement du tonnerre : tout est au zénith, riche, éclatant. Mais le soleil de midi commence déjà à décliner, la lune pleine à décroître. Le consultant est au sommet de sa période ; plutôt que de craindre la suite, qu''il utilise ce moment pour faire ce qui doit l''être, avec générosité, car cette clarté ne durera pas.',
-    Image = 'L''éclair et le tonnerre frappent au même moment : la vue et la force réunies. Au sommet d''une période, le consultant tranche ce qui attend une décision et règle les différends, car la clarté nécessaire pour bien juger ne durera pas.',
-    T1_9 = 'On rencontre celui qui vous correspond. Vous êtes égaux ; passer dix jours ensemble ne pose pas de problème, et aller à sa rencontre est apprécié.',
-    T2_6 = 'Le rideau est si épais qu''on voit les étoiles en plein midi. Votre clarté est masquée par une autorité qui ne la reconnaît pas ; gardez votre sincérité, elle finira par percer.',
-    T3_9 = 'Le voile est si épais qu''on voit les petites étoiles en plein midi. On se casse le bras droit ; il n''y a pas de faute, car rien n''était possible dans ces conditions.',
-    T4_9 = 'Le rideau est épais, les étoiles brillent à midi. Vous rencontrez une personne qui vous ressemble ; ensemble vous pouvez surmonter l''obscurité : heureux.',
-    T5_6 = 'Des talents viennent à soi. En s''entourant de personnes de valeur et en écoutant leurs avis, on gagne bénédiction et renommée : heureux.',
-    T6_6 = 'Une maison opulente, la famille cachée derrière des paravents. On regarde par la porte : personne. L''orgueil de l''abondance isole ; pendant des années, on ne voit plus rien : malheureux.'
+    ordre = 'Quand on a trouvé sa place, on peut s''y épanouir et grandir. Fēng, la plénitude, suit Guī Mèi.',
+    Connexion = 'Zhèn, le tonnerre, gronde au-dessus de Lí, l''éclair : mouvement et clarté à la fois, le sommet d''un orage. Retournée, la figure donne Lǚ, le voyageur ; ses traits inversés donnent Huàn, la dispersion. La plénitude de Fēng annonce déjà le départ de Lǚ.',
+    Jugement = 'Fēng est l''abondance à son comble. Le roi y parvient ; il ne faut pas s''inquiéter, mais être comme le soleil de midi, qui éclaire tout. Le consultant est à son apogée : qu''il en profite pour agir largement, sans se demander comment garder ce qui ne peut se garder.',
+    CommentDecision = 'Le soleil à son zénith commence à décliner, la lune pleine commence à décroître : tout ce qui culmine va vers son déclin. La figure ne conseille pas la tristesse, mais la lucidité, car la plénitude doit servir pendant qu''elle est là. La clarté jointe au mouvement permet de décider vite et bien. Le consultant met à profit son heure de rayonnement pour accomplir ce qui compte.',
+    Image = 'Le tonnerre et l''éclair surviennent ensemble. Le sage tranche les litiges et fait exécuter les sentences : la clarté voit les faits, le mouvement applique la décision. Une période d''abondance est celle où il faut régler les affaires en suspens.',
+    T1_9 = 'On rencontre un partenaire de même nature. Être ensemble, même dix jours, n''est pas une faute ; allez de l''avant, vous serez apprécié.',
+    T2_6 = 'Un voile si épais tombe que les étoiles paraissent à midi. Si l''on s''avance, on rencontre la méfiance ; gagnez l''autre par votre sincérité plutôt que par des démarches, et le bonheur viendra.',
+    T3_9 = 'La broussaille est si dense qu''on aperçoit les petites étoiles à midi, et l''on se brise le bras droit. Empêché d''agir par des circonstances qui vous dépassent, vous n''avez pas de faute.',
+    T4_9 = 'Le rideau est épais, on voit les étoiles à midi ; on rencontre son maître, qui est du même bord. L''obscurité se lève grâce à une alliance entre gens de même esprit : bonheur.',
+    T5_6 = 'Des talents viennent vers lui, et il en retire bénédiction et renommée. Bonheur : celui qui sait s''entourer de gens capables brille grâce à eux.',
+    T6_6 = 'Sa maison regorge, mais il a muré les siens ; il regarde par la porte et ne voit personne, trois ans durant. Malheur : l''opulence orgueilleuse mène à l''isolement.'
 WHERE num = 55;
 
 -- 56 : traits, du bas vers le haut, 6 6 9 9 6 9
 UPDATE HEXAGRAMMES SET
-    ordre = 'Celui qui a épuisé sa grandeur finit par perdre sa maison et doit vivre ailleurs. Le Voyageur fait ainsi suite à l''Abondance.',
-    Connexion = 'Le feu brûle sur la montagne et ne s''y arrête pas : il court, comme l''étranger qui passe. La figure renversée est l''Abondance ; avec le Doux qui suit, elle montre que l''homme sans demeure doit apprendre la souplesse pour être accueilli.',
-    Jugement = 'Le voyageur réussit par la simplicité. La constance porte chance à celui qui est loin de chez lui et se conduit avec discrétion. Le consultant, de passage dans un milieu qui n''est pas le sien, doit se montrer courtois, réservé et prudent, sans chercher à s''imposer.',
-    CommentDecision = 'Le feu court sur la montagne, ne s''attarde nulle part : c''est la condition de l''étranger. Il n''a pas de position fixe et doit se conduire avec prudence, modestie et correction. Le trait souple au centre du trigramme supérieur montre la juste attitude : souplesse au-dehors, clarté au-dedans. Le consultant, en situation de passage, doit rester sobre et respecter les usages du lieu.',
-    Image = 'Le feu court sur la montagne et ne s''y arrête pas. Dans les affaires de justice, on agit avec clarté et prudence, sans laisser traîner les procès ni retenir les gens plus longtemps que nécessaire.',
-    T1_6 = 'Le voyageur s''occupe de broutilles. En s''attachant à des détails mesquins, il perd sa dignité et attire des ennuis.',
-    T2_6 = 'Le voyageur arrive à l''auberge, avec ses biens, et gagne la confiance d''un jeune serviteur. Une conduite réservée et fiable lui assure un abri et des appuis.',
-    T3_9 = 'L''auberge brûle, le voyageur perd son serviteur. L''arrogance et l''ingérence dans des affaires qui ne le regardent pas le mettent en danger.',
-    T4_9 = 'Le voyageur trouve un abri, des biens et une hache. Il est en sécurité, mais le cœur n''est pas en paix : il sait qu''il n''est pas chez lui et doit rester sur ses gardes.',
-    T5_6 = 'Une seule flèche suffit à abattre le faisan. Une conduite élégante dans un lieu étranger lui vaut l''éloge et une charge officielle.',
-    T6_9 = 'L''oiseau voit son nid partir en fumée. Le voyageur passe de la gaieté aux lamentations ; par négligence, il a perdu ce qui le faisait vivre : l''insouciance à l''étranger coûte cher.'
+    ordre = 'Qui a perdu la plénitude perd aussi sa demeure et doit partir. Lǚ, le voyageur, vient après Fēng.',
+    Connexion = 'Lí, le feu, court sur Gèn, la montagne : la flamme ne s''arrête pas, elle passe. Retournée, la figure donne Fēng ; ses traits inversés donnent Jié, la mesure. La montagne reste, le feu voyage : l''étranger ne fait que passer.',
+    Jugement = 'Lǚ accorde un petit succès, à la mesure de l''étranger. Le voyageur qui reste droit trouve le bonheur. Le consultant est hors de son terrain habituel, sans appuis ; la discrétion et la correction sont ses meilleures protections.',
+    CommentDecision = 'Le souple occupe le centre du trigramme extérieur et se soumet au ferme : l''étranger s''accommode des usages du lieu. Au-dedans le calme, au-dehors la clarté ; on observe sans s''imposer. En voyage, lors d''un séjour à l''étranger ou dans une nouvelle place où l''on n''a pas encore de racines, il faut être affable, réservé, et ne rien prendre pour acquis. Cette sagesse du passage a une grande portée.',
+    Image = 'Un feu sur la montagne brûle puis s''éloigne. Le sage applique les peines avec clarté et prudence, et ne fait pas traîner les procès. Comme le feu qui ne s''attarde pas, la justice doit passer vite et sans s''appesantir.',
+    T1_6 = 'Le voyageur s''occupe de vétilles et s''attire le malheur. Se rabaisser par des mesquineries, en terrain inconnu, ôte tout respect.',
+    T2_6 = 'Le voyageur trouve une auberge, garde son argent et gagne la fidélité d''un jeune serviteur. Une conduite mesurée assure un abri, des moyens et une aide sûre.',
+    T3_9 = 'L''auberge du voyageur brûle, il perd la fidélité de son serviteur : danger. L''arrogance et la brusquerie envers ceux dont on dépend font tout perdre.',
+    T4_9 = 'Le voyageur trouve un refuge, avec des biens et une hache, mais son cœur n''est pas content. Vous êtes en sécurité relative, sans être chez vous ; restez sur vos gardes.',
+    T5_6 = 'On tire sur un faisan, qui tombe dès la première flèche ; à la fin viennent l''éloge et une charge. Un geste adroit, au bon moment, ouvre les portes même à l''étranger.',
+    T6_9 = 'Le nid de l''oiseau brûle. Le voyageur rit d''abord, puis pleure et se lamente ; par négligence il perd sa vache. Malheur : la désinvolture fait perdre à l''étranger son dernier appui.'
 WHERE num = 56;
 
 -- 57 : traits, du bas vers le haut, 6 9 9 6 9 9
