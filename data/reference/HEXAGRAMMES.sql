@@ -940,120 +940,120 @@ WHERE num = 56;
 
 -- 57 : traits, du bas vers le haut, 6 9 9 6 9 9
 UPDATE HEXAGRAMMES SET
-    ordre = 'L''étranger n''est accueilli nulle part s''il ne se fait pas accepter par la douceur. Le Doux, le vent qui pénètre, vient donc après le Voyageur.',
-    Connexion = 'Le vent redoublé : un souffle suit un souffle et pénètre partout. Dans chaque trigramme, un trait souple se place sous deux traits fermes. Renversée, la figure devient le Serein, le lac : l''un entre doucement, l''autre s''ouvre au-dehors.',
-    Jugement = 'Pénétrer doucement réussit dans les petites choses. Il est utile d''avoir un but clair et de se placer sous la conduite d''une personne d''envergure.',
-    CommentDecision = 'Un trait brisé sous deux traits pleins, redoublé : la souplesse se glisse sous la force et l''influence se répand comme le vent, qui s''infiltre partout sans rien briser. Le trait plein de la cinquième place donne la direction. Le consultant obtiendra davantage par une influence patiente et continue que par un coup d''éclat ; encore faut-il savoir précisément ce que l''on veut.',
-    Image = 'Un vent qui suit un autre vent, sans relâche. Celui qui veut faire accepter une idée la répète, la précise, puis la met en œuvre ; ce n''est pas la force d''une seule annonce, c''est la persistance qui fait pénétrer les intentions.',
-    T1_6 = 'Avancer, reculer. L''indécision paralyse ; prenez exemple sur la détermination d''un soldat, qui exécute sans hésiter ce qui a été décidé.',
-    T2_9 = 'Pénétrer sous le lit. Des influences cachées sont à l''œuvre ; faites appel à ceux qui savent les débusquer et les nommer, et vous en serez délivré.',
-    T3_9 = 'Une pénétration répétée. À force de réfléchir et de revenir sur chaque décision, on n''agit plus ; cette hésitation mène à l''humiliation.',
-    T4_6 = 'Le regret disparaît ; à la chasse, on prend trois sortes de gibier. Une action bien menée, à partir d''une position modeste, profite à plusieurs : belle réussite.',
-    T5_9 = 'Le regret disparaît, tout devient favorable. Le départ était médiocre, la fin sera bonne ; avant de changer, réfléchissez trois jours, et après le changement, observez-en les effets trois jours encore.',
-    T6_9 = 'Pénétrer sous le lit, perdre ses biens et sa hache. Avoir tant fouillé les recoins que l''on a perdu ses moyens d''agir : persister dans cette voie est funeste.'
+    ordre = 'Le voyageur sans demeure n''a d''autre ressource que de se glisser partout avec souplesse. Xùn, le vent qui pénètre, succède à Lǚ.',
+    Connexion = 'Xùn redoublé : vent sur vent, un trait brisé sous deux pleins, deux fois. Retournée, la figure devient Duì, le lac ; ses traits inversés donnent Zhèn, le tonnerre. Ce que Zhèn obtient par secousse, Xùn l''obtient par infiltration patiente.',
+    Jugement = 'Xùn réussit par de petites choses. Il est profitable d''avoir un but et de chercher l''appui d''une personne de valeur. Le consultant avancera par l''influence douce et continue plutôt que par l''éclat.',
+    CommentDecision = 'Le vent redoublé représente l''ordre qui se répète jusqu''à être compris et suivi. Les traits fermes occupent le centre et les traits souples s''y soumettent : la souplesse est au service d''une direction claire. Une influence discrète mais soutenue pénètre plus loin qu''un coup de force. Encore faut-il savoir où l''on va, sinon la souplesse devient indécision.',
+    Image = 'Un vent suit l''autre et pénètre partout. Le sage répète ses instructions et mène ses affaires avec suite. Une consigne comprise en profondeur vaut mieux que dix ordres bruyants.',
+    T1_6 = 'On avance et l''on recule, sans se fixer. La décision ferme d''un soldat est ici ce qui profite : tranchez une bonne fois.',
+    T2_9 = 'Pénétrer sous le lit. On fait appel à de nombreux devins et chamanes pour débusquer ce qui se cache : bonheur, aucune faute. Cherchez les influences occultes qui pèsent sur la situation et nommez-les.',
+    T3_9 = 'Pénétrer encore et encore : humiliation. Ressasser sans décider use la volonté, et trop réfléchir empêche d''agir.',
+    T4_6 = 'Les regrets s''effacent ; la battue rapporte du gibier des trois espèces. Une action menée à la fois avec humilité et avec énergie porte des fruits nombreux.',
+    T5_9 = 'La constance est heureuse, les regrets s''effacent, tout est profitable. Sans bon commencement, on obtient une bonne fin : trois jours avant le changement, trois jours après, on vérifie ; bonheur.',
+    T6_9 = 'Pénétrer sous le lit, et perdre ses biens et sa hache. S''insinuer trop loin dans les affaires cachées fait perdre ses moyens de trancher ; s''obstiner mène au malheur.'
 WHERE num = 57;
 
 -- 58 : traits, du bas vers le haut, 9 9 6 9 9 6
 UPDATE HEXAGRAMMES SET
-    ordre = 'Ce qui a pénétré en profondeur apporte le contentement. Le Serein, la joie du lac, succède ainsi au Doux.',
-    Connexion = 'Le lac redoublé : deux eaux qui se rejoignent et s''entretiennent. Dans chaque trigramme, un trait souple se montre au-dessus de deux traits fermes : la joie paraît au-dehors, la fermeté demeure au-dedans. La figure renversée est le Doux ; avec la Dispersion qui suit, elle rappelle que la joie se répand et se disperse.',
-    Jugement = 'La joie partagée réussit, si elle reste droite. Une gaieté fondée sur la sincérité attire et retient les autres ; elle ouvre les cœurs là où la contrainte les fermerait. Le consultant doit cependant se garder de confondre plaisir et complaisance.',
-    CommentDecision = 'Le lac redoublé : un trait brisé au-dessus de deux traits pleins, la douceur à l''extérieur, la fermeté à l''intérieur. La vraie joie est celle qui vient d''un cœur solide et qui se montre avec aménité. Le consultant gagnera les gens par la bonne humeur et la bienveillance plutôt que par la contrainte, à condition de ne pas confondre plaisir et complaisance.',
-    Image = 'Deux lacs voisins qui mêlent leurs eaux et s''entretiennent l''un l''autre. Le consultant trouve sa joie la plus solide dans l''échange avec des amis : discuter, apprendre et s''exercer ensemble, chacun enrichissant l''autre sans s''épuiser.',
-    T1_9 = 'Une joie paisible. Contentement calme, qui ne dépend de rien d''extérieur et ne cherche pas à plaire : c''est heureux, car rien ne peut l''ôter.',
-    T2_9 = 'Une joie sincère. En restant fidèle à vos convictions même au contact de gens moins droits, vous écartez le regret ; ne vous laissez pas entraîner dans des plaisirs douteux.',
-    T3_6 = 'Une joie que l''on va chercher. Courir après les plaisirs extérieurs vide l''âme : de mauvais augure. Celui qui n''a pas de joie en lui la cherche partout et ne la trouve nulle part.',
-    T4_9 = 'Une joie que l''on soupèse. On hésite entre plusieurs satisfactions sans trouver la paix ; choisissez de vous éloigner de ce qui est douteux, et vous trouverez une joie véritable.',
-    T5_9 = 'Se fier à ce qui ronge. Accorder sa confiance à des influences qui dissolvent peu à peu ce qui est solide est dangereux ; restez vigilant.',
-    T6_6 = 'Une joie qui se laisse entraîner. Celui qui se laisse séduire par les plaisirs du moment perd la direction de sa vie ; sa gaieté n''est plus à lui mais à ce qui l''attire.'
+    ordre = 'Qui a pénétré au cœur des choses y trouve le contentement. Duì, la joie, succède à Xùn.',
+    Connexion = 'Duì redoublé : lac sur lac, un trait brisé posé sur deux pleins, deux fois. C''est Xùn retourné ; ses traits inversés donnent Gèn, l''arrêt. La joie de Duì est ferme au-dedans et souple au-dehors.',
+    Jugement = 'Duì est la joie partagée, qui réussit. La constance est favorable : une gaieté fondée sur la droiture tient, une gaieté de façade s''évente. Le consultant gagne les cœurs par une bonne humeur sincère.',
+    CommentDecision = 'Les traits fermes au centre, les souples à l''extérieur : une amabilité qui repose sur un fond solide. Quand on précède les gens dans l''effort avec joie, ils oublient leur fatigue ; quand on les conduit au danger dans la joie, ils oublient la peur de la mort. La joie véritable entraîne, la flatterie corrompt. Le consultant doit se réjouir franchement, mais en restant droit.',
+    Image = 'Deux lacs qui se touchent s''alimentent l''un l''autre. Le sage se réunit avec ses amis pour discuter et mettre en pratique ce qu''ils apprennent. L''échange vivant empêche la connaissance de tarir.',
+    T1_9 = 'Une joie paisible, qui se suffit : bonheur. Le contentement qui ne demande rien à l''extérieur n''expose à aucune dépendance.',
+    T2_9 = 'Une joie sincère : bonheur, les regrets s''effacent. En restant vrai, vous n''êtes pas entraîné par les plaisirs douteux qui vous entourent.',
+    T3_6 = 'Une joie qui vient d''ailleurs : malheur. Courir après les distractions parce que le vide intérieur fait peur ne rassasie jamais.',
+    T4_9 = 'On pèse les joies, et l''on n''est pas en paix. Choisir entre plaisirs élevés et plaisirs faciles met mal à l''aise ; une fois le mauvais écarté, on connaît une vraie joie.',
+    T5_9 = 'Se fier à ce qui dégrade est dangereux. Même une position élevée ne protège pas des influences corruptrices ; méfiez-vous des flatteurs.',
+    T6_6 = 'Une joie qui séduit et entraîne. Celui qui se laisse mener par l''attrait du moment ne décide plus de sa route ; à chacun de voir où cela le conduit.'
 WHERE num = 58;
 
 -- 59 : traits, du bas vers le haut, 6 9 6 6 9 9
 UPDATE HEXAGRAMMES SET
-    ordre = 'La joie se répand et finit par disperser ce qui était serré. La Dispersion vient donc après le Serein.',
-    Connexion = 'Le vent souffle sur l''eau et disperse la glace ; il chasse les nuages. La figure renversée est la Limitation : l''une dissout ce qui s''est figé, l''autre donne des bornes à ce qui se répand.',
-    Jugement = 'La dispersion réussit. On rassemble les cœurs autour de ce qui est sacré ou essentiel ; une grande entreprise devient alors possible, à condition de rester constant.',
-    CommentDecision = 'Le vent souffle sur l''eau et disperse ce qui était figé : la glace fond, les rancunes se dissolvent. Le trait plein de la deuxième place et celui de la cinquième gardent le centre, ce qui évite que la dissolution ne devienne désordre. Le consultant doit dissoudre les rigidités et les égoïsmes qui séparent les gens, en les rassemblant autour de ce qui les dépasse.',
-    Image = 'Un vent qui souffle sur les eaux et brise la glace. Lorsque les intérêts particuliers dispersent un groupe, on le rassemble autour de ce qui le dépasse, un idéal, un lieu, une fête commune ; c''est ce que faisaient les anciens en bâtissant des sanctuaires.',
-    T1_6 = 'Porter secours avec un cheval vigoureux. Agissez vite, dès que la division commence, avant qu''elle ne s''aggrave : heureux.',
-    T2_9 = 'Dans la dispersion, se précipiter vers son appui. Revenez à ce qui vous donne de la stabilité, vos valeurs, vos amis ; le regret disparaît.',
-    T3_6 = 'Dissoudre son propre moi. Vous renoncez à vos intérêts personnels pour une tâche plus large ; vous n''aurez rien à regretter.',
-    T4_6 = 'Dissoudre sa faction. En renonçant aux liens de groupe, on rend possible un rassemblement plus large ; c''est un grand bonheur, que les gens ordinaires ne comprennent pas.',
-    T5_9 = 'Dissoudre les mauvaises humeurs en lançant un grand appel. Une initiative forte du centre, comme la sueur qui chasse la fièvre, rassemble tout le monde : aucune faute.',
-    T6_9 = 'Dissoudre son sang. S''éloigner du danger et préserver les siens n''a rien de blâmable : partez avant que le mal ne vous atteigne.'
+    ordre = 'La joie épanouie se répand et se disperse. Huàn, la dissolution, vient après Duì.',
+    Connexion = 'Xùn, le vent, souffle au-dessus de Kǎn, l''eau : il ride la surface et disperse la glace. Retournée, la figure donne Jié, la mesure ; ses traits inversés donnent Fēng. Huàn dissout ce qui était figé, Jié pose les limites.',
+    Jugement = 'Huàn dissipe ce qui sépare. Le souverain va honorer ses ancêtres au temple ; traverser le grand fleuve est profitable, tenir bon aussi. Le consultant dispose d''un moment où les raideurs se dissolvent ; il faut en profiter pour rassembler autour d''une vision commune.',
+    CommentDecision = 'Ce qui divise les gens, ce sont les égoïsmes figés comme de la glace ; le vent doux et l''eau qui coule les font fondre. Le rite, la musique, le sentiment religieux ou une grande cause partagée rassemblent ceux que leurs intérêts opposaient. Le trait ferme au cinquième rang tient le centre : il y a une autorité pour unir. C''est l''heure de dissiper malentendus et rancunes, et de relancer un projet commun.',
+    Image = 'Le vent passe sur l''eau et la fait bouger. Les anciens rois sacrifiaient au Seigneur d''en haut et élevaient des temples. Seul ce qui dépasse chacun peut réunir ce que l''intérêt particulier disperse.',
+    T1_6 = 'On porte secours avec la force d''un cheval : bonheur. Intervenir tôt, avant que la division ne s''installe, est facile et efficace.',
+    T2_9 = 'Au moment de la dispersion, on court vers ce qui peut servir d''appui. Retrouver une base solide, une personne ou un principe, fait disparaître les regrets.',
+    T3_6 = 'Dissoudre son propre moi : aucun regret. Quand on se met au service d''une tâche plus grande, l''égoïsme se défait.',
+    T4_6 = 'Dissoudre le lien avec sa faction : très grand bonheur. Quitter son clan pour le bien de tous permet de rassembler davantage, ce que l''on n''imagine pas d''ordinaire.',
+    T5_9 = 'Comme la sueur se répand, un grand appel se diffuse. Le roi distribue ses réserves et demeure sans faute : une parole forte dissipe le désordre.',
+    T6_9 = 'Dissoudre le sang, s''éloigner, sortir : sans faute. Écarter le danger de soi et des siens, en se mettant à distance à temps, est sage.'
 WHERE num = 59;
 
 -- 60 : traits, du bas vers le haut, 9 9 6 6 9 6
 UPDATE HEXAGRAMMES SET
-    ordre = 'Rien ne peut s''éparpiller indéfiniment ; il faut tôt ou tard fixer des bornes. La Limitation fait ainsi suite à la Dispersion.',
-    Connexion = 'Au-dessus du lac, il y a l''eau : le lac a ses rives, et l''eau ne peut y demeurer qu''en quantité limitée. La figure renversée est la Dispersion ; avec la Vérité intérieure qui suit, elle montre que la mesure n''est féconde que si l''on y croit.',
-    Jugement = 'La limitation réussit. Mais une limitation trop dure, vécue comme une amertume, ne peut être maintenue longtemps. Le consultant doit se fixer des bornes raisonnables, dans ses dépenses, son temps, ses engagements, sans aller jusqu''à la privation qui finirait par le faire céder.',
-    CommentDecision = 'L''eau se déverse dans le lac, qui ne peut en contenir qu''une certaine quantité : toute chose a ses limites. Les traits pleins et brisés sont répartis en proportion, et les traits pleins tiennent le centre. Le consultant doit se fixer des règles et des bornes qui lui permettent d''avancer, sans tomber dans une rigueur qui étouffe : la mesure doit elle-même être mesurée.',
-    Image = 'Un lac dont les rives retiennent l''eau qui s''y déverse. Le consultant fixe des mesures, des horaires, des budgets, et réfléchit à ce qui fait une conduite juste ; une limite claire libère plus qu''elle n''enferme, parce qu''elle dit où s''arrêter.',
-    T1_9 = 'Ne pas franchir la porte de sa cour. Le moment n''est pas propice ; savoir se retenir et garder le silence évite l''erreur.',
-    T2_9 = 'Ne pas franchir la porte de la cour, alors qu''il faudrait sortir. Retenir son action quand le moment d''agir est venu fait manquer l''occasion : funeste.',
-    T3_6 = 'Ne pas connaître de limite, puis gémir. Celui qui s''est laissé aller subit les conséquences ; s''il les reconnaît, il n''a personne d''autre à blâmer.',
-    T4_6 = 'Une limitation acceptée avec sérénité. Les bornes que l''on s''impose sans effort, parce qu''on en comprend le sens, portent leurs fruits : succès.',
-    T5_9 = 'Une limitation douce. Celui qui s''impose d''abord à lui-même ce qu''il demande aux autres est suivi avec joie : heureux, et aller de l''avant vaut l''estime.',
-    T6_6 = 'Une limitation amère. La rigueur excessive est de mauvais augure si l''on s''y accroche ; mais elle peut parfois sauver d''une perte plus grave, et le regret passe.'
+    ordre = 'On ne peut pas se disperser sans fin ; il faut des limites. Jié, la mesure, succède à Huàn.',
+    Connexion = 'Kǎn, l''eau, est au-dessus de Duì, le lac : le lac reçoit l''eau, mais il a des rives, et ce qui dépasse déborde. C''est Huàn retourné ; ses traits inversés donnent Lǚ, le voyageur. Le bambou, avec ses nœuds réguliers, en est l''emblème.',
+    Jugement = 'Jié est la mesure, et la mesure réussit. Mais une limitation amère, trop dure à supporter, ne doit pas être maintenue. Le consultant doit fixer des bornes à ses dépenses, à ses engagements, à ses paroles, sans tomber dans l''austérité.',
+    CommentDecision = 'Le ferme et le souple sont répartis à parts égales, et le ferme tient le centre : des règles justes structurent sans étouffer. Le ciel et la terre ont leurs saisons, et c''est ce rythme qui rend la vie possible ; l''État qui règle ses dépenses épargne le peuple. Une discipline imposée au-delà du supportable se brise, ou brise ceux qui la subissent. Le consultant fixe des limites qu''il peut tenir, et d''abord à lui-même.',
+    Image = 'Au-dessus du lac, l''eau, dont le lac ne peut recevoir qu''une quantité donnée. Le sage établit des nombres et des mesures, et examine ce qu''est une conduite vertueuse. Connaître sa capacité, c''est savoir ce qu''on peut accueillir.',
+    T1_9 = 'Rester en deçà du seuil de sa cour est sans faute. Le moment n''est pas venu, et savoir se retenir, y compris dans ses paroles, protège.',
+    T2_9 = 'Ne pas franchir la porte du jardin : malheur. Quand l''occasion se présente, la retenue devient faute ; sortez et agissez.',
+    T3_6 = 'Qui ne connaît aucune mesure aura à s''en plaindre. Les excès se paient ; mais reconnaître qu''on en est responsable évite d''ajouter une faute à l''autre.',
+    T4_6 = 'Une mesure acceptée de bon cœur : succès. Les limites qu''on ne subit pas mais qu''on adopte naturellement économisent les forces.',
+    T5_9 = 'Une mesure douce porte bonheur, et aller de l''avant vaut l''estime. Qui se plie le premier à la règle qu''il fixe entraîne les autres sans contrainte.',
+    T6_6 = 'Une mesure amère : persévérer est malheureux, mais le regret disparaît. Une rigueur excessive peut parfois sauver l''essentiel, à condition de ne pas la prolonger.'
 WHERE num = 60;
 
 -- 61 : traits, du bas vers le haut, 9 9 6 6 9 9
 UPDATE HEXAGRAMMES SET
-    ordre = 'Des règles tenues avec justesse inspirent confiance. La Vérité intérieure vient donc après la Limitation.',
-    Connexion = 'Le vent souffle au-dessus du lac et en touche la surface : l''influence invisible agit au fond. Deux traits souples au centre, entourés de traits fermes : un cœur vide, une fermeté tout autour. La figure, symétrique, reste la même retournée ; son opposée est la Prépondérance du petit.',
-    Jugement = 'La sincérité intérieure touche même les porcs et les poissons, les êtres les plus indifférents : c''est heureux. Une grande entreprise est possible, et la constance est favorable.',
-    CommentDecision = 'Deux traits brisés au centre, entourés de traits pleins : le cœur est vide de préjugés et ouvert, tandis que les traits pleins du centre de chaque trigramme assurent la fermeté. Le vent souffle sur le lac et le pénètre jusqu''au fond. Le consultant ne doit pas chercher à convaincre par la force mais par une bonne foi qui touche les plus réticents ; c''est elle qui rend possible une grande entreprise.',
-    Image = 'Le vent passe sur le lac et en agite les profondeurs. Dans l''exercice de la justice, on examine les causes avec compréhension et l''on diffère les sentences les plus graves, pour laisser une chance au repentir.',
-    T1_9 = 'Être prêt. La confiance qui repose sur sa propre préparation est heureuse ; si l''on a des arrière-pensées, on perd cette tranquillité.',
-    T2_9 = 'Un oiseau appelle dans l''ombre et le sien lui répond. La sincérité profonde éveille l''écho, même à distance et sans rien dire ; ce que l''on a de meilleur, on a envie de le partager.',
-    T3_6 = 'On trouve un compagnon, et l''humeur s''emballe : on s''anime, on s''effondre, on s''afflige, on exulte. Une dépendance affective fait passer par tous les états ; votre humeur est entre les mains d''un autre.',
-    T4_6 = 'La lune est presque pleine, le cheval de l''attelage s''éloigne. Pour vous élever, renoncez à un partenaire qui vous attire vers le bas : pas de faute.',
-    T5_9 = 'Une sincérité qui relie fermement. Celui qui est au centre unit les autres par la force de sa loyauté : sans reproche.',
-    T6_9 = 'Le cri du coq monte jusqu''au ciel. Des paroles qui se veulent sublimes sans être soutenues par une conduite vraie se perdent ; persister ainsi est funeste.'
+    ordre = 'Une mesure n''est tenue que si l''on y croit de l''intérieur. Zhōng Fú, la confiance du cœur, suit Jié.',
+    Connexion = 'Xùn, le vent, souffle au-dessus de Duì, le lac, et l''eau s''émeut jusqu''au fond. La figure reste la même quand on la retourne ; ses traits inversés donnent Xiǎo Guò. Deux traits brisés au centre, un cœur vide, sont entourés de traits pleins : la sincérité sans préjugé.',
+    Jugement = 'Zhōng Fú est une sincérité capable d''atteindre jusqu''aux porcs et aux poissons, c''est-à-dire ceux que rien ne semble toucher : bonheur. Passer la grande eau réussit, la constance aussi. Le consultant gagnera ce qu''il entreprend s''il est vraiment convaincu et sans calcul.',
+    CommentDecision = 'Le centre de la figure est vide, libre de préjugés, et les traits pleins du milieu de chaque trigramme montrent une fermeté intérieure. La douceur au-dessus, la joie au-dessous : ceux d''en haut et ceux d''en bas se répondent. Pour influencer quelqu''un de fermé, il faut d''abord le comprendre tel qu''il est, puis lui parler sans arrière-pensée. Cette confiance permet les entreprises difficiles, comme la traversée du grand fleuve sur une barque vide.',
+    Image = 'Sur le lac souffle le vent, qui en remue les eaux. Le sage examine les affaires pénales et retarde les exécutions. Comprendre avant de condamner est l''application la plus exigeante de la sincérité.',
+    T1_9 = 'Être prêt, tranquille en soi-même, porte bonheur. S''appuyer en secret sur autre chose trouble la paix ; restez fidèle à votre propre fond.',
+    T2_9 = 'La grue chante à l''ombre et son petit lui répond. J''ai une bonne coupe, je la partagerai avec toi. Une parole sincère, même dite à voix basse, trouve un écho chez ceux qui sont accordés à vous.',
+    T3_6 = 'On trouve un partenaire : tantôt on bat le tambour, tantôt on s''arrête, tantôt on sanglote, tantôt on chante. Qui fait dépendre sa joie d''un autre vit au rythme de ses humeurs.',
+    T4_6 = 'La lune est presque pleine ; le cheval d''attelage s''écarte de son compagnon. Renoncer à une alliance partisane pour rester tourné vers ce qui est plus haut est sans faute.',
+    T5_9 = 'Il possède une sincérité qui relie tout. Aucun reproche : celui qui guide par la vérité du cœur tient ensemble ceux qui le suivent.',
+    T6_9 = 'Le coq chante et sa voix prétend atteindre le ciel. Des paroles qui s''élèvent plus haut que les actes ne les soutiennent ; persister est malheureux.'
 WHERE num = 61;
 
 -- 62 : traits, du bas vers le haut, 6 6 9 9 6 6
 UPDATE HEXAGRAMMES SET
-    ordre = 'Celui qui se sait digne de confiance ose agir, et il en fait volontiers un peu trop. La Prépondérance du petit succède ainsi à la Vérité intérieure.',
-    Connexion = 'Le tonnerre sur la montagne : un bruit lointain qui ne dépasse guère la crête. Quatre traits souples entourent deux traits fermes au centre : l''oiseau a le corps au milieu et les ailes au bord. La figure, symétrique, reste la même retournée ; son opposée est la Vérité intérieure.',
-    Jugement = 'La prépondérance du petit. On réussit dans les petites choses, pas dans les grandes, à condition de rester droit. L''oiseau qui passe le rappelle : mieux vaut voler bas que monter trop haut, et c''est en restant près du sol que l''on réussit le mieux.',
-    CommentDecision = 'Quatre traits brisés enveloppent deux traits pleins : le faible l''emporte, et la force reste au centre, limitée. La figure rappelle un oiseau aux ailes déployées. Le consultant doit s''en tenir à des gestes modestes et soigneux, sans chercher l''exploit ; ce n''est pas le moment de s''élever au-dessus de sa condition.',
-    Image = 'Le tonnerre gronde sur la montagne, mais son grondement est lointain. Dans les temps de ce genre, on pèche plutôt par excès de respect, de retenue dans la peine ou de frugalité que par leur contraire : ce léger excès de mesure est juste.',
-    T1_6 = 'L''oiseau s''envole trop tôt. Vouloir aller vite et haut avant d''être prêt mène au malheur ; restez au nid, encore un peu, et suivez les usages établis.',
-    T2_6 = 'Passer à côté de l''ancêtre pour rejoindre l''aïeule, s''adresser au serviteur faute d''atteindre le prince. Contentez-vous d''une démarche indirecte, par l''intermédiaire de quelqu''un de modeste : c''est juste.',
-    T3_9 = 'Ne pas prendre de précautions extraordinaires. Ne croyez pas que votre droiture suffit à vous protéger : quelqu''un pourrait vous frapper par surprise. Soyez prudent.',
-    T4_9 = 'Ne pas dépasser, mais aller à sa rencontre. Il est dangereux d''aller plus loin ; restez sur vos gardes et ne persévérez pas dans l''action.',
-    T5_6 = 'Le ciel se charge sans que l''averse vienne. Le prince va chercher jusque dans sa grotte celui qui se cache : pour réaliser votre projet, cherchez des collaborateurs discrets mais compétents.',
-    T6_6 = 'Dépasser sans rencontrer. L''oiseau s''envole trop loin et se perd ; vouloir dépasser toute mesure attire le malheur, que l''on s''inflige soi-même.'
+    ordre = 'Celui qui a gagné la confiance des autres est porté à agir, et il en fait parfois un peu trop. Xiǎo Guò, le petit excès, suit Zhōng Fú.',
+    Connexion = 'Zhèn, le tonnerre, gronde au-dessus de Gèn, la montagne, et le bruit se perd sur les hauteurs. Retournée, la figure est identique ; ses traits inversés donnent Zhōng Fú. Quatre traits brisés enveloppent deux pleins : le petit l''emporte, comme un oiseau dont les ailes dominent le corps.',
+    Jugement = 'Xiǎo Guò réussit dans les petites choses, non dans les grandes ; la persévérance est profitable. L''oiseau qui vole laisse un message : il ne faut pas monter, mais rester en bas, et là est le bonheur. Le consultant agit avec modestie et ne vise pas trop haut.',
+    CommentDecision = 'Le souple tient les places centrales et le ferme est refoulé : on n''a pas les moyens d''une grande action. Dans ces conditions, dépasser un peu la mesure ordinaire dans le sens de la modestie, de la politesse, de l''économie, c''est précisément ce qui convient. L''oiseau qui vole trop haut s''épuise ; près du sol il trouve son nid. Le consultant soigne les détails et laisse de côté les ambitions.',
+    Image = 'Le tonnerre sur la montagne, un bruit qui reste mesuré. Dans sa conduite, le sage force un peu la déférence ; dans le deuil, un peu la tristesse ; dans la dépense, un peu l''épargne. L''excès permis est celui de l''humilité.',
+    T1_6 = 'L''oiseau s''envole et s''attire le malheur. Prendre son essor avant d''en avoir la force est une imprudence.',
+    T2_6 = 'On passe devant l''aïeul pour rencontrer l''aïeule ; on n''atteint pas le prince et l''on rencontre son ministre. Aucune faute : se contenter d''un intermédiaire, par discrétion, est juste en ce temps.',
+    T3_9 = 'Si l''on ne prend pas de précautions extrêmes, quelqu''un peut venir par derrière et vous frapper : malheur. La confiance en sa propre droiture ne dispense pas d''être prudent.',
+    T4_9 = 'Pas de faute : on le rencontre sans le dépasser. Aller de l''avant est dangereux et il faut se garder ; n''agissez pas, restez constant.',
+    T5_6 = 'Des nuages épais, mais pas de pluie venant de l''ouest. Le prince tire et atteint celui qui est dans la grotte : pour agir, on va chercher les aides cachées plutôt que d''attendre que tout vienne.',
+    T6_6 = 'On le dépasse sans le rencontrer ; l''oiseau s''envole et s''éloigne. Malheur : l''outrance vous coupe de tout et attire les revers.'
 WHERE num = 62;
 
 -- 63 : traits, du bas vers le haut, 9 6 9 6 9 6
 UPDATE HEXAGRAMMES SET
-    ordre = 'Celui qui va un peu au-delà des autres parvient à conduire les choses à leur terme. Après l''accomplissement vient donc à la suite de la Prépondérance du petit.',
-    Connexion = 'L''eau au-dessus du feu : chaque trait est à la place que demande sa nature, les fermes aux places impaires, les souples aux places paires. Tout est en ordre, et c''est pourquoi l''équilibre est fragile. Renversée, la figure devient Avant l''accomplissement, dernière du livre, où chaque trait est hors de sa place.',
-    Jugement = 'Tout est en place, et seules de petites choses restent à faire. La constance est nécessaire, car un commencement heureux peut finir dans la confusion si l''on se relâche.',
-    CommentDecision = 'Chaque trait est à sa juste place : les pleins aux places impaires, les brisés aux places paires. C''est l''équilibre parfait, mais un équilibre qui ne peut que se rompre. L''eau est au-dessus du feu : si l''on ne veille pas, l''eau éteint le feu ou le feu évapore l''eau. Le consultant doit entretenir ce qui est achevé et rester vigilant, car c''est au sommet de la réussite que commence le relâchement.',
-    Image = 'L''eau posée au-dessus du feu : la cuisson se fait, mais un débordement ou une flambée peut tout gâcher. Quand tout va bien, le consultant pense aux accidents possibles et prend ses précautions d''avance, pendant qu''il en a le loisir.',
-    T1_9 = 'On freine les roues, on se mouille la queue. Ralentir au moment où tout pousse à aller de l''avant est sage ; vous n''aurez rien à vous reprocher.',
-    T2_6 = 'La femme perd le rideau de sa voiture. Ne courez pas après ce qui vous est retiré : dans sept jours, cela vous sera rendu.',
-    T3_9 = 'Le grand ancêtre combat le pays des démons, la victoire vient en trois ans. Une grande entreprise coûte cher et demande du temps ; ne confiez pas le pouvoir à des médiocres.',
-    T4_6 = 'Les vêtements les plus fins se changent en haillons. Même dans la réussite, des fissures apparaissent ; restez prudent toute la journée.',
-    T5_9 = 'Un grand sacrifice à l''est rapporte moins qu''une humble offrande à l''ouest. La sincérité compte plus que la magnificence des gestes.',
-    T6_6 = 'On se mouille la tête. Ayant franchi la rivière, on se retourne pour regarder en arrière et l''on risque de se noyer : ne vous attardez pas sur le passé.'
+    ordre = 'Celui qui dépasse les autres mène ses affaires à terme. Jì Jì, l''achèvement, suit Xiǎo Guò.',
+    Connexion = 'Kǎn, l''eau, au-dessus de Lí, le feu : l''eau fait bouillir et le feu chauffe, chacun sert l''autre. Les traits pleins tiennent tous les rangs impairs et les brisés tous les rangs pairs, ce qui est l''ordre parfait. Retournée comme inversée, la figure devient Wèi Jì : ce qui est fini contient déjà ce qui reste à faire.',
+    Jugement = 'Jì Jì est l''ouvrage achevé. Le succès touche les petites choses et la persévérance profite. Au début tout va bien, à la fin le désordre menace : le consultant doit veiller sur ce qu''il a obtenu plutôt que de se reposer.',
+    CommentDecision = 'Tout est en ordre, et c''est justement l''équilibre le plus fragile : une seule pièce qui bouge et l''ensemble se défait. Celui qui s''arrête, croyant avoir atteint le terme, voit la voie s''épuiser. La figure enseigne la vigilance au sommet, l''entretien de ce qui fonctionne, l''attention aux petits signes de déclin. Le consultant consolide, entretient, anticipe.',
+    Image = 'L''eau au-dessus du feu, en équilibre tendu : un peu trop de l''une et le feu s''éteint, un peu trop de l''autre et l''eau déborde. Le sage pense au malheur avant qu''il ne vienne et s''en prémunit. La sécurité d''une réussite tient à la prévoyance.',
+    T1_9 = 'On freine ses roues, on se mouille la queue : aucune faute. Au moment où tout pousse à foncer, savoir retenir son élan évite l''accident.',
+    T2_6 = 'Le rideau de la voiture de la dame est perdu. Ne courez pas après ; au septième jour, il vous sera rendu. Ce qui vous revient de droit reviendra sans que vous ayez à vous abaisser.',
+    T3_9 = 'Le Haut Ancêtre attaque le pays des démons et le soumet en trois ans. Une grande entreprise épuise ; n''y employez pas de gens médiocres.',
+    T4_6 = 'Les plus beaux habits finissent en chiffons. Soyez sur vos gardes toute la journée : l''usure attaque ce qui semblait acquis.',
+    T5_9 = 'Le voisin de l''est qui sacrifie un bœuf reçoit moins de bénédictions que le voisin de l''ouest et sa maigre offrande. Ce n''est pas la grandeur du geste qui compte, mais l''intention et le moment.',
+    T6_6 = 'On se mouille la tête : danger. Une fois le gué passé, se retourner et s''attarder au milieu du courant vous perd ; avancez.'
 WHERE num = 63;
 
 -- 64 : traits, du bas vers le haut, 6 9 6 9 6 9
 UPDATE HEXAGRAMMES SET
-    ordre = 'Aucune chose ne peut s''achever pour de bon. Le livre se clôt donc non sur l''accomplissement, mais sur Avant l''accomplissement : une fin qui prépare déjà un nouveau départ.',
-    Connexion = 'Le feu au-dessus de l''eau : chaque élément va vers sa région, le feu monte, l''eau descend, et ils ne se rencontrent pas. Aucun trait n''est à la place que demanderait sa nature, mais chacun répond à son correspondant. La figure renversée est Après l''accomplissement ; ensemble elles ferment le cycle et le rouvrent.',
-    Jugement = 'Avant l''accomplissement, la réussite est encore possible. Mais celui qui touche presque l''autre rive et se laisse aller à la dernière minute se mouille comme le jeune renard qui lève mal la queue : rien n''est encore acquis, ne relâchez pas votre attention.',
-    CommentDecision = 'Aucun trait n''est à sa place : tout est encore en désordre, mais chaque trait répond à son correspondant. C''est le temps du passage, de l''inachevé, plein de promesses. Le feu monte, l''eau descend : les forces ne se rencontrent pas encore. Le consultant doit agir avec prudence, comme un vieux renard sur la glace, et mettre chaque chose à sa place.',
-    Image = 'La flamme monte, l''eau descend : chacun suit sa pente et rien ne se combine encore. Le consultant commence par examiner chaque élément avec soin et le mettre à la place qui lui convient ; c''est de cette mise en ordre patiente que naîtra l''accomplissement.',
-    T1_6 = 'On se mouille la queue. Se lancer trop tôt, sans mesurer la difficulté, apporte l''humiliation ; l''ardeur ne remplace pas la connaissance du terrain.',
-    T2_9 = 'On freine les roues. Se retenir et attendre le moment favorable est juste ; la constance porte chance, et la force gardée en réserve servira quand l''heure viendra.',
-    T3_6 = 'Avant l''accomplissement, se lancer à l''assaut est funeste. Il est pourtant bon d''entreprendre un grand passage : changez de terrain, rassemblez des forces neuves plutôt que de forcer.',
-    T4_9 = 'La constance porte chance, le regret disparaît. Il faut s''attaquer résolument à ce qui est obscur et nuisible ; l''effort durera des années, mais il sera largement récompensé.',
-    T5_6 = 'La constance porte chance, aucun regret. La lumière de la personne de valeur est authentique ; la victoire fait rayonner sa sincérité : heureux.',
-    T6_9 = 'Boire du vin dans la confiance, sans reproche. Mais si l''on se mouille la tête dans l''ivresse, on perd la mesure et la confiance : la célébration ne doit pas tourner à l''excès.'
+    ordre = 'Les choses ne s''épuisent jamais tout à fait, et l''achèvement contient sa propre relance. La suite se ferme donc sur Wèi Jì, l''inachevé, qui rouvre le cycle.',
+    Connexion = 'Lí, le feu, monte au-dessus de Kǎn, l''eau, qui descend : chacun s''en va de son côté. Aucun trait n''occupe le rang qui conviendrait à sa nature, mais tous se répondent deux à deux. Retournée ou inversée trait par trait, la figure redevient Jì Jì : la dernière page du livre renvoie à celle d''avant.',
+    Jugement = 'Wèi Jì est le passage qui n''est pas encore fait, et il promet le succès. Le petit renard, presque arrivé sur l''autre rive, se mouille la queue : dans ce cas rien n''est profitable. Le consultant touche au but, et c''est précisément le moment de ne pas relâcher l''effort.',
+    CommentDecision = 'Le désordre est complet, mais chaque élément a son répondant : tout est en place pour que l''ordre naisse. Le feu et l''eau ne se rencontrent pas encore ; il faut les rapprocher avec discernement. La figure conclut la suite sur une ouverture et non sur une fin, comme le printemps suit l''hiver. Le consultant traverse une transition : qu''il avance avec attention, une chose après l''autre.',
+    Image = 'Le feu au-dessus de l''eau, chacun dans sa région. Le sage distingue soigneusement les choses et place chacune là où elle peut agir. Faire le tri, c''est préparer le moment où tout se met à concorder.',
+    T1_6 = 'On se mouille la queue : humiliation. Partir avant de connaître la profondeur de l''eau, c''est vouloir aller plus vite que le temps.',
+    T2_9 = 'On freine ses roues, et persévérer est heureux. Votre force est utile à condition de patienter ; la retenue est ici une vertu active.',
+    T3_6 = 'Avant l''achèvement, attaquer est malheureux ; il est pourtant bon de franchir le grand fleuve. Vous manquez de forces pour trancher seul ; traversez en vous associant à d''autres.',
+    T4_9 = 'La constance est heureuse, les regrets disparaissent. Avec la force de l''ébranlement, on soumet le pays des démons, et trois ans durant la récompense est un grand fief. C''est le temps du combat décisif, mené jusqu''au bout.',
+    T5_6 = 'Persévérer est heureux, sans regret. La clarté de l''homme de bien est vraie et rayonne ; la confiance qu''il inspire garantit le succès.',
+    T6_9 = 'On boit du vin en toute confiance, sans faute. Mais si l''on se trempe la tête, on perd ce qu''on avait gagné : fêtez l''approche du succès sans perdre la tête.'
 WHERE num = 64;
