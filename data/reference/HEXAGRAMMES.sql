@@ -580,7 +580,7 @@ WHERE num = 32;
 
 -- 33 : traits, du bas vers le haut, 6 6 9 9 9 9
 UPDATE HEXAGRAMMES SET
-    ordre = 'Ce qui dure finit par occuper trop longtemps la même place, et vient l''heure de s''effacer. Dùn prend donc la suite de Héng, la constance.',
+    ordre = 'Ce qui dure finit par occuper trop longtemps la même place, et vient l''heure de s''effacer. Dùn prend donc la suite de Héng, la durée.',
     Connexion = 'Sous Qián, le ciel, se dresse Gèn, la montagne : elle monte, mais le ciel recule à mesure. Retournée, la figure donne Dà Zhuàng, la force qui avance ; tous ses traits inversés donnent Lín, l''approche de ce qui grandit. Dans Dùn, deux traits brisés gagnent par le bas et la force se replie.',
     Jugement = 'Dùn annonce un succès qui passe par le repli. Une persévérance modeste, appliquée à de petites choses, reste profitable. Le consultant n''a pas la main : s''éloigner à temps lui garde ses ressources intactes.',
     CommentDecision = 'La figure décrit un rapport de forces qui bascule : l''ombre progresse d''en bas, et s''obstiner reviendrait à s''user pour rien. Reculer n''est ni fuite ni défaite si on le fait tôt et en ordre, tant que le trait ferme du cinquième rang trouve encore un écho au deuxième. Dégagez-vous d''un conflit, d''un poste ou d''une relation qui se dégrade avant d''y être contraint, et gardez la maîtrise de vos conditions de départ.',
@@ -612,7 +612,7 @@ WHERE num = 34;
 UPDATE HEXAGRAMMES SET
     ordre = 'La force qui s''est affermie dans Dà Zhuàng ne reste pas en place ; elle se traduit par une avancée visible. Jìn en est la suite naturelle.',
     Connexion = 'Lí, le feu et le soleil, paraît au-dessus de Kūn, la terre : c''est le matin. Retournée, la figure devient Míng Yí, le soleil passé sous la terre ; ses traits inversés donnent Xū, l''attente. On va ici de l''espoir à la montée.',
-    Jugement = 'Jìn est le temps de l''avancement reconnu. Le prince qui sert la paix du royaume reçoit des chevaux en nombre et se voit reçu trois fois dans la journée : les faveurs se succèdent. Le consultant peut compter sur l''appui d''une autorité qui apprécie ses services.',
+    Jugement = 'Jìn est le temps de l''avancement reconnu. Le prince qui sert la paix du royaume reçoit des chevaux en nombre et obtient trois audiences dans la même journée : les faveurs se succèdent. Le consultant peut compter sur l''appui d''une autorité qui apprécie ses services.',
     CommentDecision = 'Deux forces s''accordent : une clarté en haut, une docilité en bas. Le trait souple de la cinquième place montre un chef ouvert, qui élève ceux qui le servent bien plutôt que de les craindre. Pour le consultant, le progrès vient de la confiance qu''il inspire ; il se gagne par le service loyal et se perd par l''intrigue.',
     Image = 'Le soleil se lève sur la terre et l''éclaire de plus en plus. Chacun a de même à faire rayonner ce qu''il a de meilleur, sans attendre qu''on le lui reconnaisse. Le progrès durable part de la qualité intérieure qu''on rend visible.',
     T1_6 = 'On avance et l''on se heurte à un refus. Restez droit : si l''on ne vous fait pas encore confiance, montrez-vous large et patient, et vous n''aurez aucun tort.',
@@ -640,8 +640,8 @@ WHERE num = 36;
 
 -- 37 : traits, du bas vers le haut, 9 6 9 6 9 9
 UPDATE HEXAGRAMMES SET
-    ordre = 'Qui a été blessé au dehors revient vers les siens. Jiā Rén suit Míng Yí comme le foyer suit l''épreuve.',
-    Connexion = 'Xùn, le vent, s''élève au-dessus de Lí, le feu : la chaleur du foyer se répand au dehors. Retournée, la figure donne Kuí, la divergence ; ses traits inversés donnent Xiè, le dénouement. Jiā Rén montre les liens qui tiennent quand chacun est à sa place.',
+    ordre = 'Qui a été blessé au-dehors revient vers les siens. Jiā Rén suit Míng Yí comme le foyer suit l''épreuve.',
+    Connexion = 'Xùn, le vent, s''élève au-dessus de Lí, le feu : la chaleur du foyer se répand au-dehors. Retournée, la figure donne Kuí, la divergence ; ses traits inversés donnent Xiè, le dénouement. Jiā Rén montre les liens qui tiennent quand chacun est à sa place.',
     Jugement = 'Jiā Rén traite de la maison et des rôles qui la font vivre. Il est profitable que la femme, c''est-à-dire celle ou celui qui tient l''intérieur, persévère dans sa tâche. Pour le consultant, l''ordre du cercle proche prime : c''est de là que part toute influence.',
     CommentDecision = 'Le deuxième trait, souple, tient sa juste place au-dedans, et le cinquième, ferme, la sienne au-dehors. Lorsque parents et enfants, aînés et cadets remplissent leur rôle, la maison est en ordre, et une société bien réglée n''est qu''une famille étendue. Le conseil est concret : clarifiez qui fait quoi, tenez parole chez vous, et le reste suivra.',
     Image = 'Le vent naît du feu et en porte la chaleur. Le sage veille à ce que ses paroles reposent sur des faits et que sa conduite ne varie pas. L''influence sort du foyer et dépend de sa constance.',
@@ -825,7 +825,7 @@ UPDATE HEXAGRAMMES SET
     Jugement = 'Gé est la transformation radicale. On n''y est cru que le jour venu, quand le changement est devenu nécessaire. Alors le succès est grand, la constance profite et les regrets disparaissent.',
     CommentDecision = 'Deux filles vivent sous le même toit avec des volontés incompatibles, et la situation ne peut plus durer. Un bouleversement est juste s''il répond à un besoin réel et si l''on sait l''expliquer ; fait trop tôt, il n''emporte pas l''adhésion. Le ciel et la terre changent de saison, les dynasties changent de mandat : la mutation est dans l''ordre des choses. Le consultant doit attendre que le terrain soit mûr, agir alors avec clarté, puis consolider.',
     Image = 'Du feu au fond du lac : une opposition qui force le changement. Le sage établit un calendrier et rend claires les saisons. Changer de façon ordonnée, c''est savoir à quel moment on est et le faire savoir.',
-    T1_9 = 'Enveloppé dans la peau d''un bœuf jaune. Le moment de changer n''est pas venu ; restez tenu, mesuré, et ne bougez pas.',
+    T1_9 = 'Enveloppé dans la peau d''un bœuf jaune. Le moment de changer n''est pas venu ; restez sur la réserve et ne bougez pas.',
     T2_6 = 'Le jour venu, on peut opérer la transformation. Se mettre en route est alors heureux et sans faute ; vous avez l''appui nécessaire.',
     T3_9 = 'Se lancer est malheureux, s''obstiner dangereux. Quand le projet de changement a été discuté trois fois et mûri, on peut s''engager, et l''on sera suivi.',
     T4_9 = 'Les regrets disparaissent, on vous fait confiance. Changer les règles, réformer l''organisation, est heureux maintenant que la conviction est partagée.',
@@ -928,7 +928,7 @@ UPDATE HEXAGRAMMES SET
     ordre = 'Qui a perdu la plénitude perd aussi sa demeure et doit partir. Lǚ, le voyageur, vient après Fēng.',
     Connexion = 'Lí, le feu, court sur Gèn, la montagne : la flamme ne s''arrête pas, elle passe. Retournée, la figure donne Fēng ; ses traits inversés donnent Jié, la mesure. La montagne reste, le feu voyage : l''étranger ne fait que passer.',
     Jugement = 'Lǚ accorde un petit succès, à la mesure de l''étranger. Le voyageur qui reste droit trouve le bonheur. Le consultant est hors de son terrain habituel, sans appuis ; la discrétion et la correction sont ses meilleures protections.',
-    CommentDecision = 'Le souple occupe le centre du trigramme extérieur et se soumet au ferme : l''étranger s''accommode des usages du lieu. Au-dedans le calme, au-dehors la clarté ; on observe sans s''imposer. En voyage, lors d''un séjour à l''étranger ou dans une nouvelle place où l''on n''a pas encore de racines, il faut être affable, réservé, et ne rien prendre pour acquis. Cette sagesse du passage a une grande portée.',
+    CommentDecision = 'Le souple occupe le centre du trigramme extérieur et se soumet au ferme : l''étranger s''accommode des usages du lieu. Au-dedans le calme, au-dehors la clarté ; on observe sans s''imposer. En voyage, lors d''un séjour à l''étranger ou dans un nouveau poste où l''on n''a pas encore de racines, il faut être affable, réservé, et ne rien prendre pour acquis. Cette sagesse du passage a une grande portée.',
     Image = 'Un feu sur la montagne brûle puis s''éloigne. Le sage applique les peines avec clarté et prudence, et ne fait pas traîner les procès. Comme le feu qui ne s''attarde pas, la justice doit passer vite et sans s''appesantir.',
     T1_6 = 'Le voyageur s''occupe de vétilles et s''attire le malheur. Se rabaisser par des mesquineries, en terrain inconnu, ôte tout respect.',
     T2_6 = 'Le voyageur trouve une auberge, garde son argent et gagne la fidélité d''un jeune serviteur. Une conduite mesurée assure un abri, des moyens et une aide sûre.',
@@ -1022,7 +1022,7 @@ UPDATE HEXAGRAMMES SET
     Image = 'Le tonnerre sur la montagne, un bruit qui reste mesuré. Dans sa conduite, le sage force un peu la déférence ; dans le deuil, un peu la tristesse ; dans la dépense, un peu l''épargne. L''excès permis est celui de l''humilité.',
     T1_6 = 'L''oiseau s''envole et s''attire le malheur. Prendre son essor avant d''en avoir la force est une imprudence.',
     T2_6 = 'On passe devant l''aïeul pour rencontrer l''aïeule ; on n''atteint pas le prince et l''on rencontre son ministre. Aucune faute : se contenter d''un intermédiaire, par discrétion, est juste en ce temps.',
-    T3_9 = 'Si l''on ne prend pas de précautions extrêmes, quelqu''un peut venir par derrière et vous frapper : malheur. La confiance en sa propre droiture ne dispense pas d''être prudent.',
+    T3_9 = 'Si l''on ne prend pas de précautions extrêmes, quelqu''un peut venir par-derrière et vous frapper : malheur. La confiance en sa propre droiture ne dispense pas d''être prudent.',
     T4_9 = 'Pas de faute : on le rencontre sans le dépasser. Aller de l''avant est dangereux et il faut se garder ; n''agissez pas, restez constant.',
     T5_6 = 'Des nuages épais, mais pas de pluie venant de l''ouest. Le prince tire et atteint celui qui est dans la grotte : pour agir, on va chercher les aides cachées plutôt que d''attendre que tout vienne.',
     T6_6 = 'On le dépasse sans le rencontrer ; l''oiseau s''envole et s''éloigne. Malheur : l''outrance vous coupe de tout et attire les revers.'
@@ -1040,7 +1040,7 @@ UPDATE HEXAGRAMMES SET
     T3_9 = 'Le Haut Ancêtre attaque le pays des démons et le soumet en trois ans. Une grande entreprise épuise ; n''y employez pas de gens médiocres.',
     T4_6 = 'Les plus beaux habits finissent en chiffons. Soyez sur vos gardes toute la journée : l''usure attaque ce qui semblait acquis.',
     T5_9 = 'Le voisin de l''est qui sacrifie un bœuf reçoit moins de bénédictions que le voisin de l''ouest et sa maigre offrande. Ce n''est pas la grandeur du geste qui compte, mais l''intention et le moment.',
-    T6_6 = 'On se mouille la tête : danger. Une fois le gué passé, se retourner et s''attarder au milieu du courant vous perd ; avancez.'
+    T6_6 = 'On se mouille la tête : danger. Presque arrivé, se retourner vers la rive quittée et s''attarder dans le courant vous perd ; avancez.'
 WHERE num = 63;
 
 -- 64 : traits, du bas vers le haut, 6 9 6 9 6 9
@@ -1053,7 +1053,7 @@ UPDATE HEXAGRAMMES SET
     T1_6 = 'On se mouille la queue : humiliation. Partir avant de connaître la profondeur de l''eau, c''est vouloir aller plus vite que le temps.',
     T2_9 = 'On freine ses roues, et persévérer est heureux. Votre force est utile à condition de patienter ; la retenue est ici une vertu active.',
     T3_6 = 'Avant l''achèvement, attaquer est malheureux ; il est pourtant bon de franchir le grand fleuve. Vous manquez de forces pour trancher seul ; traversez en vous associant à d''autres.',
-    T4_9 = 'La constance est heureuse, les regrets disparaissent. Avec la force de l''ébranlement, on soumet le pays des démons, et trois ans durant la récompense est un grand fief. C''est le temps du combat décisif, mené jusqu''au bout.',
+    T4_9 = 'La constance est heureuse, les regrets disparaissent. Avec la force de l''ébranlement, on soumet le pays des démons, et au bout de trois ans un grand fief en est la récompense. C''est le temps du combat décisif, mené jusqu''au bout.',
     T5_6 = 'Persévérer est heureux, sans regret. La clarté de l''homme de bien est vraie et rayonne ; la confiance qu''il inspire garantit le succès.',
     T6_9 = 'On boit du vin en toute confiance, sans faute. Mais si l''on se trempe la tête, on perd ce qu''on avait gagné : fêtez l''approche du succès sans perdre la tête.'
 WHERE num = 64;
