@@ -641,7 +641,7 @@ WHERE num = 36;
 -- 37 : traits, du bas vers le haut, 9 6 9 6 9 9
 UPDATE HEXAGRAMMES SET
     ordre = 'Qui a été blessé au-dehors revient vers les siens. Jiā Rén suit Míng Yí comme le foyer suit l''épreuve.',
-    Connexion = 'Xùn, le vent, s''élève au-dessus de Lí, le feu : la chaleur du foyer se répand au-dehors. Retournée, la figure donne Kuí, la divergence ; ses traits inversés donnent Xiè, le dénouement. Jiā Rén montre les liens qui tiennent quand chacun est à sa place.',
+    Connexion = 'Xùn, le vent, s''élève au-dessus de Lí, le feu : la chaleur du foyer rayonne vers l''extérieur. Retournée, la figure donne Kuí, la divergence ; ses traits inversés donnent Xiè, le dénouement. Jiā Rén montre les liens qui tiennent quand chacun est à sa place.',
     Jugement = 'Jiā Rén traite de la maison et des rôles qui la font vivre. Il est profitable que la femme, c''est-à-dire celle ou celui qui tient l''intérieur, persévère dans sa tâche. Pour le consultant, l''ordre du cercle proche prime : c''est de là que part toute influence.',
     CommentDecision = 'Le deuxième trait, souple, tient sa juste place au-dedans, et le cinquième, ferme, la sienne au-dehors. Lorsque parents et enfants, aînés et cadets remplissent leur rôle, la maison est en ordre, et une société bien réglée n''est qu''une famille étendue. Le conseil est concret : clarifiez qui fait quoi, tenez parole chez vous, et le reste suivra.',
     Image = 'Le vent naît du feu et en porte la chaleur. Le sage veille à ce que ses paroles reposent sur des faits et que sa conduite ne varie pas. L''influence sort du foyer et dépend de sa constance.',
