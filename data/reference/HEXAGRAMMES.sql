@@ -580,7 +580,7 @@ WHERE num = 32;
 
 -- 33 : traits, du bas vers le haut, 6 6 9 9 9 9
 UPDATE HEXAGRAMMES SET
-    ordre = 'Ce qui dure finit par occuper trop longtemps la même place, et vient l''heure de s''effacer. Dùn prend donc la suite de Héng, la durée.',
+    ordre = 'Ce qui dure finit par occuper trop longtemps la même place, et vient l''heure de s''effacer. Dùn prend donc la suite de Héng, la constance.',
     Connexion = 'Sous Qián, le ciel, se dresse Gèn, la montagne : elle monte, mais le ciel recule à mesure. Retournée, la figure donne Dà Zhuàng, la force qui avance ; tous ses traits inversés donnent Lín, l''approche de ce qui grandit. Dans Dùn, deux traits brisés gagnent par le bas et la force se replie.',
     Jugement = 'Dùn annonce un succès qui passe par le repli. Une persévérance modeste, appliquée à de petites choses, reste profitable. Le consultant n''a pas la main : s''éloigner à temps lui garde ses ressources intactes.',
     CommentDecision = 'La figure décrit un rapport de forces qui bascule : l''ombre progresse d''en bas, et s''obstiner reviendrait à s''user pour rien. Reculer n''est ni fuite ni défaite si on le fait tôt et en ordre, tant que le trait ferme du cinquième rang trouve encore un écho au deuxième. Dégagez-vous d''un conflit, d''un poste ou d''une relation qui se dégrade avant d''y être contraint, et gardez la maîtrise de vos conditions de départ.',
@@ -716,7 +716,7 @@ WHERE num = 41;
 -- 42 : traits, du bas vers le haut, 9 6 6 6 9 9
 UPDATE HEXAGRAMMES SET
     ordre = 'On ne diminue pas indéfiniment : passé un certain point, la tendance s''inverse et l''on recommence à gagner. Yì vient ainsi après Sǔn.',
-    Connexion = 'Xùn, le vent, souffle au-dessus de Zhèn, le tonnerre, et chacun renforce l''autre. C''est Sǔn retourné ; ses traits inversés donnent Héng, la durée. Ici le haut se dépouille pour enrichir le bas.',
+    Connexion = 'Xùn, le vent, souffle au-dessus de Zhèn, le tonnerre, et chacun renforce l''autre. C''est Sǔn retourné ; ses traits inversés donnent Héng, la constance. Ici le haut se dépouille pour enrichir le bas.',
     Jugement = 'Yì annonce un temps d''accroissement. Il est profitable d''entreprendre, et même de franchir le grand fleuve : les projets d''envergure sont soutenus. Le consultant doit saisir cette période, car elle ne dure pas.',
     CommentDecision = 'Le haut cède de ses ressources pour que le bas prospère, et le peuple s''en réjouit sans réserve. Un tel enrichissement, qui circule au lieu de s''entasser, fait avancer tout le monde. Les deux traits centraux sont justes et se répondent, d''où la confiance. Investissez, partagez, lancez ce que vous préparez pendant que le vent est favorable.',
     Image = 'Le vent et le tonnerre s''amplifient l''un l''autre. Le sage, quand il voit le bien, s''y conforme ; quand il découvre une faute en lui, il s''en défait. Le progrès le plus sûr est celui que l''on fait sur soi.',
@@ -761,7 +761,7 @@ WHERE num = 44;
 -- 45 : traits, du bas vers le haut, 6 6 6 9 9 6
 UPDATE HEXAGRAMMES SET
     ordre = 'Quand les êtres se sont rencontrés, ils se groupent. Cuì, le rassemblement, suit donc Gòu.',
-    Connexion = 'Duì, le lac, s''étend au-dessus de Kūn, la terre : les eaux convergent et s''amassent. Retournée, la figure donne Shēng, la poussée vers le haut ; ses traits inversés donnent Dà Xù, la grande retenue. Deux traits pleins, au quatrième et au cinquième rang, servent de point de ralliement aux traits brisés.',
+    Connexion = 'Duì, le lac, s''étend au-dessus de Kūn, la terre : les eaux convergent et s''amassent. Retournée, la figure donne Shēng, la poussée vers le haut ; ses traits inversés donnent Dà Chù, la grande réserve. Deux traits pleins, au quatrième et au cinquième rang, servent de point de ralliement aux traits brisés.',
     Jugement = 'Cuì réunit les gens autour d''un centre. Le roi se rend à son temple ; il est bon de rencontrer un homme de valeur, et la persévérance mène au succès. Faire de grandes offrandes est heureux, et l''on peut entreprendre : une communauté rassemblée a la force d''agir.',
     CommentDecision = 'Un groupe ne tient que par ce qui le dépasse : une tradition, un but, une personne reconnue. La figure associe le rassemblement à la piété envers les ancêtres et à la générosité des offrandes, parce qu''un collectif doit savoir ce qui le fonde. Le trait ferme de la cinquième place, droit et au centre, en est le pivot. Pour le consultant, c''est le moment de fédérer, à condition d''en être digne et de ne pas ménager ses efforts.',
     Image = 'Le lac s''est élevé au-dessus de la terre, et plus l''eau monte, plus le débordement menace. Quand les gens s''assemblent, le sage remet ses armes en état pour parer à l''imprévu. Toute foule attire des convoitises et des désordres qu''il faut prévoir.',
