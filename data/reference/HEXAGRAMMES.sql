@@ -580,480 +580,480 @@ WHERE num = 32;
 
 -- 33 : traits, du bas vers le haut, 6 6 9 9 9 9
 UPDATE HEXAGRAMMES SET
-    ordre = 'Nul ne peut rester éternellement au même endroit ; vient le temps où il faut savoir partir. La Retraite vient donc après la Durée.',
-    Connexion = 'La montagne s''élève sous le ciel, mais le ciel s''en éloigne sans cesse : le fort se retire devant ce qui monte. Deux traits souples gagnent par le bas sur quatre traits fermes. Renversée, la figure devient la Puissance du grand ; l''une recule au bon moment, l''autre avance avec force.',
-    Jugement = 'Se retirer à temps permet de réussir. Dans les petites choses, une constance discrète reste utile ; les grandes actions ne sont pas de saison. Le consultant doit savoir reconnaître le moment où l''adversaire l''emporte et reculer en bon ordre, pour préserver ses forces.',
-    CommentDecision = 'Deux traits brisés progressent par le bas et repoussent la force vers le haut : l''influence adverse monte. Le trait plein de la cinquième place répond encore au trait central d''en bas, ce qui laisse le temps d''un repli ordonné. Pour le consultant, reculer n''est pas fuir : c''est refuser le combat perdu d''avance pour préserver ses forces, au moment juste et non trop tard.',
-    Image = 'La montagne s''élève vers le ciel qui se dérobe toujours plus haut. Face à des gens de peu, on garde ses distances, sans hostilité ni mépris affiché, mais avec une réserve qui les tient à l''écart.',
-    T1_6 = 'La queue de la retraite. Vous êtes le dernier à partir, au contact de l''adversaire ; n''entreprenez rien, restez immobile, c''est la seule sécurité.',
-    T2_6 = 'Attaché par une lanière de cuir de bœuf jaune, que rien ne peut rompre. Un lien de fidélité solide vous retient auprès d''une cause ou d''une personne ; tenez-y fermement.',
-    T3_9 = 'Une retraite entravée. Des attaches vous empêchent de partir et cela vous met en danger ; si vous vous occupez de ceux qui dépendent de vous sans leur confier l''essentiel, la situation reste tenable.',
-    T4_9 = 'Se retirer de son plein gré. La personne de caractère part le cœur léger et s''en trouve bien ; celle qui est mesquine ne sait pas s''arracher et en souffre.',
-    T5_9 = 'Une retraite amicale. Partir avec courtoisie, sans rompre les liens, mais sans se laisser retenir : la fermeté de la décision porte chance.',
-    T6_9 = 'Une retraite sereine et comblée. Libre de tout regret, on s''éloigne sans attache ; le détachement est complet et l''on n''a plus rien à craindre : tout devient favorable.'
+    ordre = 'Ce qui dure finit par occuper trop longtemps la même place, et vient l''heure de s''effacer. Dùn prend donc la suite de Héng, la constance.',
+    Connexion = 'Sous Qián, le ciel, se dresse Gèn, la montagne : elle monte, mais le ciel recule à mesure. Retournée, la figure donne Dà Zhuàng, la force qui avance ; tous ses traits inversés donnent Lín, l''approche de ce qui grandit. Dans Dùn, deux traits brisés gagnent par le bas et la force se replie.',
+    Jugement = 'Dùn annonce un succès qui passe par le repli. Une persévérance modeste, appliquée à de petites choses, reste profitable. Le consultant n''a pas la main : s''éloigner à temps lui garde ses ressources intactes.',
+    CommentDecision = 'La figure décrit un rapport de forces qui bascule : l''ombre progresse d''en bas, et s''obstiner reviendrait à s''user pour rien. Reculer n''est ni fuite ni défaite si on le fait tôt et en ordre, tant que le trait ferme du cinquième rang trouve encore un écho au deuxième. Dégagez-vous d''un conflit, d''un poste ou d''une relation qui se dégrade avant d''y être contraint, et gardez la maîtrise de vos conditions de départ.',
+    Image = 'Une montagne sous le ciel : si haut qu''elle s''élève, le ciel reste hors d''atteinte. Le sage tient ainsi les gens mesquins à distance, sans colère ni mépris, par une réserve digne qu''ils ne peuvent franchir. Au consultant de poser ses limites calmement plutôt que de se battre.',
+    T1_6 = 'En queue de la retraite, on est le plus exposé. Ce n''est pas le moment d''entreprendre quoi que ce soit : tenez-vous tranquille et le danger passera.',
+    T2_6 = 'Une courroie en cuir de bœuf jaune le retient, que nul ne saurait rompre. Un attachement loyal et mesuré vous lie à quelqu''un de mieux placé ; ce lien tient, même quand tout pousse au départ.',
+    T3_9 = 'Une retraite entravée est pénible et périlleuse. Ce qui vous retient, ce sont des gens ou des obligations ; occupez-vous-en comme d''une maisonnée qu''on nourrit, sans leur confier les décisions importantes.',
+    T4_9 = 'Se retirer de plein gré fait du bien à qui a de la tenue. L''homme de peu n''y parvient pas et s''y abîme. Partez pendant qu''il en est temps, sans rancune et sans regarder en arrière.',
+    T5_9 = 'Une retraite accomplie avec élégance. Vous partez au bon moment, avec courtoisie et fermeté, et personne ne peut vous le reprocher ; tenir ce cap est heureux.',
+    T6_9 = 'Une retraite joyeuse et sans attache. Celui qui s''est entièrement dégagé voit tout lui profiter : il n''a plus ni doute ni dette.'
 WHERE num = 33;
 
 -- 34 : traits, du bas vers le haut, 9 9 9 9 6 6
 UPDATE HEXAGRAMMES SET
-    ordre = 'Un recul ne se prolonge pas sans fin ; la force reprend vigueur et se redresse. La Puissance du grand succède ainsi à la Retraite.',
-    Connexion = 'Le tonnerre gronde au-dessus du ciel : la force est en mouvement. Quatre traits fermes montent par le bas et repoussent les deux traits souples. La figure renversée est la Retraite ; l''une sait s''arrêter, l''autre doit apprendre à le faire.',
-    Jugement = 'La force est grande ; elle doit rester droite pour être bénéfique. Le succès dépend moins de la puissance que de l''usage qu''on en fait. Le consultant dispose de moyens importants : qu''il vérifie que sa cause est juste avant de les employer, et qu''il sache attendre plutôt que de forcer.',
-    CommentDecision = 'Quatre traits pleins ont gagné les deux tiers de la figure : la force monte et se met en mouvement, le ciel sous le tonnerre. Une telle vigueur tente d''imposer sa loi. Le consultant est en position de force ; c''est justement le moment de vérifier que son action est juste, car la puissance sans droiture se brise sur les obstacles qu''elle a provoqués.',
-    Image = 'Un grondement de tonnerre au-dessus du ciel : une puissance qui impressionne. Plus on est fort, plus on doit s''astreindre aux règles communes ; celui qui ne fait aucun pas hors des convenances, alors qu''il pourrait s''en affranchir, montre une grandeur véritable et n''offre aucune prise.',
-    T1_9 = 'La force n''est que dans les orteils. Vouloir avancer depuis une position aussi basse, en ne comptant que sur sa vigueur, mène à l''échec ; attendez d''être mieux placé.',
-    T2_9 = 'La persévérance porte chance. Les obstacles commencent à céder ; ne vous grisez pas de ce premier succès, gardez la mesure.',
-    T3_9 = 'L''homme de peu exhibe sa force ; l''homme de valeur s''en garde. Le bouc qui fonce tête baissée dans la haie s''y prend les cornes : ne forcez pas.',
-    T4_9 = 'La haie s''ouvre, les cornes sont libres, la force est dans l''essieu du grand char. En avançant avec constance et sans éclat, vous franchissez les résistances ; les regrets disparaissent.',
-    T5_6 = 'Perdre le bouc sans s''en apercevoir. L''humeur belliqueuse s''est dissipée sans qu''il ait fallu combattre ; vous n''avez rien à regretter.',
-    T6_6 = 'Le bouc s''est jeté contre la haie et ne peut ni reculer ni avancer. L''entêtement vous a immobilisé ; reconnaître la difficulté et l''accepter ouvre une issue.'
+    ordre = 'Un repli ne saurait être définitif : la force ménagée pendant Dùn se reconstitue et réclame de s''exercer. C''est pourquoi Dà Zhuàng vient ensuite.',
+    Connexion = 'Zhèn, le tonnerre, gronde au-dessus de Qián, le ciel : quatre traits pleins montent d''en bas. C''est Dùn retourné, et l''opposé de Guān, la contemplation immobile. Là où Dùn enseigne l''art de céder, Dà Zhuàng enseigne la maîtrise d''une force qui déborde.',
+    Jugement = 'Dà Zhuàng dit la grandeur de la force, et n''y met qu''une condition : la droiture. Une vigueur qui reste juste profite ; celle qui s''emballe se retourne contre son auteur. Le consultant a les moyens d''agir, il lui reste à choisir une cause qui les mérite.',
+    CommentDecision = 'Le fort monte et l''emporte en nombre : c''est l''heure où l''on peut presque tout. Le danger tient justement à cette facilité, car la puissance tente d''écraser, de hâter, de ne plus écouter. Une force vraiment grande est celle qui reste conforme à ce qui est juste. Avant d''agir, demandez-vous si vous auriez le même projet sans la position de force.',
+    Image = 'Le tonnerre roule au-dessus du ciel. L''homme accompli en tire une discipline : ne poser le pied sur aucun chemin que la règle désapprouve. Ce n''est pas faiblesse, car se tenir soi-même est la forme la plus haute du pouvoir.',
+    T1_9 = 'La vigueur ne va pas plus loin que les orteils. Se mettre en marche avec si peu d''assise mène sûrement au malheur ; attendez d''avoir pris pied.',
+    T2_9 = 'Persévérer apporte le bonheur. Le chemin s''ouvre parce que vous restez au centre, sans excès ; n''en profitez pas pour accélérer.',
+    T3_9 = 'Le petit se sert de sa force, le noble s''en abstient. S''obstiner est dangereux : le bélier qui charge la haie s''y emmêle les cornes. Trouvez une autre manière que la poussée frontale.',
+    T4_9 = 'La haie cède et les cornes ne s''y prennent plus. La force loge désormais dans l''essieu d''une grosse charrette, une puissance qui porte au lieu de frapper. Persévérez, les regrets s''effacent.',
+    T5_6 = 'Le bélier s''égare sans qu''on s''en aperçoive, dans la facilité. La combativité n''est plus nécessaire et il n''y a rien à regretter ; laissez aller la raideur.',
+    T6_6 = 'Le bélier a chargé la haie : il ne peut ni reculer ni passer. Rien ne s''arrange tant que l''on s''entête. En reconnaissant la difficulté et en l''endurant, on finit par s''en tirer.'
 WHERE num = 34;
 
 -- 35 : traits, du bas vers le haut, 6 6 6 9 6 9
 UPDATE HEXAGRAMMES SET
-    ordre = 'Une force qui a repris vigueur ne peut rester immobile : elle veut s''avancer. Le Progrès fait donc suite à la Puissance du grand.',
-    Connexion = 'Le soleil monte au-dessus de la terre et sa clarté s''étend. La figure renversée est la Lumière obscurcie, où le soleil s''enfonce sous la terre ; l''une est le matin, l''autre le soir.',
-    Jugement = 'Un avancement rapide et honorable. Celui qui sert bien se voit récompensé largement et reçu à plusieurs reprises par ceux qui décident ; l''heure est à l''ascension et à la reconnaissance.',
-    CommentDecision = 'Le soleil se lève au-dessus de la terre : la clarté monte et éclaire tout. Un trait souple occupe la cinquième place, et ceux d''en bas s''attachent docilement à cette lumière. Le consultant progresse parce qu''il met ses qualités au service d''une autorité bienveillante ; le mérite reconnu appelle le mérite.',
-    Image = 'Le soleil surgit sur la terre. Chacun a en lui une clarté qu''il lui revient de faire paraître : on progresse en rendant sa propre valeur plus lumineuse, non en ternissant celle des autres.',
-    T1_6 = 'Avancer et être repoussé. La confiance des autres ne vous est pas encore acquise ; restez serein et fidèle à ce qui est juste, et la situation tournera en votre faveur.',
-    T2_6 = 'Avancer dans la tristesse. Vous êtes séparé de celui dont vous attendez l''appui ; persévérez, et une bénédiction viendra d''une figure maternelle, discrète et bienveillante.',
-    T3_6 = 'Tous approuvent. Vous avancez avec l''accord de votre entourage, et ce soutien efface les hésitations qui vous retenaient.',
-    T4_9 = 'Avancer comme un rongeur qui amasse. Accumuler dans l''ombre des biens ou des avantages mal acquis vous expose dès que vient la lumière : danger.',
-    T5_6 = 'Le regret disparaît. Ne vous souciez pas trop de gagner ou de perdre : en agissant avec désintéressement, tout vous réussit.',
-    T6_9 = 'Avancer en frappant des cornes. L''énergie offensive n''est légitime que pour mettre de l''ordre dans son propre domaine ; cela peut réussir malgré le risque, mais insister serait humiliant.'
+    ordre = 'La force qui s''est affermie dans Dà Zhuàng ne reste pas en place ; elle se traduit par une avancée visible. Jìn en est la suite naturelle.',
+    Connexion = 'Lí, le feu et le soleil, paraît au-dessus de Kūn, la terre : c''est le matin. Retournée, la figure devient Míng Yí, le soleil passé sous la terre ; ses traits inversés donnent Xū, l''attente. On va ici de l''espoir à la montée.',
+    Jugement = 'Jìn est le temps de l''avancement reconnu. Le prince qui sert la paix du royaume reçoit des chevaux en nombre et obtient trois audiences dans la même journée : les faveurs se succèdent. Le consultant peut compter sur l''appui d''une autorité qui apprécie ses services.',
+    CommentDecision = 'Deux forces s''accordent : une clarté en haut, une docilité en bas. Le trait souple de la cinquième place montre un chef ouvert, qui élève ceux qui le servent bien plutôt que de les craindre. Pour le consultant, le progrès vient de la confiance qu''il inspire ; il se gagne par le service loyal et se perd par l''intrigue.',
+    Image = 'Le soleil se lève sur la terre et l''éclaire de plus en plus. Chacun a de même à faire rayonner ce qu''il a de meilleur, sans attendre qu''on le lui reconnaisse. Le progrès durable part de la qualité intérieure qu''on rend visible.',
+    T1_6 = 'On avance et l''on se heurte à un refus. Restez droit : si l''on ne vous fait pas encore confiance, montrez-vous large et patient, et vous n''aurez aucun tort.',
+    T2_6 = 'On avance, mais le cœur est triste. Persévérez : une grande faveur viendra d''une aïeule, d''une protectrice âgée qui vous veut du bien.',
+    T3_6 = 'Tout le monde est d''accord. La confiance de vos proches vous porte et ce qui vous retenait se dissipe ; avancez avec eux.',
+    T4_9 = 'On progresse comme un gros rat qui emplit ses réserves. Un avancement obtenu en cachette, par accaparement, est dangereux à maintenir : il ne supporte pas le grand jour.',
+    T5_6 = 'Plus de regret. Gagner ou perdre ne doit pas vous occuper ; agissez, car le climat est favorable et chaque initiative porte.',
+    T6_9 = 'Avancer tête baissée, cornes en avant. Cette dureté n''est admissible que pour remettre de l''ordre chez soi ; elle comporte un risque mais peut réussir. S''y complaire serait une honte.'
 WHERE num = 35;
 
 -- 36 : traits, du bas vers le haut, 9 6 9 6 6 6
 UPDATE HEXAGRAMMES SET
-    ordre = 'Qui avance sans se garder finit par se blesser. La Lumière obscurcie vient ainsi après le Progrès.',
-    Connexion = 'Le soleil est descendu sous la terre : la clarté est voilée. La figure renversée est le Progrès ; avec la Famille qui suit, elle montre que le blessé du dehors retourne à sa maison.',
-    Jugement = 'La lumière est blessée, enfouie sous terre. Dans l''adversité, il faut rester ferme en soi-même, et cette fermeté intérieure est justement ce qui permet de s''en sortir.',
-    CommentDecision = 'Le soleil est descendu sous la terre : la clarté est cachée et un pouvoir sombre règne. Celui qui garde la lumière doit l''abriter sous une apparence docile, pour ne pas être détruit. Le consultant se trouve dans un milieu hostile où la franchise serait une imprudence ; qu''il sache voiler ses convictions sans jamais y renoncer.',
-    Image = 'La lumière est entrée dans la terre. Au milieu d''une foule, on peut tenir ses idées en réserve et paraître effacé tout en voyant clairement ; cette clarté cachée est une force.',
-    T1_9 = 'La lumière blessée en plein vol, ailes repliées. On s''éloigne en hâte, sans prendre le temps de manger ; ceux qui restent ne comprennent pas et critiquent. Partez quand même.',
-    T2_6 = 'Blessé à la cuisse gauche, on porte secours avec un cheval vigoureux. Le mal n''est pas mortel ; il faut agir sans tarder pour protéger les autres, et cela réussit.',
-    T3_9 = 'Pendant la chasse au sud, on capture le grand chef. La source du désordre est atteinte par hasard ; ne cherchez pas pour autant à tout corriger d''un seul coup.',
-    T4_6 = 'On pénètre dans le ventre gauche et l''on saisit le cœur de l''obscurité. Ayant compris les intentions véritables du pouvoir, il est temps de quitter les lieux avant le désastre.',
-    T5_6 = 'La lumière voilée du prince Ki. Prisonnier d''une situation sans issue, on dissimule sa pensée tout en restant intérieurement fidèle à ses valeurs : cette constance est juste.',
-    T6_6 = 'Plus de lumière, seulement l''obscurité. Le pouvoir sombre, après s''être hissé jusqu''au ciel, s''effondre dans la terre : il a épuisé ce qui le faisait briller.'
+    ordre = 'À force d''avancer, on s''expose et l''on finit par être touché. Après Jìn vient donc Míng Yí, la clarté qui se blesse.',
+    Connexion = 'Lí, le feu, est passé sous Kūn, la terre : le soleil a plongé sous l''horizon. C''est Jìn retourné ; l''inversion de tous ses traits donne Sòng, le litige. À la montée du matin répond la nuit où il faut protéger sa lumière.',
+    Jugement = 'Míng Yí signale une époque où la clarté est maltraitée : un pouvoir sombre gouverne et les meilleurs sont suspects. Ce qui sert alors, c''est de rester droit malgré la peine, sans étaler ce qu''on pense. Le consultant tient bon en gardant ses convictions à l''abri.',
+    CommentDecision = 'La lumière intérieure demeure, mais une masse docile et obscure la recouvre. Deux attitudes sont données en exemple : le sage qui traverse l''épreuve en tenant son éclat caché, et le parent du tyran qui feint la folie pour préserver son intégrité. Face à une hiérarchie hostile ou à un milieu malveillant, on ne provoque pas ; on protège ce qu''on sait être vrai et l''on attend que la nuit passe.',
+    Image = 'La lumière est rentrée dans la terre. Au milieu de la foule, le sage tamise sa clarté : il voit tout, mais n''en laisse paraître qu''une part, et c''est ainsi qu''il éclaire encore. Ne tout dire ni tout montrer est ici une forme de lucidité.',
+    T1_9 = 'La lumière est blessée en plein vol et l''oiseau baisse les ailes. Le noble en route passe trois jours sans manger ; là où il arrive, on jase sur lui. Partir est juste, même si cela coûte et qu''on vous comprend mal.',
+    T2_6 = 'Blessé à la cuisse gauche. La blessure gêne sans empêcher d''agir : portez secours aux autres avec la vigueur d''un cheval, et l''issue sera heureuse.',
+    T3_9 = 'Pendant la chasse vers le sud, on s''empare du grand chef. Le mal est saisi à sa source, mais on ne redresse pas tout en un jour ; n''exigez pas de changement trop rapide.',
+    T4_6 = 'Entré par le flanc gauche du ventre, on découvre ce que pense vraiment le pouvoir obscur. Vous savez désormais à quoi vous en tenir : passez la porte et quittez la cour tant que la sortie reste libre.',
+    T5_6 = 'L''obscurcissement de la lumière, à la manière du prince Ji. Enfermé au cœur du mauvais régime, il cacha sa droiture pour la garder intacte ; persévérer ainsi est profitable.',
+    T6_6 = 'Pas de clarté, mais les ténèbres. Celui qui s''était hissé jusqu''au ciel tombe au fond de la terre : le pouvoir obscur finit par se détruire lui-même.'
 WHERE num = 36;
 
 -- 37 : traits, du bas vers le haut, 9 6 9 6 9 9
 UPDATE HEXAGRAMMES SET
-    ordre = 'Blessé au-dehors, on rentre chez soi chercher refuge. La Famille fait suite à la Lumière obscurcie.',
-    Connexion = 'Le vent sort du feu : l''influence part du foyer et se répand au-dehors. La fille aînée est en haut, la fille cadette en bas, chacune à sa juste place. Renversée, la figure devient l''Opposition : la famille unit ce que la discorde sépare.',
-    Jugement = 'Dans la maison, chacun à sa place : c''est la fidélité de la femme qui la tient. La constance de celle qui garde le foyer est la base de la réussite.',
-    CommentDecision = 'Les traits centraux de chaque trigramme sont à leur juste place : en bas, un trait souple au centre, la femme dans la maison ; en haut, un trait ferme au centre, l''homme au-dehors. Quand les rôles sont reconnus, la famille devient le modèle d''une société ordonnée. Le consultant doit commencer par l''harmonie de son cercle proche : c''est le fondement de toute influence plus large.',
-    Image = 'Le vent sort du feu : la chaleur du foyer se répand au-dehors. Pour avoir de l''influence, les paroles doivent dire quelque chose de réel et la conduite rester la même jour après jour.',
-    T1_9 = 'Une clôture bien fermée autour de la famille. Poser les règles dès le départ évite les désordres futurs ; vous n''aurez rien à regretter.',
-    T2_6 = 'Ne pas suivre ses caprices, veiller aux repas. Le soin du quotidien, accompli avec constance au sein de la maison, porte chance.',
-    T3_9 = 'Quand les esprits s''échauffent dans la famille. Trop de rigueur laisse des regrets, mais elle vaut mieux que le laisser-aller où les femmes et les enfants rient de tout, et qui finit dans la honte.',
-    T4_6 = 'Elle est la fortune de la maison. Une bonne gestion du foyer, équilibrée et prudente, apporte une prospérité durable ; celui qui veille sur les ressources communes enrichit tout le monde.',
-    T5_9 = 'Le roi se rend au milieu des siens. Celui qui dirige avec amour, non avec crainte, n''a pas d''inquiétude à avoir : chance.',
-    T6_9 = 'Son œuvre inspire confiance et respect. À la fin, c''est l''exemple personnel, sincère et digne, qui maintient l''ordre dans la famille : issue heureuse.'
+    ordre = 'Qui a été blessé au-dehors revient vers les siens. Jiā Rén suit Míng Yí comme le foyer suit l''épreuve.',
+    Connexion = 'Xùn, le vent, s''élève au-dessus de Lí, le feu : la chaleur du foyer rayonne vers l''extérieur. Retournée, la figure donne Kuí, la divergence ; ses traits inversés donnent Xiè, le dénouement. Jiā Rén montre les liens qui tiennent quand chacun est à sa place.',
+    Jugement = 'Jiā Rén traite de la maison et des rôles qui la font vivre. Il est profitable que la femme, c''est-à-dire celle ou celui qui tient l''intérieur, persévère dans sa tâche. Pour le consultant, l''ordre du cercle proche prime : c''est de là que part toute influence.',
+    CommentDecision = 'Le deuxième trait, souple, tient sa juste place au-dedans, et le cinquième, ferme, la sienne au-dehors. Lorsque parents et enfants, aînés et cadets remplissent leur rôle, la maison est en ordre, et une société bien réglée n''est qu''une famille étendue. Le conseil est concret : clarifiez qui fait quoi, tenez parole chez vous, et le reste suivra.',
+    Image = 'Le vent naît du feu et en porte la chaleur. Le sage veille à ce que ses paroles reposent sur des faits et que sa conduite ne varie pas. L''influence sort du foyer et dépend de sa constance.',
+    T1_9 = 'Des règles claires posées dès le départ. Une famille ou une équipe se tient mieux quand les limites sont fixées avant les difficultés ; ainsi on n''a rien à regretter.',
+    T2_6 = 'Ne pas courir après ses envies, mais veiller à la table et aux besoins de la maison. Tenir fidèlement ce rôle, discret et central, porte bonheur.',
+    T3_9 = 'Quand la maison s''échauffe, trop de sévérité laisse des regrets, mais l''issue reste bonne. Si l''on laisse au contraire tout aller dans les rires et la légèreté, on finit dans la honte. Mieux vaut un peu trop de fermeté que pas assez.',
+    T4_6 = 'Elle fait la richesse de la maison. Une gestion attentive et bienveillante enrichit le foyer : grand bonheur.',
+    T5_9 = 'Le roi se tient au milieu des siens. Son autorité naît de l''affection et non de la peur ; rien à craindre, le bonheur suit.',
+    T6_9 = 'Sincérité et dignité mènent au bonheur final. Celui qui a la charge des autres gagne leur respect en exigeant d''abord de lui-même.'
 WHERE num = 37;
 
 -- 38 : traits, du bas vers le haut, 9 9 6 9 6 9
 UPDATE HEXAGRAMMES SET
-    ordre = 'Quand la vie commune s''use, chacun tire de son côté. L''Opposition vient donc après la Famille.',
-    Connexion = 'Le feu monte, le lac descend : deux éléments qui s''écartent. Les deux filles vivent sous le même toit mais leurs volontés ne vont pas dans le même sens. La figure renversée est la Famille ; avec l''Obstacle qui suit, elle décrit la discorde puis la difficulté qui en naît.',
-    Jugement = 'Les contraires se font face. Pour les petites choses, cela peut encore bien tourner ; pour les grandes, l''accord manque. Le consultant doit se contenter de rapprochements modestes et respecter les différences, au lieu d''exiger une unité qui ne viendra pas maintenant.',
-    CommentDecision = 'Le feu monte, l''eau du lac descend : leurs mouvements divergent. Deux sœurs habitent la même maison, mais leurs volontés s''écartent. Pourtant l''opposition n''exclut pas la complémentarité : le ciel et la terre sont opposés et collaborent. Le consultant doit chercher de petits terrains d''entente, sans vouloir forcer une unité qui n''existe pas encore.',
-    Image = 'Le feu au-dessus, le lac au-dessous, chacun selon sa nature. On peut vivre avec les autres sans se confondre avec eux : garder son caractère propre au milieu de ce qui est commun.',
-    T1_9 = 'Le regret disparaît. Ce qui s''éloigne de vous de soi-même reviendra sans qu''il faille le poursuivre ; acceptez même de rencontrer les personnes hostiles, pour éviter que la situation ne s''envenime.',
-    T2_9 = 'Rencontrer son maître dans une ruelle. Les voies officielles sont bloquées ; un contact informel, presque fortuit, permet de renouer et ne comporte aucune faute.',
-    T3_6 = 'La voiture est tirée en arrière, les bœufs sont arrêtés, l''homme est humilié. Tout semble contraire au départ, mais la fin sera bonne.',
-    T4_9 = 'Isolé par l''opposition, on rencontre quelqu''un qui pense comme soi. Une confiance mutuelle se noue ; le danger reste présent, mais on n''a rien à se reprocher.',
-    T5_6 = 'Le regret disparaît. Votre allié perce l''écorce des malentendus et vous rejoint ; aller vers lui ne peut être une erreur.',
-    T6_9 = 'Isolé, on voit dans l''autre un porc couvert de boue, une voiture pleine de démons. On bande l''arc, puis on le relâche : ce n''est pas un ennemi, c''est un allié. La méfiance se dissout comme un orage qui éclate enfin, et cela porte chance.'
+    ordre = 'Quand l''ordre d''une maison s''use, les intérêts de ses membres se séparent. D''où Kuí, la divergence, qui vient après Jiā Rén.',
+    Connexion = 'Lí, le feu, monte au-dessus de Duì, le lac, dont l''eau descend : les deux mouvements s''écartent. C''est Jiā Rén retourné ; l''inversion de ses traits donne Jiǎn, l''obstacle. Là où la famille rassemble, Kuí montre des natures qui vont chacune leur voie.',
+    Jugement = 'Kuí est le temps des désaccords. Les grandes entreprises communes n''y réussissent pas, mais les petites choses, menées avec tact, aboutissent. Le consultant obtiendra davantage par des rapprochements modestes que par une union imposée.',
+    CommentDecision = 'Deux sœurs vivent sous le même toit, chacune tournée vers un avenir différent : le feu monte, le lac descend. L''opposition n''est pourtant pas stérile, car le ciel et la terre diffèrent et œuvrent ensemble, l''homme et la femme aussi. Repérez ce qui reste commun dans la différence et commencez par là, à petite échelle.',
+    Image = 'Le feu en haut, le lac en bas. L''homme de qualité sait rejoindre les autres sans se confondre avec eux : il partage ce qui peut l''être et garde ce qui lui est propre. Le consultant peut coopérer sans renoncer à ce qui le distingue.',
+    T1_9 = 'Le regret s''efface. Le cheval perdu, ne le poursuivez pas : il reviendra de lui-même. Si vous croisez des gens hostiles, recevez-les poliment sans vous y lier ; ainsi pas d''erreur.',
+    T2_9 = 'On croise son maître au détour d''une ruelle. Quand les chemins réguliers sont barrés, une rencontre informelle permet de renouer ; ce détour n''est pas une faute.',
+    T3_6 = 'On voit la charrette tirée en arrière, les bœufs arrêtés, l''homme marqué au front et au nez. Tout semble se liguer contre vous et le début est mauvais, mais la fin sera bonne : tenez à ce qui vous lie à l''allié juste.',
+    T4_9 = 'Isolé par la discorde, on rencontre un homme de valeur avec qui s''associer en toute bonne foi. La situation reste risquée, mais cette alliance sincère évite l''erreur.',
+    T5_6 = 'Le regret s''efface. Le compagnon mord à travers l''enveloppe : l''obstacle entre vous est mince et il le perce. Allez vers lui, où serait l''erreur ?',
+    T6_9 = 'Seul dans la discorde, on voit chez l''autre un porc couvert de boue, une charrette pleine de démons. On tend l''arc, puis on le relâche, car l''autre vient en prétendant et non en ennemi. La pluie tombe, la tension se résout, et vient le bonheur.'
 WHERE num = 38;
 
 -- 39 : traits, du bas vers le haut, 6 6 9 6 9 6
 UPDATE HEXAGRAMMES SET
-    ordre = 'Des volontés qui s''opposent font naître inévitablement des empêchements. L''Obstacle succède ainsi à l''Opposition.',
-    Connexion = 'L''eau sur la montagne : un danger devant, une paroi à franchir. La figure renversée est la Libération ; l''une est le moment où la route se ferme, l''autre celui où elle se rouvre.',
-    Jugement = 'L''obstacle. Préférez le terrain plat et accueillant du sud-ouest aux montagnes escarpées du nord-est. Ne restez pas seul : une personne sage vous aidera à voir clair, et c''est en tenant bon que vous passerez.',
-    CommentDecision = 'Devant, le gouffre de l''eau ; derrière, la montagne qui bloque : on ne peut ni avancer ni reculer. La sagesse consiste à s''arrêter devant le danger. Le consultant doit chercher de l''aide, choisir la voie de moindre résistance et utiliser l''épreuve pour renforcer son caractère, plutôt que de se heurter de front à la difficulté.',
-    Image = 'Une eau qui ruisselle sur les pentes d''une montagne, arrêtée à chaque pas. Devant l''obstacle, le consultant gagne à se retourner vers lui-même avant d''accuser les circonstances : ce qu''il corrige en lui est souvent ce qui débloque la situation.',
-    T1_6 = 'Partir conduit à l''obstacle, revenir vaut des éloges. Attendez le bon moment au lieu de foncer : en observant la situation avant d''agir, vous gagnerez la considération de ceux qui vous entourent.',
-    T2_6 = 'Le serviteur du roi affronte obstacle sur obstacle. Il ne s''agit pas de sa faute : le devoir le pousse. Il avance malgré tout, et nul ne peut le blâmer.',
-    T3_9 = 'Partir conduit à l''obstacle, alors on revient. Votre entourage a besoin de vous ; revenir auprès des vôtres est la bonne décision.',
-    T4_6 = 'Partir conduit à l''obstacle, revenir permet de s''unir. Vous ne pouvez rien seul : rassemblez d''abord des alliés.',
-    T5_9 = 'Au cœur des plus grands obstacles, des amis arrivent. Celui qui tient le centre, sans céder, attire les secours dont il a besoin.',
-    T6_6 = 'Partir conduit à l''obstacle, revenir apporte un grand bonheur. Vous pouviez vous retirer du monde ; en revenant aider les autres, avec l''appui d''une personne avisée, vous accomplissez une grande chose.'
+    ordre = 'Des volontés divergentes finissent par se barrer mutuellement la route. Jiǎn fait suite à Kuí : après la discorde vient l''empêchement.',
+    Connexion = 'Kǎn, l''eau et le péril, se tient au-dessus de Gèn, la montagne qui arrête : le danger en face, une pente raide sous les pieds. Retournée, la figure devient Xiè, le dénouement ; ses traits inversés donnent Kuí. Jiǎn noue ce que Xiè délie.',
+    Jugement = 'Jiǎn est l''empêchement. Le sud-ouest, pays des plaines, est favorable, le nord-est, pays des montagnes, ne l''est pas : on choisit le chemin praticable plutôt que l''escalade. Il est bon de consulter une personne d''expérience, et tenir droit mène au bonheur.',
+    CommentDecision = 'Voir le péril et savoir s''arrêter devant lui, c''est déjà de la sagesse. L''obstacle n''est pas une punition mais une information : le terrain refuse le passage direct. Le consultant gagne à contourner, à s''entourer, à demander conseil, et surtout à ne pas s''entêter seul dans la voie la plus dure. Le temps de Jiǎn, bien employé, a une grande valeur.',
+    Image = 'De l''eau sur la montagne ne peut s''écouler d''un trait et doit chercher son chemin. Devant ce qui bloque, le sage se tourne vers lui-même et travaille sa propre conduite. Un empêchement extérieur devient l''occasion d''une correction intérieure.',
+    T1_6 = 'Aller de l''avant, c''est rencontrer la difficulté ; revenir vous vaut l''estime. Ne forcez pas le passage, montrez plutôt que vous savez attendre.',
+    T2_6 = 'Le serviteur du roi rencontre obstacle sur obstacle, et ce n''est pas sa faute. Quand le devoir vous place au-devant des difficultés, affrontez-les sans vous accuser : vous agissez pour une cause qui vous dépasse.',
+    T3_9 = 'Avancer mène à l''impasse ; on fait demi-tour. Votre place est auprès de ceux qui comptent sur vous, et ce retour les rassure et vous rend utile.',
+    T4_6 = 'Partir conduit au blocage, revenir conduit à l''alliance. Seul, vous ne passerez pas ; regroupez-vous avec des personnes fiables avant de reprendre la route.',
+    T5_9 = 'Au plus fort de l''empêchement, des amis arrivent. Qui reste ferme au centre attire les aides dont il a besoin ; acceptez-les et coordonnez-les.',
+    T6_6 = 'Aller conduit à la difficulté, revenir apporte un grand bonheur. Celui qui pourrait rester à l''écart revient prêter la main ; consulter un esprit supérieur est profitable.'
 WHERE num = 39;
 
 -- 40 : traits, du bas vers le haut, 6 9 6 9 6 6
 UPDATE HEXAGRAMMES SET
-    ordre = 'On ne reste pas indéfiniment coincé : tôt ou tard, le nœud se défait. La Libération vient donc après l''Obstacle.',
-    Connexion = 'Le tonnerre et la pluie éclatent : la tension accumulée se dénoue. La figure renversée est l''Obstacle ; avec la Diminution qui suit, elle montre que la délivrance demande souvent de se défaire d''un poids.',
-    Jugement = 'La délivrance. Allez vers le terrain ouvert du sud-ouest. Quand tout est réglé, rien ne sert de s''agiter : revenez à la vie ordinaire. Quand il reste une affaire en suspens, réglez-la sans tarder. Dans les deux cas, la chance suit celui qui sait lequel des deux moments il vit.',
-    CommentDecision = 'Le tonnerre et la pluie éclatent, la tension se résout, l''orage libère l''air. Le mouvement permet de sortir du danger. Le consultant est enfin délivré d''une difficulté ; qu''il se hâte de régler ce qui reste, puis retrouve sa vie ordinaire sans s''attarder dans l''agitation de la victoire.',
-    Image = 'L''orage éclate, l''air se lave, la pluie détend la terre. Après une période de tension, le consultant gagne à passer l''éponge sur les torts subis et à ne pas poursuivre les fautes légères : la rancune prolongerait la crise qu''on vient de traverser.',
-    T1_6 = 'Aucune faute. L''obstacle a cédé et le moment est calme ; restez tranquille et prenez le temps de récupérer, sans chercher à prolonger la lutte ni à régler tous les comptes.',
-    T2_9 = 'À la chasse, on abat trois renards et l''on reçoit une flèche jaune. Vous débusquez ceux qui manipulent par la ruse ; la droiture et la mesure, le centre et la flèche, vous assurent le succès.',
-    T3_6 = 'Porter un fardeau sur le dos et rouler en voiture. Afficher un rang qui n''est pas le vôtre attire les voleurs ; persister dans cette posture conduira à l''humiliation.',
-    T4_9 = 'Délie-toi de ton gros orteil. Un attachement médiocre vous retient ; en vous en libérant, vous permettrez à de vrais amis de venir à vous.',
-    T5_6 = 'Seule la personne de valeur sait se délivrer. En vous séparant intérieurement de ce qui vous entrave, vous le montrez même aux gens de peu, qui s''éloignent d''eux-mêmes.',
-    T6_6 = 'Le prince tire sur un faucon perché sur un haut mur et l''abat. Il reste un dernier obstacle, placé haut ; au bon moment, avec les bons moyens, il peut être éliminé d''un seul coup.'
+    ordre = 'Un blocage ne dure pas toujours ; vient le moment où les nœuds se défont. Xiè vient donc après Jiǎn.',
+    Connexion = 'Zhèn, le tonnerre, éclate au-dessus de Kǎn, la pluie : l''orage crève et l''air se détend. C''est Jiǎn retourné ; ses traits inversés donnent Jiā Rén. Là où Jiǎn arrête, Xiè remet en mouvement.',
+    Jugement = 'Xiè est la délivrance après la crise, et le sud-ouest, terrain ouvert, lui est favorable. S''il ne reste rien à accomplir, revenir au calme apporte le bonheur. S''il reste quelque chose à faire, le faire vite est heureux.',
+    CommentDecision = 'Le mouvement sort du danger et une issue s''ouvre. Tout l''enjeu est de ne pas prolonger la crise une fois qu''elle est passée. Réglez promptement ce qui doit l''être, puis retrouvez un rythme ordinaire, sans chercher de coupables ni rejouer les conflits. Comme les bourgeons éclatent après l''orage, ce qui était gelé reprend vie.',
+    Image = 'Le tonnerre et la pluie arrivent ensemble, et l''orage lave l''atmosphère. L''homme de bien en tire l''indulgence : il passe sur les erreurs et pardonne les fautes. Le consultant allège sa situation en renonçant aux rancunes.',
+    T1_6 = 'Aucun tort. L''obstacle est levé ; restez tranquille et reprenez des forces, sans rien ajouter.',
+    T2_9 = 'À la chasse, trois renards tombent et une flèche jaune vous revient. Débusquer les flatteurs et les intrigants tout en gardant une droiture mesurée mène au bonheur.',
+    T3_6 = 'Un porteur chargé de son fardeau monte en voiture : il attire les brigands. S''installer dans un rang qui ne correspond pas à ses moyens provoque l''envie et finit dans la honte.',
+    T4_9 = 'Défais-toi de ton gros orteil. Écartez les personnes médiocres qui s''accrochent à vous ; alors viendra un ami véritable, à qui l''on peut se fier.',
+    T5_6 = 'Seul l''homme de bien sait se délier, et cela lui porte bonheur. Les gens de peu comprennent alors qu''il est résolu et s''éloignent d''eux-mêmes.',
+    T6_6 = 'Le prince tire sur un faucon perché en haut d''un rempart et l''abat. L''adversaire le plus haut placé, qui résistait, est vaincu avec la bonne arme au bon moment ; tout devient favorable.'
 WHERE num = 40;
 
 -- 41 : traits, du bas vers le haut, 9 9 6 6 6 9
 UPDATE HEXAGRAMMES SET
-    ordre = 'Dans le relâchement qui suit une délivrance, on laisse toujours filer quelque chose. La Diminution fait ainsi suite à la Libération.',
-    Connexion = 'Le lac est au pied de la montagne : en s''évaporant, il humecte la montagne et l''enrichit à ses dépens. Ce qui est retiré en bas est ajouté en haut. Renversée, la figure devient l''Augmentation ; l''une et l''autre décrivent le même échange vu de deux côtés.',
-    Jugement = 'Réduire, mais de bon cœur : alors le succès est grand et sans reproche. La constance est utile et l''on peut aller de l''avant. Nul besoin de grands moyens : une offrande modeste, faite avec sincérité, a autant de valeur qu''une somptueuse.',
-    CommentDecision = 'Le trait plein qui manque en bas est monté au sommet : ce qui est ôté à la base profite au haut. Une telle diminution n''est juste que si elle répond au moment et qu''on l''accepte avec sincérité. Le consultant doit réduire son train, ses exigences ou ses ambitions ; la simplicité n''est pas une honte quand le cœur est vrai, et elle prépare un nouvel essor.',
-    Image = 'Au pied de la montagne, le lac s''évapore et nourrit ses pentes. Celui qui se gouverne lui-même retranche d''abord sa colère et ses désirs : ce qu''il perd en emportement, il le gagne en hauteur.',
-    T1_9 = 'Une fois son travail terminé, partir vite. Aider les autres est juste, mais demandez-vous jusqu''où vous pouvez vous dépenser sans vous vider, et jusqu''où ils peuvent recevoir.',
-    T2_9 = 'La constance est favorable, se précipiter serait fâcheux. On peut servir sans se diminuer : garder sa dignité est aussi une façon d''enrichir celui qu''on sert.',
-    T3_6 = 'Un groupe de trois finit par en écarter un, alors que celui qui part seul se trouve un compagnon. Une relation à trois engendre la jalousie ; la solitude, elle, appelle la rencontre.',
-    T4_6 = 'Diminuer ses défauts. En corrigeant ce qui éloigne les autres, vous leur permettez de venir vers vous avec joie ; c''est sans reproche.',
-    T5_6 = 'Quelqu''un l''enrichit, et dix paires de tortues ne pourraient s''y opposer. La chance arrive d''elle-même, comme décidée par le destin ; acceptez-la, elle est très favorable.',
-    T6_9 = 'Enrichir sans rien retrancher à personne. Celui qui donne sans appauvrir quiconque gagne des collaborateurs dévoués bien au-delà de sa maison : tout lui est favorable.'
+    ordre = 'Le relâchement qui suit la délivrance laisse perdre quelque chose. Aussi Sǔn, la diminution, succède-t-il à Xiè.',
+    Connexion = 'Gèn, la montagne, domine Duì, le lac : l''eau s''évapore vers le haut et nourrit la montagne, le bas s''appauvrit au profit du haut. Retournée, la figure donne Yì, l''accroissement ; ses traits inversés donnent Xián, l''attirance. Sǔn et Yì forment la paire du moins et du plus.',
+    Jugement = 'Sǔn parle de réduction consentie. Faite avec sincérité, elle est très heureuse et sans reproche ; on peut s''y tenir et agir. Deux simples bols suffisent pour l''offrande : la pauvreté des moyens n''empêche pas la justesse du geste.',
+    CommentDecision = 'Ce qui diminue en bas et augmente en haut n''est pas forcément une perte : tout dépend du temps et de l''esprit. Quand les ressources sont maigres, la forme importe moins que le fond, et la sobriété devient une qualité. Le consultant doit réduire son train, ses dépenses ou ses ambitions sans amertume, en distinguant l''essentiel de l''accessoire ; cette simplicité lui vaut la confiance.',
+    Image = 'Un lac au pied de la montagne s''évapore pour la nourrir. L''homme de bien maîtrise sa colère et bride ses désirs : c''est en lui-même qu''il commence à retrancher. Réduire ses excès rend plus libre qu''amasser.',
+    T1_9 = 'Une fois sa propre tâche achevée, partir vite prêter main-forte est sans reproche. Mesurez pourtant ce que vous prenez aux autres en les aidant : l''aide ne doit pas leur devenir une charge.',
+    T2_9 = 'Persévérer est profitable, se lancer serait malheureux. Vous pouvez être utile à autrui sans vous appauvrir ; ne sacrifiez pas votre intégrité pour plaire.',
+    T3_6 = 'Quand trois partent ensemble, l''un d''eux se détache ; quand on marche seul, on trouve un compagnon. Un trio tourne à la jalousie, un duo se suffit : la relation juste se fait à deux.',
+    T4_6 = 'Si l''on réduit ses défauts, l''autre se hâte de venir et s''en réjouit. Corriger ce qui éloigne les gens de vous rend les rapprochements possibles ; aucune faute.',
+    T5_6 = 'Quelqu''un vous enrichit, et dix paires de tortues ne sauraient s''y opposer. Le sort est favorable et la faveur vient d''en haut ; très grand bonheur.',
+    T6_9 = 'Accru sans que personne soit dépouillé, on ne commet pas de faute. La persévérance est heureuse et il est bon d''entreprendre ; on gagne des serviteurs attachés non à une maison particulière, mais au bien commun.'
 WHERE num = 41;
 
 -- 42 : traits, du bas vers le haut, 9 6 6 6 9 9
 UPDATE HEXAGRAMMES SET
-    ordre = 'Ce que l''on a diminué jusqu''au bout commence à se reconstituer. L''Augmentation prend donc la relève de la Diminution.',
-    Connexion = 'Le vent et le tonnerre se renforcent l''un l''autre. Ce qui est pris en haut est donné en bas : le trait ferme du trigramme supérieur est descendu au commencement. La figure renversée est la Diminution ; avec la Percée qui suit, elle montre que l''augmentation, à son comble, exige une rupture.',
-    Jugement = 'L''accroissement. Il est bon d''avoir un but et de tenter une grande traversée : le moment porte les entreprises. Le consultant est soutenu par les circonstances ; qu''il agisse sans tarder, car une telle faveur ne dure pas, et qu''il en fasse profiter ceux qui l''entourent.',
-    CommentDecision = 'Le trait plein du haut est descendu en bas : ce que le sommet se retire à lui-même enrichit la base, et tout le monde s''en réjouit. Le vent pénètre, le tonnerre met en mouvement ; leur action conjuguée fait croître comme le printemps. Le consultant vit une période d''augmentation ; qu''il l''utilise sans tarder, en veillant à ce que le profit soit partagé.',
-    Image = 'Le vent et le tonnerre s''excitent l''un l''autre et leur force grandit. Le consultant s''enrichit de la même façon : dès qu''il voit une qualité chez autrui, il l''adopte ; dès qu''il voit un défaut en lui, il s''en défait, sans attendre que l''occasion passe.',
-    T1_9 = 'Le moment est propice à une grande œuvre. Vous recevez un soutien inespéré ; utilisez-le pour accomplir quelque chose d''important et de désintéressé, et vous ne serez pas blâmé.',
-    T2_6 = 'Quelqu''un l''enrichit, et dix paires de tortues n''y changeraient rien. La faveur vient d''en haut ; restez constant, et même le souverain vous présentera comme digne d''être béni.',
-    T3_6 = 'On est enrichi par des événements malheureux. Une épreuve vous fait grandir ; si vous agissez avec droiture, sans cacher vos intentions, et rendez compte à votre supérieur, vous ne serez pas critiqué.',
-    T4_6 = 'Marcher au centre et conseiller le prince, qui suit l''avis. Un intermédiaire loyal peut accomplir de grandes choses, même déplacer une capitale, s''il agit pour le bien commun.',
-    T5_9 = 'Un cœur bienveillant, sans rien demander en retour. La générosité sincère est reconnue par tous comme une vertu ; elle apporte un très grand bonheur.',
-    T6_9 = 'Ne rien partager et se voir attaqué. Celui qui ne pense qu''à augmenter son propre bien s''isole et s''attire des coups ; un cœur inconstant est voué à l''échec.'
+    ordre = 'On ne diminue pas indéfiniment : passé un certain point, la tendance s''inverse et l''on recommence à gagner. Yì vient ainsi après Sǔn.',
+    Connexion = 'Xùn, le vent, souffle au-dessus de Zhèn, le tonnerre, et chacun renforce l''autre. C''est Sǔn retourné ; ses traits inversés donnent Héng, la constance. Ici le haut se dépouille pour enrichir le bas.',
+    Jugement = 'Yì annonce un temps d''accroissement. Il est profitable d''entreprendre, et même de franchir le grand fleuve : les projets d''envergure sont soutenus. Le consultant doit saisir cette période, car elle ne dure pas.',
+    CommentDecision = 'Le haut cède de ses ressources pour que le bas prospère, et le peuple s''en réjouit sans réserve. Un tel enrichissement, qui circule au lieu de s''entasser, fait avancer tout le monde. Les deux traits centraux sont justes et se répondent, d''où la confiance. Investissez, partagez, lancez ce que vous préparez pendant que le vent est favorable.',
+    Image = 'Le vent et le tonnerre s''amplifient l''un l''autre. Le sage, quand il voit le bien, s''y conforme ; quand il découvre une faute en lui, il s''en défait. Le progrès le plus sûr est celui que l''on fait sur soi.',
+    T1_9 = 'Le moment est propice aux grandes réalisations. Avec l''appui reçu d''en haut, une œuvre importante réussit, pourvu qu''on l''accomplisse sans arrière-pensée ; très heureux, aucun blâme.',
+    T2_6 = 'Quelqu''un vous enrichit, et rien ne saurait l''en empêcher. Restez constant : comme le roi présentant son offrande au Seigneur d''en haut, vous êtes en accord avec l''ordre des choses, et tout est heureux.',
+    T3_6 = 'On tire profit d''événements malheureux. Ce n''est pas une faute si l''on agit avec sincérité, en suivant la voie du milieu, et si l''on en rend compte ouvertement à qui de droit, sceau à la main.',
+    T4_6 = 'Celui qui tient le milieu et conseille le prince est écouté. Il peut servir d''intermédiaire même dans une affaire aussi grave qu''un déplacement de capitale ; on lui confie l''important parce qu''il est fiable.',
+    T5_9 = 'Un cœur réellement bienveillant n''a pas besoin de demander s''il fait bien : grand bonheur. Sa bonté sera reconnue et lui reviendra.',
+    T6_9 = 'Il n''enrichit personne, et l''on finit même par le frapper. Qui ne pense qu''à prendre, sans fermeté ni constance du cœur, s''isole et court au malheur.'
 WHERE num = 42;
 
 -- 43 : traits, du bas vers le haut, 9 9 9 9 9 6
 UPDATE HEXAGRAMMES SET
-    ordre = 'Une croissance qui ne s''arrête jamais finit par faire céder ce qui la retient. La Percée vient ainsi après l''Augmentation.',
-    Connexion = 'Le lac est monté au-dessus du ciel : la masse d''eau amassée va crever. Cinq traits fermes montent contre un seul trait souple, au sommet, qu''ils vont déloger. Renversée, la figure devient la Rencontre, où le souple reparaît en bas. L''une chasse l''ombre, l''autre la voit revenir.',
-    Jugement = 'Il faut percer. L''affaire doit être portée au grand jour, devant ceux qui ont autorité, avec une franchise qui accepte le risque. Commencez par convaincre votre propre camp ; ne cherchez pas la solution dans la force, mais continuez d''avancer.',
-    CommentDecision = 'Cinq traits pleins poussent vers un seul trait brisé au sommet : le dernier obstacle doit céder. La résolution est nécessaire, mais elle doit rester paisible, faite de fermeté et de joie. Le consultant doit dénoncer publiquement ce qui ne va pas, sans violence et sans rancune, car combattre le mal par ses propres armes le renforcerait.',
-    Image = 'L''eau du lac est montée jusqu''au ciel : l''orage va éclater. Plutôt que de se reposer sur sa position, on répand ses ressources vers le bas avant qu''elles ne se déversent d''elles-mêmes.',
-    T1_9 = 'La force est dans les orteils qui avancent. Se lancer dès le début au-delà de ses moyens mène à l''erreur ; mesurez bien vos capacités.',
-    T2_9 = 'Un cri d''alarme, des armes la nuit. Comme on a prévu le danger, l''attaque nocturne n''inquiète pas ; la vigilance protège.',
-    T3_9 = 'La force se lit sur le visage, c''est dangereux. L''homme résolu marche seul sous la pluie, mouillé et mal vu ; il paraît pactiser, mais il ne se trompe pas.',
-    T4_9 = 'Les cuisses écorchées, la marche pénible. Laissez-vous guider au lieu de vous obstiner, et le regret disparaîtra ; mais on vous donnera ce conseil, et vous risquez de ne pas l''écouter.',
-    T5_9 = 'Arracher résolument les mauvaises herbes. Elles repoussent sans cesse, il faut de la constance ; en restant au centre, vous n''aurez rien à vous reprocher.',
-    T6_6 = 'Pas de cri d''alarme. Le mal semble vaincu et l''on relâche la vigilance ; c''est précisément alors qu''il revient : issue funeste.'
+    ordre = 'Un accroissement qui ne cesse pas finit par déborder, et il faut alors trancher. Guài succède à Yì.',
+    Connexion = 'Duì, le lac, est monté au-dessus de Qián, le ciel : une masse d''eau prête à crever. Cinq traits pleins poussent le dernier trait brisé hors de la figure. Retournée, elle donne Gòu, où le brisé revient par le bas ; ses traits inversés donnent Bō, l''effritement.',
+    Jugement = 'Guài demande une décision nette. Il faut exposer l''affaire publiquement, à la cour du roi, avec franchise, en sachant qu''il y a danger, et prévenir d''abord les siens. Recourir à la force n''est pas bon ; agir, en revanche, est profitable.',
+    CommentDecision = 'Un seul élément nuisible subsiste, au sommet, face à cinq forces résolues. La tentation est de l''écraser ; la figure conseille plutôt la clarté : dénoncer ouvertement, convaincre, commencer par mettre de l''ordre chez soi. Une victoire obtenue par la violence nourrirait ce qu''on combat. Le consultant doit trancher, mais avec des mots vrais et sans haine.',
+    Image = 'Le lac s''est élevé jusqu''au ciel et menace de se répandre. L''homme de bien prévient la rupture en distribuant ses biens vers le bas et ne s''assoit pas sur ses mérites. Ce qui s''accumule doit circuler, ou éclater.',
+    T1_9 = 'La force est dans les orteils qui s''élancent. Partir sans être à la hauteur de la tâche, c''est commettre une faute ; évaluez vos moyens avant de vous engager.',
+    T2_9 = 'Un cri d''alarme, des armes le soir et la nuit. Qui reste sur ses gardes n''a rien à craindre : la vigilance tient lieu de rempart.',
+    T3_9 = 'Afficher sa résolution sur son visage attire le malheur. L''homme de bien, ferme au-dedans, marche seul sous la pluie, se fait éclabousser et passe pour complice ; il s''en irrite, mais ne commet aucune faute.',
+    T4_9 = 'Les cuisses écorchées, on marche avec peine. Si l''on acceptait de se laisser guider comme un mouton qu''on mène, les regrets disparaîtraient ; mais ce conseil, on l''entend sans y croire.',
+    T5_9 = 'Arracher la mauvaise herbe demande une résolution sans faille. Ce qui est proche de vous et vous gêne doit être écarté ; restez au milieu et vous n''aurez pas de reproche.',
+    T6_6 = 'Plus personne pour donner l''alerte. Le dernier élément nuisible, isolé, ne peut plus appeler à l''aide : à la fin, c''est le malheur pour lui.'
 WHERE num = 43;
 
 -- 44 : traits, du bas vers le haut, 6 9 9 9 9 9
 UPDATE HEXAGRAMMES SET
-    ordre = 'Celui qui a fait sauter un obstacle se trouve aussitôt en face de ce qui était caché derrière. La Rencontre fait donc suite à la Percée.',
-    Connexion = 'Le vent souffle sous le ciel et touche toutes choses. Un trait souple entre par le bas sous cinq traits fermes : le principe obscur reparaît au moment où la lumière semblait tout occuper. La figure renversée est la Percée ; elle correspond au solstice d''été, quand le jour commence à décroître.',
-    Jugement = 'Une rencontre inattendue avec une force faible qui s''avance. Ce qui se présente avec séduction cherche à prendre l''ascendant : ne vous liez pas durablement à ce qui paraît anodin mais gagnera du terrain.',
-    CommentDecision = 'Un trait brisé surgit en bas, sous cinq traits pleins : l''élément obscur fait son retour, discret, séduisant. Mais la rencontre du ciel et de la terre fait aussi vivre les êtres. Pour le consultant, il faut accueillir les rencontres avec lucidité : profiter de ce qui est bon, mais ne pas laisser une influence douteuse prendre pied.',
-    Image = 'Un vent qui court sous toute l''étendue du ciel et atteint chaque recoin. Celui qui a la charge d''un groupe fait connaître ses décisions partout, clairement et en personne, afin que les influences cachées n''aient pas le temps de s''installer à sa place.',
-    T1_6 = 'Freiner avec un sabot de bronze. Arrêtez le mouvement dès son début, quand il est encore maîtrisable ; sinon, le cochon maigre qui piaffe finira par tout ravager.',
-    T2_9 = 'Il y a du poisson dans le réservoir. Vous tenez l''élément dangereux sous contrôle ; ne le laissez pas atteindre les autres, gardez-le pour vous.',
-    T3_9 = 'Les cuisses écorchées, la marche pénible. Vous êtes tenté mais empêché de céder ; cela est pénible mais vous protège : pas de faute grave si vous restez lucide.',
-    T4_9 = 'Pas de poisson dans le réservoir. Vous avez négligé les gens qui dépendent de vous et ils se sont éloignés ; cela tournera mal.',
-    T5_9 = 'Un melon recouvert de feuilles de saule. Celui qui protège les faibles sans les écraser, et cache ses qualités, reçoit ce qui semble tomber du ciel.',
-    T6_9 = 'On rencontre avec les cornes. Vous repoussez brutalement ceux qui viennent à vous ; cette raideur vous isole, c''est humiliant, mais on ne peut vous le reprocher.'
+    ordre = 'Ce que l''on a tranché ne disparaît pas : on le retrouve ailleurs, sous une autre forme. D''où Gòu, la rencontre, après Guài.',
+    Connexion = 'Sous Qián, le ciel, souffle Xùn, le vent, qui se faufile partout. Un trait brisé vient de rentrer par le bas sous cinq traits pleins. C''est Guài retourné ; ses traits inversés donnent Fù, le retour de la lumière, dont Gòu est le contraire : l''ombre y fait sa première apparition.',
+    Jugement = 'Gòu décrit une rencontre qui prend l''avantage. La jeune femme est puissante : il ne faut pas l''épouser. Autrement dit, un élément qui semble faible et s''introduit en douceur peut finir par tout commander ; le consultant ne doit pas s''y lier durablement.',
+    CommentDecision = 'Le souple rencontre le ferme, et cette rencontre est inévitable, comme celle du ciel et de la terre. Elle peut être féconde si chacun reste à sa place ; elle devient dangereuse quand l''élément qui s''infiltre cherche à dominer. Accueillez l''inattendu, écoutez-le, mais ne lui cédez pas la direction. Une influence se juge dès son commencement.',
+    Image = 'Le vent parcourt toute la terre sous le ciel. De même, le prince fait connaître ses ordres aux quatre coins de l''empire, et l''influence d''en haut atteint chacun. Le consultant veille à ce que ses consignes soient claires et largement diffusées.',
+    T1_6 = 'Il faut l''arrêter avec un frein de bronze : persévérer ainsi est heureux. Laisser faire mène au malheur, car même un cochon maigre ne pense qu''à s''échapper et à ravager. Stoppez dès le début ce qui s''insinue.',
+    T2_9 = 'Un poisson dans le vivier, sans faute. Gardez sous votre contrôle ce qui pourrait nuire, et ne le servez pas à vos hôtes.',
+    T3_9 = 'Les cuisses sans peau, on avance difficilement. On voudrait aller vers la rencontre, mais les circonstances l''empêchent ; en restant conscient du danger, on évite une grave erreur.',
+    T4_9 = 'Plus de poisson dans le vivier : le malheur s''annonce. Celui qui se coupe des gens simples perd leur soutien au moment où il en a besoin.',
+    T5_9 = 'Un melon couvert de feuilles de saule. Protégez avec tact ce qui vous est confié et cachez vos qualités ; le fruit tombera du ciel au moment voulu.',
+    T6_9 = 'Il accueille la rencontre avec ses cornes. Cette raideur hautaine provoque l''humiliation, mais elle protège du pire ; aucun reproche.'
 WHERE num = 44;
 
 -- 45 : traits, du bas vers le haut, 6 6 6 9 9 6
 UPDATE HEXAGRAMMES SET
-    ordre = 'Les êtres qui se rencontrent finissent par se grouper. Le Rassemblement vient ainsi après la Rencontre.',
-    Connexion = 'Le lac s''élève au-dessus de la terre : l''eau s''y assemble. Deux traits fermes, à la quatrième et à la cinquième place, réunissent autour d''eux les traits souples. Renversée, la figure devient la Poussée vers le haut : l''une rassemble, l''autre élève.',
-    Jugement = 'Le rassemblement réussit. Il se fait autour d''un lieu ou d''une valeur qui inspire le respect, sous la conduite d''une personne éclairée ; la constance y est utile, une générosité sans calcul aussi, et le moment est bon pour entreprendre.',
-    CommentDecision = 'L''eau du lac se rassemble au-dessus de la terre : les gens se réunissent autour d''un centre. Le trait plein de la cinquième place en est le pivot. Un tel rassemblement réclame un chef éclairé, une valeur commune et une certaine générosité. Le consultant peut fédérer, mais doit aussi prévoir les conflits que toute foule fait naître.',
-    Image = 'Un lac grossi au-dessus de la plaine, prêt à déborder. Là où beaucoup de gens et de biens se rassemblent, les heurts et les convoitises suivent ; le consultant prévoit l''imprévu et tient prêts les moyens d''y répondre.',
-    T1_6 = 'Une sincérité qui ne va pas jusqu''au bout. On hésite entre désordre et union ; appelez à l''aide, une poignée de main suffira à retrouver le sourire. Ne vous inquiétez pas, allez-y.',
-    T2_6 = 'Se laisser attirer. Quelqu''un vous entraîne vers le groupe ; laissez-vous faire. Avec sincérité, une offrande modeste suffit : le geste compte plus que la valeur.',
-    T3_6 = 'Un rassemblement accompagné de soupirs. Vous n''arrivez pas à vous intégrer ; rejoignez quelqu''un du groupe, quitte à éprouver une légère gêne.',
-    T4_9 = 'Un grand bonheur, sans faute. Vous travaillez à unir les autres pour le compte d''un chef ; l''œuvre réussit, et elle reste irréprochable si vous n''en tirez pas gloire.',
-    T5_9 = 'Réunir les gens autour de sa position. On vous suit pour votre rang plus que pour vous-même ; une constance longue finira par gagner leur confiance, et le regret disparaîtra.',
-    T6_6 = 'Soupirs et larmes. On voulait s''unir et l''on a été repoussé ; cette détresse sincère touche les autres, et vous n''avez rien à vous reprocher.'
+    ordre = 'Quand les êtres se sont rencontrés, ils se groupent. Cuì, le rassemblement, suit donc Gòu.',
+    Connexion = 'Duì, le lac, s''étend au-dessus de Kūn, la terre : les eaux convergent et s''amassent. Retournée, la figure donne Shēng, la poussée vers le haut ; ses traits inversés donnent Dà Chù, la grande réserve. Deux traits pleins, au quatrième et au cinquième rang, servent de point de ralliement aux traits brisés.',
+    Jugement = 'Cuì réunit les gens autour d''un centre. Le roi se rend à son temple ; il est bon de rencontrer un homme de valeur, et la persévérance mène au succès. Faire de grandes offrandes est heureux, et l''on peut entreprendre : une communauté rassemblée a la force d''agir.',
+    CommentDecision = 'Un groupe ne tient que par ce qui le dépasse : une tradition, un but, une personne reconnue. La figure associe le rassemblement à la piété envers les ancêtres et à la générosité des offrandes, parce qu''un collectif doit savoir ce qui le fonde. Le trait ferme de la cinquième place, droit et au centre, en est le pivot. Pour le consultant, c''est le moment de fédérer, à condition d''en être digne et de ne pas ménager ses efforts.',
+    Image = 'Le lac s''est élevé au-dessus de la terre, et plus l''eau monte, plus le débordement menace. Quand les gens s''assemblent, le sage remet ses armes en état pour parer à l''imprévu. Toute foule attire des convoitises et des désordres qu''il faut prévoir.',
+    T1_6 = 'La sincérité est là, mais elle ne tient pas jusqu''au bout : tantôt le désordre, tantôt l''union. Appelez à l''aide, et une poignée de main suffira pour que les rires reviennent. Ne vous inquiétez pas, rejoindre est sans faute.',
+    T2_6 = 'Se laisser entraîner vers le groupe est heureux et sans faute. Quand le cœur est vrai, une offrande modeste suffit ; pas besoin de grands gestes.',
+    T3_6 = 'On voudrait se joindre aux autres et l''on ne rencontre que soupirs. Rien n''est profitable pour l''instant ; allez quand même vers celui qui peut vous accueillir, quitte à en éprouver un peu de gêne.',
+    T4_9 = 'Grand bonheur, aucune faute. Vous rassemblez autour de vous pour le compte de celui que vous servez, et non pour votre propre gloire ; c''est ce désintéressement qui rend la chose heureuse.',
+    T5_9 = 'On a la position qui permet de réunir, et cela est sans faute. Si certains ne suivent que par intérêt, il faut une vertu constante et durable pour gagner leur confiance ; alors les regrets disparaissent.',
+    T6_6 = 'Soupirs, larmes et lamentations. Celui qui reste en dehors du groupe souffre de son isolement ; s''il l''exprime sincèrement, on lui ouvrira la porte, et il n''y a pas de faute.'
 WHERE num = 45;
 
 -- 46 : traits, du bas vers le haut, 6 9 9 6 6 6
 UPDATE HEXAGRAMMES SET
-    ordre = 'Ce qui est rassemblé prend de la hauteur et s''élève. La Poussée vers le haut suit donc le Rassemblement.',
-    Connexion = 'Le bois pousse au milieu de la terre : la plante croît sans hâte, en contournant les obstacles. La figure renversée est le Rassemblement ; avec l''Accablement qui suit, elle avertit que celui qui monte sans arrêt finit par s''épuiser.',
-    Jugement = 'Une montée sûre et très réussie. Rencontrez sans crainte une personne d''influence ; partir vers le sud, vers la lumière, porte chance. Le consultant avance grâce à l''effort patient et à la modestie, et ceux qui sont au-dessus de lui lui ouvrent la route.',
-    CommentDecision = 'Le bois pousse à travers la terre : la montée est lente, patiente, mais irrésistible. Le trait plein central d''en bas est soutenu par le trait souple de la cinquième place, qui lui ouvre le chemin. Le consultant progresse par l''effort quotidien, sans brutalité ; il doit prendre des contacts en haut et agir sans peur, car les circonstances le soutiennent.',
-    Image = 'Une pousse qui perce la terre et devient un arbre. Le consultant ne cherche pas le grand saut : il ajoute chaque jour un geste juste au précédent, et c''est l''accumulation patiente de ces petits pas qui finit par l''élever haut.',
-    T1_6 = 'Une montée accueillie avec confiance. Ceux qui sont au-dessus vous ouvrent la voie et vous accueillent volontiers ; votre avancée est heureuse, car elle répond à une attente.',
-    T2_9 = 'La sincérité suffit, même avec une petite offrande. Vos moyens sont limités, mais votre bonne foi est reconnue ; vous n''encourez pas de reproche.',
-    T3_9 = 'On entre dans une ville vide. Rien ne s''oppose à votre progression, ce qui est surprenant ; avancez, mais sans être naïf sur cette facilité.',
-    T4_6 = 'Le roi fait une offrande sur le mont K''i. Vous êtes introduit dans un cercle élevé ; votre rôle est honorable et vous porte chance.',
-    T5_6 = 'Monter marche après marche. La constance vous mène au sommet, sans raccourci ; cette progression méthodique est heureuse.',
-    T6_6 = 'Monter dans l''obscurité. Vous avancez sans voir où vous allez ; continuez seulement à condition de rester lucide et fidèle à vos principes, sinon arrêtez-vous.'
+    ordre = 'Quand les forces réunies se tournent vers le haut, elles s''élèvent. Shēng vient à la suite de Cuì.',
+    Connexion = 'Sous Kūn, la terre, Xùn, le bois, pousse ses racines et monte. C''est Cuì retourné ; ses traits inversés donnent Wú Wàng, la spontanéité sans calcul. Ici rien ne s''élève d''un bond : on gagne de la hauteur comme une plante.',
+    Jugement = 'Shēng annonce une montée favorable et un grand succès. Il faut aller voir la personne qui peut vous appuyer, sans crainte ; un départ vers le sud, vers la lumière, est heureux. Le consultant progresse parce qu''il se rend utile à qui peut l''élever.',
+    CommentDecision = 'Le souple monte au moment qui lui convient : il ne force rien, il profite de la saison. Le trait ferme du deuxième rang, juste au centre, s''accorde avec celui du cinquième, ce qui ouvre la voie. Qu''il s''agisse d''une carrière, d''un projet ou d''une santé, l''ascension se fait par un travail humble et régulier, en cherchant l''appui de ceux qui sont plus haut.',
+    Image = 'Au milieu de la terre croît le bois. Docile à la nature des choses, le sage accumule de petits efforts jusqu''à atteindre quelque chose de haut et de grand. Un arbre ne grandit pas par secousses, il ajoute chaque année un cerne.',
+    T1_6 = 'On monte, accueilli avec confiance : grand bonheur. Ceux d''en haut vous reconnaissent et vous tirent vers eux ; suivez le mouvement.',
+    T2_9 = 'Si l''on est sincère, une petite offrande suffit, sans reproche. Un talent qui manque de formes mais ne manque pas de cœur est bien reçu.',
+    T3_9 = 'On monte dans une ville vide. Rien ne fait obstacle, tout s''ouvre devant vous ; avancez, mais demandez-vous si cette facilité ne cache rien.',
+    T4_6 = 'Le roi fait son offrande au mont Qi. On est admis dans le cercle des proches du pouvoir et l''on rend hommage à ce qui est sacré ; bonheur, aucune faute.',
+    T5_6 = 'Persévérer porte bonheur. On monte marche après marche, sans sauter d''étape, et c''est ainsi que l''on arrive en haut.',
+    T6_6 = 'Monter dans l''obscurité. Avancer à l''aveugle, par seule ambition, épuise ; il ne reste de bon qu''une constance inlassable dans ce qui est juste.'
 WHERE num = 46;
 
 -- 47 : traits, du bas vers le haut, 6 9 6 9 9 6
 UPDATE HEXAGRAMMES SET
-    ordre = 'Une ascension sans répit épuise les forces. L''Accablement vient ainsi après la Poussée vers le haut.',
-    Connexion = 'Le lac est au-dessus, l''eau au-dessous : l''eau s''est écoulée et le lac est à sec. Les traits fermes sont cernés par les souples, comme l''homme de valeur enfermé par des gens médiocres. Renversée, la figure devient le Puits ; l''un est l''épuisement, l''autre la source qui ne tarit pas.',
-    Jugement = 'L''épuisement. On peut encore réussir si l''on reste constant ; la personne de valeur y trouve même sa chance. Mais les paroles ne sont pas entendues : ce n''est pas le moment de plaider sa cause.',
-    CommentDecision = 'L''eau s''est écoulée sous le lac, qui reste à sec : les ressources manquent. Les traits pleins sont entourés et comme pris au piège par les traits brisés. Pourtant, celui qui garde sa sérénité dans la gêne ne perd pas la réussite intérieure. Le consultant doit agir plutôt que parler, car on ne le croira pas, et garder confiance en sa propre voie.',
-    Image = 'Le lac s''est vidé de son eau. Dans ce dénuement, celui qui a du caractère engage toute sa personne pour rester fidèle à ce qu''il veut, même au risque de tout perdre.',
-    T1_6 = 'Assis sous un arbre nu, perdu dans une vallée obscure. Le découragement vous enferme ; vous risquez de ne plus voir personne pendant longtemps si vous ne réagissez pas.',
-    T2_9 = 'Oppressé même au milieu du vin et de la nourriture. L''ennui intérieur persiste malgré l''abondance ; un appel vient d''en haut, répondez-y avec recueillement, mais n''agissez pas seul.',
-    T3_6 = 'Bloqué par une pierre, appuyé sur des ronces. Vous vous cognez à des obstacles qui ne cèdent pas et vous appuyez sur ce qui blesse ; même chez vous, vous ne retrouvez pas de soutien : issue sombre.',
-    T4_9 = 'Il arrive très lentement, gêné dans sa voiture dorée. Le secours est retardé par le confort et les conventions ; c''est humiliant, mais cela finira bien.',
-    T5_9 = 'Le nez et les pieds tranchés, oppressé par les dignitaires. L''épreuve vient d''en haut comme d''en bas ; la joie revient lentement, si vous gardez votre foi et votre recueillement.',
-    T6_6 = 'Entravé par des lianes, vacillant. Vous vous dites que tout mouvement est voué au regret ; mais si vous reconnaissez vos torts et vous décidez à partir, vous retrouvez la chance.'
+    ordre = 'Qui monte sans cesse finit par s''épuiser et se trouve pris. Kùn, l''épuisement, vient après Shēng.',
+    Connexion = 'Duì, le lac, est au-dessus de Kǎn, l''eau, mais l''eau a fui vers le bas et le lac reste à sec. Retournée, la figure donne Jǐng, le puits ; ses traits inversés donnent Bì, l''ornement. Les traits pleins sont enserrés par les brisés : la force est prise au piège.',
+    Jugement = 'Kùn est l''accablement, et pourtant il peut mener au succès. L''homme de valeur qui tient bon y trouve son bonheur et ne commet pas de faute. Les paroles, en revanche, ne sont pas crues : ce n''est pas le moment de se justifier.',
+    CommentDecision = 'La force est cernée, mais elle n''est pas détruite ; au-dedans le danger, au-dehors la bonne humeur. Qui reste joyeux dans la détresse sans renoncer à ce qu''il est mérite le nom de noble. Dans l''épreuve, les explications tombent à plat, et seuls les actes et la constance finissent par convaincre. Le consultant économise sa parole, garde son cap et attend que l''étau se desserre.',
+    Image = 'Un lac sans eau, dont le fond est à nu. Le sage met sa vie en jeu pour rester fidèle à sa volonté ; les circonstances peuvent tout lui retirer sauf cela. C''est au creux de l''épreuve que se révèle ce qu''on tient pour essentiel.',
+    T1_6 = 'Assis sous un arbre sans feuilles, on s''enfonce dans une vallée obscure ; pendant trois ans, on ne voit rien. Le découragement vous aveugle : sortez de l''apathie avant qu''elle ne s''installe.',
+    T2_9 = 'Accablé au milieu de la nourriture et du vin, tandis qu''arrive un dignitaire aux genouillères écarlates. L''aisance matérielle ne comble pas un vide intérieur ; recueillez-vous plutôt que de partir à l''aventure, qui serait malheureuse.',
+    T3_6 = 'On s''appuie sur un rocher et l''on se pique aux ronces. De retour chez soi, on ne trouve pas sa femme : malheur. Se heurter à tout sans discernement conduit à la solitude.',
+    T4_9 = 'Il arrive tout doucement, gêné par une voiture dorée. Les richesses et les relations entravent l''aide qu''on voudrait apporter ; c''est humiliant, mais on parvient au but.',
+    T5_9 = 'Nez et pieds coupés, on souffre sous l''homme aux genouillères pourpres. Pris entre ceux d''en haut et ceux d''en bas, on ne trouve pas d''aide ; la joie viendra lentement, et le recueillement y aide.',
+    T6_6 = 'Pris dans des lianes, on chancelle en se disant qu''au moindre geste on aura des regrets. Reconnaître ce regret et se décider malgré tout apporte le bonheur ; l''entrave est plus mince qu''elle ne paraît.'
 WHERE num = 47;
 
 -- 48 : traits, du bas vers le haut, 6 9 9 6 9 6
 UPDATE HEXAGRAMMES SET
-    ordre = 'Celui qui s''est épuisé en montant redescend vers ce qui est en bas, à la source. Le Puits fait donc suite à l''Accablement.',
-    Connexion = 'Le bois plonge dans l''eau et la remonte, comme le seau qui puise : la nourriture vient d''en bas. La figure renversée est l''Accablement ; avec la Révolution qui suit, elle apprend qu''un puits négligé doit un jour être renouvelé.',
-    Jugement = 'Le puits. Les maisons changent de place, la source reste. Elle ne s''épuise pas et ne déborde pas, et chacun vient y puiser à son tour. Encore faut-il que la corde descende assez bas et que le seau ne soit pas fêlé : sinon, tout l''effort est perdu.',
-    CommentDecision = 'Le bois descend dans l''eau pour la remonter : la figure représente le seau qui puise. Le puits ne change pas, c''est ce qui en fait la valeur : il nourrit tous ceux qui viennent. Le consultant doit se demander s''il a accès à la source profonde, ses ressources, sa culture, sa nature, et si ses moyens sont à la hauteur pour en tirer profit.',
-    Image = 'L''eau s''élève au-dessus du bois, comme la sève monte dans la plante. Celui qui organise une communauté encourage le travail de chacun et incite les gens à s''aider les uns les autres.',
-    T1_6 = 'On ne boit pas la boue du puits ; le vieux puits n''attire même plus les animaux. Des compétences laissées à l''abandon deviennent inutilisables ; il est temps de les remettre à jour.',
-    T2_9 = 'Dans le trou d''eau, on attrape des petits poissons ; la cruche fuit. Vos talents sont gâchés dans des tâches mineures ; les outils de transmission font défaut.',
-    T3_9 = 'Le puits est nettoyé, mais personne n''y boit. Votre valeur est disponible et pourtant ignorée, ce qui attriste ; un responsable avisé saurait en faire profiter tout le monde.',
-    T4_6 = 'On consolide le puits avec des pierres. Vous vous consacrez à remettre en ordre votre propre fonctionnement ; ce travail n''est pas visible, mais il est indispensable et sans reproche.',
-    T5_9 = 'L''eau du puits est fraîche et pure ; on en boit. Vos qualités sont excellentes ; encore faut-il qu''elles soient mises à profit pour qu''elles aient du sens.',
-    T6_6 = 'On puise sans fermer le puits. La source est ouverte à tous, sans restriction ; une générosité fiable apporte le plus grand bonheur.'
+    ordre = 'Celui qui est épuisé en haut redescend chercher en bas ce qui nourrit. Jǐng, le puits, succède à Kùn.',
+    Connexion = 'Kǎn, l''eau, se trouve au-dessus de Xùn, le bois : le seau de bois plonge et remonte l''eau. C''est Kùn retourné ; ses traits inversés donnent Shì Kè, la morsure qui tranche. Le lac à sec de Kùn trouve ici une source inépuisable.',
+    Jugement = 'Jǐng rappelle que l''on peut déplacer une ville, mais non son puits. Il ne baisse ni ne monte, et chacun vient y puiser. Mais si la corde est trop courte ou si la cruche se brise avant d''arriver en haut, le malheur est là : une ressource ne vaut que par l''accès qu''on y a.',
+    CommentDecision = 'Les structures changent, les besoins profonds restent : boire, être nourri, trouver du sens. Le puits représente ce fonds commun que chaque génération doit entretenir et rendre accessible. La figure avertit contre l''effort qui s''arrête juste avant l''eau. Allez jusqu''au bout de votre recherche, entretenez vos compétences et vos sources, et partagez-les.',
+    Image = 'Au-dessus du bois, l''eau : la sève monte dans l''arbre comme l''eau dans le seau. L''homme de bien encourage les gens dans leur travail et les pousse à s''entraider. Une communauté bien organisée est un puits où chacun puise et que chacun entretient.',
+    T1_6 = 'On ne boit pas la vase d''un puits, et même les bêtes délaissent un vieux puits. Celui qui a laissé ses ressources s''envaser n''est plus recherché par personne.',
+    T2_9 = 'Par le trou du puits on tire sur des petits poissons ; la cruche est fêlée et fuit. Un talent gaspillé à des riens, faute de soin, ne profite à personne.',
+    T3_9 = 'Le puits est curé, mais nul n''y boit, et c''est un chagrin. On pourrait y puiser ; si le roi était lucide, tous en profiteraient. Vos capacités attendent d''être reconnues, ne les laissez pas se perdre.',
+    T4_6 = 'On maçonne le puits, sans faute. Pendant ce temps on ne peut pas y puiser, mais cette remise en état prépare un meilleur service.',
+    T5_9 = 'Dans le puits, une source fraîche et limpide où l''on peut boire. Ce que vous avez de meilleur est disponible ; encore faut-il qu''on vienne le chercher.',
+    T6_6 = 'On puise sans couvrir le puits. Une ressource ouverte à tous, fiable et durable, apporte un très grand bonheur.'
 WHERE num = 48;
 
 -- 49 : traits, du bas vers le haut, 9 6 9 9 9 6
 UPDATE HEXAGRAMMES SET
-    ordre = 'Un puits qu''on ne cure pas devient boueux ; il faut de temps en temps le refaire à neuf. La Révolution, le renouvellement en profondeur, vient donc après le Puits.',
-    Connexion = 'Le feu est au-dessous du lac : l''eau éteint le feu, le feu fait bouillir l''eau, et l''un doit transformer l''autre. Les deux filles cadettes habitent ensemble sans s''accorder. Renversée, la figure devient le Chaudron : l''une abolit l''ancien, l''autre établit le nouveau.',
-    Jugement = 'Le changement radical. Il n''est cru qu''une fois son jour venu ; alors il réussit pleinement, à condition de rester droit, et le regret s''efface.',
-    CommentDecision = 'Le feu est sous le lac : chacun cherche à détruire l''autre, comme deux sœurs qui ne peuvent vivre ensemble. Cette tension appelle une transformation profonde. Mais un bouleversement n''est légitime que s''il répond à une nécessité réelle, au bon moment, et s''il gagne la confiance des gens. Le consultant doit préparer le changement, attendre qu''il soit compris, puis l''accomplir avec droiture.',
-    Image = 'Le feu couve au fond du lac : les saisons tournent et se transforment. Pour accompagner les changements, on établit un calendrier clair qui permet à chacun de savoir où l''on en est.',
-    T1_9 = 'Enveloppé dans la peau d''un bœuf jaune. Il est trop tôt pour bouger ; retenez-vous fermement et attendez que la situation soit mûre.',
-    T2_6 = 'Quand le jour est venu, on peut changer. Les conditions sont réunies et l''appui existe ; engagez la transformation, c''est favorable et sans faute.',
-    T3_9 = 'Aller trop vite mène à l''échec, mais s''entêter sans agir est aussi dangereux. Quand on a discuté trois fois du changement et vérifié son bien-fondé, on peut le conduire : on sera suivi.',
-    T4_9 = 'Le regret disparaît, la confiance est là. Changer les règles et les institutions porte chance, parce que ce changement repose sur une conviction partagée.',
-    T5_9 = 'Le grand homme change comme le tigre qui mue. Sa transformation est si évidente que chacun lui fait confiance avant même d''avoir interrogé l''oracle.',
-    T6_6 = 'L''homme de valeur change comme la panthère, la personne commune ne fait que changer de visage. Le grand changement est accompli ; ne poussez pas plus loin, consolidez ce qui a été obtenu.'
+    ordre = 'Un puits qu''on laisse en l''état s''encrasse : il faut de temps en temps en renouveler l''eau. D''où Gé, la mue, après Jǐng.',
+    Connexion = 'Duì, le lac, est au-dessus de Lí, le feu : l''eau éteint le feu ou le feu assèche l''eau, l''un des deux doit céder. Retournée, la figure devient Dǐng, le chaudron ; ses traits inversés donnent Méng, l''inexpérience. Gé défait l''ancien, Dǐng installe le nouveau.',
+    Jugement = 'Gé est la transformation radicale. On n''y est cru que le jour venu, quand le changement est devenu nécessaire. Alors le succès est grand, la constance profite et les regrets disparaissent.',
+    CommentDecision = 'Deux filles vivent sous le même toit avec des volontés incompatibles, et la situation ne peut plus durer. Un bouleversement est juste s''il répond à un besoin réel et si l''on sait l''expliquer ; fait trop tôt, il n''emporte pas l''adhésion. Le ciel et la terre changent de saison, les dynasties changent de mandat : la mutation est dans l''ordre des choses. Le consultant doit attendre que le terrain soit mûr, agir alors avec clarté, puis consolider.',
+    Image = 'Du feu au fond du lac : une opposition qui force le changement. Le sage établit un calendrier et rend claires les saisons. Changer de façon ordonnée, c''est savoir à quel moment on est et le faire savoir.',
+    T1_9 = 'Enveloppé dans la peau d''un bœuf jaune. Le moment de changer n''est pas venu ; restez sur la réserve et ne bougez pas.',
+    T2_6 = 'Le jour venu, on peut opérer la transformation. Se mettre en route est alors heureux et sans faute ; vous avez l''appui nécessaire.',
+    T3_9 = 'Se lancer est malheureux, s''obstiner dangereux. Quand le projet de changement a été discuté trois fois et mûri, on peut s''engager, et l''on sera suivi.',
+    T4_9 = 'Les regrets disparaissent, on vous fait confiance. Changer les règles, réformer l''organisation, est heureux maintenant que la conviction est partagée.',
+    T5_9 = 'Le grand homme se transforme comme le tigre change de pelage. Avant même de consulter le sort, il a la confiance de tous ; son changement est visible et évident.',
+    T6_6 = 'L''homme de bien mue comme la panthère, l''homme de peu change de visage. Une fois le grand changement fait, mieux vaut ne pas aller plus loin : rester en place est heureux, repartir serait malheureux.'
 WHERE num = 49;
 
 -- 50 : traits, du bas vers le haut, 6 9 9 9 6 9
 UPDATE HEXAGRAMMES SET
-    ordre = 'Pour changer la nature des choses, rien ne vaut la cuisson, qui transforme le cru en nourriture. Le Chaudron succède ainsi à la Révolution, comme l''œuvre nouvelle succède au bouleversement.',
-    Connexion = 'La figure dessine un chaudron : le trait brisé du bas en est les pieds, les traits fermes le ventre, le trait brisé de la cinquième place les oreilles, le trait ferme du haut l''anneau de portage. Le bois nourrit le feu. Renversée, la figure devient la Révolution : après l''abolition de l''ancien, on fonde le nouveau.',
-    Jugement = 'Le chaudron : une très grande chance et un succès. La figure annonce ce qui nourrit durablement et ce qui se transforme pour un usage plus élevé. Le consultant est appelé à mettre ses talents au service d''une œuvre qui le dépasse ; c''est dans ce don qu''il trouvera sa place.',
-    CommentDecision = 'Le trait brisé du bas fait les pieds, les traits pleins le ventre, le trait brisé de la cinquième place les anses et le trait plein du sommet l''anneau : la figure dessine l''ustensile entier. Le bois attise le feu et cuit ce que l''on offre. Pour le consultant, c''est le moment de mettre ses talents au service de quelque chose de plus grand, de nourrir les personnes de valeur et de se laisser transformer par cette tâche.',
-    Image = 'Une flamme qui brûle sur le bois qui la nourrit, sous le récipient qu''elle chauffe. Le consultant doit d''abord trouver la place qui lui revient et s''y tenir avec tenue et sérieux ; c''est en rendant sa position juste et stable qu''il donne une forme durable à ce qu''il est appelé à accomplir.',
-    T1_6 = 'Le chaudron renversé, les pieds en l''air. C''est l''occasion de le vider de ses restes ; une situation humble ou peu honorable peut servir à purifier et à repartir, sans que personne ait à en rougir.',
-    T2_9 = 'Le chaudron est plein. Des collègues vous envient et vous surveillent, mais ils ne peuvent rien contre vous tant que vous restez concentré sur votre tâche.',
-    T3_9 = 'Les poignées du chaudron sont changées, on ne peut plus le soulever. Vos qualités restent inemployées et le bon plat n''est pas mangé ; mais la pluie viendra, les malentendus se dissiperont et tout finira bien.',
-    T4_9 = 'Les pieds du chaudron se brisent, le repas du prince se renverse. Celui qui accepte une charge trop lourde pour lui et confie l''essentiel à des incapables en subit la honte.',
-    T5_6 = 'Des anses jaunes, un anneau d''or. Une position centrale tenue avec modestie permet d''attirer des collaborateurs solides ; la constance y est favorable.',
-    T6_9 = 'Un anneau de jade. Dureté et douceur se marient parfaitement ; le résultat est remarquable, tout est favorable. L''autorité exercée avec bienveillance assure un grand succès à l''œuvre entière.'
+    ordre = 'Rien ne transforme mieux les choses que la cuisson, qui rend le cru mangeable. Après Gé, qui change, Dǐng, le chaudron, donne sa forme au nouveau.',
+    Connexion = 'Lí, le feu, brûle au-dessus de Xùn, le bois : le combustible nourrit la flamme sous le vase. La figure dessine elle-même un chaudron, avec ses pieds, sa panse, ses anses et ses anneaux. Retournée, elle donne Gé ; ses traits inversés donnent Zhūn, la difficulté des débuts.',
+    Jugement = 'Dǐng promet un très grand bonheur et la réussite. Le chaudron sert aux offrandes et aux banquets : il nourrit à la fois les hommes et le sacré. Le consultant se trouve dans une situation où ce qu''il prépare peut profiter à beaucoup.',
+    CommentDecision = 'Le vase rituel transforme les matières brutes en nourriture, et cette nourriture va aux sages et aux dignes. Le bois qui pénètre et le feu qui éclaire s''unissent pour cuire ; le trait souple au cinquième rang, soutenu par le ferme, écoute et voit clair. L''essentiel est de mettre ses talents au service d''une fin plus haute, et de nourrir ceux qui le méritent.',
+    Image = 'Le feu au-dessus du bois, sous le vase. Le sage consolide son destin en occupant avec rectitude la place qui lui revient. Comme un chaudron solide et bien posé, une vie ordonnée tient ce qu''elle contient.',
+    T1_6 = 'Le chaudron a les pieds en l''air : c''est l''occasion de vider ce qui croupit au fond. On prend une concubine pour avoir un fils ; partir d''une position humble n''est pas une faute si le but est bon.',
+    T2_9 = 'Le chaudron est plein. Mes compagnons m''envient mais ne peuvent m''atteindre : bonheur. Occupez-vous de ce que vous avez à faire et la jalousie glissera sur vous.',
+    T3_9 = 'Les anses du chaudron sont déformées et l''on ne peut le soulever. La graisse de faisan reste dans le vase sans être mangée ; mais la pluie vient, les regrets s''épuisent et la fin est heureuse. Vos qualités finiront par être employées.',
+    T4_9 = 'Un pied du chaudron cède : le repas destiné au prince se répand et le souille, c''est le malheur. Accepter une charge trop lourde pour soi, ou la confier à des incapables, mène à la catastrophe.',
+    T5_6 = 'Le chaudron a des anses jaunes et des anneaux d''or. Restez modeste et accessible, et persévérez ; vous attirez des collaborateurs solides.',
+    T6_9 = 'Le chaudron porte des anneaux de jade. Force et douceur sont unies ; très grand bonheur, tout est profitable.'
 WHERE num = 50;
 
 -- 51 : traits, du bas vers le haut, 9 6 6 9 6 6
 UPDATE HEXAGRAMMES SET
-    ordre = 'La garde des récipients sacrés revient au fils aîné, et le fils aîné, parmi les trigrammes, c''est le tonnerre. L''Éveilleur vient donc après le Chaudron.',
-    Connexion = 'Le tonnerre redoublé : une secousse suit une secousse. Dans chaque trigramme, un trait ferme surgit sous deux traits souples. Renversée, la figure devient l''Immobilisation, la montagne : l''une met en mouvement, l''autre arrête.',
-    Jugement = 'Le tonnerre éclate et l''on tremble, puis l''on rit. Le fracas se fait entendre à la ronde, mais celui qui tient la coupe de l''offrande n''en renverse pas une goutte : son sang-froid le protège.',
-    CommentDecision = 'Un trait plein s''avance sous deux traits brisés, deux fois de suite : l''énergie surgit avec violence. Ce qui effraie d''abord devient ensuite une source de vigilance et de joie. Le consultant subit un choc ; s''il sait rester calme, en prenant la peur comme un avertissement plutôt que comme une défaite, il sortira grandi de l''épreuve.',
-    Image = 'Le tonnerre roule et roule encore. Devant l''ébranlement, on se met en ordre : on examine sa conduite, on corrige ce qui doit l''être, et la peur devient prudence.',
-    T1_9 = 'Le choc arrive, on s''effraie, puis l''on rit. Celui qui a eu peur à temps a pris les devants ; l''émotion se transforme en soulagement : heureux.',
-    T2_6 = 'Le choc met en danger, on perd ses biens. Mettez-vous à l''abri sur les hauteurs et laissez aller ce qui est perdu : cela reviendra de soi-même après un cycle complet.',
-    T3_6 = 'Le choc laisse désemparé. Si cette secousse vous pousse à agir, vous éviterez le malheur ; ne vous laissez pas paralyser.',
-    T4_9 = 'Le choc s''enlise dans la boue. L''énergie ne trouve pas d''issue ; on reste pris dans l''inertie, incapable de tirer parti de l''événement.',
-    T5_6 = 'Les chocs vont et viennent, le danger persiste. Gardez le centre : rien n''est perdu, et il reste des choses importantes à accomplir.',
-    T6_6 = 'Le choc fait perdre la tête, le regard s''égare. Ne vous lancez pas dans l''action, ce serait funeste ; si vous vous retirez avant que la tempête ne vous touche, vous éviterez la faute, même si votre entourage vous critique.'
+    ordre = 'Le vase du culte passe à l''héritier, et l''héritier, l''aîné des fils, a pour trigramme le tonnerre. Zhèn suit donc Dǐng.',
+    Connexion = 'Zhèn redoublé : le tonnerre roule sur le tonnerre, un trait plein surgit sous deux brisés, deux fois de suite. Retournée, la figure devient Gèn, l''arrêt de la montagne ; ses traits inversés donnent Xùn, le vent doux et pénétrant. Le choc et l''immobilité, la secousse et la pénétration se répondent.',
+    Jugement = 'Zhèn est le choc qui réveille, et il mène au succès. La foudre fait trembler à cent lieues, on s''effraie, puis on rit. Celui qui tient la cuiller et la coupe du sacrifice ne les laisse pas tomber : la frayeur ne lui fait pas perdre son sang-froid.',
+    CommentDecision = 'Une secousse inattendue désorganise d''abord tout, puis remet de l''ordre : la peur salutaire rend prudent, et la prudence mène à la joie. Celui qui reste maître de lui au milieu du fracas est apte à garder ce qui est sacré et à conduire les autres. Le consultant vivra un événement qui le bouscule ; il y gagnera s''il en fait un examen de conscience plutôt qu''une panique.',
+    Image = 'Le tonnerre gronde encore et encore. Dans la crainte, le sage met de l''ordre dans sa vie et s''examine lui-même. Un choc répété oblige à revoir ce que l''on avait laissé aller.',
+    T1_9 = 'Le choc arrive et l''on sursaute, puis viennent les rires et les paroles joyeuses : bonheur. Qui a eu peur le premier se reprend le premier.',
+    T2_6 = 'Le choc apporte le danger : vous perdez vos biens et fuyez jusqu''au sommet de neuf collines. Ne courez pas après ce qui est perdu ; dans sept jours, vous le retrouverez.',
+    T3_6 = 'Le choc laisse désemparé. Si la secousse pousse à agir, à se déplacer, on échappe au malheur ; la peur est un élan à utiliser.',
+    T4_9 = 'Le choc s''enlise dans la boue. L''énergie qui devait éveiller s''embourbe, faute de résistance ferme autour d''elle, et rien n''avance.',
+    T5_6 = 'Le choc va et vient, c''est dangereux. Vous ne perdez pourtant rien d''essentiel si vous restez au centre ; il y a du travail à faire, faites-le.',
+    T6_6 = 'Le choc désoriente et le regard s''affole ; partir serait malheureux. Si la foudre n''est pas encore tombée sur vous mais sur votre voisin, prenez vos précautions maintenant ; on en jasera, mais vous n''aurez pas de faute.'
 WHERE num = 51;
 
 -- 52 : traits, du bas vers le haut, 6 6 9 6 6 9
 UPDATE HEXAGRAMMES SET
-    ordre = 'Ce qui est en mouvement doit un jour s''arrêter. L''Immobilisation succède ainsi à l''Éveilleur.',
-    Connexion = 'La montagne redoublée : une immobilité qui repose sur une immobilité. Dans chaque trigramme, un trait ferme domine deux traits souples et les arrête. La figure renversée est l''Éveilleur ; avec le Progrès pas à pas qui suit, elle montre que le repos bien compris prépare la marche.',
-    Jugement = 'Immobiliser son dos jusqu''à oublier son corps, traverser la cour sans voir les gens qui s''y trouvent. Cette immobilité intérieure, détachée des sollicitations, ne comporte aucune faute.',
-    CommentDecision = 'Un trait plein posé sur deux traits brisés, redoublé : la montagne arrêtée sur elle-même. Le calme vrai consiste à s''arrêter quand il faut s''arrêter et à bouger quand il faut bouger, sans que l''esprit soit troublé. Pour le consultant, le temps est à l''apaisement : cesser de réagir à chaque sollicitation, laisser les désirs se taire, et agir seulement à partir de ce repos.',
-    Image = 'Deux montagnes côte à côte, sans un mouvement. Le consultant apaise son esprit en refusant de s''occuper de ce qui n''est pas de son ressort ; les pensées qui restent à leur place cessent de s''agiter, et le calme revient.',
-    T1_6 = 'Arrêter ses orteils. Avant même d''avoir commencé à bouger, on se retient ; une constance patiente protège de l''erreur.',
-    T2_6 = 'Arrêter ses mollets. On ne peut empêcher la personne que l''on suit de se précipiter, et l''on en garde le cœur lourd : on est entraîné malgré soi.',
-    T3_9 = 'Arrêter ses hanches, raidir ses reins. Imposer l''immobilité par la force provoque une tension dangereuse ; le calme forcé étouffe le cœur.',
-    T4_6 = 'Arrêter son tronc. On apaise son propre corps et ses désirs, sans encore pouvoir apaiser les autres ; ce retour sur soi est juste et prépare une influence plus large.',
-    T5_6 = 'Arrêter ses mâchoires. Les paroles deviennent mesurées et ordonnées ; on ne dit plus rien qu''on regrettera ensuite. Parler moins, mais à propos, évite bien des conflits.',
-    T6_9 = 'Un arrêt plein de grandeur. Celui qui a trouvé le calme au plus profond de lui rayonne la sérénité : issue très favorable.'
+    ordre = 'Rien ne peut secouer sans fin ; après l''ébranlement vient l''arrêt. Gèn, l''immobilité, succède à Zhèn.',
+    Connexion = 'Gèn redoublé : montagne sur montagne, un trait plein posé au sommet de deux brisés, deux fois. C''est Zhèn retourné ; ses traits inversés donnent Duì, le lac joyeux. Le mouvement de Zhèn part d''en bas, l''arrêt de Gèn se fait en haut.',
+    Jugement = 'Gèn apprend à s''immobiliser. On tient le dos tranquille au point de ne plus sentir son corps ; on traverse la cour sans voir personne. Il n''y a pas de faute : le calme intérieur protège des agitations.',
+    CommentDecision = 'S''arrêter quand il est temps de s''arrêter, avancer quand il est temps d''avancer : agir et se tenir en repos sans manquer le moment, voilà la clarté. Le dos est la partie du corps qui ne voit ni ne désire ; le tenir immobile, c''est calmer l''ego. Le consultant a besoin de repos et de recul, et le silence ou une pause voulue lui rendront la maîtrise.',
+    Image = 'Deux montagnes côte à côte, immobiles. Le sage ne laisse pas ses pensées sortir de la situation qui est la sienne. Se concentrer sur ce qui est à sa portée, c''est refuser l''agitation stérile.',
+    T1_6 = 'Immobiliser ses orteils. Avant même de faire un pas, on s''arrête ; aucune faute, et une constance prolongée profite.',
+    T2_6 = 'Immobiliser ses mollets. On ne peut retenir celui que l''on suit, et le cœur n''est pas content. Quand on est entraîné par plus fort que soi, l''arrêt ne dépend pas de soi ; acceptez-le sans amertume.',
+    T3_9 = 'Immobiliser ses reins jusqu''à se raidir l''échine : danger, le cœur étouffe. Le calme imposé par la force n''est que crispation ; détendez-vous plutôt que de vous bloquer.',
+    T4_6 = 'Immobiliser son tronc. Apaiser le cœur et la poitrine est sans faute, même si l''on n''a pas encore dépassé l''attachement à soi.',
+    T5_6 = 'Immobiliser ses mâchoires. Les paroles sont mesurées et bien ordonnées, et les regrets disparaissent. Parlez peu, mais juste.',
+    T6_9 = 'Un arrêt généreux et sincère. Celui qui a trouvé la paix en lui-même rayonne de calme : bonheur.'
 WHERE num = 52;
 
 -- 53 : traits, du bas vers le haut, 6 6 9 6 9 9
 UPDATE HEXAGRAMMES SET
-    ordre = 'L''arrêt ne dure pas non plus : les choses se remettent en marche, mais cette fois à pas mesurés. Le Progrès pas à pas vient donc après l''Immobilisation.',
-    Connexion = 'Un arbre pousse sur la montagne : il grandit lentement et s''enracine. La jeune fille va vers son époux selon les rites, étape après étape. Renversée, la figure devient l''Épousée, où le mariage se fait sans ce lent cheminement.',
-    Jugement = 'La progression graduelle. Comme une jeune fille que l''on marie selon les usages, chaque étape se fait en son temps : c''est heureux, et la constance est favorable.',
-    CommentDecision = 'Un arbre pousse sur une montagne : il grandit lentement mais durablement. Les traits de la deuxième à la cinquième place sont chacun à leur juste place, signe d''une évolution ordonnée. Le consultant doit accepter la lenteur, respecter les formes et les étapes ; ce qui se construit trop vite ne tient pas, ce qui se construit pas à pas s''enracine.',
-    Image = 'Un arbre sur la montagne, exposé à tous les vents, grandit lentement. L''influence d''une personne sur son milieu s''exerce de même : par la patience et la dignité de sa conduite, qui améliore peu à peu les mœurs.',
-    T1_6 = 'L''oie sauvage gagne la berge par étapes. Le jeune qui débute est critiqué et se sent en danger ; mais sa prudence le préserve de toute faute.',
-    T2_6 = 'L''oie s''approche du rocher. Une position sûre est atteinte ; on peut partager repas et boisson dans la paix : heureux.',
-    T3_9 = 'L''oie s''approche du plateau. Partir à l''aventure loin des siens fait avorter ce qui était en gestation : vouloir aller trop loin est funeste. Il vaut mieux défendre sa position contre les menaces.',
-    T4_6 = 'L''oie s''approche d''un arbre et trouve peut-être une branche plate. Elle n''est pas à son aise, mais elle s''adapte : un refuge provisoire suffit pour l''instant.',
-    T5_9 = 'L''oie s''approche du sommet. La réussite isole et l''on semble stérile pendant des années ; mais à la fin rien ne peut empêcher l''union juste.',
-    T6_9 = 'L''oie s''approche des hauteurs lointaines. Ses plumes servent d''ornement pour la danse rituelle : une vie accomplie devient un exemple pour tous.'
+    ordre = 'L''immobilité n''est pas un état définitif : vient un moment où l''on repart, mais prudemment. D''où Jiàn, l''avance progressive, après Gèn.',
+    Connexion = 'Xùn, l''arbre, pousse sur Gèn, la montagne : il grandit lentement, solidement enraciné. Retournée comme inversée trait par trait, la figure donne Guī Mèi : les deux sont l''envers l''une de l''autre de toutes les manières. Ici l''union est préparée selon les règles, là elle est précipitée.',
+    Jugement = 'Jiàn est l''avance graduelle. La jeune fille se marie en suivant les étapes voulues : bonheur, et il est bon de persévérer. Le consultant réussira en respectant l''ordre des choses, sans brûler les étapes.',
+    CommentDecision = 'Chaque trait, du deuxième au cinquième, est à la place qui convient à sa nature : c''est une progression régulière. Un mariage conclu selon les formes, une carrière construite degré par degré, une confiance gagnée avec le temps, voilà ce que décrit la figure. Le calme de la montagne à l''intérieur, la souplesse du vent à l''extérieur : on avance sans s''épuiser. Qui veut aller vite ici perd plus qu''il ne gagne.',
+    Image = 'Un arbre sur la montagne grandit lentement et devient visible de loin. Le sage demeure dans la dignité et la vertu, et améliore peu à peu les mœurs autour de lui. L''influence durable est celle qui se bâtit sans hâte.',
+    T1_6 = 'L''oie sauvage s''approche peu à peu de la rive. Le jeune homme est exposé et on le critique ; il n''y a pourtant pas de faute, car les premiers pas sont toujours hésitants.',
+    T2_6 = 'L''oie s''approche du rocher. On mange et boit dans la paix et la bonne entente : bonheur. Une première sécurité est acquise, partagez-la.',
+    T3_9 = 'L''oie s''approche du plateau aride. Le mari part et ne revient pas, la femme porte un enfant qu''elle ne met pas au monde : malheur. Ne sortez pas de votre voie par impatience ; il est juste, en revanche, de se défendre contre les pillards.',
+    T4_6 = 'L''oie s''approche de l''arbre, où elle trouvera peut-être une branche plate pour se poser. Une situation inconfortable peut être tenue si l''on sait s''adapter ; aucune faute.',
+    T5_9 = 'L''oie s''approche de la hauteur. Trois ans durant, la femme reste sans enfant ; au bout du compte, nul obstacle ne tient devant ce lien, et c''est le bonheur. Les malentendus se dissipent quand on reste fidèle à l''essentiel.',
+    T6_9 = 'L''oie s''approche des hauteurs du ciel, et ses plumes servent à orner la danse sacrée. Celui qui a achevé son parcours devient un modèle ; bonheur.'
 WHERE num = 53;
 
 -- 54 : traits, du bas vers le haut, 9 9 6 9 6 6
 UPDATE HEXAGRAMMES SET
-    ordre = 'Une avancée doit finir par trouver où se poser. L''Épousée, la jeune femme qui entre dans une autre maison, fait ainsi suite au Progrès pas à pas.',
-    Connexion = 'Le tonnerre sur le lac : l''aîné se meut, la cadette le suit avec joie. La jeune fille prend place comme épouse secondaire, sans l''autorité de la première. La figure renversée est le Progrès pas à pas ; l''un suit les rites lentement, l''autre répond à l''attrait du moment.',
-    Jugement = 'La jeune mariée dans une position subalterne. Toute entreprise ambitieuse serait néfaste ; rien n''est favorable. Le consultant se trouve dans une relation ou une fonction où il n''a pas de véritable poids ; qu''il agisse avec tact et discrétion, en pensant aux conséquences à long terme.',
-    CommentDecision = 'Le tonnerre agite le lac : le désir mène le mouvement, la jeune fille suit l''homme d''âge mûr. Une relation qui commence par l''attraction et non par le respect des formes laisse celui qui entre dans une telle union sans réelle position. Le consultant doit prendre conscience de la fragilité de sa place, se comporter avec discrétion et penser à la fin des choses plutôt qu''à la satisfaction immédiate.',
-    Image = 'Le tonnerre au-dessus du lac, dont il fait frissonner les eaux. Pour éviter les erreurs, on pense à la fin dès le début : ce qui est passager se juge à la lumière de ce qui dure.',
-    T1_9 = 'La jeune mariée entre comme seconde épouse. Le boiteux peut quand même marcher ; dans une position secondaire, on peut agir avec dignité et réussir.',
-    T2_9 = 'Le borgne peut encore voir. Une personne seule, déçue par son partenaire, reste fidèle à ses valeurs ; cette constance est juste.',
-    T3_6 = 'La jeune mariée en servante, qui devient seconde épouse. Accepter une position indigne par désir de réussir vous diminue ; mieux vaut attendre.',
-    T4_9 = 'La jeune mariée laisse passer l''heure. Elle prend son temps et refuse une union qui ne lui convient pas ; le mariage tardif viendra en son temps.',
-    T5_6 = 'Le souverain marie sa fille, plus simplement vêtue que sa servante. La vraie noblesse ne cherche pas l''éclat ; la lune est presque pleine, c''est heureux.',
-    T6_6 = 'Une corbeille sans fruits, un sacrifice sans une goutte de sang. Les rites se font sans cœur et sans contenu ; rien n''est favorable dans une union vidée de sens.'
+    ordre = 'Celui qui avance finit par arriver quelque part et trouver sa place. Guī Mèi, la jeune épousée, vient après Jiàn.',
+    Connexion = 'Zhèn, le tonnerre, éclate au-dessus de Duì, le lac : l''aîné s''agite et la cadette le suit joyeusement. Jiàn en est à la fois la figure retournée et la figure aux traits inversés. Ici l''union se fait par inclination et dans une position subordonnée.',
+    Jugement = 'Guī Mèi montre la jeune fille qui entre dans une maison en second rang. Entreprendre apporte le malheur et rien n''est profitable. Le consultant n''est pas en position de décider : qu''il accepte sa place sans chercher à la forcer.',
+    CommentDecision = 'L''union de l''homme et de la femme est la grande loi du ciel et de la terre, mais ici elle commence par l''élan du désir plutôt que par l''ordre. Les traits du milieu ne sont pas à leur juste place et le souple monte sur le ferme. Une relation ou un engagement fondé sur l''attirance seule, ou sur un rang subalterne, exige tact et retenue. Ne réclamez pas plus que votre position ne permet, et soignez l''essentiel, qui est la durée du lien.',
+    Image = 'Le tonnerre au-dessus du lac en agite la surface. Le sage, pensant à la fin, reconnaît ce qui ne dure pas. Mesurer chaque engagement à l''aune de sa durée évite les déceptions.',
+    T1_9 = 'La jeune fille entre comme seconde épouse ; le boiteux arrive quand même à marcher. Une position modeste n''empêche pas d''être utile, et se mettre en route est heureux.',
+    T2_9 = 'Le borgne arrive quand même à voir. La constance de celui qui reste fidèle dans la solitude est profitable ; gardez votre loyauté même si l''autre vous déçoit.',
+    T3_6 = 'La jeune fille attend, comme une servante, et finit par entrer comme concubine. Vouloir trop vite, c''est se contenter de moins ; une position mal choisie abaisse.',
+    T4_9 = 'La jeune fille fait attendre ; le mariage tardif vient à son heure. Refuser de se brader est juste : ce qui est différé n''est pas perdu.',
+    T5_6 = 'Le souverain donne sa fille en mariage, et la robe de la princesse est moins belle que celle de la suivante. La lune est presque pleine : bonheur. La vraie distinction est celle qui ne cherche pas à briller.',
+    T6_6 = 'La femme tient un panier vide, l''homme sacrifie un mouton et le sang ne coule pas. Un engagement de pure forme, sans contenu ni sincérité, ne mène à rien.'
 WHERE num = 54;
 
 -- 55 : traits, du bas vers le haut, 9 6 9 9 6 6
 UPDATE HEXAGRAMMES SET
-    ordre = 'Qui a trouvé où s''établir peut s''agrandir. L''Abondance, qui est la grandeur à son comble, vient donc après l''Épousée.',
-    Connexion = 'Le tonnerre et l''éclair arrivent ensemble : le mouvement et la clarté s''unissent au plus haut point. La figure renversée est le Voyageur ; l''une est la plénitude qui rassemble tout, l''autre l''homme qui a perdu sa demeure.',
-    Jugement = 'L''abondance. Le succès est à son comble, et celui qui dirige l''atteint. La tristesse n''est pas de mise devant le déclin qui suivra : rayonnez comme le soleil au plus haut de sa course, qui éclaire tout sans réserve.',
-    CommentDecision = 'La clarté du feu se joint au mouvement du tonnerre : tout est au zénith, riche, éclatant. Mais le soleil de midi commence déjà à décliner, la lune pleine à décroître. Le consultant est au sommet de sa période ; plutôt que de craindre la suite, qu''il utilise ce moment pour faire ce qui doit l''être, avec générosité, car cette clarté ne durera pas.',
-    Image = 'L''éclair et le tonnerre frappent au même moment : la vue et la force réunies. Au sommet d''une période, le consultant tranche ce qui attend une décision et règle les différends, car la clarté nécessaire pour bien juger ne durera pas.',
-    T1_9 = 'On rencontre celui qui vous correspond. Vous êtes égaux ; passer dix jours ensemble ne pose pas de problème, et aller à sa rencontre est apprécié.',
-    T2_6 = 'Le rideau est si épais qu''on voit les étoiles en plein midi. Votre clarté est masquée par une autorité qui ne la reconnaît pas ; gardez votre sincérité, elle finira par percer.',
-    T3_9 = 'Le voile est si épais qu''on voit les petites étoiles en plein midi. On se casse le bras droit ; il n''y a pas de faute, car rien n''était possible dans ces conditions.',
-    T4_9 = 'Le rideau est épais, les étoiles brillent à midi. Vous rencontrez une personne qui vous ressemble ; ensemble vous pouvez surmonter l''obscurité : heureux.',
-    T5_6 = 'Des talents viennent à soi. En s''entourant de personnes de valeur et en écoutant leurs avis, on gagne bénédiction et renommée : heureux.',
-    T6_6 = 'Une maison opulente, la famille cachée derrière des paravents. On regarde par la porte : personne. L''orgueil de l''abondance isole ; pendant des années, on ne voit plus rien : malheureux.'
+    ordre = 'Quand on a trouvé sa place, on peut s''y épanouir et grandir. Fēng, la plénitude, suit Guī Mèi.',
+    Connexion = 'Zhèn, le tonnerre, gronde au-dessus de Lí, l''éclair : mouvement et clarté à la fois, le sommet d''un orage. Retournée, la figure donne Lǚ, le voyageur ; ses traits inversés donnent Huàn, la dispersion. La plénitude de Fēng annonce déjà le départ de Lǚ.',
+    Jugement = 'Fēng est l''abondance à son comble. Le roi y parvient ; il ne faut pas s''inquiéter, mais être comme le soleil de midi, qui éclaire tout. Le consultant est à son apogée : qu''il en profite pour agir largement, sans se demander comment garder ce qui ne peut se garder.',
+    CommentDecision = 'Le soleil à son zénith commence à décliner, la lune pleine commence à décroître : tout ce qui culmine va vers son déclin. La figure ne conseille pas la tristesse, mais la lucidité, car la plénitude doit servir pendant qu''elle est là. La clarté jointe au mouvement permet de décider vite et bien. Le consultant met à profit son heure de rayonnement pour accomplir ce qui compte.',
+    Image = 'Le tonnerre et l''éclair surviennent ensemble. Le sage tranche les litiges et fait exécuter les sentences : la clarté voit les faits, le mouvement applique la décision. Une période d''abondance est celle où il faut régler les affaires en suspens.',
+    T1_9 = 'On rencontre un partenaire de même nature. Être ensemble, même dix jours, n''est pas une faute ; allez de l''avant, vous serez apprécié.',
+    T2_6 = 'Un voile si épais tombe que les étoiles paraissent à midi. Si l''on s''avance, on rencontre la méfiance ; gagnez l''autre par votre sincérité plutôt que par des démarches, et le bonheur viendra.',
+    T3_9 = 'La broussaille est si dense qu''on aperçoit les petites étoiles à midi, et l''on se brise le bras droit. Empêché d''agir par des circonstances qui vous dépassent, vous n''avez pas de faute.',
+    T4_9 = 'Le rideau est épais, on voit les étoiles à midi ; on rencontre son maître, qui est du même bord. L''obscurité se lève grâce à une alliance entre gens de même esprit : bonheur.',
+    T5_6 = 'Des talents viennent vers lui, et il en retire bénédiction et renommée. Bonheur : celui qui sait s''entourer de gens capables brille grâce à eux.',
+    T6_6 = 'Sa maison regorge, mais il a muré les siens ; il regarde par la porte et ne voit personne, trois ans durant. Malheur : l''opulence orgueilleuse mène à l''isolement.'
 WHERE num = 55;
 
 -- 56 : traits, du bas vers le haut, 6 6 9 9 6 9
 UPDATE HEXAGRAMMES SET
-    ordre = 'Celui qui a épuisé sa grandeur finit par perdre sa maison et doit vivre ailleurs. Le Voyageur fait ainsi suite à l''Abondance.',
-    Connexion = 'Le feu brûle sur la montagne et ne s''y arrête pas : il court, comme l''étranger qui passe. La figure renversée est l''Abondance ; avec le Doux qui suit, elle montre que l''homme sans demeure doit apprendre la souplesse pour être accueilli.',
-    Jugement = 'Le voyageur réussit par la simplicité. La constance porte chance à celui qui est loin de chez lui et se conduit avec discrétion. Le consultant, de passage dans un milieu qui n''est pas le sien, doit se montrer courtois, réservé et prudent, sans chercher à s''imposer.',
-    CommentDecision = 'Le feu court sur la montagne, ne s''attarde nulle part : c''est la condition de l''étranger. Il n''a pas de position fixe et doit se conduire avec prudence, modestie et correction. Le trait souple au centre du trigramme supérieur montre la juste attitude : souplesse au-dehors, clarté au-dedans. Le consultant, en situation de passage, doit rester sobre et respecter les usages du lieu.',
-    Image = 'Le feu court sur la montagne et ne s''y arrête pas. Dans les affaires de justice, on agit avec clarté et prudence, sans laisser traîner les procès ni retenir les gens plus longtemps que nécessaire.',
-    T1_6 = 'Le voyageur s''occupe de broutilles. En s''attachant à des détails mesquins, il perd sa dignité et attire des ennuis.',
-    T2_6 = 'Le voyageur arrive à l''auberge, avec ses biens, et gagne la confiance d''un jeune serviteur. Une conduite réservée et fiable lui assure un abri et des appuis.',
-    T3_9 = 'L''auberge brûle, le voyageur perd son serviteur. L''arrogance et l''ingérence dans des affaires qui ne le regardent pas le mettent en danger.',
-    T4_9 = 'Le voyageur trouve un abri, des biens et une hache. Il est en sécurité, mais le cœur n''est pas en paix : il sait qu''il n''est pas chez lui et doit rester sur ses gardes.',
-    T5_6 = 'Une seule flèche suffit à abattre le faisan. Une conduite élégante dans un lieu étranger lui vaut l''éloge et une charge officielle.',
-    T6_9 = 'L''oiseau voit son nid partir en fumée. Le voyageur passe de la gaieté aux lamentations ; par négligence, il a perdu ce qui le faisait vivre : l''insouciance à l''étranger coûte cher.'
+    ordre = 'Qui a perdu la plénitude perd aussi sa demeure et doit partir. Lǚ, le voyageur, vient après Fēng.',
+    Connexion = 'Lí, le feu, court sur Gèn, la montagne : la flamme ne s''arrête pas, elle passe. Retournée, la figure donne Fēng ; ses traits inversés donnent Jié, la mesure. La montagne reste, le feu voyage : l''étranger ne fait que passer.',
+    Jugement = 'Lǚ accorde un petit succès, à la mesure de l''étranger. Le voyageur qui reste droit trouve le bonheur. Le consultant est hors de son terrain habituel, sans appuis ; la discrétion et la correction sont ses meilleures protections.',
+    CommentDecision = 'Le souple occupe le centre du trigramme extérieur et se soumet au ferme : l''étranger s''accommode des usages du lieu. Au-dedans le calme, au-dehors la clarté ; on observe sans s''imposer. En voyage, lors d''un séjour à l''étranger ou dans un nouveau poste où l''on n''a pas encore de racines, il faut être affable, réservé, et ne rien prendre pour acquis. Cette sagesse du passage a une grande portée.',
+    Image = 'Un feu sur la montagne brûle puis s''éloigne. Le sage applique les peines avec clarté et prudence, et ne fait pas traîner les procès. Comme le feu qui ne s''attarde pas, la justice doit passer vite et sans s''appesantir.',
+    T1_6 = 'Le voyageur s''occupe de vétilles et s''attire le malheur. Se rabaisser par des mesquineries, en terrain inconnu, ôte tout respect.',
+    T2_6 = 'Le voyageur trouve une auberge, garde son argent et gagne la fidélité d''un jeune serviteur. Une conduite mesurée assure un abri, des moyens et une aide sûre.',
+    T3_9 = 'L''auberge du voyageur brûle, il perd la fidélité de son serviteur : danger. L''arrogance et la brusquerie envers ceux dont on dépend font tout perdre.',
+    T4_9 = 'Le voyageur trouve un refuge, avec des biens et une hache, mais son cœur n''est pas content. Vous êtes en sécurité relative, sans être chez vous ; restez sur vos gardes.',
+    T5_6 = 'On tire sur un faisan, qui tombe dès la première flèche ; à la fin viennent l''éloge et une charge. Un geste adroit, au bon moment, ouvre les portes même à l''étranger.',
+    T6_9 = 'Le nid de l''oiseau brûle. Le voyageur rit d''abord, puis pleure et se lamente ; par négligence il perd sa vache. Malheur : la désinvolture fait perdre à l''étranger son dernier appui.'
 WHERE num = 56;
 
 -- 57 : traits, du bas vers le haut, 6 9 9 6 9 9
 UPDATE HEXAGRAMMES SET
-    ordre = 'L''étranger n''est accueilli nulle part s''il ne se fait pas accepter par la douceur. Le Doux, le vent qui pénètre, vient donc après le Voyageur.',
-    Connexion = 'Le vent redoublé : un souffle suit un souffle et pénètre partout. Dans chaque trigramme, un trait souple se place sous deux traits fermes. Renversée, la figure devient le Serein, le lac : l''un entre doucement, l''autre s''ouvre au-dehors.',
-    Jugement = 'Pénétrer doucement réussit dans les petites choses. Il est utile d''avoir un but clair et de se placer sous la conduite d''une personne d''envergure.',
-    CommentDecision = 'Un trait brisé sous deux traits pleins, redoublé : la souplesse se glisse sous la force et l''influence se répand comme le vent, qui s''infiltre partout sans rien briser. Le trait plein de la cinquième place donne la direction. Le consultant obtiendra davantage par une influence patiente et continue que par un coup d''éclat ; encore faut-il savoir précisément ce que l''on veut.',
-    Image = 'Un vent qui suit un autre vent, sans relâche. Celui qui veut faire accepter une idée la répète, la précise, puis la met en œuvre ; ce n''est pas la force d''une seule annonce, c''est la persistance qui fait pénétrer les intentions.',
-    T1_6 = 'Avancer, reculer. L''indécision paralyse ; prenez exemple sur la détermination d''un soldat, qui exécute sans hésiter ce qui a été décidé.',
-    T2_9 = 'Pénétrer sous le lit. Des influences cachées sont à l''œuvre ; faites appel à ceux qui savent les débusquer et les nommer, et vous en serez délivré.',
-    T3_9 = 'Une pénétration répétée. À force de réfléchir et de revenir sur chaque décision, on n''agit plus ; cette hésitation mène à l''humiliation.',
-    T4_6 = 'Le regret disparaît ; à la chasse, on prend trois sortes de gibier. Une action bien menée, à partir d''une position modeste, profite à plusieurs : belle réussite.',
-    T5_9 = 'Le regret disparaît, tout devient favorable. Le départ était médiocre, la fin sera bonne ; avant de changer, réfléchissez trois jours, et après le changement, observez-en les effets trois jours encore.',
-    T6_9 = 'Pénétrer sous le lit, perdre ses biens et sa hache. Avoir tant fouillé les recoins que l''on a perdu ses moyens d''agir : persister dans cette voie est funeste.'
+    ordre = 'Le voyageur sans demeure n''a d''autre ressource que de se glisser partout avec souplesse. Xùn, le vent qui pénètre, succède à Lǚ.',
+    Connexion = 'Xùn redoublé : vent sur vent, un trait brisé sous deux pleins, deux fois. Retournée, la figure devient Duì, le lac ; ses traits inversés donnent Zhèn, le tonnerre. Ce que Zhèn obtient par secousse, Xùn l''obtient par infiltration patiente.',
+    Jugement = 'Xùn réussit par de petites choses. Il est profitable d''avoir un but et de chercher l''appui d''une personne de valeur. Le consultant avancera par l''influence douce et continue plutôt que par l''éclat.',
+    CommentDecision = 'Le vent redoublé représente l''ordre qui se répète jusqu''à être compris et suivi. Les traits fermes occupent le centre et les traits souples s''y soumettent : la souplesse est au service d''une direction claire. Une influence discrète mais soutenue pénètre plus loin qu''un coup de force. Encore faut-il savoir où l''on va, sinon la souplesse devient indécision.',
+    Image = 'Un vent suit l''autre et pénètre partout. Le sage répète ses instructions et mène ses affaires avec suite. Une consigne comprise en profondeur vaut mieux que dix ordres bruyants.',
+    T1_6 = 'On avance et l''on recule, sans se fixer. La décision ferme d''un soldat est ici ce qui profite : tranchez une bonne fois.',
+    T2_9 = 'Pénétrer sous le lit. On fait appel à de nombreux devins et chamanes pour débusquer ce qui se cache : bonheur, aucune faute. Cherchez les influences occultes qui pèsent sur la situation et nommez-les.',
+    T3_9 = 'Pénétrer encore et encore : humiliation. Ressasser sans décider use la volonté, et trop réfléchir empêche d''agir.',
+    T4_6 = 'Les regrets s''effacent ; la battue rapporte du gibier des trois espèces. Une action menée à la fois avec humilité et avec énergie porte des fruits nombreux.',
+    T5_9 = 'La constance est heureuse, les regrets s''effacent, tout est profitable. Sans bon commencement, on obtient une bonne fin : trois jours avant le changement, trois jours après, on vérifie ; bonheur.',
+    T6_9 = 'Pénétrer sous le lit, et perdre ses biens et sa hache. S''insinuer trop loin dans les affaires cachées fait perdre ses moyens de trancher ; s''obstiner mène au malheur.'
 WHERE num = 57;
 
 -- 58 : traits, du bas vers le haut, 9 9 6 9 9 6
 UPDATE HEXAGRAMMES SET
-    ordre = 'Ce qui a pénétré en profondeur apporte le contentement. Le Serein, la joie du lac, succède ainsi au Doux.',
-    Connexion = 'Le lac redoublé : deux eaux qui se rejoignent et s''entretiennent. Dans chaque trigramme, un trait souple se montre au-dessus de deux traits fermes : la joie paraît au-dehors, la fermeté demeure au-dedans. La figure renversée est le Doux ; avec la Dispersion qui suit, elle rappelle que la joie se répand et se disperse.',
-    Jugement = 'La joie partagée réussit, si elle reste droite. Une gaieté fondée sur la sincérité attire et retient les autres ; elle ouvre les cœurs là où la contrainte les fermerait. Le consultant doit cependant se garder de confondre plaisir et complaisance.',
-    CommentDecision = 'Le lac redoublé : un trait brisé au-dessus de deux traits pleins, la douceur à l''extérieur, la fermeté à l''intérieur. La vraie joie est celle qui vient d''un cœur solide et qui se montre avec aménité. Le consultant gagnera les gens par la bonne humeur et la bienveillance plutôt que par la contrainte, à condition de ne pas confondre plaisir et complaisance.',
-    Image = 'Deux lacs voisins qui mêlent leurs eaux et s''entretiennent l''un l''autre. Le consultant trouve sa joie la plus solide dans l''échange avec des amis : discuter, apprendre et s''exercer ensemble, chacun enrichissant l''autre sans s''épuiser.',
-    T1_9 = 'Une joie paisible. Contentement calme, qui ne dépend de rien d''extérieur et ne cherche pas à plaire : c''est heureux, car rien ne peut l''ôter.',
-    T2_9 = 'Une joie sincère. En restant fidèle à vos convictions même au contact de gens moins droits, vous écartez le regret ; ne vous laissez pas entraîner dans des plaisirs douteux.',
-    T3_6 = 'Une joie que l''on va chercher. Courir après les plaisirs extérieurs vide l''âme : de mauvais augure. Celui qui n''a pas de joie en lui la cherche partout et ne la trouve nulle part.',
-    T4_9 = 'Une joie que l''on soupèse. On hésite entre plusieurs satisfactions sans trouver la paix ; choisissez de vous éloigner de ce qui est douteux, et vous trouverez une joie véritable.',
-    T5_9 = 'Se fier à ce qui ronge. Accorder sa confiance à des influences qui dissolvent peu à peu ce qui est solide est dangereux ; restez vigilant.',
-    T6_6 = 'Une joie qui se laisse entraîner. Celui qui se laisse séduire par les plaisirs du moment perd la direction de sa vie ; sa gaieté n''est plus à lui mais à ce qui l''attire.'
+    ordre = 'Qui a pénétré au cœur des choses y trouve le contentement. Duì, la joie, succède à Xùn.',
+    Connexion = 'Duì redoublé : lac sur lac, un trait brisé posé sur deux pleins, deux fois. C''est Xùn retourné ; ses traits inversés donnent Gèn, l''arrêt. La joie de Duì est ferme au-dedans et souple au-dehors.',
+    Jugement = 'Duì est la joie partagée, qui réussit. La constance est favorable : une gaieté fondée sur la droiture tient, une gaieté de façade s''évente. Le consultant gagne les cœurs par une bonne humeur sincère.',
+    CommentDecision = 'Les traits fermes au centre, les souples à l''extérieur : une amabilité qui repose sur un fond solide. Quand on précède les gens dans l''effort avec joie, ils oublient leur fatigue ; quand on les conduit au danger dans la joie, ils oublient la peur de la mort. La joie véritable entraîne, la flatterie corrompt. Le consultant doit se réjouir franchement, mais en restant droit.',
+    Image = 'Deux lacs qui se touchent s''alimentent l''un l''autre. Le sage se réunit avec ses amis pour discuter et mettre en pratique ce qu''ils apprennent. L''échange vivant empêche la connaissance de tarir.',
+    T1_9 = 'Une joie paisible, qui se suffit : bonheur. Le contentement qui ne demande rien à l''extérieur n''expose à aucune dépendance.',
+    T2_9 = 'Une joie sincère : bonheur, les regrets s''effacent. En restant vrai, vous n''êtes pas entraîné par les plaisirs douteux qui vous entourent.',
+    T3_6 = 'Une joie qui vient d''ailleurs : malheur. Courir après les distractions parce que le vide intérieur fait peur ne rassasie jamais.',
+    T4_9 = 'On pèse les joies, et l''on n''est pas en paix. Choisir entre plaisirs élevés et plaisirs faciles met mal à l''aise ; une fois le mauvais écarté, on connaît une vraie joie.',
+    T5_9 = 'Se fier à ce qui dégrade est dangereux. Même une position élevée ne protège pas des influences corruptrices ; méfiez-vous des flatteurs.',
+    T6_6 = 'Une joie qui séduit et entraîne. Celui qui se laisse mener par l''attrait du moment ne décide plus de sa route ; à chacun de voir où cela le conduit.'
 WHERE num = 58;
 
 -- 59 : traits, du bas vers le haut, 6 9 6 6 9 9
 UPDATE HEXAGRAMMES SET
-    ordre = 'La joie se répand et finit par disperser ce qui était serré. La Dispersion vient donc après le Serein.',
-    Connexion = 'Le vent souffle sur l''eau et disperse la glace ; il chasse les nuages. La figure renversée est la Limitation : l''une dissout ce qui s''est figé, l''autre donne des bornes à ce qui se répand.',
-    Jugement = 'La dispersion réussit. On rassemble les cœurs autour de ce qui est sacré ou essentiel ; une grande entreprise devient alors possible, à condition de rester constant.',
-    CommentDecision = 'Le vent souffle sur l''eau et disperse ce qui était figé : la glace fond, les rancunes se dissolvent. Le trait plein de la deuxième place et celui de la cinquième gardent le centre, ce qui évite que la dissolution ne devienne désordre. Le consultant doit dissoudre les rigidités et les égoïsmes qui séparent les gens, en les rassemblant autour de ce qui les dépasse.',
-    Image = 'Un vent qui souffle sur les eaux et brise la glace. Lorsque les intérêts particuliers dispersent un groupe, on le rassemble autour de ce qui le dépasse, un idéal, un lieu, une fête commune ; c''est ce que faisaient les anciens en bâtissant des sanctuaires.',
-    T1_6 = 'Porter secours avec un cheval vigoureux. Agissez vite, dès que la division commence, avant qu''elle ne s''aggrave : heureux.',
-    T2_9 = 'Dans la dispersion, se précipiter vers son appui. Revenez à ce qui vous donne de la stabilité, vos valeurs, vos amis ; le regret disparaît.',
-    T3_6 = 'Dissoudre son propre moi. Vous renoncez à vos intérêts personnels pour une tâche plus large ; vous n''aurez rien à regretter.',
-    T4_6 = 'Dissoudre sa faction. En renonçant aux liens de groupe, on rend possible un rassemblement plus large ; c''est un grand bonheur, que les gens ordinaires ne comprennent pas.',
-    T5_9 = 'Dissoudre les mauvaises humeurs en lançant un grand appel. Une initiative forte du centre, comme la sueur qui chasse la fièvre, rassemble tout le monde : aucune faute.',
-    T6_9 = 'Dissoudre son sang. S''éloigner du danger et préserver les siens n''a rien de blâmable : partez avant que le mal ne vous atteigne.'
+    ordre = 'La joie épanouie se répand et se disperse. Huàn, la dissolution, vient après Duì.',
+    Connexion = 'Xùn, le vent, souffle au-dessus de Kǎn, l''eau : il ride la surface et disperse la glace. Retournée, la figure donne Jié, la mesure ; ses traits inversés donnent Fēng. Huàn dissout ce qui était figé, Jié pose les limites.',
+    Jugement = 'Huàn dissipe ce qui sépare. Le souverain va honorer ses ancêtres au temple ; traverser le grand fleuve est profitable, tenir bon aussi. Le consultant dispose d''un moment où les raideurs se dissolvent ; il faut en profiter pour rassembler autour d''une vision commune.',
+    CommentDecision = 'Ce qui divise les gens, ce sont les égoïsmes figés comme de la glace ; le vent doux et l''eau qui coule les font fondre. Le rite, la musique, le sentiment religieux ou une grande cause partagée rassemblent ceux que leurs intérêts opposaient. Le trait ferme au cinquième rang tient le centre : il y a une autorité pour unir. C''est l''heure de dissiper malentendus et rancunes, et de relancer un projet commun.',
+    Image = 'Le vent passe sur l''eau et la fait bouger. Les anciens rois sacrifiaient au Seigneur d''en haut et élevaient des temples. Seul ce qui dépasse chacun peut réunir ce que l''intérêt particulier disperse.',
+    T1_6 = 'On porte secours avec la force d''un cheval : bonheur. Intervenir tôt, avant que la division ne s''installe, est facile et efficace.',
+    T2_9 = 'Au moment de la dispersion, on court vers ce qui peut servir d''appui. Retrouver une base solide, une personne ou un principe, fait disparaître les regrets.',
+    T3_6 = 'Dissoudre son propre moi : aucun regret. Quand on se met au service d''une tâche plus grande, l''égoïsme se défait.',
+    T4_6 = 'Dissoudre le lien avec sa faction : très grand bonheur. Quitter son clan pour le bien de tous permet de rassembler davantage, ce que l''on n''imagine pas d''ordinaire.',
+    T5_9 = 'Comme la sueur se répand, un grand appel se diffuse. Le roi distribue ses réserves et demeure sans faute : une parole forte dissipe le désordre.',
+    T6_9 = 'Dissoudre le sang, s''éloigner, sortir : sans faute. Écarter le danger de soi et des siens, en se mettant à distance à temps, est sage.'
 WHERE num = 59;
 
 -- 60 : traits, du bas vers le haut, 9 9 6 6 9 6
 UPDATE HEXAGRAMMES SET
-    ordre = 'Rien ne peut s''éparpiller indéfiniment ; il faut tôt ou tard fixer des bornes. La Limitation fait ainsi suite à la Dispersion.',
-    Connexion = 'Au-dessus du lac, il y a l''eau : le lac a ses rives, et l''eau ne peut y demeurer qu''en quantité limitée. La figure renversée est la Dispersion ; avec la Vérité intérieure qui suit, elle montre que la mesure n''est féconde que si l''on y croit.',
-    Jugement = 'La limitation réussit. Mais une limitation trop dure, vécue comme une amertume, ne peut être maintenue longtemps. Le consultant doit se fixer des bornes raisonnables, dans ses dépenses, son temps, ses engagements, sans aller jusqu''à la privation qui finirait par le faire céder.',
-    CommentDecision = 'L''eau se déverse dans le lac, qui ne peut en contenir qu''une certaine quantité : toute chose a ses limites. Les traits pleins et brisés sont répartis en proportion, et les traits pleins tiennent le centre. Le consultant doit se fixer des règles et des bornes qui lui permettent d''avancer, sans tomber dans une rigueur qui étouffe : la mesure doit elle-même être mesurée.',
-    Image = 'Un lac dont les rives retiennent l''eau qui s''y déverse. Le consultant fixe des mesures, des horaires, des budgets, et réfléchit à ce qui fait une conduite juste ; une limite claire libère plus qu''elle n''enferme, parce qu''elle dit où s''arrêter.',
-    T1_9 = 'Ne pas franchir la porte de sa cour. Le moment n''est pas propice ; savoir se retenir et garder le silence évite l''erreur.',
-    T2_9 = 'Ne pas franchir la porte de la cour, alors qu''il faudrait sortir. Retenir son action quand le moment d''agir est venu fait manquer l''occasion : funeste.',
-    T3_6 = 'Ne pas connaître de limite, puis gémir. Celui qui s''est laissé aller subit les conséquences ; s''il les reconnaît, il n''a personne d''autre à blâmer.',
-    T4_6 = 'Une limitation acceptée avec sérénité. Les bornes que l''on s''impose sans effort, parce qu''on en comprend le sens, portent leurs fruits : succès.',
-    T5_9 = 'Une limitation douce. Celui qui s''impose d''abord à lui-même ce qu''il demande aux autres est suivi avec joie : heureux, et aller de l''avant vaut l''estime.',
-    T6_6 = 'Une limitation amère. La rigueur excessive est de mauvais augure si l''on s''y accroche ; mais elle peut parfois sauver d''une perte plus grave, et le regret passe.'
+    ordre = 'On ne peut pas se disperser sans fin ; il faut des limites. Jié, la mesure, succède à Huàn.',
+    Connexion = 'Kǎn, l''eau, est au-dessus de Duì, le lac : le lac reçoit l''eau, mais il a des rives, et ce qui dépasse déborde. C''est Huàn retourné ; ses traits inversés donnent Lǚ, le voyageur. Le bambou, avec ses nœuds réguliers, en est l''emblème.',
+    Jugement = 'Jié est la mesure, et la mesure réussit. Mais une limitation amère, trop dure à supporter, ne doit pas être maintenue. Le consultant doit fixer des bornes à ses dépenses, à ses engagements, à ses paroles, sans tomber dans l''austérité.',
+    CommentDecision = 'Le ferme et le souple sont répartis à parts égales, et le ferme tient le centre : des règles justes structurent sans étouffer. Le ciel et la terre ont leurs saisons, et c''est ce rythme qui rend la vie possible ; l''État qui règle ses dépenses épargne le peuple. Une discipline imposée au-delà du supportable se brise, ou brise ceux qui la subissent. Le consultant fixe des limites qu''il peut tenir, et d''abord à lui-même.',
+    Image = 'Au-dessus du lac, l''eau, dont le lac ne peut recevoir qu''une quantité donnée. Le sage établit des nombres et des mesures, et examine ce qu''est une conduite vertueuse. Connaître sa capacité, c''est savoir ce qu''on peut accueillir.',
+    T1_9 = 'Rester en deçà du seuil de sa cour est sans faute. Le moment n''est pas venu, et savoir se retenir, y compris dans ses paroles, protège.',
+    T2_9 = 'Ne pas franchir la porte du jardin : malheur. Quand l''occasion se présente, la retenue devient faute ; sortez et agissez.',
+    T3_6 = 'Qui ne connaît aucune mesure aura à s''en plaindre. Les excès se paient ; mais reconnaître qu''on en est responsable évite d''ajouter une faute à l''autre.',
+    T4_6 = 'Une mesure acceptée de bon cœur : succès. Les limites qu''on ne subit pas mais qu''on adopte naturellement économisent les forces.',
+    T5_9 = 'Une mesure douce porte bonheur, et aller de l''avant vaut l''estime. Qui se plie le premier à la règle qu''il fixe entraîne les autres sans contrainte.',
+    T6_6 = 'Une mesure amère : persévérer est malheureux, mais le regret disparaît. Une rigueur excessive peut parfois sauver l''essentiel, à condition de ne pas la prolonger.'
 WHERE num = 60;
 
 -- 61 : traits, du bas vers le haut, 9 9 6 6 9 9
 UPDATE HEXAGRAMMES SET
-    ordre = 'Des règles tenues avec justesse inspirent confiance. La Vérité intérieure vient donc après la Limitation.',
-    Connexion = 'Le vent souffle au-dessus du lac et en touche la surface : l''influence invisible agit au fond. Deux traits souples au centre, entourés de traits fermes : un cœur vide, une fermeté tout autour. La figure, symétrique, reste la même retournée ; son opposée est la Prépondérance du petit.',
-    Jugement = 'La sincérité intérieure touche même les porcs et les poissons, les êtres les plus indifférents : c''est heureux. Une grande entreprise est possible, et la constance est favorable.',
-    CommentDecision = 'Deux traits brisés au centre, entourés de traits pleins : le cœur est vide de préjugés et ouvert, tandis que les traits pleins du centre de chaque trigramme assurent la fermeté. Le vent souffle sur le lac et le pénètre jusqu''au fond. Le consultant ne doit pas chercher à convaincre par la force mais par une bonne foi qui touche les plus réticents ; c''est elle qui rend possible une grande entreprise.',
-    Image = 'Le vent passe sur le lac et en agite les profondeurs. Dans l''exercice de la justice, on examine les causes avec compréhension et l''on diffère les sentences les plus graves, pour laisser une chance au repentir.',
-    T1_9 = 'Être prêt. La confiance qui repose sur sa propre préparation est heureuse ; si l''on a des arrière-pensées, on perd cette tranquillité.',
-    T2_9 = 'Un oiseau appelle dans l''ombre et le sien lui répond. La sincérité profonde éveille l''écho, même à distance et sans rien dire ; ce que l''on a de meilleur, on a envie de le partager.',
-    T3_6 = 'On trouve un compagnon, et l''humeur s''emballe : on s''anime, on s''effondre, on s''afflige, on exulte. Une dépendance affective fait passer par tous les états ; votre humeur est entre les mains d''un autre.',
-    T4_6 = 'La lune est presque pleine, le cheval de l''attelage s''éloigne. Pour vous élever, renoncez à un partenaire qui vous attire vers le bas : pas de faute.',
-    T5_9 = 'Une sincérité qui relie fermement. Celui qui est au centre unit les autres par la force de sa loyauté : sans reproche.',
-    T6_9 = 'Le cri du coq monte jusqu''au ciel. Des paroles qui se veulent sublimes sans être soutenues par une conduite vraie se perdent ; persister ainsi est funeste.'
+    ordre = 'Une mesure n''est tenue que si l''on y croit de l''intérieur. Zhōng Fú, la confiance du cœur, suit Jié.',
+    Connexion = 'Xùn, le vent, souffle au-dessus de Duì, le lac, et l''eau s''émeut jusqu''au fond. La figure reste la même quand on la retourne ; ses traits inversés donnent Xiǎo Guò. Deux traits brisés au centre, un cœur vide, sont entourés de traits pleins : la sincérité sans préjugé.',
+    Jugement = 'Zhōng Fú est une sincérité capable d''atteindre jusqu''aux porcs et aux poissons, c''est-à-dire ceux que rien ne semble toucher : bonheur. Passer la grande eau réussit, la constance aussi. Le consultant gagnera ce qu''il entreprend s''il est vraiment convaincu et sans calcul.',
+    CommentDecision = 'Le centre de la figure est vide, libre de préjugés, et les traits pleins du milieu de chaque trigramme montrent une fermeté intérieure. La douceur au-dessus, la joie au-dessous : ceux d''en haut et ceux d''en bas se répondent. Pour influencer quelqu''un de fermé, il faut d''abord le comprendre tel qu''il est, puis lui parler sans arrière-pensée. Cette confiance permet les entreprises difficiles, comme la traversée du grand fleuve sur une barque vide.',
+    Image = 'Sur le lac souffle le vent, qui en remue les eaux. Le sage examine les affaires pénales et retarde les exécutions. Comprendre avant de condamner est l''application la plus exigeante de la sincérité.',
+    T1_9 = 'Être prêt, tranquille en soi-même, porte bonheur. S''appuyer en secret sur autre chose trouble la paix ; restez fidèle à votre propre fond.',
+    T2_9 = 'La grue chante à l''ombre et son petit lui répond. J''ai une bonne coupe, je la partagerai avec toi. Une parole sincère, même dite à voix basse, trouve un écho chez ceux qui sont accordés à vous.',
+    T3_6 = 'On trouve un partenaire : tantôt on bat le tambour, tantôt on s''arrête, tantôt on sanglote, tantôt on chante. Qui fait dépendre sa joie d''un autre vit au rythme de ses humeurs.',
+    T4_6 = 'La lune est presque pleine ; le cheval d''attelage s''écarte de son compagnon. Renoncer à une alliance partisane pour rester tourné vers ce qui est plus haut est sans faute.',
+    T5_9 = 'Il possède une sincérité qui relie tout. Aucun reproche : celui qui guide par la vérité du cœur tient ensemble ceux qui le suivent.',
+    T6_9 = 'Le coq chante et sa voix prétend atteindre le ciel. Des paroles qui s''élèvent plus haut que les actes ne les soutiennent ; persister est malheureux.'
 WHERE num = 61;
 
 -- 62 : traits, du bas vers le haut, 6 6 9 9 6 6
 UPDATE HEXAGRAMMES SET
-    ordre = 'Celui qui se sait digne de confiance ose agir, et il en fait volontiers un peu trop. La Prépondérance du petit succède ainsi à la Vérité intérieure.',
-    Connexion = 'Le tonnerre sur la montagne : un bruit lointain qui ne dépasse guère la crête. Quatre traits souples entourent deux traits fermes au centre : l''oiseau a le corps au milieu et les ailes au bord. La figure, symétrique, reste la même retournée ; son opposée est la Vérité intérieure.',
-    Jugement = 'La prépondérance du petit. On réussit dans les petites choses, pas dans les grandes, à condition de rester droit. L''oiseau qui passe le rappelle : mieux vaut voler bas que monter trop haut, et c''est en restant près du sol que l''on réussit le mieux.',
-    CommentDecision = 'Quatre traits brisés enveloppent deux traits pleins : le faible l''emporte, et la force reste au centre, limitée. La figure rappelle un oiseau aux ailes déployées. Le consultant doit s''en tenir à des gestes modestes et soigneux, sans chercher l''exploit ; ce n''est pas le moment de s''élever au-dessus de sa condition.',
-    Image = 'Le tonnerre gronde sur la montagne, mais son grondement est lointain. Dans les temps de ce genre, on pèche plutôt par excès de respect, de retenue dans la peine ou de frugalité que par leur contraire : ce léger excès de mesure est juste.',
-    T1_6 = 'L''oiseau s''envole trop tôt. Vouloir aller vite et haut avant d''être prêt mène au malheur ; restez au nid, encore un peu, et suivez les usages établis.',
-    T2_6 = 'Passer à côté de l''ancêtre pour rejoindre l''aïeule, s''adresser au serviteur faute d''atteindre le prince. Contentez-vous d''une démarche indirecte, par l''intermédiaire de quelqu''un de modeste : c''est juste.',
-    T3_9 = 'Ne pas prendre de précautions extraordinaires. Ne croyez pas que votre droiture suffit à vous protéger : quelqu''un pourrait vous frapper par surprise. Soyez prudent.',
-    T4_9 = 'Ne pas dépasser, mais aller à sa rencontre. Il est dangereux d''aller plus loin ; restez sur vos gardes et ne persévérez pas dans l''action.',
-    T5_6 = 'Le ciel se charge sans que l''averse vienne. Le prince va chercher jusque dans sa grotte celui qui se cache : pour réaliser votre projet, cherchez des collaborateurs discrets mais compétents.',
-    T6_6 = 'Dépasser sans rencontrer. L''oiseau s''envole trop loin et se perd ; vouloir dépasser toute mesure attire le malheur, que l''on s''inflige soi-même.'
+    ordre = 'Celui qui a gagné la confiance des autres est porté à agir, et il en fait parfois un peu trop. Xiǎo Guò, le petit excès, suit Zhōng Fú.',
+    Connexion = 'Zhèn, le tonnerre, gronde au-dessus de Gèn, la montagne, et le bruit se perd sur les hauteurs. Retournée, la figure est identique ; ses traits inversés donnent Zhōng Fú. Quatre traits brisés enveloppent deux pleins : le petit l''emporte, comme un oiseau dont les ailes dominent le corps.',
+    Jugement = 'Xiǎo Guò réussit dans les petites choses, non dans les grandes ; la persévérance est profitable. L''oiseau qui vole laisse un message : il ne faut pas monter, mais rester en bas, et là est le bonheur. Le consultant agit avec modestie et ne vise pas trop haut.',
+    CommentDecision = 'Le souple tient les places centrales et le ferme est refoulé : on n''a pas les moyens d''une grande action. Dans ces conditions, dépasser un peu la mesure ordinaire dans le sens de la modestie, de la politesse, de l''économie, c''est précisément ce qui convient. L''oiseau qui vole trop haut s''épuise ; près du sol il trouve son nid. Le consultant soigne les détails et laisse de côté les ambitions.',
+    Image = 'Le tonnerre sur la montagne, un bruit qui reste mesuré. Dans sa conduite, le sage force un peu la déférence ; dans le deuil, un peu la tristesse ; dans la dépense, un peu l''épargne. L''excès permis est celui de l''humilité.',
+    T1_6 = 'L''oiseau s''envole et s''attire le malheur. Prendre son essor avant d''en avoir la force est une imprudence.',
+    T2_6 = 'On passe devant l''aïeul pour rencontrer l''aïeule ; on n''atteint pas le prince et l''on rencontre son ministre. Aucune faute : se contenter d''un intermédiaire, par discrétion, est juste en ce temps.',
+    T3_9 = 'Si l''on ne prend pas de précautions extrêmes, quelqu''un peut venir par-derrière et vous frapper : malheur. La confiance en sa propre droiture ne dispense pas d''être prudent.',
+    T4_9 = 'Pas de faute : on le rencontre sans le dépasser. Aller de l''avant est dangereux et il faut se garder ; n''agissez pas, restez constant.',
+    T5_6 = 'Des nuages épais, mais pas de pluie venant de l''ouest. Le prince tire et atteint celui qui est dans la grotte : pour agir, on va chercher les aides cachées plutôt que d''attendre que tout vienne.',
+    T6_6 = 'On le dépasse sans le rencontrer ; l''oiseau s''envole et s''éloigne. Malheur : l''outrance vous coupe de tout et attire les revers.'
 WHERE num = 62;
 
 -- 63 : traits, du bas vers le haut, 9 6 9 6 9 6
 UPDATE HEXAGRAMMES SET
-    ordre = 'Celui qui va un peu au-delà des autres parvient à conduire les choses à leur terme. Après l''accomplissement vient donc à la suite de la Prépondérance du petit.',
-    Connexion = 'L''eau au-dessus du feu : chaque trait est à la place que demande sa nature, les fermes aux places impaires, les souples aux places paires. Tout est en ordre, et c''est pourquoi l''équilibre est fragile. Renversée, la figure devient Avant l''accomplissement, dernière du livre, où chaque trait est hors de sa place.',
-    Jugement = 'Tout est en place, et seules de petites choses restent à faire. La constance est nécessaire, car un commencement heureux peut finir dans la confusion si l''on se relâche.',
-    CommentDecision = 'Chaque trait est à sa juste place : les pleins aux places impaires, les brisés aux places paires. C''est l''équilibre parfait, mais un équilibre qui ne peut que se rompre. L''eau est au-dessus du feu : si l''on ne veille pas, l''eau éteint le feu ou le feu évapore l''eau. Le consultant doit entretenir ce qui est achevé et rester vigilant, car c''est au sommet de la réussite que commence le relâchement.',
-    Image = 'L''eau posée au-dessus du feu : la cuisson se fait, mais un débordement ou une flambée peut tout gâcher. Quand tout va bien, le consultant pense aux accidents possibles et prend ses précautions d''avance, pendant qu''il en a le loisir.',
-    T1_9 = 'On freine les roues, on se mouille la queue. Ralentir au moment où tout pousse à aller de l''avant est sage ; vous n''aurez rien à vous reprocher.',
-    T2_6 = 'La femme perd le rideau de sa voiture. Ne courez pas après ce qui vous est retiré : dans sept jours, cela vous sera rendu.',
-    T3_9 = 'Le grand ancêtre combat le pays des démons, la victoire vient en trois ans. Une grande entreprise coûte cher et demande du temps ; ne confiez pas le pouvoir à des médiocres.',
-    T4_6 = 'Les vêtements les plus fins se changent en haillons. Même dans la réussite, des fissures apparaissent ; restez prudent toute la journée.',
-    T5_9 = 'Un grand sacrifice à l''est rapporte moins qu''une humble offrande à l''ouest. La sincérité compte plus que la magnificence des gestes.',
-    T6_6 = 'On se mouille la tête. Ayant franchi la rivière, on se retourne pour regarder en arrière et l''on risque de se noyer : ne vous attardez pas sur le passé.'
+    ordre = 'Celui qui dépasse les autres mène ses affaires à terme. Jì Jì, l''achèvement, suit Xiǎo Guò.',
+    Connexion = 'Kǎn, l''eau, au-dessus de Lí, le feu : l''eau fait bouillir et le feu chauffe, chacun sert l''autre. Les traits pleins tiennent tous les rangs impairs et les brisés tous les rangs pairs, ce qui est l''ordre parfait. Retournée comme inversée, la figure devient Wèi Jì : ce qui est fini contient déjà ce qui reste à faire.',
+    Jugement = 'Jì Jì est l''ouvrage achevé. Le succès touche les petites choses et la persévérance profite. Au début tout va bien, à la fin le désordre menace : le consultant doit veiller sur ce qu''il a obtenu plutôt que de se reposer.',
+    CommentDecision = 'Tout est en ordre, et c''est justement l''équilibre le plus fragile : une seule pièce qui bouge et l''ensemble se défait. Celui qui s''arrête, croyant avoir atteint le terme, voit la voie s''épuiser. La figure enseigne la vigilance au sommet, l''entretien de ce qui fonctionne, l''attention aux petits signes de déclin. Le consultant consolide, entretient, anticipe.',
+    Image = 'L''eau au-dessus du feu, en équilibre tendu : un peu trop de l''une et le feu s''éteint, un peu trop de l''autre et l''eau déborde. Le sage pense au malheur avant qu''il ne vienne et s''en prémunit. La sécurité d''une réussite tient à la prévoyance.',
+    T1_9 = 'On freine ses roues, on se mouille la queue : aucune faute. Au moment où tout pousse à foncer, savoir retenir son élan évite l''accident.',
+    T2_6 = 'Le rideau de la voiture de la dame est perdu. Ne courez pas après ; au septième jour, il vous sera rendu. Ce qui vous revient de droit reviendra sans que vous ayez à vous abaisser.',
+    T3_9 = 'Le Haut Ancêtre attaque le pays des démons et le soumet en trois ans. Une grande entreprise épuise ; n''y employez pas de gens médiocres.',
+    T4_6 = 'Les plus beaux habits finissent en chiffons. Soyez sur vos gardes toute la journée : l''usure attaque ce qui semblait acquis.',
+    T5_9 = 'Le voisin de l''est qui sacrifie un bœuf reçoit moins de bénédictions que le voisin de l''ouest et sa maigre offrande. Ce n''est pas la grandeur du geste qui compte, mais l''intention et le moment.',
+    T6_6 = 'On se mouille la tête : danger. Presque arrivé, se retourner vers la rive quittée et s''attarder dans le courant vous perd ; avancez.'
 WHERE num = 63;
 
 -- 64 : traits, du bas vers le haut, 6 9 6 9 6 9
 UPDATE HEXAGRAMMES SET
-    ordre = 'Aucune chose ne peut s''achever pour de bon. Le livre se clôt donc non sur l''accomplissement, mais sur Avant l''accomplissement : une fin qui prépare déjà un nouveau départ.',
-    Connexion = 'Le feu au-dessus de l''eau : chaque élément va vers sa région, le feu monte, l''eau descend, et ils ne se rencontrent pas. Aucun trait n''est à la place que demanderait sa nature, mais chacun répond à son correspondant. La figure renversée est Après l''accomplissement ; ensemble elles ferment le cycle et le rouvrent.',
-    Jugement = 'Avant l''accomplissement, la réussite est encore possible. Mais celui qui touche presque l''autre rive et se laisse aller à la dernière minute se mouille comme le jeune renard qui lève mal la queue : rien n''est encore acquis, ne relâchez pas votre attention.',
-    CommentDecision = 'Aucun trait n''est à sa place : tout est encore en désordre, mais chaque trait répond à son correspondant. C''est le temps du passage, de l''inachevé, plein de promesses. Le feu monte, l''eau descend : les forces ne se rencontrent pas encore. Le consultant doit agir avec prudence, comme un vieux renard sur la glace, et mettre chaque chose à sa place.',
-    Image = 'La flamme monte, l''eau descend : chacun suit sa pente et rien ne se combine encore. Le consultant commence par examiner chaque élément avec soin et le mettre à la place qui lui convient ; c''est de cette mise en ordre patiente que naîtra l''accomplissement.',
-    T1_6 = 'On se mouille la queue. Se lancer trop tôt, sans mesurer la difficulté, apporte l''humiliation ; l''ardeur ne remplace pas la connaissance du terrain.',
-    T2_9 = 'On freine les roues. Se retenir et attendre le moment favorable est juste ; la constance porte chance, et la force gardée en réserve servira quand l''heure viendra.',
-    T3_6 = 'Avant l''accomplissement, se lancer à l''assaut est funeste. Il est pourtant bon d''entreprendre un grand passage : changez de terrain, rassemblez des forces neuves plutôt que de forcer.',
-    T4_9 = 'La constance porte chance, le regret disparaît. Il faut s''attaquer résolument à ce qui est obscur et nuisible ; l''effort durera des années, mais il sera largement récompensé.',
-    T5_6 = 'La constance porte chance, aucun regret. La lumière de la personne de valeur est authentique ; la victoire fait rayonner sa sincérité : heureux.',
-    T6_9 = 'Boire du vin dans la confiance, sans reproche. Mais si l''on se mouille la tête dans l''ivresse, on perd la mesure et la confiance : la célébration ne doit pas tourner à l''excès.'
+    ordre = 'Les choses ne s''épuisent jamais tout à fait, et l''achèvement contient sa propre relance. La suite se ferme donc sur Wèi Jì, l''inachevé, qui rouvre le cycle.',
+    Connexion = 'Lí, le feu, monte au-dessus de Kǎn, l''eau, qui descend : chacun s''en va de son côté. Aucun trait n''occupe le rang qui conviendrait à sa nature, mais tous se répondent deux à deux. Retournée ou inversée trait par trait, la figure redevient Jì Jì : la dernière page du livre renvoie à celle d''avant.',
+    Jugement = 'Wèi Jì est le passage qui n''est pas encore fait, et il promet le succès. Le petit renard, presque arrivé sur l''autre rive, se mouille la queue : dans ce cas rien n''est profitable. Le consultant touche au but, et c''est précisément le moment de ne pas relâcher l''effort.',
+    CommentDecision = 'Le désordre est complet, mais chaque élément a son répondant : tout est en place pour que l''ordre naisse. Le feu et l''eau ne se rencontrent pas encore ; il faut les rapprocher avec discernement. La figure conclut la suite sur une ouverture et non sur une fin, comme le printemps suit l''hiver. Le consultant traverse une transition : qu''il avance avec attention, une chose après l''autre.',
+    Image = 'Le feu au-dessus de l''eau, chacun dans sa région. Le sage distingue soigneusement les choses et place chacune là où elle peut agir. Faire le tri, c''est préparer le moment où tout se met à concorder.',
+    T1_6 = 'On se mouille la queue : humiliation. Partir avant de connaître la profondeur de l''eau, c''est vouloir aller plus vite que le temps.',
+    T2_9 = 'On freine ses roues, et persévérer est heureux. Votre force est utile à condition de patienter ; la retenue est ici une vertu active.',
+    T3_6 = 'Avant l''achèvement, attaquer est malheureux ; il est pourtant bon de franchir le grand fleuve. Vous manquez de forces pour trancher seul ; traversez en vous associant à d''autres.',
+    T4_9 = 'La constance est heureuse, les regrets disparaissent. Avec la force de l''ébranlement, on soumet le pays des démons, et au bout de trois ans un grand fief en est la récompense. C''est le temps du combat décisif, mené jusqu''au bout.',
+    T5_6 = 'Persévérer est heureux, sans regret. La clarté de l''homme de bien est vraie et rayonne ; la confiance qu''il inspire garantit le succès.',
+    T6_9 = 'On boit du vin en toute confiance, sans faute. Mais si l''on se trempe la tête, on perd ce qu''on avait gagné : fêtez l''approche du succès sans perdre la tête.'
 WHERE num = 64;
