@@ -91,8 +91,10 @@ struct ModulesEssai : ::testing::Test
                 if (montre)
                     montre(v);
             };
-            EXPECT_TRUE(p.dresse().ok());
+            const bool dessine = p.dresse().ok();
+            EXPECT_TRUE(dessine);
             p.ctx.periodes.progression.montre = montre;
+            return dessine;
         };
         s.BasculePanneau = [this] { journal << QStringLiteral("panneau"); };
         s.ToucheDocuments = [this]

@@ -307,8 +307,12 @@ private:
     void lisPanneauNaissance();
     void montrePanneauNaissance();
     void afficheTheme();
-    // Vrai quand le thème a été tracé.
+    // Vrai quand le thème a été tracé ; sinon son message a été montré.
     bool dresseTheme();
+    // Le thème redessiné pour une commande qui le lit (rapports, thème médical, uranologie,
+    // calendriers) : vrai quand il est là. Faux quand il n'a pas pu l'être (son message a été
+    // montré) ou que le programme se ferme : la commande s'arrête sans rien écrire.
+    bool themePret();
     void selectionneLigne(int ligne);
     void quittePersonne();
     // Personne suivante (+1) ou précédente (-1) de la table.

@@ -44,10 +44,9 @@ void FenetrePrincipale::ouvreModules()
     }
     medical::ServicesModules s;
     s.EnfonceMethodes = [this] { enfonceMethodes(); };
-    // Le thème tel que les drapeaux le demandent, analyse structurelle comprise. La fenêtre des
-    // modules, modale, tient déjà la fenêtre principale à l'écart des saisies : elle reste active
-    // pour montrer la progression des pages.
-    s.AfficheTheme = [this] { dresseTheme(); };
+    // Le thème tel que les drapeaux le demandent, analyse structurelle comprise ; sans lui, le
+    // module s'arrête.
+    s.AfficheTheme = [this] { return themePret(); };
     s.BasculePanneau = [this] { choisitOnglet(1); };
     s.ToucheDocuments = [this]
     {

@@ -21,6 +21,7 @@
 #include "studies/ui/FenetreAstres.h"
 #include "studies/ui/FenetrePalais.h"
 
+#include <QApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QSplitter>
@@ -34,14 +35,28 @@ using namespace fenetre_principale;
 
 void FenetrePrincipale::afficheTheme()
 {
-    // Pendant le thème, les événements qu'il laisse passer ne peuvent ni changer de personne ni
-    // modifier ses données : la fenêtre ne prend plus de clic ni de touche jusqu'à la fin. Une
-    // fermeture demandée entre-temps attend la fin du thème.
-    setEnabled(false);
-    dresseTheme();
-    setEnabled(true);
+    themePret();
+    // Une fermeture demandée pendant le thème a attendu sa fin.
     if (fermetureDemandee_)
         close();
+}
+
+bool FenetrePrincipale::themePret()
+{
+    // Pendant le thème, les événements qu'il laisse passer ne peuvent ni changer de personne ni
+    // modifier ses données : la fenêtre ne prend plus de clic ni de touche jusqu'à la fin. Une
+    // fenêtre modale (modules) l'en tient déjà à l'écart, et doit rester active pour montrer sa
+    // progression.
+    const bool tenue = QApplication::activeModalWidget() == nullptr;
+    if (tenue)
+        setEnabled(false);
+    const bool dessine = dresseTheme();
+    if (tenue)
+        setEnabled(true);
+    // Une fenêtre des rapports qui attend encore ses chapitres écrirait depuis le thème manqué.
+    if (!dessine && rapport_ && !rapportEnCours_ && pageBlanche(rapport_->VSPrinter1()))
+        rapport_->close();
+    return dessine && !fermetureDemandee_;
 }
 
 bool FenetrePrincipale::dresseTheme()

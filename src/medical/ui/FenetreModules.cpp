@@ -301,7 +301,7 @@ void FenetreModules::panneauCaracteristiques()
     dialogues_.laissePasserEvenements();
 }
 
-void FenetreModules::redessineAvecMethodes()
+bool FenetreModules::redessineAvecMethodes()
 {
     Modes& m = ctx_.modes;
     const bool mobiles = m.MethodeAstresMobiles;
@@ -313,11 +313,11 @@ void FenetreModules::redessineAvecMethodes()
     m.MethodePortails = true;
     m.AnalyseStructurelle = false;
     theme::InitGrillePalais(ctx_.theme, static_cast<int>(theme::ModeGrille::Theme));
-    if (services_.AfficheTheme)
-        services_.AfficheTheme();
+    const bool dessine = services_.AfficheTheme && services_.AfficheTheme();
     m.MethodeAstresMobiles = mobiles;
     m.DecennieFixee = decennie;
     m.MethodePortails = portails;
+    return dessine;
 }
 
 void FenetreModules::ThemeMedicalClick()
@@ -333,12 +333,14 @@ void FenetreModules::ThemeMedicalClick()
 
 void FenetreModules::ThemeMedical()
 {
+    bool dessine = false;
     {
         Occupation occupation(*this);
-        redessineAvecMethodes();
+        dessine = redessineAvecMethodes();
     }
     close();
-    if (ctx_.modes.FinProgramme || !services_.ToucheDocuments)
+    // Sans thème, le thème médical serait celui de personne.
+    if (!dessine || ctx_.modes.FinProgramme || !services_.ToucheDocuments)
         return;
     plateforme::SablierPortee sablier(dialogues_);
     FenetreDocuments* documents = services_.ToucheDocuments();
@@ -392,8 +394,7 @@ void FenetreModules::UranologieClick()
 FenetreDocuments* FenetreModules::Uranologie()
 {
     Occupation occupation(*this);
-    redessineAvecMethodes();
-    if (ctx_.modes.FinProgramme || !services_.ToucheDocuments)
+    if (!redessineAvecMethodes() || ctx_.modes.FinProgramme || !services_.ToucheDocuments)
         return nullptr;
     FenetreDocuments* documents = services_.ToucheDocuments();
     if (!documents)

@@ -33,8 +33,9 @@ struct ServicesModules
 {
     // Enfonce les boutons des méthodes « Portails » puis « AstresMobiles », sans redessiner.
     std::function<void()> EnfonceMethodes;
-    // Redessine le thème avec les drapeaux tels qu'ils sont posés (pages de calendrier comprises).
-    std::function<void()> AfficheTheme;
+    // Redessine le thème avec les drapeaux tels qu'ils sont posés (pages de calendrier comprises) ;
+    // faux quand il n'a pas été tracé (son message a été montré) : le module s'arrête.
+    std::function<bool()> AfficheTheme;
     // Premier onglet « Caractéristiques » : panneau de la liste caché, celui des caractéristiques
     // montré.
     std::function<void()> BasculePanneau;
@@ -133,8 +134,8 @@ private:
     // Calendrier ou analyse structurelle : pages demandées, boutons enfoncés, thème redessiné.
     void pagesCalendrier(theme::PageCalendrier page);
     // Thème redessiné avec les deux méthodes, sans toucher aux boutons ; les drapeaux des
-    // méthodes reviennent ensuite comme avant.
-    void redessineAvecMethodes();
+    // méthodes reviennent ensuite comme avant. Faux quand il n'a pas été tracé.
+    bool redessineAvecMethodes();
     void recherche(int ModeRecherche);
     void panneauCaracteristiques();
 
