@@ -7,9 +7,9 @@
 #include <gtest/gtest.h>
 #include <random>
 
-// Chaque résultat d'une recherche, retapé comme date d'étude sur le panneau puis dessiné avec le
-// thème, doit donner les portails cherchés : pour des naissances, des villes de chaque fichier de
-// pays et des configurations tirées au hasard, avec et sans les heures Darinko.
+// Chaque résultat d'une recherche, retapé comme date d'étude sur le panneau, doit donner au thème
+// les portails cherchés : pour des naissances, des villes de chaque fichier de pays et des
+// configurations tirées au hasard, avec et sans les heures Darinko.
 
 namespace
 {
@@ -23,7 +23,6 @@ struct DateRetapee
 {
     std::array<int, 4> portails{};
     std::array<int, 4> heureChinoise{}; // année, mois, jour et heure chinois
-    int anneeChinoise = 0;
 };
 
 class RechercheRetapee : public ::testing::Test
@@ -123,8 +122,7 @@ protected:
         const ResultatsPeriodes& r = ctx.periodes;
         return {{r.PortailAnnee, r.PortailMois, r.PortailJour, r.PortailHeure},
                 {ctx.calendrier.AnneeEtudeChin, ctx.calendrier.MoisChinEtude, ctx.calendrier.JourChinEtude,
-                 ctx.HeureChinEtude},
-                ctx.calendrier.AnneeEtudeChin};
+                 ctx.HeureChinEtude}};
     }
 
     // Les palais cherchés, un par niveau, avec leur parité.
@@ -224,7 +222,7 @@ TEST_F(RechercheRetapee, ChaqueResultatDonneLesPortailsCherches)
         const DateRetapee cible = Dessine(graine);
         const QString cas = Description(darinko) + QStringLiteral(", graine ") + graine.formatJJMMAAAAHHmm();
         const std::vector<ValeurDate> dates =
-            RetapeResultats(Selection(cible.portails), cible.anneeChinoise, cas);
+            RetapeResultats(Selection(cible.portails), cible.heureChinoise[0], cas);
         if (!darinko)
             GraineTrouvee(dates, graine, cible, cas);
     }
@@ -257,7 +255,7 @@ TEST_F(RechercheRetapee, PremiereHeureDuSoirEtNuitDuChangementDHeure)
         const QString cas =
             Description(c.darinko) + QStringLiteral(", graine ") + c.graine.formatJJMMAAAAHHmm();
         const std::vector<ValeurDate> dates =
-            RetapeResultats(Selection(cible.portails), cible.anneeChinoise, cas);
+            RetapeResultats(Selection(cible.portails), cible.heureChinoise[0], cas);
         if (!c.darinko)
             GraineTrouvee(dates, c.graine, cible, cas);
         else
