@@ -5,8 +5,9 @@
 -- une règle qui convient à tout palais et ne dit rien de ses astres. La première règle qui convient
 -- est retenue ; un palais sans astre majeur est lu par les astres qu'il emprunte au palais opposé.
 -- Rangs : 60 par secteur à partir de 1100 (secteur 1 : 1100 à 1159, … secteur 6 : 1400 à 1459),
--- au-delà des règles des autres secteurs qui occupent encore 1041 à 1067 ; numaspect = Ordre, pour
--- qu'aucune exclusion d'une règle de sorte 2 ne reconnaisse par hasard le numéro d'une règle de secteur.
+-- au-delà des règles des autres secteurs qui occupent encore 1041 à 1067. numaspect = Ordre : des
+-- numéros à quatre chiffres, distincts de ceux des règles de sorte 2 (201 et suivants) que citent
+-- leurs exclusions, et dont aucun ne finit par un numéro cité.
 
 -- Secteur 1
 INSERT INTO ASPECTS (Ordre, TypeAspect, numaspect, combinaison, Exclusion, Description) VALUES
