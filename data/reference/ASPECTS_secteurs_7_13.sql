@@ -9,6 +9,7 @@
 -- (P3 à P7), la Lune du Singe au Buffle (P9 à P2) ; les paires dont l'éclat change d'une branche à
 -- l'autre ont une règle par branche. Le Buffle et la Chèvre ne reçoivent le Soleil qu'avec la Lune.
 -- En Santé, les règles ne servent qu'aux aspects d'un astre : ce secteur n'emprunte rien.
+-- La Maturité n'a pas de règles propres : son palais se lit par le secteur qu'il recouvre.
 -- numaspect : le rang de la règle, unique dans la table.
 
 INSERT INTO ASPECTS (Ordre, TypeAspect, numaspect, combinaison, Exclusion, Description) VALUES
@@ -31,7 +32,7 @@ INSERT INTO ASPECTS (Ordre, TypeAspect, numaspect, combinaison, Exclusion, Descr
 (1516, 1, 1516, 'S7,P0,A8', NULL, 'La Grande Porte à la Vie Sociale expose aux médisances : au dehors, les paroles du natif sont mal comprises et sa réputation souffre des rumeurs. Il réussit loin de chez lui dans les métiers de la parole, à condition de se tenir à l''écart des querelles.'),
 (1517, 1, 1517, 'S7,P3,P4,P5,P6,P7,A64', NULL, 'Le Soleil lumineux à la Vie Sociale promet la réussite loin du lieu de naissance, une réputation brillante et des voyages fructueux. Le natif rayonne en public, attire les hommes influents et gagne à s''expatrier.'),
 (1518, 1, 1518, 'S7,P0,A64', NULL, 'Le Soleil couché à la Vie Sociale fait beaucoup se dépenser au dehors pour une reconnaissance tardive. Le natif voyage pour les autres plus que pour lui ; sa réputation se fait lentement, par la constance de ses services.'),
-(1519, 1, 1519, 'S7,P0', NULL, 'La Vie Sociale montre le natif hors de chez lui : voyages, rencontres, réputation et événements venus du dehors. Elle se lit face au Destin, dont elle prolonge le caractère dans le monde ; les astres nommés ici disent ce que le natif y trouve.');
+(1519, 1, 1519, 'S7,P0', NULL, 'La Vie Sociale montre le natif hors de chez lui : voyages, rencontres, réputation et événements venus du dehors. Elle se lit face au Destin, dont elle prolonge le caractère dans le monde ; ce que le natif trouve au dehors se précise par chacun des astres du palais et par les périodes qui l''activent.');
 
 INSERT INTO ASPECTS (Ordre, TypeAspect, numaspect, combinaison, Exclusion, Description) VALUES
 (1570, 1, 1570, 'S8,P0,A104', NULL, 'L''Empereur Pourpre à la Santé est une protection : les maladies graves sont rares et la convalescence rapide. Ses faiblesses sont celles de la Terre, l''estomac et la digestion ; le natif les ménage par la régularité des repas et la modération.'),
@@ -52,7 +53,7 @@ INSERT INTO ASPECTS (Ordre, TypeAspect, numaspect, combinaison, Exclusion, Descr
 (1585, 1, 1585, 'S8,P0,A8', NULL, 'La Grande Porte à la Santé désigne la bouche, la gorge et l''appareil digestif : maux d''estomac, intoxications, troubles nés des soucis ruminés. Le natif doit surveiller son alimentation et ne pas garder pour lui ses inquiétudes.'),
 (1586, 1, 1586, 'S8,P3,P4,P5,P6,P7,A64', NULL, 'Le Soleil lumineux à la Santé donne de la vitalité mais un tempérament chaud : tension, maux de tête et fatigue des yeux en cas de surmenage. Le natif résiste bien aux maladies et se rétablit vite.'),
 (1587, 1, 1587, 'S8,P0,A64', NULL, 'Le Soleil couché à la Santé rend les yeux fragiles et la vitalité inégale : migraines, troubles de la vue, faiblesse du cœur avec l''âge. Le natif doit doser ses efforts et faire contrôler sa vue régulièrement.'),
-(1588, 1, 1588, 'S8,P0', NULL, 'La Santé décrit la constitution, les points faibles du corps et les épreuves à traverser. Les astres nommés ici montrent ce qu''il faut surveiller et ce qui protège ; leur lecture appelle la prudence, non l''inquiétude.');
+(1588, 1, 1588, 'S8,P0', NULL, 'La Santé décrit la constitution, les points faibles du corps et les épreuves à traverser. Chaque astre du palais, lu pour lui-même, montre ce qu''il faut surveiller ou ce qui protège ; cette lecture appelle la prudence, non l''inquiétude.');
 
 INSERT INTO ASPECTS (Ordre, TypeAspect, numaspect, combinaison, Exclusion, Description) VALUES
 (1640, 1, 1640, 'S9,P0,A104,A83', NULL, 'L''Empereur Pourpre et le Trésor Céleste réunis aux Finances font la fortune la plus assise qui soit : des revenus larges, une gestion avisée et un patrimoine qui grossit d''année en année. Le natif commande à l''argent au lieu de le suivre ; il doit seulement se garder de dépenses de prestige destinées à tenir son rang.'),
@@ -102,7 +103,7 @@ INSERT INTO ASPECTS (Ordre, TypeAspect, numaspect, combinaison, Exclusion, Descr
 (1684, 1, 1684, 'S9,P0,A8', NULL, 'La Grande Porte aux Finances fait gagner par la parole : vente, droit, enseignement, négoce. L''argent vient au prix de discussions et de concurrence, et les malentendus sur les contrats sont fréquents ; le natif gagne à tout mettre par écrit.'),
 (1685, 1, 1685, 'S9,P3,P4,P5,P6,P7,A64', NULL, 'Le Soleil lumineux aux Finances fait un argent visible et généreux : revenus publics, affaires à l''étranger, gains liés à la réputation. Le natif dépense largement pour les autres et n''en manque pas pour autant, tant son rayonnement attire les occasions.'),
 (1686, 1, 1686, 'S9,P0,A64', NULL, 'Le Soleil couché aux Finances fait travailler beaucoup pour un gain moyen : le natif dépense son énergie et son argent pour autrui, et ses revenus dépendent de protecteurs ou de conjonctures. Il doit apprendre à compter et à se faire payer ce qu''il donne.'),
-(1687, 1, 1687, 'S9,P0', NULL, 'Les Finances décrivent la manière dont le natif gagne, garde et dépense l''argent ; elles se lisent avec le Travail et les Possessions, qui forment avec elles le triangle des biens. Les astres nommés ici et leur éclat en disent la tonalité.');
+(1687, 1, 1687, 'S9,P0', NULL, 'Les Finances décrivent la manière dont le natif gagne, garde et dépense l''argent ; elles se lisent avec le Travail et les Possessions, qui forment avec elles le triangle des biens. L''aisance ou la gêne se précisent par les astres du palais, leur éclat et les périodes qui les éveillent.');
 
 INSERT INTO ASPECTS (Ordre, TypeAspect, numaspect, combinaison, Exclusion, Description) VALUES
 (1730, 1, 1730, 'S10,P0,A104', NULL, 'L''Empereur Pourpre aux Progénitures annonce des enfants doués et fiers, peu nombreux mais remarquables, dont l''un au moins atteint une position en vue. Le natif les élève avec exigence ; ils le respectent plus qu''ils ne se confient à lui.'),
@@ -121,7 +122,7 @@ INSERT INTO ASPECTS (Ordre, TypeAspect, numaspect, combinaison, Exclusion, Descr
 (1743, 1, 1743, 'S10,P0,A8', NULL, 'La Grande Porte aux Progénitures signale des malentendus et des disputes avec les enfants, une éducation qui se heurte à leur esprit critique. Les enfants sont éloquents et raisonneurs ; le dialogue franc prévient la brouille.'),
 (1744, 1, 1744, 'S10,P3,P4,P5,P6,P7,A64', NULL, 'Le Soleil lumineux aux Progénitures annonce des fils ou des enfants brillants, généreux, promis à une belle réussite publique. Ils font l''honneur du natif et le soutiennent.'),
 (1745, 1, 1745, 'S10,P0,A64', NULL, 'Le Soleil couché aux Progénitures donne peu d''enfants, ou des fils qui réussissent au prix de grands efforts et vivent loin. Le natif s''inquiète pour eux et leur donne plus qu''il ne reçoit ; le lien se renforce à l''âge mûr.'),
-(1746, 1, 1746, 'S10,P0', NULL, 'Les Progénitures parlent des enfants, de leur nombre et de leur caractère, de la fécondité et de ce que le natif transmet. Les astres nommés ici en donnent la tonalité ; les périodes favorables aux naissances se lisent dans les décennies.');
+(1746, 1, 1746, 'S10,P0', NULL, 'Les Progénitures parlent des enfants, de leur nombre et de leur caractère, de la fécondité et de ce que le natif transmet. Le détail se lit astre par astre dans ce palais, et les moments favorables aux naissances dans les décennies et les années.');
 
 INSERT INTO ASPECTS (Ordre, TypeAspect, numaspect, combinaison, Exclusion, Description) VALUES
 (1800, 1, 1800, 'S11,P0,A104,A83', NULL, 'L''Empereur Pourpre et le Trésor Céleste à l''Amour annoncent un conjoint de valeur, ambitieux et respecté, qui apporte aisance et considération. L''union est solide mais chacun veut y décider ; elle dure si les deux époux se partagent clairement les domaines.'),
@@ -170,7 +171,7 @@ INSERT INTO ASPECTS (Ordre, TypeAspect, numaspect, combinaison, Exclusion, Descr
 (1843, 1, 1843, 'S11,P0,A8', NULL, 'La Grande Porte à l''Amour est une étoile de discorde dans le couple : reproches, soupçons, paroles qui blessent, parfois une séparation. Le natif doit choisir un conjoint avec qui il peut débattre sans rancune, et se marier sans hâte.'),
 (1844, 1, 1844, 'S11,P3,P4,P5,P6,P7,A64', NULL, 'Le Soleil lumineux à l''Amour donne un conjoint généreux, rayonnant et respecté ; pour une femme, un mari qui réussit dans la vie publique. Le couple est ouvert, sociable et fier de lui-même.'),
 (1845, 1, 1845, 'S11,P0,A64', NULL, 'Le Soleil couché à l''Amour donne un conjoint dévoué mais fatigué ou souvent absent ; pour une femme, le mari peine à s''affirmer ou sa santé inquiète. L''union demande au natif de porter une part plus lourde du foyer.'),
-(1846, 1, 1846, 'S11,P0', NULL, 'L''Amour décrit le conjoint et la vie de couple : le caractère du partenaire, l''harmonie ou les tensions de l''union, l''âge du mariage et sa durée. Les astres nommés ici en donnent le ton, et les périodes dites favorables au mariage en marquent les moments.');
+(1846, 1, 1846, 'S11,P0', NULL, 'L''Amour décrit le conjoint et la vie de couple : le caractère du partenaire, l''harmonie ou les tensions de l''union, l''âge du mariage et sa durée. Les astres du palais, un à un, en donnent le ton, et les périodes favorables au mariage en marquent les moments.');
 
 INSERT INTO ASPECTS (Ordre, TypeAspect, numaspect, combinaison, Exclusion, Description) VALUES
 (1890, 1, 1890, 'S12,P0,A104', NULL, 'L''Empereur Pourpre aux Collatéraux donne des frères et sœurs de valeur, dont l''un occupe une position élevée ; le natif est souvent celui qui fait autorité dans la fratrie. L''entraide existe, mais la question de savoir qui décide y revient sans cesse.'),
@@ -189,4 +190,4 @@ INSERT INTO ASPECTS (Ordre, TypeAspect, numaspect, combinaison, Exclusion, Descr
 (1903, 1, 1903, 'S12,P0,A8', NULL, 'La Grande Porte aux Collatéraux signale des disputes entre frères et sœurs, souvent pour des questions d''héritage, et des rancunes nourries par des paroles malheureuses. Le natif doit éviter de mêler ses affaires à celles de la fratrie.'),
 (1904, 1, 1904, 'S12,P3,P4,P5,P6,P7,A64', NULL, 'Le Soleil lumineux aux Collatéraux donne des frères brillants et généreux, et une fratrie dont la réussite rejaillit sur le natif. Les aînés ouvrent la voie aux cadets.'),
 (1905, 1, 1905, 'S12,P0,A64', NULL, 'Le Soleil couché aux Collatéraux donne peu de frères, ou des frères dont la vie est difficile et que le natif doit soutenir. Il se montre pour eux plus généreux qu''eux pour lui ; la fratrie compte sur sa présence.'),
-(1906, 1, 1906, 'S12,P0', NULL, 'Les Collatéraux parlent des frères et sœurs, des cousins et des proches de même génération : leur nombre, leur entente avec le natif et l''aide échangée. Les astres nommés ici en donnent la couleur ; ils comptent sans décider seuls de la destinée.');
+(1906, 1, 1906, 'S12,P0', NULL, 'Les Collatéraux parlent des frères et sœurs, des cousins et des proches de même génération : leur nombre, leur entente avec le natif et l''aide échangée. Les astres du palais, pris un à un, en donnent la couleur ; ces liens comptent sans décider seuls de la destinée.');
