@@ -7,7 +7,7 @@
 -- numéro) ; -1 textes du thème médical (numaspect 0 à 4), -2 à -10 rapports d'éléments
 -- (numaspect = code de relation 0 à 5, 0 quand un terme n'a pas d'élément), -11 page de garde
 -- des rapports, -12 introduction de l'uranologie.
--- Rangs : 1000 et suivants pour la sorte 1 (les secteurs 1 à 6 sont dans ASPECTS_secteurs_1_6.sql),
+-- Rangs : 1100 à 1934 pour la sorte 1 (dans les fichiers ASPECTS_secteurs_*.sql),
 -- 2000 pour la sorte 2, 5000 pour la sorte 3, 8000 pour la sorte 100, 9000 pour les textes fixes.
 -- Les rapports d'éléments suivent le cycle d'engendrement (Eau → Bois → Feu → Terre → Métal)
 -- et de contrôle de la tradition vietnamienne courante (ngũ hành sinh khắc) ; la qualité
@@ -22,37 +22,8 @@ CREATE TABLE ASPECTS (
     Description TEXT
 );
 
--- Règles de secteur par les astres primaires (sorte 1) : la première qui convient au palais est
--- retenue, les plus précises d'abord, et chaque secteur se termine par une règle qui convient à
--- tout palais.
-INSERT INTO ASPECTS (Ordre, TypeAspect, numaspect, combinaison, Exclusion, Description) VALUES
-(1041, 1, 42, 'S7,P0,A64', NULL, 'Le Soleil à la Vie Sociale annonce une réussite loin du lieu de naissance, une bonne réputation et des voyages fructueux.'),
-(1042, 1, 43, 'S7,P0,A82', NULL, 'Le Cheval Céleste à la Vie Sociale donne le goût des voyages et la chance en déplacement.'),
-(1043, 1, 44, 'S7,P0,A45', NULL, 'Le Briseur d''Armée à la Vie Sociale annonce des départs brusques, une vie errante et des rencontres qui bousculent tout.'),
-(1044, 1, 45, 'S7,P0,A70', NULL, 'Le Mécanisme Céleste à la Vie Sociale donne des déplacements fréquents et une vie publique active, faite d''échanges et de conseils.'),
-(1045, 1, 46, 'S7,P0', NULL, 'La Vie Sociale se lit ici par ses astres secondaires : les événements venus du dehors et les voyages jouent un rôle modéré dans la destinée du natif.'),
-(1046, 1, 47, 'S8,P0,A81', NULL, 'La Poutre Céleste à la Santé protège : les maladies se soignent bien et les dangers s''écartent.'),
-(1047, 1, 48, 'S8,P0,A34', NULL, 'L''Intègre à la Santé signale des maladies du sang et de la circulation, et demande de la prudence avec le feu et les lames.'),
-(1048, 1, 49, 'S9,P0,A111', NULL, 'Le Chant Martial aux Finances est la marque des gens d''argent : revenus importants, sens de l''investissement et fortune bâtie par la décision.'),
-(1049, 1, 50, 'S9,P0,A83', NULL, 'Le Trésor Céleste aux Finances promet des revenus réguliers et une épargne bien gérée.'),
-(1050, 1, 51, 'S9,P0,A63', NULL, 'La Lune aux Finances, lumineuse, annonce l''aisance et des gains qui s''accumulent lentement ; terne, des revenus inégaux.'),
-(1051, 1, 52, 'S9,P0,A15,A16', NULL, 'Le Vide et la Rapine terrestres aux Finances annoncent des pertes soudaines : le natif doit se méfier des spéculations et des prêts.'),
-(1052, 1, 53, 'S9,P0', NULL, 'Les Finances se lisent ici par leurs astres secondaires : l''argent vient du travail régulier plus que de la chance.'),
-(1053, 1, 54, 'S10,P0,A104', NULL, 'L''Empereur Pourpre aux Progénitures annonce des enfants doués, fiers, dont l''un au moins réussit brillamment.'),
-(1054, 1, 55, 'S10,P0,A71', NULL, 'L''Enfant Céleste aux Progénitures promet des enfants nombreux, affectueux et une relation chaleureuse avec eux.'),
-(1055, 1, 56, 'S10,P0,A69', NULL, 'Les Sept Meurtres aux Progénitures signalent des enfants au caractère fort, difficiles à guider, et peu nombreux.'),
-(1056, 1, 57, 'S10,P0,A63', NULL, 'La Lune aux Progénitures annonce des filles, des enfants sensibles et une grande tendresse réciproque.'),
-(1057, 1, 58, 'S10,P0', NULL, 'Les Progénitures se lisent ici par leurs astres secondaires : la relation avec les enfants se construit avec le temps et demande de la patience.'),
-(1058, 1, 59, 'S11,P0,A104,A83', NULL, 'L''Empereur Pourpre et le Trésor Céleste à l''Amour annoncent un conjoint de valeur, ambitieux et respecté, mais une union où chacun veut décider.'),
-(1059, 1, 60, 'S11,P0,A71', NULL, 'L''Enfant Céleste à l''Amour promet un conjoint doux et conciliant, et une union tardive mais paisible.'),
-(1060, 1, 61, 'S11,P0,A67', NULL, 'Le Loup Avide à l''Amour annonce une vie sentimentale riche, des tentations et un conjoint séduisant.'),
-(1061, 1, 62, 'S11,P0,A45', NULL, 'Le Briseur d''Armée à l''Amour signale des unions difficiles, des ruptures ou un mariage remis en question.'),
-(1062, 1, 63, 'S11,P0', NULL, 'L''Amour se lit ici par ses astres secondaires : la vie de couple du natif dépend surtout de la qualité des rencontres et du moment de l''union.'),
-(1063, 1, 64, 'S12,P0,A93', NULL, 'Le Ministre Céleste aux Collatéraux promet des frères et sœurs loyaux et une entraide durable.'),
-(1064, 1, 65, 'S12,P0,A69', NULL, 'Les Sept Meurtres aux Collatéraux annoncent peu de frères et sœurs, ou des relations distantes et tendues.'),
-(1065, 1, 66, 'S12,P0,A83', NULL, 'Le Trésor Céleste aux Collatéraux donne une fratrie nombreuse et unie, où le natif trouve des appuis matériels.'),
-(1066, 1, 67, 'S12,P0,A8', NULL, 'La Grande Porte aux Collatéraux signale des disputes entre frères et sœurs, souvent pour des questions d''héritage.'),
-(1067, 1, 68, 'S12,P0', NULL, 'Les Collatéraux se lisent ici par leurs astres secondaires : les liens de fratrie comptent, sans décider de la destinée du natif.');
+-- Les règles de secteur (sorte 1) sont dans ASPECTS_secteurs_1_6.sql et ASPECTS_secteurs_7_13.sql,
+-- lus après ce fichier.
 
 -- Significations des astres d'un secteur (sorte 2). Chaque secteur lit aussi un cycle de douze
 -- astres dont chaque palais porte un (cycle de longévité, du Grand Maître de l'Année ou du
