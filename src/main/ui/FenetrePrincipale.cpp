@@ -96,12 +96,14 @@ FenetrePrincipale::~FenetrePrincipale()
 {
     arrete();
     // Les enfants sont détruits après les membres de la fenêtre : la boîte qui perd le focus à
-    // ce moment ne doit plus rien appeler ici.
+    // ce moment (un nom ou une date en cours de frappe) ne doit plus rien appeler ici.
     for (QLineEdit* boite : panneauCaracteristiques_->Identif)
     {
         boite->disconnect(this);
         boite->removeEventFilter(this);
     }
+    panneauCaracteristiques_->DateNaissance->disconnect(this);
+    panneauEtude_->dateEtude->disconnect(this);
 }
 
 void FenetrePrincipale::construitFenetre()
