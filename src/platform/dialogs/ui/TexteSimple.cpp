@@ -13,8 +13,9 @@ void EnTexteSimple(QLabel& etiquette)
 
 QString BulleSimple(const QString& texte)
 {
-    // Les bulles n'ont pas de format : Qt devine. Une bulle vide n'en est pas une.
-    return texte.isEmpty() ? QString() : Qt::convertFromPlainText(texte, Qt::WhiteSpacePre);
+    // Les bulles n'ont pas de format : Qt devine. Un texte qu'il prendrait pour du HTML est
+    // écrit en HTML qui le montre tel quel ; les autres restent comme ils sont.
+    return Qt::mightBeRichText(texte) ? Qt::convertFromPlainText(texte, Qt::WhiteSpacePre) : texte;
 }
 
 } // namespace plateforme
