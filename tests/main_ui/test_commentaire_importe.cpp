@@ -41,21 +41,23 @@ class CommentaireImporte : public FenetreEssai
 protected:
     void importe(const QString& commentaire)
     {
-        const QString dossierDur = echange::DossierDisqueDur(parametresEssai(dossier, reglages).dossierUtilisateur);
+        const QString dossierDur =
+            echange::DossierDisqueDur(parametresEssai(dossier, reglages).dossierUtilisateur);
         ASSERT_TRUE(QDir().mkpath(dossierDur));
         {
             plateforme::BaseDonnees base;
             ASSERT_TRUE(base.ouvre(partenaire.fichier("Nebor.MDB")).ok());
-            ASSERT_TRUE(base.execute(QStringLiteral("INSERT INTO Personnelle (Nom, Prenom, Date, heure, sexe, "
-                                                    "Commentaires) VALUES ('Long', 'Texte', '1980-02-03', "
-                                                    "'10:15', 'F', ?)"),
-                                     {commentaire})
-                            .ok());
             ASSERT_TRUE(
-                echange::EcritFichierEchange(base, "Personnelle", echange::SelectionExport::liste(), dossierDur));
+                base.execute(QStringLiteral("INSERT INTO Personnelle (Nom, Prenom, Date, heure, sexe, "
+                                            "Commentaires) VALUES ('Long', 'Texte', '1980-02-03', "
+                                            "'10:15', 'F', ?)"),
+                             {commentaire})
+                    .ok());
+            ASSERT_TRUE(echange::EcritFichierEchange(base, "Personnelle", echange::SelectionExport::liste(),
+                                                     dossierDur));
         }
-        ASSERT_TRUE(
-            QFile::rename(QDir(dossierDur).filePath("Personnelle.tex"), QDir(dossierDur).filePath("Amis.tex")));
+        ASSERT_TRUE(QFile::rename(QDir(dossierDur).filePath("Personnelle.tex"),
+                                  QDir(dossierDur).filePath("Amis.tex")));
         fenetre->Image21_Click();
         auto* commandes = fenetre->findChild<echange::ui::CommandesEchangeFenetre*>();
         commandes->choisitFichier = [](const QStringList&) { return QStringLiteral("Amis.tex"); };
@@ -95,7 +97,9 @@ TEST_F(CommentaireImporte, UnLongParagrapheAuxCouleursDistinctesSeMontreSApercoi
     ASSERT_EQ(relu.paragraphes.size(), 1);
     ASSERT_EQ(relu.paragraphes[0].segments.size(), kMorceaux);
     for (int m : {0, 1, kMorceaux / 2, kMorceaux - 1})
-        EXPECT_EQ(relu.paragraphes[0].segments[m].format.couleur, static_cast<rtf::Couleur>(m * 7919 % 0x1000000)) << m;
+        EXPECT_EQ(relu.paragraphes[0].segments[m].format.couleur,
+                  static_cast<rtf::Couleur>(m * 7919 % 0x1000000))
+            << m;
 }
 
 } // namespace

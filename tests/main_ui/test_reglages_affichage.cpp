@@ -38,7 +38,9 @@ TEST_F(ReglagesAffichage, LesCasesMontrentToujoursCeQueLeThemeLit)
     };
     const Cas cas[] = {
         // Un fichier d'une autre version, sans les clés d'affichage : tout paraissait coché.
-        {"sans clés d'affichage", {{"Liste", "Liste Personnelle"}}, {true, false, false, false, false, false}},
+        {"sans clés d'affichage",
+         {{"Liste", "Liste Personnelle"}},
+         {true, false, false, false, false, false}},
         {"Influence seule", {{"AffFaste", "True"}}, {true, false, true, false, false, false}},
         // Les deux à vrai dans le fichier : la dernière lue l'emporte, comme un clic.
         {"Influence puis Qualité",

@@ -34,8 +34,8 @@ const QString kAnnee = QStringLiteral("<i>Rat</i>");
 // Ce que l'utilisateur lit d'un texte que Qt montre au format `format`.
 QString TexteLu(const QString& texte, Qt::TextFormat format)
 {
-    const bool riche =
-        format == Qt::RichText || format == Qt::MarkdownText || (format == Qt::AutoText && Qt::mightBeRichText(texte));
+    const bool riche = format == Qt::RichText || format == Qt::MarkdownText ||
+                       (format == Qt::AutoText && Qt::mightBeRichText(texte));
     if (!riche)
         return texte;
     QTextDocument d;
@@ -48,40 +48,44 @@ class TextesExterieurs : public ::testing::Test
 protected:
     void SetUp() override
     {
-        executeDans(dossier.fichier("Nebor.MDB"),
-                    {"INSERT INTO Personnelle (Nom, Prenom, Date, heure, sexe) "
-                     "VALUES ('Dupont', 'Jean', '1975-03-14', '08:30', 'M')"});
+        executeDans(dossier.fichier("Nebor.MDB"), {"INSERT INTO Personnelle (Nom, Prenom, Date, heure, sexe) "
+                                                   "VALUES ('Dupont', 'Jean', '1975-03-14', '08:30', 'M')"});
         // Le fichier du partenaire, tel que le programme l'écrit depuis sa propre liste.
         const QString dossierDur = echange::DossierDisqueDur(parametres.dossierUtilisateur);
         ASSERT_TRUE(QDir().mkpath(dossierDur));
         {
             plateforme::BaseDonnees base;
             ASSERT_TRUE(base.ouvre(partenaire.fichier("Nebor.MDB")).ok());
-            for (const auto& [nom, prenom] : {std::pair{kNom, kPrenom}, std::pair{QStringLiteral("Autre"), kPrenom}})
-                ASSERT_TRUE(base.execute(QStringLiteral("INSERT INTO Personnelle (Nom, Prenom, Date, heure, sexe, "
-                                                        "Destin, ANNEECHIN, SECTEURPERSO, Remarque, HEURECHIN) "
-                                                        "VALUES (?, ?, '1980-02-03', '10:15', 'F', ?, ?, 1, ?, 1)"),
-                                         {nom, prenom, kDestin, kAnnee, kDestin})
-                                .ok());
-            ASSERT_TRUE(echange::EcritFichierEchange(base, "Personnelle", echange::SelectionExport::liste(), dossierDur));
+            for (const auto& [nom, prenom] :
+                 {std::pair{kNom, kPrenom}, std::pair{QStringLiteral("Autre"), kPrenom}})
+                ASSERT_TRUE(
+                    base.execute(QStringLiteral("INSERT INTO Personnelle (Nom, Prenom, Date, heure, sexe, "
+                                                "Destin, ANNEECHIN, SECTEURPERSO, Remarque, HEURECHIN) "
+                                                "VALUES (?, ?, '1980-02-03', '10:15', 'F', ?, ?, 1, ?, 1)"),
+                                 {nom, prenom, kDestin, kAnnee, kDestin})
+                        .ok());
+            ASSERT_TRUE(echange::EcritFichierEchange(base, "Personnelle", echange::SelectionExport::liste(),
+                                                     dossierDur));
         }
-        ASSERT_TRUE(QFile::rename(QDir(dossierDur).filePath("Personnelle.tex"), QDir(dossierDur).filePath("Amis.tex")));
+        ASSERT_TRUE(QFile::rename(QDir(dossierDur).filePath("Personnelle.tex"),
+                                  QDir(dossierDur).filePath("Amis.tex")));
 
         // Les vraies boîtes de message : chacune est lue, puis refusée (« Non », sinon « OK »).
         QObject::connect(&veille_, &QTimer::timeout,
-                [this]
-                {
-                    auto* boite = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-                    if (!boite || !boite->isVisible())
-                        return;
-                    const auto* etiquette = boite->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
-                    lues_ << TexteLu(etiquette->text(), etiquette->textFormat());
-                    QAbstractButton* reponse = boite->buttons().first();
-                    for (QAbstractButton* b : boite->buttons())
-                        if (b->text() == QLatin1String("Non"))
-                            reponse = b;
-                    reponse->click();
-                });
+                         [this]
+                         {
+                             auto* boite = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                             if (!boite || !boite->isVisible())
+                                 return;
+                             const auto* etiquette =
+                                 boite->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+                             lues_ << TexteLu(etiquette->text(), etiquette->textFormat());
+                             QAbstractButton* reponse = boite->buttons().first();
+                             for (QAbstractButton* b : boite->buttons())
+                                 if (b->text() == QLatin1String("Non"))
+                                     reponse = b;
+                             reponse->click();
+                         });
         veille_.start(10);
 
         fenetre = std::make_unique<FenetrePrincipale>(parametres, &dialogues);

@@ -113,7 +113,8 @@ void FenetreSaisieVille::calculeDecalage()
     }
     // Une longitude impossible n'a pas de décalage : « Valider » la refusera.
     const std::optional<double> longitude = longitudeSaisie();
-    decalage_ = longitude ? principal::DecalageDeLongitude(*longitude, choixOrientation[0]->isChecked()) : 0.0;
+    decalage_ =
+        longitude ? principal::DecalageDeLongitude(*longitude, choixOrientation[0]->isChecked()) : 0.0;
     decalageCalcule->setText(longitude ? QString::number(decalage_) : QString());
 }
 
