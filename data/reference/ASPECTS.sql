@@ -168,22 +168,7 @@ INSERT INTO ASPECTS (Ordre, TypeAspect, numaspect, combinaison, Exclusion, Descr
 (2136, 2, 337, 'S9,P0,A42', NULL, 'Le Tombeau aux Finances favorise l''épargne et les biens mis de côté, parfois un héritage.'),
 (2137, 2, 338, 'S9,P0,A108', NULL, 'L''Extinction aux Finances signale des périodes de gêne, dont le natif sort en changeant de voie.'),
 (2138, 2, 339, 'S9,P0,A62', NULL, 'La Conception aux Finances annonce des projets d''argent qui mûrissent lentement.'),
-(2139, 2, 340, 'S9,P0,A19', NULL, 'La Nourrice aux Finances promet des revenus soutenus par la famille ou par un protecteur.'),
-(2171, 2, 372, 'S12,P0,A58,A30', NULL, 'Les deux Assistants aux Collatéraux annoncent une fratrie unie, qui s''entraide dans les épreuves.'),
-(2172, 2, 373, 'S12,P0,A10', NULL, 'La Grande Perte aux Collatéraux signale des dépenses engagées pour les frères et sœurs.'),
-(2173, 2, 374, 'S12,P0,A74', NULL, 'La Joie Céleste aux Collatéraux promet des moments heureux partagés en famille.'),
-(2174, 2, 375, 'S12,P0,A3', NULL, 'Le Tigre Blanc aux Collatéraux signale des rivalités et des querelles au sein de la fratrie.'),
-(2175, 2, 376, 'S12,P0,A66', NULL, 'Le Grand Maître de l''Année aux Collatéraux annonce un frère ou une sœur qui domine la fratrie.'),
-(2176, 2, 377, 'S12,P0,A97', NULL, 'Le Jeune Yang aux Collatéraux promet une fratrie gaie et solidaire.'),
-(2177, 2, 378, 'S12,P0,A60', NULL, 'La Porte du Deuil aux Collatéraux signale la perte d''un frère ou d''une sœur, ou une séparation.'),
-(2178, 2, 379, 'S12,P0,A96', NULL, 'Le Jeune Yin aux Collatéraux annonce des sœurs affectueuses et une entente paisible.'),
-(2179, 2, 380, 'S12,P0,A54', NULL, 'Le Sceau du Juge aux Collatéraux signale des désaccords sur les affaires de famille.'),
-(2180, 2, 381, 'S12,P0,A103', NULL, 'La Tablette Funèbre aux Collatéraux annonce des soucis de santé dans la fratrie.'),
-(2181, 2, 382, 'S12,P0,A106', NULL, 'La Rupture de l''Année aux Collatéraux signale une brouille durable avec un frère ou une sœur.'),
-(2182, 2, 383, 'S12,P0,A37', NULL, 'La Vertu du Dragon aux Collatéraux promet une fratrie qui se protège et se réconcilie.'),
-(2183, 2, 384, 'S12,P0,A50', NULL, 'La Vertu Heureuse aux Collatéraux annonce des frères et sœurs heureux, qui réussissent.'),
-(2184, 2, 385, 'S12,P0,A18', NULL, 'Le Visiteur Funèbre aux Collatéraux signale des nouvelles tristes concernant la fratrie.'),
-(2185, 2, 386, 'S12,P0,A100', NULL, 'La Tablette Directe aux Collatéraux annonce des frères et sœurs indépendants et éloignés.');
+(2139, 2, 340, 'S9,P0,A19', NULL, 'La Nourrice aux Finances promet des revenus soutenus par la famille ou par un protecteur.');
 
 -- Combinaisons d'une période (sorte 3) : partie natale - année d'étude - parties de palais.
 INSERT INTO ASPECTS (Ordre, TypeAspect, numaspect, combinaison, Exclusion, Description) VALUES
