@@ -136,7 +136,7 @@ Livre LuDansLaBaseLivree()
 
 // Les blocs dont les textes n'ont pas encore été récrits : la vérification les passe. Chacun doit
 // garder au moins un défaut, sinon il sort de cette liste.
-const QSet<QString> blocsEnAttente{"2/S1", "2/S2", "2/S3",  "2/S6", "2/S7",
+const QSet<QString> blocsEnAttente{"2/S1", "2/S2", "2/S3",  "2/S7",
                                    "2/S8", "2/S9", "2/S10", "2/S11", "2/S12", "2/S13"};
 
 TEST(ReglesAspects, LesReglesLivreesSontPropresASaLecture)
