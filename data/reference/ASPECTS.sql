@@ -7,8 +7,8 @@
 -- numéro) ; -1 textes du thème médical (numaspect 0 à 4), -2 à -10 rapports d'éléments
 -- (numaspect = code de relation 0 à 5, 0 quand un terme n'a pas d'élément), -11 page de garde
 -- des rapports, -12 introduction de l'uranologie.
--- Rangs : 1100 à 1934 pour la sorte 1 (dans les fichiers ASPECTS_secteurs_*.sql),
--- 2000 pour la sorte 2, 5000 pour la sorte 3, 8000 pour la sorte 100, 9000 pour les textes fixes.
+-- Rangs : 1100 à 1934 pour la sorte 1 (fichiers ASPECTS_secteurs_*.sql), 2000 à 2999 pour la
+-- sorte 2 (fichiers ASPECTS_significations_*.sql), 5000 pour la sorte 3, 8000 pour la sorte 100, 9000 pour les textes fixes.
 -- Les rapports d'éléments suivent le cycle d'engendrement (Eau → Bois → Feu → Terre → Métal)
 -- et de contrôle de la tradition vietnamienne courante (ngũ hành sinh khắc) ; la qualité
 -- cosmique suit la règle « âm dương thuận lý » : cohérente pour un homme né une année Yang ou une
@@ -25,57 +25,10 @@ CREATE TABLE ASPECTS (
 -- Les règles de secteur (sorte 1) sont dans ASPECTS_secteurs_1_6.sql et ASPECTS_secteurs_7_13.sql,
 -- lus après ce fichier.
 
--- Significations des astres des secteurs 4 à 6 (sorte 2), rangées après celles des autres secteurs
--- (ASPECTS_significations_*.sql). Chaque secteur lit aussi un cycle de douze
+-- Les significations des astres d'un secteur (sorte 2) sont dans les fichiers
+-- ASPECTS_significations_*.sql, lus après celui-ci. Chaque secteur y lit aussi un cycle de douze
 -- astres dont chaque palais porte un (cycle de longévité, du Grand Maître de l'Année ou du
 -- Lettré, selon la lecture d'école du secteur) : tout palais y trouve au moins une signification.
-INSERT INTO ASPECTS (Ordre, TypeAspect, numaspect, combinaison, Exclusion, Description) VALUES
-(3051, 2, 252, 'S4,P0,A36', NULL, 'Le Gardien des Biens aux Possessions conserve le patrimoine et rend la maison sûre.'),
-(3052, 2, 253, 'S4,P0,A92', NULL, 'La Cuisine Céleste aux Possessions promet une maison accueillante, où l''on reçoit et où l''on mange bien.'),
-(3053, 2, 254, 'S4,P0,A10', NULL, 'La Grande Perte aux Possessions signale des dépenses d''entretien et des biens qui s''usent vite.'),
-(3054, 2, 255, 'S4,P0,A105', NULL, 'La Barre de Néant aux Possessions retarde l''acquisition d''une maison, qui vient plutôt après quarante ans.'),
-(3055, 2, 256, 'S4,P0,A2', NULL, 'Le Lettré aux Possessions annonce une maison pleine de livres, où l''on étudie et travaille.'),
-(3056, 2, 257, 'S4,P0,A39', NULL, 'L''Homme Fort aux Possessions donne des biens acquis par l''effort et des travaux menés soi-même.'),
-(3057, 2, 258, 'S4,P0,A68', NULL, 'Le Dragon Vert aux Possessions annonce l''acquisition heureuse d''une maison ou d''un terrain.'),
-(3058, 2, 259, 'S4,P0,A98', NULL, 'La Petite Perte aux Possessions signale de petites dépenses répétées d''entretien et de réparation.'),
-(3059, 2, 260, 'S4,P0,A107', NULL, 'Le Général aux Possessions donne une maison imposante, tenue avec autorité.'),
-(3060, 2, 261, 'S4,P0,A61', NULL, 'Le Rapport au Trône aux Possessions favorise les actes, les contrats et les titres de propriété.'),
-(3061, 2, 262, 'S4,P0,A47', NULL, 'La Calomnie Volante aux Possessions signale des querelles de voisinage ou de succession.'),
-(3062, 2, 263, 'S4,P0,A22', NULL, 'Le Génie de la Joie aux Possessions annonce des fêtes à la maison et un foyer gai.'),
-(3063, 2, 264, 'S4,P0,A6', NULL, 'Le Porteur de Maladie aux Possessions signale une maison humide ou malsaine, à assainir.'),
-(3064, 2, 265, 'S4,P0,A10', NULL, 'La Grande Perte aux Possessions met en garde contre la vente à perte ou les biens dilapidés.'),
-(3065, 2, 266, 'S4,P0,A49', NULL, 'Les Soldats Cachés aux Possessions appellent à la vigilance contre les cambriolages et les vices cachés.'),
-(3066, 2, 267, 'S4,P0,A55', NULL, 'Le Tribunal aux Possessions signale des litiges fonciers ou des démarches administratives longues.'),
-(3067, 2, 268, 'S5,P0,A27', NULL, 'L''Autorité au Travail donne le pouvoir de décision et l''accès aux postes de commandement.'),
-(3068, 2, 269, 'S5,P0,A56', NULL, 'Le Sceau du Royaume au Travail annonce des charges officielles, des signatures et des responsabilités publiques.'),
-(3069, 2, 270, 'S5,P0,A82', NULL, 'Le Cheval Céleste au Travail favorise les métiers du mouvement, du transport et des échanges.'),
-(3070, 2, 271, 'S5,P0,A24', NULL, 'La Renommée au Travail apporte des diplômes, des distinctions et une bonne réputation professionnelle.'),
-(3071, 2, 272, 'S5,P0,A2', NULL, 'Le Lettré au Travail favorise les métiers du savoir, de l''écrit et du conseil.'),
-(3072, 2, 273, 'S5,P0,A39', NULL, 'L''Homme Fort au Travail donne l''endurance et la réussite par l''effort physique ou la persévérance.'),
-(3073, 2, 274, 'S5,P0,A68', NULL, 'Le Dragon Vert au Travail annonce des occasions heureuses et des promotions inattendues.'),
-(3074, 2, 275, 'S5,P0,A98', NULL, 'La Petite Perte au Travail signale des dépenses professionnelles et des changements de poste fréquents.'),
-(3075, 2, 276, 'S5,P0,A107', NULL, 'Le Général au Travail donne l''esprit de commandement et la réussite dans les postes de direction.'),
-(3076, 2, 277, 'S5,P0,A61', NULL, 'Le Rapport au Trône au Travail favorise l''écriture, la diplomatie et les relations avec les autorités.'),
-(3077, 2, 278, 'S5,P0,A47', NULL, 'La Calomnie Volante au Travail met en garde contre les rivalités et les rapports malveillants.'),
-(3078, 2, 279, 'S5,P0,A22', NULL, 'Le Génie de la Joie au Travail rend l''activité plaisante et annonce des succès fêtés.'),
-(3079, 2, 280, 'S5,P0,A6', NULL, 'Le Porteur de Maladie au Travail signale un surmenage et des contrariétés qui traînent.'),
-(3080, 2, 281, 'S5,P0,A10', NULL, 'La Grande Perte au Travail annonce des investissements lourds ou des pertes dans les affaires.'),
-(3081, 2, 282, 'S5,P0,A49', NULL, 'Les Soldats Cachés au Travail mettent en garde contre les concurrents dissimulés et les pièges.'),
-(3082, 2, 283, 'S5,P0,A55', NULL, 'Le Tribunal au Travail signale des démêlés administratifs ou judiciaires liés au métier.'),
-(3083, 2, 284, 'S6,P0,A58', NULL, 'L''Assistant de Gauche à l''Entourage annonce des collaborateurs dévoués, souvent des hommes.'),
-(3084, 2, 285, 'S6,P0,A47', NULL, 'La Calomnie Volante à l''Entourage met en garde contre les médisances et les faux amis.'),
-(3085, 2, 286, 'S6,P0,A26', NULL, 'La Prospérité à l''Entourage annonce des amis généreux et des associations profitables.'),
-(3086, 2, 287, 'S6,P0,A49', NULL, 'Les Soldats Cachés à l''Entourage signalent des trahisons et des rivalités dissimulées.'),
-(3087, 2, 288, 'S6,P0,A2', NULL, 'Le Lettré à l''Entourage annonce des amis instruits, de bon conseil.'),
-(3088, 2, 289, 'S6,P0,A39', NULL, 'L''Homme Fort à l''Entourage donne des collaborateurs robustes et travailleurs.'),
-(3089, 2, 290, 'S6,P0,A68', NULL, 'Le Dragon Vert à l''Entourage annonce des amis qui portent chance et des rencontres utiles.'),
-(3090, 2, 291, 'S6,P0,A98', NULL, 'La Petite Perte à l''Entourage signale des dépenses pour les amis et de petits prêts non rendus.'),
-(3091, 2, 292, 'S6,P0,A107', NULL, 'Le Général à l''Entourage annonce des collaborateurs ambitieux, qui veulent commander.'),
-(3092, 2, 293, 'S6,P0,A61', NULL, 'Le Rapport au Trône à l''Entourage favorise les relations avec des gens influents.'),
-(3093, 2, 294, 'S6,P0,A22', NULL, 'Le Génie de la Joie à l''Entourage promet des amitiés joyeuses et des réunions heureuses.'),
-(3094, 2, 295, 'S6,P0,A6', NULL, 'Le Porteur de Maladie à l''Entourage signale des proches qui demandent aide et soins.'),
-(3095, 2, 296, 'S6,P0,A10', NULL, 'La Grande Perte à l''Entourage met en garde contre les associés dépensiers.'),
-(3096, 2, 297, 'S6,P0,A55', NULL, 'Le Tribunal à l''Entourage signale des différends avec des collaborateurs portés devant la justice.');
 
 -- Combinaisons d'une période (sorte 3) : partie natale - année d'étude - parties de palais.
 INSERT INTO ASPECTS (Ordre, TypeAspect, numaspect, combinaison, Exclusion, Description) VALUES
