@@ -21,6 +21,11 @@
 #include <QStyle>
 #include <memory>
 
+namespace plateforme
+{
+struct TailleRetenue;
+}
+
 namespace inspecteur
 {
 class FenetreCaracteristiques;
@@ -341,6 +346,8 @@ private:
     void ouvreRecherche(int ModeRecherche);
     // L'uranologie de la date d'étude sur une page dont le document est commencé (rapports et modules).
     void ecritUranologie(page::ControlePage& page, medical::ProgressionUranologie progression);
+    // La taille que l'utilisateur donne à une fenêtre possédée, retenue dans les réglages sous `cle`.
+    plateforme::TailleRetenue tailleRetenue(const QString& cle);
     // Fermeture : les fenêtres dont un travail tourne (module, recherche, transfert) sont fermées, ce qui
     // l'arrête ; vrai quand l'une d'elles finit encore (la fermeture est refaite après elle).
     bool fenetreEnTravail();

@@ -30,6 +30,8 @@ class FenetreRapport;
 // par la partie qui la construit. Un relais vide ne fait rien (et le note au journal).
 struct RelaisRapport
 {
+    // Place la fenêtre à sa création, avant qu'elle ne paraisse.
+    std::function<void(FenetreRapport&)> Place;
     // Toute l'analyse Flash, écrite pendant le chargement, avant que la fenêtre ne paraisse.
     std::function<void(FenetreRapport&)> Flash;
     // Décoche les cases 1 à 3 de la fenêtre des chapitres et la montre, possédée par la fenêtre.
