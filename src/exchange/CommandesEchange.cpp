@@ -112,8 +112,8 @@ QString ImporteThemes(const EnvironnementEchange& env, const CommandesImport& co
                                "connecté à INTERNET !!!\nVoulez-vous continuer ?"),
                 Boutons::OuiNon, QStringLiteral("Export CAMPAGNE")) != Reponse::Oui)
             return {};
-        if (commandes.telecharge)
-            commandes.telecharge();
+        if (commandes.telecharge && !commandes.telecharge())
+            return {};
     }
     if (env.sauveComment)
         env.sauveComment();

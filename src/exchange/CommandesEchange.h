@@ -52,9 +52,10 @@ struct CommandesImport
 {
     // Montre la liste des fichiers et rend le nom choisi, vide pour « Abandonne ».
     std::function<QString(const QStringList& fichiers)> choisitFichier;
-    // Support Internet : télécharge dans le dossier local d'échange (quelle qu'en soit l'issue,
-    // l'import continue ensuite).
-    std::function<void()> telecharge;
+    // Support Internet : télécharge dans le dossier local d'échange. Quelle que soit l'issue du
+    // téléchargement, l'import continue ensuite, sauf quand l'utilisateur a fermé la fenêtre ou
+    // abandonné le transfert (faux) : il s'arrête alors sans rien dire.
+    std::function<bool()> telecharge;
     // La liste importée est à montrer : liste des listes refaite, liste choisie, première personne.
     std::function<void(const QString& table)> montreListe;
 };

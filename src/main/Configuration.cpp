@@ -100,6 +100,32 @@ QString texteNombre(double v)
     return QString::number(v, 'g', 15);
 }
 
+// Les tailles retenues des fenêtres : une clé par fenêtre, « largeurxhauteur » en pixels.
+bool estCleTaille(const QString& cle)
+{
+    return cle.startsWith(QLatin1String("TailleFen"));
+}
+
+QString texteTaille(QSize taille)
+{
+    return QStringLiteral("%1x%2").arg(taille.width()).arg(taille.height());
+}
+
+// Une taille hors de toute mesure d'écran est illisible comme un texte.
+std::optional<QSize> lisTaille(const QString& t)
+{
+    const QStringList parties = t.split(QLatin1Char('x'));
+    if (parties.size() != 2)
+        return std::nullopt;
+    bool lu[2] = {};
+    const QSize taille(parties[0].trimmed().toInt(&lu[0]), parties[1].trimmed().toInt(&lu[1]));
+    constexpr int kMaximum = 100000;
+    if (!lu[0] || !lu[1] || taille.width() < 1 || taille.height() < 1 || taille.width() > kMaximum ||
+        taille.height() > kMaximum)
+        return std::nullopt;
+    return taille;
+}
+
 } // namespace
 
 QString MessageReglagesIllisibles(const QStringList& cles)
@@ -161,6 +187,8 @@ QList<plateforme::MagasinReglages::Paire> PairesReglages(const Contexte& ctx)
         {"HeureDarinko", ctx.cases.Check3 ? QStringLiteral("1") : QStringLiteral("0")},
         {"CommentDetaille", QString::number(r.CommentDetaille)},
     };
+    for (auto taille = r.TaillesFenetres.cbegin(); taille != r.TaillesFenetres.cend(); ++taille)
+        paires.push_back({taille.key(), texteTaille(taille.value())});
     return paires;
 }
 
@@ -358,6 +386,14 @@ bool appliquePaire(Contexte& ctx, const QString& cle, const QString& valeur, con
     }
     else if (cle == QLatin1String("CommentDetaille"))
         r.CommentDetaille = valeurDebut(valeur) != 0 ? 1 : 0;
+    else if (estCleTaille(cle))
+    {
+        // Une taille illisible ne vaut pas un message : la fenêtre reprend sa taille de départ.
+        if (const auto taille = lisTaille(valeur))
+            r.TaillesFenetres[cle] = *taille;
+        else
+            qWarning("Taille de fenêtre illisible : %s = %s", qPrintable(cle), qPrintable(valeur));
+    }
     // « Repertoire », « Version », « Chapitres » et toute autre clé sont passées.
     return true;
 }
@@ -374,6 +410,7 @@ void ChargeConfig(Contexte& ctx, plateforme::MagasinReglages& magasin, plateform
     r.ConfFenHeight = 7050;
     r.ConfFenWidth = 4080;
     r.LargeurListe = 0;
+    r.TaillesFenetres.clear();
     ctx.options.FuseauChine = -8;
     // Les cases cochées à la création de la fenêtre ne disent pas les options de départ : un
     // fichier sans les clés d'affichage montrait tout coché pour un thème tracé sans rien.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QMap>
+#include <QSize>
 #include <QString>
 
 // Valeurs mémorisées d'une séance à l'autre qui ne sont ni des options d'affichage ni des
@@ -25,5 +27,8 @@ struct Reglages
     // Largeur du panneau de la liste des personnes, en twips, telle que l'utilisateur l'a tirée ;
     // 0 : la largeur de départ, calculée par la fenêtre.
     double LargeurListe = 0;
+    // Taille que l'utilisateur a donnée aux autres fenêtres, en pixels, par clé de réglage
+    // (« TailleFenYiKing »…) ; une fenêtre sans taille retenue s'ouvre à sa taille de départ.
+    QMap<QString, QSize> TaillesFenetres;
     int CommentDetaille = 0;
 };

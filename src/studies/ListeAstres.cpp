@@ -89,6 +89,15 @@ QVector<LigneAstre> LignesAstres(const Contexte& ctx)
     return lignes;
 }
 
+QStringList NomsDuTexteGroupe(const QString& texteGroupe)
+{
+    QStringList noms;
+    for (const QString& nom : texteGroupe.split(QStringLiteral("\\par")))
+        if (!nom.trimmed().isEmpty())
+            noms << nom.trimmed();
+    return noms;
+}
+
 EtatTri ClicColonne(EtatTri courant, Colonne c)
 {
     return {c, courant.colonne == c && !courant.descendant};

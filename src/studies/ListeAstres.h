@@ -58,6 +58,10 @@ struct LigneAstre
     const QString& texte(Colonne c) const { return textes[static_cast<int>(c)]; }
 };
 
+// Les noms des groupes d'un texte de la colonne « Groupe », sans les marques « \par » que la fiche
+// en texte riche garde : la liste les montre séparés, la bulle un par ligne.
+QStringList NomsDuTexteGroupe(const QString& texteGroupe);
+
 // Les 114 lignes dans l'ordre de la table ; le nom suit l'option Langue.
 QVector<LigneAstre> LignesAstres(const Contexte& ctx);
 

@@ -1,5 +1,6 @@
 #include "exchange/ui/CommandesEchangeFenetre.h"
 #include "exchange/ui/FenetreFichiersExport.h"
+#include "exchange/ui/FenetreImportInternet.h"
 #include "main/Configuration.h"
 #include "support/DossierEssai.h"
 
@@ -257,6 +258,38 @@ TEST(CapturesEchange, FenetreDeChoixEtMessageDeFin)
     m.show();
     QApplication::processEvents();
     EXPECT_TRUE(m.grab().save(sortie + "/fin_import.png"));
+}
+
+} // namespace
+
+namespace
+{
+
+TEST_F(CommandesEchange, FermerLaFenetreDImportInternetArreteLImportSansMessage)
+{
+    support = echange::kSupportInternet;
+    dialogues.reponses = {Reponse::Oui};
+    // L'utilisateur ferme la fenêtre sans rien télécharger, dès qu'elle est là (la lecture du
+    // trousseau peut faire tourner les événements avant elle).
+    QTimer attente;
+    attente.setInterval(10);
+    QObject::connect(&attente, &QTimer::timeout,
+                     [&attente]
+                     {
+                         if (auto* f = qobject_cast<echange::ui::FenetreImportInternet*>(
+                                 QApplication::activeModalWidget()))
+                         {
+                             attente.stop();
+                             f->close();
+                         }
+                     });
+    attente.start();
+    commandes->importe();
+    EXPECT_EQ(textes(), QStringList{"Export CAMPAGNE|Vous voulez Importer un ou des thèmes depuis "
+                                    "Internet.\nVous devez être déjà connecté à INTERNET !!!\nVoulez-vous "
+                                    "continuer ?"});
+    EXPECT_TRUE(offerts.isEmpty());
+    EXPECT_TRUE(listesMontrees.isEmpty());
 }
 
 } // namespace

@@ -304,3 +304,41 @@ TEST(CapturesInternet, LesDeuxFenetres)
 }
 
 } // namespace
+
+namespace
+{
+
+// Un seul mot de passe à l'écran : celui du serveur tant que le serveur n'est pas réglé, puis
+// celui du compte.
+TEST_F(FenetresInternet, UnSeulMotDePasseALEcran)
+{
+    const auto motsDePasseVisibles = [](const QWidget& f)
+    {
+        QStringList visibles;
+        for (const QLineEdit* boite : f.findChildren<QLineEdit*>())
+            if (boite->echoMode() == QLineEdit::Password && boite->isVisible())
+                visibles << boite->objectName();
+        return visibles.size();
+    };
+    FenetreExportInternet f(exportListe(), dialogues, *magasin, coffre);
+    f.show();
+    QApplication::processEvents();
+    EXPECT_EQ(motsDePasseVisibles(f), 1);
+    EXPECT_TRUE(f.motDePasseServeur->isVisible());
+
+    // Le serveur réglé, l'identification du compte vient à sa place.
+    f.serveur->setText("127.0.0.1");
+    f.utilisateur->setText("kelan");
+    f.motDePasseServeur->setText("secret-du-serveur");
+    f.Valider->click();
+    EXPECT_EQ(motsDePasseVisibles(f), 1);
+    EXPECT_TRUE(f.Text1[2]->isVisible());
+    EXPECT_EQ(coffre.lis(kSecretServeur), "secret-du-serveur");
+
+    // « Serveur d'échange… » y ramène.
+    f.boutonServeur->click();
+    EXPECT_EQ(motsDePasseVisibles(f), 1);
+    EXPECT_TRUE(f.motDePasseServeur->isVisible());
+}
+
+} // namespace

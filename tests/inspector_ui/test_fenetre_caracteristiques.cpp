@@ -188,3 +188,37 @@ TEST_F(CaracteristiquesEssai, ImprimeLaSelectionOuToutLeTexte)
 }
 
 } // namespace
+
+namespace
+{
+
+TEST_F(CaracteristiquesEssai, LesValeursLonguesPassentALaLigneSansEtreEcourtees)
+{
+    // À la taille d'un premier lancement, étroite.
+    FenetreCaracteristiques* f = ouvreFenetre();
+    f->show();
+    AffichageElement a;
+    a.Titre = QStringLiteral("Palais du Destin");
+    a.Legende1 = QStringLiteral("Positionnement : ");
+    a.Valeur1 = QStringLiteral("NEFASTE pour les entreprises et les voyages lointains");
+    a.Legende2 = QStringLiteral("Qualité : ");
+    a.Valeur2 = QStringLiteral("FASTE quand il reçoit les astres de la chance");
+    a.Legende3 = QStringLiteral("Nature");
+    a.Valeur3 = QStringLiteral("Métal Yang");
+    f->montre(a);
+    const QLabel* valeurs[] = {f->Label2(), f->Label3(), f->Label4()};
+    for (const QLabel* v : valeurs)
+    {
+        EXPECT_FALSE(v->text().contains(QChar(0x2026))) << v->text().toStdString();
+        EXPECT_LE(v->geometry().right(), f->width()) << v->text().toStdString();
+        EXPECT_GE(v->height(), v->heightForWidth(v->width())) << v->text().toStdString();
+    }
+    EXPECT_EQ(f->Label2()->text(), *a.Valeur1);
+    // Rien ne se chevauche : chaque ligne sous la précédente, la case puis le texte dessous.
+    EXPECT_GT(f->Label3()->y(), f->Label2()->geometry().bottom());
+    EXPECT_GT(f->Label4()->y(), f->Label3()->geometry().bottom());
+    EXPECT_GT(f->Check1()->y(), f->Label4()->geometry().bottom());
+    EXPECT_GT(f->RichTextBox1()->y(), f->Check1()->geometry().bottom());
+}
+
+} // namespace

@@ -3,12 +3,17 @@
 #include "inspector/HorlogeEssai.h"
 #include "inspector/ui/FenetreYiKing.h"
 #include "platform/db/BaseDonnees.h"
+#include "platform/fenetres/ui/PlaceFenetre.h"
 #include "platform/page/ui/VuePage.h"
 #include "support/DossierEssai.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QTest>
@@ -132,12 +137,12 @@ TEST_F(FenetreYiKingEssai, OngletsDeLaColonneEtModesDeLOracle)
 {
     auto* pile = fenetre->findChild<QStackedWidget*>();
     ASSERT_NE(pile, nullptr);
-    EXPECT_NE(pile->currentWidget(), fenetre->Picture1);
+    EXPECT_FALSE(pile->currentWidget()->isAncestorOf(fenetre->Picture1));
     EXPECT_FALSE(fenetre->Command1->isEnabled());
     EXPECT_TRUE(fenetre->Label5->text().startsWith("Pour le tirage Automatique"));
 
     fenetre->TabStrip1->setCurrentIndex(1);
-    EXPECT_EQ(pile->currentWidget(), fenetre->Picture1);
+    EXPECT_TRUE(pile->currentWidget()->isAncestorOf(fenetre->Picture1));
     EXPECT_FALSE(fenetre->Toolbar1[0]->isEnabled());
 
     fenetre->Image2_DragDrop(5, fenetre->Image1[0]);
@@ -152,7 +157,7 @@ TEST_F(FenetreYiKingEssai, OngletsDeLaColonneEtModesDeLOracle)
     EXPECT_EQ(fenetre->oracle().cases[5].valeur, "7");
 
     fenetre->TabStrip1->setCurrentIndex(0);
-    EXPECT_NE(pile->currentWidget(), fenetre->Picture1);
+    EXPECT_FALSE(pile->currentWidget()->isAncestorOf(fenetre->Picture1));
     EXPECT_TRUE(fenetre->Toolbar1[0]->isEnabled());
 }
 
@@ -343,6 +348,49 @@ TEST(FenetreYiKingHorloge, UnTirageSurLesMinuteursDuProgramme)
     EXPECT_TRUE(QTest::qWaitFor([&] { return fenetre.Picture1->isEnabled(); }, 10000));
     EXPECT_EQ(fenetre.oracle().NumTrait, 1);
     EXPECT_NE(fenetre.oracle().cases[5].valeur, "0");
+}
+
+} // namespace
+
+namespace
+{
+
+TEST_F(FenetreYiKingEssai, LesBoutonsOracleEtManuelOuvrentLOracleDansLeurMode)
+{
+    auto* pile = fenetre->findChild<QStackedWidget*>();
+    ASSERT_NE(pile, nullptr);
+    const struct
+    {
+        const char* cle;
+        int mode;
+    } cas[] = {{"OracleManuel", 1}, {"OracleAuto", 0}};
+    for (const auto& c : cas)
+    {
+        fenetre->TabStrip1->setCurrentIndex(0);
+        auto* action = fenetre->Toolbar2->findChild<QAction*>(QString::fromUtf8(c.cle));
+        ASSERT_NE(action, nullptr) << c.cle;
+        action->trigger();
+        EXPECT_EQ(fenetre->TabStrip1->currentIndex(), 1) << c.cle;
+        EXPECT_TRUE(pile->currentWidget()->isAncestorOf(fenetre->Picture1)) << c.cle;
+        EXPECT_EQ(fenetre->TabStrip2->currentIndex(), c.mode) << c.cle;
+        EXPECT_EQ(fenetre->Command1->isEnabled(), c.mode == 1) << c.cle;
+    }
+}
+
+TEST_F(FenetreYiKingEssai, TientDansUnEcranDe1280Sur720EtLOngletDeLOracleResteAtteignable)
+{
+    // Cadre du gestionnaire de fenêtres compris.
+    EXPECT_LE(fenetre->width() + plateforme::kCadreFenetre.width(), 1280);
+    EXPECT_LE(fenetre->height() + plateforme::kCadreFenetre.height(), 720);
+    // Même plus basse que son panneau, la fenêtre montre l'onglet et fait défiler l'oracle.
+    fenetre->resize(fenetre->minimumSize());
+    QApplication::processEvents();
+    const QRect onglets(fenetre->TabStrip1->mapTo(fenetre.data(), QPoint(0, 0)), fenetre->TabStrip1->size());
+    EXPECT_TRUE(fenetre->rect().contains(onglets)) << onglets.y() << " " << fenetre->height();
+    fenetre->TabStrip1->setCurrentIndex(1);
+    auto* defilement = qobject_cast<QScrollArea*>(fenetre->Picture1->parentWidget()->parentWidget());
+    ASSERT_NE(defilement, nullptr);
+    EXPECT_GT(defilement->verticalScrollBar()->maximum(), 0);
 }
 
 } // namespace

@@ -3,7 +3,9 @@
 #include "platform/page/ui/VuePage.h"
 #include "studies/ui/FenetreAstres.h"
 #include "studies/ui/FenetrePalais.h"
+#include "studies/ui/PageEtude.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
@@ -297,6 +299,54 @@ TEST_F(FenetresEtudes, Captures)
     p.drawPixmap(images[0].width() + 10, images[1].height() + 10, images[2]);
     p.end();
     EXPECT_TRUE(tout.save(QDir(dossier).filePath(QStringLiteral("etudes.png"))));
+}
+
+} // namespace
+
+namespace
+{
+
+TEST_F(FenetresEtudes, LaColonneGroupeSepareLesGroupesSansMarquesDeTexteRiche)
+{
+    FenetreAstres f(ctx, programme.donnees, etat, redessine());
+    f.show();
+    ASSERT_EQ(f.ListView2->topLevelItemCount(), 114);
+    const int colonne = static_cast<int>(Colonne::Groupe);
+    int plusieurs = 0;
+    for (int i = 0; i < f.ListView2->topLevelItemCount(); ++i)
+    {
+        const QTreeWidgetItem* item = f.ListView2->topLevelItem(i);
+        EXPECT_FALSE(item->text(colonne).contains(QStringLiteral("\\par"))) << i;
+        if (item->text(colonne).contains(QStringLiteral(" / ")))
+        {
+            ++plusieurs;
+            EXPECT_EQ(item->toolTip(colonne).split(QLatin1Char('\n')), item->text(colonne).split(" / ")) << i;
+        }
+    }
+    EXPECT_GT(plusieurs, 0);
+}
+
+TEST_F(FenetresEtudes, LesFeuillesDesEtudesSeLisentAleurTailleDOuverture)
+{
+    // Un texte de 10 points garde au moins 9 pixels : 70 %.
+    FenetrePalais palais(ctx, redessine());
+    palais.show();
+    QApplication::processEvents();
+    EXPECT_GE(palais.vuePage()->Zoom(), LargeurPage::kZoomLisible);
+    FenetreAstres astres(ctx, programme.donnees, etat, redessine());
+    astres.show();
+    QApplication::processEvents();
+    EXPECT_GE(astres.vuePage()->Zoom(), LargeurPage::kZoomLisible);
+    // Et la fenêtre tient dans un écran de 1280 × 720, cadre compris.
+    for (const QWidget* w : {static_cast<QWidget*>(&palais), static_cast<QWidget*>(&astres)})
+    {
+        EXPECT_LE(w->width() + 16, 1280);
+        EXPECT_LE(w->height() + 40, 720);
+    }
+    // Plus étroite, la feuille garde ce zoom et l'aperçu défile.
+    palais.resize(palais.minimumWidth(), palais.height());
+    QApplication::processEvents();
+    EXPECT_GE(palais.vuePage()->Zoom(), LargeurPage::kZoomLisible);
 }
 
 } // namespace

@@ -95,6 +95,7 @@ void CommandesEchangeFenetre::importe()
         FenetreImportInternet fenetre(DossierLocalEchange(liens_.dossierDonnees), *liens_.dialogues,
                                       *liens_.magasin, *coffre_, fenetre_);
         fenetre.exec();
+        return fenetre.issue.etat != IssueTransfert::Abandonne;
     };
     ImporteThemes(environnement(), commandes);
 }

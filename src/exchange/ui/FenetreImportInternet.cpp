@@ -59,6 +59,7 @@ void FenetreImportInternet::LitRepInternet()
         hauteurReduite(true);
         Valider->setEnabled(false);
         verrouilleIdentification(false);
+        montreServeur(!connexionComplete());
         return;
     }
     auto repertoire = RepertoireDuCompte(id);

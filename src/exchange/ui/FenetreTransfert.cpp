@@ -17,6 +17,8 @@
 #include <QStyle>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <iterator>
 
 namespace echange::ui
 {
@@ -34,9 +36,12 @@ FenetreTransfert::FenetreTransfert(const QString& titre, const QString& titreIde
     auto* v = new QVBoxLayout(this);
     v->setSizeConstraint(QLayout::SetFixedSize);
 
+    // Un seul mot de passe à l'écran : l'identification du compte, ou, à part, le serveur
+    // d'échange (réglé une fois, atteint ensuite par « Serveur d'échange… »).
     auto* ident = new QGroupBox(titreIdentification);
+    groupeIdentification_ = ident;
     auto* f = new QFormLayout(ident);
-    const char* libelles[3] = {"Identif.", "Code Accès", "Password"};
+    const char* libelles[3] = {"Identif.", "Code Accès", "Mot de passe"};
     for (int i = 0; i < 3; ++i)
     {
         Text1[i] = new QLineEdit;
@@ -60,23 +65,28 @@ FenetreTransfert::FenetreTransfert(const QString& titre, const QString& titreIde
     ftpSimple = new QCheckBox(
         QStringLiteral("FTP simple, non chiffré : mots de passe et fichiers lisibles sur le réseau"));
     ftpSimple->setChecked(reglages_.nonChiffre);
+    boutonServeur = new QPushButton(QStringLiteral("Serveur d'échange…"));
+    boutonServeur->setFlat(true);
+    f->addRow(QString(), boutonServeur);
+    connect(boutonServeur, &QPushButton::clicked, this, [this] { montreServeur(true); });
     v->addWidget(ident);
     auto* connexion = new QGroupBox(QStringLiteral("Serveur d'échange"));
+    groupeServeur_ = connexion;
     f = new QFormLayout(connexion);
     f->addRow(QStringLiteral("Adresse"), serveur);
     f->addRow(QString(), avisServeur);
     f->addRow(QStringLiteral("Port"), port);
     f->addRow(QStringLiteral("Utilisateur"), utilisateur);
-    f->addRow(QStringLiteral("Mot de passe"), motDePasseServeur);
+    f->addRow(QStringLiteral("Mot de passe du serveur"), motDePasseServeur);
     f->addRow(QString(), ftpSimple);
     for (QWidget* w : std::initializer_list<QWidget*>{serveur, utilisateur, motDePasseServeur})
         connect(qobject_cast<QLineEdit*>(w), &QLineEdit::textEdited, this,
                 [this] { Valider->setEnabled(true); });
     connect(ftpSimple, &QCheckBox::toggled, this, [this] { Valider->setEnabled(true); });
+    v->addWidget(connexion);
     Valider = new QPushButton(QStringLiteral("Valider"));
     Valider->setEnabled(false);
-    f->addRow(QString(), Valider);
-    v->addWidget(connexion);
+    v->addWidget(Valider, 0, Qt::AlignRight);
 
     pleine_ = new QWidget;
     corps_ = new QVBoxLayout(pleine_);
@@ -117,6 +127,19 @@ FenetreTransfert::FenetreTransfert(const QString& titre, const QString& titreIde
     connect(Command4, &QPushButton::clicked, this, &FenetreTransfert::Command4_Click);
     EtapeAnimation = 1;
     Timer1_->start();
+    montreServeur(!connexionComplete());
+}
+
+void FenetreTransfert::montreServeur(bool serveurMontre)
+{
+    groupeServeur_->setVisible(serveurMontre);
+    groupeIdentification_->setVisible(!serveurMontre);
+    if (serveurMontre)
+    {
+        Valider->setEnabled(true);
+        Valider->show();
+    }
+    adjustSize();
 }
 
 void FenetreTransfert::statut(const QString& texte)
@@ -156,6 +179,25 @@ void FenetreTransfert::verrouilleIdentification(bool verrou)
 
 void FenetreTransfert::Valider_Click()
 {
+    if (groupeServeur_->isVisible())
+    {
+        reglages_.serveur = serveur->text().trimmed();
+        reglages_.port = port->value();
+        reglages_.utilisateur = utilisateur->text().trimmed();
+        reglages_.nonChiffre = ftpSimple->isChecked();
+        coffre_.garde(kSecretServeur, motDePasseServeur->text());
+        reglages_.ecris(magasin_);
+        avisServeur->setVisible(reglages_.serveur.isEmpty());
+        montreServeur(false);
+        // L'identification déjà remplie suit aussitôt ; sinon elle attend l'utilisateur.
+        const bool remplie = std::all_of(std::begin(Text1), std::end(Text1),
+                                         [](const QLineEdit* t) { return !t->text().isEmpty(); });
+        if (!remplie)
+        {
+            verrouilleIdentification(false);
+            return;
+        }
+    }
     IdentificationEchange id{Text1[0]->text().trimmed(), Text1[1]->text().trimmed(), Text1[2]->text()};
     if (!RepertoireDuCompte(id))
     {
@@ -164,13 +206,7 @@ void FenetreTransfert::Valider_Click()
         return;
     }
     gardeIdentification(id);
-    reglages_.serveur = serveur->text().trimmed();
-    reglages_.port = port->value();
-    reglages_.utilisateur = utilisateur->text().trimmed();
-    reglages_.nonChiffre = ftpSimple->isChecked();
-    coffre_.garde(kSecretServeur, motDePasseServeur->text());
     reglages_.ecris(magasin_);
-    avisServeur->setVisible(reglages_.serveur.isEmpty());
     hauteurReduite(false);
     Valider->setEnabled(false);
     valide();
@@ -186,7 +222,7 @@ bool FenetreTransfert::connexionPrete()
             plateforme::Boutons::Ok, QStringLiteral("ATTENTION"));
         hauteurReduite(true);
         verrouilleIdentification(false);
-        Valider->setEnabled(true);
+        montreServeur(true);
         Valider->show();
         return false;
     }

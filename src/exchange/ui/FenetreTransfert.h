@@ -37,7 +37,7 @@ public:
     bool laissePasser() override;
 
     // Contrôles, pour les tests.
-    QLineEdit* Text1[3] = {}; // Identif., Code Accès, Password
+    QLineEdit* Text1[3] = {}; // Identif., Code Accès, mot de passe (« Password » des réglages)
     QLineEdit* serveur = nullptr;
     QSpinBox* port = nullptr;
     QLineEdit* utilisateur = nullptr;
@@ -45,8 +45,9 @@ public:
     QCheckBox* ftpSimple = nullptr;
     QLabel* avisServeur = nullptr;
     QPushButton* Valider = nullptr;
-    QPushButton* Command4 = nullptr; // « Abandon du transfert »
-    QLabel* Label1 = nullptr;        // statut
+    QPushButton* boutonServeur = nullptr; // « Serveur d'échange… » : les réglages du serveur
+    QPushButton* Command4 = nullptr;      // « Abandon du transfert »
+    QLabel* Label1 = nullptr;             // statut
     QProgressBar* ProgressBar1 = nullptr;
     QLabel* animation[3] = {};
     int EtapeAnimation = 0;
@@ -61,6 +62,9 @@ protected:
 
     // Serveur, utilisateur et mot de passe du serveur connus.
     bool connexionComplete() const;
+    // Les réglages du serveur à la place de l'identification, ou l'inverse : un seul mot de passe
+    // à la fois à l'écran.
+    void montreServeur(bool serveurMontre);
     void hauteurReduite(bool reduite);
     void verrouilleIdentification(bool verrou);
     // Lit l'identification et la connexion des cases ; faux (message montré) quand il manque le
@@ -79,6 +83,8 @@ protected:
     ReglagesEchange reglages_;
     QVBoxLayout* corps_ = nullptr; // la partie de pleine hauteur, que les fenêtres garnissent
     QWidget* pleine_ = nullptr;
+    QGroupBox* groupeIdentification_ = nullptr;
+    QGroupBox* groupeServeur_ = nullptr;
     bool abandon_ = false;
     bool fermerApres_ = false;
 

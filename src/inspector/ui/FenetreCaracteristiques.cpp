@@ -1,6 +1,7 @@
 #include "inspector/ui/FenetreCaracteristiques.h"
 
 #include "drawing/Icones.h"
+#include "platform/fenetres/ui/PlaceFenetre.h"
 #include "platform/page/ui/VuePage.h"
 #include "platform/rtf/LecteurRtf.h"
 #include "shared/Contexte.h"
@@ -108,7 +109,7 @@ void RemplitDocument(QTextEdit& boite, const QString& texteRtf)
 
 FenetreCaracteristiques::FenetreCaracteristiques(Reglages& reglages, std::function<void()> sauveReglages,
                                                  QWidget* proprietaire)
-    : QWidget(proprietaire, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+    : QWidget(proprietaire, plateforme::kFenetrePossedee | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                                 Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint),
       reglages_(reglages), sauveReglages_(std::move(sauveReglages))
 {
@@ -149,11 +150,10 @@ FenetreCaracteristiques::FenetreCaracteristiques(Reglages& reglages, std::functi
                          EnPixels(*this, 195));
     Check1_->adjustSize();
 
-    placeValeurs();
-
     RichTextBox1_ = new QTextEdit(this);
     RichTextBox1_->setReadOnly(true);
     RichTextBox1_->move(EnPixels(*this, 45), EnPixels(*this, 945));
+    placeValeurs();
 
     Check1_->setChecked(reglages_.CommentDetaille == 1);
     connect(Check1_, &QCheckBox::toggled, this,
@@ -176,8 +176,12 @@ FenetreCaracteristiques::FenetreCaracteristiques(Reglages& reglages, std::functi
             visible = visible || ecran->availableGeometry().intersects(voulue);
         if (visible && voulue.width() > 0 && voulue.height() > 0)
         {
-            move(voulue.topLeft());
             resize(voulue.size());
+            // Le coin haut gauche de l'écran est la place de départ, sur la barre d'outils de la
+            // fenêtre principale : elle la laisse à celle-ci.
+            placeRetenue_ = reglages_.ConfFenLeft != 0 || reglages_.ConfFenTop != 0;
+            if (placeRetenue_)
+                move(voulue.topLeft());
         }
     }
 }
@@ -209,18 +213,35 @@ void FenetreCaracteristiques::placeValeurs()
     // Une légende plus longue que sa colonne repousse les valeurs au lieu de les chevaucher.
     const int colonne = std::max({EnPixels(*this, 2040), Label7_->x() + Label7_->width() + 4,
                                   Label6_->x() + Label6_->width() + 4, Label5_->x() + Label5_->width() + 4});
-    // Une valeur trop longue est écourtée avant le bord, ou avant la case pour la ligne qui la
-    // partage ; la bulle la donne entière.
-    for (QLabel* valeur : {Label2_, Label3_, Label4_})
+    // Une valeur trop longue pour la largeur de la fenêtre passe à la ligne : les lignes suivantes,
+    // la case et le texte descendent d'autant.
+    const int largeur = std::max(width() - 4 - colonne, 40);
+    int bas = 0;
+    // Les lignes à leur place dessinée (en twips : légende, valeur), plus bas quand la précédente
+    // a passé à la ligne.
+    const struct
     {
-        valeur->move(colonne, valeur->y());
-        const int bord = valeur == Label4_ ? Check1_->x() - 4 : width() - 4;
-        const QString entier = valeur->toolTip().isEmpty() ? valeur->text() : valeur->toolTip();
-        const QString ecourte =
-            valeur->fontMetrics().elidedText(entier, Qt::ElideRight, std::max(bord - colonne, 10));
-        valeur->setText(ecourte);
-        valeur->setToolTip(ecourte == entier ? QString() : entier);
-        valeur->adjustSize();
+        QLabel* legende;
+        QLabel* valeur;
+        double yLegende, yValeur;
+    } lignes[] = {{Label7_, Label2_, 270, 270}, {Label6_, Label3_, 495, 480}, {Label5_, Label4_, 720, 705}};
+    for (const auto& l : lignes)
+    {
+        const int decalage = std::max(0, bas + 1 - EnPixels(*this, l.yValeur));
+        const int haut = EnPixels(*this, l.yValeur) + decalage;
+        l.legende->move(l.legende->x(), EnPixels(*this, l.yLegende) + decalage);
+        l.valeur->setWordWrap(true);
+        l.valeur->setGeometry(colonne, haut, largeur, l.valeur->heightForWidth(largeur));
+        bas = l.valeur->geometry().bottom();
+    }
+    // La case a sa ligne à elle, à droite, sous les valeurs.
+    Check1_->move(width() - Check1_->width(), bas + 2);
+    {
+        const int hautTexte = std::max(EnPixels(*this, 945), Check1_->geometry().bottom() + 3);
+        const int minimum = EnPixels(*this, kTailleMinimale);
+        RichTextBox1_->setGeometry(RichTextBox1_->x(), hautTexte,
+                                   std::max(width() - RichTextBox1_->x(), minimum),
+                                   std::max(height() - hautTexte, minimum));
     }
 }
 
@@ -255,10 +276,6 @@ void FenetreCaracteristiques::Command1_Click()
 void FenetreCaracteristiques::resizeEvent(QResizeEvent* evenement)
 {
     QWidget::resizeEvent(evenement);
-    const QPoint coin = RichTextBox1_->pos();
-    const int minimum = EnPixels(*this, kTailleMinimale);
-    RichTextBox1_->resize(std::max(width() - coin.x(), minimum), std::max(height() - coin.y(), minimum));
-    Check1_->move(width() - Check1_->width(), Check1_->y());
     placeValeurs();
     if (isVisible())
         retientGeometrie();

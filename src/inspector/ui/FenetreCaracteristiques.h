@@ -36,6 +36,9 @@ public:
     // Pose ce que la description nomme ; le reste garde le texte de l'élément précédent.
     void montre(const AffichageElement& affichage);
     bool detaille() const;
+    // Vrai quand la fenêtre a repris la place que l'utilisateur lui avait donnée ; sinon son
+    // propriétaire la place.
+    bool placeRetenue() const { return placeRetenue_; }
 
     // Imprime la sélection du texte, ou tout le texte quand rien n'est choisi.
     void imprimeSur(QPrinter& imprimante);
@@ -73,6 +76,7 @@ private:
     QCheckBox* Check1_ = nullptr;
     QToolButton* Command1_ = nullptr;
     QTextEdit* RichTextBox1_ = nullptr;
+    bool placeRetenue_ = false;
 };
 
 // Suit le pointeur sur la page du thème et décrit ce qu'il survole tant que la fenêtre des

@@ -3,6 +3,7 @@
 #include "drawing/Documents.h"
 #include "drawing/Icones.h"
 #include "inspector/DescriptionsHexagrammes.h"
+#include "platform/fenetres/ui/PlaceFenetre.h"
 #include "platform/page/ui/Impression.h"
 #include "platform/page/ui/VuePage.h"
 #include "shared/Texte.h"
@@ -109,15 +110,17 @@ void CaseTrait::dropEvent(QDropEvent* evenement)
 FenetreYiKing::FenetreYiKing(const TablesNoms& noms, plateforme::Recordset& HEXAGRAMMES,
                              plateforme::Dialogues& dialogues, FabriqueMinuteurs minuteurs,
                              std::uint64_t graine, std::function<bool(const QUrl&)> ouvreUrl, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::WindowCloseButtonHint | Qt::WindowMaximizeButtonHint), noms_(noms),
-      HEXAGRAMMES_(HEXAGRAMMES), dialogues_(dialogues), ouvreUrl_(std::move(ouvreUrl)),
+    : QWidget(parent,
+              plateforme::kFenetrePossedee | Qt::WindowCloseButtonHint | Qt::WindowMaximizeButtonHint),
+      noms_(noms), HEXAGRAMMES_(HEXAGRAMMES), dialogues_(dialogues), ouvreUrl_(std::move(ouvreUrl)),
       oracle_(std::make_unique<Oracle>(minuteurs, graine))
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Yi King"));
     // 9570 twips de large au moins, à 15 twips le pixel.
     setMinimumSize(638, 420);
-    resize(1250, 820);
+    // La colonne et une feuille A4 à 75 % côte à côte, dans un écran de 1280 × 720.
+    resize(1180, 660);
 
     auto* racine = new QVBoxLayout(this);
     racine->setContentsMargins(0, 0, 0, 0);
@@ -224,8 +227,14 @@ void FenetreYiKing::construitListe(QWidget* colonne)
     defilement->setWidget(liste_);
     pile->addWidget(defilement);
 
+    // Le panneau de l'oracle défile quand la fenêtre est plus basse que lui : rien n'est hors d'atteinte.
     Picture1 = construitOracle();
-    pile->addWidget(Picture1);
+    auto* defilementOracle = new QScrollArea(pile);
+    defilementOracle->setWidgetResizable(true);
+    defilementOracle->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    defilementOracle->setFrameShape(QFrame::NoFrame);
+    defilementOracle->setWidget(Picture1);
+    pile->addWidget(defilementOracle);
     disposition->addWidget(pile, 1);
 
     TabStrip1 = new QTabBar(colonne);
@@ -326,7 +335,7 @@ void FenetreYiKing::TabStrip1_Click(int onglet)
 {
     const bool oracle = onglet == 1;
     liste_->setEnabled(!oracle);
-    pile_->setCurrentWidget(oracle ? Picture1 : pile_->widget(0));
+    pile_->setCurrentIndex(oracle ? 1 : 0);
     if (TabStrip1->currentIndex() != onglet)
         TabStrip1->setCurrentIndex(onglet);
 }
@@ -353,6 +362,12 @@ void FenetreYiKing::Toolbar2_ButtonClick(const QString& cle)
         page_.Action(9);
     else if (cle == QLatin1String("Pelorin"))
         dessin::StartDoc(dialogues_, kSiteAssocie, QStringLiteral("Navigateur Internet"), ouvreUrl_);
+    else if (cle == QLatin1String("OracleAuto") || cle == QLatin1String("OracleManuel"))
+    {
+        // Ce que promet la bulle : l'oracle, tiré par le logiciel ou posé à la main.
+        TabStrip1_Click(1);
+        TabStrip2_Click(cle == QLatin1String("OracleManuel") ? 1 : 0);
+    }
     else if (cle == QLatin1String("Quitter"))
         close();
 }

@@ -1,6 +1,7 @@
 #include "main/ui/FenetreCommentaires.h"
 
 #include "drawing/Icones.h"
+#include "platform/fenetres/ui/PlaceFenetre.h"
 #include "platform/page/ui/VuePage.h"
 #include "platform/rtf/EcrivainRtf.h"
 
@@ -213,7 +214,7 @@ EtatSelection LisSelection(const QTextEdit& editeur)
 
 FenetreCommentaires::FenetreCommentaires(plateforme::Dialogues& dialogues, std::function<QString()> modele,
                                          QWidget* parent)
-    : QWidget(parent, Qt::Window), dialogues_(dialogues), modele_(std::move(modele))
+    : QWidget(parent, plateforme::kFenetrePossedee), dialogues_(dialogues), modele_(std::move(modele))
 {
     setWindowTitle(QStringLiteral("Commentaires"));
     resize(5595 / 15, 6615 / 15);

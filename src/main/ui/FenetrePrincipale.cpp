@@ -21,6 +21,7 @@
 #include "medical/ui/FenetreDocuments.h"
 #include "platform/dialogs/ui/DialoguesQt.h"
 #include "platform/dialogs/ui/TexteSimple.h"
+#include "platform/fenetres/ui/PlaceFenetre.h"
 #include "platform/page/ui/Impression.h"
 #include "platform/page/ui/VuePage.h"
 #include "reports/ui/FenetreRapport.h"
@@ -336,8 +337,12 @@ void FenetrePrincipale::relieControles()
             [this]
             {
                 if (!fenetreCaracteristiques_)
+                {
                     fenetreCaracteristiques_ = new inspecteur::FenetreCaracteristiques(
                         contexte_.reglages, [this] { SauveConfig(); }, this);
+                    if (!fenetreCaracteristiques_->placeRetenue())
+                        plateforme::PlaceFenetre(*fenetreCaracteristiques_, *vuePage_);
+                }
                 fenetreCaracteristiques_->show();
                 fenetreCaracteristiques_->raise();
             });
@@ -502,6 +507,8 @@ FenetreCommentaires* FenetrePrincipale::fenetreCommentaires()
             return config.Fields(QStringLiteral("CommentaireType")).toString();
         },
         this);
+    plateforme::PlaceFenetre(*fenetreCommentaires_, *vuePage_,
+                             tailleRetenue(QStringLiteral("TailleFenCommentaires")));
     connect(fenetreCommentaires_, &FenetreCommentaires::fermee, this, [this] { SauvComment(); });
     connect(
         &fenetreCommentaires_->pageApercu(), &page::ControlePage::impressionDemandee, this,
@@ -512,6 +519,11 @@ FenetreCommentaires* FenetrePrincipale::fenetreCommentaires()
     if (lectureSeule_)
         fenetreCommentaires_->interditEcriture();
     return fenetreCommentaires_;
+}
+
+plateforme::TailleRetenue FenetrePrincipale::tailleRetenue(const QString& cle)
+{
+    return {&contexte_.reglages.TaillesFenetres, cle, [this] { SauveConfig(); }};
 }
 
 void FenetrePrincipale::montreCommentaire(const QVariant& Commentaires)

@@ -21,6 +21,11 @@
 #include <QStyle>
 #include <memory>
 
+namespace plateforme
+{
+struct TailleRetenue;
+}
+
 namespace inspecteur
 {
 class FenetreCaracteristiques;
@@ -346,6 +351,8 @@ private:
     // L'uranologie de la date d'étude sur une page dont le document est commencé (rapports et modules) ;
     // rend l'erreur qui l'a arrêtée, notée au journal.
     Resultat<void> ecritUranologie(page::ControlePage& page, medical::ProgressionUranologie progression);
+    // La taille que l'utilisateur donne à une fenêtre possédée, retenue dans les réglages sous `cle`.
+    plateforme::TailleRetenue tailleRetenue(const QString& cle);
     // Fermeture : les fenêtres dont un travail tourne (module, recherche, transfert) sont fermées, ce qui
     // l'arrête ; vrai quand l'une d'elles finit encore (la fermeture est refaite après elle).
     bool fenetreEnTravail();

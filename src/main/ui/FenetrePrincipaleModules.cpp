@@ -10,6 +10,8 @@
 #include "main/ui/ZoneDate.h"
 #include "medical/ui/FenetreDocuments.h"
 #include "medical/ui/FenetreModules.h"
+#include "platform/fenetres/ui/PlaceFenetre.h"
+#include "platform/page/ui/VuePage.h"
 #include "reports/ui/FenetreRapport.h"
 #include "studies/ui/FenetreAstres.h"
 #include "studies/ui/FenetrePalais.h"
@@ -76,9 +78,13 @@ void FenetrePrincipale::enfonceMethodes()
 void FenetrePrincipale::ouvreYiKing()
 {
     if (!fenetreYiKing_)
+    {
         fenetreYiKing_ = new inspecteur::FenetreYiKing(contexte_.noms, donnees_.HEXAGRAMMES, *dialogues_,
                                                        inspecteur::MinuteurHorloge,
                                                        inspecteur::Oracle::graineSysteme(), {}, this);
+        plateforme::PlaceFenetre(*fenetreYiKing_, *vuePage_,
+                                 tailleRetenue(QStringLiteral("TailleFenYiKing")));
+    }
     fenetreYiKing_->show();
     fenetreYiKing_->raise();
     fenetreYiKing_->activateWindow();

@@ -10,7 +10,9 @@
 #include "main/ui/FenetrePrincipaleCommun.h"
 #include "main/ui/Images.h"
 #include "main/ui/PanneauCaracteristiques.h"
+#include "platform/fenetres/ui/PlaceFenetre.h"
 #include "platform/page/ui/Impression.h"
+#include "platform/page/ui/VuePage.h"
 #include "studies/ui/FenetreAstres.h"
 #include "studies/ui/FenetrePalais.h"
 
@@ -335,6 +337,9 @@ void FenetrePrincipale::basculeFenetreEtude(const QString& cle)
     else
         fenetre = fenetrePalais_ = new etudes::FenetrePalais(
             contexte_, [this] { redessine(); }, this);
+    plateforme::PlaceFenetre(
+        *fenetre, *vuePage_,
+        tailleRetenue(astres ? QStringLiteral("TailleFenAstres") : QStringLiteral("TailleFenPalais")));
     // Fermée par n'importe quel chemin, la fenêtre relâche sa touche.
     connect(fenetre, &QObject::destroyed, touche,
             [touche]

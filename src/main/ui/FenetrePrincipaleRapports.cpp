@@ -2,6 +2,8 @@
 #include "main/ui/PanneauCaracteristiques.h"
 #include "medical/ThemeMedical.h"
 #include "medical/Uranologie.h"
+#include "platform/fenetres/ui/PlaceFenetre.h"
+#include "platform/page/ui/VuePage.h"
 #include "reports/AnalyseFlash.h"
 #include "reports/FenetreRapportRegles.h"
 #include "reports/ui/FenetreChapitres.h"
@@ -37,7 +39,7 @@ void FenetrePrincipale::ouvreInterpretation()
         return;
 
     rapports::FenetreRapport& rapport =
-        rapports::FenetreRapport::Touche(rapport_, contexte_, *dialogues_, *magasin_, relaisRapport());
+        rapports::FenetreRapport::Touche(rapport_, contexte_, *dialogues_, *magasin_, relaisRapport(), this);
     rapport.show();
     rapport.raise();
 }
@@ -48,7 +50,7 @@ void FenetrePrincipale::ouvreFlash()
         return;
     // L'analyse redessine elle-même le thème, pendant le chargement de la fenêtre ; sans thème,
     // aucune fenêtre ne reste.
-    rapports::FenetreRapport::OuvreFlash(rapport_, contexte_, *dialogues_, *magasin_, relaisRapport());
+    rapports::FenetreRapport::OuvreFlash(rapport_, contexte_, *dialogues_, *magasin_, relaisRapport(), this);
     if (fermetureDemandee_)
         close();
 }
@@ -71,6 +73,10 @@ rapports::RelaisRapport FenetrePrincipale::relaisRapport()
                                                  // des bases sous le rapport.
                                                  rapportEnCours_ = oui;
                                                  setEnabled(!oui);
+                                                 // Elle possède la fenêtre des rapports, qui reste
+                                                 // active pour suivre et arrêter l'écriture.
+                                                 if (rapport_)
+                                                     rapport_->setEnabled(true);
                                                  if (!oui && fermetureDemandee_)
                                                      QTimer::singleShot(0, this, [this] { close(); });
                                              },
@@ -82,6 +88,12 @@ rapports::RelaisRapport FenetrePrincipale::relaisRapport()
                                                  return image->property("cle").toString();
                                              }};
         rapports::MontreChapitres(fenetre, contexte_, services);
+    };
+    relais.Place = [this](rapports::FenetreRapport& fenetre)
+    {
+        // Le rapport couvre la page du thème, à moins que l'utilisateur ne lui ait donné sa taille.
+        fenetre.resize(vuePage_->size());
+        plateforme::PlaceFenetre(fenetre, *vuePage_, tailleRetenue(QStringLiteral("TailleFenRapport")));
     };
     relais.TraiteUranologie = [this](page::ControlePage& page, medical::ProgressionUranologie progression)
     { ecritUranologie(page, std::move(progression)); };

@@ -3,6 +3,8 @@
 #include "drawing/Documents.h"
 #include "drawing/Icones.h"
 #include "platform/dialogs/Dialogues.h"
+#include "platform/fenetres/ui/PlaceFenetre.h"
+#include "platform/page/ui/VuePage.h"
 #include "platform/settings/MagasinReglages.h"
 #include "reports/FenetreRapportRegles.h"
 #include "reports/ui/FenetreRapport.h"
@@ -10,6 +12,7 @@
 #include "shared/Texte.h"
 
 #include <QCheckBox>
+#include <QEvent>
 #include <QGridLayout>
 #include <QLabel>
 #include <QProgressBar>
@@ -17,6 +20,7 @@
 #include <QStyle>
 #include <QToolBar>
 #include <QVBoxLayout>
+#include <utility>
 
 namespace rapports
 {
@@ -40,6 +44,32 @@ constexpr CaseChapitre kCasesVisibles[] = {
     {5, "Tableaux sur les circuits élémentaux"},
     {2, "Hexagramme de l'année"},
     {3, "Hexagramme de la décennie"},
+};
+
+// Fait une action une fois, quand la fenêtre observée paraît (sa fenêtre native existe alors).
+class ApresApparition : public QObject
+{
+public:
+    ApresApparition(QWidget& observee, std::function<void()> action)
+        : QObject(&observee), action_(std::move(action))
+    {
+        observee.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* objet, QEvent* e) override
+    {
+        if (e->type() == QEvent::Show && action_)
+        {
+            objet->removeEventFilter(this);
+            std::exchange(action_, nullptr)();
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> action_;
 };
 
 } // namespace
@@ -226,7 +256,20 @@ FenetreChapitres* MontreChapitres(FenetreRapport& rapport, Contexte& ctx, Servic
         }
         return true;
     };
-    fenetre->show();
+    // Montrée avant la fenêtre des rapports, elle ne lui appartiendrait pas aux yeux du gestionnaire
+    // de fenêtres (qui ne connaît pas encore celle-ci) et passerait dessous : elle attend qu'elle
+    // paraisse.
+    const auto montre = [fenetre, &rapport]
+    {
+        plateforme::PlaceFenetre(*fenetre, rapport.vue());
+        fenetre->show();
+        fenetre->raise();
+        fenetre->activateWindow();
+    };
+    if (rapport.isVisible())
+        montre();
+    else
+        new ApresApparition(rapport, montre);
     return fenetre;
 }
 

@@ -1,6 +1,7 @@
 #include "reports/ui/FenetreRapport.h"
 
 #include "drawing/Documents.h"
+#include "platform/fenetres/ui/PlaceFenetre.h"
 #include "platform/page/ui/BarreDocument.h"
 #include "platform/page/ui/Impression.h"
 #include "platform/page/ui/VuePage.h"
@@ -36,6 +37,8 @@ FenetreRapport& FenetreRapport::Touche(QPointer<FenetreRapport>& instance, Conte
     if (!instance)
     {
         instance = new FenetreRapport(ctx, dialogues, magasin, relais, proprietaire);
+        if (relais.Place)
+            relais.Place(*instance);
         instance->charge();
     }
     return *instance;
@@ -56,6 +59,8 @@ FenetreRapport* FenetreRapport::OuvreFlash(QPointer<FenetreRapport>& instance, C
             ~ModeFlashPose() { mode = false; }
         } pose(ctx.modes.ModeFlash);
         instance = new FenetreRapport(ctx, dialogues, magasin, relais, proprietaire);
+        if (relais.Place)
+            relais.Place(*instance);
         if (!instance->charge())
         {
             delete instance.data();
@@ -70,13 +75,14 @@ FenetreRapport* FenetreRapport::OuvreFlash(QPointer<FenetreRapport>& instance, C
 FenetreRapport::FenetreRapport(Contexte& ctx, plateforme::Dialogues& dialogues,
                                plateforme::MagasinReglages& magasin, RelaisRapport relais,
                                QWidget* proprietaire)
-    : QWidget(proprietaire, Qt::Window), ctx_(ctx), dialogues_(dialogues), magasin_(magasin),
-      relais_(std::move(relais))
+    : QWidget(proprietaire, plateforme::kFenetrePossedee), ctx_(ctx), dialogues_(dialogues),
+      magasin_(magasin), relais_(std::move(relais))
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Interprétation du thème Astral Chinois"));
+    // Possédée par la fenêtre principale, elle s'ouvre sur la page du thème (qui la place) plutôt
+    // qu'agrandie sur tout l'écran, barres d'outils comprises.
     resize(Pixels(8445), Pixels(6495));
-    setWindowState(Qt::WindowMaximized);
 
     barre_ = page::BarreDocument(this, QStringLiteral("Le site de Ondral"),
                                  [this](const QString& cle) { Toolbar1_ButtonClick(cle); });

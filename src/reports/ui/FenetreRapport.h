@@ -30,6 +30,8 @@ class FenetreRapport;
 // par la partie qui la construit. Un relais vide ne fait rien (et le note au journal).
 struct RelaisRapport
 {
+    // Place la fenêtre à sa création, avant qu'elle ne paraisse.
+    std::function<void(FenetreRapport&)> Place;
     // Toute l'analyse Flash, écrite pendant le chargement, avant que la fenêtre ne paraisse ; faux
     // quand rien n'a été écrit (pas de thème).
     std::function<bool(FenetreRapport&)> Flash;

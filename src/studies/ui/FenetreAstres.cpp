@@ -1,6 +1,7 @@
 #include "studies/ui/FenetreAstres.h"
 
 #include "drawing/Icones.h"
+#include "platform/fenetres/ui/PlaceFenetre.h"
 #include "platform/page/ui/Impression.h"
 #include "platform/page/ui/VuePage.h"
 #include "studies/ui/PageEtude.h"
@@ -27,12 +28,11 @@ constexpr int kRoleNumero = Qt::UserRole;
 
 FenetreAstres::FenetreAstres(Contexte& ctx, plateforme::ControlesDonnees& donnees, EtatEtudes& etat,
                              std::function<void()> redessineTheme, QWidget* parent)
-    : QWidget(parent, Qt::Window), ctx_(ctx), donnees_(donnees), etat_(etat),
+    : QWidget(parent, plateforme::kFenetrePossedee), ctx_(ctx), donnees_(donnees), etat_(etat),
       redessineTheme_(std::move(redessineTheme))
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Astres"));
-    resize(Pixels(10395), Pixels(8625));
 
     auto* colonnes = new QHBoxLayout;
     colonnes->setContentsMargins(0, 0, 0, 0);
@@ -78,6 +78,9 @@ FenetreAstres::FenetreAstres(Contexte& ctx, plateforme::ControlesDonnees& donnee
     bouton(QStringLiteral("Ferme"), QStringLiteral("Ferme la fenêtre"),
            dessin::Icone(dessin::CleIcone::Quitte));
     basLignes->addWidget(Toolbar1, 0, Qt::AlignRight | Qt::AlignVCenter);
+
+    // La liste et, à côté, la fiche à un zoom où elle se lit.
+    resize(std::max(Pixels(10395), ListView2->width() + LargeurPage::largeurLisible()), Pixels(8625));
 
     auto* tout = new QVBoxLayout(this);
     tout->setContentsMargins(0, 0, 0, 0);
@@ -145,15 +148,13 @@ void FenetreAstres::majListView2()
     for (int r = 0; r < lignes_.size(); ++r)
     {
         auto* item = new QTreeWidgetItem(lignes_[r].textes);
+        const QStringList groupes = NomsDuTexteGroupe(lignes_[r].texte(Colonne::Groupe));
+        item->setText(static_cast<int>(Colonne::Groupe), groupes.join(QStringLiteral(" / ")));
         item->setData(0, kRoleNumero, r);
         item->setIcon(0, icone);
         item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
         item->setCheckState(0, Qt::Unchecked);
-        // Les groupes, à la ligne dans la bulle : la colonne garde les marques du texte riche.
-        item->setToolTip(static_cast<int>(Colonne::Groupe),
-                         QString(lignes_[r].texte(Colonne::Groupe))
-                             .replace(QStringLiteral(" \\par "), QStringLiteral("\n"))
-                             .trimmed());
+        item->setToolTip(static_cast<int>(Colonne::Groupe), groupes.join(QLatin1Char('\n')));
         ListView2->addTopLevelItem(item);
     }
     tri_ = {};

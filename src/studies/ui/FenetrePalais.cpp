@@ -1,5 +1,6 @@
 #include "studies/ui/FenetrePalais.h"
 
+#include "platform/fenetres/ui/PlaceFenetre.h"
 #include "platform/page/ui/VuePage.h"
 #include "studies/ui/PageEtude.h"
 
@@ -54,8 +55,8 @@ constexpr int kLargeurPageMin = 3885;
 } // namespace
 
 FenetrePalais::FenetrePalais(Contexte& ctx, std::function<void()> redessineTheme, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint), ctx_(ctx),
-      redessineTheme_(std::move(redessineTheme))
+    : QWidget(parent, plateforme::kFenetrePossedee | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      ctx_(ctx), redessineTheme_(std::move(redessineTheme))
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Palais"));
@@ -120,9 +121,15 @@ FenetrePalais::FenetrePalais(Contexte& ctx, std::function<void()> redessineTheme
 
     // Chargement : listes complètes des 46 groupes, taille de la fenêtre, boutons du contexte.
     listes_ = ConstruitListesGroupes(ctx_.astres, ctx_.groupes, TablesGroupes::kNombre);
-    resize(Pixels(kLargeurDetail), Pixels(kHauteurCompacte));
+    resize(largeurDetail(), Pixels(kHauteurCompacte));
     RedimFenetre();
     suitTheme();
+}
+
+int FenetrePalais::largeurDetail() const
+{
+    // La colonne des boutons et, à côté, la feuille à un zoom où elle se lit.
+    return std::max(Pixels(kLargeurDetail), grille_->sizeHint().width() + LargeurPage::largeurLisible());
 }
 
 bool FenetrePalais::detail() const
@@ -230,8 +237,8 @@ void FenetrePalais::RedimFenetre()
         setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
         const int hauteurMin = etudes_->geometry().bottom() + Pixels(500);
         setMinimumSize(Pixels(kLargeurCompacte), std::max(hauteurMin, Pixels(kHauteurCompacte) / 2));
-        if (width() < Pixels(kLargeurDetail))
-            resize(Pixels(kLargeurDetail), height());
+        if (width() < largeurDetail())
+            resize(largeurDetail(), height());
     }
     redimEnCours_ = false;
 }

@@ -58,6 +58,7 @@ protected:
 private:
     void ecritPage();
     bool detail() const;
+    int largeurDetail() const;
 
     Contexte& ctx_;
     std::function<void()> redessineTheme_;
