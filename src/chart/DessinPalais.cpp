@@ -113,7 +113,7 @@ void DessinePalais(page::ControlePage& vsprinter, Contexte& ctx, int p, const Ty
     const QString entete = ctx.noms.NomsBranches(p) + "(" + palais.Animal.trimmed() + ") " +
                            palais.Parite.trimmed() + " " + palais.ElementBranche.trimmed();
     const QString heures = palais.Heures.trimmed() + QStringLiteral("  -  ") +
-                           QString::number(palais.NumMois) + QStringLiteral("ème lune");
+                           QString::number(palais.NumMois) + QStringLiteral("e lune");
     const QString direction = palais.Direction.trimmed() + QStringLiteral(" - ") + palais.Couleur.trimmed();
 
     // Les deux textes des côtés tiennent entre la ligne des heures et celle de l'en-tête : ils se

@@ -47,8 +47,8 @@ struct EtoileGraphe
 const EtoileGraphe kEtoilesGraphe[4] = {
     {"Sceau Solaire (Mao)", &DonneesUranologie::AngleMao, (21 + 47.0 / 60) * 15, 1},
     {"L'Oiseau (Niao)", &DonneesUranologie::AngleNiao, (4 + 8.0 / 60) * 15, 4},
-    {"Feu (Hwo)", &DonneesUranologie::AngleHuo, (10 + 28.0 / 60) * 15, 3},
-    {"Le Vide (Xu-Hsu)", &DonneesUranologie::AngleXu, (16 + 6.0 / 60) * 15, 2},
+    {"Le Feu (Huo)", &DonneesUranologie::AngleHuo, (10 + 28.0 / 60) * 15, 3},
+    {"Le Vide (Xu)", &DonneesUranologie::AngleXu, (16 + 6.0 / 60) * 15, 2},
 };
 
 double XAngle(double angle)

@@ -234,7 +234,7 @@ struct FlashEssai : ::testing::Test
         // La date d'étude corrigée que le panneau d'étude de la fenêtre principale tient.
         p.ctx.panneauEtude.DateEtudeCorrigee = ValeurDate::depuis(2024, 3, 1, 12, 0);
         suivi.dialogues = &p.dialogues;
-        suivi.siteCredits = QStringLiteral("https://www.ondral.fr/");
+        suivi.siteCredits = QStringLiteral("https://exemple.org/partenaire");
         suivi.redessineTheme = [this]
         {
             ++traces;
@@ -319,9 +319,8 @@ TEST_F(FlashEssai, PersonneAvecDecennieRelueDansSaCopiePdf)
     EXPECT_EQ(p.dialogues.profondeurSablier, 0);
     ASSERT_EQ(p.dialogues.messages.size(), 1);
     EXPECT_EQ(p.dialogues.messages[0].titre, QStringLiteral("Question"));
-    EXPECT_EQ(
-        p.dialogues.messages[0].texte,
-        QStringLiteral("Voulez-vous également enregistrer l'analyse Flash au format PDF (Acrobat reader) ?"));
+    EXPECT_EQ(p.dialogues.messages[0].texte,
+              QStringLiteral("Voulez-vous également enregistrer l'analyse Flash au format PDF ?"));
     EXPECT_TRUE(page.document().termine);
 
     const QString lu = pdfRelu(QStringLiteral("Martin Léa"));

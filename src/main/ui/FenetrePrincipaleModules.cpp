@@ -10,6 +10,7 @@
 #include "main/ui/ZoneDate.h"
 #include "medical/ui/FenetreDocuments.h"
 #include "medical/ui/FenetreModules.h"
+#include "reports/FenetreRapportRegles.h"
 #include "reports/ui/FenetreRapport.h"
 #include "studies/ui/FenetreAstres.h"
 #include "studies/ui/FenetrePalais.h"
@@ -52,7 +53,10 @@ void FenetrePrincipale::ouvreModules()
     s.ToucheDocuments = [this]
     {
         if (!fenetreDocuments_)
+        {
             fenetreDocuments_ = new medical::FenetreDocuments(contexte_, donnees_, *dialogues_, this);
+            fenetreDocuments_->montreSitePartenaire(rapports::AdresseSitePartenaire(*magasin_));
+        }
         return fenetreDocuments_.data();
     };
     s.TraiteUranologie = [this](page::ControlePage& page, medical::ProgressionUranologie progression)
@@ -77,9 +81,12 @@ void FenetrePrincipale::enfonceMethodes()
 void FenetrePrincipale::ouvreYiKing()
 {
     if (!fenetreYiKing_)
+    {
         fenetreYiKing_ = new inspecteur::FenetreYiKing(contexte_.noms, donnees_.HEXAGRAMMES, *dialogues_,
                                                        inspecteur::MinuteurHorloge,
                                                        inspecteur::Oracle::graineSysteme(), {}, this);
+        fenetreYiKing_->montreSitePartenaire(rapports::AdresseSitePartenaire(*magasin_));
+    }
     fenetreYiKing_->show();
     fenetreYiKing_->raise();
     fenetreYiKing_->activateWindow();

@@ -80,7 +80,7 @@ rapports::RelaisRapport FenetrePrincipale::relaisRapport()
     {
         rapports::SuiviFlash suivi;
         suivi.dialogues = dialogues_;
-        suivi.siteCredits = rapports::AdresseSiteCredits(*magasin_);
+        suivi.siteCredits = rapports::AdresseSitePartenaire(*magasin_);
         // Comme un thème demandé : aucune saisie pendant le tracé ; une fermeture demandée
         // entre-temps arrête l'analyse et attend sa sortie.
         suivi.redessineTheme = [this]
