@@ -54,7 +54,7 @@ void RechercheQuatreElements(benchmark::State& etat)
         candidats = t.valeur().candidats;
         trouvees = t.valeur().nombre;
     }
-    etat.counters["jours calculés"] = candidats;
+    etat.counters["heures calculées"] = candidats;
     etat.counters["dates"] = trouvees;
 }
 BENCHMARK(RechercheQuatreElements)->Arg(5)->Arg(10)->Arg(20)->Unit(benchmark::kMillisecond);

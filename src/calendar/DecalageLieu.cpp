@@ -117,6 +117,12 @@ Resultat<void> CorrigeDate(Contexte& ctx, int SiCorrige, const PeriodesLegales& 
             date = date.plusMinutes(MinutesHMn(DecalageFiche(decalage).value_or(0.0)));
         }
     }
+    else
+    {
+        // L'heure saisie est solaire : aucune correction d'été ou d'hiver, quelle que soit celle de
+        // la personne montrée avant.
+        panneau.Label4 = QStringLiteral("Aucun");
+    }
 
     ctx.lieux.DateNaissanceCorrigee = date;
     panneau.Label3 = date.formatJJMMAAAAHHmm();

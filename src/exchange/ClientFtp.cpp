@@ -29,6 +29,9 @@ struct Poignee
     CURL* c;
 };
 
+// Un listage plus long est celui d'un serveur hostile.
+constexpr qint64 kTailleMaxListe = 4 * 1024 * 1024;
+
 struct Transfert
 {
     std::function<bool()>* laissePasser = nullptr;
@@ -128,9 +131,11 @@ void prepare(const Poignee& poignee, const ParametresFtp& p, const QByteArray& a
     setopt(c, CURLOPT_CONNECTTIMEOUT, delai);
     setopt(c, CURLOPT_SERVER_RESPONSE_TIMEOUT, delai);
     setopt(c, CURLOPT_ACCEPTTIMEOUT_MS, delai * 1000);
-    // Un serveur qui se tait en plein transfert : rien reçu pendant le délai, c'est un échec.
-    setopt(c, CURLOPT_LOW_SPEED_LIMIT, 1L);
+    // Un serveur qui se tait ou qui envoie au compte-gouttes : trop lent pendant le délai, c'est
+    // un échec ; et l'opération entière a sa durée limite.
+    setopt(c, CURLOPT_LOW_SPEED_LIMIT, long(std::max(1, p.vitesseMinimale)));
     setopt(c, CURLOPT_LOW_SPEED_TIME, delai);
+    setopt(c, CURLOPT_TIMEOUT, long(std::max(1, p.dureeMaxSecondes)));
     setopt(c, CURLOPT_NOSIGNAL, 1L);
     setopt(c, CURLOPT_NOPROGRESS, 0L);
     setopt(c, CURLOPT_XFERINFOFUNCTION, progression);
@@ -139,31 +144,106 @@ void prepare(const Poignee& poignee, const ParametresFtp& p, const QByteArray& a
     setopt(c, CURLOPT_WRITEDATA, &t);
 }
 
-Erreur erreurCurl(const Poignee& p, CURLcode code)
+// Ce qui s'est passé, dit à l'utilisateur en français ; l'anglais de libcurl et la réponse du
+// serveur vont au journal.
+QString messageCurl(CURLcode code)
+{
+    switch (code)
+    {
+    case CURLE_ABORTED_BY_CALLBACK:
+        return QStringLiteral("Le transfert a été interrompu.");
+    case CURLE_COULDNT_RESOLVE_HOST:
+        return QStringLiteral("L'adresse du serveur d'échange est introuvable : vérifiez-la, ainsi que la "
+                              "connexion à Internet.");
+    case CURLE_COULDNT_CONNECT:
+        return QStringLiteral("Le serveur d'échange ne répond pas : il est arrêté ou injoignable.");
+    case CURLE_OPERATION_TIMEDOUT:
+        return QStringLiteral("Le serveur d'échange est trop lent ou ne répond plus : le transfert a été "
+                              "abandonné.");
+    case CURLE_LOGIN_DENIED:
+        return QStringLiteral("Le serveur d'échange a refusé l'utilisateur ou le mot de passe.");
+    case CURLE_REMOTE_ACCESS_DENIED:
+        return QStringLiteral("Le serveur d'échange refuse l'accès à ce dossier ou à ce fichier.");
+    case CURLE_REMOTE_FILE_NOT_FOUND:
+        return QStringLiteral("Le fichier ou le dossier demandé n'existe pas sur le serveur d'échange.");
+    case CURLE_USE_SSL_FAILED:
+        return QStringLiteral("Le serveur d'échange n'accepte pas les connexions chiffrées.");
+    case CURLE_SSL_CONNECT_ERROR:
+    case CURLE_PEER_FAILED_VERIFICATION:
+        return QStringLiteral("La connexion chiffrée au serveur d'échange a échoué : son certificat n'a pas "
+                              "pu être vérifié.");
+    case CURLE_UPLOAD_FAILED:
+        return QStringLiteral("Le serveur d'échange a refusé l'envoi du fichier.");
+    case CURLE_FTP_COULDNT_RETR_FILE:
+        return QStringLiteral("Le serveur d'échange n'a pas pu transmettre le fichier.");
+    case CURLE_WRITE_ERROR:
+        return QStringLiteral("Le fichier reçu n'a pas pu être écrit sur le disque.");
+    case CURLE_READ_ERROR:
+        return QStringLiteral("Le fichier à envoyer n'a pas pu être lu.");
+    case CURLE_FILESIZE_EXCEEDED:
+        return QStringLiteral("Le fichier proposé par le serveur d'échange est trop gros.");
+    case CURLE_GOT_NOTHING:
+    case CURLE_RECV_ERROR:
+    case CURLE_SEND_ERROR:
+    case CURLE_PARTIAL_FILE:
+    case CURLE_WEIRD_SERVER_REPLY:
+    case CURLE_FTP_WEIRD_PASV_REPLY:
+    case CURLE_FTP_WEIRD_227_FORMAT:
+    case CURLE_FTP_CANT_GET_HOST:
+    case CURLE_FTP_ACCEPT_FAILED:
+    case CURLE_FTP_ACCEPT_TIMEOUT:
+        return QStringLiteral("La connexion au serveur d'échange a été coupée, ou sa réponse est "
+                              "incompréhensible.");
+    default:
+        return QStringLiteral("L'échange avec le serveur a échoué (erreur %1).").arg(int(code));
+    }
+}
+
+// Le message d'un échec de libcurl, et sa cause quand la suite en dépend.
+Erreur echecCurl(const Poignee& p, CURLcode code, const Transfert& t, ClientFtp::Cause& cause,
+                 const QString& messageTropGros)
 {
     long reponse = 0;
     p.curl->easy_getinfo(p.c, CURLINFO_RESPONSE_CODE, &reponse);
-    return faitErreur(
-        QStringLiteral("%1:%2").arg(reponse).arg(QString::fromUtf8(p.curl->easy_strerror(code))),
-        QStringLiteral("curl %1").arg(int(code)));
+    const QString detail = QStringLiteral("curl %1 (%2), réponse du serveur %3")
+                               .arg(QString::number(int(code)),
+                                    QString::fromUtf8(p.curl->easy_strerror(code)), QString::number(reponse));
+    if (*t.interrompu)
+        cause = ClientFtp::Cause::Interrompue;
+    else if (t.tropGros || code == CURLE_FILESIZE_EXCEEDED)
+        cause = ClientFtp::Cause::TropGros;
+    else if (code == CURLE_REMOTE_FILE_NOT_FOUND)
+        cause = ClientFtp::Cause::Absent;
+    else
+        cause = ClientFtp::Cause::Autre;
+    return faitErreur(cause == ClientFtp::Cause::TropGros ? messageTropGros : messageCurl(code), detail);
 }
+
+const QString kCurlAbsente = QStringLiteral("La bibliothèque de transfert (libcurl) est introuvable : "
+                                            "l'échange par Internet est impossible sur cet ordinateur.");
 
 } // namespace
 
 Resultat<QStringList> ClientFtp::liste(const QStringList& dossier)
 {
     interrompu_ = false;
+    cause_ = Cause::Autre;
     Poignee p;
     if (!p.c)
-        return faitErreur(QStringLiteral("0:curl"));
+        return faitErreur(kCurlAbsente);
     QByteArray reponse;
-    Transfert t{&laissePasser_, &interrompu_, &reponse, nullptr, 0, 4 * 1024 * 1024, false};
+    Transfert t{&laissePasser_, &interrompu_, &reponse, nullptr, 0, kTailleMaxListe, false};
     const QByteArray adresse = url(dossier, true);
     prepare(p, parametres_, adresse, t);
     p.curl->easy_setopt(p.c, CURLOPT_DIRLISTONLY, 1L);
     const CURLcode code = p.curl->easy_perform(p.c);
     if (code != CURLE_OK)
-        return erreurCurl(p, code);
+        return echecCurl(
+            p, code, t, cause_,
+            QStringLiteral("Le serveur d'échange a envoyé une liste de fichiers démesurée (plus de "
+                           "%1 Mo) : elle a été refusée.")
+                .arg(kTailleMaxListe / (1024 * 1024)));
+    cause_ = Cause::Aucune;
     QStringList noms;
     for (const QByteArray& ligne : reponse.split('\n'))
     {
@@ -177,12 +257,14 @@ Resultat<QStringList> ClientFtp::liste(const QStringList& dossier)
 Resultat<void> ClientFtp::envoie(const QString& fichierLocal, const QStringList& cheminDistant)
 {
     interrompu_ = false;
+    cause_ = Cause::Autre;
     QFile f(fichierLocal);
     if (!f.open(QIODevice::ReadOnly))
-        return faitErreur(QStringLiteral("0:") + f.errorString(), fichierLocal);
+        return faitErreur(QStringLiteral("Le fichier à envoyer n'a pas pu être lu."),
+                          fichierLocal + QStringLiteral(" : ") + f.errorString());
     Poignee p;
     if (!p.c)
-        return faitErreur(QStringLiteral("0:curl"));
+        return faitErreur(kCurlAbsente);
     Transfert t{&laissePasser_, &interrompu_, nullptr, nullptr, 0, -1, false};
     const QByteArray adresse = url(cheminDistant, false);
     prepare(p, parametres_, adresse, t);
@@ -193,7 +275,8 @@ Resultat<void> ClientFtp::envoie(const QString& fichierLocal, const QStringList&
     p.curl->easy_setopt(p.c, CURLOPT_FTP_CREATE_MISSING_DIRS, long(CURLFTP_CREATE_DIR));
     const CURLcode code = p.curl->easy_perform(p.c);
     if (code != CURLE_OK)
-        return erreurCurl(p, code);
+        return echecCurl(p, code, t, cause_, messageCurl(code));
+    cause_ = Cause::Aucune;
     return {};
 }
 
@@ -201,13 +284,15 @@ Resultat<void> ClientFtp::recupere(const QStringList& cheminDistant, const QStri
                                    qint64 tailleMax)
 {
     interrompu_ = false;
+    cause_ = Cause::Autre;
     const QString provisoire = fichierLocal + QStringLiteral(".partiel");
     QFile f(provisoire);
     if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return faitErreur(QStringLiteral("0:") + f.errorString(), provisoire);
+        return faitErreur(QStringLiteral("Le fichier reçu n'a pas pu être écrit sur le disque."),
+                          provisoire + QStringLiteral(" : ") + f.errorString());
     Poignee p;
     if (!p.c)
-        return faitErreur(QStringLiteral("0:curl"));
+        return faitErreur(kCurlAbsente);
     Transfert t{&laissePasser_, &interrompu_, nullptr, &f, 0, tailleMax, false};
     const QByteArray adresse = url(cheminDistant, false);
     prepare(p, parametres_, adresse, t);
@@ -217,16 +302,17 @@ Resultat<void> ClientFtp::recupere(const QStringList& cheminDistant, const QStri
     if (code != CURLE_OK)
     {
         QFile::remove(provisoire);
-        if (t.tropGros || code == CURLE_FILESIZE_EXCEEDED)
-            return faitErreur(QStringLiteral("0:fichier trop gros"), QStringLiteral("trop gros"));
-        return erreurCurl(p, code);
+        return echecCurl(p, code, t, cause_,
+                         QStringLiteral("Le fichier proposé par le serveur d'échange est trop gros."));
     }
     if (std::rename(QFile::encodeName(provisoire).constData(), QFile::encodeName(fichierLocal).constData()) !=
         0)
     {
         QFile::remove(provisoire);
-        return faitErreur(QStringLiteral("0:renommage"), fichierLocal);
+        return faitErreur(QStringLiteral("Le fichier reçu n'a pas pu être écrit sur le disque."),
+                          QStringLiteral("renommage vers ") + fichierLocal);
     }
+    cause_ = Cause::Aucune;
     return {};
 }
 

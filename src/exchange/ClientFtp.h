@@ -20,7 +20,13 @@ struct ParametresFtp
     QString utilisateur;
     QString motDePasse;
     bool nonChiffre = false; // FTP simple : rien n'est chiffré
+    // Chaque attente du serveur (connexion, réponse) ; un transfert plus lent que
+    // `vitesseMinimale` octets par seconde pendant ce délai échoue aussi.
     int delaiSecondes = 60;
+    int vitesseMinimale = 1024;
+    // Durée totale d'une opération (un listage, un envoi, une récupération), quoi que fasse le
+    // serveur.
+    int dureeMaxSecondes = 600;
 };
 
 class ClientFtp
@@ -40,15 +46,25 @@ public:
     // `tailleMax` octets.
     Resultat<void> recupere(const QStringList& cheminDistant, const QString& fichierLocal, qint64 tailleMax);
 
-    // Vrai quand l'utilisateur a interrompu la dernière opération.
-    bool interrompu() const { return interrompu_; }
+    // Pourquoi la dernière opération a échoué, quand la suite en dépend.
+    enum class Cause
+    {
+        Aucune,
+        Interrompue, // par l'utilisateur
+        TropGros,    // au-delà de la taille permise
+        Absent,      // fichier listé mais introuvable
+        Autre
+    };
+    Cause cause() const { return cause_; }
+    bool interrompu() const { return cause_ == Cause::Interrompue; }
 
 private:
     QByteArray url(const QStringList& segments, bool dossier) const;
 
     ParametresFtp parametres_;
     std::function<bool()> laissePasser_;
-    bool interrompu_ = false;
+    bool interrompu_ = false; // posé par le suivi pendant une opération
+    Cause cause_ = Cause::Aucune;
 };
 
 } // namespace echange

@@ -1,6 +1,7 @@
 #include "exchange/CommandesEchange.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 namespace echange
@@ -27,6 +28,16 @@ QString DossierDisqueDur(const QString& dossierDonnees)
 QString DossierLocalEchange(const QString& dossierDonnees)
 {
     return QDir(dossierDonnees).filePath(QStringLiteral("_expKelan"));
+}
+
+void NettoieEchangesInterrompus(const QString& dossierDonnees)
+{
+    NettoieFichiersProvisoires(DossierDisqueDur(dossierDonnees));
+    NettoieFichiersProvisoires(DossierLocalEchange(dossierDonnees));
+    // Un téléchargement interrompu laisse son nom provisoire dans le dossier local.
+    const QDir local(DossierLocalEchange(dossierDonnees));
+    for (const QString& nom : local.entryList({QStringLiteral("*.partiel")}, QDir::Files | QDir::Hidden))
+        QFile::remove(local.filePath(nom));
 }
 
 std::optional<QStringList> FichiersEchange(const QString& dossier)
@@ -166,7 +177,14 @@ QString ImporteThemes(const EnvironnementEchange& env, const CommandesImport& co
     }
     if (commandes.montreListe)
         commandes.montreListe(bilan->table);
-    d.message(kSucces + QStringLiteral("\n\n") + TexteBilan(*bilan), Boutons::Ok, kTitreMessage);
+    // Une seule personne laissée de côté, et l'import n'est pas un succès : il le dit.
+    if (!bilan->refusees.isEmpty())
+        d.message(QStringLiteral("L'import est incomplet : des personnes du fichier n'ont pas été "
+                                 "importées.\n\n") +
+                      TexteBilan(*bilan),
+                  Boutons::Ok, QStringLiteral("Avertissement"));
+    else
+        d.message(kSucces + QStringLiteral("\n\n") + TexteBilan(*bilan), Boutons::Ok, kTitreMessage);
     return bilan->table;
 }
 

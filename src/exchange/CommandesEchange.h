@@ -38,6 +38,11 @@ struct EnvironnementEchange
     std::function<void()> sauveComment;
 };
 
+// Ôte ce que des exports ou des téléchargements interrompus ont laissé dans les dossiers
+// d'échange du dossier de données (le support amovible est nettoyé à son prochain export).
+// Le démarrage l'appelle une fois le dossier de données tenu.
+void NettoieEchangesInterrompus(const QString& dossierDonnees);
+
 // Export vers le support amovible ou le disque dur, avec les questions et messages d'usage.
 // Rend vrai quand le fichier a été écrit.
 bool ExporteThemes(const EnvironnementEchange& env, const QString& MessageExport,

@@ -109,7 +109,9 @@ IssueTransfert ExporteVersServeur(plateforme::BaseDonnees& personnes, const QStr
     if (!verifie)
         return echec(client, verifie.erreur());
     if (!verifie->contains(nomFichier))
-        return echec(client, faitErreur(QStringLiteral("550:fichier absent après l'envoi"), nomFichier));
+        return echec(
+            client, faitErreur(QStringLiteral("Le fichier envoyé ne se trouve pas sur le serveur d'échange."),
+                               QStringLiteral("absent après l'envoi : ") + nomFichier));
     suivi.progression(100);
     return {};
 }
@@ -171,8 +173,7 @@ IssueTransfert TelechargeDuServeur(const QString& repertoireAmi, const QString& 
             continue;
         }
         // Trop gros, ou listé mais introuvable : écarté et signalé, la suite continue.
-        if (recu.erreur().detail == QLatin1String("trop gros") ||
-            recu.erreur().detail == QLatin1String("curl 78"))
+        if (client.cause() == ClientFtp::Cause::TropGros || client.cause() == ClientFtp::Cause::Absent)
         {
             issue.ecartes << nom;
             continue;

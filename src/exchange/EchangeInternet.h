@@ -43,7 +43,8 @@ public:
     virtual bool laissePasser() = 0;
 };
 
-// Issue d'un transfert : réussi, abandonné par l'utilisateur, ou échoué (message « code:texte »).
+// Issue d'un transfert : réussi, abandonné par l'utilisateur, ou échoué (message en français qui
+// dit ce qui s'est passé ; le détail technique va au journal).
 struct IssueTransfert
 {
     enum Etat

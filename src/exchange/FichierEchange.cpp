@@ -1,6 +1,8 @@
 #include "exchange/FichierEchange.h"
 
+#include "calendar/DecalageLieu.h"
 #include "main/Personne.h"
+#include "shared/Texte.h"
 #include "shared/ValeurDate.h"
 
 #include <QDir>
@@ -12,6 +14,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryFile>
+#include <QUrl>
 #include <cstdio>
 #include <memory>
 #include <sqlite3.h>
@@ -28,9 +31,26 @@ enum class Regle
     Date,
     Heure,
     Sexe,
+    Qualite,
     Entier,
-    Reel
+    Decalage
 };
+
+// Les bornes d'un champ sont celles de ce que le programme y écrit lui-même : un fichier qu'il a
+// exporté se réimporte toujours en entier.
+constexpr qint64 kEntierMax = 2147483647;
+// Libellés d'un pilier (ANNEECHIN, Remarque) et nom de destin (Destin), tirés de la table des
+// soixante couples : aucun n'atteint quarante signes.
+constexpr qint64 kLongueurMaxLibelle = 100;
+// La ville se tape dans une zone d'une ligne sans autre limite que celle de Qt.
+constexpr qint64 kLongueurMaxLigne = 32767;
+// Le commentaire n'a pas de limite dans le programme : seule la taille du fichier le borne.
+constexpr qint64 kLongueurMaxCommentaire = kTailleMaxFichier;
+// NUMMOISCHIN et NUMJOURCHIN : numéro du couple de l'année et de l'heure dans le cycle de
+// soixante ; 0 ou vide quand le thème n'a jamais été dressé.
+constexpr qint64 kNumeroCycleMax = 60;
+// SECTEURPERSO et HEURECHIN : branche terrestre ; 0 ou vide quand le thème n'a jamais été dressé.
+constexpr qint64 kBrancheMax = 12;
 
 // Les colonnes de la fiche d'une personne, dans l'ordre de la table, avec la règle qui valide
 // chaque valeur lue d'un fichier. Compteur n'y est pas : c'est la liste qui le donne.
@@ -39,33 +59,37 @@ struct Colonne
     const char* nom;
     const char* type;
     Regle regle;
-    double min;
-    double max; // longueur maximale pour un texte
+    qint64 min = 0;
+    qint64 max = 0; // longueur maximale pour un texte, en signes
 };
 
 constexpr Colonne kColonnes[] = {
     {"Nom", "TEXT", Regle::Texte, 0, principal::kLongueurMaxNom},
     {"Prenom", "TEXT", Regle::Texte, 0, principal::kLongueurMaxNom},
-    {"Date", "TEXT", Regle::Date, 0, 0},
-    {"heure", "TEXT", Regle::Heure, 0, 0},
-    {"Noville", "INTEGER", Regle::Entier, 0, 2147483647},
-    {"sexe", "TEXT", Regle::Sexe, 0, 0},
-    {"ANNEECHIN", "TEXT", Regle::Texte, 0, 100},
-    {"qualitecosm", "TEXT", Regle::Texte, 0, 10},
-    {"Destin", "TEXT", Regle::Texte, 0, 200},
-    {"NUMMOISCHIN", "INTEGER", Regle::Entier, 0, 12},
-    {"TYPEMOISCHIN", "INTEGER", Regle::Entier, -1, 1},
-    {"NUMJOURCHIN", "INTEGER", Regle::Entier, 0, 30},
-    {"TYPEJOURCHIN", "INTEGER", Regle::Entier, -1, 1},
-    {"HEURECHIN", "INTEGER", Regle::Entier, 0, 12},
-    {"SECTEURPERSO", "INTEGER", Regle::Entier, 0, 12},
-    {"UNITEDECENIE", "INTEGER", Regle::Entier, -1000, 1000},
+    {"Date", "TEXT", Regle::Date},
+    {"heure", "TEXT", Regle::Heure},
+    {"Noville", "INTEGER", Regle::Entier, 0, kEntierMax},
+    {"sexe", "TEXT", Regle::Sexe},
+    {"ANNEECHIN", "TEXT", Regle::Texte, 0, kLongueurMaxLibelle},
+    {"qualitecosm", "TEXT", Regle::Qualite},
+    {"Destin", "TEXT", Regle::Texte, 0, kLongueurMaxLibelle},
+    {"NUMMOISCHIN", "INTEGER", Regle::Entier, 0, kNumeroCycleMax},
+    // Ni écrits ni lus par le programme, seulement transportés : tout entier passe.
+    {"TYPEMOISCHIN", "INTEGER", Regle::Entier, -kEntierMax - 1, kEntierMax},
+    {"NUMJOURCHIN", "INTEGER", Regle::Entier, 0, kNumeroCycleMax},
+    {"TYPEJOURCHIN", "INTEGER", Regle::Entier, -kEntierMax - 1, kEntierMax},
+    {"HEURECHIN", "INTEGER", Regle::Entier, 0, kBrancheMax},
+    {"SECTEURPERSO", "INTEGER", Regle::Entier, 0, kBrancheMax},
+    // Numéro du pays dans la liste des pays ; 0 ou vide : la France.
+    {"UNITEDECENIE", "INTEGER", Regle::Entier, 0, kEntierMax},
+    // 1 ou 0 ; -1, le vrai des anciennes listes, se lit aussi.
     {"CORRIGE", "INTEGER", Regle::Entier, -1, 1},
-    {"ZONELIBRE", "TEXT", Regle::Texte, 0, 10},
-    {"Commentaires", "TEXT", Regle::Texte, 0, 1000000},
-    {"Remarque", "TEXT", Regle::Texte, 0, 10000},
-    {"DECALAGE", "REAL", Regle::Reel, -24, 24},
-    {"Ville", "TEXT", Regle::Texte, 0, 100},
+    // Première lettre de la zone choisie, « A » sans zone.
+    {"ZONELIBRE", "TEXT", Regle::Texte, 0, 1},
+    {"Commentaires", "TEXT", Regle::Texte, 0, kLongueurMaxCommentaire},
+    {"Remarque", "TEXT", Regle::Texte, 0, kLongueurMaxLibelle},
+    {"DECALAGE", "REAL", Regle::Decalage},
+    {"Ville", "TEXT", Regle::Texte, 0, kLongueurMaxLigne},
 };
 constexpr int kNbColonnes = int(std::size(kColonnes));
 
@@ -85,13 +109,25 @@ QString listeCitee(const QStringList& noms)
     return cites.join(QStringLiteral(", "));
 }
 
-// Une valeur lue d'un fichier, validée selon sa colonne : la valeur à écrire, ou rien.
-std::optional<QVariant> valide(const Colonne& c, const QVariant& v)
+// Une valeur venue d'un fichier, citée dans une raison de refus : courte, quoi qu'elle soit.
+QString extrait(const QString& t)
 {
+    return t.size() > 20 ? t.left(19) + QChar(0x2026) : t;
+}
+
+// Une valeur lue d'un fichier, validée selon sa colonne : la valeur à écrire, ou la raison du
+// refus de la personne.
+Resultat<QVariant> valide(const Colonne& c, const QVariant& v)
+{
+    const QString champ = QStringLiteral("« %1 »").arg(QLatin1String(c.nom));
     if (v.isNull())
-        return (c.regle == Regle::Date) ? std::nullopt : std::optional<QVariant>(QVariant());
+    {
+        if (c.regle == Regle::Date)
+            return faitErreur(QStringLiteral("date de naissance absente"));
+        return QVariant();
+    }
     if (v.typeId() == QMetaType::QByteArray)
-        return std::nullopt; // un blob n'est aucune valeur d'une fiche
+        return faitErreur(champ + QStringLiteral(" contient des données binaires"));
     const QString t = v.toString();
     switch (c.regle)
     {
@@ -99,19 +135,18 @@ std::optional<QVariant> valide(const Colonne& c, const QVariant& v)
         for (const QChar ch : t)
             if (ch.category() == QChar::Other_Control && ch != QLatin1Char('\n') && ch != QLatin1Char('\r') &&
                 ch != QLatin1Char('\t'))
-                return std::nullopt;
+                return faitErreur(champ + QStringLiteral(" contient un signe de contrôle"));
         if (t.size() > c.max)
-            return std::nullopt;
+            return faitErreur(champ + QStringLiteral(" dépasse %1 signes").arg(c.max));
         return QVariant(t);
     case Regle::Date:
     {
         static const QRegularExpression forme(QStringLiteral("^(\\d{4})-(\\d{2})-(\\d{2})$"));
         const auto m = forme.match(t);
-        if (!m.hasMatch())
-            return std::nullopt;
         const int a = m.captured(1).toInt(), mo = m.captured(2).toInt(), j = m.captured(3).toInt();
-        if (a < 300 || a > 9998 || !ValeurDate::dateValide(a, mo, j))
-            return std::nullopt;
+        if (!m.hasMatch() || a < calendrier::kAnneeMinimale || a > calendrier::kAnneeMaximale ||
+            !ValeurDate::dateValide(a, mo, j))
+            return faitErreur(QStringLiteral("date de naissance « %1 » invalide").arg(extrait(t)));
         return QVariant(t);
     }
     case Regle::Heure:
@@ -119,35 +154,47 @@ std::optional<QVariant> valide(const Colonne& c, const QVariant& v)
         static const QRegularExpression forme(QStringLiteral("^([01]\\d|2[0-3]):[0-5]\\d$"));
         if (t.isEmpty())
             return QVariant();
-        return forme.match(t).hasMatch() ? std::optional<QVariant>(QVariant(t)) : std::nullopt;
+        if (!forme.match(t).hasMatch())
+            return faitErreur(QStringLiteral("heure de naissance « %1 » invalide").arg(extrait(t)));
+        return QVariant(t);
     }
     case Regle::Sexe:
     {
         const QString s = t.trimmed().toUpper();
         if (s.isEmpty())
             return QVariant();
-        if (s == QLatin1String("M") || s == QLatin1String("F"))
-            return QVariant(s);
-        return std::nullopt;
+        if (s != QLatin1String("M") && s != QLatin1String("F"))
+            return faitErreur(QStringLiteral("sexe « %1 » invalide (M ou F)").arg(extrait(t)));
+        return QVariant(s);
     }
+    case Regle::Qualite:
+        if (t.isEmpty())
+            return QVariant();
+        if (t != QLatin1String("C") && t != QLatin1String("I"))
+            return faitErreur(champ + QStringLiteral(" vaut « %1 » (C ou I)").arg(extrait(t)));
+        return QVariant(t);
     case Regle::Entier:
     {
         bool ok = false;
         const qlonglong n = t.trimmed().toLongLong(&ok);
-        if (!ok || n < c.min || n > c.max)
-            return std::nullopt;
+        if (!ok)
+            return faitErreur(champ + QStringLiteral(" n'est pas un nombre entier (« %1 »)").arg(extrait(t)));
+        if (n < c.min || n > c.max)
+            return faitErreur(champ +
+                              QStringLiteral(" vaut %1, hors de %2 à %3").arg(n).arg(c.min).arg(c.max));
         return QVariant(n);
     }
-    case Regle::Reel:
+    case Regle::Decalage:
     {
         bool ok = false;
         const double x = t.trimmed().toDouble(&ok);
-        if (!ok || !(x >= c.min && x <= c.max))
-            return std::nullopt;
+        if (!ok || !texte::DecalageLisible(x))
+            return faitErreur(
+                champ + QStringLiteral(" vaut « %1 », pas un décalage de -24 à 24 heures").arg(extrait(t)));
         return QVariant(x);
     }
     }
-    return std::nullopt;
+    return faitErreur(champ);
 }
 
 Erreur erreurFichier(const QString& detail)
@@ -157,8 +204,10 @@ Erreur erreurFichier(const QString& detail)
                       detail);
 }
 
-// Connexion à un fichier reçu : lecture seule, mode défensif, schéma non fiable, aucune écriture,
-// valeurs bornées. Elle ne sert qu'à lire la table `export` par une liste de colonnes écrite ici.
+// Connexion à un fichier reçu : immuable (aucune écriture, aucun fichier « -shm » ou « -wal »
+// créé, même à côté de la base qu'un lien symbolique désigne), mode défensif, schéma non fiable,
+// aucun module de table virtuelle, valeurs bornées. Elle ne sert qu'à lire la table `export` par
+// une liste de colonnes écrite ici.
 class FichierLu
 {
 public:
@@ -170,15 +219,21 @@ public:
 
     Resultat<void> ouvre(const QString& chemin)
     {
-        const QByteArray c = QFile::encodeName(chemin);
-        if (sqlite3_open_v2(c.constData(), &db_, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr) !=
-            SQLITE_OK)
+        const QByteArray uri =
+            QUrl::fromLocalFile(QFileInfo(chemin).absoluteFilePath()).toEncoded() + "?immutable=1";
+        if (sqlite3_open_v2(uri.constData(), &db_,
+                            SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX,
+                            nullptr) != SQLITE_OK)
             return erreurFichier(QStringLiteral("ouverture : ") + message());
         sqlite3_db_config(db_, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
         sqlite3_db_config(db_, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
         sqlite3_db_config(db_, SQLITE_DBCONFIG_ENABLE_TRIGGER, 0, nullptr);
         sqlite3_db_config(db_, SQLITE_DBCONFIG_ENABLE_VIEW, 0, nullptr);
-        sqlite3_limit(db_, SQLITE_LIMIT_LENGTH, 2 * 1000 * 1000);
+        // Une table virtuelle (FTS…) se lirait par son module : sans module, rien ne la lit.
+        sqlite3_drop_modules(db_, nullptr);
+        // Une valeur ne peut dépasser le fichier ; lue en UTF-8, un texte UTF-16 grandit au plus
+        // de moitié. Chaque champ est borné ensuite, en signes, par sa propre règle.
+        sqlite3_limit(db_, SQLITE_LIMIT_LENGTH, int(2 * kTailleMaxFichier));
         sqlite3_limit(db_, SQLITE_LIMIT_ATTACHED, 0);
         for (const char* pragma : {"PRAGMA trusted_schema = OFF", "PRAGMA query_only = ON"})
             if (sqlite3_exec(db_, pragma, nullptr, nullptr, nullptr) != SQLITE_OK)
@@ -243,27 +298,24 @@ struct ContenuFichier
 {
     QList<int> colonnes; // indices dans kColonnes
     QList<QVariantList> lignes;
-    int refusees = 0;
-    QStringList nomsTropLongs;
+    QList<PersonneRefusee> refusees;
 };
 
-// Une ligne refusée pour un nom ou un prénom plus long que le champ de la fiche : la personne
-// est nommée dans le bilan (« Prénom Nom »), le reste de ses valeurs n'y change rien.
-bool nomTropLong(const ContenuFichier& contenu, const QVariantList& ligne, QString& nomAffiche)
+// « Prénom Nom » d'une ligne telle que le fichier la donne, pour nommer une personne refusée.
+QString nomDeLaLigne(const ContenuFichier& contenu, const QVariantList& ligne)
 {
     QString nom, prenom;
-    bool tropLong = false;
     for (int k = 0; k < ligne.size(); ++k)
     {
         const QLatin1String colonne(kColonnes[contenu.colonnes[k]].nom);
-        if (colonne != QLatin1String("Nom") && colonne != QLatin1String("Prenom"))
-            continue;
-        const QString t = ligne[k].typeId() == QMetaType::QByteArray ? QString() : ligne[k].toString();
-        tropLong = tropLong || t.size() > principal::kLongueurMaxNom;
-        (colonne == QLatin1String("Nom") ? nom : prenom) = t.trimmed();
+        const QString t =
+            ligne[k].typeId() == QMetaType::QByteArray ? QString() : ligne[k].toString().trimmed();
+        if (colonne == QLatin1String("Nom"))
+            nom = t;
+        else if (colonne == QLatin1String("Prenom"))
+            prenom = t;
     }
-    nomAffiche = prenom + QLatin1Char(' ') + nom;
-    return tropLong;
+    return (prenom + QLatin1Char(' ') + nom).trimmed();
 }
 
 Resultat<ContenuFichier> litFichier(const QString& chemin)
@@ -290,23 +342,24 @@ Resultat<ContenuFichier> litFichier(const QString& chemin)
         return r.erreur();
     if (!sain)
         return erreurFichier(QStringLiteral("quick_check"));
-    // Une vraie table nommée exactement `export` : une vue ou un autre objet ne compte pas.
-    bool table = false;
-    if (auto r = f.lis(QStringLiteral("SELECT type FROM sqlite_master WHERE name = 'export'"),
+    // Une vraie table nommée `export` : ni une vue, ni une table virtuelle (FTS…), que rien ne
+    // doit lire. Le catalogue le dit sans ouvrir la table.
+    QString genre;
+    if (auto r = f.lis(QStringLiteral("PRAGMA main.table_list(\"export\")"),
                        [&](const QVariantList& l)
                        {
-                           table = l.value(0).toString() == QLatin1String("table");
-                           return table;
+                           genre = l.value(2).toString();
+                           return false;
                        });
         !r)
         return r.erreur();
-    if (!table)
-        return erreurFichier(QStringLiteral("pas de table export"));
+    if (genre != QLatin1String("table"))
+        return erreurFichier(QStringLiteral("pas de table export (%1)").arg(genre));
     QSet<QString> presentes;
-    if (auto r = f.lis(QStringLiteral("SELECT name FROM pragma_table_info('export')"),
+    if (auto r = f.lis(QStringLiteral("PRAGMA main.table_info(\"export\")"),
                        [&](const QVariantList& l)
                        {
-                           presentes.insert(l.value(0).toString().toUpper());
+                           presentes.insert(l.value(1).toString().toUpper());
                            return true;
                        });
         !r)
@@ -324,7 +377,7 @@ Resultat<ContenuFichier> litFichier(const QString& chemin)
             lues << nomColonne(i);
         }
     int nombre = 0;
-    if (auto r = f.lis(QStringLiteral("SELECT count(*) FROM \"export\""),
+    if (auto r = f.lis(QStringLiteral("SELECT count(*) FROM main.\"export\""),
                        [&](const QVariantList& l)
                        {
                            nombre = l.value(0).toInt();
@@ -338,27 +391,28 @@ Resultat<ContenuFichier> litFichier(const QString& chemin)
                 .arg(kLignesMaxFichier),
             chemin);
     contenu.lignes.reserve(nombre);
-    const QString sql = QStringLiteral("SELECT %1 FROM \"export\" ORDER BY rowid").arg(listeCitee(lues));
-    auto r = f.lis(sql,
-                   [&](const QVariantList& l)
-                   {
-                       QVariantList propre;
-                       propre.reserve(l.size());
-                       for (int k = 0; k < l.size(); ++k)
-                       {
-                           const auto v = valide(kColonnes[contenu.colonnes[k]], l[k]);
-                           if (!v)
-                           {
-                               ++contenu.refusees;
-                               if (QString nom; nomTropLong(contenu, l, nom))
-                                   contenu.nomsTropLongs << nom;
-                               return contenu.lignes.size() + contenu.refusees <= kLignesMaxFichier;
-                           }
-                           propre << *v;
-                       }
-                       contenu.lignes << std::move(propre);
-                       return contenu.lignes.size() + contenu.refusees <= kLignesMaxFichier;
-                   });
+    const QString sql = QStringLiteral("SELECT %1 FROM main.\"export\" ORDER BY rowid").arg(listeCitee(lues));
+    int rang = 0;
+    auto r = f.lis(
+        sql,
+        [&](const QVariantList& l)
+        {
+            ++rang;
+            QVariantList propre;
+            propre.reserve(l.size());
+            for (int k = 0; k < l.size(); ++k)
+            {
+                auto v = valide(kColonnes[contenu.colonnes[k]], l[k]);
+                if (!v)
+                {
+                    contenu.refusees << PersonneRefusee{rang, nomDeLaLigne(contenu, l), v.erreur().message};
+                    return rang < kLignesMaxFichier;
+                }
+                propre << std::move(v).valeur();
+            }
+            contenu.lignes << std::move(propre);
+            return rang < kLignesMaxFichier;
+        });
     if (!r)
         return r.erreur();
     return contenu;
@@ -479,6 +533,27 @@ Resultat<BilanImport> ajoute(plateforme::BaseDonnees& personnes, const ContenuFi
     return bilan;
 }
 
+// Les personnes refusées, chacune nommée avec sa raison ; les noms sont écourtés et la liste
+// s'arrête aux vingt premières, pour tenir dans un message.
+QString texteRefusees(const QList<PersonneRefusee>& refusees)
+{
+    if (refusees.isEmpty())
+        return {};
+    constexpr int kNommees = 20;
+    QString t = QStringLiteral("\nNon importées : %1").arg(refusees.size());
+    for (const PersonneRefusee& p : refusees.mid(0, kNommees))
+    {
+        const QString nom =
+            p.nom.isEmpty()
+                ? QStringLiteral("sans nom")
+                : QStringLiteral("« %1 »").arg(p.nom.size() > 60 ? p.nom.left(59) + QChar(0x2026) : p.nom);
+        t += QStringLiteral("\n – %1 (ligne %2) : %3").arg(nom, QString::number(p.ligne), p.raison);
+    }
+    if (refusees.size() > kNommees)
+        t += QStringLiteral("\n – et %1 autres").arg(refusees.size() - kNommees);
+    return t;
+}
+
 } // namespace
 
 Resultat<QString> ValideNomListe(const QString& nom)
@@ -515,6 +590,18 @@ Resultat<QString> ListeDuFichier(const QString& nomFichier)
     return ValideNomListe(nomFichier.chopped(4));
 }
 
+void NettoieFichiersProvisoires(const QString& dossier)
+{
+    // Le nom provisoire d'un export (« .Liste.tex. » et six signes), et les journaux de SQLite.
+    static const QRegularExpression provisoire(
+        QStringLiteral("^\\..+\\.tex\\.[A-Za-z0-9]{6}(-journal|-wal|-shm)?$"),
+        QRegularExpression::CaseInsensitiveOption);
+    const QDir d(dossier);
+    for (const QString& nom : d.entryList(QDir::Files | QDir::Hidden | QDir::System))
+        if (provisoire.match(nom).hasMatch() && !QFile::remove(d.filePath(nom)))
+            qWarning("Export interrompu : %s n'a pas pu être ôté", qPrintable(d.filePath(nom)));
+}
+
 Resultat<int> EcritFichierEchange(plateforme::BaseDonnees& personnes, const QString& tableDemandee,
                                   const SelectionExport& selection, const QString& dossier)
 {
@@ -527,8 +614,9 @@ Resultat<int> EcritFichierEchange(plateforme::BaseDonnees& personnes, const QStr
     if (!QDir().mkpath(dossier))
         return faitErreur(QStringLiteral("Le dossier « %1 » ne peut pas être créé.").arg(dossier));
     const QString final = QDir(dossier).filePath(NomFichierEchange(table));
+    NettoieFichiersProvisoires(dossier);
 
-    // Un nom provisoire à côté du fichier final : le renommage est alors atomique.
+    // Un nom provisoire caché à côté du fichier final : le renommage est alors atomique.
     QString provisoire;
     {
         QTemporaryFile tmp(
@@ -627,7 +715,6 @@ Resultat<BilanImport> ImporteFichierEchange(plateforme::BaseDonnees& personnes, 
 
     BilanImport bilan;
     bilan.refusees = contenu->refusees;
-    bilan.nomsTropLongs = contenu->nomsTropLongs;
     bilan.table = personnes.tableCatalogue(*nom);
     bilan.nouvelleListe = bilan.table.isEmpty();
     if (bilan.nouvelleListe)
@@ -636,7 +723,8 @@ Resultat<BilanImport> ImporteFichierEchange(plateforme::BaseDonnees& personnes, 
         // Une nouvelle liste sans une seule personne valable ne serait qu'une liste vide.
         if (contenu->lignes.isEmpty())
             return faitErreur(QStringLiteral("Ce fichier d'échange ne contient aucune personne valable ; "
-                                             "rien n'a été importé."),
+                                             "rien n'a été importé.") +
+                                  texteRefusees(bilan.refusees),
                               cheminFichier);
     }
     bilan.casseDifferente = bilan.table != *nom;
@@ -666,22 +754,7 @@ QString TexteBilan(const BilanImport& bilan)
     t += QStringLiteral("Personnes ajoutées : %1\nDéjà présentes, ignorées : %2")
              .arg(bilan.ajoutees)
              .arg(bilan.doublons);
-    if (bilan.refusees > 0)
-        t += QStringLiteral("\nRefusées (valeurs invalides) : %1").arg(bilan.refusees);
-    if (!bilan.nomsTropLongs.isEmpty())
-    {
-        // Les noms eux-mêmes sont trop longs pour un message : chacun est écourté.
-        constexpr int kNommees = 10;
-        QStringList cites;
-        for (const QString& nom : bilan.nomsTropLongs.mid(0, kNommees))
-            cites << QStringLiteral("« %1 »").arg(nom.size() > 60 ? nom.left(59) + QChar(0x2026) : nom);
-        if (bilan.nomsTropLongs.size() > kNommees)
-            cites << QStringLiteral("et %1 autres").arg(bilan.nomsTropLongs.size() - kNommees);
-        t += QStringLiteral("\nNon importées, nom ou prénom de plus de %1 signes : %2")
-                 .arg(principal::kLongueurMaxNom)
-                 .arg(cites.join(QStringLiteral(", ")));
-    }
-    return t;
+    return t + texteRefusees(bilan.refusees);
 }
 
 } // namespace echange

@@ -8,7 +8,8 @@
 
 // Fichiers d'échange « <liste>.tex » : une base SQLite qui porte une table `export` aux colonnes
 // de la fiche d'une personne. L'export l'écrit sous un nom provisoire puis la renomme ; l'import
-// la lit sur une connexion à elle, en lecture seule, sans jamais exécuter un texte venu du fichier.
+// la lit sur une connexion à elle, immuable (rien n'est jamais écrit, ni à côté du fichier ni à
+// côté de ce qu'un lien désigne), sans jamais exécuter un texte venu du fichier.
 namespace echange
 {
 
@@ -39,9 +40,22 @@ Resultat<QString> ListeDuFichier(const QString& nomFichier);
 // Écrit dans `dossier` le fichier d'échange de la table `table` de la base des personnes : la
 // table `export` reçoit les colonnes de la liste et les personnes choisies. Le fichier est
 // d'abord écrit sous un nom provisoire, puis renommé par-dessus l'ancien une fois complet :
-// un échec laisse l'ancien fichier tel qu'il était. Rend le nombre de personnes écrites.
+// un échec laisse l'ancien fichier tel qu'il était. Les fichiers provisoires qu'un export
+// interrompu a laissés dans le dossier sont d'abord ôtés. Rend le nombre de personnes écrites.
 Resultat<int> EcritFichierEchange(plateforme::BaseDonnees& personnes, const QString& table,
                                   const SelectionExport& selection, const QString& dossier);
+
+// Ôte d'un dossier d'échange les fichiers provisoires d'exports interrompus (le fichier et ses
+// journaux « -journal », « -wal », « -shm ») ; aucun autre fichier n'est touché.
+void NettoieFichiersProvisoires(const QString& dossier);
+
+// Une personne du fichier que l'import n'a pas prise, et pourquoi.
+struct PersonneRefusee
+{
+    int ligne = 0;  // rang de la personne dans le fichier, à partir de 1
+    QString nom;    // « Prénom Nom » tels que le fichier les donne
+    QString raison; // en français : le champ et la règle qu'il enfreint
+};
 
 // Bilan d'un import.
 struct BilanImport
@@ -51,10 +65,7 @@ struct BilanImport
     bool casseDifferente = false; // le fichier nommait une liste existante dans une autre casse
     int ajoutees = 0;
     int doublons = 0; // déjà dans la liste (nom, prénom, date, heure) : la fiche locale reste
-    int refusees = 0; // lignes aux valeurs invalides
-    // « Prénom Nom » des personnes refusées parce que leur nom ou leur prénom dépasse le champ de
-    // la fiche (elles sont comptées dans `refusees`).
-    QStringList nomsTropLongs;
+    QList<PersonneRefusee> refusees; // dans l'ordre du fichier
 };
 
 // Ajoute les personnes du fichier d'échange à la liste de même nom, ou en fait une nouvelle
@@ -62,7 +73,8 @@ struct BilanImport
 // qu'elle était.
 Resultat<BilanImport> ImporteFichierEchange(plateforme::BaseDonnees& personnes, const QString& cheminFichier);
 
-// Texte du bilan pour l'utilisateur.
+// Texte du bilan pour l'utilisateur : chaque personne refusée y est nommée avec sa raison (les
+// vingt premières ; le nombre des autres suit).
 QString TexteBilan(const BilanImport& bilan);
 
 } // namespace echange

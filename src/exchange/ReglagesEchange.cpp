@@ -21,8 +21,16 @@ ReglagesEchange ReglagesEchange::lis(const plateforme::MagasinReglages& m)
     r.port = ok && port > 0 && port < 65536 ? port : 21;
     r.utilisateur = valeur("UtilisateurFtp");
     r.nonChiffre = valeur("FtpNonChiffre") == QLatin1String("1");
-    const int delai = valeur("DelaiFtp").toInt(&ok);
-    r.delaiSecondes = ok && delai >= 1 && delai <= 600 ? delai : 60;
+    // Un réglage absent ou hors de ses bornes garde sa valeur par défaut.
+    auto entier = [&](const char* cle, int min, int max, int& champ)
+    {
+        const int v = valeur(cle).toInt(&ok);
+        if (ok && v >= min && v <= max)
+            champ = v;
+    };
+    entier("DelaiFtp", 1, 600, r.delaiSecondes);
+    entier("VitesseMinFtp", 1, 1024 * 1024, r.vitesseMinimale);
+    entier("DureeMaxFtp", 1, 24 * 3600, r.dureeMaxSecondes);
     r.Identification = valeur("Identification");
     r.CodeAcces = valeur("CodeAcces");
     r.AmiIdentification = valeur("AmiIdentification");
@@ -38,6 +46,8 @@ void ReglagesEchange::ecris(plateforme::MagasinReglages& m) const
              {"UtilisateurFtp", utilisateur},
              {"FtpNonChiffre", nonChiffre ? QStringLiteral("1") : QStringLiteral("0")},
              {"DelaiFtp", QString::number(delaiSecondes)},
+             {"VitesseMinFtp", QString::number(vitesseMinimale)},
+             {"DureeMaxFtp", QString::number(dureeMaxSecondes)},
              {"Identification", Identification},
              {"CodeAcces", CodeAcces},
              {"AmiIdentification", AmiIdentification},
@@ -53,6 +63,8 @@ ParametresFtp ReglagesEchange::parametres(const CoffreSecrets& coffre) const
     p.motDePasse = coffre.lis(kSecretServeur);
     p.nonChiffre = nonChiffre;
     p.delaiSecondes = delaiSecondes;
+    p.vitesseMinimale = vitesseMinimale;
+    p.dureeMaxSecondes = dureeMaxSecondes;
     return p;
 }
 

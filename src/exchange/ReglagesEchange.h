@@ -43,7 +43,9 @@ struct ReglagesEchange
     int port = 21;
     QString utilisateur;
     bool nonChiffre = false;
-    int delaiSecondes = 60; // chaque attente du serveur
+    int delaiSecondes = 60;     // chaque attente du serveur
+    int vitesseMinimale = 1024; // octets par seconde, tenus pendant le délai
+    int dureeMaxSecondes = 600; // une opération entière
     QString Identification;
     QString CodeAcces;
     QString AmiIdentification;

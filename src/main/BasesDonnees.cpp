@@ -119,6 +119,8 @@ enum class Verification
     Aucune // base déjà vérifiée telle quelle : on ne regarde que si ses listes ont des personnes
 };
 
+EtatFichier examineOuverte(const plateforme::BaseDonnees& base, Verification verification);
+
 EtatFichier examine(const QString& chemin, Verification verification = Verification::Complete)
 {
     EtatFichier e;
@@ -135,6 +137,12 @@ EtatFichier examine(const QString& chemin, Verification verification = Verificat
             e.etat = EtatFichier::Sain;
         return e;
     }
+    return examineOuverte(base, verification);
+}
+
+EtatFichier examineOuverte(const plateforme::BaseDonnees& base, Verification verification)
+{
+    EtatFichier e;
     QSqlQuery q(base.connexion());
     if (verification == Verification::Complete && (!q.exec(QStringLiteral("PRAGMA integrity_check")) ||
                                                    !q.next() || q.value(0).toString() != QLatin1String("ok")))
@@ -187,11 +195,8 @@ bool inchangeeDepuis(const QString& base, const QString& sauvegarde)
 // réutilise pour les personnes ajoutées et recopier toute la base ne gagne presque rien.
 constexpr double kPartPagesLibres = 0.25;
 
-bool compactageUtile(const QString& chemin)
+bool compactageUtile(const plateforme::BaseDonnees& base)
 {
-    plateforme::BaseDonnees base;
-    if (!base.ouvre(chemin, plateforme::BaseDonnees::Mode::LectureSeule))
-        return false;
     QSqlQuery q(base.connexion());
     if (!q.exec(QStringLiteral("SELECT freelist_count, page_count FROM pragma_freelist_count, pragma_page_count")) ||
         !q.next())
@@ -275,20 +280,119 @@ bool sauvegarde(const QString& repertoireAppli, const QString& base)
     return true;
 }
 
-// Une écriture interrompue laisse un journal : SQLite remet la base dans son dernier état
-// enregistré dès qu'on l'ouvre en écriture. Vrai quand c'est arrivé.
-bool annuleEcritureInterrompue(const QString& base)
+// Un journal non vide : une écriture en cours, ou interrompue par un arrêt net.
+bool journalPresent(const QString& base)
 {
-    bool interrompue = false;
-    for (const QString& journal : compagnons(base))
-        interrompue = interrompue || QFileInfo(journal).size() > 0;
-    if (!interrompue)
-        return false;
-    plateforme::BaseDonnees b;
-    if (!b.ouvre(base))
-        return false;
-    QSqlQuery q(b.connexion());
-    return q.exec(QStringLiteral("PRAGMA integrity_check"));
+    const QStringList journaux = compagnons(base);
+    return std::any_of(journaux.begin(), journaux.end(),
+                       [](const QString& journal) { return QFileInfo(journal).size() > 0; });
+}
+
+// Kelan tient seul la base pendant qu'il la vérifie, la sauvegarde et la remplace : personne
+// d'autre n'y lit ni n'y écrit, et rien de ce qu'un autre programme écrirait ne se perd dans
+// un fichier remplacé. Le verrou exclusif de SQLite, gardé jusqu'à la fermeture, le garantit.
+enum class Prise
+{
+    Tenue,       // Kelan seul tient la base
+    Ailleurs,    // un autre programme la lit ou y écrit en ce moment
+    Verrouillee, // un autre programme la tient au point qu'on ne peut même pas la lire
+    Illisible    // ce n'est pas une base lisible : l'examen dira si elle est abîmée
+};
+
+Prise prendsLaBase(plateforme::BaseDonnees& tenue, const QString& chemin, QString& detail)
+{
+    // L'ouverture lit le fichier : une écriture interrompue par un arrêt net est annulée là
+    // (SQLite applique le journal), ce qui n'est possible que si personne d'autre ne la tient.
+    if (auto ouverte = tenue.ouvre(chemin); !ouverte)
+    {
+        detail = ouverte.erreur().detail;
+        return ouverte.erreur().message == plateforme::BaseDonnees::messageVerrouillee(chemin)
+                   ? Prise::Verrouillee
+                   : Prise::Illisible;
+    }
+    // Sans attendre : un autre programme au milieu d'une écriture la garderait aussi longtemps
+    // qu'il veut.
+    for (const char* sql : {"PRAGMA busy_timeout = 0", "PRAGMA locking_mode = EXCLUSIVE"})
+        if (auto fait = tenue.execute(QString::fromLatin1(sql)); !fait)
+        {
+            detail = fait.erreur().detail;
+            tenue.ferme();
+            return Prise::Illisible;
+        }
+    // Le verrou exclusif reste acquis après la transaction, jusqu'à la fermeture.
+    for (const char* sql : {"BEGIN EXCLUSIVE", "COMMIT"})
+        if (auto fait = tenue.execute(QString::fromLatin1(sql)); !fait)
+        {
+            detail = fait.erreur().detail;
+            tenue.ferme();
+            return Prise::Ailleurs;
+        }
+    return Prise::Tenue;
+}
+
+// Les personnes de la sauvegarde (liste et Compteur) qui ne sont plus dans la base sans que
+// Kelan les ait supprimées : celles qu'il a supprimées sont notées dans la base, dans la même
+// transaction que leur suppression. Une personne ajoutée depuis ne compense pas une disparue.
+Resultat<int> disparuesDepuis(plateforme::BaseDonnees& base, const QString& sauvegarde)
+{
+    plateforme::BaseDonnees copie;
+    if (auto ouverte = copie.ouvre(sauvegarde, plateforme::BaseDonnees::Mode::LectureSeule); !ouverte)
+        return ouverte.erreur();
+    QStringList listes;
+    for (const QString& table : copie.tables())
+        if (EstTablePersonnes(copie, table) &&
+            copie.champs(table).contains(QStringLiteral("Compteur"), Qt::CaseInsensitive))
+            listes << table;
+    copie.ferme();
+
+    if (auto fait = base.execute(QStringLiteral("ATTACH DATABASE ? AS sauvegarde"), {sauvegarde}); !fait)
+        return fait.erreur();
+    const bool notees = !base.tableCatalogue(kTableSuppressions).isEmpty();
+    int disparues = 0;
+    std::optional<Erreur> erreur;
+    for (const QString& liste : listes)
+    {
+        QString sql = QStringLiteral("SELECT count(*) FROM sauvegarde.%1 AS s WHERE s.Compteur IS NOT NULL")
+                          .arg(plateforme::BaseDonnees::cite(liste));
+        // Le nom de la liste tel que la base l'écrit aujourd'hui (la casse a pu changer).
+        const QString actuelle = base.tableCatalogue(liste);
+        if (!actuelle.isEmpty() && EstTablePersonnes(base, actuelle))
+            sql +=
+                QStringLiteral(" AND NOT EXISTS (SELECT 1 FROM main.%1 AS b WHERE b.Compteur = s.Compteur)")
+                    .arg(plateforme::BaseDonnees::cite(actuelle));
+        QSqlQuery q(base.connexion());
+        q.prepare(notees
+                      ? sql + QStringLiteral(" AND NOT EXISTS (SELECT 1 FROM main.%1 AS k WHERE k.Liste = ? "
+                                             "AND k.Compteur = s.Compteur)")
+                                  .arg(plateforme::BaseDonnees::cite(kTableSuppressions))
+                      : sql);
+        if (notees)
+            q.addBindValue(actuelle.isEmpty() ? liste : actuelle);
+        if (!q.exec() || !q.next())
+        {
+            erreur = Erreur{QStringLiteral("La sauvegarde n'a pas pu être comparée à la base."),
+                            q.lastError().text()};
+            break;
+        }
+        disparues += q.value(0).toInt();
+    }
+    if (auto fait = base.execute(QStringLiteral("DETACH DATABASE sauvegarde")); !fait)
+        qWarning("Comparaison à la sauvegarde : %s", qPrintable(fait.erreur().detail));
+    if (erreur)
+        return *erreur;
+    return disparues;
+}
+
+// La nouvelle sauvegarde aura toutes les personnes de la base : les suppressions notées depuis
+// la précédente ne servent plus.
+void oublieLesSuppressions(plateforme::BaseDonnees& base)
+{
+    if (base.tableCatalogue(kTableSuppressions).isEmpty())
+        return;
+    if (auto fait = base.execute(
+            QStringLiteral("DELETE FROM %1").arg(plateforme::BaseDonnees::cite(kTableSuppressions)));
+        !fait)
+        qWarning("Suppressions notées : %s", qPrintable(fait.erreur().detail));
 }
 
 bool estEcrivable(const QString& chemin)
@@ -362,6 +466,21 @@ QStringList Sauvegardes(const QString& repertoireAppli)
     return toutes;
 }
 
+Resultat<void> NoteSuppression(plateforme::BaseDonnees& personnes, const QString& liste,
+                               const QVariant& compteur)
+{
+    if (compteur.isNull())
+        return {};
+    const QString table = plateforme::BaseDonnees::cite(kTableSuppressions);
+    if (auto fait = personnes.execute(
+            QStringLiteral("CREATE TABLE IF NOT EXISTS %1 (Liste TEXT NOT NULL, Compteur INTEGER NOT NULL)")
+                .arg(table));
+        !fait)
+        return fait;
+    return personnes.execute(QStringLiteral("INSERT INTO %1 (Liste, Compteur) VALUES (?, ?)").arg(table),
+                             {liste, compteur});
+}
+
 bool EstTablePersonnes(const plateforme::BaseDonnees& base, const QString& table)
 {
     if (table.startsWith(QLatin1String("MSys"), Qt::CaseInsensitive) || base.estVue(table))
@@ -398,7 +517,30 @@ Resultat<AccesPersonnes> compact_bdd(const QString& repertoireAppli, plateforme:
         return AccesPersonnes::LectureSeule;
     }
 
-    if (QFileInfo(base).isFile() && annuleEcritureInterrompue(base))
+    // Un journal laissé par un arrêt net n'est une écriture interrompue que si personne ne tient
+    // la base : sinon c'est celle, en cours, d'un autre programme.
+    const bool journal = journalPresent(base);
+    plateforme::BaseDonnees tenue;
+    if (QFileInfo(base).isFile())
+    {
+        QString detail;
+        switch (prendsLaBase(tenue, base, detail))
+        {
+        case Prise::Tenue:
+            break;
+        case Prise::Ailleurs:
+            // Rien ne se compacte ni ne se remplace sous un autre programme : ce sera pour un
+            // prochain démarrage.
+            qWarning("Compactage remis : la base des personnes est ouverte ailleurs (%s)",
+                     qPrintable(detail));
+            return AccesPersonnes::Ecriture;
+        case Prise::Verrouillee:
+            return faitErreur(plateforme::BaseDonnees::messageVerrouillee(base), detail);
+        case Prise::Illisible:
+            break;
+        }
+    }
+    if (journal && tenue.ouverte())
         dialogues.message(QStringLiteral("Kelan s'est arrêté pendant une écriture dans la base des personnes.\r"
                                          "L'écriture inachevée a été annulée ; tout ce qui était enregistré "
                                          "avant elle est intact."),
@@ -408,7 +550,9 @@ Resultat<AccesPersonnes> compact_bdd(const QString& repertoireAppli, plateforme:
     // sauvegardée à nouveau.
     const QString derniere = ResousFichier(repertoireAppli, kSauvegarde);
     const bool dejaSauvegardee = inchangeeDepuis(base, derniere);
-    const EtatFichier etat = examine(base, dejaSauvegardee ? Verification::Aucune : Verification::Complete);
+    const Verification verification = dejaSauvegardee ? Verification::Aucune : Verification::Complete;
+    const EtatFichier etat =
+        tenue.ouverte() ? examineOuverte(tenue, verification) : examine(base, verification);
     if (etat.etat == EtatFichier::Verrouille)
         return faitErreur(plateforme::BaseDonnees::messageVerrouillee(base), etat.detail);
     if (etat.etat == EtatFichier::Abime)
@@ -453,39 +597,51 @@ Resultat<AccesPersonnes> compact_bdd(const QString& repertoireAppli, plateforme:
     }
     if (!etapeFaite(EtapeCompactage::Verification))
         return AccesPersonnes::Ecriture;
+    // Une base vide que rien ne tient : rien à compacter ni à sauvegarder qui ne se lise.
+    if (!tenue.ouverte())
+        return AccesPersonnes::Ecriture;
 
-    // Moins de personnes que dans la dernière sauvegarde : on ne la remplace qu'avec l'accord.
-    if (const EtatFichier precedente = dejaSauvegardee ? EtatFichier{} : examine(derniere);
-        precedente.etat == EtatFichier::Sain && etat.personnes < precedente.personnes)
+    // Des personnes de la dernière sauvegarde ont disparu sans que Kelan les supprime : la
+    // sauvegarde n'est remplacée qu'avec l'accord de l'utilisateur.
+    if (!dejaSauvegardee && examine(derniere).etat == EtatFichier::Sain)
     {
-        const QString question =
-            QStringLiteral("La base des personnes contient %1 personnes, sa dernière sauvegarde du %2 en "
-                           "contient %3.\rVoulez-vous que la base actuelle devienne la dernière sauvegarde ?\r"
-                           "(Non : la sauvegarde reste telle quelle.)")
-                .arg(etat.personnes)
-                .arg(texteDate(derniere))
-                .arg(precedente.personnes);
-        if (dialogues.message(question, plateforme::Boutons::OuiNon, QStringLiteral("Question")) !=
-            plateforme::Reponse::Oui)
-            return AccesPersonnes::Ecriture;
+        const Resultat<int> disparues = disparuesDepuis(tenue, derniere);
+        if (!disparues)
+            qWarning("%s", qPrintable(disparues.erreur().detail));
+        if (!disparues || *disparues > 0)
+        {
+            const QString question =
+                (disparues
+                     ? (*disparues == 1
+                            ? QStringLiteral("%1 personne de la dernière sauvegarde du %2 n'est plus dans la "
+                                             "base des personnes, sans avoir été supprimée dans Kelan.")
+                            : QStringLiteral("%1 personnes de la dernière sauvegarde du %2 ne sont plus dans "
+                                             "la base des personnes, sans avoir été supprimées dans Kelan."))
+                           .arg(*disparues)
+                           .arg(texteDate(derniere))
+                     : QStringLiteral("La base des personnes n'a pas pu être comparée à sa dernière "
+                                      "sauvegarde du %1.")
+                           .arg(texteDate(derniere))) +
+                QStringLiteral("\rVoulez-vous que la base actuelle devienne la dernière sauvegarde ?\r"
+                               "(Non : la sauvegarde reste telle quelle.)");
+            if (dialogues.message(question, plateforme::Boutons::OuiNon, QStringLiteral("Question")) !=
+                plateforme::Reponse::Oui)
+                return AccesPersonnes::Ecriture;
+        }
     }
+    if (!dejaSauvegardee)
+        oublieLesSuppressions(tenue);
 
     // La copie compactée est écrite et vérifiée avant que rien ne change ; elle ne prend la place
     // de la base qu'une fois la sauvegarde faite.
-    const bool compactee = compactageUtile(base);
+    const bool compactee = compactageUtile(tenue);
     if (compactee)
     {
+        if (auto fait = tenue.execute(QStringLiteral("VACUUM INTO ?"), {copie}); !fait)
         {
-            plateforme::BaseDonnees source;
-            if (auto ouverte = source.ouvre(base); !ouverte)
-                return ouverte.erreur();
-            if (auto fait = source.execute(QStringLiteral("VACUUM INTO ?"), {copie}); !fait)
-            {
-                source.ferme();
-                QFile::remove(copie);
-                echecCompactage(dialogues, fait.erreur().detail);
-                return AccesPersonnes::Ecriture;
-            }
+            QFile::remove(copie);
+            echecCompactage(dialogues, fait.erreur().detail);
+            return AccesPersonnes::Ecriture;
         }
         if (!synchronise(copie) || examine(copie).etat != EtatFichier::Sain)
         {

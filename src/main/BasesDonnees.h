@@ -36,14 +36,27 @@ inline constexpr int kGenerationsSauvegarde = 5;
 // - une base absente ou vide alors qu'une sauvegarde contient des personnes : restauration proposée ;
 // - une base abîmée : restauration de la dernière sauvegarde saine ou base vide proposées, le
 //   fichier abîmé gardé à part sans y rien écrire ;
-// - une base qui compte moins de personnes que sa dernière sauvegarde ne la remplace qu'avec
-//   l'accord de l'utilisateur ;
+// - une base tenue par un autre programme (lecture ou écriture en cours) n'est ni compactée ni
+//   remplacée, et son journal n'est pas pris pour un arrêt net ;
+// - une base d'où des personnes de la dernière sauvegarde ont disparu sans que Kelan les
+//   supprime ne la remplace qu'avec l'accord de l'utilisateur ;
 // - sinon la base est vérifiée, compactée dans une copie vérifiée, sauvegardée (cinq
 //   générations), puis remplacée d'un coup par la copie.
 // Une erreur dit pourquoi le programme ne peut pas continuer (message pas encore montré).
 // `continuer`, appelé après chaque étape, sert aux tests à simuler un arrêt net.
 Resultat<AccesPersonnes> compact_bdd(const QString& repertoireAppli, plateforme::Dialogues& dialogues,
                                      const std::function<bool(EtapeCompactage)>& continuer = {});
+
+// La table de la base des personnes où Kelan note celles qu'il supprime lui-même (champs Liste et
+// Compteur), vidée à chaque nouvelle sauvegarde : au démarrage, une personne de la dernière
+// sauvegarde qui manque à la base sans y être notée a disparu sans que Kelan la supprime, et
+// la sauvegarde n'est remplacée qu'avec l'accord de l'utilisateur.
+inline const QString kTableSuppressions = QStringLiteral("SuppressionsDepuisSauvegarde");
+
+// Note la personne de cette liste que Kelan va supprimer, dans la transaction de la
+// suppression. Une personne sans Compteur n'est pas notée (elle ne se compare pas).
+Resultat<void> NoteSuppression(plateforme::BaseDonnees& personnes, const QString& liste,
+                               const QVariant& compteur);
 
 // Les sauvegardes de la base des personnes, de la plus récente à la plus ancienne.
 QStringList Sauvegardes(const QString& repertoireAppli);

@@ -241,7 +241,11 @@ Resultat<void> SupprimePersonne(Recordset& personne, plateforme::BaseDonnees& ba
     const IdPersonne avant = personne.Bookmark();
     if (auto t = base.commenceTransaction(); !t)
         return t.erreur();
+    const QVariant compteur = personne.Fields(QStringLiteral("Compteur"));
     if (auto fait = personne.Delete(); !fait)
+        return abandonne(personne, base, fait.erreur(), avant);
+    // Notée avec la suppression : au démarrage, son absence ne passe pas pour une perte.
+    if (auto fait = NoteSuppression(base, personne.table(), compteur); !fait)
         return abandonne(personne, base, fait.erreur(), avant);
     if (auto fait = base.valideTransaction(); !fait)
         return abandonne(personne, base, fait.erreur(), avant);

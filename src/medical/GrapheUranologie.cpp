@@ -1,4 +1,5 @@
 #include "drawing/Couleurs.h"
+#include "drawing/Emplacements.h"
 #include "drawing/PagePourcent.h"
 #include "drawing/Textes.h"
 #include "medical/TextesUranologie.h"
@@ -7,6 +8,7 @@
 #include <QtGlobal>
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace medical
 {
@@ -44,12 +46,25 @@ struct EtoileGraphe
     int planeteCouleur; // rang k (1 à 5) de la planète dont elle prend la couleur
 };
 
+// Le petit disque de chaque étoile est sa place vers l'an 2000 (ascension droite en heures et
+// minutes), dans le repère des planètes : l'écart au grand disque montre la précession.
 const EtoileGraphe kEtoilesGraphe[4] = {
-    {"Sceau Solaire (Mao)", &DonneesUranologie::AngleMao, (21 + 47.0 / 60) * 15, 1},
-    {"L'Oiseau (Niao)", &DonneesUranologie::AngleNiao, (4 + 8.0 / 60) * 15, 4},
-    {"Le Feu (Huo)", &DonneesUranologie::AngleHuo, (10 + 28.0 / 60) * 15, 3},
-    {"Le Vide (Xu)", &DonneesUranologie::AngleXu, (16 + 6.0 / 60) * 15, 2},
+    {"Sceau Solaire (Mao)", &DonneesUranologie::AngleMao, (3 + 47.0 / 60) * 15, 1},
+    {"L'Oiseau (Niao)", &DonneesUranologie::AngleNiao, (10 + 8.0 / 60) * 15, 4},
+    {"Le Feu (Huo)", &DonneesUranologie::AngleHuo, (16 + 28.0 / 60) * 15, 3},
+    {"Le Vide (Xu)", &DonneesUranologie::AngleXu, (22 + 6.0 / 60) * 15, 2},
 };
+
+// Épaisseur du chemin selon l'état du mouvement que les trajectoires ont noté : le graphe
+// montre les mêmes phases que les textes.
+double EpaisseurMouvement(int etat)
+{
+    if (etat == mouvement::Direct)
+        return kDirect;
+    if (etat == mouvement::Retrograde)
+        return kRetrograde;
+    return kLent;
+}
 
 double XAngle(double angle)
 {
@@ -91,11 +106,33 @@ void EncadreLegende(page::ControlePage& vsprinter, double largeur, double hauteu
     vsprinter.CurrentY = y + h;
 }
 
+// Un texte du graphe à écrire : bord gauche et haut voulus, en pour cent.
+struct Etiquette
+{
+    double x;
+    double y;
+    QString texte;
+};
+
+// Écrit une date (ou un nom) du graphe, le bord gauche à x et le haut à y (pour cent), si la
+// place est libre ; sinon à la plus proche place libre, de préférence sur la même ligne : aucune
+// n'en couvre une autre ni ne passe le bord droit du graphe (360°).
+void EcritEtiquette(page::ControlePage& vsprinter, double x, double y, const QString& texte)
+{
+    const QSizeF taille(vsprinter.TextWidth(texte), dessin::HauteurLigne(vsprinter));
+    const QRectF zone = dessin::ZoneTwips(vsprinter, 0, 0, XAngle(360), 100);
+    const QPointF voulue(dessin::PositionX(vsprinter, x), dessin::PositionY(vsprinter, y));
+    const std::optional<QPointF> place =
+        dessin::PositionLibre(dessin::BoitesOccupees(vsprinter, zone), zone, taille, voulue,
+                              QSizeF(taille.height() / 2, taille.height() / 4));
+    dessin::EcritLignes(vsprinter, place.value_or(voulue), {texte}, taille.height());
+}
+
 } // namespace
 
 void DessineUranologie(page::ControlePage& vsprinter, Contexte& ctx, const DonneesUranologie& u, int L)
 {
-    if (L < 3 || L - 1 > kNbJoursUranologie)
+    if (L < 3 || L > kNbJoursUranologie)
     {
         qWarning("Graphe d'uranologie : année de %d jours, rien n'est dessiné.", L);
         return;
@@ -154,6 +191,13 @@ void DessineUranologie(page::ControlePage& vsprinter, Contexte& ctx, const Donne
     DessineLigne(vsprinter, 50, 10, 50, 90);
     DessineLigne(vsprinter, 10, 90, 90, 90);
 
+    // Les textes du graphe s'écrivent après tous ses traits, qui ne les couvrent donc pas : d'abord
+    // ceux du jour d'étude, puis les dates de l'axe, puis celles des phases, chacun à la place
+    // libre la plus proche de la sienne.
+    std::vector<Etiquette> datesAxe;
+    std::vector<Etiquette> datesPhases;
+    std::vector<Etiquette> nomsJourEtude;
+
     // Jours : les premiers du mois en grisé, les 15 et le premier jour marqués sur l'axe.
     for (int g = 0; g < L; ++g)
     {
@@ -173,7 +217,7 @@ void DessineUranologie(page::ControlePage& vsprinter, Contexte& ctx, const Donne
             vsprinter.PenStyle = kTiretPoint;
             DessineLigne(vsprinter, 10, y(g), 90, y(g));
         }
-        dessin::InscritTexteSimple(vsprinter, 51, y(g), FormatJourMoisAnneeLong(d));
+        datesAxe.push_back({51, y(g), FormatJourMoisAnneeLong(d)});
     }
 
     // Angles, de 20 en 20 degrés.
@@ -207,19 +251,10 @@ void DessineUranologie(page::ControlePage& vsprinter, Contexte& ctx, const Donne
     page::Couleur couleurs[5];
     for (int k = 0; k < 5; ++k)
         couleurs[k] = dessin::CouleurElement(ctx, QString::fromUtf8(kElementsPlanetes[k])).value_or(kNoir);
-    QString anglesDuJour[5];
     double derniereEpaisseur[5] = {0, 0, 0, 0, 0}; // phase déjà datée, par son épaisseur
-    // Bas (pour cent) de la dernière date écrite de chaque planète : deux changements de phase
-    // à quelques jours d'écart écriraient leurs dates l'une sur l'autre ; la seconde se place
-    // alors juste dessous.
-    double basDerniereDate[5] = {0, 0, 0, 0, 0};
-    const double hauteurDate =
-        vsprinter.TextWidth(QStringLiteral("M")) * 1.6 / dessin::HauteurImprimable(vsprinter) * 100;
-    const auto dateEtTrait = [&](int k, double xa, double yn, int n)
+    const auto dateEtTrait = [&](double xa, double yn, ValeurDate date)
     {
-        const double yDate = std::max(yn, basDerniereDate[k - 1]);
-        basDerniereDate[k - 1] = yDate + hauteurDate;
-        dessin::InscritTexte(vsprinter, ctx, xa + 0.5, yDate, FormatJourMoisAnneeLong(debut.plusJours(n)));
+        datesPhases.push_back({xa + 0.5, yn, FormatJourMoisAnneeLong(date)});
         const double epaisseur = vsprinter.PenWidth;
         vsprinter.PenColor = kNoir;
         vsprinter.PenWidth = 1;
@@ -227,11 +262,14 @@ void DessineUranologie(page::ControlePage& vsprinter, Contexte& ctx, const Donne
         vsprinter.PenWidth = epaisseur;
     };
 
-    for (int n = 1; n <= L - 2; ++n)
+    // L'enregistrement n porte le jour n - 1 : son point est sur la ligne de ce jour, et le pas
+    // vers l'enregistrement suivant finit sur la ligne du lendemain, la date que ses textes
+    // portent.
+    for (int n = 1; n <= L - 1; ++n)
     {
         const TypeJourPlanete& jour = u.JourPlanete(n);
-        const bool estJourEtude = debut.plusJours(jour.NumJour) == jourEtude;
-        bool etoilesPlacees = false;
+        const double yJour = y(n - 1);
+        const double yLendemain = y(n);
         for (int k = 1; k <= 5; ++k)
         {
             const int planete = kPlanetes[k - 1];
@@ -240,42 +278,9 @@ void DessineUranologie(page::ControlePage& vsprinter, Contexte& ctx, const Donne
             // Un passage par 0° / 360° laisse un vide plutôt qu'un trait à travers le graphe.
             if (std::abs(a - b) >= 300)
                 continue;
-            if (b < a)
-                vsprinter.PenWidth = kRetrograde;
-            else if (std::abs(b - a) < 0.1 && planete != plateforme::astre::Saturne)
-                vsprinter.PenWidth = kLent;
-            else
-                vsprinter.PenWidth = kDirect;
+            vsprinter.PenWidth = EpaisseurMouvement(jour.Trajectoire(planete));
             vsprinter.PenColor = couleurs[k - 1];
-            TraceLigne(vsprinter, XAngle(a), y(n), XAngle(b), y(n + 1));
-
-            if (estJourEtude)
-            {
-                // La date du jour d'étude, une fois pour les cinq planètes.
-                if (!etoilesPlacees)
-                    dessin::InscritTexte(vsprinter, ctx, 10, y(n), FormatJourMoisAnneeLong(jourEtude));
-                vsprinter.PenWidth = 0;
-                vsprinter.PenStyle = kTiretPoint;
-                vsprinter.PenColor = kRouge;
-                DessineLigne(vsprinter, 1, y(n), 90, y(n));
-                vsprinter.PenStyle = kPlein;
-                anglesDuJour[k - 1] = FormatNombre(a, 1, 2);
-                if (!etoilesPlacees)
-                {
-                    etoilesPlacees = true;
-                    vsprinter.BrushStyle = 0;
-                    for (const EtoileGraphe& e : kEtoilesGraphe)
-                    {
-                        const double angle = u.*(e.angle);
-                        vsprinter.PenColor = couleurs[e.planeteCouleur - 1];
-                        vsprinter.BrushColor = couleurs[e.planeteCouleur - 1];
-                        DessineCercle(vsprinter, XAngle(angle), y(n), 0.5);
-                        dessin::InscritTexteCentre(vsprinter, XAngle(angle), y(n) + 1,
-                                                   QString::fromUtf8(e.libelle));
-                        DessineCercle(vsprinter, XAngle(e.angleFixe), y(n), 0.15);
-                    }
-                }
-            }
+            TraceLigne(vsprinter, XAngle(a), yJour, XAngle(b), yLendemain);
 
             // Colonne des jours au ciel, en points plus gros après quinze jours ; un trait sans
             // longueur ne se peint pas, d'où un disque du diamètre du trait.
@@ -287,22 +292,52 @@ void DessineUranologie(page::ControlePage& vsprinter, Contexte& ctx, const Donne
                 vsprinter.BrushColor = couleurs[k - 1];
                 vsprinter.PenWidth = 0;
                 vsprinter.DrawCircle(dessin::PositionX(vsprinter, 5 - k / 1.5),
-                                     dessin::PositionY(vsprinter, y(n)), diametre / 2);
+                                     dessin::PositionY(vsprinter, yJour), diametre / 2);
                 vsprinter.PenWidth = epaisseur;
             }
 
-            // Chaque nouvelle phase (direct, lent, rétrograde) est datée, sauf au premier jour.
+            // Chaque nouvelle phase (direct, stationnaire, rétrograde) est datée comme dans les
+            // textes, sauf au premier jour.
             const double phase = vsprinter.PenWidth;
-            if ((phase == kDirect || phase == kLent || phase == kRetrograde) &&
-                phase != derniereEpaisseur[k - 1])
+            if (phase != derniereEpaisseur[k - 1])
             {
                 if (n > 1)
-                    dateEtTrait(k, XAngle(a), y(n), n);
+                    dateEtTrait(XAngle(b), yLendemain, debut.plusJours(n));
                 derniereEpaisseur[k - 1] = phase;
             }
             if (((a < 0) != (b < 0)) && n > 1)
-                dateEtTrait(k, XAngle(a), y(n), n);
+                dateEtTrait(XAngle(b), yLendemain, debut.plusJours(n));
             vsprinter.PenWidth = kDirect;
+        }
+    }
+
+    // Le jour d'étude : sa ligne, les étoiles de référence à leur angle du jour et à leur
+    // position de l'an 2000, par-dessus les chemins.
+    QString anglesDuJour[5];
+    const int nEtude = EnregistrementDuJour(u, debut, jourEtude, L);
+    if (nEtude > 0)
+    {
+        const double yEtude = y(nEtude - 1);
+        vsprinter.PenWidth = 0;
+        vsprinter.PenStyle = kTiretPoint;
+        vsprinter.PenColor = kRouge;
+        DessineLigne(vsprinter, 1, yEtude, 90, yEtude);
+        vsprinter.PenStyle = kPlein;
+        for (int k = 1; k <= 5; ++k)
+            anglesDuJour[k - 1] = FormatNombre(u.JourPlanete(nEtude).PositionPlanete(kPlanetes[k - 1]), 1, 2);
+        vsprinter.BrushStyle = 0;
+        nomsJourEtude.push_back({10, yEtude, FormatJourMoisAnneeLong(jourEtude)});
+        for (const EtoileGraphe& e : kEtoilesGraphe)
+        {
+            vsprinter.PenColor = couleurs[e.planeteCouleur - 1];
+            vsprinter.BrushColor = couleurs[e.planeteCouleur - 1];
+            DessineCercle(vsprinter, XAngle(u.*(e.angle)), yEtude, 0.5);
+            DessineCercle(vsprinter, XAngle(e.angleFixe), yEtude, 0.15);
+            // Le nom centré sous le disque du jour.
+            const QString libelle = QString::fromUtf8(e.libelle);
+            nomsJourEtude.push_back(
+                {XAngle(u.*(e.angle)) - dessin::PourcentLargeur(vsprinter, vsprinter.TextWidth(libelle)) / 2,
+                 yEtude + 1, libelle});
         }
     }
 
@@ -315,6 +350,10 @@ void DessineUranologie(page::ControlePage& vsprinter, Contexte& ctx, const Donne
                        QStringLiteral("\\par VENUS = Bleu - élément {\\b Métal} : ") + anglesDuJour[1] +
                        QStringLiteral("\\par MERCURE = Noir - élément {\\b Eau} : ") + anglesDuJour[0] +
                        QStringLiteral("}"));
+
+    for (const auto* etiquettes : {&nomsJourEtude, &datesAxe, &datesPhases})
+        for (const Etiquette& e : *etiquettes)
+            EcritEtiquette(vsprinter, e.x, e.y, e.texte);
 
     vsprinter.PenWidth = 0;
     vsprinter.BrushColor = kBlanc;

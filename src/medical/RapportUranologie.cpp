@@ -89,7 +89,7 @@ const PlaneteRapport kPlanetesRapport[5] = {
     {plateforme::astre::Saturne, "{\\b Saturne}", "Saturne"},
     {plateforme::astre::Jupiter, "{\\b Jupiter}", "Jupiter"},
     {plateforme::astre::Mars, "{\\b Mars}", "Mars"},
-    {plateforme::astre::Venus, "{\\b Venus}", "Vénus"},
+    {plateforme::astre::Venus, "{\\b Vénus}", "Vénus"},
     {plateforme::astre::Mercure, "{\\b Mercure}", "Mercure"},
 };
 
@@ -136,7 +136,7 @@ Resultat<QString> LignesPassages(Contexte& ctx, DonneesUranologie& u, ServicesUr
             services.ephemerides.CalculeRAAstre(longitude, p.annee, p.mois, p.jour, bloc.etoile);
         if (!radians)
             return radians.erreur();
-        double degres = radians.valeur() * 180.0 / (4.0 * std::atan(1.0)) - 90.0;
+        double degres = std::fmod(radians.valeur() * 180.0 / std::numbers::pi, 360.0);
         if (degres < 0)
             degres += 360.0;
         u.*(bloc.angle) = degres;
@@ -148,13 +148,11 @@ QString Bilan(const Contexte& ctx, const DonneesUranologie& u, int longueur)
 {
     QString texte = QStringLiteral(
         "{{\\qc\\fs40\\qc  \\par\\ql\\fs38{\\b\\ul Bilan planétaire de la date d'étude} \\par ");
-    const ValeurDate debut = ctx.calendrier.saisons.DateDebutPrintemps.dateSeule();
-    const ValeurDate jourEtude = ctx.periodes.DateEtudeJour.dateSeule();
-    for (int n = 1; n <= longueur - 2 && n <= kNbJoursUranologie; ++n)
+    const int n = EnregistrementDuJour(u, ctx.calendrier.saisons.DateDebutPrintemps,
+                                       ctx.periodes.DateEtudeJour, longueur);
+    if (n > 0)
     {
         const TypeJourPlanete& jour = u.JourPlanete(n);
-        if (debut.plusJours(jour.NumJour) != jourEtude)
-            continue;
         for (const PlaneteRapport& p : kPlanetesRapport)
         {
             const int jours = jour.NbJoursCiel(p.planete);
@@ -165,7 +163,6 @@ QString Bilan(const Contexte& ctx, const DonneesUranologie& u, int longueur)
                      QStringLiteral(" jours.\\par Évolution ") + TexteMouvement(jour.Trajectoire(p.planete)) +
                      QStringLiteral(".\\par\\par ");
         }
-        break;
     }
     return Credit(texte + QStringLiteral("\\fs18\\par "));
 }
@@ -233,7 +230,7 @@ Resultat<void> TraiteUranologie(page::ControlePage& vsprinter, Contexte& ctx, Do
 
     const int longueur = static_cast<int>(std::floor(s.DateDebutPrintempsSuivant.serie()) -
                                           std::floor(s.DateDebutPrintemps.serie()));
-    if (longueur < 3 || longueur - 1 > kNbJoursUranologie)
+    if (longueur < 3 || longueur > kNbJoursUranologie)
         return faitErreur(QStringLiteral("Les saisons de l'année d'étude ne sont pas connues."),
                           QStringLiteral("année d'uranologie de %1 jours").arg(longueur));
     u.IndJour = 1;

@@ -9,17 +9,38 @@ namespace medical
 namespace
 {
 
-// Sous ce changement d'angle d'un jour (degrés), une planète est dite stationnaire.
-constexpr double kSeuilStation = 0.18;
+// Train moyen de chaque planète, en degrés par jour : Mercure et Vénus accompagnent le Soleil,
+// les autres parcourent le ciel en leur révolution sidérale.
+double MouvementMoyen(int planete)
+{
+    switch (planete)
+    {
+    case plateforme::astre::Mars:
+        return 360.0 / 686.98;
+    case plateforme::astre::Jupiter:
+        return 360.0 / 4332.59;
+    case plateforme::astre::Saturne:
+        return 360.0 / 10759.22;
+    default:
+        return 360.0 / 365.2564;
+    }
+}
+
+// Une planète qui avance de moins du dixième de son train moyen est à l'arrêt apparent, comme
+// le notent les almanachs autour de ses demi-tours.
+constexpr double kFractionStation = 0.1;
 
 // Ce que le pas d'un jour retient pour une planète, d'un jour au suivant de la saison.
 struct SuiviPlanete
 {
     bool angleLu = false;
-    double angle = 0;       // angle du jour en main
-    double ecartVeille = 0; // changement d'angle du jour précédent
-    int etat = mouvement::AucunVu;
+    double angle = 0; // angle du jour en main
 };
+
+int Sens(int etat)
+{
+    return etat > 0 ? 1 : etat < 0 ? -1 : 0;
+}
 
 QString LigneMouvement(const QString& date, const QString& mouvementRtf, double ecart)
 {
@@ -27,7 +48,47 @@ QString LigneMouvement(const QString& date, const QString& mouvementRtf, double 
            QStringLiteral(", Vitesse : ") + FormatNombre(ecart, 0, 3) + QStringLiteral(" \\par ");
 }
 
+QString TexteEtat(int etat)
+{
+    if (etat == mouvement::Direct)
+        return QStringLiteral("{\\b Normale}");
+    if (etat == mouvement::Retrograde)
+        return QStringLiteral("{\\b Rétrograde}");
+    return QStringLiteral("{\\b Stationnaire}");
+}
+
+// État du pas d'un jour : direct ou rétrograde, stationnaire (du signe de son dernier mouvement)
+// quand il est plus lent que le seuil de la planète ou qu'il fait demi-tour.
+int EtatDuMouvement(int planete, double ecart, int etatVeille)
+{
+    const int sensVeille = Sens(etatVeille);
+    // Un jour immobile garde le sens de la veille.
+    const int sens = ecart > 0 ? 1 : ecart < 0 ? -1 : sensVeille;
+    if (sens == 0)
+        return mouvement::AucunVu;
+    const bool demiTour = sensVeille != 0 && sens != sensVeille;
+    if (demiTour || std::abs(ecart) <= kFractionStation * MouvementMoyen(planete))
+        return 2 * sens;
+    return sens;
+}
+
 } // namespace
+
+ValeurDate JourDeLEnregistrement(ValeurDate debut, const TypeJourPlanete& jour)
+{
+    return debut.dateSeule().plusJours(jour.NumJour - 1);
+}
+
+int EnregistrementDuJour(const DonneesUranologie& u, ValeurDate debut, ValeurDate jour, int L)
+{
+    for (int n = 1; n <= L && n <= kNbJoursUranologie; ++n)
+    {
+        const TypeJourPlanete& j = u.JourPlanete(n);
+        if (j.NumJour > 0 && JourDeLEnregistrement(debut, j) == jour.dateSeule())
+            return n;
+    }
+    return 0;
+}
 
 Resultat<void> DetermineTrajectoirePlanete(Contexte& ctx, DonneesUranologie& u, ServicesUranologie& services,
                                            ValeurDate DateDebSaison, ValeurDate DateFinSaison, int Saison,
@@ -109,29 +170,22 @@ Resultat<void> DetermineTrajectoirePlanete(Contexte& ctx, DonneesUranologie& u, 
             if (std::abs(ecart) > 300)
                 ecart += ecart > 0 ? -360 : 360;
 
+            // L'état de la veille, pris dans la table : un demi-tour se voit aussi d'une saison à
+            // la suivante.
+            const int etatVeille = u.IndJour > 1 ? u.JourPlanete(u.IndJour - 1).Trajectoire(planete)
+                                                 : static_cast<int>(mouvement::AucunVu);
+            const int etat = EtatDuMouvement(planete, ecart, etatVeille);
             QString& texte = u.TextePlanete(planete)(Saison);
-            if (std::abs(ecart) < kSeuilStation && s.etat != mouvement::AucunVu &&
-                ((s.ecartVeille < 0 && ecart >= 0) || (s.ecartVeille > 0 && ecart < 0)))
+            if (Sens(etatVeille) != 0 && Sens(etat) != Sens(etatVeille))
                 texte += QStringLiteral(" Le ") + date +
                          QStringLiteral(" Changement de sens de la Trajectoire \\par ");
-            s.ecartVeille = ecart;
-            if (ecart > 0 && s.etat <= 0)
-            {
-                texte += LigneMouvement(date, QStringLiteral("{\\b Normale}"), ecart);
-                s.etat = mouvement::Direct;
-            }
-            if (ecart < 0 && s.etat >= 0)
-            {
-                texte += LigneMouvement(date, QStringLiteral("{\\b Rétrograde}"), ecart);
-                s.etat = mouvement::Retrograde;
-            }
-            if (std::abs(ecart) <= kSeuilStation &&
-                (s.etat == mouvement::Direct || s.etat == mouvement::Retrograde))
-            {
-                texte += LigneMouvement(date, QStringLiteral("{\\b Stationnaire}"), ecart);
-                s.etat *= 2;
-            }
-            enregistrement.Trajectoire(planete) = s.etat;
+            // Chaque saison s'ouvre sur le mouvement de son premier jour ; ensuite, seuls les
+            // changements (direct, stationnaire, rétrograde) sont datés.
+            const bool stationVeille = std::abs(etatVeille) == 2;
+            const bool station = std::abs(etat) == 2;
+            if (etat != mouvement::AucunVu && (t == 0 || (station ? !stationVeille : etat != etatVeille)))
+                texte += LigneMouvement(date, TexteEtat(etat), ecart);
+            enregistrement.Trajectoire(planete) = etat;
             s.angle = b.valeur();
 
             if (planete == plateforme::astre::Saturne)

@@ -43,12 +43,12 @@ constexpr int StationnaireApresRetrograde = -2;
 } // namespace mouvement
 
 // Un jour de l'année d'uranologie : l'enregistrement n porte le jour n - 1 compté depuis le
-// début du printemps.
+// début du printemps (JourDeLEnregistrement).
 struct TypeJourPlanete
 {
     Tableau<int, 10> NbJoursCiel;        // jours de suite au ciel, jusqu'à ce jour compris
     Tableau<double, 10> PositionPlanete; // angle du jour, degrés
-    Tableau<int, 10> Trajectoire;        // état du mouvement atteint par le pas de ce jour
+    Tableau<int, 10> Trajectoire;        // état du mouvement, du pas de ce jour au lendemain
     int NumJour = 0;                     // numéro de l'enregistrement
 };
 
@@ -59,7 +59,8 @@ struct DonneesUranologie
     int IndJour = 1;
     // Changements de mouvement datés, en texte riche : planète 1 à 10, saison 1 à 4.
     Tableau<Tableau<QString, 4>, 10> TextePlanete;
-    // Ascensions droites des étoiles de référence, en degrés moins 90 (plus 360 si négatif).
+    // Ascensions droites des étoiles de référence, en degrés de 0 à 360 : le repère des angles
+    // des planètes, pour que le graphe montre entre une planète et une étoile l'écart du ciel.
     double AngleNiao = 0;
     double AngleHuo = 0;
     double AngleXu = 0;
@@ -96,15 +97,27 @@ constexpr int kDerniereAnneeUranologie = 3000;
 // quand l'année est permise.
 QString RefusAnneeUranologie(int annee);
 
+// Le jour que porte un enregistrement rempli (NumJour de 1 à L), debut étant le début du
+// printemps de l'année.
+ValeurDate JourDeLEnregistrement(ValeurDate debut, const TypeJourPlanete& jour);
+// Numéro de l'enregistrement (1 à L) qui porte le jour donné, 0 quand il est hors de l'année :
+// le graphe et le bilan y lisent le ciel du jour d'étude.
+int EnregistrementDuJour(const DonneesUranologie& u, ValeurDate debut, ValeurDate jour, int L);
+
 // Suit les cinq planètes jour par jour sur une saison, de DateDebSaison jusqu'à la veille de
 // DateFinSaison, à partir de l'enregistrement IndJour ; EtoileRef est le code de l'étoile de la
 // saison (26 à 29) et Saison (1 à 4) la colonne des textes.
+// Le pas d'un jour au lendemain est direct ou rétrograde ; il est stationnaire quand la planète
+// avance de moins du dixième de son train moyen (Mercure et Vénus 0,0986° par jour, Mars
+// 0,0524°, Jupiter 0,0083°, Saturne 0,0033°) et le jour où elle fait demi-tour. Chaque saison
+// s'ouvre sur l'état de son premier pas, chaque changement d'état est daté, et chaque
+// demi-tour a sa ligne « Changement de sens », d'une saison à l'autre aussi.
 Resultat<void> DetermineTrajectoirePlanete(Contexte& ctx, DonneesUranologie& u, ServicesUranologie& services,
                                            ValeurDate DateDebSaison, ValeurDate DateFinSaison, int Saison,
                                            int EtoileRef);
 
 // Dessine l'année sur une nouvelle page : L est la longueur de l'année en jours (au moins 3),
-// les enregistrements 1 à L - 1 de la table des jours sont lus.
+// les enregistrements 1 à L de la table des jours sont lus, chacun à la ligne de son jour.
 void DessineUranologie(page::ControlePage& vsprinter, Contexte& ctx, const DonneesUranologie& u, int L);
 
 // Écrit l'uranologie de l'année de la date d'étude dans la page, dont le document est commencé

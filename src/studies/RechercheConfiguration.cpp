@@ -8,6 +8,7 @@
 #include "shared/Texte.h"
 
 #include <QVector>
+#include <cmath>
 
 namespace etudes
 {
@@ -30,30 +31,15 @@ bool AstreDansPalais(const TypePalais& p, int numAstre)
     return false;
 }
 
-// Remet les drapeaux du calcul sans tracé en rendant la main, par tous les chemins.
-class CalculSansTrace
-{
-public:
-    explicit CalculSansTrace(Contexte& ctx) : ctx_(ctx) {}
-    ~CalculSansTrace()
-    {
-        ctx_.periodes.PortailsSansTrace = false;
-        ctx_.modes.AnalyseStructurelle = false;
-    }
-    CalculSansTrace(const CalculSansTrace&) = delete;
-    CalculSansTrace& operator=(const CalculSansTrace&) = delete;
-
-private:
-    Contexte& ctx_;
-};
-
-// Les portails d'un jour candidat (à 0 h), calculés sans tracé : ni panneau d'étude, ni
-// réglage, ni message de zone ; l'heure légale du lieu d'étude est corrigée comme pour le thème.
+// Les portails d'une date-heure légale, par le chemin que prend une date tapée sur le panneau
+// d'étude : heure légale du lieu d'étude corrigée comme pour le thème, puis le calcul des
+// portails sans tracé, comme pour la page d'analyse structurelle. Ni réglage, ni message de zone.
+// En rendant la main, le panneau reprend sa date et les portails la décrivent de nouveau.
 class Candidats
 {
 public:
     Candidats(Contexte& ctx, plateforme::Dialogues& dialogues, const LieuEtudeRecherche& lieu)
-        : ctx_(ctx), services_{dialogues, {}, {}, {}, {}}
+        : ctx_(ctx), panneau_(ctx.panneauEtude), services_{dialogues, {}, {}, {}, {}}
     {
         services_.CorrigeHeureLegaleEtude = [&ctx, &lieu](ValeurDate legale)
         {
@@ -65,16 +51,56 @@ public:
         naissance_.HeureChinNaissance = ctx.theme.HeureChinNaissance;
         naissance_.NumCuc = ctx.theme.NumCuc;
     }
-
-    Resultat<void> prepare(ValeurDate jour)
+    ~Candidats()
     {
-        ResultatsPeriodes& r = ctx_.periodes;
-        r.PortailsSansTrace = true;
+        ctx_.panneauEtude = panneau_;
+        // Une date du panneau illisible n'a pas de portails : le thème l'a déjà dit.
+        (void)calcule();
+        ctx_.periodes.PortailsSansTrace = false;
         ctx_.modes.AnalyseStructurelle = false;
-        r.IndexJourCalendrier = 1;
-        r.JoursCalendrier(1) = jour;
-        dernier = jour;
+    }
+    Candidats(const Candidats&) = delete;
+    Candidats& operator=(const Candidats&) = delete;
+
+    Resultat<void> prepare(ValeurDate legale)
+    {
+        ctx_.panneauEtude.TexteDate = legale.formatJJMMAAAA();
+        ctx_.panneauEtude.Heure = ValeurDate(legale.heureSeule());
         ++nombre;
+        return calcule();
+    }
+
+    // La minute légale dont l'heure solaire est `solaire`, et ses portails. L'écart entre les
+    // deux heures est repris de la minute précédente et refait quand l'heure légale change
+    // (nuits de changement d'heure) : le calcul dit lui-même quelle heure solaire il a prise.
+    Resultat<ValeurDate> prepareSolaire(ValeurDate solaire)
+    {
+        ValeurDate legale;
+        for (int essai = 0; essai < 3; ++essai)
+        {
+            legale = ArrondiMinute(solaire.plusMinutes(ecart_));
+            if (Resultat<void> fait = prepare(legale); !fait)
+                return fait.erreur();
+            const double ecart = std::round((legale.serie() - ctx_.periodes.DateEtudeJour.serie()) * 1440.0);
+            if (ecart == ecart_)
+                break;
+            ecart_ = ecart;
+        }
+        return legale;
+    }
+
+    int nombre = 0;
+
+private:
+    static ValeurDate ArrondiMinute(ValeurDate d)
+    {
+        return ValeurDate(std::round(d.serie() * 1440.0) / 1440.0);
+    }
+
+    Resultat<void> calcule()
+    {
+        ctx_.periodes.PortailsSansTrace = true;
+        ctx_.modes.AnalyseStructurelle = true;
         const Resultat<std::optional<periodes::CouronnePortails>> fait =
             periodes::CalculePortailsEtude(ctx_, ctx_.calendrier.BrancheAnnee, naissance_, services_);
         if (!fait)
@@ -82,13 +108,11 @@ public:
         return {};
     }
 
-    ValeurDate dernier;
-    int nombre = 0;
-
-private:
     Contexte& ctx_;
+    const PanneauEtude panneau_;
     periodes::ServicesPeriodes services_;
     periodes::NaissanceTheme naissance_;
+    double ecart_ = 0; // minutes de l'heure solaire à l'heure légale
 };
 
 QString TexteDateHeure(ValeurDate d)
@@ -140,17 +164,6 @@ bool PhaseAdmise(int t, int phase)
     return t == 1 || t == phase + 1;
 }
 
-ValeurDate DateResultat(ValeurDate jour, const QString& DebutPremiereHeure, int i)
-{
-    const QStringList morceaux = DebutPremiereHeure.split(QLatin1Char(':'));
-    const QString texteHeure = morceaux.value(0);
-    const double H = texte::LisNombre(texteHeure);
-    const double M = texte::LisNombre(morceaux.value(1));
-    // La première heure qui commence à 23 h est celle de la veille au soir.
-    const int veille = texteHeure.trimmed() == QLatin1String("23") ? 1 : 0;
-    return jour.dateSeule().plusJours(-veille).plusHeures(H + 2.0 * i).plusMinutes(M + 1);
-}
-
 int PremiereAnneeRecherche(Contexte& ctx)
 {
     const int age =
@@ -174,9 +187,8 @@ Resultat<TrouveesRecherche> RechercheConfiguration(Contexte& ctx, plateforme::Di
                                                    const LieuEtudeRecherche& lieu, PlageRecherche plage,
                                                    const SuiviRecherche& suivi)
 {
-    const CalculSansTrace drapeaux(ctx);
-    ResultatsPeriodes& r = ctx.periodes;
     Candidats candidats(ctx, dialogues, lieu);
+    const ResultatsPeriodes& r = ctx.periodes;
     TrouveesRecherche t;
     // Le texte de progression, puis la main aux événements ; faux quand la recherche est annulée.
     const auto annonce = [&suivi, &t](const QString& texte)
@@ -188,22 +200,22 @@ Resultat<TrouveesRecherche> RechercheConfiguration(Contexte& ctx, plateforme::Di
     };
     const auto fin = [&t, &candidats]
     {
-        t.dernierCandidat = candidats.dernier;
         t.candidats = candidats.nombre;
         return t;
     };
     const auto portailRepond = [&ctx, &s](int palais, const CibleNiveau& cible)
     { return CritereRecherchePalais(ctx.palais.TabPalais, s, palais, cible.parite) == cible.texte; };
 
-    // Les années dont le portail de l'année répond au premier niveau, prises à leur sixième
-    // nouvelle lune, au cœur de l'année chinoise.
+    // Les années dont le portail de l'année répond au premier niveau, prises à midi du jour de
+    // leur sixième nouvelle lune, au cœur de l'année chinoise.
     const CibleNiveau niveau1 = CibleDuNiveau(ctx.noms, s, 1);
     QVector<int> annees;
     for (int j = 0; j < plage.nombreAnnees; ++j)
     {
         const int y = plage.premiereAnnee + j;
         const int lunaison = calendrier::PremiereLunaisonAnnee(ctx, y) + 5;
-        if (Resultat<void> fait = candidats.prepare(calendrier::DateNouvelleLune(ctx, lunaison).dateSeule());
+        if (Resultat<void> fait =
+                candidats.prepare(calendrier::DateNouvelleLune(ctx, lunaison).dateSeule().plusHeures(12));
             !fait)
             return fait.erreur();
         if (!portailRepond(r.PortailAnnee, niveau1))
@@ -221,13 +233,14 @@ Resultat<TrouveesRecherche> RechercheConfiguration(Contexte& ctx, plateforme::Di
     {
         if (!annonce(QStringLiteral("Année en cours : %1").arg(y)))
             return fin();
-        // Les douze lunaisons depuis le Nouvel An du calendrier ; un treizième mois n'est pas vu.
+        // Les douze lunaisons depuis le Nouvel An du calendrier, prises à midi de leur premier
+        // jour ; un treizième mois n'est pas vu.
         const int nouvelAn = calendrier::LunaisonNouvelAn(ctx, y);
         QVector<ValeurDate> mois;
         for (int c = 0; c < 12; ++c)
         {
             const ValeurDate debut = calendrier::DateNouvelleLune(ctx, nouvelAn + c).dateSeule();
-            if (Resultat<void> fait = candidats.prepare(debut); !fait)
+            if (Resultat<void> fait = candidats.prepare(debut.plusHeures(12)); !fait)
                 return fait.erreur();
             if (!portailRepond(r.PortailMois, niveau2))
                 continue;
@@ -236,38 +249,38 @@ Resultat<TrouveesRecherche> RechercheConfiguration(Contexte& ctx, plateforme::Di
                 return fin();
         }
 
+        // Chaque heure chinoise du mois gardé, calculée à sa première minute, là où elle commence :
+        // le jour chinois n'en est pas toujours le jour civil (première heure de la veille au
+        // soir, jour compté au méridien de référence avec les heures Darinko).
         for (const ValeurDate debut : mois)
-            for (int a = 1; a <= 31; ++a)
+        {
+            // Sans les heures Darinko, le mois commence la veille à 23 h (heure solaire) ; avec
+            // elles, à minuit au méridien de référence, jusqu'à un jour avant celui du lieu.
+            const ValeurDate premiereHeure =
+                ctx.options.HeuresDarinko ? debut.plusJours(-1) : debut.plusHeures(-1);
+            for (int h = 0; h < 12 * 33 && t.nombre < kMaxDatesTrouvees; ++h)
             {
-                const ValeurDate jour = debut.plusJours(a - 1);
-                if (Resultat<void> fait = candidats.prepare(jour); !fait)
+                const Resultat<ValeurDate> fait =
+                    candidats.prepareSolaire(premiereHeure.plusHeures(2.0 * h).plusMinutes(1));
+                if (!fait)
                     return fait.erreur();
-                // Les jours qui suivent la lunaison gardée sont d'un autre mois, dont le portail
-                // ne répond pas forcément au deuxième niveau.
                 const ValeurDate moisDuJour = ctx.calendrier.DateDebutMoisEtude.dateSeule();
                 if (moisDuJour > debut)
                     break;
-                if (moisDuJour < debut)
+                if (moisDuJour < debut || !portailRepond(r.PortailAnnee, niveau1) ||
+                    !portailRepond(r.PortailMois, niveau2) || !portailRepond(r.PortailJour, niveau3) ||
+                    !portailRepond(r.PortailHeure, niveau4))
                     continue;
-                if (!portailRepond(r.PortailJour, niveau3))
+                const ValeurDate jourChinois = moisDuJour.plusJours(ctx.calendrier.JourChinEtude - 1);
+                if (!PhaseAdmise(s.phase, PhaseDuJour(ctx.calendrier.DateDebutMoisEtude,
+                                                      ctx.calendrier.DateDebutMoisSuivant, jourChinois)))
                     continue;
-                const int phase =
-                    PhaseDuJour(ctx.calendrier.DateDebutMoisEtude, ctx.calendrier.DateDebutMoisSuivant, jour);
-                if (!PhaseAdmise(s.phase, phase))
-                    continue;
-                for (int i = 0; i < 12; ++i)
-                {
-                    const int palaisHeure = (r.PortailHeure + i - 1) % 12 + 1;
-                    if (!portailRepond(palaisHeure, niveau4))
-                        continue;
-                    if (t.nombre == kMaxDatesTrouvees)
-                        break;
-                    const ValeurDate resultat = DateResultat(jour, r.DebutPremiereHeure, i);
-                    t.DatesTrouvees(++t.nombre) = resultat;
-                    if (!annonce(QStringLiteral("Année : %1 date : %2").arg(y).arg(TexteDateHeure(resultat))))
-                        return fin();
-                }
+                const ValeurDate resultat = fait.valeur();
+                t.DatesTrouvees(++t.nombre) = resultat;
+                if (!annonce(QStringLiteral("Année : %1 date : %2").arg(y).arg(TexteDateHeure(resultat))))
+                    return fin();
             }
+        }
     }
     return fin();
 }

@@ -16,8 +16,9 @@
 // La recherche de configuration : dans les dix années de la décennie en cours de la personne,
 // les dates et heures chinoises où les portails de l'année, du mois, du jour et de l'heure
 // tombent sur des palais qui répondent à la configuration choisie. Elle avance niveau par niveau
-// (années, puis mois lunaires des années gardées, jours, heures) et calcule chaque candidat sans
-// rien tracer, sans toucher au panneau d'étude ni aux réglages.
+// (années, puis mois lunaires des années gardées, puis chaque heure chinoise de ces mois) et
+// calcule chaque candidat comme une date tapée sur le panneau d'étude, sans rien tracer ; le
+// panneau et les réglages restent tels quels.
 namespace etudes
 {
 
@@ -68,11 +69,6 @@ CibleNiveau CibleDuNiveau(const TablesNoms& noms, const SelectionRecherche& s, i
 int PhaseDuJour(ValeurDate debutMois, ValeurDate moisSuivant, ValeurDate jour);
 bool PhaseAdmise(int t, int phase);
 
-// Heure d'un résultat : une minute après le début de l'heure chinoise i (0 à 11) du jour, la
-// première heure commençant à DebutPremiereHeure (« hh:mm », heure légale), la veille au soir
-// quand elle commence à 23 h.
-ValeurDate DateResultat(ValeurDate jour, const QString& DebutPremiereHeure, int i);
-
 // Première année grégorienne de la décennie en cours : celle où la personne a l'âge Souei du
 // début de la décennie (cycle, rang de la décennie et bureau de l'élément du dernier thème).
 int PremiereAnneeRecherche(Contexte& ctx);
@@ -108,14 +104,14 @@ struct TrouveesRecherche
     int nombre = 0;
     bool anneeGardee = false; // au moins une année a passé le premier niveau
     bool annulee = false;
-    ValeurDate dernierCandidat; // le dernier jour calculé (0 quand aucun)
-    int candidats = 0;          // jours calculés
+    int candidats = 0; // dates-heures calculées
 };
 
 // La recherche. Le thème de la personne doit avoir été dessiné juste avant, avec les astres
 // mobiles et les portails : elle en lit la naissance, la décennie et, en mode 2, les astres des
-// palais. Elle laisse PortailsSansTrace faux et AnalyseStructurelle faux en rendant la main.
-// Seuls les jours de la lunaison gardée sont examinés : un jour listé répond aux quatre niveaux.
+// palais. Un résultat est la première minute légale d'une heure chinoise ; retapé comme date
+// d'étude, il donne les quatre portails cherchés. En rendant la main, elle laisse
+// PortailsSansTrace et AnalyseStructurelle faux, et les portails de la date du panneau.
 Resultat<TrouveesRecherche> RechercheConfiguration(Contexte& ctx, plateforme::Dialogues& dialogues,
                                                    const SelectionRecherche& s,
                                                    const LieuEtudeRecherche& lieu, PlageRecherche plage,

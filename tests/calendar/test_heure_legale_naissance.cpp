@@ -140,7 +140,8 @@ TEST_F(Naissance, SansCorrectionLHeureSaisieEstSolaire)
     ASSERT_TRUE(corrige(0).ok());
     EXPECT_EQ(aLaMinute(ctx.lieux.DateNaissanceCorrigee), aLaMinute(dt(2009, 7, 14, 14)));
     EXPECT_EQ(ctx.panneauNaissance.Label1, QStringLiteral("intact"));
-    EXPECT_EQ(ctx.panneauNaissance.Label4, QStringLiteral("intact"));
+    // Aucune correction d'été ou d'hiver : rien de celle de la personne montrée avant.
+    EXPECT_EQ(ctx.panneauNaissance.Label4, QStringLiteral("Aucun"));
     relis();
     EXPECT_EQ(champ("Date"), QStringLiteral("2009-07-14"));
     EXPECT_EQ(personne.Fields(QStringLiteral("CORRIGE")).toInt(), 0);

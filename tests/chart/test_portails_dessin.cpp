@@ -152,8 +152,9 @@ TEST_F(Couronne, LignesDesCasesEtPortails)
     const auto moisEtude = texte(QStringLiteral("Mois (10) : décembre 2023"));
     ASSERT_TRUE(moisEtude);
     EXPECT_TRUE(dansCase(*moisEtude, r.PortailMois));
-    // Janvier suit décembre ; il n'est pas dans le palais du 12e mois lunaire : même année.
-    const auto janvier = texte(QStringLiteral("Mois : janvier 2023"));
+    // Janvier suit décembre, dans l'année suivante, qu'il soit ou non dans le palais du 12e mois
+    // lunaire.
+    const auto janvier = texte(QStringLiteral("Mois : janvier 2024"));
     ASSERT_TRUE(janvier);
     EXPECT_TRUE(dansCase(*janvier, r.PortailMois % 12 + 1));
 
@@ -175,7 +176,8 @@ TEST_F(Couronne, LignesDesCasesEtPortails)
 }
 
 // 15 décembre 2023 : 11e mois lunaire ; janvier tombe dans le palais du 12e mois lunaire et
-// appartient à l'année suivante.
+// appartient à l'année suivante. Les mois suivants restent dans cette année, jusqu'à novembre
+// dans la case d'avant le portail.
 TEST_F(Couronne, JanvierDuDouziemeMoisLunaire)
 {
     chantier.etudie(QStringLiteral("15/12/2023"), 12, 0);
@@ -184,7 +186,8 @@ TEST_F(Couronne, JanvierDuDouziemeMoisLunaire)
     const auto janvier = texte(QStringLiteral("Mois : janvier 2024"));
     ASSERT_TRUE(janvier);
     EXPECT_TRUE(dansCase(*janvier, chantier.ctx.periodes.PortailMois % 12 + 1));
-    EXPECT_TRUE(texte(QStringLiteral("Mois : novembre 2023")));
+    EXPECT_TRUE(texte(QStringLiteral("Mois : février 2024")));
+    EXPECT_TRUE(texte(QStringLiteral("Mois : novembre 2024")));
 }
 
 TEST_F(Couronne, PanneauDeLaDateDEtude)

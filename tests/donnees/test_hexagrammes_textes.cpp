@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <map>
 
@@ -126,12 +127,31 @@ TEST_F(TextesHexagrammes, LeTexteDeChaqueTraitSuitSaValeur)
     }
 }
 
+// Le nom chinois s'écrit en pinyin : chaque syllabe, capitale en tête, porte un et un seul ton
+// (« Qián », « Jì Jì ») ; une ancienne transcription (« K'ien », « Ki Tsi ») n'en porte aucun.
+TEST_F(TextesHexagrammes, LesNomsSontEnPinyinAvecLeursTons)
+{
+    const QString tons = QStringLiteral("āáǎàēéěèīíǐìōóǒòūúǔùǖǘǚǜ");
+    const QRegularExpression syllabe(QStringLiteral("^[A-ZÜ%1][a-zü%1]*$").arg(tons));
+    for (h.MoveFirst(); !h.estEOF(); h.MoveNext())
+    {
+        const QString nom = h["Nom"].toString();
+        for (const QString& s : nom.split(QLatin1Char(' ')))
+        {
+            const QString bas = s.toLower();
+            const auto nbTons = std::count_if(bas.begin(), bas.end(), [&](QChar c) { return tons.contains(c); });
+            EXPECT_TRUE(syllabe.match(s).hasMatch() && nbTons == 1)
+                << h["num"].toInt() << " " << nom.toStdString();
+        }
+    }
+}
+
 // Un texte recopié d'un hexagramme à l'autre, ou d'une rubrique à l'autre, est une faute de saisie ;
 // une barre oblique inverse ou une accolade serait lue comme une commande du texte riche.
 TEST_F(TextesHexagrammes, TextesUniquesEtSansCommandeDeTexteRiche)
 {
     QStringList champs = champsObligatoires;
-    champs.removeAll("Nom"); // plusieurs figures partagent une transcription (K'ien, Pi, Lu, Souen…)
+    champs.removeAll("Nom"); // deux figures partagent un nom chinois (Lǚ, le 10 et le 56)
     for (int trait = 1; trait <= 6; ++trait)
         champs << champTrait(trait, 6) << champTrait(trait, 9);
 

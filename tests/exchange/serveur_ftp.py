@@ -1,8 +1,9 @@
 """Serveur FTP d'essai sur 127.0.0.1 : un compte jetable, un port choisi par le système.
 
-Usage : serveur_ftp.py racine utilisateur motdepasse [--noms N] [--lent]
+Usage : serveur_ftp.py racine utilisateur motdepasse [--noms N] [--lent | --goutte]
   --noms FICHIER : le listage (NLST) de tout dossier rend les lignes de FICHIER
   --lent         : données envoyées à 64 Kio/s (pour arrêter le serveur en plein transfert)
+  --goutte       : données envoyées à 2 octets par seconde
 Écrit le port sur la sortie standard, puis sert jusqu'à ce qu'on l'arrête.
 """
 import sys
@@ -35,10 +36,11 @@ Gestionnaire.passive_ports = None
 if "--noms" in options:
     with open(options[options.index("--noms") + 1], encoding="utf-8") as f:
         Gestionnaire.noms = [l.rstrip("\n") for l in f]
-if "--lent" in options:
-    ThrottledDTPHandler.read_limit = 64 * 1024
-    ThrottledDTPHandler.write_limit = 64 * 1024
-    Gestionnaire.dtp_handler = ThrottledDTPHandler
+for option, limite in (("--lent", 64 * 1024), ("--goutte", 2)):
+    if option in options:
+        ThrottledDTPHandler.read_limit = limite
+        ThrottledDTPHandler.write_limit = limite
+        Gestionnaire.dtp_handler = ThrottledDTPHandler
 
 serveur = FTPServer(("127.0.0.1", 0), Gestionnaire)
 print(serveur.address[1], flush=True)

@@ -194,7 +194,7 @@ TEST_F(ServeurEchange, MauvaisMotDePasseChiffrementRefuseEtAbandon)
     faux.motDePasse = "faux";
     auto issue = TelechargeDuServeur(repertoire, dossier.fichier("recu"), faux, suivi);
     EXPECT_EQ(issue.etat, IssueTransfert::Echoue);
-    EXPECT_TRUE(issue.erreur.startsWith("530:")) << issue.erreur.toStdString();
+    EXPECT_EQ(issue.erreur, "Le serveur d'échange a refusé l'utilisateur ou le mot de passe.");
 
     // Par défaut la connexion exige le chiffrement : un serveur qui ne le connaît pas est refusé.
     ParametresFtp chiffre = ftp(serveur);

@@ -1,3 +1,4 @@
+#include "exchange/CommandesEchange.h"
 #include "exchange/FichierEchange.h"
 #include "support/DossierEssai.h"
 
@@ -6,9 +7,16 @@
 #include <QFile>
 #include <QRandomGenerator>
 #include <QSqlQuery>
+#include <QTemporaryDir>
 #include <functional>
 #include <gtest/gtest.h>
 #include <unistd.h>
+
+// Les textes comparés se lisent en clair quand un essai échoue.
+inline void PrintTo(const QString& s, std::ostream* os)
+{
+    *os << '"' << s.toStdString() << '"';
+}
 
 using namespace echange;
 
@@ -60,7 +68,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(base.ouvre(dossier.fichier("Nebor.MDB")).ok());
-        medium = dossier.chemin() + "medium";
+        medium = DossierDisqueDur(dossier.chemin());
     }
 
     void ajoute(plateforme::BaseDonnees& b, const QString& table, const QVariantList& valeurs)
@@ -112,6 +120,22 @@ protected:
         for (const QString& s : sql)
             EXPECT_TRUE(f.execute(s).ok()) << s.toStdString();
         return chemin;
+    }
+
+    // Import d'un fichier du disque dur par la commande de la fenêtre principale : rend le
+    // dernier message montré.
+    plateforme::DialoguesScriptes::Montre importeParLaCommande(const QString& nomFichier)
+    {
+        plateforme::DialoguesScriptes dialogues;
+        EnvironnementEchange env;
+        env.personnes = &base;
+        env.dialogues = &dialogues;
+        env.dossierDonnees = dossier.chemin();
+        env.support = kSupportDisqueDur;
+        CommandesImport commandes;
+        commandes.choisitFichier = [&](const QStringList&) { return nomFichier; };
+        ImporteThemes(env, commandes);
+        return dialogues.messages.value(dialogues.messages.size() - 1);
     }
 
     DossierEssai dossier;
@@ -256,6 +280,12 @@ TEST_F(Echange, LesFichiersHostilesSontRefusesOuNettoyes)
         {"une vue nommée export", "Vue.tex",
          sql({"CREATE TABLE t (Nom, Prenom, Date, heure, sexe)", "CREATE VIEW export AS SELECT * FROM t"}),
          true, 0, 0},
+        {"une table FTS3 nommée export", "Fts3.tex",
+         sql({"CREATE VIRTUAL TABLE export USING fts3(Nom, Prenom, Date, heure, sexe)", valide}), true, 0, 0},
+        {"une table FTS4 nommée export", "Fts4.tex",
+         sql({"CREATE VIRTUAL TABLE export USING fts4(Nom, Prenom, Date, heure, sexe)", valide}), true, 0, 0},
+        {"une table FTS5 nommée export", "Fts5.tex",
+         sql({"CREATE VIRTUAL TABLE export USING fts5(Nom, Prenom, Date, heure, sexe)", valide}), true, 0, 0},
         {"un déclencheur", "Declencheur.tex",
          sql({table, "CREATE TABLE journal (x)",
               "CREATE TRIGGER t AFTER INSERT ON export BEGIN INSERT INTO journal VALUES (1); END", valide}),
@@ -328,7 +358,7 @@ TEST_F(Echange, LesFichiersHostilesSontRefusesOuNettoyes)
         }
         ASSERT_TRUE(bilan.ok()) << bilan.erreur().detail.toStdString();
         EXPECT_EQ(bilan->ajoutees, c.ajoutees);
-        EXPECT_EQ(bilan->refusees, c.refusees);
+        EXPECT_EQ(bilan->refusees.size(), c.refusees);
         EXPECT_EQ(lignes(base, "Personnelle"), avant);
         EXPECT_EQ(compte(base, bilan->table), c.ajoutees);
         EXPECT_EQ(base.tables(), tablesAvant + QStringList{bilan->table});
@@ -352,12 +382,14 @@ TEST_F(Echange, UnNomPlusLongQueLeChampEstRefuseEtNommeLesAutresImportes)
     ASSERT_TRUE(bilan.ok()) << bilan.erreur().detail.toStdString();
     // Cinquante signes tiennent dans le champ ; cinquante et un non.
     EXPECT_EQ(bilan->ajoutees, 2);
-    EXPECT_EQ(bilan->refusees, 2);
-    EXPECT_EQ(bilan->nomsTropLongs, QStringList({"Claire " + long300, QString(51, 'p') + " Martin"}));
+    ASSERT_EQ(bilan->refusees.size(), 2);
+    EXPECT_EQ(bilan->refusees[0].nom, "Claire " + long300);
+    EXPECT_EQ(bilan->refusees[1].nom, QString(51, 'p') + " Martin");
     const QString texte = TexteBilan(*bilan);
-    EXPECT_NE(texte.indexOf("Non importées, nom ou prénom de plus de 50 signes : « Claire xxx"), -1)
+    EXPECT_NE(texte.indexOf("Non importées : 2\n – « Claire xxx"), -1) << texte.toStdString();
+    EXPECT_NE(texte.indexOf("… » (ligne 1) : « Nom » dépasse 50 signes"), -1) << texte.toStdString();
+    EXPECT_NE(texte.indexOf("pppp Martin » (ligne 2) : « Prenom » dépasse 50 signes"), -1)
         << texte.toStdString();
-    EXPECT_NE(texte.indexOf("pppp Martin »"), -1) << texte.toStdString();
     EXPECT_LT(texte.size(), 400);
     QSqlQuery q(base.connexion());
     q.exec("SELECT Nom FROM Amis ORDER BY rowid");
@@ -407,6 +439,94 @@ TEST_F(Echange, LesDoublonsSontIgnoresEtLesFichesLocalesGardees)
     ASSERT_EQ(l.size(), 2);
     EXPECT_EQ(l[0][5].toString(), "F");
     EXPECT_EQ(l[0][19].toString(), "ma remarque");
+}
+
+TEST_F(Echange, UnLienVersUneBaseEnWalSeLitSansRienEcrireAColeDeLaBase)
+{
+    ajouteNombreux(3);
+    // Ailleurs, une base en WAL : un fichier d'échange exporté, passé en WAL par un tiers.
+    QTemporaryDir ailleurs;
+    ASSERT_TRUE(EcritFichierEchange(base, "Personnelle", SelectionExport::liste(), ailleurs.path()).ok());
+    const QString cible = ailleurs.filePath("base.db");
+    ASSERT_TRUE(QFile::rename(ailleurs.filePath("Personnelle.tex"), cible));
+    {
+        plateforme::BaseDonnees wal;
+        ASSERT_TRUE(wal.ouvre(cible).ok());
+        ASSERT_TRUE(wal.execute("PRAGMA journal_mode = WAL").ok());
+    }
+    ASSERT_EQ(QDir(ailleurs.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"base.db"});
+    const QString avant = empreinte(cible);
+    QDir().mkpath(medium);
+    // Un nom accentué et un blanc : le chemin passe tel quel à la connexion immuable.
+    ASSERT_TRUE(QFile::link(cible, QDir(medium).filePath("Été 2024.tex")));
+
+    const auto fin = importeParLaCommande("Été 2024.tex");
+    EXPECT_EQ(fin.titre, "Message") << fin.texte.toStdString();
+    EXPECT_EQ(compte(base, "Été 2024"), 3);
+    // Ni « -shm » ni « -wal » à côté de la base désignée, ni à côté du lien ; la base est intacte.
+    EXPECT_EQ(QDir(ailleurs.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"base.db"});
+    EXPECT_EQ(QDir(medium).entryList(QDir::Files | QDir::Hidden), QStringList{"Été 2024.tex"});
+    EXPECT_EQ(empreinte(cible), avant);
+}
+
+// Ce qu'un export tué en pleine écriture laisse à côté du fichier final : son fichier provisoire
+// caché et le journal de la transaction en cours.
+void laisseExportInterrompu(const QString& dossier, const QString& nomProvisoire)
+{
+    QTemporaryDir atelier;
+    const QString ecrit = atelier.filePath("en-cours");
+    plateforme::BaseDonnees b;
+    ASSERT_TRUE(b.ouvreOuCree(ecrit).ok());
+    ASSERT_TRUE(b.execute("CREATE TABLE export (Nom, Prenom, Date, heure)").ok());
+    ASSERT_TRUE(b.commenceTransaction().ok());
+    for (int i = 0; i < 200; ++i)
+        ASSERT_TRUE(b.execute("INSERT INTO export VALUES (?, 'x', '1990-01-01', '08:00')", {i}).ok());
+    ASSERT_TRUE(QFile::exists(ecrit + "-journal"));
+    QDir().mkpath(dossier);
+    ASSERT_TRUE(QFile::copy(ecrit, QDir(dossier).filePath(nomProvisoire)));
+    ASSERT_TRUE(QFile::copy(ecrit + "-journal", QDir(dossier).filePath(nomProvisoire + "-journal")));
+    b.annuleTransaction();
+}
+
+TEST_F(Echange, LeProchainExportOteCeQuUnExportInterrompuALaisse)
+{
+    ajoute(base, "Personnelle", personneComplete(1));
+    laisseExportInterrompu(medium, ".Personnelle.tex.k3Xz9Q");
+    laisseExportInterrompu(medium, ".Amis.tex.A1b2C3");
+    // Ce qui n'est pas à l'export reste.
+    for (const char* autre : {".notes", "Amis.tex", ".Amis.tex"})
+    {
+        QFile f(QDir(medium).filePath(autre));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+
+    plateforme::DialoguesScriptes dialogues;
+    EnvironnementEchange env;
+    env.personnes = &base;
+    env.dialogues = &dialogues;
+    env.dossierDonnees = dossier.chemin();
+    env.support = kSupportDisqueDur;
+    env.tableCourante = "Personnelle";
+    ASSERT_TRUE(ExporteThemes(env, "les thèmes de toute la liste", SelectionExport::liste()));
+    EXPECT_EQ(QDir(medium).entryList(QDir::Files | QDir::Hidden, QDir::Name),
+              (QStringList{".Amis.tex", ".notes", "Amis.tex", "Personnelle.tex"}));
+}
+
+TEST_F(Echange, LeDemarrageOteLesRestesDesEchangesInterrompus)
+{
+    const QString local = DossierLocalEchange(dossier.chemin());
+    laisseExportInterrompu(medium, ".Personnelle.tex.k3Xz9Q");
+    laisseExportInterrompu(local, ".Amis.tex.Zz9Yy8");
+    for (const QString& reste : {QDir(local).filePath("Amis.tex.partiel"), QDir(local).filePath("Amis.tex"),
+                                 QDir(local).filePath("identif.txt")})
+    {
+        QFile f(reste);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    NettoieEchangesInterrompus(dossier.chemin());
+    EXPECT_EQ(QDir(medium).entryList(QDir::Files | QDir::Hidden), QStringList{});
+    EXPECT_EQ(QDir(local).entryList(QDir::Files | QDir::Hidden, QDir::Name),
+              (QStringList{"Amis.tex", "identif.txt"}));
 }
 
 } // namespace

@@ -250,7 +250,8 @@ TEST(CapturesEchange, FenetreDeChoixEtMessageDeFin)
     f.show();
     QApplication::processEvents();
     EXPECT_TRUE(f.grab().save(sortie + "/choix_fichier.png"));
-    echange::BilanImport b{"Amis", false, true, 12, 3, 1, {}};
+    echange::BilanImport b{"Amis", false, true,
+                           12,     3,     {{4, "Léa Durand", "« NUMMOISCHIN » vaut 61, hors de 0 à 60"}}};
     QMessageBox m(QMessageBox::NoIcon, "Message",
                   "la procédure s'est déroulée avec succès !\n\n" + echange::TexteBilan(b));
     m.show();

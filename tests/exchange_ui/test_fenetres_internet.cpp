@@ -182,8 +182,85 @@ TEST_F(FenetresInternet, UnServeurMuetOuUnMauvaisMotDePasseFinissentSurAttention
     FenetreImportInternet g(dossier.fichier("recu"), dialogues, *magasin, coffre);
     g.LitRepInternet();
     ASSERT_EQ(dialogues.messages.size(), 1);
-    EXPECT_TRUE(dialogues.messages[0].texte.startsWith("530:")) << dialogues.messages[0].texte.toStdString();
+    EXPECT_TRUE(dialogues.messages[0].texte.startsWith(
+        "Le serveur d'échange a refusé l'utilisateur ou le mot de passe.\n"))
+        << dialogues.messages[0].texte.toStdString();
     EXPECT_EQ(dialogues.messages[0].texte.indexOf("succès"), -1);
+}
+
+// Des serveurs hostiles ou lents : chaque téléchargement finit dans ses délais, et le message dit
+// en français ce qui s'est passé (l'anglais de libcurl ne va qu'au journal).
+TEST_F(FenetresInternet, LesServeursLentsOuHostilesSontArretesEtLeMessageEstFrancais)
+{
+    QTemporaryDir listes;
+    const QString noms = listes.filePath("noms.txt");
+    {
+        // Un listage de plus de 4 Mo.
+        QFile f(noms);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        for (int i = 0; i < 400000; ++i)
+            f.write(QStringLiteral("n%1.tex\n").arg(i, 6, 10, QLatin1Char('0')).toLatin1());
+    }
+    struct Cas
+    {
+        const char* quoi;
+        QStringList options;
+        int delai, dureeMax;
+        QString motDePasse;
+        QString message;
+    };
+    const QString lent =
+        QStringLiteral("Le serveur d'échange est trop lent ou ne répond plus : le transfert a été "
+                       "abandonné.");
+    const QList<Cas> cas = {
+        {"deux octets par seconde", {"--goutte"}, 1, 60, ServeurFtpEssai::kMotDePasse, lent},
+        {"un fichier qui n'en finit pas", {"--lent"}, 5, 2, ServeurFtpEssai::kMotDePasse, lent},
+        {"un mot de passe refusé",
+         {},
+         5,
+         60,
+         "faux",
+         "Le serveur d'échange a refusé l'utilisateur ou le mot de passe."},
+        {"un listage démesuré",
+         {"--noms", noms},
+         5,
+         60,
+         ServeurFtpEssai::kMotDePasse,
+         "Le serveur d'échange a envoyé une liste de fichiers démesurée (plus de 4 Mo) : elle a été "
+         "refusée."},
+    };
+    for (const Cas& c : cas)
+    {
+        SCOPED_TRACE(c.quoi);
+        ServeurFtpEssai serveur(c.options);
+        ASSERT_TRUE(serveur.pret());
+        const QString rep = *RepertoireDuCompte({"Ami", "1", "x"});
+        QDir().mkpath(serveur.chemin("expKelan/" + rep));
+        QFile long4(serveur.chemin("expKelan/" + rep + "/Lent.tex"));
+        ASSERT_TRUE(long4.open(QIODevice::WriteOnly));
+        long4.write(QByteArray(4 * 1024 * 1024, 'x'));
+        long4.close();
+        regleServeur(serveur, c.delai);
+        ReglagesEchange r = ReglagesEchange::lis(*magasin);
+        r.dureeMaxSecondes = c.dureeMax;
+        r.AmiIdentification = "Ami";
+        r.AmiCodeAcces = "1";
+        r.ecris(*magasin);
+        coffre.garde(kSecretAmi, "x");
+        coffre.garde(kSecretServeur, c.motDePasse);
+        dialogues.messages.clear();
+
+        FenetreImportInternet f(dossier.fichier("recu"), dialogues, *magasin, coffre);
+        QElapsedTimer chrono;
+        chrono.start();
+        f.LitRepInternet();
+        EXPECT_LT(chrono.elapsed(), 10000);
+        EXPECT_EQ(f.issue.etat, IssueTransfert::Echoue);
+        ASSERT_EQ(dialogues.messages.size(), 1);
+        EXPECT_EQ(dialogues.messages[0].titre, "ATTENTION");
+        EXPECT_EQ(dialogues.messages[0].texte,
+                  c.message + "\nUn problème avec internet est survenu, la procédure est abandonnée !!!");
+    }
 }
 
 TEST(CapturesInternet, LesDeuxFenetres)

@@ -84,17 +84,20 @@ TEST_F(Sauvegardes, GardeLesCinqDernieresGenerations)
     EXPECT_TRUE(dialogues.messages.isEmpty());
 }
 
-TEST_F(Sauvegardes, MoinsDePersonnesNeRemplacePasLaSauvegardeSansAccord)
+TEST_F(Sauvegardes, DesPersonnesDisparuesNeRemplacentPasLaSauvegardeSansAccord)
 {
     ajoute(base(), {"A", "B", "C"});
     ASSERT_TRUE(demarre().ok());
+    // Ôtées hors de Kelan, qui ne les a pas notées comme supprimées.
     execute(base(), "DELETE FROM Personnelle WHERE Nom <> 'A'");
 
     dialogues.reponses = {Reponse::Non};
     ASSERT_TRUE(demarre().ok());
     ASSERT_EQ(dialogues.messages.size(), 1);
-    EXPECT_TRUE(dialogues.messages[0].texte.startsWith("La base des personnes contient 1 personnes, sa dernière "
-                                                       "sauvegarde"));
+    EXPECT_TRUE(dialogues.messages[0].texte.startsWith("2 personnes de la dernière sauvegarde du "));
+    EXPECT_TRUE(
+        dialogues.messages[0].texte.contains("ne sont plus dans la base des personnes, sans avoir été "
+                                             "supprimées dans Kelan."));
     EXPECT_EQ(noms(bak()), QStringList({"A", "B", "C"}));
     EXPECT_EQ(noms(base()), QStringList({"A"}));
 

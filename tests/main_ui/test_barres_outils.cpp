@@ -181,6 +181,8 @@ TEST_F(BarresOutils, ImprimerDemandeSiLeCommentaireSuitLeTheme)
         {"Un mot", {Reponse::Non}, 1, 0},
         {"Un mot", {Reponse::Oui}, 1, 1},
     };
+    // Un thème sur la page : sans lui, il n'y a rien à imprimer.
+    bouton("Calcule")->click();
     FenetreCommentaires& commentaires = *fenetre->fenetreCommentaires();
     // Les imprimantes ne sont pas là : on compte les demandes d'impression.
     QObject::disconnect(&fenetre->pageTheme(), &page::ControlePage::impressionDemandee, nullptr, nullptr);

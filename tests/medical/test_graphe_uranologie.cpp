@@ -34,18 +34,26 @@ struct GrapheEssai
         s.DateDebutHiver = debut.plusJours(15);
         s.DateDebutPrintempsSuivant = debut.plusJours(L);
         ctx.periodes.DateEtudeJour = ValeurDate::depuis(2030, 1, 1); // hors de l'année
-        for (int n = 1; n < L; ++n)
+        for (int n = 1; n <= L; ++n)
         {
             u.JourPlanete(n).NumJour = n;
             for (int k = 0; k < 5; ++k)
+            {
                 u.JourPlanete(n).PositionPlanete(kPlanetes[k]) = 10.0 * (k + 1) * 5 + n;
+                u.JourPlanete(n).Trajectoire(kPlanetes[k]) = mouvement::Direct;
+            }
         }
         page.Action(3);
     }
     void angles(int planete, double depart, double pas)
     {
-        for (int n = 1; n < L; ++n)
+        for (int n = 1; n <= L; ++n)
             u.JourPlanete(n).PositionPlanete(planete) = depart + pas * n;
+    }
+    void etats(int planete, int etat)
+    {
+        for (int n = 1; n <= L; ++n)
+            u.JourPlanete(n).Trajectoire(planete) = etat;
     }
     page::Couleur couleur(const char* element)
     {
@@ -63,12 +71,17 @@ struct GrapheEssai
     void dessine() { DessineUranologie(page, ctx, u, L); }
 };
 
+// L'épaisseur suit l'état que les trajectoires ont noté : le graphe montre les mêmes phases
+// que les textes, quelle que soit la planète.
 TEST(GrapheUranologie, EpaisseurDesCheminsSelonLeMouvement)
 {
     GrapheEssai g;
-    g.angles(astre::Mars, 200, -0.05);   // rétrograde lente
-    g.angles(astre::Jupiter, 100, 0.05); // directe lente
-    g.angles(astre::Saturne, 150, 0.05); // directe lente, mais Saturne
+    g.angles(astre::Mars, 200, -0.05);
+    g.etats(astre::Mars, mouvement::Retrograde);
+    g.angles(astre::Jupiter, 100, 0.005);
+    g.etats(astre::Jupiter, mouvement::StationnaireApresDirect);
+    g.angles(astre::Saturne, 150, -0.001);
+    g.etats(astre::Saturne, mouvement::StationnaireApresRetrograde);
     g.dessine();
     const auto epaisseurs = [&](const char* element)
     {
@@ -79,20 +92,21 @@ TEST(GrapheUranologie, EpaisseurDesCheminsSelonLeMouvement)
     };
     EXPECT_EQ(epaisseurs("Feu"), (std::set<double>{75}));
     EXPECT_EQ(epaisseurs("Bois"), (std::set<double>{40}));
-    EXPECT_EQ(epaisseurs("Terre"), (std::set<double>{15}));
+    EXPECT_EQ(epaisseurs("Terre"), (std::set<double>{40}));
     EXPECT_EQ(epaisseurs("Eau"), (std::set<double>{15}));
-    EXPECT_EQ(g.chemins("Eau").size(), static_cast<std::size_t>(GrapheEssai::L - 2));
+    // Un pas de chaque jour au lendemain, sur toute l'année.
+    EXPECT_EQ(g.chemins("Eau").size(), static_cast<std::size_t>(GrapheEssai::L - 1));
 }
 
 TEST(GrapheUranologie, PassageParZeroLaisseUnVide)
 {
     GrapheEssai g;
     g.angles(astre::Venus, 350.5, 1); // 359,5 au jour 9, puis 0,5 au jour 10
-    for (int n = 10; n < GrapheEssai::L; ++n)
+    for (int n = 10; n <= GrapheEssai::L; ++n)
         g.u.JourPlanete(n).PositionPlanete(astre::Venus) -= 360;
     g.dessine();
     const auto chemins = g.chemins("Métal");
-    EXPECT_EQ(chemins.size(), static_cast<std::size_t>(GrapheEssai::L - 3));
+    EXPECT_EQ(chemins.size(), static_cast<std::size_t>(GrapheEssai::L - 2));
     const double largeur = dessin::LargeurImprimable(g.page);
     for (const page::OpLigne& l : chemins)
         EXPECT_LT(std::abs(l.x2 - l.x1), largeur / 10);
@@ -118,8 +132,9 @@ TEST(GrapheUranologie, JourDEtudeEtoilesEtLegende)
         EXPECT_EQ(cercles.size(), dansLAnnee ? 8u : 0u);
         const QString texte = TexteDe(g.page.feuilleCourante());
         EXPECT_EQ(texte.contains(QStringLiteral("Sceau Solaire (Mao)")), dansLAnnee);
-        // La légende donne l'angle de chaque planète ce jour-là (record 7 : 120 + 7 × 0,125).
-        EXPECT_EQ(texte.contains(QStringLiteral("SATURNE = Jaune - élément Terre : 120,88 ")), dansLAnnee)
+        // La légende donne l'angle de chaque planète ce jour-là, que porte l'enregistrement 8
+        // (120 + 8 × 0,125).
+        EXPECT_EQ(texte.contains(QStringLiteral("SATURNE = Jaune - élément Terre : 121,0 ")), dansLAnnee)
             << qPrintable(texte);
         EXPECT_TRUE(texte.contains(QStringLiteral("MERCURE = Noir - élément Eau")));
         EXPECT_EQ(texte.contains(QStringLiteral("11 février 2024")), dansLAnnee);
@@ -129,14 +144,20 @@ TEST(GrapheUranologie, JourDEtudeEtoilesEtLegende)
 TEST(GrapheUranologie, PhasesDateesSaufAuPremierJour)
 {
     GrapheEssai g;
-    // Mars va vite, ralentit au jour 6 puis recule au jour 12.
-    for (int n = 1; n < GrapheEssai::L; ++n)
+    // Mars va vite, s'arrête au pas 6 puis recule au pas 12.
+    for (int n = 1; n <= GrapheEssai::L; ++n)
+    {
         g.u.JourPlanete(n).PositionPlanete(astre::Mars) = n <= 6    ? 200 + n
                                                           : n <= 12 ? 206 + (n - 6) * 0.05
                                                                     : 206.3 - (n - 12);
+        g.u.JourPlanete(n).Trajectoire(astre::Mars) = n < 6    ? mouvement::Direct
+                                                      : n < 12 ? mouvement::StationnaireApresDirect
+                                                               : mouvement::Retrograde;
+    }
     g.dessine();
     const QString texte = TexteDe(g.page.feuilleCourante());
-    // Le premier jour est direct sans étiquette ; le ralentissement et le recul sont datés.
+    // Le premier pas est direct sans étiquette ; l'arrêt et le recul sont datés du lendemain de
+    // leur premier jour, comme dans les textes.
     EXPECT_FALSE(texte.contains(QStringLiteral("05 février 2024")));
     EXPECT_TRUE(texte.contains(QStringLiteral("10 février 2024")));
     EXPECT_TRUE(texte.contains(QStringLiteral("16 février 2024")));

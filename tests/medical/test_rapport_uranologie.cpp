@@ -61,8 +61,8 @@ struct RapportEssai
 TEST(RapportUranologie, OuverturePassagesAnglesEtOrdreDesParties)
 {
     RapportEssai r;
-    r.eph.ascensionsDroites[astre::Niao] = std::numbers::pi;    // 180° - 90°
-    r.eph.ascensionsDroites[astre::Mao] = std::numbers::pi / 4; // 45° - 90° + 360°
+    r.eph.ascensionsDroites[astre::Niao] = std::numbers::pi;
+    r.eph.ascensionsDroites[astre::Mao] = -std::numbers::pi / 4;
     const QString texte = r.ecrit();
     const char* ordre[] = {
         "Eléments d'Uranologie Chinoise",
@@ -98,9 +98,11 @@ TEST(RapportUranologie, OuverturePassagesAnglesEtOrdreDesParties)
         position = trouve;
     }
     EXPECT_EQ(texte.count(QStringLiteral("Aujourd'hui : ")), 4);
-    EXPECT_DOUBLE_EQ(r.u.AngleNiao, 90);
+    // Les angles des étoiles sont leurs ascensions droites en degrés, de 0 à 360, comme ceux
+    // des planètes.
+    EXPECT_DOUBLE_EQ(r.u.AngleNiao, 180);
     EXPECT_DOUBLE_EQ(r.u.AngleMao, 315);
-    EXPECT_DOUBLE_EQ(r.u.AngleHuo, 270); // 0 rad : -90 + 360
+    EXPECT_DOUBLE_EQ(r.u.AngleHuo, 0);
     // Ouverture, graphe, bilan, dates : quatre feuilles au moins.
     EXPECT_GE(r.page.nombreFeuilles(), 4);
     // Une année de 365 jours : 365 × 5 angles, chacun demandé une fois.
@@ -118,12 +120,12 @@ TEST(RapportUranologie, BilanDuJourDEtude)
     r.eph.angles[astre::Jupiter] = [](int) { return 40.0; };
     r.ecrit();
     const QString bilan = r.bilan();
-    // L'enregistrement du 1er mars porte le jour d'avant : 32 jours d'avant l'année, puis 25.
+    // Le ciel du 1er mars lui-même : 32 jours jusqu'au premier jour de l'année, puis 26.
     EXPECT_TRUE(
-        bilan.contains(QStringLiteral("La planète Saturne est au ciel depuis 57 jour(s). Evolution Normale")))
+        bilan.contains(QStringLiteral("La planète Saturne est au ciel depuis 58 jour(s). Evolution Normale")))
         << bilan.toStdString();
     EXPECT_TRUE(bilan.contains(
-        QStringLiteral("La planète Jupiter est au ciel depuis 57 jour(s). Evolution non encore relevée")))
+        QStringLiteral("La planète Jupiter est au ciel depuis 58 jour(s). Evolution non encore relevée")))
         << bilan.toStdString();
     EXPECT_LT(bilan.indexOf(QStringLiteral("Saturne")), bilan.indexOf(QStringLiteral("Jupiter")));
     EXPECT_LT(bilan.indexOf(QStringLiteral("Jupiter")), bilan.indexOf(QStringLiteral("Mars")));
@@ -131,35 +133,31 @@ TEST(RapportUranologie, BilanDuJourDEtude)
     EXPECT_FALSE(bilan.contains(QStringLiteral("Venus")));
 }
 
-TEST(RapportUranologie, BilanSeulementSonTitreHorsDeLAnnee)
+// Le bilan couvre chaque jour de l'année, le premier et le dernier compris, et seulement eux.
+TEST(RapportUranologie, BilanDesJoursDeLAnneeSeulement)
 {
-    const ValeurDate hors[] = {
-        ValeurDate::depuis(2023, 6, 1),
-        // Un enregistrement est daté du lendemain de son jour, et les deux derniers ne sont
-        // pas lus : ni le premier jour de l'année ni son dernier ne sont retenus.
-        ValeurDate::depuis(2024, 2, 4),
-        ValeurDate::depuis(2025, 2, 2),
+    const struct
+    {
+        ValeurDate etude;
+        bool bilan;
+    } cas[] = {
+        {ValeurDate::depuis(2023, 6, 1), false}, {ValeurDate::depuis(2024, 2, 3), false},
+        {ValeurDate::depuis(2024, 2, 4), true},  {ValeurDate::depuis(2025, 2, 2), true},
+        {ValeurDate::depuis(2025, 2, 3), false},
     };
-    for (ValeurDate etude : hors)
+    for (const auto& c : cas)
     {
         RapportEssai r;
         for (int j = -400; j < 400; ++j)
             r.eph.auCiel.insert({astre::Saturne, j});
-        r.ctx.periodes.DateEtudeJour = etude;
+        r.ctx.periodes.DateEtudeJour = c.etude;
         const QString texte = r.ecrit();
         EXPECT_EQ(texte.count(QStringLiteral("Aujourd'hui : ")), 4);
         const QString bilan = r.bilan();
         EXPECT_TRUE(bilan.contains(QStringLiteral("Bilan planétaire de la date d'étude")));
-        EXPECT_FALSE(bilan.contains(QStringLiteral("au ciel depuis")))
-            << etude.formatJJMMAAAA().toStdString();
+        EXPECT_EQ(bilan.contains(QStringLiteral("au ciel depuis")), c.bilan)
+            << c.etude.formatJJMMAAAA().toStdString();
     }
-    // L'avant-dernier jour l'est encore.
-    RapportEssai r;
-    for (int j = -400; j < 400; ++j)
-        r.eph.auCiel.insert({astre::Saturne, j});
-    r.ctx.periodes.DateEtudeJour = ValeurDate::depuis(2025, 2, 1);
-    r.ecrit();
-    EXPECT_TRUE(r.bilan().contains(QStringLiteral("au ciel depuis")));
 }
 
 TEST(RapportUranologie, ProgressionSelonLaFenetre)

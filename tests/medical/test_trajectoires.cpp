@@ -41,6 +41,7 @@ int Occurrences(const QString& texte, const QString& motif)
 
 TEST(Trajectoires, EtatsEtLignesDuMouvement)
 {
+    // Mars : train moyen 0,524° par jour, stationnaire sous 0,0524°.
     const struct
     {
         const char* nom;
@@ -56,25 +57,36 @@ TEST(Trajectoires, EtatsEtLignesDuMouvement)
          {"Trajectoire {\\b Rétrograde}, Vitesse : -1,2 "}},
         // Un jour immobile depuis l'état 0 n'écrit rien.
         {"immobile", {20, 20}, 0, {}},
-        // Un pas lent depuis l'état 0 : Normale puis Stationnaire, état 2.
-        {"lent d'emblée",
-         {20, 20.1},
-         2,
-         {"{\\b Normale}, Vitesse : 0,1 ", "{\\b Stationnaire}, Vitesse : 0,1 "}},
-        // En état 2, après un écart positif, un petit recul : changement de sens, Rétrograde,
-        // Stationnaire, état -2.
+        // Un pas lent d'emblée : stationnaire, dans le sens de son pas.
+        {"lent d'emblée", {20, 20.03}, 2, {"{\\b Stationnaire}, Vitesse : 0,03 "}},
+        // Un pas lent qui n'est lent que pour une planète rapide : Mars va encore son train à
+        // 0,1° par jour.
+        {"lent mais au-dessus du seuil", {20, 20.1, 20.2}, 1, {"{\\b Normale}, Vitesse : 0,1 "}},
+        // Un demi-tour en douceur : la station, le changement de sens (sans nouvelle ligne de
+        // station), puis la rétrogradation quand la planète reprend son train.
         {"demi-tour lent",
-         {20, 20.1, 20.15, 20.1},
-         -2,
-         {"{\\b Normale}", "{\\b Stationnaire}, Vitesse : 0,1 ", "Changement de sens de la Trajectoire",
-          "{\\b Rétrograde}, Vitesse : -0,05 ", "{\\b Stationnaire}, Vitesse : -0,05 "}},
-        // Un état stationnaire ne revient pas à 1 quand la vitesse reprend.
-        {"reprise après station", {20, 20.1, 21.1}, 2, {"{\\b Normale}", "{\\b Stationnaire}"}},
-        // Après -2, un pas direct franc redonne Normale.
-        {"sortie de rétrogradation",
-         {20, 19, 18.95, 20},
+         {20, 21, 21.5, 21.52, 21.5, 21.0},
+         -1,
+         {"{\\b Normale}, Vitesse : 1 ", "{\\b Stationnaire}, Vitesse : 0,02 ",
+          "Changement de sens de la Trajectoire", "{\\b Rétrograde}, Vitesse : -0,5 "}},
+        // Un demi-tour brusque, sans jour lent : le jour du demi-tour est la station.
+        {"demi-tour brusque",
+         {20, 21, 20, 19},
+         -1,
+         {"{\\b Normale}", "Changement de sens de la Trajectoire", "{\\b Stationnaire}, Vitesse : -1 ",
+          "{\\b Rétrograde}, Vitesse : -1 "}},
+        // La station ne dure pas : la vitesse reprise, la planète est de nouveau directe.
+        {"reprise après station",
+         {20, 20.03, 21},
          1,
-         {"{\\b Rétrograde}, Vitesse : -1 ", "{\\b Stationnaire}", "{\\b Normale}, Vitesse : 1,05 "}},
+         {"{\\b Stationnaire}", "{\\b Normale}, Vitesse : 0,97 "}},
+        // Un jour immobile garde le sens de la veille : le demi-tour se date au premier pas
+        // qui repart dans l'autre sens.
+        {"arrêt puis recul",
+         {20, 21, 21, 20, 19},
+         -1,
+         {"{\\b Normale}", "{\\b Stationnaire}, Vitesse : 0 ", "Changement de sens de la Trajectoire",
+          "{\\b Rétrograde}, Vitesse : -1 "}},
     };
     for (const auto& c : cas)
     {
@@ -94,6 +106,36 @@ TEST(Trajectoires, EtatsEtLignesDuMouvement)
             << c.nom << "\n"
             << qPrintable(s.texteMars());
     }
+}
+
+// Le seuil de la station suit le train de chaque planète : 0,01° par jour est l'arrêt pour
+// Mars, la marche ordinaire pour Saturne.
+TEST(Trajectoires, SeuilDeStationSelonLaPlanete)
+{
+    SaisonEssai s;
+    for (int planete : {astre::Mars, astre::Saturne})
+        s.eph.angles[planete] = [](int j) { return 100 + 0.01 * j; };
+    ASSERT_TRUE(s.suit(3).ok());
+    EXPECT_EQ(s.u.JourPlanete(3).Trajectoire(astre::Mars), 2);
+    EXPECT_EQ(s.u.JourPlanete(3).Trajectoire(astre::Saturne), 1);
+}
+
+// Un demi-tour au passage d'une saison à l'autre a sa ligne, au début de la nouvelle saison,
+// qui s'ouvre comme chacune sur le mouvement de son premier jour.
+TEST(Trajectoires, DemiTourAuPassageDesSaisons)
+{
+    SaisonEssai s;
+    s.anglesDeMars({20, 21, 22, 21, 20});
+    ASSERT_TRUE(s.suit(2, 1).ok());
+    ASSERT_TRUE(DetermineTrajectoirePlanete(s.ctx, s.u, s.services, s.eph.origine.plusJours(2),
+                                            s.eph.origine.plusJours(4), 2, astre::Huo)
+                    .ok());
+    EXPECT_FALSE(s.texteMars(1).contains(QStringLiteral("Changement de sens")));
+    EXPECT_TRUE(s.texteMars(2).startsWith(
+        QStringLiteral(" Le 07/février/2024 Changement de sens de la Trajectoire \\par  Le 07/février/2024 "
+                       "Trajectoire {\\b Stationnaire}")))
+        << qPrintable(s.texteMars(2));
+    EXPECT_TRUE(s.texteMars(2).contains(QStringLiteral("Le 08/février/2024 Trajectoire {\\b Rétrograde}")));
 }
 
 TEST(Trajectoires, LigneDateeDuLendemainEtAnglesEnregistres)

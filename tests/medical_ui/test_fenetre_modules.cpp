@@ -1,5 +1,6 @@
 #include "chart/GrillePalais.h"
 #include "chart/test_theme_essai.h"
+#include "medical/EphemeridesScriptees.h"
 #include "medical/ui/FenetreDocuments.h"
 #include "medical/ui/FenetreModules.h"
 
@@ -52,6 +53,8 @@ struct ModulesEssai : ::testing::Test
     // Drapeaux vus par le dernier thème redessiné, et l'uranologie.
     Modes modesAuTheme;
     bool uranologieEnMode = false;
+    // L'uranologie que le service écrit, quand un essai la fournit.
+    std::function<Resultat<void>(page::ControlePage&, medical::ProgressionUranologie)> uranologie;
 
     void SetUp() override
     {
@@ -88,8 +91,10 @@ struct ModulesEssai : ::testing::Test
                 if (montre)
                     montre(v);
             };
-            EXPECT_TRUE(p.dresse().ok());
+            const bool dessine = p.dresse().ok();
+            EXPECT_TRUE(dessine);
             p.ctx.periodes.progression.montre = montre;
+            return dessine;
         };
         s.BasculePanneau = [this] { journal << QStringLiteral("panneau"); };
         s.ToucheDocuments = [this]
@@ -102,10 +107,13 @@ struct ModulesEssai : ::testing::Test
         {
             journal << QStringLiteral("uranologie");
             uranologieEnMode = p.ctx.modes.ModeUranologie;
+            if (uranologie)
+                return uranologie(page, prog);
             page.Text(QStringLiteral("Transits des saisons de l'essai"));
             prog.avance(40);
             prog.cedeEvenements();
             prog.avance(30);
+            return Resultat<void>{};
         };
         s.MontreYiKing = [this]
         {
@@ -387,6 +395,48 @@ TEST_F(ModulesEssai, UranologieDeLAn3000DansLaFenetreDesDocuments)
     const QString pdf = dossierPersonne() + QStringLiteral("Uranologie.pdf");
     ASSERT_TRUE(QFile::exists(pdf));
     EXPECT_TRUE(LisPdf(pdf).contains(QStringLiteral("Transits des saisons de l'essai")));
+    EXPECT_TRUE(fermee());
+}
+
+// Des éphémérides qui cèdent en cours d'année (à l'automne) : l'uranologie s'arrête à moitié
+// écrite. L'utilisateur l'apprend, et aucune copie partielle n'est gardée ni montrée.
+TEST_F(ModulesEssai, UranologieInterrompueAnnonceeSansCopiePartielle)
+{
+    struct EphemeridesEnPanne : EphemeridesScriptees
+    {
+        int angles = 0;
+        Resultat<double> CalculeVitessePlanete(double longitude, int annee, int mois, int jour, int planete,
+                                               int etoile) override
+        {
+            if (++angles > 1000)
+                return faitErreur(QStringLiteral("Les éphémérides ne peuvent calculer cette date."),
+                                  QStringLiteral("panne d'essai"));
+            return EphemeridesScriptees::CalculeVitessePlanete(longitude, annee, mois, jour, planete, etoile);
+        }
+    } panne;
+    medical::DonneesUranologie u;
+    uranologie = [&](page::ControlePage& page, medical::ProgressionUranologie prog) -> Resultat<void>
+    {
+        panne.origine = p.ctx.calendrier.saisons.DateDebutPrintemps;
+        medical::ServicesUranologie services{panne, [](double) { return QStringLiteral("midi"); },
+                                             QStringLiteral("Ouverture"), std::move(prog)};
+        return medical::TraiteUranologie(page, p.ctx, u, services);
+    };
+    p.ctx.panneauEtude.DateCalendrier = ValeurDate::depuis(2024, 12, 10);
+    p.ctx.panneauEtude.TexteDate = QStringLiteral("10/12/2024");
+    fenetre->UranologieClick();
+
+    EXPECT_GT(panne.angles, 1000);
+    ASSERT_EQ(p.dialogues.messages.size(), 1);
+    const auto& message = p.dialogues.messages[0];
+    EXPECT_TRUE(message.texte.contains(QStringLiteral("L'uranologie n'a pas pu être achevée")))
+        << qPrintable(message.texte);
+    EXPECT_TRUE(message.texte.contains(QStringLiteral("Les éphémérides ne peuvent calculer cette date.")));
+    EXPECT_TRUE(message.texte.contains(QStringLiteral("Uranologie.pdf")));
+    EXPECT_FALSE(QFile::exists(dossierPersonne() + QStringLiteral("Uranologie.pdf")));
+    EXPECT_FALSE(documents && documents->isVisible());
+    EXPECT_FALSE(p.ctx.modes.ModeUranologie);
+    EXPECT_EQ(p.dialogues.profondeurSablier, 0);
     EXPECT_TRUE(fermee());
 }
 

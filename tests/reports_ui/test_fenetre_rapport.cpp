@@ -30,6 +30,7 @@ protected:
         {
             ++flash;
             f.VSPrinter1().TextRTF(QStringLiteral("Analyse Flash"));
+            return true;
         };
         r.MontreChapitres = [this](FenetreRapport&) { ++chapitres; };
         r.FermeChapitres = [this] { ++chapitresFermes; };
@@ -115,8 +116,10 @@ TEST_F(FenetreRapportEssai, LaToucheFlashNEcritQuUneFoisTantQueLaFenetreEstOuver
     {
         ++flash;
         modePendant = ctx.modes.ModeFlash;
+        return true;
     };
-    FenetreRapport& f = FenetreRapport::OuvreFlash(instance, ctx, dialogues, magasin, r);
+    ASSERT_NE(FenetreRapport::OuvreFlash(instance, ctx, dialogues, magasin, r), nullptr);
+    FenetreRapport& f = *instance;
     EXPECT_EQ(flash, 1);
     EXPECT_TRUE(modePendant);
     EXPECT_FALSE(ctx.modes.ModeFlash);
@@ -124,7 +127,7 @@ TEST_F(FenetreRapportEssai, LaToucheFlashNEcritQuUneFoisTantQueLaFenetreEstOuver
     EXPECT_EQ(chapitres, 0);
 
     // Fenêtre ouverte (Flash précédent ou interprétation en cours) : devant, rien de plus.
-    EXPECT_EQ(&FenetreRapport::OuvreFlash(instance, ctx, dialogues, magasin, r), &f);
+    EXPECT_EQ(FenetreRapport::OuvreFlash(instance, ctx, dialogues, magasin, r), &f);
     EXPECT_EQ(flash, 1);
     EXPECT_FALSE(ctx.modes.ModeFlash);
 
@@ -133,6 +136,24 @@ TEST_F(FenetreRapportEssai, LaToucheFlashNEcritQuUneFoisTantQueLaFenetreEstOuver
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     ASSERT_TRUE(instance.isNull());
     FenetreRapport::OuvreFlash(instance, ctx, dialogues, magasin, r);
+    EXPECT_EQ(flash, 2);
+    delete instance;
+}
+
+// Sans thème, l'analyse n'écrit rien : aucune fenêtre vide ne paraît, et la touche suivante en
+// crée une nouvelle.
+TEST_F(FenetreRapportEssai, UneAnalyseFlashSansThemeNeLaissePasDeFenetre)
+{
+    RelaisRapport r = relais();
+    r.Flash = [&](FenetreRapport&)
+    {
+        ++flash;
+        return false;
+    };
+    EXPECT_EQ(FenetreRapport::OuvreFlash(instance, ctx, dialogues, magasin, r), nullptr);
+    EXPECT_TRUE(instance.isNull());
+    EXPECT_FALSE(ctx.modes.ModeFlash);
+    EXPECT_NE(FenetreRapport::OuvreFlash(instance, ctx, dialogues, magasin, relais()), nullptr);
     EXPECT_EQ(flash, 2);
     delete instance;
 }

@@ -6,12 +6,13 @@
 #include "platform/dialogs/Dialogues.h"
 #include "studies/RechercheConfiguration.h"
 
+#include <string>
 #include <vector>
 
 // Ce qu'un thème dessiné laisse à la recherche : un homme né en 1978, année « Ngo », au 5e mois
 // lunaire et à la 7e heure, bureau de l'élément 3, dans sa 4e décennie. Le pays d'étude n'a
 // aucune période d'heure légale (une heure retirée) et la ville d'étude avance de 47 minutes :
-// la première heure chinoise commence la veille à 23 h 13.
+// la première heure chinoise commence la veille à 23 h 13 légales.
 struct ChantierRecherche
 {
     ChantierRecherche()
@@ -45,22 +46,33 @@ struct ChantierRecherche
         return etudes::RechercheConfiguration(ctx, dialogues, s, lieu, {premiereAnnee, nombreAnnees}, suivi);
     }
 
-    // Tous les jours des années chinoises [premiereAnnee, premiereAnnee + nombreAnnees[, un par un,
-    // hors des treizièmes mois : les heures dont les quatre portails répondent.
-    std::vector<ValeurDate> forceBrute(const etudes::SelectionRecherche& s, int premiereAnnee,
-                                       int nombreAnnees)
+    // Les portails de la date-heure légale tapée sur le panneau d'étude, comme pour le thème.
+    void retape(ValeurDate legale)
     {
-        using namespace calendrier;
         periodes::ServicesPeriodes services{dialogues, {}, {}, {}, {}};
-        services.CorrigeHeureLegaleEtude = [this](ValeurDate legale)
+        services.CorrigeHeureLegaleEtude = [this](ValeurDate l)
         {
-            const CorrectionLegale c =
-                CalculeCorrectionLegale(lieu.periodes, legale, lieu.ville, ctx.reglages.ZoneDateEtude);
+            const calendrier::CorrectionLegale c =
+                calendrier::CalculeCorrectionLegale(lieu.periodes, l, lieu.ville, ctx.reglages.ZoneDateEtude);
             ctx.lieux.SansCorrectionLieu = c.SansCorrectionLieu;
             return c.resultat;
         };
         periodes::NaissanceTheme naissance;
         naissance.HeureChinNaissance = ctx.theme.HeureChinNaissance;
+        ctx.panneauEtude.TexteDate = legale.formatJJMMAAAA();
+        ctx.panneauEtude.Heure = ValeurDate(legale.heureSeule());
+        EXPECT_TRUE(
+            periodes::CalculePortailsEtude(ctx, ctx.calendrier.BrancheAnnee, naissance, services).ok());
+    }
+
+    // Tous les jours des années chinoises [premiereAnnee, premiereAnnee + nombreAnnees[, un par un
+    // à midi, hors des treizièmes mois ; pour ceux qui répondent aux trois premiers niveaux, les
+    // heures chinoises dont le portail répond, à leur première minute légale : la veille à
+    // 23 h 14, puis toutes les deux heures. Au plus `maximum` résultats.
+    std::vector<std::string> forceBrute(const etudes::SelectionRecherche& s, int premiereAnnee,
+                                        int nombreAnnees, std::size_t maximum = etudes::kMaxDatesTrouvees)
+    {
+        using namespace calendrier;
         auto repond = [&](int palais, int niveau)
         {
             const etudes::CibleNiveau cible = etudes::CibleDuNiveau(ctx.noms, s, niveau);
@@ -68,18 +80,14 @@ struct ChantierRecherche
                    cible.texte;
         };
 
-        std::vector<ValeurDate> trouvees;
+        std::vector<std::string> trouvees;
         const ValeurDate debut = DateNouvelleLune(ctx, LunaisonNouvelAn(ctx, premiereAnnee)).dateSeule();
         const ValeurDate fin =
             DateNouvelleLune(ctx, LunaisonNouvelAn(ctx, premiereAnnee + nombreAnnees)).dateSeule();
-        ResultatsPeriodes& r = ctx.periodes;
-        for (ValeurDate jour = debut; jour < fin; jour = jour.plusJours(1))
+        const ResultatsPeriodes& r = ctx.periodes;
+        for (ValeurDate jour = debut; jour < fin && trouvees.size() < maximum; jour = jour.plusJours(1))
         {
-            r.PortailsSansTrace = true;
-            r.IndexJourCalendrier = 1;
-            r.JoursCalendrier(1) = jour;
-            EXPECT_TRUE(
-                periodes::CalculePortailsEtude(ctx, ctx.calendrier.BrancheAnnee, naissance, services).ok());
+            retape(jour.plusHeures(12));
             const int annee = ctx.calendrier.AnneeEtudeChin;
             const ValeurDate treizieme = DateNouvelleLune(ctx, LunaisonNouvelAn(ctx, annee) + 12).dateSeule();
             if (ctx.calendrier.DateDebutMoisEtude.dateSeule() >= treizieme)
@@ -90,11 +98,14 @@ struct ChantierRecherche
                                                   ctx.calendrier.DateDebutMoisSuivant, jour);
             if (!etudes::PhaseAdmise(s.phase, phase))
                 continue;
-            for (int i = 0; i < 12; ++i)
-                if (repond((r.PortailHeure + i - 1) % 12 + 1, 4))
-                    trouvees.push_back(etudes::DateResultat(jour, r.DebutPremiereHeure, i));
+            for (int i = 0; i < 12 && trouvees.size() < maximum; ++i)
+            {
+                const ValeurDate heure = jour.plusHeures(2 * i - 1).plusMinutes(14);
+                retape(heure);
+                if (repond(r.PortailHeure, 4))
+                    trouvees.push_back(heure.formatJJMMAAAAHHmm().toStdString());
+            }
         }
-        r.PortailsSansTrace = false;
         return trouvees;
     }
 
@@ -103,10 +114,11 @@ struct ChantierRecherche
     etudes::LieuEtudeRecherche lieu;
 };
 
-inline std::vector<ValeurDate> Dates(const etudes::TrouveesRecherche& t)
+// Les résultats tels que la liste les montre, à la minute.
+inline std::vector<std::string> Dates(const etudes::TrouveesRecherche& t)
 {
-    std::vector<ValeurDate> dates;
+    std::vector<std::string> dates;
     for (int k = 1; k <= t.nombre; ++k)
-        dates.push_back(t.DatesTrouvees(k));
+        dates.push_back(t.DatesTrouvees(k).formatJJMMAAAAHHmm().toStdString());
     return dates;
 }

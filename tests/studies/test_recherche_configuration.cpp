@@ -120,26 +120,6 @@ TEST(PhaseDuJour, HuitPhasesDeLaLunaisonEtPhaseChoisie)
         EXPECT_EQ(PhaseAdmise(c.t, c.phase), c.admise) << "t = " << c.t << ", phase " << c.phase;
 }
 
-TEST(DateResultat, UneMinuteApresLeDebutDeLHeureChinoise)
-{
-    const ValeurDate jour = ValeurDate::depuis(2031, 5, 12);
-    struct Cas
-    {
-        const char* debut;
-        int i;
-        ValeurDate attendu;
-    };
-    for (const Cas& c : {Cas{"23:47", 0, ValeurDate::depuis(2031, 5, 11, 23, 48)},
-                         Cas{"23:47", 1, ValeurDate::depuis(2031, 5, 12, 1, 48)},
-                         Cas{"23:00", 11, ValeurDate::depuis(2031, 5, 12, 21, 1)},
-                         Cas{"00:12", 0, ValeurDate::depuis(2031, 5, 12, 0, 13)},
-                         Cas{"22:30", 0, ValeurDate::depuis(2031, 5, 12, 22, 31)},
-                         Cas{"22:30", 5, ValeurDate::depuis(2031, 5, 13, 8, 31)}})
-        EXPECT_EQ(DateResultat(jour, QString::fromLatin1(c.debut), c.i).formatJJMMAAAAHHmm(),
-                  c.attendu.formatJJMMAAAAHHmm())
-            << c.debut << " heure " << c.i;
-}
-
 TEST(AgeDebutDecennie, CyclesDeCentVingtAnsEtDecennies)
 {
     struct Cas
@@ -185,19 +165,18 @@ TEST(RechercheConfiguration, TrouveLesDatesDeLaForceBruteEtAucuneAutre)
         const int premiere = PremiereAnneeRecherche(c.ctx);
         const Resultat<TrouveesRecherche> t = c.cherche(k.s, premiere);
         ASSERT_TRUE(t.ok()) << k.nom;
-        const std::vector<ValeurDate> attendues = c.forceBrute(k.s, premiere, 10);
+        const std::vector<std::string> attendues = c.forceBrute(k.s, premiere, 10);
         ASSERT_FALSE(attendues.empty()) << k.nom;
         ASSERT_LT(attendues.size(), static_cast<std::size_t>(kMaxDatesTrouvees)) << k.nom;
         EXPECT_EQ(Dates(t.valeur()), attendues) << k.nom;
         EXPECT_TRUE(t.valeur().anneeGardee) << k.nom;
         EXPECT_FALSE(c.ctx.periodes.PortailsSansTrace) << k.nom;
         EXPECT_FALSE(c.ctx.modes.AnalyseStructurelle) << k.nom;
-        // L'élagage : bien moins de jours calculés que les 3 650 de la décennie.
-        EXPECT_LT(t.valeur().candidats, 2000) << k.nom;
+        // L'élagage : bien moins d'heures calculées que les 43 800 de la décennie.
+        EXPECT_LT(t.valeur().candidats, 43800 / 4) << k.nom;
         const QStringList lignes = LignesResultats(t.valeur());
         ASSERT_EQ(lignes.size(), t.valeur().nombre) << k.nom;
-        EXPECT_EQ(lignes.first(), QStringLiteral("date : ") + attendues.front().formatJJMMAAAAHHmm())
-            << k.nom;
+        EXPECT_EQ(lignes.first().toStdString(), "date : " + attendues.front()) << k.nom;
     }
 }
 
@@ -213,9 +192,7 @@ TEST(RechercheConfiguration, GardeLesDeuxCentsPremiersResultatsEtVaJusquAuBout)
         c.cherche(s, 2010, 2, {[&](const QString& texte) { progression << texte; }, {}});
     ASSERT_TRUE(t.ok());
     EXPECT_EQ(t.valeur().nombre, kMaxDatesTrouvees);
-    std::vector<ValeurDate> attendues = c.forceBrute(s, 2010, 2);
-    attendues.resize(kMaxDatesTrouvees);
-    EXPECT_EQ(Dates(t.valeur()), attendues);
+    EXPECT_EQ(Dates(t.valeur()), c.forceBrute(s, 2010, 2, kMaxDatesTrouvees));
     // Le 201e résultat n'est pas annoncé, mais la seconde année l'est encore.
     EXPECT_EQ(progression.filter(QStringLiteral(" date : ")).size(), kMaxDatesTrouvees);
     EXPECT_TRUE(progression.contains(QStringLiteral("Année en cours : 2011")));

@@ -1,3 +1,4 @@
+#include "calendar/NouvellesLunes.h"
 #include "chart/GrillePalais.h"
 #include "chart/test_theme_essai.h"
 #include "main/PremiereActivation.h"
@@ -176,7 +177,7 @@ TEST_F(FenetreRechercheEssai, ModeElementsRechercheChoixEtAnalyseStructurelle)
                             !f->List1->isEnabled() && !f->panneauNiveaux->isEnabled() &&
                             f->rechercheEnCours();
     };
-    const ValeurDate etudeAvant = ctx.panneauEtude.DateCalendrier;
+    const PanneauEtude etudeAvant = ctx.panneauEtude;
     f->Command1_Click();
     dialogues.pendant = {};
     EXPECT_TRUE(commandesEteintes);
@@ -200,10 +201,11 @@ TEST_F(FenetreRechercheEssai, ModeElementsRechercheChoixEtAnalyseStructurelle)
     ASSERT_FALSE(lignes.isEmpty());
     EXPECT_TRUE(lignes.first().startsWith(QStringLiteral("date : ")));
     EXPECT_TRUE(f->Label6->text().startsWith(QStringLiteral("Année : ")));
-    // Le panneau d'étude n'a suivi la recherche qu'une fois, à la fin : son dernier jour calculé.
-    ASSERT_EQ(datesChoisies.size(), 1u);
-    EXPECT_NE(datesChoisies[0].dateSeule(), etudeAvant);
-    EXPECT_EQ(datesChoisies[0].dateSeule(), f->trouvees().dernierCandidat);
+    // Rien n'est choisi tant que l'utilisateur ne choisit pas : le panneau d'étude garde sa date.
+    EXPECT_TRUE(datesChoisies.empty());
+    EXPECT_EQ(ctx.panneauEtude.DateCalendrier, etudeAvant.DateCalendrier);
+    EXPECT_EQ(ctx.panneauEtude.TexteDate, etudeAvant.TexteDate);
+    EXPECT_EQ(ctx.panneauEtude.Heure, etudeAvant.Heure);
     capture(f, QStringLiteral("recherche-elements.png"));
     EXPECT_EQ(lignes, rechercheDirecte(f->selection()));
 
@@ -246,15 +248,20 @@ TEST_F(FenetreRechercheEssai, PasDeSolutionNeChoisitRien)
     f->Command1_Click();
     const int premiere = PremiereAnneeRecherche(ctx);
     QSet<int> portails;
-    Modes m = ctx.modes;
+    const Modes m = ctx.modes;
+    const PanneauEtude panneau = ctx.panneauEtude;
     for (int j = 0; j < 10; ++j)
     {
-        SelectionRecherche s;
-        s.ModeRecherche = kRechercheAstre;
-        ASSERT_TRUE(RechercheConfiguration(ctx, dialogues, s, {}, {premiere + j, 1}, {}).ok());
+        // Le jour où la recherche prend l'année : midi de sa sixième nouvelle lune.
+        const ValeurDate jour =
+            calendrier::DateNouvelleLune(ctx, calendrier::PremiereLunaisonAnnee(ctx, premiere + j) + 5);
+        ctx.panneauEtude.TexteDate = jour.formatJJMMAAAA();
+        ctx.panneauEtude.Heure = ValeurDate(0.5);
+        ASSERT_TRUE(programme.dresse().ok());
         portails.insert(ctx.periodes.PortailAnnee);
     }
     ctx.modes = m;
+    ctx.panneauEtude = panneau;
     // Les palais d'un seul élément et d'une seule parité : rang de l'élément, parité.
     const std::map<int, std::pair<int, int>> seuls = {{1, {5, 1}}, {12, {5, 2}}, {7, {2, 1}}, {6, {2, 2}},
                                                       {3, {1, 1}}, {4, {1, 2}},  {9, {4, 1}}, {10, {4, 2}}};
@@ -266,10 +273,12 @@ TEST_F(FenetreRechercheEssai, PasDeSolutionNeChoisitRien)
     f->Option2[static_cast<std::size_t>(manquant->second.second)]->setChecked(true);
     datesChoisies.clear();
     modesDessines.clear();
+    const QString dateAvant = ctx.panneauEtude.TexteDate;
     f->Command1_Click();
     ASSERT_EQ(Lignes(f->List1), QStringList{QStringLiteral("Pas de solution...")});
     EXPECT_FALSE(f->Command2->isEnabled());
-    datesChoisies.clear();
+    EXPECT_TRUE(datesChoisies.empty());
+    EXPECT_EQ(ctx.panneauEtude.TexteDate, dateAvant);
     f->List1_Click(0);
     f->List1_DblClick(0);
     EXPECT_TRUE(datesChoisies.empty());
@@ -354,9 +363,11 @@ TEST_F(FenetreRechercheEssai, FermerPendantLaRechercheLAnnuleEtFermeEnsuite)
     EXPECT_FALSE(f->isVisible());
     EXPECT_TRUE(f->trouvees().annulee);
     EXPECT_EQ(f->List1->count(), 0);
-    // Le panneau d'étude reprend la date d'avant la recherche.
-    ASSERT_EQ(datesChoisies.size(), 1u);
-    EXPECT_EQ(datesChoisies[0].formatJJMMAAAAHHmm(), avant.formatJJMMAAAAHHmm());
+    // Le panneau d'étude garde la date d'avant la recherche.
+    EXPECT_TRUE(datesChoisies.empty());
+    EXPECT_EQ(ValeurDate(ctx.panneauEtude.DateCalendrier.serie() + ctx.panneauEtude.Heure.heureSeule())
+                  .formatJJMMAAAAHHmm(),
+              avant.formatJJMMAAAAHHmm());
     EXPECT_FALSE(ctx.periodes.PortailsSansTrace);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(f.isNull());

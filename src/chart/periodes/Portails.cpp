@@ -31,6 +31,15 @@ QString nomMois(int mois)
     return QLocale(QLocale::French).monthName(mois, QLocale::LongFormat);
 }
 
+// « février 2026 » : le mois civil `ecart` mois après celui de la date d'étude. Autour de la
+// couronne, les douze mois se suivent depuis le portail du mois et l'année change en janvier :
+// aucune case ne revient à l'année d'avant.
+QString moisDeLaCase(ValeurDate jourSaisi, int ecart)
+{
+    const int rang = jourSaisi.mois() - 1 + ecart;
+    return nomMois(rang % 12 + 1) + QLatin1Char(' ') + QString::number(jourSaisi.annee() + rang / 12);
+}
+
 // Le cadre d'un portail aux couleurs de son pilier (élément à gauche et en haut, animal à droite
 // et en bas) et l'image de l'élément en haut à droite, à la hauteur de la ligne du portail.
 void encadrePortail(page::ControlePage& page, Contexte& ctx, const TypeCadre& c, double epaisseur,
@@ -184,7 +193,6 @@ void DessineCouronnePortails(page::ControlePage& page, Contexte& ctx, const Cour
     const bool portailsActifs = ctx.modes.MethodePortails;
     const int sens = e.homme ? 1 : -1;
     const int AnneeEtudeChin = cal.AnneeEtudeChin;
-    const int moisSaisi = couronne.jourSaisi.mois();
     std::vector<TexteMilieu> milieux;
 
     for (int k = 1; k <= 12; ++k)
@@ -234,10 +242,10 @@ void DessineCouronnePortails(page::ControlePage& page, Contexte& ctx, const Cour
             // Mois.
             if (p == portails.mois)
             {
-                ligneDuPortail(page, ctx, c, 1.1, cal.moisEtude,
-                               QStringLiteral("Mois (%1) : %2 %3")
-                                   .arg(QString::number(cal.MoisChinEtude), nomMois(moisSaisi),
-                                        QString::number(AnneeEtudeChin)));
+                ligneDuPortail(
+                    page, ctx, c, 1.1, cal.moisEtude,
+                    QStringLiteral("Mois (%1) : %2")
+                        .arg(QString::number(cal.MoisChinEtude), moisDeLaCase(couronne.jourSaisi, 0)));
                 milieux.push_back(textePilier(page, c, c.X1 + 0.5, c.Y1 + 4.5, cal.moisEtude));
                 milieux.push_back({c,
                                    c.X1 + 0.5,
@@ -252,12 +260,9 @@ void DessineCouronnePortails(page::ControlePage& page, Contexte& ctx, const Cour
             }
             else
             {
-                const int n = ((moisSaisi + p - portails.mois + 11) % 12) + 1;
-                // Janvier dans le palais du douzième mois lunaire est déjà dans l'année suivante.
-                const bool palaisMois12 = ((p - portails.palaisMois1 + 12) % 12) + 1 == 12;
-                const int annee = palaisMois12 && n == 1 ? AnneeEtudeChin + 1 : AnneeEtudeChin;
                 ligneOrdinaire(page, ctx, c, 1.1,
-                               QStringLiteral("Mois : %1 %2").arg(nomMois(n), QString::number(annee)));
+                               QStringLiteral("Mois : ") +
+                                   moisDeLaCase(couronne.jourSaisi, (p - portails.mois + 12) % 12));
             }
 
             // Jour : chaque case montre le jour du mois de la date qu'elle représente.

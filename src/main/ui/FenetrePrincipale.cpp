@@ -366,6 +366,7 @@ bool FenetrePrincipale::demarre()
     }
     verrou_ = std::move(verrou).valeur();
     contexte_.RepertoireAppli = *repertoire;
+    echange::NettoieEchangesInterrompus(parametres_.dossierUtilisateur);
 
     Options& o = contexte_.options;
     o.HeuresDarinko = false;

@@ -307,8 +307,12 @@ private:
     void lisPanneauNaissance();
     void montrePanneauNaissance();
     void afficheTheme();
-    // Vrai quand le thème a été tracé.
+    // Vrai quand le thème a été tracé ; sinon son message a été montré.
     bool dresseTheme();
+    // Le thème redessiné pour une commande qui le lit (rapports, thème médical, uranologie,
+    // calendriers) : vrai quand il est là. Faux quand il n'a pas pu l'être (son message a été
+    // montré) ou que le programme se ferme : la commande s'arrête sans rien écrire.
+    bool themePret();
     void selectionneLigne(int ligne);
     void quittePersonne();
     // Personne suivante (+1) ou précédente (-1) de la table.
@@ -339,8 +343,9 @@ private:
     void ouvreYiKing();
     // La fenêtre de recherche d'une configuration : 1 quatre éléments prédéterminés, 2 un astre donné.
     void ouvreRecherche(int ModeRecherche);
-    // L'uranologie de la date d'étude sur une page dont le document est commencé (rapports et modules).
-    void ecritUranologie(page::ControlePage& page, medical::ProgressionUranologie progression);
+    // L'uranologie de la date d'étude sur une page dont le document est commencé (rapports et modules) ;
+    // rend l'erreur qui l'a arrêtée, notée au journal.
+    Resultat<void> ecritUranologie(page::ControlePage& page, medical::ProgressionUranologie progression);
     // Fermeture : les fenêtres dont un travail tourne (module, recherche, transfert) sont fermées, ce qui
     // l'arrête ; vrai quand l'une d'elles finit encore (la fermeture est refaite après elle).
     bool fenetreEnTravail();

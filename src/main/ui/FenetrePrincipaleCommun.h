@@ -3,12 +3,14 @@
 // Outils partagés par les fichiers de la fenêtre principale, et par eux seuls.
 
 #include "platform/db/Recordset.h"
+#include "platform/page/ControlePage.h"
 #include "shared/Panneaux.h"
 #include "shared/Texte.h"
 #include "shared/ValeurDate.h"
 
 #include <QComboBox>
 #include <QTimeEdit>
+#include <algorithm>
 
 namespace fenetre_principale
 {
@@ -36,6 +38,14 @@ inline void montreZones(QComboBox* liste, const ListeZones& zones)
     liste->addItems(zones.elements);
     liste->setCurrentIndex(zones.selection);
     liste->setVisible(zones.visible);
+}
+
+// Rien n'a été écrit sur la page : ni thème ni rapport, une feuille blanche.
+inline bool pageBlanche(const page::ControlePage& page)
+{
+    const QList<page::Feuille>& feuilles = page.document().feuilles;
+    return std::all_of(feuilles.begin(), feuilles.end(),
+                       [](const page::Feuille& f) { return f.operations.empty(); });
 }
 
 } // namespace fenetre_principale

@@ -229,8 +229,12 @@ void FenetrePrincipale::construitGroupes()
 void FenetrePrincipale::majListView()
 {
     ecritChampsLies();
-    // La liste suit le jeu des personnes : les lignes que la vue montre se relisent.
+    // La liste suit le jeu des personnes : les lignes que la vue montre se relisent. Une ligne
+    // ôtée déplace la ligne courante de la vue, et ce déplacement n'est pas un clic : le signal
+    // porterait le rang d'avant la suppression, celui d'une autre personne une fois la ligne ôtée.
+    const QSignalBlocker bloque(listePersonnes_->selectionModel());
     modeleListe_->suit(donnees_.PERSONNE);
+    listePersonnes_->viewport()->update();
 }
 
 void FenetrePrincipale::InitCarac()

@@ -45,10 +45,9 @@ void FenetrePrincipale::ouvreModules()
     }
     medical::ServicesModules s;
     s.EnfonceMethodes = [this] { enfonceMethodes(); };
-    // Le thème tel que les drapeaux le demandent, analyse structurelle comprise. La fenêtre des
-    // modules, modale, tient déjà la fenêtre principale à l'écart des saisies : elle reste active
-    // pour montrer la progression des pages.
-    s.AfficheTheme = [this] { dresseTheme(); };
+    // Le thème tel que les drapeaux le demandent, analyse structurelle comprise ; sans lui, le
+    // module s'arrête.
+    s.AfficheTheme = [this] { return themePret(); };
     s.BasculePanneau = [this] { choisitOnglet(1); };
     s.ToucheDocuments = [this]
     {
@@ -60,7 +59,7 @@ void FenetrePrincipale::ouvreModules()
         return fenetreDocuments_.data();
     };
     s.TraiteUranologie = [this](page::ControlePage& page, medical::ProgressionUranologie progression)
-    { ecritUranologie(page, std::move(progression)); };
+    { return ecritUranologie(page, std::move(progression)); };
     s.MontreYiKing = [this] { ouvreYiKing(); };
     s.MontreRecherche = [this](int ModeRecherche) { ouvreRecherche(ModeRecherche); };
     fenetreModules_ = new medical::FenetreModules(contexte_, donnees_, *dialogues_, std::move(s), this);

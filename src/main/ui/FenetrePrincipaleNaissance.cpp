@@ -181,14 +181,17 @@ void FenetrePrincipale::MajCarac(const QString& NomSel)
         {
             c.Ville->clear();
             montreCommentaire(QVariant());
+            legendePersonne_->clear();
+            statut_->clear();
             return;
         }
         montreCommentaire(p.Fields(QStringLiteral("Commentaires")));
 
-        if (const auto entete = principal::EnTetePersonne(NomSel, p))
-            legendePersonne_->setText(*entete);
-        if (const QString destin = champTexte(p, "Destin"); !destin.isEmpty())
-            statut_->setText(QStringLiteral("Destin : ") + destin);
+        // Une personne jamais dressée n'a ni année chinoise ni destin : l'en-tête la nomme seulement
+        // et la barre d'état se vide, plutôt que de garder ceux de la personne d'avant.
+        legendePersonne_->setText(principal::EnTetePersonne(NomSel, p).value_or(NomSel));
+        const QString destin = champTexte(p, "Destin");
+        statut_->setText(destin.isEmpty() ? QString() : QStringLiteral("Destin : ") + destin);
 
         c.choixSexe[principal::EstHomme(p.Fields(QStringLiteral("sexe"))) ? 0 : 1]->setChecked(true);
 

@@ -7,6 +7,7 @@
 #include "main/SupportEchange.h"
 #include "main/ui/FenetreCommentaires.h"
 #include "main/ui/FenetrePrincipale.h"
+#include "main/ui/FenetrePrincipaleCommun.h"
 #include "main/ui/Images.h"
 #include "main/ui/PanneauCaracteristiques.h"
 #include "platform/page/ui/Impression.h"
@@ -375,6 +376,13 @@ void FenetrePrincipale::redessine()
 
 void FenetrePrincipale::imprime()
 {
+    // Avant tout thème, la page est blanche : l'imprimer ne donnerait qu'une feuille vide.
+    if (fenetre_principale::pageBlanche(page_))
+    {
+        dialogues_->message(QStringLiteral("Aucun thème n'est affiché : il n'y a rien à imprimer."),
+                            plateforme::Boutons::Ok, QStringLiteral("Avertissement"));
+        return;
+    }
     const bool avecCommentaire =
         !fenetreCommentaires()->texteSimple().isEmpty() &&
         dialogues_->message(QStringLiteral("Voulez-vous imprimer les commentaires avec le thème ?"),

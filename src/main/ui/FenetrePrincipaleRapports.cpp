@@ -14,16 +14,26 @@ void FenetrePrincipale::ouvreInterpretation()
 {
     if (rapportEnCours_)
         return;
-    // Le rapport lit le thème dessiné juste avant lui, avec les astres mobiles et les portails.
+    // Le rapport lit le thème dessiné juste avant lui, avec les astres mobiles, les portails et
+    // la décennie de la date d'étude, non celle qu'un choix du menu « Décennies » a fixée.
     Modes& m = contexte_.modes;
     const bool mobiles = m.MethodeAstresMobiles;
     const bool portails = m.MethodePortails;
+    const bool decennieFixee = m.DecennieFixee;
     m.MethodeAstresMobiles = true;
     m.MethodePortails = true;
-    redessine();
+    m.DecennieFixee = false;
+    m.AnalyseStructurelle = false;
+    const bool pret = themePret();
     m.MethodeAstresMobiles = mobiles;
     m.MethodePortails = portails;
+    m.DecennieFixee = decennieFixee;
     if (fermetureDemandee_)
+    {
+        close();
+        return;
+    }
+    if (!pret)
         return;
 
     rapports::FenetreRapport& rapport =
@@ -36,7 +46,8 @@ void FenetrePrincipale::ouvreFlash()
 {
     if (rapportEnCours_)
         return;
-    // L'analyse redessine elle-même le thème, pendant le chargement de la fenêtre.
+    // L'analyse redessine elle-même le thème, pendant le chargement de la fenêtre ; sans thème,
+    // aucune fenêtre ne reste.
     rapports::FenetreRapport::OuvreFlash(rapport_, contexte_, *dialogues_, *magasin_, relaisRapport());
     if (fermetureDemandee_)
         close();
@@ -81,27 +92,24 @@ rapports::RelaisRapport FenetrePrincipale::relaisRapport()
         rapports::SuiviFlash suivi;
         suivi.dialogues = dialogues_;
         suivi.siteCredits = rapports::AdresseSitePartenaire(*magasin_);
-        // Comme un thème demandé : aucune saisie pendant le tracé ; une fermeture demandée
-        // entre-temps arrête l'analyse et attend sa sortie.
-        suivi.redessineTheme = [this]
-        {
-            setEnabled(false);
-            const bool dessine = dresseTheme();
-            setEnabled(true);
-            return dessine && !fermetureDemandee_;
-        };
+        // Une fermeture demandée pendant le tracé arrête l'analyse et attend sa sortie.
+        suivi.redessineTheme = [this] { return themePret(); };
         rapportEnCours_ = true;
-        rapports::Flash(fenetre.VSPrinter1(), {contexte_, donnees_, *referenceComposition_, etatComposition_},
-                        suivi);
+        const bool ecrite = rapports::Flash(
+            fenetre.VSPrinter1(), {contexte_, donnees_, *referenceComposition_, etatComposition_}, suivi);
         rapportEnCours_ = false;
+        return ecrite;
     };
     return relais;
 }
 
-void FenetrePrincipale::ecritUranologie(page::ControlePage& page, medical::ProgressionUranologie progression)
+Resultat<void> FenetrePrincipale::ecritUranologie(page::ControlePage& page,
+                                                  medical::ProgressionUranologie progression)
 {
     calendrier::ServicesFenetre fenetre{*dialogues_, [this] { SauveConfig(); }};
     medical::DonneesUranologie u;
-    if (auto r = medical::TraiteUranologie(page, contexte_, u, donnees_, fenetre, std::move(progression)); !r)
+    auto r = medical::TraiteUranologie(page, contexte_, u, donnees_, fenetre, std::move(progression));
+    if (!r)
         qWarning("Uranologie non écrite (%s)", qPrintable(r.erreur().detail));
+    return r;
 }

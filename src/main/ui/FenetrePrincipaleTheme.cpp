@@ -11,6 +11,7 @@
 #include "main/ui/FenetrePrincipaleCommun.h"
 #include "main/ui/FenetreVilles.h"
 #include "main/ui/Images.h"
+#include "main/ui/ModeleListePersonnes.h"
 #include "main/ui/PanneauCaracteristiques.h"
 #include "main/ui/PanneauDateEtude.h"
 #include "medical/ui/FenetreDocuments.h"
@@ -20,6 +21,7 @@
 #include "studies/ui/FenetreAstres.h"
 #include "studies/ui/FenetrePalais.h"
 
+#include <QApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QSplitter>
@@ -33,14 +35,28 @@ using namespace fenetre_principale;
 
 void FenetrePrincipale::afficheTheme()
 {
-    // Pendant le thème, les événements qu'il laisse passer ne peuvent ni changer de personne ni
-    // modifier ses données : la fenêtre ne prend plus de clic ni de touche jusqu'à la fin. Une
-    // fermeture demandée entre-temps attend la fin du thème.
-    setEnabled(false);
-    dresseTheme();
-    setEnabled(true);
+    themePret();
+    // Une fermeture demandée pendant le thème a attendu sa fin.
     if (fermetureDemandee_)
         close();
+}
+
+bool FenetrePrincipale::themePret()
+{
+    // Pendant le thème, les événements qu'il laisse passer ne peuvent ni changer de personne ni
+    // modifier ses données : la fenêtre ne prend plus de clic ni de touche jusqu'à la fin. Une
+    // fenêtre modale (modules) l'en tient déjà à l'écart, et doit rester active pour montrer sa
+    // progression.
+    const bool tenue = QApplication::activeModalWidget() == nullptr;
+    if (tenue)
+        setEnabled(false);
+    const bool dessine = dresseTheme();
+    if (tenue)
+        setEnabled(true);
+    // Une fenêtre des rapports qui attend encore ses chapitres écrirait depuis le thème manqué.
+    if (!dessine && rapport_ && !rapportEnCours_ && pageBlanche(rapport_->VSPrinter1()))
+        rapport_->close();
+    return dessine && !fermetureDemandee_;
 }
 
 bool FenetrePrincipale::dresseTheme()
@@ -61,6 +77,8 @@ bool FenetrePrincipale::dresseTheme()
         signaleEchec(QStringLiteral("Le thème n'a pas pu être dressé."), affichage.erreur());
         return false;
     }
+    // Le thème a écrit l'année et le signe dans la fiche : la liste relit sa ligne.
+    modeleListe_->suit(donnees_.PERSONNE);
     const theme::AffichageTheme& a = affichage.valeur();
     if (!a.dessine)
         return false;

@@ -301,7 +301,7 @@ void FenetreModules::panneauCaracteristiques()
     dialogues_.laissePasserEvenements();
 }
 
-void FenetreModules::redessineAvecMethodes()
+bool FenetreModules::redessineAvecMethodes()
 {
     Modes& m = ctx_.modes;
     const bool mobiles = m.MethodeAstresMobiles;
@@ -313,11 +313,11 @@ void FenetreModules::redessineAvecMethodes()
     m.MethodePortails = true;
     m.AnalyseStructurelle = false;
     theme::InitGrillePalais(ctx_.theme, static_cast<int>(theme::ModeGrille::Theme));
-    if (services_.AfficheTheme)
-        services_.AfficheTheme();
+    const bool dessine = services_.AfficheTheme && services_.AfficheTheme();
     m.MethodeAstresMobiles = mobiles;
     m.DecennieFixee = decennie;
     m.MethodePortails = portails;
+    return dessine;
 }
 
 void FenetreModules::ThemeMedicalClick()
@@ -333,12 +333,14 @@ void FenetreModules::ThemeMedicalClick()
 
 void FenetreModules::ThemeMedical()
 {
+    bool dessine = false;
     {
         Occupation occupation(*this);
-        redessineAvecMethodes();
+        dessine = redessineAvecMethodes();
     }
     close();
-    if (ctx_.modes.FinProgramme || !services_.ToucheDocuments)
+    // Sans thème, le thème médical serait celui de personne.
+    if (!dessine || ctx_.modes.FinProgramme || !services_.ToucheDocuments)
         return;
     plateforme::SablierPortee sablier(dialogues_);
     FenetreDocuments* documents = services_.ToucheDocuments();
@@ -392,8 +394,7 @@ void FenetreModules::UranologieClick()
 FenetreDocuments* FenetreModules::Uranologie()
 {
     Occupation occupation(*this);
-    redessineAvecMethodes();
-    if (ctx_.modes.FinProgramme || !services_.ToucheDocuments)
+    if (!redessineAvecMethodes() || ctx_.modes.FinProgramme || !services_.ToucheDocuments)
         return nullptr;
     FenetreDocuments* documents = services_.ToucheDocuments();
     if (!documents)
@@ -406,6 +407,7 @@ FenetreDocuments* FenetreModules::Uranologie()
     page::ControlePage& page = documents->VSPrinter1();
     page.Action(3);
     AffichePageGarde(page, ctx_, donnees_, QStringLiteral("Uranologie Chinoise"));
+    Resultat<void> ecrite;
     if (services_.TraiteUranologie)
     {
         ProgressionUranologie progression;
@@ -413,9 +415,20 @@ FenetreDocuments* FenetreModules::Uranologie()
         { barreProgression->setValue(std::min(100, barreProgression->value() + qRound(pas))); };
         progression.fixe = [this](double valeur) { barreProgression->setValue(qRound(valeur)); };
         progression.cedeEvenements = [this] { dialogues_.laissePasserEvenements(); };
-        services_.TraiteUranologie(page, std::move(progression));
+        ecrite = services_.TraiteUranologie(page, std::move(progression));
     }
     m.ModeUranologie = false;
+    if (!ecrite)
+    {
+        // Une uranologie arrêtée en chemin ne se montre ni ne se garde : la page repart vide.
+        page.Action(3);
+        page.Action(6);
+        dialogues_.message(QStringLiteral("L'uranologie n'a pas pu être achevée : %1\r"
+                                          "Aucune copie « Uranologie.pdf » n'a été enregistrée.")
+                               .arg(ecrite.erreur().message),
+                           plateforme::Boutons::Ok, QStringLiteral("Uranologie Chinoise"));
+        return nullptr;
+    }
     page.Action(6);
     barreProgression->setValue(100);
     SauveCopiePdf(page, ctx_, donnees_, QStringLiteral("Uranologie.pdf"));

@@ -33,16 +33,18 @@ struct ServicesModules
 {
     // Enfonce les boutons des méthodes « Portails » puis « AstresMobiles », sans redessiner.
     std::function<void()> EnfonceMethodes;
-    // Redessine le thème avec les drapeaux tels qu'ils sont posés (pages de calendrier comprises).
-    std::function<void()> AfficheTheme;
+    // Redessine le thème avec les drapeaux tels qu'ils sont posés (pages de calendrier comprises) ;
+    // faux quand il n'a pas été tracé (son message a été montré) : le module s'arrête.
+    std::function<bool()> AfficheTheme;
     // Premier onglet « Caractéristiques » : panneau de la liste caché, celui des caractéristiques
     // montré.
     std::function<void()> BasculePanneau;
     // La fenêtre des documents, créée cachée quand elle n'existe pas, possédée par la fenêtre
     // principale.
     std::function<FenetreDocuments*()> ToucheDocuments;
-    // L'uranologie de la date d'étude écrite sur la page donnée, dont le document est commencé.
-    std::function<void(page::ControlePage&, ProgressionUranologie)> TraiteUranologie;
+    // L'uranologie de la date d'étude écrite sur la page donnée, dont le document est commencé ;
+    // rend l'erreur qui l'a arrêtée en chemin.
+    std::function<Resultat<void>(page::ControlePage&, ProgressionUranologie)> TraiteUranologie;
     // La fenêtre du Yi King, montrée non modale.
     std::function<void()> MontreYiKing;
     // La fenêtre de recherche, montrée modale : 1 étude suivant quatre éléments prédéterminés,
@@ -83,7 +85,8 @@ public:
     // fenêtre des documents ; les drapeaux des méthodes reviennent comme avant.
     void ThemeMedical();
     // Thème redessiné, puis l'uranologie écrite dans la page de la fenêtre des documents et sa
-    // copie PDF gardée ; rend la fenêtre des documents, encore cachée (nulle si rien n'est écrit).
+    // copie PDF gardée ; rend la fenêtre des documents, encore cachée (nulle si rien n'est écrit,
+    // ou si l'uranologie s'est arrêtée en chemin : l'utilisateur en est averti, rien n'est gardé).
     // Ne teste pas l'année d'étude.
     FenetreDocuments* Uranologie();
 
@@ -131,8 +134,8 @@ private:
     // Calendrier ou analyse structurelle : pages demandées, boutons enfoncés, thème redessiné.
     void pagesCalendrier(theme::PageCalendrier page);
     // Thème redessiné avec les deux méthodes, sans toucher aux boutons ; les drapeaux des
-    // méthodes reviennent ensuite comme avant.
-    void redessineAvecMethodes();
+    // méthodes reviennent ensuite comme avant. Faux quand il n'a pas été tracé.
+    bool redessineAvecMethodes();
     void recherche(int ModeRecherche);
     void panneauCaracteristiques();
 

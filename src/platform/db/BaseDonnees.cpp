@@ -171,7 +171,9 @@ Resultat<void> BaseDonnees::ouvreAvecOptions(const QString& chemin, const QStrin
     if (!q.exec(QStringLiteral("SELECT count(*) FROM sqlite_master")))
     {
         const QSqlError erreur = q.lastError();
+        // La connexion ne se retire qu'une fois lâchée par tous ceux qui la nomment.
         q = QSqlQuery();
+        db = QSqlDatabase();
         ferme();
         // SQLITE_BUSY (5) ou SQLITE_LOCKED (6) : le fichier est sain, un autre le tient.
         const QString code = erreur.nativeErrorCode();

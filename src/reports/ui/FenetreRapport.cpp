@@ -41,7 +41,7 @@ FenetreRapport& FenetreRapport::Touche(QPointer<FenetreRapport>& instance, Conte
     return *instance;
 }
 
-FenetreRapport& FenetreRapport::OuvreFlash(QPointer<FenetreRapport>& instance, Contexte& ctx,
+FenetreRapport* FenetreRapport::OuvreFlash(QPointer<FenetreRapport>& instance, Contexte& ctx,
                                            plateforme::Dialogues& dialogues,
                                            plateforme::MagasinReglages& magasin, const RelaisRapport& relais,
                                            QWidget* proprietaire)
@@ -55,11 +55,16 @@ FenetreRapport& FenetreRapport::OuvreFlash(QPointer<FenetreRapport>& instance, C
             explicit ModeFlashPose(bool& m) : mode(m) { mode = true; }
             ~ModeFlashPose() { mode = false; }
         } pose(ctx.modes.ModeFlash);
-        Touche(instance, ctx, dialogues, magasin, relais, proprietaire);
+        instance = new FenetreRapport(ctx, dialogues, magasin, relais, proprietaire);
+        if (!instance->charge())
+        {
+            delete instance.data();
+            return nullptr;
+        }
     }
     instance->show();
     instance->raise();
-    return *instance;
+    return instance.data();
 }
 
 FenetreRapport::FenetreRapport(Contexte& ctx, plateforme::Dialogues& dialogues,
@@ -92,24 +97,26 @@ FenetreRapport::FenetreRapport(Contexte& ctx, plateforme::Dialogues& dialogues,
 
 FenetreRapport::~FenetreRapport() = default;
 
-void FenetreRapport::charge()
+bool FenetreRapport::charge()
 {
     const Modes& modes = ctx_.modes;
+    bool flashEcrite = true;
     if (modes.ModeFlash && (modes.ModeUranologie || modes.ModeThemeMedical))
         qWarning("Fenêtre des rapports : pas d'analyse Flash sous un autre rapport");
     else if (modes.ModeFlash)
     {
         if (relais_.Flash)
-            relais_.Flash(*this);
+            flashEcrite = relais_.Flash(*this);
         else
             qWarning("Fenêtre des rapports : l'analyse Flash n'est pas encore branchée");
     }
     if (modes.ModeFlash || modes.ModeUranologie || modes.ModeThemeMedical)
-        return;
+        return flashEcrite;
     if (relais_.MontreChapitres)
         relais_.MontreChapitres(*this);
     else
         qWarning("Fenêtre des rapports : la fenêtre des chapitres n'est pas encore branchée");
+    return true;
 }
 
 void FenetreRapport::AffThemeMedical(page::ControlePage& vsprinter)

@@ -30,8 +30,9 @@ class FenetreRapport;
 // par la partie qui la construit. Un relais vide ne fait rien (et le note au journal).
 struct RelaisRapport
 {
-    // Toute l'analyse Flash, écrite pendant le chargement, avant que la fenêtre ne paraisse.
-    std::function<void(FenetreRapport&)> Flash;
+    // Toute l'analyse Flash, écrite pendant le chargement, avant que la fenêtre ne paraisse ; faux
+    // quand rien n'a été écrit (pas de thème).
+    std::function<bool(FenetreRapport&)> Flash;
     // Décoche les cases 1 à 3 de la fenêtre des chapitres et la montre, possédée par la fenêtre.
     std::function<void(FenetreRapport&)> MontreChapitres;
     // La fenêtre des chapitres s'en va avec celle des rapports.
@@ -58,8 +59,9 @@ public:
 
     // Touche « AnalyseFlash » : une fenêtre déjà là (un rapport ouvert ou en cours) vient seulement
     // devant, sans nouvelle analyse ; sinon elle se crée en mode Flash, l'analyse s'écrit pendant
-    // son chargement, le mode retombe et la fenêtre paraît.
-    static FenetreRapport& OuvreFlash(QPointer<FenetreRapport>& instance, Contexte& ctx,
+    // son chargement, le mode retombe et la fenêtre paraît. Nul quand l'analyse n'a rien écrit :
+    // aucune fenêtre vide ne reste.
+    static FenetreRapport* OuvreFlash(QPointer<FenetreRapport>& instance, Contexte& ctx,
                                       plateforme::Dialogues& dialogues, plateforme::MagasinReglages& magasin,
                                       const RelaisRapport& relais, QWidget* proprietaire = nullptr);
 
@@ -69,8 +71,8 @@ public:
 
     // Étape de chargement : l'analyse Flash en mode Flash (jamais quand le mode médical ou
     // l'uranologie est aussi posé) ; rien de plus en mode Flash, médical ou uranologie ; sinon la
-    // fenêtre des chapitres.
-    void charge();
+    // fenêtre des chapitres. Faux quand l'analyse Flash n'a rien écrit.
+    bool charge();
 
     page::ControlePage& VSPrinter1() { return page_; }
     page::VuePage& vue() { return *vue_; }

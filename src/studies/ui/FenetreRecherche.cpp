@@ -403,8 +403,6 @@ void FenetreRecherche::Command1_Click()
 void FenetreRecherche::cherche()
 {
     const plateforme::SablierPortee sablier(dialogues_);
-    const ValeurDate dateAvant = ValeurDate(ctx_.panneauEtude.DateCalendrier.dateSeule().serie() +
-                                            ctx_.panneauEtude.Heure.heureSeule());
 
     // Le thème de la personne, ses astres mobiles et ses portails, pour la date du panneau, sa
     // décennie recalculée : la recherche en lit la naissance, la décennie et les astres.
@@ -437,13 +435,7 @@ void FenetreRecherche::cherche()
             dialogues_.message(QStringLiteral("La recherche n'a pas pu aller à son terme.\r") +
                                    fait.erreur().message,
                                plateforme::Boutons::Ok, QStringLiteral("Avertissement"));
-        // Le panneau d'étude suit la recherche une seule fois : le dernier jour calculé, ou la
-        // date d'avant quand elle a été interrompue.
-        if (lien_.ChoisitDateEtude && trouvees_.candidats > 0)
-            lien_.ChoisitDateEtude(
-                trouvees_.annulee || !fait
-                    ? dateAvant
-                    : ValeurDate(trouvees_.dernierCandidat.serie() + ctx_.panneauEtude.Heure.heureSeule()));
+        // La date d'étude ne change que lorsque l'utilisateur choisit un résultat.
     }
 
     List1->clear();

@@ -1,0 +1,266 @@
+#include "calendar/DecalageLieu.h"
+#include "calendar/HeureLegale.h"
+#include "chart/periodes/PeriodesEtude.h"
+#include "chart/test_theme_essai.h"
+#include "studies/RechercheConfiguration.h"
+
+#include <gtest/gtest.h>
+#include <random>
+
+// Chaque résultat d'une recherche, retapé comme date d'étude sur le panneau, doit donner au thème
+// les portails cherchés : pour des naissances, des villes de chaque fichier de pays et des
+// configurations tirées au hasard, avec et sans les heures Darinko.
+
+namespace
+{
+
+using namespace etudes;
+
+const char* const kPays[] = {"Belgique", "Canada", "Chine", "France", "Luxembourg", "Suisse", "Viêt Nam"};
+
+// Ce que le thème dit de la date d'étude du panneau : les quatre portails et l'heure chinoise.
+struct DateRetapee
+{
+    std::array<int, 4> portails{};
+    std::array<int, 4> heureChinoise{}; // année, mois, jour et heure chinois
+};
+
+class RechercheRetapee : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(programme.prepare());
+        ctx.modes.MethodePortails = true;
+    }
+
+    // Le pays ouvert sur une base, ses périodes lues et sa ville de rang donné (ou nommée) courante.
+    static calendrier::VilleCourante OuvrePays(plateforme::BaseDonnees& base, plateforme::Recordset& periodes,
+                                               plateforme::Recordset& villes, const QString& pays,
+                                               const DossierEssai& dossier, std::mt19937& hasard,
+                                               const QString& ville = {})
+    {
+        EXPECT_TRUE(base.ouvre(dossier.fichier(pays + QStringLiteral(".pys"))).ok()) << qPrintable(pays);
+        periodes = plateforme::Recordset::ouvre(base, QStringLiteral("DECALAGE")).valeur();
+        villes = plateforme::Recordset::ouvre(base, pays).valeur();
+        villes.MoveFirst();
+        if (!ville.isEmpty())
+            EXPECT_TRUE(villes.FindFirst(QStringLiteral("Ville"), ville)) << qPrintable(ville);
+        else
+            for (int k = std::uniform_int_distribution<int>(0, villes.RecordCount() - 1)(hasard); k > 0; --k)
+                villes.MoveNext();
+        return calendrier::LisVilleCourante(villes);
+    }
+
+    // La naissance légale ramenée à l'heure solaire du lieu, comme le panneau de naissance.
+    void Naissance(const QString& pays, ValeurDate legale, std::mt19937& hasard, const QString& ville = {})
+    {
+        plateforme::ControlesDonnees& d = programme.donnees;
+        const calendrier::VilleCourante v =
+            OuvrePays(d.paysNaissance, d.CORRDATE, d.Data1, pays, programme.dossier, hasard, ville);
+        const calendrier::CorrectionLegale c =
+            calendrier::CalculeCorrectionLegale(calendrier::LisPeriodes(d.CORRDATE).valeur(), legale, v, {});
+        ctx.lieux.DateNaissanceCorrigee =
+            c.SansCorrectionLieu ? c.resultat : c.resultat.plusMinutes(calendrier::MinutesHMn(v.decalage));
+        calendrier::CalculeDecalageLieu(ctx.lieux, Lieux::Naissance, v.decalage);
+        lieuNaissance = pays + QLatin1Char('/') + d.Data1.Fields(QStringLiteral("Ville")).toString();
+    }
+
+    // Le pays et la ville d'étude du panneau.
+    void LieuEtude(const QString& pays, std::mt19937& hasard, const QString& ville = {})
+    {
+        plateforme::ControlesDonnees& d = programme.donnees;
+        const calendrier::VilleCourante v =
+            OuvrePays(d.paysEtude, d.CORRDATE2, d.Data2, pays, programme.dossier, hasard, ville);
+        ctx.panneauEtude.Label11 = QString::number(v.decalage);
+        calendrier::CalculeDecalageLieu(ctx.lieux, Lieux::Etude, v.decalage);
+        lieuEtude = pays + QLatin1Char('/') + d.Data2.Fields(QStringLiteral("Ville")).toString();
+    }
+
+    // La date tapée sur le panneau d'étude, puis le thème dessiné pour elle : ce que la recherche
+    // lit du thème (naissance, décennie) vient de là.
+    DateRetapee Dessine(ValeurDate legale)
+    {
+        TapeDateEtude(legale);
+        EXPECT_TRUE(programme.dresse().ok()) << qPrintable(legale.formatJJMMAAAAHHmm());
+        return Lue();
+    }
+
+    // La date tapée sur le panneau d'étude, puis ses périodes calculées comme le thème les
+    // calcule : heure d'étude corrigée par le pays et la ville d'étude, puis les portails.
+    DateRetapee Retape(ValeurDate legale)
+    {
+        TapeDateEtude(legale);
+        const plateforme::ControlesDonnees& d = programme.donnees;
+        const calendrier::PeriodesLegales periodes =
+            calendrier::LisPeriodes(programme.donnees.CORRDATE2).valeur();
+        calendrier::ServicesFenetre fenetre{programme.dialogues, {}};
+        periodes::ServicesPeriodes services{programme.dialogues, {}, {}, {}, {}};
+        services.CorrigeHeureLegaleEtude = [&](ValeurDate l)
+        {
+            return calendrier::CorrigeHeureLegale(ctx, periodes, l, calendrier::LisVilleCourante(d.Data2),
+                                                  Lieux::Etude, QVariant(), fenetre);
+        };
+        periodes::NaissanceTheme naissance;
+        naissance.HeureChinNaissance = ctx.theme.HeureChinNaissance;
+        naissance.NumCuc = ctx.theme.NumCuc;
+        EXPECT_TRUE(
+            periodes::CalculePortailsEtude(ctx, ctx.calendrier.BrancheAnnee, naissance, services).ok())
+            << qPrintable(legale.formatJJMMAAAAHHmm());
+        return Lue();
+    }
+
+    void TapeDateEtude(ValeurDate legale)
+    {
+        ctx.panneauEtude.DateCalendrier = legale.dateSeule();
+        ctx.panneauEtude.TexteDate = legale.formatJJMMAAAA();
+        ctx.panneauEtude.Heure = ValeurDate(legale.heureSeule());
+    }
+
+    DateRetapee Lue() const
+    {
+        const ResultatsPeriodes& r = ctx.periodes;
+        return {{r.PortailAnnee, r.PortailMois, r.PortailJour, r.PortailHeure},
+                {ctx.calendrier.AnneeEtudeChin, ctx.calendrier.MoisChinEtude, ctx.calendrier.JourChinEtude,
+                 ctx.HeureChinEtude}};
+    }
+
+    // Les palais cherchés, un par niveau, avec leur parité.
+    SelectionRecherche Selection(const std::array<int, 4>& palais)
+    {
+        SelectionRecherche s;
+        for (std::size_t k = 0; k < 4; ++k)
+        {
+            const QString texte = CritereRecherchePalais(ctx.palais.TabPalais, s, palais[k], true);
+            s.niveaux[k].parite = texte.startsWith(QLatin1Char('+')) ? 1 : 2;
+            for (int e = 1; e <= 5; ++e)
+                if (ctx.noms.NomsElements(e) == texte.mid(1))
+                    s.niveaux[k].element = e;
+        }
+        return s;
+    }
+
+    // Les résultats de la recherche sur l'année chinoise donnée, chacun retapé.
+    std::vector<ValeurDate> RetapeResultats(const SelectionRecherche& s, int annee, const QString& cas)
+    {
+        const PanneauEtude avant = ctx.panneauEtude;
+        const Resultat<TrouveesRecherche> t = RechercheConfiguration(
+            ctx, programme.dialogues, s, LieuEtudeDuTheme(programme.donnees), {annee, 1}, {});
+        EXPECT_TRUE(t.ok()) << qPrintable(cas);
+        if (!t)
+            return {};
+        // La recherche ne touche pas au panneau d'étude.
+        EXPECT_EQ(ctx.panneauEtude.TexteDate.toStdString(), avant.TexteDate.toStdString()) << qPrintable(cas);
+        EXPECT_EQ(ctx.panneauEtude.Heure, avant.Heure) << qPrintable(cas);
+        EXPECT_EQ(ctx.panneauEtude.Label7.toStdString(), avant.Label7.toStdString()) << qPrintable(cas);
+
+        std::vector<ValeurDate> dates;
+        for (int k = 1; k <= t.valeur().nombre; ++k)
+        {
+            const ValeurDate date = t.valeur().DatesTrouvees(k);
+            dates.push_back(date);
+            const DateRetapee r = Retape(date);
+            for (int niveau = 1; niveau <= 4; ++niveau)
+            {
+                const CibleNiveau cible = CibleDuNiveau(ctx.noms, s, niveau);
+                EXPECT_EQ(CritereRecherchePalais(ctx.palais.TabPalais, s,
+                                                 r.portails[static_cast<std::size_t>(niveau - 1)],
+                                                 cible.parite)
+                              .toStdString(),
+                          cible.texte.toStdString())
+                    << qPrintable(cas) << " : " << qPrintable(date.formatJJMMAAAAHHmm()) << ", niveau "
+                    << niveau;
+            }
+        }
+        return dates;
+    }
+
+    // Sans l'option, l'heure chinoise de la graine est trouvée, à sa première minute ; avec elle,
+    // une heure que le changement de jour coupe peut ne l'être que de l'autre côté.
+    void GraineTrouvee(const std::vector<ValeurDate>& dates, ValeurDate graine, const DateRetapee& cible,
+                       const QString& cas)
+    {
+        const auto trouvee = std::find_if(
+            dates.begin(), dates.end(),
+            [&](ValeurDate d) { return d <= graine.plusMinutes(1) && graine.plusHeures(-2) < d; });
+        ASSERT_NE(trouvee, dates.end()) << qPrintable(cas);
+        EXPECT_EQ(Retape(*trouvee).heureChinoise, cible.heureChinoise) << qPrintable(cas);
+    }
+
+    QString Description(bool darinko) const
+    {
+        return QStringLiteral("née à %1 le %2, étude à %3%4")
+            .arg(lieuNaissance, ctx.lieux.DateNaissanceCorrigee.formatJJMMAAAAHHmm(), lieuEtude,
+                 darinko ? QStringLiteral(", heures Darinko") : QString());
+    }
+
+    ProgrammeThemeEssai programme;
+    Contexte& ctx = programme.ctx;
+    QString lieuNaissance;
+    QString lieuEtude;
+};
+
+TEST_F(RechercheRetapee, ChaqueResultatDonneLesPortailsCherches)
+{
+    std::mt19937 hasard(20261215);
+    auto entre = [&](int a, int b) { return std::uniform_int_distribution<int>(a, b)(hasard); };
+    for (int tirage = 0; tirage < 2 * static_cast<int>(std::size(kPays)); ++tirage)
+    {
+        const bool darinko = tirage % 2 == 1;
+        ctx.options.HeuresDarinko = darinko;
+        const QString paysEtude = QString::fromUtf8(kPays[tirage / 2]);
+        Naissance(
+            QString::fromUtf8(kPays[entre(0, std::size(kPays) - 1)]),
+            ValeurDate::depuis(entre(1940, 2000), entre(1, 12), entre(1, 28), entre(0, 23), entre(0, 59)),
+            hasard);
+        ctx.panneauNaissance.Homme = entre(0, 1) == 1;
+        LieuEtude(paysEtude, hasard);
+
+        // Une date d'étude au hasard : ses quatre portails, avec leur parité, font la configuration.
+        const ValeurDate graine =
+            ValeurDate::depuis(entre(2025, 2045), entre(1, 12), entre(1, 28), entre(0, 23), entre(0, 59));
+        const DateRetapee cible = Dessine(graine);
+        const QString cas = Description(darinko) + QStringLiteral(", graine ") + graine.formatJJMMAAAAHHmm();
+        const std::vector<ValeurDate> dates =
+            RetapeResultats(Selection(cible.portails), cible.heureChinoise[0], cas);
+        if (!darinko)
+            GraineTrouvee(dates, graine, cible, cas);
+    }
+}
+
+TEST_F(RechercheRetapee, PremiereHeureDuSoirEtNuitDuChangementDHeure)
+{
+    std::mt19937 hasard(1);
+    struct Cas
+    {
+        const char* pays;
+        const char* ville;
+        ValeurDate graine;
+        bool darinko;
+    };
+    // Hanoï : la première heure commence à 22 h 57 la veille. Paris : la nuit du retour à l'heure
+    // d'hiver, la première heure commence à 0 h 51 d'heure d'été ; avec l'option, le jour chinois
+    // change au méridien de référence, l'après-midi de Paris.
+    for (const Cas& c : {Cas{"Viêt Nam", "Hà Nội", ValeurDate::depuis(2032, 10, 7, 23, 30), false},
+                         Cas{"France", "Paris", ValeurDate::depuis(2030, 10, 27, 1, 30), false},
+                         Cas{"France", "Paris", ValeurDate::depuis(2030, 10, 27, 21, 30), true},
+                         Cas{"Chine", "Shanghai", ValeurDate::depuis(2031, 2, 10, 8, 30), true}})
+    {
+        ctx.options.HeuresDarinko = c.darinko;
+        Naissance(QStringLiteral("Viêt Nam"), ValeurDate::depuis(1987, 7, 6, 19, 57), hasard,
+                  QStringLiteral("Hà Nội"));
+        ctx.panneauNaissance.Homme = true;
+        LieuEtude(QString::fromUtf8(c.pays), hasard, QString::fromUtf8(c.ville));
+        const DateRetapee cible = Dessine(c.graine);
+        const QString cas =
+            Description(c.darinko) + QStringLiteral(", graine ") + c.graine.formatJJMMAAAAHHmm();
+        const std::vector<ValeurDate> dates =
+            RetapeResultats(Selection(cible.portails), cible.heureChinoise[0], cas);
+        if (!c.darinko)
+            GraineTrouvee(dates, c.graine, cible, cas);
+        else
+            EXPECT_FALSE(dates.empty()) << qPrintable(cas);
+    }
+}
+
+} // namespace
