@@ -49,7 +49,7 @@ struct MaisonCase
     int secteur;
 };
 constexpr MaisonCase kMaisons[] = {
-    {"Individualié", 3},  {"Vie Sociale", 7}, {"Parents", 2},   {"Santé", 8},
+    {"Individualité", 3}, {"Vie Sociale", 7}, {"Parents", 2},   {"Santé", 8},
     {"Amour", 11},        {"Travail", 5},     {"Entourage", 6}, {"Collatéraux", 12},
     {"Progénitures", 10}, {"Possessions", 4}, {"Finances", 9},
 };

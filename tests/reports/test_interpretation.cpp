@@ -37,7 +37,7 @@ TEST(Chapitres, LectureDuReglage)
 // Maisons posées à la main : le Destin en palais 3, les autres dans l'ordre des noms.
 Contexte themeMaisons(int destin, int maturite)
 {
-    const char* maisons[] = {"Personnalité", "Parents",      "Individualié", "Possessions",
+    const char* maisons[] = {"Personnalité", "Parents",      "Individualité", "Possessions",
                              "Travail",      "Entourage",    "Vie Sociale",  "Santé",
                              "Finances",     "Progénitures", "Amour",        "Collatéraux"};
     Contexte ctx;

@@ -31,7 +31,7 @@ const FaitsBranche kBranches[12] = {
     {"Terre", "Terre froide",           "-", "Chèvre",    6, "Saison intermédiaire - Intestin grêle",    "Direction intermédiaire", "Jaune", "Lí"},
     {"Métal", "Métal dur",              "+", "Singe",     7, "Automne - Excrétion urinaire",             "Sud-ouest",               "Blanc", "Kūn"},
     {"Métal", "Métal mou",              "-", "Coq",       8, "Automne - Reins, surrénales",              "Ouest",                   "Blanc", "Duì"},
-    {"Terre", "Terre chaude",           "+", "Chien",     9, "Saison intermédiaire - Vasomoteur, orthosympathique", "Direction intermédiaire", "Jaune", "Duì"},
+    {"Terre", "Terre chaude",           "+", "Chien",     9, "Saison intermédiaire - Vasomoteur", "Direction intermédiaire", "Jaune", "Duì"},
     {"Eau",   "Eau froide",             "-", "Sanglier", 10, "Hiver - Trois foyers",                     "Nord-ouest",              "Noir",  "Qián"},
 };
 
