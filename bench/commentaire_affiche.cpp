@@ -10,9 +10,9 @@
 namespace
 {
 
-// Un commentaire de `morceaux` morceaux de mise en forme différente, en paragraphes de 40
-// morceaux ; chaque morceau a `longueur` caractères.
-QString Commentaire(int morceaux, int longueur)
+// Un commentaire de `morceaux` morceaux de mise en forme différente, en paragraphes de
+// `parParagraphe` morceaux ; chaque morceau a `longueur` caractères.
+QString Commentaire(int morceaux, int longueur, int parParagraphe = 40)
 {
     rtf::Document d;
     rtf::Paragraphe p;
@@ -28,7 +28,7 @@ QString Commentaire(int morceaux, int longueur)
         while (texte.size() < longueur)
             texte += texte;
         p.segments.append({texte.left(longueur), f});
-        if (p.segments.size() == 40)
+        if (p.segments.size() == parParagraphe)
         {
             d.paragraphes.append(p);
             p = {};
@@ -73,5 +73,12 @@ void BM_AfficheCommentaireUnMegaOctet(benchmark::State& state)
     Affiche(state, Commentaire(20000, 40));
 }
 BENCHMARK(BM_AfficheCommentaireUnMegaOctet)->Unit(benchmark::kMillisecond);
+
+// Un seul paragraphe de 100 000 morceaux, comme un commentaire importé d'un autre traitement de texte.
+void BM_AfficheCommentaireUnParagraphe100000Morceaux(benchmark::State& state)
+{
+    Affiche(state, Commentaire(100000, 12, 100000));
+}
+BENCHMARK(BM_AfficheCommentaireUnParagraphe100000Morceaux)->Unit(benchmark::kMillisecond);
 
 } // namespace

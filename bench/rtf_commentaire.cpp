@@ -45,4 +45,23 @@ void BM_RelitCommentaire(benchmark::State& state)
 }
 BENCHMARK(BM_RelitCommentaire);
 
+// Un commentaire importé d'un autre traitement de texte : un seul paragraphe de 100 000 morceaux,
+// chacun de sa couleur.
+void BM_EcritParagrapheCentMilleCouleurs(benchmark::State& state)
+{
+    rtf::Document d;
+    rtf::Paragraphe paragraphe;
+    for (int m = 0; m < 100000; ++m)
+    {
+        rtf::Format f;
+        f.gras = m % 2 == 0;
+        f.couleur = static_cast<rtf::Couleur>(m);
+        paragraphe.segments.append({QStringLiteral("Én%1 ").arg(m % 10), f});
+    }
+    d.paragraphes.append(paragraphe);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(rtf::EcrisRtf(d));
+}
+BENCHMARK(BM_EcritParagrapheCentMilleCouleurs)->Unit(benchmark::kMillisecond);
+
 } // namespace

@@ -7,8 +7,8 @@
 -- numéro) ; -1 textes du thème médical (numaspect 0 à 4), -2 à -10 rapports d'éléments
 -- (numaspect = code de relation 0 à 5, 0 quand un terme n'a pas d'élément), -11 page de garde
 -- des rapports, -12 introduction de l'uranologie.
--- Rangs : 1000 et suivants pour la sorte 1, 2000 pour la sorte 2, 5000 pour la sorte 3, 8000
--- pour la sorte 100, 9000 pour les textes fixes.
+-- Rangs : 1100 à 1934 pour la sorte 1 (dans les fichiers ASPECTS_secteurs_*.sql),
+-- 2000 pour la sorte 2, 5000 pour la sorte 3, 8000 pour la sorte 100, 9000 pour les textes fixes.
 -- Les rapports d'éléments suivent le cycle d'engendrement (Eau → Bois → Feu → Terre → Métal)
 -- et de contrôle de la tradition vietnamienne courante (ngũ hành sinh khắc) ; la qualité
 -- cosmique suit la règle « âm dương thuận lý » : cohérente pour un homme né une année Yang ou une
@@ -22,78 +22,8 @@ CREATE TABLE ASPECTS (
     Description TEXT
 );
 
--- Règles de secteur par les astres primaires (sorte 1) : la première qui convient au palais est
--- retenue, les plus précises d'abord, et chaque secteur se termine par une règle qui convient à
--- tout palais.
-INSERT INTO ASPECTS (Ordre, TypeAspect, numaspect, combinaison, Exclusion, Description) VALUES
-(1000, 1, 1, 'S1,P0,A104,A83', NULL, 'L''Empereur Pourpre et le Trésor Céleste réunis au Destin font une personnalité d''envergure, faite pour commander et pour conserver : le natif inspire confiance, gère avec prudence et s''élève par la durée. Il doit se garder de l''orgueil et d''une générosité de façade.'),
-(1001, 1, 2, 'S1,P0,A104', NULL, 'L''Empereur Pourpre au Destin donne de la dignité, le sens des responsabilités et une autorité naturelle. Le natif aime décider, protéger et être reconnu ; il supporte mal d''obéir. Entouré d''astres favorables il s''élève haut ; isolé, il devient solitaire et exigeant.'),
-(1002, 1, 3, 'S1,P0,A83', NULL, 'Le Trésor Céleste au Destin donne un caractère posé, prudent et conservateur. Le natif sait gérer, épargner et s''entourer ; il préfère la sécurité aux aventures et réussit dans l''administration des biens.'),
-(1003, 1, 4, 'S1,P0,A111', NULL, 'Le Chant Martial au Destin fait un caractère décidé, franc et énergique, doué pour l''argent et les affaires. Le natif tranche vite et tient parole ; la dureté de ses jugements lui coûte parfois des amitiés.'),
-(1004, 1, 5, 'S1,P0,A93', NULL, 'Le Ministre Céleste au Destin donne droiture, sens de la justice et goût de la médiation. Le natif est loyal, élégant dans ses manières et fait un excellent second ; il aide volontiers et attend peu en retour.'),
-(1005, 1, 6, 'S1,P0,A69', NULL, 'Les Sept Meurtres au Destin font un tempérament de combattant, courageux, indépendant et impatient. Le natif réussit par l''effort et dans l''adversité ; sa vie connaît des tournants brusques qu''il doit apprendre à anticiper.'),
-(1006, 1, 7, 'S1,P0,A45', NULL, 'Le Briseur d''Armée au Destin donne l''esprit de rupture : le natif détruit pour reconstruire, change souvent de voie et ne craint pas le risque. Bien entouré, il devient un pionnier ; mal entouré, il s''use en querelles et en dépenses.'),
-(1007, 1, 8, 'S1,P0,A34', NULL, 'L''Intègre au Destin fait une personnalité rigoureuse, passionnée et fière, attachée à ses principes. Le natif se montre exigeant envers lui-même comme envers les autres ; les épreuves judiciaires ou administratives le guettent quand l''astre est terne.'),
-(1008, 1, 9, 'S1,P0,A67', NULL, 'Le Loup Avide au Destin donne des désirs vifs, des talents multiples et un grand pouvoir de séduction. Le natif aime les plaisirs, les arts et les rencontres ; sa réussite dépend de la discipline qu''il impose à ses appétits.'),
-(1009, 1, 10, 'S1,P0,A70', NULL, 'Le Mécanisme Céleste au Destin donne une intelligence vive, inventive et calculatrice. Le natif comprend vite, aime les techniques, la stratégie et le conseil ; il s''inquiète facilement et change d''avis plus qu''il ne le voudrait.'),
-(1010, 1, 11, 'S1,P0,A63', NULL, 'La Lune au Destin donne une nature sensible, douce et imaginative, tournée vers le foyer et la beauté. Lumineuse, elle apporte aisance et patrimoine ; terne, elle rend le natif inquiet et changeant.'),
-(1011, 1, 12, 'S1,P0,A71', NULL, 'L''Enfant Céleste au Destin donne un caractère aimable, conciliant et bon vivant. Le natif aime la paix, les plaisirs simples et s''adapte à tout ; sa réussite vient tard, souvent après une jeunesse mouvementée.'),
-(1012, 1, 13, 'S1,P0,A81', NULL, 'La Poutre Céleste au Destin donne sagesse, bienveillance et goût de protéger. Le natif a l''âme d''un conseiller, d''un médecin ou d''un maître ; il traverse les dangers sans dommage et vit longtemps.'),
-(1013, 1, 14, 'S1,P0,A8', NULL, 'La Grande Porte au Destin fait un esprit critique, éloquent et méfiant. Le natif vit par la parole : il excelle dans le droit, l''enseignement ou le commerce, mais ses mots vifs lui valent des inimitiés.'),
-(1014, 1, 15, 'S1,P0,A64', NULL, 'Le Soleil au Destin donne un caractère généreux, franc et rayonnant, tourné vers les autres et la vie publique. Lumineux, il promet renommée et réussite ; terne, il fait dépenser son énergie pour autrui sans retour.'),
-(1015, 1, 16, 'S1,P0', NULL, 'Le palais du Destin se lit ici surtout par les astres qui l''entourent : la personnalité se construit par les rencontres et les circonstances plus que par un trait dominant. Le natif a intérêt à bien choisir son entourage, qui le façonne.'),
-(1016, 1, 17, 'S2,P0,A104', NULL, 'L''Empereur Pourpre aux Parents annonce des parents respectés, d''une certaine autorité, qui ont assuré au natif une éducation soignée et exigeante.'),
-(1017, 1, 18, 'S2,P0,A64', NULL, 'Le Soleil aux Parents parle surtout du père : lumineux, il est actif, reconnu et généreux ; terne, il est absent ou éprouvé tôt dans la vie du natif.'),
-(1018, 1, 19, 'S2,P0,A63', NULL, 'La Lune aux Parents parle surtout de la mère : lumineuse, elle est tendre et protectrice ; terne, les liens avec elle sont marqués de soucis ou de séparation.'),
-(1019, 1, 20, 'S2,P0,A69', NULL, 'Les Sept Meurtres aux Parents signalent une éducation stricte, des désaccords avec les parents ou un éloignement précoce du foyer.'),
-(1020, 1, 21, 'S2,P0', NULL, 'Le palais des Parents ne porte pas ici d''astre majeur qui le caractérise : les rapports avec les parents et les supérieurs dépendent des astres secondaires ; le natif s''est formé en bonne part par lui-même.'),
-(1021, 1, 22, 'S3,P0,A81', NULL, 'La Poutre Céleste à l''Individualité annonce une lignée protégée, une longévité heureuse et une paix intérieure qui grandit avec les années.'),
-(1022, 1, 23, 'S3,P0,A104', NULL, 'L''Empereur Pourpre à l''Individualité parle d''une lignée honorable, dont la vertu accumulée soutient le natif dans les moments difficiles.'),
-(1023, 1, 24, 'S3,P0,A45', NULL, 'Le Briseur d''Armée à l''Individualité signale une lignée dispersée et une vie intérieure agitée ; le natif gagne à cultiver la mémoire des siens.'),
-(1024, 1, 25, 'S3,P0,A70', NULL, 'Le Mécanisme Céleste à l''Individualité donne un esprit inquiet mais curieux des questions spirituelles, et une lignée de gens instruits.'),
-(1025, 1, 26, 'S3,P0', NULL, 'L''Individualité se lit ici par ses astres secondaires : la chance de fond du natif tient moins à l''héritage qu''à ce qu''il cultive lui-même de patience et de bonté.'),
-(1026, 1, 27, 'S4,P0,A83', NULL, 'Le Trésor Céleste aux Possessions promet un patrimoine solide, des biens immobiliers acquis ou hérités et un foyer bien tenu.'),
-(1027, 1, 28, 'S4,P0,A63', NULL, 'La Lune aux Possessions, lumineuse, annonce une belle maison et des biens qui s''accroissent ; terne, des déménagements et des soucis domestiques.'),
-(1028, 1, 29, 'S4,P0,A45', NULL, 'Le Briseur d''Armée aux Possessions annonce des biens qui changent souvent de mains : achats, ventes, travaux et déménagements répétés.'),
-(1029, 1, 30, 'S4,P0,A111', NULL, 'Le Chant Martial aux Possessions donne l''art d''acquérir et de faire fructifier des biens, souvent par l''effort personnel plutôt que par héritage.'),
-(1030, 1, 31, 'S4,P0', NULL, 'Les Possessions se lisent ici par leurs astres secondaires : le patrimoine du natif se constitue par étapes, au gré des occasions plus que par héritage.'),
-(1031, 1, 32, 'S5,P0,A104,A83', NULL, 'L''Empereur Pourpre et le Trésor Céleste au Travail annoncent une carrière de direction : le natif est fait pour administrer, gouverner et conduire des équipes.'),
-(1032, 1, 33, 'S5,P0,A111', NULL, 'Le Chant Martial au Travail oriente vers la finance, l''industrie, l''armée ou les métiers qui demandent décision et rigueur.'),
-(1033, 1, 34, 'S5,P0,A64', NULL, 'Le Soleil au Travail, lumineux, promet une carrière publique, en vue, dans la politique, l''enseignement ou le commerce international.'),
-(1034, 1, 35, 'S5,P0,A69', NULL, 'Les Sept Meurtres au Travail annoncent une carrière faite de luttes et de changements, réussie dans les métiers de la force, de l''urgence ou de l''entreprise.'),
-(1035, 1, 36, 'S5,P0', NULL, 'Le Travail se lit ici par ses astres secondaires : la carrière du natif se dessine au fil des occasions et des aides qu''il sait saisir.'),
-(1036, 1, 37, 'S6,P0,A93', NULL, 'Le Ministre Céleste à l''Entourage annonce des amis loyaux et des collaborateurs sur qui le natif peut compter.'),
-(1037, 1, 38, 'S6,P0,A8', NULL, 'La Grande Porte à l''Entourage signale des malentendus, des jalousies et des rumeurs parmi les proches et les collègues.'),
-(1038, 1, 39, 'S6,P0,A71', NULL, 'L''Enfant Céleste à l''Entourage donne des amitiés faciles et nombreuses, mais peu d''appuis dans les moments graves.'),
-(1039, 1, 40, 'S6,P0,A104', NULL, 'L''Empereur Pourpre à l''Entourage annonce des collaborateurs plus puissants que le natif lui-même, qui le servent ou le dominent selon les astres qui l''accompagnent.'),
-(1040, 1, 41, 'S6,P0', NULL, 'L''Entourage se lit ici par ses astres secondaires : le natif gagne à choisir ses amis avec soin, car leur influence sur sa vie est réelle.'),
-(1041, 1, 42, 'S7,P0,A64', NULL, 'Le Soleil à la Vie Sociale annonce une réussite loin du lieu de naissance, une bonne réputation et des voyages fructueux.'),
-(1042, 1, 43, 'S7,P0,A82', NULL, 'Le Cheval Céleste à la Vie Sociale donne le goût des voyages et la chance en déplacement.'),
-(1043, 1, 44, 'S7,P0,A45', NULL, 'Le Briseur d''Armée à la Vie Sociale annonce des départs brusques, une vie errante et des rencontres qui bousculent tout.'),
-(1044, 1, 45, 'S7,P0,A70', NULL, 'Le Mécanisme Céleste à la Vie Sociale donne des déplacements fréquents et une vie publique active, faite d''échanges et de conseils.'),
-(1045, 1, 46, 'S7,P0', NULL, 'La Vie Sociale se lit ici par ses astres secondaires : les événements venus du dehors et les voyages jouent un rôle modéré dans la destinée du natif.'),
-(1046, 1, 47, 'S8,P0,A81', NULL, 'La Poutre Céleste à la Santé protège : les maladies se soignent bien et les dangers s''écartent.'),
-(1047, 1, 48, 'S8,P0,A34', NULL, 'L''Intègre à la Santé signale des maladies du sang et de la circulation, et demande de la prudence avec le feu et les lames.'),
-(1048, 1, 49, 'S9,P0,A111', NULL, 'Le Chant Martial aux Finances est la marque des gens d''argent : revenus importants, sens de l''investissement et fortune bâtie par la décision.'),
-(1049, 1, 50, 'S9,P0,A83', NULL, 'Le Trésor Céleste aux Finances promet des revenus réguliers et une épargne bien gérée.'),
-(1050, 1, 51, 'S9,P0,A63', NULL, 'La Lune aux Finances, lumineuse, annonce l''aisance et des gains qui s''accumulent lentement ; terne, des revenus inégaux.'),
-(1051, 1, 52, 'S9,P0,A15,A16', NULL, 'Le Vide et la Rapine terrestres aux Finances annoncent des pertes soudaines : le natif doit se méfier des spéculations et des prêts.'),
-(1052, 1, 53, 'S9,P0', NULL, 'Les Finances se lisent ici par leurs astres secondaires : l''argent vient du travail régulier plus que de la chance.'),
-(1053, 1, 54, 'S10,P0,A104', NULL, 'L''Empereur Pourpre aux Progénitures annonce des enfants doués, fiers, dont l''un au moins réussit brillamment.'),
-(1054, 1, 55, 'S10,P0,A71', NULL, 'L''Enfant Céleste aux Progénitures promet des enfants nombreux, affectueux et une relation chaleureuse avec eux.'),
-(1055, 1, 56, 'S10,P0,A69', NULL, 'Les Sept Meurtres aux Progénitures signalent des enfants au caractère fort, difficiles à guider, et peu nombreux.'),
-(1056, 1, 57, 'S10,P0,A63', NULL, 'La Lune aux Progénitures annonce des filles, des enfants sensibles et une grande tendresse réciproque.'),
-(1057, 1, 58, 'S10,P0', NULL, 'Les Progénitures se lisent ici par leurs astres secondaires : la relation avec les enfants se construit avec le temps et demande de la patience.'),
-(1058, 1, 59, 'S11,P0,A104,A83', NULL, 'L''Empereur Pourpre et le Trésor Céleste à l''Amour annoncent un conjoint de valeur, ambitieux et respecté, mais une union où chacun veut décider.'),
-(1059, 1, 60, 'S11,P0,A71', NULL, 'L''Enfant Céleste à l''Amour promet un conjoint doux et conciliant, et une union tardive mais paisible.'),
-(1060, 1, 61, 'S11,P0,A67', NULL, 'Le Loup Avide à l''Amour annonce une vie sentimentale riche, des tentations et un conjoint séduisant.'),
-(1061, 1, 62, 'S11,P0,A45', NULL, 'Le Briseur d''Armée à l''Amour signale des unions difficiles, des ruptures ou un mariage remis en question.'),
-(1062, 1, 63, 'S11,P0', NULL, 'L''Amour se lit ici par ses astres secondaires : la vie de couple du natif dépend surtout de la qualité des rencontres et du moment de l''union.'),
-(1063, 1, 64, 'S12,P0,A93', NULL, 'Le Ministre Céleste aux Collatéraux promet des frères et sœurs loyaux et une entraide durable.'),
-(1064, 1, 65, 'S12,P0,A69', NULL, 'Les Sept Meurtres aux Collatéraux annoncent peu de frères et sœurs, ou des relations distantes et tendues.'),
-(1065, 1, 66, 'S12,P0,A83', NULL, 'Le Trésor Céleste aux Collatéraux donne une fratrie nombreuse et unie, où le natif trouve des appuis matériels.'),
-(1066, 1, 67, 'S12,P0,A8', NULL, 'La Grande Porte aux Collatéraux signale des disputes entre frères et sœurs, souvent pour des questions d''héritage.'),
-(1067, 1, 68, 'S12,P0', NULL, 'Les Collatéraux se lisent ici par leurs astres secondaires : les liens de fratrie comptent, sans décider de la destinée du natif.');
+-- Les règles de secteur (sorte 1) sont dans ASPECTS_secteurs_1_6.sql et ASPECTS_secteurs_7_13.sql,
+-- lus après ce fichier.
 
 -- Significations des astres d'un secteur (sorte 2). Chaque secteur lit aussi un cycle de douze
 -- astres dont chaque palais porte un (cycle de longévité, du Grand Maître de l'Année ou du

@@ -163,6 +163,13 @@ VilleCourante LisVilleCourante(const plateforme::Recordset& villes)
 
 double LisNombreEnTete(QStringView texte)
 {
+    // Un paramètre de règle est un mois, un jour, une heure ou un décalage : jamais 1e30.
+    const double valeur = LisNombreSaisi(texte);
+    return std::abs(valeur) <= kBornePeriode ? valeur : 0.0;
+}
+
+double LisNombreSaisi(QStringView texte)
+{
     // Lu sans allocation : la correction lit ses paramètres à chaque appel.
     char chiffres[64];
     std::size_t n = 0;
@@ -188,8 +195,7 @@ double LisNombreEnTete(QStringView texte)
     double valeur = 0.0;
     if (avecChiffres)
         std::from_chars(chiffres, chiffres + n, valeur);
-    // Un paramètre de règle est un mois, un jour, une heure ou un décalage : jamais 1e30.
-    return std::abs(valeur) <= kBornePeriode ? valeur : 0.0;
+    return valeur;
 }
 
 ValeurDate DateSerie(int annee, int mois, int jour)

@@ -56,8 +56,10 @@ struct VilleCourante
 VilleCourante LisVilleCourante(const plateforme::Recordset& villes);
 
 // Nombre en tête d'un texte (« 2.5abc » donne 2.5) ; 0 quand le texte ne commence pas par un
-// nombre.
+// nombre, et pour un paramètre de règle hors de ses bornes (au-delà de 1000).
 double LisNombreEnTete(QStringView texte);
+// Le même nombre sans borne : une saisie que l'appelant vérifie lui-même (1500 reste 1500).
+double LisNombreSaisi(QStringView texte);
 
 // Date formée de l'année, du mois et du jour, les débordements reportés (mois 13, jour 0…).
 ValeurDate DateSerie(int annee, int mois, int jour);

@@ -87,6 +87,7 @@ void EffaceThemePrecedent(Contexte& ctx)
         ctx.astres.PalaisAstre(n) = 0;
     ctx.astres.PalaisAstrePivot = 0;
     ctx.astres.PalaisAstre36 = 0;
+    ctx.theme.zones.efface();
 }
 
 // Réglage de la page et début du document.
@@ -354,6 +355,7 @@ Resultat<AffichageTheme> DessineTheme(Contexte& ctx, plateforme::ControlesDonnee
     const TypeCadre& c8 = ctx.palais.CoordPortails(8);
     DessineHexagramme(vsprinter, ctx, donnees.HEXAGRAMMES, c8.X2, c8.Y2, theme.NumPalaisDestin,
                       theme.NumPalaisMaturite, sensDirect);
+    theme.zones.nommeDernierHexagramme(SorteZone::HexagrammeDestin, theme.NumPalaisDestin);
     theme.NumHexagrammeDestin = theme.NumHexagramme;
     // Les textes du centre après l'hexagramme, pour s'arrêter avant lui.
     vsprinter.TextColor = 0;

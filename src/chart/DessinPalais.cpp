@@ -1,5 +1,6 @@
 #include "chart/DessinPalais.h"
 
+#include "chart/ZonesTheme.h"
 #include "drawing/Emplacements.h"
 #include "drawing/PagePourcent.h"
 #include "drawing/Textes.h"
@@ -138,6 +139,17 @@ void DessinePalais(page::ControlePage& vsprinter, Contexte& ctx, int p, const Ty
     vsprinter.TextAngle = 0;
     vsprinter.FontSize = 10 * F;
     vsprinter.TextColor = CouleurTexteSauvee;
+
+    // Pour l'inspecteur : la case, puis son haut, au-dessus de la première ligne d'astres, où
+    // le tiers gauche (les heures) montre le palais et celui du milieu (le nom) son secteur.
+    const double basEntete = cadre.Y1 + 1.2 + 1.8 * F;
+    const double tiers = (cadre.X2 - cadre.X1) / 3;
+    NoteZone(ctx, vsprinter, SorteZone::Palais, p, p,
+             RectanglePourcent(cadre.X1, cadre.Y1, cadre.X2, cadre.Y2));
+    NoteZone(ctx, vsprinter, SorteZone::EntetePalais, p, p,
+             RectanglePourcent(cadre.X1, cadre.Y1, cadre.X1 + tiers, basEntete));
+    NoteZone(ctx, vsprinter, SorteZone::Secteur, p, p,
+             RectanglePourcent(cadre.X1 + tiers, cadre.Y1, cadre.X2 - tiers, basEntete));
 }
 
 void CreationVarPalais(page::ControlePage& vsprinter, Contexte& ctx)

@@ -1,6 +1,7 @@
 #include "chart/Hexagramme.h"
 
 #include "chart/Maisons.h"
+#include "chart/ZonesTheme.h"
 #include "drawing/Emplacements.h"
 #include "drawing/Images.h"
 #include "drawing/PagePourcent.h"
@@ -76,6 +77,7 @@ void DessineHexagramme(page::ControlePage& vsprinter, Contexte& ctx, plateforme:
     const double dx = dessin::PourcentLargeur(vsprinter, decalage.x());
     const double dy = dessin::PourcentHauteur(vsprinter, decalage.y());
 
+    const ReleveBoites releve(vsprinter);
     dessin::PlaceTrigramme(vsprinter, ctx, x + dx - 0.5 * E, y + dy + 0.5 * E,
                            dessin::ChargeImage(CleTrigramme(palaisHaut, sens)));
     dessin::PlaceTrigramme(vsprinter, ctx, x + dx - 0.5 * E, y + dy + 1.9 * E,
@@ -83,6 +85,8 @@ void DessineHexagramme(page::ControlePage& vsprinter, Contexte& ctx, plateforme:
     dessin::InscritTexteDroite(vsprinter, x + dx - 2.7 * E, y + dy + 0.05, legende);
     dessin::InscritTexteDroite(vsprinter, x + dx - 2.7 * E,
                                y + dy + 0.05 + dessin::PourcentHauteur(vsprinter, ligne), legendeNumero);
+    // Les trigrammes et leurs légendes ; l'appelant lui donne son rôle.
+    NoteZone(ctx, vsprinter, SorteZone::Hexagramme, ctx.theme.NumHexagramme, palaisHaut, releve.boite());
     vsprinter.FontSize = 8;
 }
 

@@ -182,12 +182,14 @@ QString RedigeAspectsSecteur(const Contexte& ctx, const ReferenceComposition& re
     };
     primaires(NumPalais, QStringLiteral(", "));
     const TypePalais& propre = ctx.palais.TabPalais(NumPalais);
+    bool emprunte = false;
     if (!secteur8 && propre.AstresPrimaires(1) == 0 && propre.AstresPrimaires(2) == 0)
     {
         // Un palais sans astre majeur emprunte ceux de son opposé pour la règle de secteur.
         const int oppose = (NumPalais + 5) % 12 + 1;
         CodePalais = QStringLiteral("P") + QString::number(oppose);
         primaires(oppose, QStringLiteral(","));
+        emprunte = !NomsPrimaires.isEmpty();
     }
     AjouteColonnesEtBarres(ctx, NumPalais, CodesAstres, secteur3 ? &TexteAncetres : nullptr, reference);
 
@@ -202,10 +204,16 @@ QString RedigeAspectsSecteur(const Contexte& ctx, const ReferenceComposition& re
                 Verdict::Convient)
             {
                 RetientAspect(etat.AspectsRetenus, regle->numaspect);
-                texte += QStringLiteral(
-                             "{\\par\\par\\fs20{\\fs20\\b\\ul Aspects du secteur}\\par    {\\fs20\\i\\ul "
-                             "Signification donnée par les astres primaires} : \\par{\\b ") +
-                         NomsPrimaires + QStringLiteral("} : \\par ") + Description(ctx, *regle) + u'}';
+                texte +=
+                    QStringLiteral(
+                        "{\\par\\par\\fs20{\\fs20\\b\\ul Aspects du secteur}\\par    {\\fs20\\i\\ul "
+                        "Signification donnée par les astres primaires} : \\par{\\b ") +
+                    NomsPrimaires + QStringLiteral("} : \\par ") +
+                    // Le lecteur doit savoir que ces astres ne sont pas dans le palais lui-même.
+                    (emprunte ? QStringLiteral("{\\i Le palais n'a pas d'astre majeur : il se lit par ceux "
+                                               "du palais opposé.}\\par ")
+                              : QString()) +
+                    Description(ctx, *regle) + u'}';
                 break;
             }
     }

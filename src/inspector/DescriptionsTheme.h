@@ -52,6 +52,8 @@ inline const QString kTitreHexagrammeMois = QStringLiteral("{\\fs24\\b Hexagramm
 inline const QString kTitreHexagrammeJour = QStringLiteral("{\\fs24\\b Hexagramme du jour n°");
 inline const QString kTitreHexagrammeHeure = QStringLiteral("{\\fs24\\b Hexagramme de l'heure n°");
 inline const QString kTitreHexagrammeDecennie = QStringLiteral("{\\fs24\\b Hexagramme de la décennie n°");
+// Un hexagramme des pages de périodes, sans rôle connu de l'inspecteur.
+inline const QString kTitreHexagramme = QStringLiteral("{\\fs24\\b Hexagramme n°");
 
 // Maison (1 pour le palais du Destin) du palais p ; 0 hors de 1 à 12 ou sans thème.
 int SecteurDuPalais(const Contexte& ctx, int p);

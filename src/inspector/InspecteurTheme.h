@@ -41,7 +41,9 @@ struct ReponsePointeur
 };
 
 // Décrit le point (page depuis 1, position en pour cent de la surface imprimable) sur la page du
-// thème carré ou de l'analyse structurelle. `detaille` : la case « Plus détaillés ».
+// thème carré ou de l'analyse structurelle, d'après les zones que le tracé a relevées
+// (`ctx.theme.zones`) : l'élément est celui que la page montre là, à la place même où il a été
+// posé. `detaille` : la case « Plus détaillés ».
 ReponsePointeur DecritPoint(EtatInspecteur& etat, SourcesDescriptions& sources, bool detaille, int page,
                             double xPourcent, double yPourcent);
 

@@ -62,6 +62,20 @@ void CocheCaseHeures(Contexte& ctx, bool coche, const ReactionsCases& reactions)
     ctx.modes.DecennieFixee = false;
 }
 
+void MontreOptionsDansCases(Contexte& ctx)
+{
+    const Options& o = ctx.options;
+    CasesAffichage& c = ctx.cases;
+    c.Check2[CasesAffichage::LangueFrancaise] = !o.Langue;
+    c.Check2[CasesAffichage::Brillance] = o.AffBrillance;
+    c.Check2[CasesAffichage::Influence] = o.AffFaste;
+    c.Check2[CasesAffichage::Couleur] = o.AffCouleurElement;
+    c.Check2[CasesAffichage::Qualite] = o.AffYinYang;
+    c.Check2[CasesAffichage::Couples] = o.AffCouple;
+    c.CoupleAstre = o.AffCouple;
+    c.Check3 = o.HeuresDarinko;
+}
+
 void ChoisitGroupe(Contexte& ctx, int position, const QString& texte)
 {
     if (texte == QStringLiteral("Aucun"))

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shared/Tableau.h"
+#include "shared/ZonesDessinees.h"
 
 #include <QString>
 
@@ -29,4 +30,6 @@ struct ResultatsTheme
     bool ModeCopiePalais = false;
     int NumPalaisCopie = 0;
 
+    // Ce que le tracé a posé et où, pour l'inspecteur.
+    ZonesDessinees zones;
 };

@@ -23,6 +23,9 @@ const QString kSignifications =
     QStringLiteral("{\\fs20\\par\\par    {\\fs20\\i\\ul Significations données par les "
                    "astres secondaires et tertiaires : }\\par ");
 
+const QString kEmprunt =
+    QStringLiteral("{\\i Le palais n'a pas d'astre majeur : il se lit par ceux du palais opposé.}\\par ");
+
 class AspectsSecteur : public ::testing::Test
 {
 protected:
@@ -56,9 +59,14 @@ TEST_F(AspectsSecteur, EmpruntDesPrimairesDeLOppose)
     reference.aspects = {
         Regle(1, 1, QStringLiteral("S5,P2,A64")), Regle(1, 2, QStringLiteral("S5,P8,A64,A8")),
         Regle(2, 3, QStringLiteral("S5,P8,A33")), Regle(2, 4, QStringLiteral("S5,P2,A33,A8"))};
-    EXPECT_EQ(Secteur(5, 2), kSecteur + "{\\b Astre 64},{\\b Astre 8}} : \\par Texte 2.}" + kSignifications +
+    EXPECT_EQ(Secteur(5, 2), kSecteur + "{\\b Astre 64},{\\b Astre 8}} : \\par " + kEmprunt + "Texte 2.}" +
+                                 kSignifications +
                                  "{\\b {\\b Astre 33},{\\b Astre 8}}\\par Texte 4.\\par\\par}");
     EXPECT_EQ(etat.AspectsRetenus, "2,4,");
+
+    // Palais 3 et son opposé 9 sans astre majeur : rien n'est emprunté, rien ne le prétend.
+    reference.aspects = {Regle(1, 1, QStringLiteral("S5,P0"))};
+    EXPECT_EQ(Secteur(5, 3), kSecteur + "} : \\par Texte 1.}");
 
     // En secteur 8, rien n'est emprunté et la règle de secteur n'est pas cherchée.
     reference.aspects = {Regle(1, 1, QStringLiteral("S8,P0")), Regle(2, 5, QStringLiteral("S8,P0,A33")),

@@ -1,7 +1,11 @@
 #pragma once
 
+#include "chart/DessinPalais.h"
 #include "chart/GrillePalais.h"
+#include "chart/Hexagramme.h"
+#include "chart/astres/DessinAstres.h"
 #include "chart/palais/VarPalais.h"
+#include "chart/periodes/Portails.h"
 #include "composition/EtatComposition.h"
 #include "composition/ReferenceComposition.h"
 #include "inspector/DescriptionsTheme.h"
@@ -11,10 +15,26 @@
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <optional>
+#include <utility>
 
-// Un petit thème tracé pour l'inspecteur : Destin au palais 3, Barre de Coupe sur les palais 1
-// et 2, Barre de Néant sur 2 et 3, portails de l'année et du mois au palais 4, du jour au 9, de
-// l'heure au 12, décennie courante au palais 5 ; quelques astres et hexagrammes dans les tables.
+// Points de la page du thème et ce qu'ils décrivent : le panneau 3 de la barre d'état et le titre
+// de la fenêtre, vides quand rien n'est décrit. Un point est donné par la zone que le tracé a
+// relevée (son centre), ou par sa position en pour cent de la surface imprimable.
+struct PointAttendu
+{
+    const char* quoi;
+    std::optional<std::pair<SorteZone, int>> zone;
+    double x;
+    double y;
+    const char* panneau3;
+    const char* titre;
+};
+
+// Un petit thème tracé pour l'inspecteur par le dessin du programme : Destin au palais 3, Barre de
+// Coupe sur les palais 1 et 2, Barre de Néant sur 2 et 3, portails de l'année et du mois au palais
+// 4, du jour au 9, de l'heure au 12, décennie courante au palais 5 ; quelques astres et
+// hexagrammes dans les tables.
 struct ThemeEssaiInspecteur
 {
     // Noms des maisons depuis le Destin.
@@ -90,11 +110,75 @@ struct ThemeEssaiInspecteur
             {1, QStringLiteral("Personnalité"), QStringLiteral("Le caractère, marqué par %7%.")},
             {11, QStringLiteral("Conjoint"), QStringLiteral("L'union et ce qui la soutient.")},
         };
+        dessine();
+    }
+
+    // La page du thème : palais, portails, hexagrammes, astres et barres, relevés au passage.
+    void dessine()
+    {
+        pageTheme.setOrientation(page::ControlePage::kPaysage);
+        pageTheme.Action(3);
+        theme::CreationVarPalais(pageTheme, ctx);
+        periodes::TracePortails(pageTheme, ctx);
+        const auto hexagramme = [this](const TypeCadre& c, double y, int haut, int bas, SorteZone sorte,
+                                       int palais, const QRectF& cadre)
+        {
+            theme::DessineHexagramme(pageTheme, ctx, HEXAGRAMMES, c.X2, y, haut, bas, true, cadre);
+            ctx.theme.zones.nommeDernierHexagramme(sorte, palais);
+        };
+        ctx.EchelleSymboles = 0.5;
+        const TypeCadre& decennie = ctx.palais.CoordPalais(5);
+        hexagramme(decennie, decennie.Y1, 5, 3, SorteZone::HexagrammeDecennie, 5,
+                   QRectF(QPointF(decennie.X1, decennie.Y1), QPointF(decennie.X2, decennie.Y1 + 2.7)));
+        for (int p : {4, 9, 12})
+        {
+            const TypeCadre& c = ctx.palais.CoordPortails(p);
+            hexagramme(c, c.Y2 - 2.3, p, 1, SorteZone::HexagrammePortail, p,
+                       QRectF(QPointF(c.X1, c.Y1), QPointF(c.X2, c.Y2)));
+        }
+        ctx.EchelleSymboles = 1;
+        hexagramme(ctx.palais.CoordPortails(8), ctx.palais.CoordPortails(8).Y2, 3, 7,
+                   SorteZone::HexagrammeDestin, 3, QRectF());
+
+        theme::DessinAstres trace(pageTheme, ctx);
+        const auto astre = [&](int p, int n, theme::ColonneAstre colonne, int ligne)
+        {
+            theme::AstreInscrit a;
+            a.palais = p;
+            a.cadre = ctx.palais.CoordPalais(p);
+            a.astre = n;
+            a.colonne = colonne;
+            a.ligne = ligne;
+            trace.ecritAstre(a);
+        };
+        trace.commence();
+        astre(1, 7, theme::ColonneAstre::Centre, 1);
+        astre(6, 5, theme::ColonneAstre::Droite, 2);
+        astre(2, 5, theme::ColonneAstre::Gauche, 6);
+        trace.ecritBarre(1, QStringLiteral("B/C"));
+        trace.ecritBarre(2, QStringLiteral("B/N"));
+        trace.termine();
+        pageTheme.Action(6);
+    }
+
+    // Le point (pour cent) du point attendu : le centre de la dernière zone de sa sorte et de son
+    // palais posée sur la première feuille, ou sa position.
+    QPointF pointDe(const PointAttendu& point) const
+    {
+        if (!point.zone)
+            return {point.x, point.y};
+        const auto [sorte, palais] = *point.zone;
+        for (auto it = ctx.theme.zones.zones.rbegin(); it != ctx.theme.zones.zones.rend(); ++it)
+            if (it->feuille == 1 && it->sorte == sorte && it->palais == palais)
+                return it->boite.center();
+        ADD_FAILURE() << "aucune zone pour " << point.quoi;
+        return {};
     }
 
     inspecteur::SourcesDescriptions sources() { return {ctx, reference, etat, ASTRES, HEXAGRAMMES}; }
 
     QTemporaryDir dossier;
+    page::ControlePage pageTheme;
     plateforme::BaseDonnees base;
     plateforme::Recordset ASTRES;
     plateforme::Recordset HEXAGRAMMES;
@@ -103,33 +187,28 @@ struct ThemeEssaiInspecteur
     composition::EtatComposition etat;
 };
 
-// Points de la page du thème (pour cent de la surface imprimable) et ce qu'ils décrivent : le
-// panneau 3 de la barre d'état et le titre de la fenêtre, vide quand rien n'est décrit.
-struct PointAttendu
-{
-    const char* quoi;
-    double x;
-    double y;
-    const char* panneau3;
-    const char* titre;
-};
-
 inline const PointAttendu kPointsTheme[] = {
-    {"en-tête gauche du palais 1", 52, 75.6, "Palais : Conjoint  Astre :  Sect : 11", "Conjoint"},
-    {"ligne 1 des primaires du palais 1", 62, 79, "Palais : Conjoint  Astre : Grand Intendant Sect : 11",
-     "Grand Intendant"},
-    {"ligne vide", 62, 81, "Palais : Conjoint  Astre : Aucun Sect : 0", ""},
-    {"ligne 2 des tertiaires du palais 6", 20, 5.5, "Palais : Biens  Astre : Fleuve Errant Sect : 4",
-     "Fleuve Errant"},
-    {"barre sur une ligne d'astre du palais 2", 26, 88, "Palais : Fratrie  Astre : Fleuve Errant Sect : 12",
-     "Barres de Coupe et de Néant"},
-    {"portails de l'année et du mois", 34, 60, "Portail : Parents", "Hexagramme(s) n°12 / 40"},
-    {"portail du jour", 72, 36, "Portail : Voyages", "Hexagramme(s) n°20"},
-    {"portail de l'heure", 72, 74, "Portail : Enfants", "Hexagramme(s) n°30"},
-    {"portail sans hexagramme", 60, 74, "Portail : Conjoint", ""},
-    {"décennie courante", 20, 26, "Palais : Bonheur  Astre :  Sect : 0", "Hexagramme(s) n°3"},
-    {"hexagramme du Destin", 59, 39, "Case Centrale : Hexagramme n°1", "Hexagramme n°1"},
-    {"centre hors de l'hexagramme", 45, 45, "Case Centrale", ""},
-    {"loin sous le carré", 50, 130, "Palais : Conjoint  Astre :  Sect : 0", ""},
-    {"loin à droite", 130, 50, "Palais : Richesse  Astre :  Sect : 0", ""},
+    {"en-tête gauche du palais 1", std::pair{SorteZone::EntetePalais, 1}, 0, 0,
+     "Palais : Conjoint  Astre :  Sect : 11", "Conjoint"},
+    {"astre du palais 1", std::pair{SorteZone::Astre, 1}, 0, 0,
+     "Palais : Conjoint  Astre : Grand Intendant Sect : 11", "Grand Intendant"},
+    {"ligne vide", std::pair{SorteZone::Palais, 1}, 0, 0, "Palais : Conjoint  Astre : Aucun Sect : 0", ""},
+    {"astre du palais 2", std::pair{SorteZone::Astre, 2}, 0, 0,
+     "Palais : Fratrie  Astre : Fleuve Errant Sect : 12", "Fleuve Errant"},
+    {"marque de la Barre de Coupe", std::pair{SorteZone::Barre, 1}, 0, 0, nullptr, "Barre de Coupe"},
+    {"marque de la Barre de Néant", std::pair{SorteZone::Barre, 2}, 0, 0, nullptr, "Barre de Néant"},
+    {"hexagrammes des portails de l'année et du mois", std::pair{SorteZone::HexagrammePortail, 4}, 0, 0,
+     "Portail : Parents", "Hexagramme(s) n°12 / 40"},
+    {"hexagramme du portail du jour", std::pair{SorteZone::HexagrammePortail, 9}, 0, 0, "Portail : Voyages",
+     "Hexagramme(s) n°20"},
+    {"hexagramme du portail de l'heure", std::pair{SorteZone::HexagrammePortail, 12}, 0, 0,
+     "Portail : Enfants", "Hexagramme(s) n°30"},
+    {"portail sans hexagramme", std::pair{SorteZone::Portail, 1}, 0, 0, "Portail : Conjoint", ""},
+    {"hexagramme de la décennie", std::pair{SorteZone::HexagrammeDecennie, 5}, 0, 0,
+     "Palais : Bonheur  Astre :  Sect : 0", "Hexagramme(s) n°3"},
+    {"hexagramme du Destin", std::pair{SorteZone::HexagrammeDestin, 3}, 0, 0,
+     "Case Centrale : Hexagramme n°1", "Hexagramme n°1"},
+    {"centre hors de l'hexagramme", std::nullopt, 45, 45, "Case Centrale", ""},
+    {"loin sous le carré", std::nullopt, 50, 130, "", ""},
+    {"loin à droite", std::nullopt, 130, 50, "", ""},
 };

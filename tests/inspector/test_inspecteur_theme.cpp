@@ -28,93 +28,109 @@ TEST_F(InspecteurEssai, ChaquePointDecritSonElement)
     for (const PointAttendu& point : kPointsTheme)
     {
         etatPointeur = {};
-        const ReponsePointeur r = decrit(point.x, point.y);
-        EXPECT_EQ(r.Panneau3.value_or("?"), QString::fromUtf8(point.panneau3)) << point.quoi;
+        const QPointF p = pointDe(point);
+        const ReponsePointeur r = decrit(p.x(), p.y());
+        if (point.panneau3)
+        {
+            EXPECT_EQ(r.Panneau3.value_or(""), QString::fromUtf8(point.panneau3)) << point.quoi;
+        }
         EXPECT_EQ(r.affichage.Titre.value_or(""), QString::fromUtf8(point.titre)) << point.quoi;
         EXPECT_EQ(r.Panneau2.value_or(""), QStringLiteral("Page : 1 X =%1% Y =%2%")
-                                               .arg(qRound(point.x))
-                                               .arg(static_cast<int>(std::nearbyint(point.y))))
+                                               .arg(static_cast<int>(std::nearbyint(p.x())))
+                                               .arg(static_cast<int>(std::nearbyint(p.y()))))
             << point.quoi;
     }
-}
-
-TEST_F(InspecteurEssai, UnPortailSansHexagrammeNeChangeQueLesLegendes)
-{
-    const ReponsePointeur r = decrit(60, 74);
-    EXPECT_EQ(r.affichage.Legende1.value_or(""), "Nom Hexagr. :");
-    EXPECT_FALSE(r.affichage.TexteRtf);
-    EXPECT_FALSE(r.affichage.Valeur1);
 }
 
 TEST_F(InspecteurEssai, SansMethodeDesPortailsLePortailNeDonneQueSonNom)
 {
     ctx.modes.MethodePortails = false;
-    const ReponsePointeur r = decrit(34, 60);
+    const QPointF p = pointDe(kPointsTheme[6]);
+    const ReponsePointeur r = decrit(p.x(), p.y());
     EXPECT_EQ(r.Panneau3.value_or(""), "Portail : Parents");
     EXPECT_TRUE(r.affichage.vide());
 }
 
 TEST_F(InspecteurEssai, UnHexagrammeDejaMontreNestPasRedessine)
 {
-    EXPECT_TRUE(decrit(59, 39).affichage.Titre);
+    const QPointF destin = pointDe({"Destin", std::pair{SorteZone::HexagrammeDestin, 3}, 0, 0, "", ""});
+    const QPointF portail = pointDe(kPointsTheme[6]);
+    const QPointF astre = pointDe(kPointsTheme[1]);
+    EXPECT_TRUE(decrit(destin.x(), destin.y()).affichage.Titre);
     // Toujours dessus, puis à côté dans la case centrale, puis de retour : rien de nouveau.
-    EXPECT_TRUE(decrit(60, 39).affichage.vide());
+    EXPECT_TRUE(decrit(destin.x() + 0.1, destin.y()).affichage.vide());
     EXPECT_EQ(decrit(45, 45).Panneau3.value_or(""), "Case Centrale");
-    const ReponsePointeur retour = decrit(59, 39);
+    const ReponsePointeur retour = decrit(destin.x(), destin.y());
     EXPECT_TRUE(retour.affichage.vide());
     EXPECT_FALSE(retour.Panneau3);
     // Un portail décrit entre-temps le rend de nouveau à décrire, un palais aussi.
-    EXPECT_TRUE(decrit(34, 60).affichage.Titre);
-    EXPECT_TRUE(decrit(34, 60).affichage.vide());
-    EXPECT_TRUE(decrit(59, 39).affichage.Titre);
-    decrit(62, 79);
-    EXPECT_TRUE(decrit(59, 39).affichage.Titre);
+    EXPECT_TRUE(decrit(portail.x(), portail.y()).affichage.Titre);
+    EXPECT_TRUE(decrit(portail.x(), portail.y()).affichage.vide());
+    EXPECT_TRUE(decrit(destin.x(), destin.y()).affichage.Titre);
+    decrit(astre.x(), astre.y());
+    EXPECT_TRUE(decrit(destin.x(), destin.y()).affichage.Titre);
 }
 
 TEST_F(InspecteurEssai, PagesSansInspection)
 {
+    const QPointF astre = pointDe(kPointsTheme[1]);
     ctx.modes.AnalyseStructurelle = false;
-    EXPECT_FALSE(decrit(62, 79, 2).Panneau2);
-    EXPECT_FALSE(decrit(62, 79, 3).Panneau2);
-    ctx.theme.GrillePalais(1)(1) = 0;
-    EXPECT_FALSE(decrit(62, 79, 1).Panneau2);
+    EXPECT_FALSE(decrit(astre.x(), astre.y(), 2).Panneau2);
+    EXPECT_FALSE(decrit(astre.x(), astre.y(), 3).Panneau2);
+    // Sans thème tracé, rien n'est décrit.
+    ctx.theme.zones.efface();
+    EXPECT_FALSE(decrit(astre.x(), astre.y(), 1).Panneau2);
 }
 
+// La page d'analyse structurelle suit la page du thème : chacune se décrit par ce qu'elle montre.
 TEST_F(InspecteurEssai, AnalyseStructurelle)
 {
     ctx.modes.AnalyseStructurelle = true;
-    ctx.periodes.NumPalaisDecennieFixee = 5;
-    ctx.periodes.NumPalaisAnneeDecennie = 0; // année de la décennie jamais posée
-    theme::PalaisPeriodesEtude periodes{5, 0, 4, 4, 9, 12};
-    theme::InitGrillePalais(ctx.theme, 2, periodes);
-    const int cadres[3][2] = {{1, 6}, {2, 4}, {3, 5}};
-    for (int c = 1; c <= 3; ++c)
-        for (int r = 1; r <= 2; ++r)
-            ctx.palais.OrdreCadresTheme(c)(r) = cadres[c - 1][r - 1];
-    ctx.palais.CadresCentreTheme(2) = {35.5, 25, 64.5, 54};
-    ctx.palais.CadresCentreTheme(4) = {35.5, 61, 64.5, 90};
-    ctx.palais.CadresCentreTheme(6) = {1.5, 61, 30.5, 90};
+    theme::CreationVarCalendrier(ctx.palais);
+    pageTheme.Action(3);
+    pageTheme.NewPage();
+    // Le palais 4 (portail de l'année) copié dans le cadre 2, avec un astre, comme le fait la page.
+    const TypeCadre cadre = ctx.palais.CadresCentreTheme(2);
+    ctx.theme.ModeCopiePalais = true;
+    ctx.theme.NumPalaisCopie = 4;
+    theme::DessinePalais(pageTheme, ctx, 4, cadre);
+    theme::DessinAstres trace(pageTheme, ctx);
+    theme::AstreInscrit a;
+    a.palais = 2;
+    a.cadre = cadre;
+    a.astre = 7;
+    a.ligne = 3;
+    trace.ecritAstre(a);
+    ctx.theme.ModeCopiePalais = false;
 
+    const auto zone = [this](SorteZone sorte)
+    {
+        for (const ZoneDessinee& z : ctx.theme.zones.zones)
+            if (z.feuille == 2 && z.sorte == sorte)
+                return z.boite.center();
+        ADD_FAILURE() << static_cast<int>(sorte);
+        return QPointF();
+    };
     const struct
     {
-        double x, y;
+        QPointF point;
+        int page;
         const char* panneau3;
     } cas[] = {
-        // Cadre 2 (portail de l'année, palais 4) : la rangée change à 54 %, pas à 50 %.
-        {50, 52, "Palais : Parents  Astre : Aucun Sect : 0"},
-        // Cadre 4 (portail du jour, palais 9), en-tête central : le secteur.
-        {50, 61.5, "Palais : Voyages  Astre :  Sect : 7"},
-        // Ligne lue très bas : bornée à 25, la dernière ligne.
-        {50, 160, "Palais : Voyages  Astre : Aucun Sect : 0"},
+        {zone(SorteZone::Astre), 2, "Palais : Parents  Astre : Grand Intendant Sect : 2"},
+        {zone(SorteZone::Secteur), 2, "Palais : Parents  Astre :  Sect : 2"},
+        {zone(SorteZone::Palais), 2, "Palais : Parents  Astre : Aucun Sect : 0"},
+        // La première page reste le thème carré.
+        {pointDe(kPointsTheme[1]), 1, "Palais : Conjoint  Astre : Grand Intendant Sect : 11"},
     };
     for (const auto& c : cas)
     {
-        const ReponsePointeur r = decrit(c.x, c.y, 2);
-        EXPECT_EQ(r.Panneau3.value_or("?"), QString::fromUtf8(c.panneau3)) << c.x << " " << c.y;
+        const ReponsePointeur r = decrit(c.point.x(), c.point.y(), c.page);
+        EXPECT_EQ(r.Panneau3.value_or("?"), QString::fromUtf8(c.panneau3)) << c.panneau3;
     }
-    // Cadre 6 : l'année de la décennie n'a pas de palais ; rien n'est décrit.
-    const ReponsePointeur vide = decrit(10, 80, 2);
-    EXPECT_EQ(vide.Panneau2.value_or(""), "Page : 2 X =10% Y =80%");
+    // Hors du cadre, rien n'est décrit.
+    const ReponsePointeur vide = decrit(98, 2, 2);
+    EXPECT_EQ(vide.Panneau2.value_or(""), "Page : 2 X =98% Y =2%");
     EXPECT_FALSE(vide.Panneau3);
     EXPECT_TRUE(vide.affichage.vide());
 }

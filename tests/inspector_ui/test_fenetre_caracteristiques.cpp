@@ -29,15 +29,7 @@ int Pixels(const QWidget& w, double twips)
 class CaracteristiquesEssai : public ::testing::Test, public ThemeEssaiInspecteur
 {
 protected:
-    void SetUp() override
-    {
-        prepare();
-        page.setOrientation(page::ControlePage::kPaysage);
-        page.Action(3);
-        page.DrawRectangle(page.MarginLeft, page.MarginTop, page.PageWidth() - page.MarginRight,
-                           page.PageHeight() - page.MarginBottom);
-        page.Action(6);
-    }
+    void SetUp() override { prepare(); }
 
     FenetreCaracteristiques* ouvreFenetre()
     {
@@ -47,7 +39,7 @@ protected:
 
     void TearDown() override { delete fenetre.data(); }
 
-    page::ControlePage page;
+    page::ControlePage& page = pageTheme;
     Reglages reglages;
     int sauvegardes = 0;
     QPointer<FenetreCaracteristiques> fenetre;
@@ -72,8 +64,9 @@ TEST_F(CaracteristiquesEssai, LePointeurDecritLaPageAChaqueZoom)
         for (const PointAttendu& point : kPointsTheme)
         {
             // Hors de la page, le pointeur n'est sur aucune feuille : la position lui est donnée.
-            const page::PointFeuille p{0, page.MarginLeft + point.x * largeur / 100,
-                                       page.MarginTop + point.y * hauteur / 100};
+            const QPointF pourcent = pointDe(point);
+            const page::PointFeuille p{0, page.MarginLeft + pourcent.x() * largeur / 100,
+                                       page.MarginTop + pourcent.y() * hauteur / 100};
             f->Label1()->setText(QStringLiteral("-"));
             panneaux[3].clear();
             const QPointF surface = vue.surfaceDe(p);
@@ -86,7 +79,11 @@ TEST_F(CaracteristiquesEssai, LePointeurDecritLaPageAChaqueZoom)
             else
                 inspecteur.deplacement(p.feuille, p.x, p.y);
             const QString titre = QString::fromUtf8(point.titre);
-            EXPECT_EQ(panneaux[3], QString::fromUtf8(point.panneau3)) << point.quoi << " à " << zoom << " %";
+            if (point.panneau3)
+            {
+                EXPECT_EQ(panneaux[3], QString::fromUtf8(point.panneau3))
+                    << point.quoi << " à " << zoom << " %";
+            }
             EXPECT_EQ(f->Label1()->text(), titre.isEmpty() ? QStringLiteral("-") : titre)
                 << point.quoi << " à " << zoom << " %";
         }

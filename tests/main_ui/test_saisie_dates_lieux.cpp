@@ -402,21 +402,35 @@ TEST_F(EssaiFenetreVilles, UneVilleSansNomNiLongitudeValableNEstPasEnregistree)
     const int avant = nombreVilles();
     villes().active();
     FenetreSaisieVille& saisie = *villes().fenetreSaisie();
+    // Au-delà de 999, la longitude n'était plus lue : elle passait pour 0 et la ville s'enregistrait.
+    const QStringList impossibles = {"200", "250", "1000", "1500", "-1500", "123456789012345678901234567890"};
     QTimer::singleShot(0,
-                       [&saisie]
+                       [&saisie, &impossibles]
                        {
                            saisie.saisieNom->setText("   ");
                            saisie.boutonValider->click();
                            saisie.saisieNom->setText("Lointaine");
-                           saisie.saisieLongitude->setText("200");
-                           saisie.boutonValider->click();
+                           for (const QString& longitude : impossibles)
+                           {
+                               saisie.saisieLongitude->setText(longitude);
+                               EXPECT_EQ(saisie.decalageCalcule->text(), "") << qPrintable(longitude);
+                               saisie.boutonValider->click();
+                           }
                            saisie.Abandonner();
                        });
     villes().ajouteVille();
     EXPECT_EQ(nombreVilles(), avant);
-    ASSERT_EQ(dialogues.messages.size(), 2);
+    EXPECT_FALSE(villeStockee("Lointaine", "decalage").isValid());
+    ASSERT_EQ(dialogues.messages.size(), 1 + impossibles.size());
     EXPECT_TRUE(dialogues.messages[0].texte.startsWith("Donnez un nom à la ville"));
-    EXPECT_TRUE(dialogues.messages[1].texte.startsWith("La longitude doit être comprise"));
+    for (qsizetype i = 1; i < dialogues.messages.size(); ++i)
+        EXPECT_TRUE(dialogues.messages[i].texte.startsWith("La longitude doit être comprise"))
+            << qPrintable(impossibles[i - 1]);
+
+    // 180 degrés juste : 12 heures.
+    saisiraVille("Antipode", "180", false);
+    villes().ajouteVille();
+    EXPECT_NEAR(villeStockee("Antipode", "decalage").toDouble(), 12.0, 1e-9);
 }
 
 TEST_F(EssaiFenetreVilles, SupprimerDemandeDeuxFoisEtGardeLaDerniereVille)

@@ -2,6 +2,8 @@
 #include "main/ui/FenetrePrincipale.h"
 #include "main/ui/ModeleListePersonnes.h"
 #include "main/ui/PanneauCaracteristiques.h"
+#include "main/ui/PanneauDateEtude.h"
+#include "main/ui/ZoneDate.h"
 #include "main_ui/ParametresEssai.h"
 
 #include <QAction>
@@ -12,6 +14,8 @@
 #include <QTest>
 #include <QTextEdit>
 #include <QToolButton>
+#include <array>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace
@@ -133,19 +137,31 @@ TEST_F(SecuriteDonnees, BaseVideeRestaureeDepuisLaFenetre)
     EXPECT_EQ(personnesMontrees(), 40);
 }
 
-TEST_F(SecuriteDonnees, FenetreDetruiteLeFocusDansLeNom)
+TEST_F(SecuriteDonnees, FenetreDetruiteUneSaisieEnCours)
 {
-    for (int boite : {0, 1})
+    // Les noms, puis la date de naissance et la date d'étude, chacun avec une frappe en attente.
+    const auto boites = std::to_array<std::function<QLineEdit*(FenetrePrincipale&)>>({
+        [](FenetrePrincipale& f) { return f.panneau()->Identif[0]; },
+        [](FenetrePrincipale& f) { return f.panneau()->Identif[1]; },
+        [](FenetrePrincipale& f) { return f.panneau()->DateNaissance->boite; },
+        [](FenetrePrincipale& f)
+        {
+            f.panneauEtude()->show();
+            return f.panneauEtude()->dateEtude->boite;
+        },
+    });
+    for (std::size_t i = 0; i < boites.size(); ++i)
     {
-        SCOPED_TRACE(boite);
+        SCOPED_TRACE(i);
         ASSERT_TRUE(demarre());
         fenetre->show();
         fenetre->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(fenetre.get()));
-        QLineEdit* nom = fenetre->panneau()->Identif[boite];
-        nom->setFocus();
-        QTest::keyClicks(nom, "Tran");
-        ASSERT_TRUE(nom->hasFocus());
+        QLineEdit* boite = boites[i](*fenetre);
+        boite->setFocus();
+        boite->setCursorPosition(0);
+        QTest::keyClicks(boite, i < 2 ? "Tran" : "12");
+        ASSERT_TRUE(boite->hasFocus());
         // La boîte perd le focus pendant la destruction de la fenêtre : rien ne doit plus réagir.
         fenetre.reset();
     }

@@ -83,3 +83,27 @@ TEST(EchappeTexteRtf, UneValeurSaisieResteDuTexte)
         EXPECT_FALSE(d.paragraphes[0].segments[1].format.italique);
     }
 }
+
+// Un commentaire importé d'un autre traitement de texte : un seul paragraphe dont chaque morceau a
+// sa couleur. Chaque morceau cherchait la sienne dans toute la table déjà écrite :
+// l'écriture croissait comme le carré du nombre de couleurs (six secondes à cent mille).
+TEST(EcrivainRtf, UnParagrapheAuxVingtMilleCouleursSEcritEtSeRelit)
+{
+    constexpr int kMorceaux = 20000;
+    rtf::Document d;
+    rtf::Paragraphe p;
+    for (int m = 0; m < kMorceaux; ++m)
+    {
+        Format f;
+        f.couleur = static_cast<rtf::Couleur>(m * 7919 % 0x1000000);
+        f.gras = m % 2 == 0;
+        p.segments.append({QStringLiteral("É "), f});
+    }
+    d.paragraphes.append(p);
+    const QString ecrit = rtf::EcrisRtf(d);
+    // Chaque couleur une fois dans la table ; la relecture rend à chaque morceau les siennes.
+    EXPECT_EQ(ecrit.count(QStringLiteral("\\red")), kMorceaux);
+    const rtf::Document relu = rtf::LisRtf(ecrit);
+    ASSERT_EQ(relu.paragraphes.size(), 1);
+    EXPECT_TRUE(relu.paragraphes[0] == d.paragraphes[0]);
+}

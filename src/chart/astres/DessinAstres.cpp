@@ -1,5 +1,6 @@
 #include "chart/astres/DessinAstres.h"
 
+#include "chart/ZonesTheme.h"
 #include "chart/astres/CouplesAstres.h"
 #include "chart/astres/TexteAstre.h"
 #include "drawing/Couleurs.h"
@@ -171,10 +172,12 @@ void DessinAstres::dessineAstre(const AstreInscrit& a, int nbLignes)
     vsprinter_.FontBold = a.gras;
     // Les astres du centre sont sans échelle : ils ne s'écrivent que sur la page du thème.
     const double hauteur = a.cadre.Y2 - a.cadre.Y1;
-    if (a.centre)
-        ecritAstreAuCentre(a, texte, LignesDuPalais(nbLignes, 1.0, hauteur));
-    else
-        ecritAstreDeCote(a, texte, LignesDuPalais(nbLignes, ctx_.FacteurEchelle, hauteur));
+    const QRectF boite =
+        a.centre ? ecritAstreAuCentre(a, texte, LignesDuPalais(nbLignes, 1.0, hauteur))
+                 : ecritAstreDeCote(a, texte, LignesDuPalais(nbLignes, ctx_.FacteurEchelle, hauteur));
+    // Pour l'inspecteur, au palais copié quand l'astre est une copie dans un cadre.
+    NoteZone(ctx_, vsprinter_, SorteZone::Astre, a.astre,
+             ctx_.theme.ModeCopiePalais ? ctx_.theme.NumPalaisCopie : a.palais, boite);
 
     // Les textes suivants ne sont plus décalés par des icônes.
     ctx_.LargeurIconeAstre = 0;
@@ -182,8 +185,9 @@ void DessinAstres::dessineAstre(const AstreInscrit& a, int nbLignes)
     vsprinter_.TextColor = couleurSauvee;
 }
 
-void DessinAstres::ecritAstreDeCote(const AstreInscrit& a, const QString& texte, const LignesPalais& lignes)
+QRectF DessinAstres::ecritAstreDeCote(const AstreInscrit& a, const QString& texte, const LignesPalais& lignes)
 {
+    const ReleveBoites releve(vsprinter_);
     const double F = ctx_.FacteurEchelle;
     const TypeCadre& c = a.cadre;
     const double y = HautLigneAstre(c.Y1, a.ligne, lignes);
@@ -228,6 +232,8 @@ void DessinAstres::ecritAstreDeCote(const AstreInscrit& a, const QString& texte,
     }
     else
         dessin::InscritTexte(vsprinter_, ctx_, x, y, texte);
+    // Le nom seul : une icône peut mordre sur la ligne voisine.
+    const QRectF boite = releve.boite();
 
     if (icones.etat != nullptr)
         dessin::PlaceIconeAstre(vsprinter_, ctx_, x, y, *icones.etat, texte, icones.cases);
@@ -235,6 +241,7 @@ void DessinAstres::ecritAstreDeCote(const AstreInscrit& a, const QString& texte,
         dessin::PlaceIconeAstre(vsprinter_, ctx_, x, y, imageElement_, texte, 1);
     // Un texte réduit ne change pas la taille des suivants.
     vsprinter_.FontSize = lignes.corps;
+    return boite;
 }
 
 DessinAstres::IconesAstre DessinAstres::iconesDe(const AstreInscrit& a) const
@@ -285,7 +292,8 @@ double DessinAstres::ajusteALaPlace(const QString& texte, double place)
 // L'Empereur et les astres majeurs : centrés à travers le palais, en taille 10 sans échelle (ils
 // ne s'écrivent que sur la page du thème). Leur icône se met au bord gauche du palais sans
 // décaler le texte, qui reste centré.
-void DessinAstres::ecritAstreAuCentre(const AstreInscrit& a, const QString& texte, const LignesPalais& lignes)
+QRectF DessinAstres::ecritAstreAuCentre(const AstreInscrit& a, const QString& texte,
+                                        const LignesPalais& lignes)
 {
     const FicheAstre& fiche = ctx_.astres.reference().fiches(a.astre);
     const TypeCadre& c = a.cadre;
@@ -304,7 +312,10 @@ void DessinAstres::ecritAstreAuCentre(const AstreInscrit& a, const QString& text
         ctx_.LargeurIconeAstre = icone->Width;
         dessin::PlaceIconeAstre(vsprinter_, ctx_, c.X1, y, *icone, texte, 1);
     }
+    // Le nom seul, comme sur les côtés.
+    const ReleveBoites releve(vsprinter_);
     dessin::InscritTexteCentreColonne(vsprinter_, ctx_, c.X1, y, texte);
+    return releve.boite();
 }
 
 void DessinAstres::dessineBarre(int palais, const QString& texteBarre)
@@ -339,7 +350,9 @@ void DessinAstres::dessineBarre(int palais, const QString& texteBarre)
     }
     const double hauteur = dessin::HauteurLigne(vsprinter_);
     const QPointF coin = libre.value_or(voulue);
+    const ReleveBoites releve(vsprinter_);
     dessin::EcritLignes(vsprinter_, coin, {b.texte}, hauteur);
+    NoteZone(ctx_, vsprinter_, SorteZone::Barre, SorteDeBarre(texteBarre), palais, releve.boite());
     vsprinter_.TextColor = couleurSauvee;
     vsprinter_.FontBold = false;
 }

@@ -73,9 +73,10 @@ private:
 
     void dessineAstre(const AstreInscrit& astre, int nbLignes);
     void dessineBarre(int palais, const QString& texteBarre);
-    void ecritAstreDeCote(const AstreInscrit& astre, const QString& texte, const LignesPalais& lignes);
+    // Chacune rend la boîte de ce qu'elle a posé, en pour cent.
+    QRectF ecritAstreDeCote(const AstreInscrit& astre, const QString& texte, const LignesPalais& lignes);
     IconesAstre iconesDe(const AstreInscrit& astre) const;
-    void ecritAstreAuCentre(const AstreInscrit& astre, const QString& texte, const LignesPalais& lignes);
+    QRectF ecritAstreAuCentre(const AstreInscrit& astre, const QString& texte, const LignesPalais& lignes);
     // Réduit la police pour que le texte tienne dans la place, s'il la dépasse ; rend la largeur
     // du texte dans la police retenue.
     double ajusteALaPlace(const QString& texte, double place);

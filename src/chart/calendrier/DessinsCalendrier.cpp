@@ -1,6 +1,7 @@
 #include "chart/calendrier/DessinsCalendrier.h"
 
 #include "chart/DessinPalais.h"
+#include "chart/ZonesTheme.h"
 #include "chart/astres/DessinAstres.h"
 #include "chart/calendrier/CouleursPages.h"
 #include "drawing/Couleurs.h"
@@ -85,7 +86,7 @@ void CopieAstresPalais(Contexte& ctx, TraceAstres& trace, int p, int k)
 
 // Marque d'une barre qui couvre le palais B et le suivant : sur le bord droit du cadre de B, sur
 // le bord gauche de celui du suivant.
-void MarqueBarre(page::ControlePage& vsprinter, const Contexte& ctx, int p, const TypeCadre& c, int B,
+void MarqueBarre(page::ControlePage& vsprinter, Contexte& ctx, int p, const TypeCadre& c, int B,
                  QString marque)
 {
     if (B < 1 || (p != B && p != (B % 12) + 1))
@@ -110,7 +111,9 @@ void MarqueBarre(page::ControlePage& vsprinter, const Contexte& ctx, int p, cons
                                                QSizeF(vsprinter.TextWidth(marque), hauteur), voulue,
                                                QSizeF(zone.width() / 40, hauteur / 4), 0.3)
                              .value_or(voulue);
+    const ReleveBoites releve(vsprinter);
     dessin::EcritLignes(vsprinter, coin, {marque}, hauteur);
+    NoteZone(ctx, vsprinter, SorteZone::Barre, SorteDeBarre(marque), B, releve.boite());
     vsprinter.TextColor = couleurSauvee;
     vsprinter.FontBold = false;
 }

@@ -227,6 +227,7 @@ void TraceDecennies(page::ControlePage& page, Contexte& ctx, const NaissanceThem
                 r.NumHexagrammeDecennie =
                     DessineHexagramme(page, c.X2, c.Y1, P, second, coherente,
                                       QRectF(QPointF(c.X1, c.Y1), QPointF(c.X2, c.Y1 + 2.7)));
+                ctx.theme.zones.nommeDernierHexagramme(SorteZone::HexagrammeDecennie, P);
             }
         }
     }

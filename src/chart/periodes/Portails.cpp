@@ -1,6 +1,7 @@
 #include "chart/periodes/Portails.h"
 
 #include "calendar/PilierHeure.h"
+#include "chart/ZonesTheme.h"
 #include "chart/palais/VarPalais.h"
 #include "drawing/Couleurs.h"
 #include "drawing/Emplacements.h"
@@ -177,7 +178,13 @@ void TracePortails(page::ControlePage& page, Contexte& ctx)
         dessin::DessineRectangle(page, c.X1, c.Y1, c.X2, c.Y2);
         page.FontSize = 6;
         dessin::InscritTexte(page, ctx, c.X1 + 0.25, c.Y1 + 0.25, QLatin1Char(' ') + QString::number(k));
+        theme::NoteZone(ctx, page, SorteZone::Portail, k, k,
+                        theme::RectanglePourcent(c.X1, c.Y1, c.X2, c.Y2));
     }
+    const Tableau<TypeCadre, 12>& portails = ctx.palais.CoordPortails;
+    theme::NoteZone(
+        ctx, page, SorteZone::Centre, 0, 0,
+        theme::RectanglePourcent(portails(5).X2, portails(7).Y2, portails(10).X1, portails(2).Y1));
 }
 
 void DessineCouronnePortails(page::ControlePage& page, Contexte& ctx, const CouronnePortails& couronne,
@@ -322,8 +329,10 @@ void DessineCouronnePortails(page::ControlePage& page, Contexte& ctx, const Cour
         const auto hexagramme = [&](int portail, int precedent, bool sensHexagramme)
         {
             const TypeCadre& c = ctx.palais.CoordPortails(portail);
-            return DessineHexagramme(page, c.X2, c.Y2 - 2.3, portail, precedent, sensHexagramme,
-                                     QRectF(QPointF(c.X1, c.Y1), QPointF(c.X2, c.Y2)));
+            const int numero = DessineHexagramme(page, c.X2, c.Y2 - 2.3, portail, precedent, sensHexagramme,
+                                                 QRectF(QPointF(c.X1, c.Y1), QPointF(c.X2, c.Y2)));
+            ctx.theme.zones.nommeDernierHexagramme(SorteZone::HexagrammePortail, portail);
+            return numero;
         };
         ctx.EchelleSymboles = 0.5;
         r.NumHexagrammeAnnee = hexagramme(r.PortailAnnee, r.NumPalaisDecennieFixee, e.homme);

@@ -1,6 +1,7 @@
 #include "exchange/ui/FenetreTransfert.h"
 
 #include "drawing/Icones.h"
+#include "platform/dialogs/ui/TexteSimple.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -96,6 +97,8 @@ FenetreTransfert::FenetreTransfert(const QString& titre, const QString& titreIde
     auto* cr = new QGroupBox(QStringLiteral("Compte-rendu de l'export"));
     auto* c = new QVBoxLayout(cr);
     Label1 = new QLabel(statutInitial);
+    // Il dit les noms des fichiers et les réponses du serveur du partenaire.
+    plateforme::EnTexteSimple(*Label1);
     ProgressBar1 = new QProgressBar;
     ProgressBar1->setRange(0, 100);
     ProgressBar1->setValue(0);

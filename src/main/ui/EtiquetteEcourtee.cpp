@@ -1,5 +1,7 @@
 #include "main/ui/EtiquetteEcourtee.h"
 
+#include "platform/dialogs/ui/TexteSimple.h"
+
 #include <QHelpEvent>
 #include <QPainter>
 #include <QToolTip>
@@ -7,6 +9,8 @@
 EtiquetteEcourtee::EtiquetteEcourtee(QWidget* parent) : QLabel(parent)
 {
     setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    // Elle montre le nom de la personne.
+    plateforme::EnTexteSimple(*this);
 }
 
 QString EtiquetteEcourtee::texteAffiche() const
@@ -39,7 +43,7 @@ bool EtiquetteEcourtee::event(QEvent* e)
     {
         const auto* aide = static_cast<QHelpEvent*>(e);
         if (ecourtee())
-            QToolTip::showText(aide->globalPos(), text(), this);
+            QToolTip::showText(aide->globalPos(), plateforme::BulleSimple(text()), this);
         else
             QToolTip::hideText();
         return true;

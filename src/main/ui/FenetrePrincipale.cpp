@@ -20,6 +20,7 @@
 #include "main/ui/PanneauDateEtude.h"
 #include "medical/ui/FenetreDocuments.h"
 #include "platform/dialogs/ui/DialoguesQt.h"
+#include "platform/dialogs/ui/TexteSimple.h"
 #include "platform/page/ui/Impression.h"
 #include "platform/page/ui/VuePage.h"
 #include "reports/ui/FenetreRapport.h"
@@ -96,12 +97,14 @@ FenetrePrincipale::~FenetrePrincipale()
 {
     arrete();
     // Les enfants sont détruits après les membres de la fenêtre : la boîte qui perd le focus à
-    // ce moment ne doit plus rien appeler ici.
+    // ce moment (un nom ou une date en cours de frappe) ne doit plus rien appeler ici.
     for (QLineEdit* boite : panneauCaracteristiques_->Identif)
     {
         boite->disconnect(this);
         boite->removeEventFilter(this);
     }
+    panneauCaracteristiques_->DateNaissance->disconnect(this);
+    panneauEtude_->dateEtude->disconnect(this);
 }
 
 void FenetrePrincipale::construitFenetre()
@@ -183,6 +186,9 @@ void FenetrePrincipale::construitFenetre()
     statusBar()->addWidget(statut2_, 1);
     statut3_ = new QLabel;
     statusBar()->addWidget(statut3_, 2);
+    // La barre d'état montre le Destin de la personne et les textes de l'inspecteur.
+    for (QLabel* panneau : {statut_, statut2_, statut3_})
+        plateforme::EnTexteSimple(*panneau);
     // L'inspecteur décrit la page du thème tant que la fenêtre des caractéristiques est montrée.
     new inspecteur::InspecteurPage(
         *vuePage_, page_,

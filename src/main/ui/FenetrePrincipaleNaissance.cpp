@@ -19,6 +19,7 @@
 #include "main/ui/ZoneDate.h"
 #include "medical/ui/FenetreDocuments.h"
 #include "platform/dialogs/ui/DialoguesQt.h"
+#include "platform/dialogs/ui/TexteSimple.h"
 #include "reports/ui/FenetreRapport.h"
 #include "shared/Texte.h"
 #include "studies/ui/FenetreAstres.h"
@@ -221,7 +222,7 @@ void FenetrePrincipale::MajCarac(const QString& NomSel)
             if (n <= 0)
                 return;
             image->setPixmap(principal::images::Signe(n, QSize(72, 56)));
-            image->setToolTip(champTexte(p, bulle));
+            image->setToolTip(plateforme::BulleSimple(champTexte(p, bulle)));
             image->setProperty("tag", p.Fields(QString::fromLatin1(etiquette)).toString());
         };
         montreSigne(c.imageSigne, "SECTEURPERSO", "ANNEECHIN", "NUMMOISCHIN");

@@ -111,9 +111,20 @@ void FenetreSaisieVille::calculeDecalage()
         saisieLongitude->setCursorPosition(saisieLongitude->text().size());
         return;
     }
+    // Une longitude impossible n'a pas de décalage : « Valider » la refusera.
+    const std::optional<double> longitude = longitudeSaisie();
     decalage_ =
-        principal::DecalageDeLongitude(calendrier::LisNombreEnTete(texte), choixOrientation[0]->isChecked());
-    decalageCalcule->setText(QString::number(decalage_));
+        longitude ? principal::DecalageDeLongitude(*longitude, choixOrientation[0]->isChecked()) : 0.0;
+    decalageCalcule->setText(longitude ? QString::number(decalage_) : QString());
+}
+
+std::optional<double> FenetreSaisieVille::longitudeSaisie() const
+{
+    // Lue sans borne : un grand nombre n'est pas pris pour zéro.
+    const double degres = calendrier::LisNombreSaisi(saisieLongitude->text());
+    if (std::abs(degres) > kLongitudeMaximale)
+        return std::nullopt;
+    return degres;
 }
 
 void FenetreSaisieVille::Valider()
@@ -125,7 +136,7 @@ void FenetreSaisieVille::Valider()
                            plateforme::Boutons::Ok, QStringLiteral("Avertissement"));
         return;
     }
-    if (std::abs(calendrier::LisNombreEnTete(saisieLongitude->text())) > kLongitudeMaximale)
+    if (!longitudeSaisie())
     {
         dialogues_.message(
             QStringLiteral("La longitude doit être comprise entre 0 et 180 degrés, à l'ouest ou à "

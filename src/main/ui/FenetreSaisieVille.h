@@ -5,6 +5,7 @@
 #include "platform/dialogs/Dialogues.h"
 
 #include <QDialog>
+#include <optional>
 
 class QLabel;
 class QLineEdit;
@@ -46,6 +47,8 @@ protected:
 
 private:
     void calculeDecalage();
+    // La longitude tapée, en degrés ; rien quand elle dépasse 180 degrés (1500 comme 250).
+    std::optional<double> longitudeSaisie() const;
 
     plateforme::Recordset& villes_;
     plateforme::Dialogues& dialogues_;

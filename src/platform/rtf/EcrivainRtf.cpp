@@ -1,5 +1,6 @@
 #include "platform/rtf/EcrivainRtf.h"
 
+#include <QHash>
 #include <QStringList>
 #include <cmath>
 
@@ -71,15 +72,25 @@ QString EchappeTexteRtf(const QString& texte)
 
 QString EcrisRtf(const Document& document)
 {
+    // Les tables des polices et des couleurs, dans l'ordre de première apparition ; chaque
+    // segment retrouve son numéro d'une recherche, même quand chacun a sa couleur.
     QStringList polices;
     QList<Couleur> couleurs;
+    QHash<QString, qsizetype> numerosPolices;
+    QHash<Couleur, qsizetype> numerosCouleurs;
     for (const Paragraphe& p : document.paragraphes)
         for (const Segment& s : p.segments)
         {
-            if (s.format.police && !polices.contains(*s.format.police))
+            if (s.format.police && !numerosPolices.contains(*s.format.police))
+            {
+                numerosPolices.insert(*s.format.police, polices.size());
                 polices << *s.format.police;
-            if (s.format.couleur && !couleurs.contains(*s.format.couleur))
+            }
+            if (s.format.couleur && !numerosCouleurs.contains(*s.format.couleur))
+            {
+                numerosCouleurs.insert(*s.format.couleur, couleurs.size());
                 couleurs << *s.format.couleur;
+            }
         }
 
     QString sortie = QStringLiteral("{\\rtf1\\ansi\\ansicpg1252\\deff0\n{\\fonttbl");
@@ -108,11 +119,11 @@ QString EcrisRtf(const Document& document)
             const Format& f = s.format;
             QString mots;
             if (f.police)
-                mots += QStringLiteral("\\f%1").arg(polices.indexOf(*f.police));
+                mots += QStringLiteral("\\f%1").arg(numerosPolices.value(*f.police));
             if (f.taille)
                 mots += QStringLiteral("\\fs%1").arg(std::lround(*f.taille * 2));
             if (f.couleur)
-                mots += QStringLiteral("\\cf%1").arg(couleurs.indexOf(*f.couleur) + 1);
+                mots += QStringLiteral("\\cf%1").arg(numerosCouleurs.value(*f.couleur) + 1);
             if (f.gras)
                 mots += QStringLiteral("\\b");
             if (f.italique)

@@ -19,6 +19,8 @@ Reponse DialoguesQt::message(const QString& texte, Boutons boutons, const QStrin
     QMessageBox boite(parent_);
     boite.setIcon(QMessageBox::NoIcon);
     boite.setWindowTitle(titre.isEmpty() ? titreApplication() : titre);
+    // Le texte dit souvent un nom venu d'une fiche : jamais lu comme du HTML.
+    boite.setTextFormat(Qt::PlainText);
     boite.setText(texte);
     struct Choix
     {

@@ -1,0 +1,45 @@
+#include "chart/ZonesTheme.h"
+
+#include "drawing/Emplacements.h"
+#include "shared/Contexte.h"
+
+namespace theme
+{
+
+ReleveBoites::ReleveBoites(const page::ControlePage& page)
+    : page_(page), feuille_(page.nombreFeuilles()), debut_(page.boitesFeuilleCourante().size())
+{
+}
+
+QRectF ReleveBoites::boite() const
+{
+    const std::vector<page::BoiteFeuille>& boites = page_.boitesFeuilleCourante();
+    if (page_.nombreFeuilles() != feuille_ || boites.size() <= debut_)
+        return {};
+    QRectF reunion;
+    for (std::size_t i = debut_; i < boites.size(); ++i)
+        reunion = reunion.united(boites[i].boite.normalized());
+    // Des twips depuis le coin de la feuille au pour cent de la surface imprimable.
+    const double gauche = dessin::PourcentLargeur(page_, reunion.left() - page_.MarginLeft);
+    const double haut = dessin::PourcentHauteur(page_, reunion.top() - page_.MarginTop);
+    return QRectF(gauche, haut, dessin::PourcentLargeur(page_, reunion.width()),
+                  dessin::PourcentHauteur(page_, reunion.height()));
+}
+
+QRectF RectanglePourcent(double x1, double y1, double x2, double y2)
+{
+    return QRectF(QPointF(x1, y1), QPointF(x2, y2)).normalized();
+}
+
+int SorteDeBarre(const QString& marque)
+{
+    return marque.startsWith(QLatin1String("B/N")) ? 10 : 1;
+}
+
+void NoteZone(Contexte& ctx, const page::ControlePage& page, SorteZone sorte, int numero, int palais,
+              const QRectF& boite)
+{
+    ctx.theme.zones.ajoute({sorte, numero, palais, page.nombreFeuilles(), boite});
+}
+
+} // namespace theme
