@@ -19,7 +19,7 @@ constexpr double kBornePeriode = 1000.0;
 const QString kTitreZone = QStringLiteral("Sélection zone spéciale");
 const QString kMessageZone = QStringLiteral(
     "Vous devez sélectionner la zone où se trouve le lieu de naissance ou de vie. En effet, la date "
-    "d'étude correspond à une période où le pays considéré a connu des régimes horaies différents sur "
+    "d'étude correspond à une période où le pays considéré a connu des régimes horaires différents sur "
     "son territoire.");
 const QString kSuffixeHMn = QStringLiteral(" h.mn");
 

@@ -66,8 +66,7 @@ QString TexteIntervalleHeure(const Options& options, ValeurDate DateLegale, Vale
     // Minutes entières de l'heure solaire à l'heure légale.
     const long long secondes = std::llround((DateLegale.serie() - DateSolaire.serie()) * 86400.0);
     const int m = static_cast<int>(secondes / 60);
-    return FormatMinutesDuJour(debut + m) + QStringLiteral("h-") + FormatMinutesDuJour(debut + 120 + m) +
-           QLatin1Char('h');
+    return FormatMinutesDuJour(debut + m) + QStringLiteral("–") + FormatMinutesDuJour(debut + 120 + m);
 }
 
 } // namespace calendrier

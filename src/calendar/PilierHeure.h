@@ -35,7 +35,7 @@ Resultat<PilierHeure> CalculHeureChinoise(Contexte& ctx, const QString& TroncJou
 void CalculHeureChinEtude(Contexte& ctx, ValeurDate DateHeureCalcul);
 
 // Texte de la plage de l'heure double NumHeure (13 vaut 1) en heure légale, quand l'heure
-// solaire DateSolaire correspond à l'heure légale DateLegale : « 00:51h-02:51h ». Texte vide
+// solaire DateSolaire correspond à l'heure légale DateLegale : « 00:51–02:51 ». Texte vide
 // pour un numéro qui ne se ramène pas à 1 à 12.
 QString TexteIntervalleHeure(const Options& options, ValeurDate DateLegale, ValeurDate DateSolaire,
                              int NumHeure);

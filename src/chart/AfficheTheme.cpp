@@ -408,8 +408,8 @@ Resultat<AffichageTheme> DessineTheme(Contexte& ctx, plateforme::ControlesDonnee
     if (ctx.modes.ModeCalendrier)
     {
         ctx.modes.ModeCalendrier = false;
-        const QString question = QStringLiteral(
-            "Voulez-vous également enregistrer le calendrier au format PDF (Acrobat reader) ?");
+        const QString question =
+            QStringLiteral("Voulez-vous également enregistrer le calendrier au format PDF ?");
         if (services.dialogues.message(question, plateforme::Boutons::OuiNon, QStringLiteral("Question")) ==
             plateforme::Reponse::Oui)
             copie = dessin::SauvePdfDossier(vsprinter, ctx.RepertoireAppli, dossier,

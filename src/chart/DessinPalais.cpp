@@ -113,8 +113,10 @@ void DessinePalais(page::ControlePage& vsprinter, Contexte& ctx, int p, const Ty
     const TypePalais& palais = ctx.palais.TabPalais(p);
     const QString entete = ctx.noms.NomsBranches(p) + "(" + palais.Animal.trimmed() + ") " +
                            palais.Parite.trimmed() + " " + palais.ElementBranche.trimmed();
-    const QString heures = palais.Heures.trimmed() + QStringLiteral("  -  ") +
-                           QString::number(palais.NumMois) + QStringLiteral("ème lune");
+    const QString heures =
+        palais.Heures.trimmed() + QStringLiteral("  -  ") +
+        (palais.NumMois == 1 ? QStringLiteral("1re") : QString::number(palais.NumMois) + QLatin1Char('e')) +
+        QStringLiteral(" lune");
     const QString direction = palais.Direction.trimmed() + QStringLiteral(" - ") + palais.Couleur.trimmed();
 
     // Les deux textes des côtés tiennent entre la ligne des heures et celle de l'en-tête : ils se

@@ -19,7 +19,7 @@ void InscritNomsPalais(page::ControlePage& vsprinter, Contexte& ctx);
 // Calcule le palais du corps et y écrit « Maturité » sous le nom de sa maison.
 void PlacePalaisMaturite(page::ControlePage& vsprinter, Contexte& ctx, int mois, int heure);
 
-// Trigramme (1 K'ien à 8 Touei, ordre de la table des hexagrammes) d'un palais ; sens vrai pour
+// Trigramme (1 Qián à 8 Duì, ordre de la table des hexagrammes) d'un palais ; sens vrai pour
 // une personne de qualité cosmique « C ». 0 pour un palais hors de 1 à 12.
 int CalculeTrigramme(int palais, bool sens);
 

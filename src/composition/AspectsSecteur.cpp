@@ -69,7 +69,8 @@ void AjouteAncetres(const Contexte& ctx, const ReferenceComposition& reference, 
     if (rang2)
         TexteAncetres +=
             QStringLiteral("{\\fs20 ") + texte +
-            QStringLiteral("\\par{\\i Comparez l'éléments des 2 étoiles avec votre élément de naissance (") +
+            QStringLiteral(
+                "\\par{\\i Comparez les éléments des deux étoiles avec votre élément de naissance (") +
             ctx.calendrier.ElementNatal +
             QStringLiteral(") pour connaître l'ancêtre ou les ancêtres en relation avec le natif.}}\\par ");
     else

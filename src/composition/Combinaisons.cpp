@@ -193,8 +193,8 @@ private:
             const int accord = Accord(Valeur(numero));
             vrai = t == u'I' ? accord == 1 : accord == -1;
             if (vrai)
-                texte +=
-                    t == u'I' ? QStringLiteral("=concord. élémental") : QStringLiteral("=discord. élémental");
+                texte += t == u'I' ? QStringLiteral("=concordance des éléments")
+                                   : QStringLiteral("=discordance des éléments");
         }
         label_ += texte;
         return vrai;

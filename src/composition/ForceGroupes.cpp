@@ -125,7 +125,7 @@ QString RedigeForceGroupes(const Contexte& ctx, const ReferenceComposition& refe
         if (groupe.BrillanceMin != 0 || groupe.BrillanceMax != 0)
         {
             if (brillance < 0 && groupe.BrillanceMin < 0)
-                texte += QStringLiteral(" Eteint à {\\b ") +
+                texte += QStringLiteral(" Éteint à {\\b ") +
                          Pourcentage(brillance / groupe.BrillanceMin * 100) + QStringLiteral("%}");
             else if (brillance >= 0 && groupe.BrillanceMax > 0)
                 texte += QStringLiteral(" Brillant à {\\b ") +

@@ -111,7 +111,7 @@ QString DetermineEtatEnergie(const QString& ElementA, const QString& ElementB)
     case MemeElement:
         return QStringLiteral("Doublée");
     case BControleA:
-        return QStringLiteral("Epuisée");
+        return QStringLiteral("Épuisée");
     case AControleB:
         return QStringLiteral("Détruite");
     default:

@@ -70,7 +70,7 @@ TableauAssistants EditeTableauAssistants(const Contexte& ctx, int NumPalais, con
 {
     TableauAssistants tableau;
     tableau.entete = {QStringLiteral("Assistants ") + Libelle, QStringLiteral("Assistant en convergence"),
-                      QStringLiteral("Nb/Total")};
+                      QStringLiteral("Part")};
     const std::array<bool, 115> presents = AstresEnConvergence(ctx, NumPalais);
     const QStringList groupements = texte::Decoupe(Assistants, QStringLiteral(";"));
     int convergents = 0;

@@ -32,7 +32,8 @@ QString Raccourcit(const QString& nom)
     QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, nom);
     qsizetype coupure = 0;
     qsizetype octets = 0;
-    for (qsizetype debut = 0, fin = graphemes.toNextBoundary(); fin > 0; debut = fin, fin = graphemes.toNextBoundary())
+    for (qsizetype debut = 0, fin = graphemes.toNextBoundary(); fin > 0;
+         debut = fin, fin = graphemes.toNextBoundary())
     {
         octets += nom.mid(debut, fin - debut).toUtf8().size();
         if (octets > place)
@@ -60,17 +61,18 @@ void StartDoc(plateforme::Dialogues& dialogues, const QString& DocName, const QS
     const bool web = EstAdresseWeb(DocName);
     if (!web && !QFileInfo::exists(DocName))
     {
-        dialogues.message(QStringLiteral("Le ") + TypeDoc +
-                          QStringLiteral(" n'est pas installé sur votre ordinateur.") + QStringLiteral("\r") +
-                          QStringLiteral("Pour l'installer utilisez le CD-ROM d'installation de Kelan..."));
+        // Le document livré manque : c'est lui qu'il faut remettre, pas le programme qui le lit.
+        dialogues.message(
+            QStringLiteral("Le document « %1 » est introuvable.\rRéinstallez Kelan pour le retrouver.")
+                .arg(QFileInfo(DocName).fileName()));
         return;
     }
     const QUrl url = web ? QUrl(DocName) : QUrl::fromLocalFile(QFileInfo(DocName).absoluteFilePath());
     const bool ouvert = ouvreUrl ? ouvreUrl(url) : QDesktopServices::openUrl(url);
     if (!ouvert)
-        dialogues.message(QStringLiteral("Il n'y à pas de programme associé au type de document auquel vous "
-                                         "essayez d'accéder. Installez (le) ") +
-                          TypeDoc);
+        dialogues.message(QStringLiteral("Aucun programme n'est associé à ce type de document.\rInstallez un "
+                                         "programme de ce type : ") +
+                          TypeDoc.toLower() + QLatin1Char('.'));
 }
 
 Resultat<QString> NomDossierPersonne(const QString& nom)

@@ -14,7 +14,7 @@ namespace dessin
 
 // Ouvre un document (chemin) ou une page web (adresse « http… ») avec le programme que le bureau
 // lui associe ; dit en français pourquoi cela échoue. TypeDoc nomme le programme attendu
-// (« Acrobat Reader », « Navigateur Internet »). `ouvreUrl` est l'ouverture du bureau, remplacée
+// (« Lecteur de documents PDF », « Navigateur Internet »). `ouvreUrl` est l'ouverture du bureau, remplacée
 // dans les essais.
 void StartDoc(plateforme::Dialogues& dialogues, const QString& DocName, const QString& TypeDoc,
               const std::function<bool(const QUrl&)>& ouvreUrl = {});

@@ -49,7 +49,7 @@ AffichageElement EnTetePalais(const Contexte& ctx, int p, const composition::Lig
     AffichageElement a;
     a.Legende1 = QStringLiteral("Palais :");
     a.Legende2 = QStringLiteral("Qualité  :");
-    a.Legende3 = QStringLiteral("Elément :");
+    a.Legende3 = QStringLiteral("Élément :");
     const TypePalais& palais = ctx.palais.TabPalais(p);
     a.Titre = secteur ? secteur->Nom : QString();
     a.Valeur1 = QStringLiteral("N° %1, %2").arg(SecteurDuPalais(ctx, p)).arg(palais.Animal.trimmed());

@@ -14,7 +14,7 @@ const char* const kSignesTrigrammes[8] = {"+++", "--+", "-+-", "+--", "---", "++
 // Place de chaque trait en évolution, du bas (1) vers le haut (6), telle que l'oracle l'écrit.
 const char* const kPlacesEvolution[6] = {" au commencement",      " à la deuxième place",
                                          " à la troisième place", " à la quatrième place",
-                                         " à la ciquième place",  " en haut"};
+                                         " à la cinquième place", " en haut"};
 
 const char* const kLegendes[6] = {
     "", "Deuxième tirage", "Troisième tirage", "Quatrième tirage", "Cinquième tirage", "Dernier tirage"};

@@ -30,8 +30,7 @@ QString TexteDescriptionSigne(const QString& Arbre, const QString& nomTronc, con
         lignes << rtf::EchappeTexteRtf(ligne);
     return QStringLiteral("{{\\fs50\\qc {\\b ") + rtf::EchappeTexteRtf(Arbre) + QLatin1Char(' ') +
            rtf::EchappeTexteRtf(nomTronc) + QStringLiteral("} \\par\\par  \\par\\par\\ql\\fs24 ") +
-           lignes.join(QStringLiteral(" \\par ")) + QStringLiteral(" \\par\\par  Maître Mirandel \\par ") +
-           kSiteMirandel + QStringLiteral("}}");
+           lignes.join(QStringLiteral(" \\par ")) + QStringLiteral("}}");
 }
 
 void EcritDescriptionSigne(page::ControlePage& vsprinter, int signe, const QString& texteRtf)

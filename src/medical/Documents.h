@@ -16,9 +16,7 @@ struct ControlesDonnees;
 namespace medical
 {
 
-// Le site de Maître Mirandel, cité au bas des descriptions de signe et ouvert par la barre.
-inline const QString kSiteMirandel = QStringLiteral("https://www.mirandel.fr/");
-inline const QString kTitreThemeMedical = QStringLiteral("Thème médical Chinois d'après le Docteur Vesprin");
+inline const QString kTitreThemeMedical = QStringLiteral("Thème médical chinois");
 
 // Texte riche de la description d'un signe : animal et tronc en titre, puis le caractère du
 // couple, chaque saut de ligne devenant un paragraphe, puis le crédit et l'adresse. Les textes

@@ -51,8 +51,8 @@ struct EtoileGraphe
 const EtoileGraphe kEtoilesGraphe[4] = {
     {"Sceau Solaire (Mao)", &DonneesUranologie::AngleMao, (3 + 47.0 / 60) * 15, 1},
     {"L'Oiseau (Niao)", &DonneesUranologie::AngleNiao, (10 + 8.0 / 60) * 15, 4},
-    {"Feu (Hwo)", &DonneesUranologie::AngleHuo, (16 + 28.0 / 60) * 15, 3},
-    {"Le Vide (Xu-Hsu)", &DonneesUranologie::AngleXu, (22 + 6.0 / 60) * 15, 2},
+    {"Le Feu (Huo)", &DonneesUranologie::AngleHuo, (16 + 28.0 / 60) * 15, 3},
+    {"Le Vide (Xu)", &DonneesUranologie::AngleXu, (22 + 6.0 / 60) * 15, 2},
 };
 
 // Épaisseur du chemin selon l'état du mouvement que les trajectoires ont noté : le graphe

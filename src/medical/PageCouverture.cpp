@@ -101,12 +101,12 @@ QString TextePageGarde(const QString& Titre, const DonneesPageGarde& d)
     t += QStringLiteral("}\\par\\fs25 par le logiciel Kelan \\par\\par\\par\\par ");
     t += QStringLiteral(" \\fs40 {\\b ");
     t += valeur(d.Nom) + QStringLiteral("  ") + valeur(d.Prenom);
-    t += QStringLiteral("} \\par\\fs16 Age : ");
+    t += QStringLiteral("} \\par\\fs16 Âge : ");
     t += QString::number(d.AgeGregorien);
     t += QStringLiteral(" ans  -  ");
     t += QString::number(d.AgeSouei);
     t += QStringLiteral(" Souei \\par\\par ");
-    t += QStringLiteral(" \\fs32 Elément : {\\b ");
+    t += QStringLiteral(" \\fs32 Élément : {\\b ");
     t += valeur(texte::NettoieTexte(d.ElementNatal));
     t += QStringLiteral("}\\par ");
     t += valeur(d.Destin);

@@ -47,28 +47,28 @@ const BlocPassages kBlocs[4] = {
     {" \\ql\\fs22{\\b\\ul Transits du Printemps, étoile L'Oiseau - Niao (Régulus - Alpha du Lion)} \\par ",
      plateforme::astre::Niao,
      {{"Début Printemps : ", &DatesSaisons::DateDebutPrintemps, " \\par "},
-      {"Equinoxe Printemps : ", &DatesSaisons::DateEquinoxePrintemps, " \\par "},
-      {"Fin Printemps, début Eté : ", &DatesSaisons::DateDebutEte, " \\par\\par "},
+      {"Équinoxe Printemps : ", &DatesSaisons::DateEquinoxePrintemps, " \\par "},
+      {"Fin Printemps, début Été : ", &DatesSaisons::DateDebutEte, " \\par\\par "},
       {"Aujourd'hui : ", nullptr, " \\par\\par "}},
      &DatesSaisons::DateEquinoxePrintemps,
      &DonneesUranologie::AngleNiao},
-    {" \\ql\\fs22{\\b\\ul Transits de l'Eté, étoile Le Feu - Huo (Antarès - Alpha du Scorpion)} \\par ",
+    {" \\ql\\fs22{\\b\\ul Transits de l'Été, étoile Le Feu - Huo (Antarès - Alpha du Scorpion)} \\par ",
      plateforme::astre::Huo,
-     {{"Fin Printemps, début Eté : ", &DatesSaisons::DateDebutEte, " \\par "},
-      {"Solstice d'Eté : ", &DatesSaisons::DateSolsticeEte, " \\par "},
-      {"Fin Eté, début Automne : ", &DatesSaisons::DateDebutAutomne, " \\par\\par "},
+     {{"Fin Printemps, début Été : ", &DatesSaisons::DateDebutEte, " \\par "},
+      {"Solstice d'Été : ", &DatesSaisons::DateSolsticeEte, " \\par "},
+      {"Fin Été, début Automne : ", &DatesSaisons::DateDebutAutomne, " \\par\\par "},
       {"Aujourd'hui : ", nullptr, " \\par\\par "}},
      &DatesSaisons::DateSolsticeEte,
      &DonneesUranologie::AngleHuo},
-    {" \\ql\\fs22{\\b\\ul Transits de l'Automne, étoile Le Vide - Xu-Hsu (Iota du Verseau)} \\par ",
+    {" \\ql\\fs22{\\b\\ul Transits de l'Automne, étoile Le Vide - Xu (Iota du Verseau)} \\par ",
      plateforme::astre::Xu,
-     {{"Fin Eté, début Automne : ", &DatesSaisons::DateDebutAutomne, " \\par "},
-      {"Equinoxe de l'Automne : ", &DatesSaisons::DateEquinoxeAutomne, " \\par "},
+     {{"Fin Été, début Automne : ", &DatesSaisons::DateDebutAutomne, " \\par "},
+      {"Équinoxe de l'Automne : ", &DatesSaisons::DateEquinoxeAutomne, " \\par "},
       {"Fin Automne, début Hiver : ", &DatesSaisons::DateDebutHiver, " \\par\\par "},
       {"Aujourd'hui : ", nullptr, " \\par\\par "}},
      &DatesSaisons::DateEquinoxeAutomne,
      &DonneesUranologie::AngleXu},
-    {" \\ql\\fs22{\\b\\ul Transits de l'Hiver, étoile Le Sceau Solaire - Mao (Etha du Taureau)} \\par ",
+    {" \\ql\\fs22{\\b\\ul Transits de l'Hiver, étoile Le Sceau Solaire - Mao (Êta du Taureau)} \\par ",
      plateforme::astre::Mao,
      {{"Fin Automne, début Hiver : ", &DatesSaisons::DateDebutHiver, " \\par "},
       {"Solstice d'Hiver : ", &DatesSaisons::DateSolsticeHiver, " \\par "},
@@ -160,8 +160,8 @@ QString Bilan(const Contexte& ctx, const DonneesUranologie& u, int longueur)
                 continue;
             texte += QStringLiteral("La planète ") + QString::fromUtf8(p.nomBilan) +
                      QStringLiteral(" est au ciel depuis ") + QString::number(jours) +
-                     QStringLiteral(" jour(s).\\par Evolution ") +
-                     TexteMouvement(jour.Trajectoire(p.planete)) + QStringLiteral(".\\par\\par ");
+                     QStringLiteral(" jours.\\par Évolution ") + TexteMouvement(jour.Trajectoire(p.planete)) +
+                     QStringLiteral(".\\par\\par ");
         }
     }
     return Credit(texte + QStringLiteral("\\fs18\\par "));
@@ -181,7 +181,7 @@ QString DatesTrajectoires(const DonneesUranologie& u)
         premiere = false;
         const Tableau<QString, 4>& saisons = u.TextePlanete(p.planete);
         texte += QStringLiteral(" \\ql\\fs20{\\b\\ul Printemps} \\par ") + saisons(1) +
-                 QStringLiteral(" \\par\\ql\\fs20{\\b\\ul Eté} \\par ") + saisons(2) +
+                 QStringLiteral(" \\par\\ql\\fs20{\\b\\ul Été} \\par ") + saisons(2) +
                  QStringLiteral(" \\par\\ql\\fs20{\\b\\ul Automne} \\par ") + saisons(3) +
                  QStringLiteral(" \\par\\ql\\fs20{\\b\\ul Hiver} \\par ") + saisons(4);
     }
@@ -193,8 +193,8 @@ QString DatesTrajectoires(const DonneesUranologie& u)
 QString RefusAnneeUranologie(int annee)
 {
     if (annee > kDerniereAnneeUranologie)
-        return QStringLiteral("La date d'étude est supérieure à la plage de validité des algorythmes !\r"
-                              "Coisir une date inférieure à l'an 3000.");
+        return QStringLiteral("La date d'étude est hors de la plage de validité des calculs !\r"
+                              "Choisissez une date inférieure à l'an 3000.");
     if (annee < kPremiereAnneeUranologie)
         return QStringLiteral("La date d'étude est inférieure à la plage de validité des algorithmes !\r"
                               "Choisir une date postérieure à l'an %1.")
@@ -209,7 +209,7 @@ Resultat<void> TraiteUranologie(page::ControlePage& vsprinter, Contexte& ctx, Do
     const DatesSaisons& s = ctx.calendrier.saisons;
 
     QString texte =
-        QStringLiteral("{{ \\par\\qc\\fs40\\qc {\\b\\qc Eléments d'Uranologie Chinoise } \\par\\par"
+        QStringLiteral("{{ \\par\\qc\\fs40\\qc {\\b\\qc Éléments d'Uranologie Chinoise } \\par\\par"
                        " \\ql\\fs18{\\i ") +
         services.introduction +
         QStringLiteral("   } \\par\\par  \\ql\\fs22{\\b\\ul Date d'étude : } \\par ") +

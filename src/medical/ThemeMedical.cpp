@@ -383,10 +383,8 @@ void AfficheTexteEncadre(page::ControlePage& vsprinter, double Largeur, double H
 QString TexteTitreThemeMedical()
 {
     return QStringLiteral(
-        "{\\par\\fs38\\qc{\\qc\\b Thème médical par le Docteur Vesprin }\\par}\\par{\\fs34\\b\\ul Analyse du "
+        "{\\par\\fs38\\qc{\\qc\\b Thème médical }\\par}\\par{\\fs34\\b\\ul Analyse du "
         "terrain énergétique}\\par"
-        "{\\fs20\\qc\\i D'après l'ouvrage du Dr Vesprin « Le terrain énergétique et les horloges du corps », "
-        "Éditions du Méridien}\\par"
         "\\par{\\fs20\\i Pour l'étude du terrain énergétique on distingue 3 influences énergétiques (Année, "
         "mois, heure) et une influence énergétique liée à l'élément de l'année.\\par L'influence de l'année "
         "permet de définir comment le natif se comporte vis-à-vis des autres.\\par L'influence énergétique "
@@ -394,7 +392,7 @@ QString TexteTitreThemeMedical()
         "mois permet de caractériser le comportement du natif dans un groupe.\\par Enfin, l'influence "
         "énergétique de l'heure caractérise le comportement du natif vis-à-vis de lui-même.\\par Sur le "
         "schéma, le Triangle est une {\\b Faiblesse} et le Carré noir est une {\\b "
-        "Carrence}.}\\par\\par\\par "
+        "Carence}.}\\par\\par\\par "
         "\\qc{\\qc\\fs32\\b Thème médical}\\par\\par ");
 }
 
@@ -435,7 +433,7 @@ QString TexteEnergies(const TableEnergies& table, const EnergiesMedicales& e)
                  QStringLiteral("Relation du natif dans un groupe."));
     if (e.CarenceMois != e.EnergieAnnee && e.CarenceMois != e.EnergieHeure)
         t += carence(mois, QStringLiteral("Carence du mois de naissance"));
-    t += qualite(heure, QStringLiteral("Qualité de l'énergie l'heure de naissance"),
+    t += qualite(heure, QStringLiteral("Qualité de l'énergie de l'heure de naissance"),
                  QStringLiteral("Relation du natif vis-à-vis de lui-même."));
     if (e.CarenceHeure != e.EnergieMois && e.CarenceHeure != e.EnergieAnnee)
         t += carence(heure, QStringLiteral("Carence de l'heure de naissance"));

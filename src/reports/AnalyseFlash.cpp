@@ -11,6 +11,7 @@
 #include "drawing/Textes.h"
 #include "medical/PageCouverture.h"
 #include "reports/EncadreTexte.h"
+#include "reports/FenetreRapportRegles.h"
 #include "shared/Contexte.h"
 #include "shared/Texte.h"
 
@@ -154,11 +155,11 @@ bool ConjonctionNatale(const PalaisTheme& palais, int numPalais, int numAstre)
 QStringList TitresFlash(bool avecDecennie)
 {
     QStringList titres{QStringLiteral("Interprétation Flash du Thème astral"),
-                       QStringLiteral("VOTRE PROFIL DOMINANT"), QStringLiteral("L'Age sur le cycle de vie"),
+                       QStringLiteral("VOTRE PROFIL DOMINANT"), QStringLiteral("L'Âge sur le cycle de vie"),
                        QStringLiteral("ASPECTS DU DESTIN")};
     if (avecDecennie)
-        titres << QStringLiteral("ASPECTS DE LA DECENNIE");
-    titres << QStringLiteral("TRIGONE MAJEUR DU NATIF") << QStringLiteral("ASPECTS DE L'ANNEE")
+        titres << QStringLiteral("ASPECTS DE LA DÉCENNIE");
+    titres << QStringLiteral("TRIGONE MAJEUR DU NATIF") << QStringLiteral("ASPECTS DE L'ANNÉE")
            << QStringLiteral("ASPECTS DU MOIS") << QStringLiteral("ASPECTS DU JOUR")
            << QStringLiteral("ASPECTS DE L'HEURE");
     return titres;
@@ -204,8 +205,8 @@ constexpr AstreIndex kIndex[] = {
      " est un index astral qui met en relief le secteur dont les événements vont être prépondérants cette "
      "année. Outre ce rôle d'index, il n'en apporte pas moins ses aspects propres.}\\par ",
      "}}", AstreIndex::Suite::Combinaisons},
-    {3, "S6", "Secteur de vigilence de l'année.}} ", true, "{\\fs24{\\i ",
-     " est un index astral qui montre que est le secteur de vie sur lequel le natif devra porter son "
+    {3, "S6", "Secteur de vigilance de l'année.}} ", true, "{\\fs24{\\i ",
+     " est un index astral qui montre quel est le secteur de vie sur lequel le natif devra porter son "
      "attention "
      "et ses efforts cette année. Outre ce rôle d'index, l'astre n'en apporte pas moins ses aspects "
      "propres.}\\par ",
@@ -288,8 +289,7 @@ private:
 void RedactionFlash::ecrit()
 {
     page_.Action(3);
-    page_.Footer =
-        QStringLiteral("Consultez le site de Ondral    ") + suivi_.siteCredits + QStringLiteral("||page %d");
+    page_.Footer = PiedDePage(suivi_.siteCredits);
     // Stylo et pinceau bleu clair pour la page de garde.
     page_.PenColor = 0xF0CC8E;
     page_.PenWidth = 3;
@@ -314,25 +314,24 @@ void RedactionFlash::ecrit()
                                            ctx_.calendrier.DateDebutMoisSuivant,
                                            ctx_.panneauEtude.DateEtudeCorrigee));
     ecritPeriode("S14", "ASPECTS DU MOIS", lune,
-                 "{\\ql\\par\\par{\\qc\\fs32\\b Eléments mis en relief par le Portail du Mois.\\par} ",
+                 "{\\ql\\par\\par{\\qc\\fs32\\b Éléments mis en relief par le Portail du Mois.\\par} ",
                  ctx_.periodes.PortailMois);
     page_.Action(4);
     ecritPeriode("S15", "ASPECTS DU JOUR", QString(),
-                 "{\\ql\\par\\par{\\qc\\fs32\\b Eléments mis en relief par le Portail du Jour.\\par} ",
+                 "{\\ql\\par\\par{\\qc\\fs32\\b Éléments mis en relief par le Portail du Jour.\\par} ",
                  ctx_.periodes.PortailJour);
     page_.Action(4);
     ecritPeriode("S16", "ASPECTS DE L'HEURE",
                  QStringLiteral("Heure étude : ") +
                      calendrier::TexteIntervalleHeure(ctx_.options, ctx_.periodes.DateEtudeLegale,
                                                       ctx_.periodes.DateHeureEtude, ctx_.HeureChinEtude),
-                 "{\\ql\\par\\par{\\qc\\fs32\\b Eléments mis en relief par le Portail de l'Heure.\\par} ",
+                 "{\\ql\\par\\par{\\qc\\fs32\\b Éléments mis en relief par le Portail de l'Heure.\\par} ",
                  ctx_.periodes.PortailHeure);
     page_.Action(6);
 
     if (suivi_.dialogues &&
         suivi_.dialogues->message(
-            QStringLiteral(
-                "Voulez-vous également enregistrer l'analyse Flash au format PDF (Acrobat reader) ?"),
+            QStringLiteral("Voulez-vous également enregistrer l'analyse Flash au format PDF ?"),
             plateforme::Boutons::OuiNon, QStringLiteral("Question")) == plateforme::Reponse::Oui)
     {
         const plateforme::Recordset& personne = s_.donnees.PERSONNE;
@@ -397,7 +396,7 @@ void RedactionFlash::ecritCycleVie()
 {
     page_.CurrentX = page_.MarginLeft + 16.5 * largeur() / 100;
     page_.CurrentY = page_.CurrentY + 2 * hauteur() / 100;
-    EncadreTexte(page_, 66, 3, QStringLiteral("{\\qc{\\qc\\b\\fs32 L'Age sur le cycle de vie}\\par}"));
+    EncadreTexte(page_, 66, 3, QStringLiteral("{\\qc{\\qc\\b\\fs32 L'Âge sur le cycle de vie}\\par}"));
     const double Y0 = page_.CurrentY;
 
     const double r = 8 * hauteur() / 100;
@@ -435,7 +434,7 @@ void RedactionFlash::ecritCycleVie()
     couleur("Feu");
     dessin::EcritTexteCentre(page_, cx, cy - r / 2 - 300, QStringLiteral("FEU"));
     couleur("Métal");
-    dessin::EcritTexteGauche(page_, cx + r / 4, cy - 200, QStringLiteral("METAL"));
+    dessin::EcritTexteGauche(page_, cx + r / 4, cy - 200, QStringLiteral("MÉTAL"));
     couleur("Eau");
     dessin::EcritTexteCentre(page_, cx, cy + r / 2 + 200, QStringLiteral("EAU"));
     page_.FontSize = 7;
@@ -501,15 +500,16 @@ void RedactionFlash::ecritDestin()
 
 void RedactionFlash::ecritDecennie()
 {
-    ouvreSection("S2", titreSection("ASPECTS DE LA DECENNIE"));
+    ouvreSection("S2", titreSection("ASPECTS DE LA DÉCENNIE"));
     const int P = ctx_.periodes.NumPalaisAnneeDecennie;
     const int S = secteur(P);
     QString t = kDateEtude + ctx_.periodes.TexteDateEtude + QStringLiteral(" \\par\\par }");
-    t += QStringLiteral("{\\ql\\par\\par{\\qc\\fs32\\b Eléments mis en relief par la décennie\\par}\\par ");
-    t += QStringLiteral("\\par\\par\\par\\par{\\ql\\fs28\\b{\\ul Secteur mis en relief par la décenie : }} ");
+    t += QStringLiteral("{\\ql\\par\\par{\\qc\\fs32\\b Éléments mis en relief par la décennie\\par}\\par ");
+    t +=
+        QStringLiteral("\\par\\par\\par\\par{\\ql\\fs28\\b{\\ul Secteur mis en relief par la décennie : }} ");
     t += QStringLiteral("\\par{\\fs48 ") + nomSecteur(P) + QStringLiteral("}\\par ");
-    t += QStringLiteral("{\\fs24{\\i Chaque année un palais différent est mis en relief par la décenie. Le "
-                        "secteur anisi déterminé est celui dont les événements vont être prépondérants cette "
+    t += QStringLiteral("{\\fs24{\\i Chaque année un palais différent est mis en relief par la décennie. Le "
+                        "secteur ainsi déterminé est celui dont les événements vont être prépondérants cette "
                         "année.}}\\par ");
     t += combinaisons(S, P) + QStringLiteral("}");
     page_.TextRTF(t);
@@ -536,18 +536,18 @@ void RedactionFlash::ecritTrigone()
         t += marque(
             QStringLiteral("{\\fs24{\\i Ce trigone est le trigone décisif du natif. L'étude des astres "
                            "accompagnant %66%, permettra de déterminer le sens de l'évolution de la "
-                           "destinée (ascension/chute).\\par Si dessous est donné la description de "
+                           "destinée (ascension/chute).\\par Ci-dessous est donnée la description de "
                            "l'astre %66%.\\par\\par }}"));
         const auto surTrigone = [&](int p) { return p > 0 && (p == G || p == G4 || p == G8); };
         if (surTrigone(ctx_.periodes.NumPalaisDecennieCourante))
-            t += marque(QStringLiteral("{\\fs24{\\i La décennie de la date d'étude se supperpose au trigone "
+            t += marque(QStringLiteral("{\\fs24{\\i La décennie de la date d'étude se superpose au trigone "
                                        "décisif. Elle sera également décisive (voir les astres accompagnant "
                                        "%66% pour déterminer le sens d'évolution du destin).}}"));
         if (surTrigone(ctx_.periodes.NumPalaisAnneeDecennie))
-            t += marque(
-                QStringLiteral("{\\fs24{\\i L'année de la décennie de la date d'étude se supperpose au "
-                               "trigone décisif. Celle-ci est l'année charnière (voir les astres "
-                               "accompagnant %66% pour déterminer le sens d'évolution du destin).}}"));
+            t +=
+                marque(QStringLiteral("{\\fs24{\\i L'année de la décennie de la date d'étude se superpose au "
+                                      "trigone décisif. Celle-ci est l'année charnière (voir les astres "
+                                      "accompagnant %66% pour déterminer le sens d'évolution du destin).}}"));
         t += description(66, QStringLiteral("{\\par\\par\\fs24\\ql{\\b\\i Description astre : "));
     }
     t += QStringLiteral("}");
@@ -557,21 +557,21 @@ void RedactionFlash::ecritTrigone()
 
 void RedactionFlash::ecritAnnee()
 {
-    ouvreSection("S4", titreSection("ASPECTS DE L'ANNEE"));
+    ouvreSection("S4", titreSection("ASPECTS DE L'ANNÉE"));
     const ResultatsPeriodes& r = ctx_.periodes;
     QString t = QStringLiteral("{\\par\\par\\qc\\fs30{\\b\\ul Date d'étude : } \\par\\fs30 ") +
                 r.TexteDateEtude + QStringLiteral(" \\par\\par }");
-    t += QStringLiteral("{\\qc\\par\\fs32 1ère Lune : ") + r.DatePremiereLune.formatJJMMAAAA() +
+    t += QStringLiteral("{\\qc\\par\\fs32 1re lune : ") + r.DatePremiereLune.formatJJMMAAAA() +
          QStringLiteral("  Année suivante : ") + r.DateLuneSuivante.formatJJMMAAAA() +
          QStringLiteral("\\par}");
     t += QStringLiteral(
-        "{\\ql\\par\\par{\\qc\\fs32\\b Eléments mis en relief par le Portail de l'année.\\par} ");
+        "{\\ql\\par\\par{\\qc\\fs32\\b Éléments mis en relief par le Portail de l'année.\\par} ");
     if (r.PortailAnnee >= 1 && r.PortailAnnee <= 12)
         t += QStringLiteral("{\\fs48 ") + nomSecteur(r.PortailAnnee) + QStringLiteral("}\\par ") +
              combinaisons(secteur(r.PortailAnnee), r.PortailAnnee);
     t += QStringLiteral("\\par\\par}");
     t +=
-        QStringLiteral("{\\ql\\par\\par{\\qc\\fs32\\b Eléments mis en relief par les Astres Mobiles\\par} }");
+        QStringLiteral("{\\ql\\par\\par{\\qc\\fs32\\b Éléments mis en relief par les Astres Mobiles\\par} }");
     page_.TextRTF(t);
     for (const AstreIndex& a : kIndex)
         ecritAstreIndex(a);

@@ -5,12 +5,15 @@
 namespace rapports
 {
 
-QString AdresseSiteCredits(const plateforme::MagasinReglages& magasin)
+QString AdresseSitePartenaire(const plateforme::MagasinReglages& magasin)
 {
-    const QString adresse =
-        magasin.lis(QStringLiteral("SORVANEL"), QStringLiteral("Config"), QStringLiteral("SiteCredits"))
-            .trimmed();
-    return adresse.isEmpty() ? kSiteCreditsParDefaut : adresse;
+    return magasin.lis(QStringLiteral("SORVANEL"), QStringLiteral("Config"), QStringLiteral("SiteCredits"))
+        .trimmed();
+}
+
+QString PiedDePage(const QString& sitePartenaire)
+{
+    return sitePartenaire + QStringLiteral("||page %d");
 }
 
 QSizeF TailleVueRapport(double largeurInterieure, double hauteurInterieure)

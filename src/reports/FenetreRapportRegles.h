@@ -12,10 +12,14 @@ class MagasinReglages;
 namespace rapports
 {
 
-// Adresse du site des personnes que les rapports remercient : le réglage « SiteCredits » de la
-// section « Config », sinon la nôtre.
-inline const QString kSiteCreditsParDefaut = QStringLiteral("https://www.ondral.fr/");
-QString AdresseSiteCredits(const plateforme::MagasinReglages& magasin);
+// Adresse du site partenaire que les rapports citent et que les boutons « Site partenaire »
+// ouvrent : le réglage « SiteCredits » de la section « Config », vide par défaut (ni bouton ni
+// ligne qui le cite).
+QString AdresseSitePartenaire(const plateforme::MagasinReglages& magasin);
+
+// Le pied des pages des rapports : le site partenaire à gauche quand il est réglé, le numéro de
+// la page à droite.
+QString PiedDePage(const QString& sitePartenaire);
 
 // Position de la page dans la fenêtre et hauteur de la barre d'outils, en twips.
 constexpr double kGaucheVueRapport = 15;

@@ -10,7 +10,9 @@
 #include "drawing/Images.h"
 #include "inspector/DescriptionsHexagrammes.h"
 #include "medical/PageCouverture.h"
+#include "platform/rtf/EcrivainRtf.h"
 #include "reports/EncadreTexte.h"
+#include "reports/FenetreRapportRegles.h"
 #include "reports/TableauxRapport.h"
 #include "shared/Contexte.h"
 #include "shared/Texte.h"
@@ -47,7 +49,7 @@ struct MaisonCase
     int secteur;
 };
 constexpr MaisonCase kMaisons[] = {
-    {"Individualié", 3},  {"Vie Sociale", 7}, {"Parents", 2},   {"Santé", 8},
+    {"Individualité", 3}, {"Vie Sociale", 7}, {"Parents", 2},   {"Santé", 8},
     {"Amour", 11},        {"Travail", 5},     {"Entourage", 6}, {"Collatéraux", 12},
     {"Progénitures", 10}, {"Possessions", 4}, {"Finances", 9},
 };
@@ -85,15 +87,15 @@ QStringList TitresChapitres(const ChoixChapitres& choix)
     titres << QStringLiteral("Traits de caractère du signe")
            << QStringLiteral("Traits de caractère du signe compagnon de route");
     if (choix.yiKing())
-        titres << QStringLiteral("Interprétaion par le Yi King");
+        titres << QStringLiteral("Interprétation par le Yi King");
     if (choix[ChoixChapitres::kElements])
         titres << QStringLiteral("Rappel sur les éléments");
     if (choix[ChoixChapitres::kAnalyseDetaillee])
-        titres << QStringLiteral("Etude du terrain de la destinée")
+        titres << QStringLiteral("Étude du terrain de la destinée")
                << QStringLiteral("Analyse du terrain par rapport aux périodes")
-               << QStringLiteral("Etude de la Personnalité");
+               << QStringLiteral("Étude de la Personnalité");
     if (choix[ChoixChapitres::kCircuits])
-        titres << QStringLiteral("Analyse élémentales par décennie");
+        titres << QStringLiteral("Analyse des éléments par décennie");
     return titres;
 }
 
@@ -218,8 +220,7 @@ FinInterpretation Redaction::ecrit()
     if (!progression(2))
         return FinInterpretation::Abandonnee;
     page_.Action(3);
-    page_.Footer =
-        QStringLiteral("Consultez le site de Ondral    ") + suivi_.siteCredits + QStringLiteral("||page %d");
+    page_.Footer = PiedDePage(suivi_.siteCredits);
     medical::AffichePageGarde(page_, ctx_, s_.donnees,
                               QStringLiteral("Interprétation du thème Astral Chinois"));
     ecritSommaire();
@@ -263,8 +264,9 @@ FinInterpretation Redaction::ecrit()
     {
         if (!ecritCircuits())
             return fin(FinInterpretation::Abandonnee);
-        page_.TextRTF(QStringLiteral("{\\fs24\\par\\par Consultez le site de Darinko & Ondral \\par ") +
-                      suivi_.siteCredits + QStringLiteral("}"));
+        if (!suivi_.siteCredits.isEmpty())
+            page_.TextRTF(QStringLiteral("{\\fs24\\par\\par Site partenaire : ") +
+                          rtf::EchappeTexteRtf(suivi_.siteCredits) + QStringLiteral("}"));
     }
     return fin(FinInterpretation::Terminee);
 }
@@ -276,7 +278,7 @@ void Redaction::ecritSommaire()
         t += QStringLiteral("\\ql\\fs38{\\b\\ul\\i Uranologie Chinoise} \\par");
     if (choix_[ChoixChapitres::kIntroduction])
         t += QStringLiteral("\\ql\\fs38{\\b\\ul\\i Introduction} \\par"
-                            "\\ql\\fs30{\\b\\i   Fondements de l'Divevirezi Chinoise} \\par ");
+                            "\\ql\\fs30{\\b\\i   Fondements de l'astrologie chinoise} \\par ");
     t += QStringLiteral("\\ql\\fs38{\\b\\ul\\i Interprétation à partir des signes zodiacaux} \\par"
                         "\\ql\\fs30{\\b\\i   Traits de caractère du signe\\par "
                         "  Traits de caractère du signe compagnon de route} \\par ");
@@ -294,16 +296,17 @@ void Redaction::ecritSommaire()
     if (choix_[ChoixChapitres::kAnalyseDetaillee])
         t += QStringLiteral("\\ql\\fs38{\\b\\ul\\i Analyse détaillée du thème} \\par"
                             "\\ql\\fs30{\\b\\i   Qualité cosmique \\par "
-                            "   Etude du terrain \\par "
+                            "   Étude du terrain \\par "
                             "   Analyse détaillée par secteur \\par "
                             "      {\\fs22 Présentation du secteur}\\par "
                             "      {\\fs22 Analyse des aspects des astres}\\par "
                             "   Analyse des décennies \\par "
                             "   Analyse de l'année d'étude \\par}\\par ");
     if (choix_[ChoixChapitres::kCircuits])
-        t += QStringLiteral("\\ql\\fs38{\\b\\ul\\i Tableau du circuit élémental des Astres} \\par");
-    t += QStringLiteral("\\fs18\\par\\par Consultez le site de Darinko & Ondral \\par ") +
-         suivi_.siteCredits + QStringLiteral("}}");
+        t += QStringLiteral("\\ql\\fs38{\\b\\ul\\i Tableau du circuit des éléments des astres} \\par");
+    if (!suivi_.siteCredits.isEmpty())
+        t += QStringLiteral("\\fs18\\par\\par Site partenaire : ") + rtf::EchappeTexteRtf(suivi_.siteCredits);
+    t += QStringLiteral("}}");
     page_.TextRTF(t);
 }
 
@@ -346,7 +349,7 @@ bool Redaction::ecritSignes()
                arbre.Fields(QStringLiteral("nomTronc")).toString() +
                QStringLiteral("} \\par\\par  \\par\\par\\ql\\fs24 ") +
                inspecteur::ConvertitTexteRtf(arbre.Fields(QStringLiteral("caracsigne"))) +
-               QStringLiteral(" \\par\\par  Maître Mirandel \\par ") + suivi_.siteCredits;
+               QStringLiteral(" \\par ");
     };
     page_.Action(4);
     if (!avance())
@@ -372,7 +375,7 @@ bool Redaction::ecritSignes()
 void Redaction::ecritYiKing()
 {
     page_.Action(4);
-    page_.TextRTF(QStringLiteral("{{\\fs36\\qc{\\b Interprétaion par le Yi King}}}"));
+    page_.TextRTF(QStringLiteral("{{\\fs36\\qc{\\b Interprétation par le Yi King}}}"));
     const int hexagramme = ctx_.theme.NumHexagrammeDestin;
     if (choix_[ChoixChapitres::kHexagrammeDestin] && hexagramme >= 1 && hexagramme <= 64 &&
         s_.donnees.HEXAGRAMMES.estOuvert())
@@ -396,8 +399,7 @@ void Redaction::ecritElements()
         qWarning() << "Interprétation : la table ELEMENTS n'a pas ses cinq descriptions";
     page_.TextRTF(QStringLiteral("{{\\fs32\\qc{\\b Rappel sur les éléments } \\par\\par "
                                  "\\fs32\\qc {\\b\\ul Les 5 éléments} \\par\\par ") +
-                  descriptions.join(QStringLiteral("{\\par\\par}")) +
-                  QStringLiteral(" {\\ql\\par\\par  Sylvain Darinko \\par Editions de l'Ondral}}}"));
+                  descriptions.join(QStringLiteral("{\\par\\par}")) + QStringLiteral("}}"));
 }
 
 QString Redaction::blocRelation(int sorte, const QString& A, const QString& B, int mode,
@@ -462,10 +464,10 @@ void Redaction::ecritTerrain()
     const QString fin = QStringLiteral("}\\par ");
     const QString cloture = QStringLiteral("}\\par\\par ");
 
-    page_.TextRTF(QStringLiteral("\\par\\par{\\fs34\\b\\ul Etude du terrain de la destinée.}\\par\\par "
+    page_.TextRTF(QStringLiteral("\\par\\par{\\fs34\\b\\ul Étude du terrain de la destinée.}\\par\\par "
                                  "{\\fs20\\ql{\\i Cette étude préalable, indépendante de l'étude des astres, "
                                  "permet de savoir comment vous "
-                                 "vous situez par rapport à l'univers, aux forces qui le regissent, quel est "
+                                 "vous situez par rapport à l'univers, aux forces qui le régissent, quel est "
                                  "votre potentiel de réussite, "
                                  "quel est le fondement de votre personnalité.\\par Ce premier examen n'est "
                                  "qu'une indication : l'étude "
@@ -474,7 +476,7 @@ void Redaction::ecritTerrain()
                                  "mot.}}\\par\\par"));
     page_.TextRTF(
         QStringLiteral(
-            "\\par{\\fs20\\ql{\\b\\ul Structure internet du natif - Rapport Tronc-racine<->Branche "
+            "\\par{\\fs20\\ql{\\b\\ul Structure interne du natif - Rapport Tronc-racine<->Branche "
             "animale }\\par\\fs24 {\\fs20\\ql{\\i L'étude du rapport Tronc racine/Branche animale "
             "permet de définir les potentialités du natif, sur le plan de sa personnalité et de son "
             "caractère.}}\\par\\par") +
@@ -483,23 +485,23 @@ void Redaction::ecritTerrain()
     page_.TextRTF(
         QStringLiteral(
             "\\par\\par {\\fs20\\ql{\\b\\ul Confrontation du natif aux événements extérieurs - Rapport "
-            "Secteur naissance<->Elément naissance }\\par\\fs20 {\\fs20\\ql{\\i L'étude du rapport "
-            "Elément de naissence/Secteur de naissance permet de définir dans quelles ambiances le "
+            "Secteur naissance<->Élément naissance }\\par\\fs20 {\\fs20\\ql{\\i L'étude du rapport "
+            "Élément de naissance/Secteur de naissance permet de définir dans quelles ambiances le "
             "natif va évoluer tout au long de sa vie.}}\\par\\par ") +
         blocRelation(-3, th.ElementSecteurNatal, cal.ElementNatal, 1, th.ElementSecteurNatal,
                      cal.ElementNatal, finNatal, cloture));
     page_.TextRTF(
         QStringLiteral(
-            "\\par{\\fs20\\ql{\\b\\ul Rapport des actions du natif avec son destin - Rapport Element "
-            "palais Personnalité<->Elément naissance }\\par\\fs24 {\\fs20\\ql{\\i L'étude du rapport "
-            "Elément de naissance/Palais personnalité, permet de définir comment les actions du "
+            "\\par{\\fs20\\ql{\\b\\ul Rapport des actions du natif avec son destin - Rapport Élément "
+            "palais Personnalité<->Élément naissance }\\par\\fs24 {\\fs20\\ql{\\i L'étude du rapport "
+            "Élément de naissance/Palais personnalité, permet de définir comment les actions du "
             "natif vont se répercuter sur la destinée de celui-ci.}}\\par\\par") +
         blocRelation(-4, element(th.NumPalaisDestin), cal.ElementNatal, 1, nuance(th.NumPalaisDestin),
                      cal.ElementNatal, finNatal, cloture));
     if (th.NumPalaisMaturite != th.NumPalaisDestin)
         page_.TextRTF(
             QStringLiteral("\\par{\\fs24\\ql{\\b\\ul Rapport des actions du natif avec son destin mature "
-                           "- Elément Palais Maturité<->Elément Secteur naissance}\\par\\fs24 ") +
+                           "- Élément Palais Maturité<->Élément Secteur naissance}\\par\\fs24 ") +
             blocRelation(-4, element(th.NumPalaisMaturite), th.ElementSecteurNatal, 1,
                          nuance(th.NumPalaisMaturite), th.ElementSecteurNatal, fin, cloture));
     const int decennie = ctx_.periodes.NumPalaisDecennieCourante;
@@ -510,12 +512,12 @@ void Redaction::ecritTerrain()
         QStringLiteral(
             "}}\\par{\\fs20\\ql{\\i Les énergies du destin sont toujours prépondérantes par rapport à celles "
             "de la "
-            "décennie. Ainsi une mauvaise décennie, n'apporte que des désagréments mineurs si le destin est "
+            "décennie. Ainsi une mauvaise décennie n'apporte que des désagréments mineurs si le destin est "
             "bon. "
-            "De la même manière une mauvaise décennie n'apporte qu'un peu de répit dans un mauvais destin.}}"
-            "\\par\\par \\par{\\fs20\\ql{\\b\\ul Rapport des actions du natif avec sa décennie - Element "
+            "De la même manière, une bonne décennie n'apporte qu'un peu de répit dans un mauvais destin.}}"
+            "\\par\\par \\par{\\fs20\\ql{\\b\\ul Rapport des actions du natif avec sa décennie - Élément "
             "palais "
-            "Décennie<->Elément naissance }\\par\\fs24 ") +
+            "Décennie<->Élément naissance }\\par\\fs24 ") +
         blocRelation(-4, element(decennie), cal.ElementNatal, 1, nuance(decennie), cal.ElementNatal, finNatal,
                      cloture));
     const QString lignes = lignesAstresDecennie();
@@ -545,7 +547,7 @@ void Redaction::ecritTerrain()
          "dont la qualité rejoint celle de la décennie, bonne avec bonne ou mauvaise avec mauvaise, est "
          "celle "
          "où se produisent les événements que la décennie annonce.",
-         {"Structure internet du natif confrontée à la petite période ",
+         {"Structure interne du natif confrontée à la petite période ",
           "Les actions du natif confrontées à la petite période ",
           "Confrontation du natif aux événements extérieurs de la petite période "}},
         {"La période lunaire",
@@ -558,7 +560,7 @@ void Redaction::ecritTerrain()
          "n'offre qu'une éclaircie. Le mois sert surtout à dater : il indique à quel moment les événements "
          "que "
          "la décennie et la petite période laissent prévoir ont le plus de chances de se réaliser.",
-         {"Structure internet du natif confrontée à la période lunaire ",
+         {"Structure interne du natif confrontée à la période lunaire ",
           "Les actions du natif confrontées à la période lunaire",
           "Confrontation du natif aux événements extérieurs de la période lunaire "}},
         {"Le jour",
@@ -566,18 +568,18 @@ void Redaction::ecritTerrain()
          -8,
          cal.jourEtude,
          "Cette période donne des indications sur les événements du jour. Cependant leurs influences sont de "
-         "moindres importances que ceux de la période lunaire (qui est donc prépondérante). ",
-         {"Structure internet du natif confrontée à ce jour ", "Les actions du natif confrontées au jour",
+         "moindre importance que celles de la période lunaire (qui est donc prépondérante). ",
+         {"Structure interne du natif confrontée à ce jour ", "Les actions du natif confrontées au jour",
           "Confrontation du natif aux événements extérieurs du jour "}},
         {"Période duo-horaire",
          ctx_.periodes.PortailHeure,
          -8,
          cal.heureEtude,
          "Cette période donne des indications sur les événements de l'heure chinoise de la date d'étude. "
-         "Cependant leurs influences sont de moindres importances que ceux de la période du jour (qui est "
+         "Cependant leurs influences sont de moindre importance que celles de la période du jour (qui est "
          "donc "
          "prépondérante). ",
-         {"Structure internet du natif confrontée à cette heure ",
+         {"Structure interne du natif confrontée à cette heure ",
           "Les actions du natif confrontées à l'heure",
           "Confrontation du natif aux événements extérieurs de l'heure "}},
     };
@@ -602,9 +604,9 @@ void Redaction::ecritTerrain()
     }
     page_.TextRTF(t);
     page_.TextRTF(QStringLiteral(
-        "\\par{\\fs24\\ql{\\b\\ul Définition de l'age chinois dit Souei : }\\par\\fs24 L'age d'une personne "
+        "\\par{\\fs24\\ql{\\b\\ul Définition de l'âge chinois dit Souei : }\\par\\fs24 L'âge d'une personne "
         "en "
-        "chine est calculé de façon bien particulière.\\par La vie passée dans le ventre de la mère compte "
+        "Chine est calculé de façon bien particulière.\\par La vie passée dans le ventre de la mère compte "
         "déjà pour la première année.\\par L'enfant a donc 1 Souei le jour de sa naissance, puis gagne un "
         "Souei à chaque Nouvel An chinois qu'il franchit, et non à son anniversaire.\\par Les âges qui "
         "bornent les décennies du thème sont comptés de cette façon : ils s'entendent en Souei.}"));
@@ -639,24 +641,24 @@ void Redaction::ecritCase(int numCase, const CaseSecteur& c)
     QString t;
     if (numCase == 1 && ctx_.theme.NumPalaisMaturite == ctx_.theme.NumPalaisDestin)
         t = QStringLiteral(
-                "{\\fs32\\ql\\par\\par{\\b\\ul Etude de la Personnalité et de la Maturité.  Décennie : ") +
+                "{\\fs32\\ql\\par\\par{\\b\\ul Étude de la Personnalité et de la Maturité.  Décennie : ") +
             span + QStringLiteral(" Palais : ") + nom + QStringLiteral("} \\par ");
     else if (numCase == 1)
-        t = QStringLiteral("{\\fs32\\ql\\par\\par{\\b\\ul Etude de la Personnalité.   Décennie : ") + span +
+        t = QStringLiteral("{\\fs32\\ql\\par\\par{\\b\\ul Étude de la Personnalité.   Décennie : ") + span +
             QStringLiteral(" Palais : ") + nom + QStringLiteral("} \\par ");
     else if (maturite)
-        t = QStringLiteral("{\\fs32\\ql\\par\\par{\\b\\ul Etude de la Maturité.  Décennie : ") + span +
+        t = QStringLiteral("{\\fs32\\ql\\par\\par{\\b\\ul Étude de la Maturité.  Décennie : ") + span +
             QStringLiteral(" Palais : ") + nom + QStringLiteral("} \\par ");
     else
         t = QStringLiteral("{\\fs32\\ql\\par\\par{\\b\\ul Palais : ") + nom +
             QStringLiteral("   Décennie : ") + span + QStringLiteral("} \\par ");
-    t += QStringLiteral(" \\fs24\\ql{\\i ") + palais.Animal.trimmed() + QStringLiteral(" Elément : ") +
+    t += QStringLiteral(" \\fs24\\ql{\\i ") + palais.Animal.trimmed() + QStringLiteral(" Élément : ") +
          palais.ElementBranche + QStringLiteral("} \\par ");
     t += palais.Parite == QLatin1String("+") ? QStringLiteral(" \\fs24\\ql{\\i Parité : Yang}\\par ")
                                              : QStringLiteral(" \\fs24\\ql{\\i Parité : Yin}\\par ");
     t += QStringLiteral(" \\fs24\\ql{\\i Qualité : ") + palais.ElementBranche.trimmed() +
          QStringLiteral("}\\par ");
-    t += QStringLiteral(" \\fs24\\ql{\\i Elément destinée : ") + ctx_.calendrier.ElementNatal +
+    t += QStringLiteral(" \\fs24\\ql{\\i Élément destinée : ") + ctx_.calendrier.ElementNatal +
          QStringLiteral("} \\par\\par \\fs32{\\ul Définition du secteur d'étude}\\par }");
     page_.TextRTF(t);
 
@@ -794,13 +796,13 @@ void Redaction::ecritPrimaire(int n, int P)
              : QStringLiteral("{\\fs14 Il n'y a pas parité entre l'astre et le palais qu'il occupe. Ceci ne "
                               "favorise pas l'expression de l'astre.}\\par\\par ")) +
         QStringLiteral(
-            "{\\fs14\\b\\ul Caractérisation du circuit Palais->Astre->Elément de la destinée (valable "
+            "{\\fs14\\b\\ul Caractérisation du circuit Palais->Astre->Élément de la destinée (valable "
             "durant les périodes)} \\par {\\fs14\\i Ci-dessous est décrit le circuit par les éléments. "
             "Puis son expression est caractérisée.}\\par {\\fs14 ") +
         Ep + QStringLiteral("->") + Ea + QStringLiteral("->") + En +
         QStringLiteral("}\\par {\\fs14 {\\b Palais->Astre : } Le palais ") +
         composition::DecritRelationElements(Ep, Ea) +
-        QStringLiteral(" l'Astre    {\\b Astre->Elément de la destinée : } L'astre ") +
+        QStringLiteral(" l'Astre    {\\b Astre->Élément de la destinée : } L'astre ") +
         composition::DecritRelationElements(Ea, En) + QStringLiteral(" l'élément du natif.}\\par\\par "));
     const QVariant meta = champAstre(n, QStringLiteral("DescMeta"));
     if (!meta.isNull())
@@ -853,10 +855,10 @@ QString Redaction::remarqueCircuit(int n, int P) const
     }
     const QString ep = palais.ElementBranche.trimmed();
     const QString ea = elementAstre(n);
-    return remarque + QStringLiteral("Décennie->Etoile=") + composition::DetermineEtatEnergie(ep, ea) +
-           QStringLiteral(", Etoile->Année=") +
+    return remarque + QStringLiteral("Décennie->Étoile=") + composition::DetermineEtatEnergie(ep, ea) +
+           QStringLiteral(", Étoile->Année=") +
            composition::DetermineEtatEnergie(ea, ctx_.calendrier.ElementArbreEtude.trimmed()) +
-           QStringLiteral(", Etoile->Destinée=") +
+           QStringLiteral(", Étoile->Destinée=") +
            composition::DetermineEtatEnergie(ea, ctx_.calendrier.ElementNatal.trimmed());
 }
 
@@ -864,17 +866,17 @@ bool Redaction::ecritCircuits()
 {
     page_.Action(4);
     page_.FontSize = 7;
-    page_.TextRTF(QStringLiteral("{\\fs32\\qc{\\b Analyse élémentales par décennie }}"));
+    page_.TextRTF(QStringLiteral("{\\fs32\\qc{\\b Analyse des éléments par décennie }}"));
     // Les colonnes des éléments à 1100 twips pour que « palais/décennie » tienne dans sa cellule,
     // les remarques à 4200 : 1440 + 4 x 1100 + 4200 = 10040 twips, dans la largeur imprimable d'une
     // A4 aux marges de 720 twips (10466), sans réduction.
     const QString format = QStringLiteral("+1440|+^1100|+^1100|+^1100|+^1100|+^4200;");
     const QString entetes[] = {
         QStringLiteral(
-            "Astre Primaire|Elément décennie|Elément année étude|Elément Astre|Element destiné|Remarques;"),
-        QStringLiteral("Astre Secondaire|Elément palais/décennie|Elément année étude|Elément Astre|Element "
+            "Astre Primaire|Élément décennie|Élément année étude|Élément Astre|Élément destiné|Remarques;"),
+        QStringLiteral("Astre Secondaire|Élément palais/décennie|Élément année étude|Élément Astre|Élément "
                        "destiné|Remarques;"),
-        QStringLiteral("Astre Tertiaire|Elément palais/décennie|Elément année étude|Elément Astre|Element "
+        QStringLiteral("Astre Tertiaire|Élément palais/décennie|Élément année étude|Élément Astre|Élément "
                        "destiné|Remarques;"),
     };
     const page::Couleur teintes[] = {0x808080, 0xC0C0C0, 0x00FFFF};
@@ -892,10 +894,10 @@ bool Redaction::ecritCircuits()
         page_.TextRTF(
             QStringLiteral("{\\fs32\\ql\\par\\par{\\b\\ul Décennie : [") + nombre(age) + QStringLiteral("-") +
             nombre(age + 9) + QStringLiteral("] Palais : ") + palais.NomSecteur +
-            QStringLiteral("} \\par  \\fs24\\ql{\\i ") + palais.Animal + QStringLiteral(" Elément : ") +
-            palais.ElementBranche + QStringLiteral("} \\par  \\fs24\\ql{\\i Elément destinée : ") +
+            QStringLiteral("} \\par  \\fs24\\ql{\\i ") + palais.Animal + QStringLiteral(" Élément : ") +
+            palais.ElementBranche + QStringLiteral("} \\par  \\fs24\\ql{\\i Élément destinée : ") +
             ctx_.calendrier.ElementNatal +
-            QStringLiteral("} \\par\\par  \\ql\\fs24 {\\b\\ul Circuit des étoiles} \\par {\\i Etoiles "
+            QStringLiteral("} \\par\\par  \\ql\\fs24 {\\b\\ul Circuit des étoiles} \\par {\\i Étoiles "
                            "Primaires}\\par}"));
         for (int colonne = 0; colonne < 3; ++colonne)
         {

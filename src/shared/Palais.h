@@ -15,7 +15,7 @@ struct TypePalais
     QString Parite;         // 1 : "+" branche impaire, "-" branche paire
     QString ElementBranche; // 10
     QString NuanceElement;  // 30
-    QString Heures;         // 9 : « 23h à 01h »
+    QString Heures;         // 9 : « 23 h à 1 h »
     int NumMois = 0;        // mois lunaire de la branche
     QString SaisonOrgane;   // 50
     QString Direction;      // 25

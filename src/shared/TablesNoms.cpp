@@ -56,7 +56,7 @@ TablesNoms TablesNoms::standard()
     // La première heure s'écrit « TI » là où la première branche s'écrit « Tî ».
     remplis<QString>(t.NomsHeures,
                      {"TI", "Suu", "Dan", "Mao", "Thin", "Ty", "Ngo", "Mui", "Than", "Dau", "Tuat", "Hoi"});
-    remplis<QString>(t.NomsPalais, {"Personnalité", "Parents", "Individualié", "Possessions", "Travail",
+    remplis<QString>(t.NomsPalais, {"Personnalité", "Parents", "Individualité", "Possessions", "Travail",
                                     "Entourage", "Vie Sociale", "Santé", "Finances", "Progénitures", "Amour",
                                     "Collatéraux"});
     remplis(t.CodesSymboles, {78, 94, 109, 110, 58, 30});

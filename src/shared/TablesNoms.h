@@ -3,13 +3,12 @@
 #include "shared/Tableau.h"
 
 #include <QString>
-
 #include <array>
 
 // Tables de noms et de constantes construites au démarrage, lues par tous les sous-systèmes.
 struct TablesNoms
 {
-    // Numéro du trigramme, dans l'ordre K'ien, Tchen, K'an, Ken, K'ouen, Souen, Li, Touei.
+    // Numéro du trigramme, dans l'ordre Qián, Zhèn, Kǎn, Gèn, Kūn, Xùn, Lí, Duì.
     // TableHexagrammes[inférieur][supérieur] = numéro de l'hexagramme (suite du roi Wen).
     std::array<std::array<int, 8>, 8> TableHexagrammes{};
     // Termes périodiques de la correction des équinoxes et solstices (Meeus, table 27.C) :

@@ -9,13 +9,13 @@ namespace etudes
 const QVector<Etude>& Etudes()
 {
     static const QVector<Etude> etudes = {
-        {1, "Etude sur les palais opposés \\par\\fs40 "},
-        {2, "Etude sur le trigone \\par\\fs40 "},
-        {4, "Etude sur le Carré \\par\\fs40 "},
-        {8, "Etude sur les palais voisins \\par\\fs40 "},
-        {32, "Etude sur les palais en quinconce \\par\\fs40 "},
-        {16, "Etude sur les palais au sextile \\par\\fs40 "},
-        {64, "Etude sur les palais équilatéraux \\par\\fs40 "},
+        {1, "Étude sur les palais opposés \\par\\fs40 "},
+        {2, "Étude sur le trigone \\par\\fs40 "},
+        {4, "Étude sur le Carré \\par\\fs40 "},
+        {8, "Étude sur les palais voisins \\par\\fs40 "},
+        {32, "Étude sur les palais en quinconce \\par\\fs40 "},
+        {16, "Étude sur les palais au sextile \\par\\fs40 "},
+        {64, "Étude sur les palais équilatéraux \\par\\fs40 "},
     };
     return etudes;
 }

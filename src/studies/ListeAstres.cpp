@@ -53,7 +53,7 @@ ListesGroupes ConstruitListesGroupes(const TablesAstres& astres, const TablesGro
 QString LegendeColonne(Colonne c)
 {
     static const char* const legendes[kNombreColonnes] = {"N°",      "Nom",    "Hiérarchie", "Nature",
-                                                          "Elément", "Groupe", "Disposition"};
+                                                          "Élément", "Groupe", "Disposition"};
     return QString::fromUtf8(legendes[static_cast<int>(c)]);
 }
 
@@ -175,7 +175,7 @@ TextesAstre LitTextesAstre(plateforme::Recordset& ASTRES, int numAstre)
 
 QString LegendeAstre(const LigneAstre& ligne)
 {
-    return QStringLiteral("Astre %1, Nature : %2, Elément : %3")
+    return QStringLiteral("Astre %1, Nature : %2, Élément : %3")
         .arg(ligne.texte(Colonne::Hierarchie), ligne.texte(Colonne::Nature), ligne.texte(Colonne::Element));
 }
 

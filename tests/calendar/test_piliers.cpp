@@ -174,9 +174,9 @@ TEST(PilierHeure, PlagesEnHeureLegale)
         int numero;
         const char* attendu;
     } cas[] = {
-        {false, 111, 1, "00:51h-02:51h"}, {true, -30, 12, "21:30h-23:30h"},
-        {false, 0, 13, "23:00h-01:00h"},  {false, 0, 0, ""},
-        {true, 60, 1, "01:00h-03:00h"},   {false, 0, 7, "11:00h-13:00h"},
+        {false, 111, 1, "00:51–02:51"}, {true, -30, 12, "21:30–23:30"},
+        {false, 0, 13, "23:00–01:00"},  {false, 0, 0, ""},
+        {true, 60, 1, "01:00–03:00"},   {false, 0, 7, "11:00–13:00"},
     };
     for (const auto& c : cas)
     {

@@ -47,8 +47,8 @@ TEST(Palais, PlagesHorairesSelonLOption)
         bool darinko;
         int palais;
         const char* heures;
-    } cas[] = {{false, 1, "23h à 01h"}, {false, 2, "01h à 03h"}, {false, 12, "21h à 23h"},
-               {true, 1, "00h à 02h"},  {true, 2, "02h à 04h"},  {true, 12, "22h à 24h"}};
+    } cas[] = {{false, 1, "23 h à 1 h"}, {false, 2, "1 h à 3 h"}, {false, 12, "21 h à 23 h"},
+               {true, 1, "0 h à 2 h"},  {true, 2, "2 h à 4 h"},  {true, 12, "22 h à 24 h"}};
     for (const auto& c : cas)
     {
         PalaisTheme p;
@@ -59,7 +59,7 @@ TEST(Palais, PlagesHorairesSelonLOption)
     PalaisTheme p;
     InitVarPalais(p, false);
     EcritHeuresPalais(p.TabPalais, true);
-    EXPECT_EQ(p.TabPalais(1).Heures, "00h à 02h");
+    EXPECT_EQ(p.TabPalais(1).Heures, "0 h à 2 h");
 }
 
 TEST(Palais, CouronnesDesPalaisEtDesPortails)

@@ -158,9 +158,9 @@ TEST_F(Couronne, LignesDesCasesEtPortails)
     ASSERT_TRUE(janvier);
     EXPECT_TRUE(dansCase(*janvier, r.PortailMois % 12 + 1));
 
-    EXPECT_EQ(r.TexteHeureEtude, "11:00h-13:00h");
-    EXPECT_TRUE(texte(QStringLiteral("Heure étude : 11:00h-13:00h")));
-    EXPECT_TRUE(texte(QStringLiteral("Heure : 13:00h-15:00h")));
+    EXPECT_EQ(r.TexteHeureEtude, "11:00–13:00");
+    EXPECT_TRUE(texte(QStringLiteral("Heure étude : 11:00–13:00")));
+    EXPECT_TRUE(texte(QStringLiteral("Heure : 13:00–15:00")));
 
     // L'hexagramme de l'année s'accouple au palais de la décennie fixée, pour un homme ; les
     // suivants au portail précédent.

@@ -87,7 +87,7 @@ TEST_F(ProgrammeTheme, DessineToutLeThemeEtEcritLaFiche)
         roses += rect.pinceau.style == 0 && rect.pinceau.couleur == 0xEAEAFF;
     EXPECT_EQ(roses, 1);
     EXPECT_TRUE(texte("Tî(Rat) + Eau"));
-    EXPECT_TRUE(texte("23h à 01h  -  11ème lune"));
+    EXPECT_TRUE(texte("23 h à 1 h  -  11e lune"));
     EXPECT_TRUE(texte("Nord - Noir"));
 
     // Maisons et palais du corps.

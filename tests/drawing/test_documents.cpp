@@ -40,11 +40,13 @@ TEST(Documents, NomDeDossierSur)
 TEST(Documents, NomTropLongPourUnFichierRaccourci)
 {
     // Environ 85 caractères chinois ou vietnamiens : plus de 255 octets en UTF-8.
-    const QString chinois = QString::fromUtf8("王") .repeated(45) + QLatin1Char(' ') + QString::fromUtf8("明").repeated(42);
+    const QString chinois =
+        QString::fromUtf8("王").repeated(45) + QLatin1Char(' ') + QString::fromUtf8("明").repeated(42);
     // « Nguyễn » écrit lettre et accents séparés (forme décomposée).
     const QString vietnamien =
         (QString::fromUtf8("Nguye") + QChar(0x0302) + QChar(0x0303) + QLatin1String("n ")).repeated(20);
-    for (const QString& nom : {chinois, vietnamien, chinois + QLatin1String("x"), chinois + QLatin1String("y")})
+    for (const QString& nom :
+         {chinois, vietnamien, chinois + QLatin1String("x"), chinois + QLatin1String("y")})
     {
         const Resultat<QString> r = dessin::NomDossierPersonne(nom);
         ASSERT_TRUE(r.ok());
@@ -148,21 +150,18 @@ TEST(Documents, OuvertureParLeBureau)
     const Cas cas[] = {
         {guide, true, {}, true},
         {guide, false,
-         "Il n'y à pas de programme associé au type de document auquel vous essayez d'accéder. Installez "
-         "(le) "
-         "Acrobat Reader",
+         "Aucun programme n'est associé à ce type de document.\rInstallez un programme de ce type : lecteur "
+         "de documents PDF.",
          true},
         {dossier.filePath("credit.pdf"), true,
-         "Le Acrobat Reader n'est pas installé sur votre ordinateur.\rPour l'installer utilisez le CD-ROM "
-         "d'installation de Kelan...",
-         false},
+         "Le document « credit.pdf » est introuvable.\rRéinstallez Kelan pour le retrouver.", false},
         {"https://example.org/", true, {}, true},
     };
     for (const Cas& c : cas)
     {
         plateforme::DialoguesScriptes dialogues;
         QUrl demandee;
-        dessin::StartDoc(dialogues, c.doc, "Acrobat Reader",
+        dessin::StartDoc(dialogues, c.doc, "Lecteur de documents PDF",
                          [&](const QUrl& url)
                          {
                              demandee = url;

@@ -283,8 +283,14 @@ TEST_F(FenetreYiKingEssai, BarreDuHaut)
         trouvees << a->objectName();
     EXPECT_EQ(trouvees, cles);
 
+    // Le site partenaire est un réglage vide par défaut : sans adresse, pas de bouton.
+    QAction* site = fenetre->Toolbar2->findChild<QAction*>(QStringLiteral("Pelorin"));
+    ASSERT_NE(site, nullptr);
+    EXPECT_FALSE(site->isVisible());
+    fenetre->montreSitePartenaire(QStringLiteral("https://exemple.org/partenaire"));
+    EXPECT_TRUE(site->isVisible());
     fenetre->Toolbar2_ButtonClick("Pelorin");
-    EXPECT_EQ(adresses, QStringList{"https://www.ondral.fr/"});
+    EXPECT_EQ(adresses, QStringList{"https://exemple.org/partenaire"});
 
     // Quitter décharge la fenêtre, même pendant un tirage.
     fenetre->TabStrip1->setCurrentIndex(1);

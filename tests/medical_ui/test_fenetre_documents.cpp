@@ -86,16 +86,15 @@ TEST_F(DocumentsEssai, ThemeMedicalAvecSaPageDeGardeEtSaCopiePdf)
     // La page de garde seule sur la première feuille, le thème commence la deuxième.
     EXPECT_TRUE(TexteDe(document.feuilles[0]).contains(medical::kTitreThemeMedical));
     EXPECT_FALSE(TexteDe(document.feuilles[0]).contains(QStringLiteral("terrain énergétique")));
-    EXPECT_TRUE(
-        TexteDe(document.feuilles[1]).startsWith(QStringLiteral("Thème médical par le Docteur Vesprin")));
+    EXPECT_TRUE(TexteDe(document.feuilles[1]).startsWith(QStringLiteral("Thème médical")));
 
     const QString chemin = Dossier() + QStringLiteral("ThemeMedical.pdf");
     ASSERT_TRUE(QFile::exists(chemin));
     GardeSiDemande(chemin, "ThemeMedical.pdf");
     const QString lu = LisPdf(chemin);
     for (const char* attendu :
-         {"Thème médical Chinois d'après le Docteur Vesprin", "Analyse du terrain énergétique", "CHAO YIN",
-          "TSUE YIN", "Qualité de l'énergie de l'année de naissance", "Relation du natif dans un groupe.",
+         {"Thème médical chinois", "Analyse du terrain énergétique", "CHAO YIN", "TSUE YIN",
+          "Qualité de l'énergie de l'année de naissance", "Relation du natif dans un groupe.",
           "Qualité de l'énergie de l'élément de l'année de naissance", "Faiblesse en énergie"})
         EXPECT_TRUE(lu.contains(QString::fromUtf8(attendu))) << attendu << "\n" << lu.left(800).toStdString();
     fenetre->close();
@@ -116,7 +115,7 @@ TEST_F(DocumentsEssai, DescriptionDuSigneEtDemandeSuivanteServie)
     const page::Feuille& feuille = fenetre->VSPrinter1().document().feuilles.first();
     ASSERT_EQ(OperationsDe<page::OpImage>(feuille).size(), 1u);
     EXPECT_TRUE(OperationsDe<page::OpImage>(feuille).front().source.contains(QStringLiteral("S")));
-    EXPECT_TRUE(TexteDe(feuille).contains(QStringLiteral("Maître Mirandel")));
+    EXPECT_TRUE(TexteDe(feuille).contains(QStringLiteral("RAT")));
     const QString signes = Dossier() + QStringLiteral("Signes.pdf");
     ASSERT_TRUE(QFile::exists(signes));
     GardeSiDemande(signes, "Signes.pdf");
@@ -144,7 +143,7 @@ TEST(DescriptionSigne, SautsDeLigneEnParagraphesEtTexteEchappe)
     };
     const Cas cas[] = {
         {"Première ligne.\nDeuxième ligne.", "Première ligne. \\par Deuxième ligne."},
-        {"", "\\ql\\fs24  \\par\\par  Maître Mirandel"},
+        {"", "\\ql\\fs24 }}"},
         {"Accolade } et {\\b gras}", "Accolade \\} et \\{\\\\b gras\\}"},
     };
     for (const Cas& k : cas)
@@ -154,6 +153,6 @@ TEST(DescriptionSigne, SautsDeLigneEnParagraphesEtTexteEchappe)
         EXPECT_TRUE(
             t.startsWith(QStringLiteral("{{\\fs50\\qc {\\b RAT Giáp} \\par\\par  \\par\\par\\ql\\fs24 ")));
         EXPECT_TRUE(t.contains(QString::fromUtf8(k.attendu))) << t.toStdString();
-        EXPECT_TRUE(t.endsWith(medical::kSiteMirandel + QStringLiteral("}}")));
+        EXPECT_TRUE(t.endsWith(QStringLiteral("}}")));
     }
 }

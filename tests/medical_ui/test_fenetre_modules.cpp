@@ -466,7 +466,7 @@ TEST_F(ModulesEssai, FondementsOuvreLeDocumentEtLaisseLaFenetreOuverte)
     QFile::remove(livre);
     fenetre->Fondements();
     ASSERT_EQ(p.dialogues.messages.size(), 1);
-    EXPECT_TRUE(p.dialogues.messages[0].texte.contains(QStringLiteral("Acrobat Reader")));
+    EXPECT_TRUE(p.dialogues.messages[0].texte.contains(QStringLiteral("Fondements.pdf")));
     EXPECT_TRUE(fenetre->isVisible());
 }
 

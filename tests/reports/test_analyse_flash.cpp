@@ -131,12 +131,12 @@ TEST(AnalyseFlash, PlageDeLHeureDEtude)
         const char* plage;
     };
     const Cas cas[] = {
-        {false, 7, "12:00h-14:00h"},
-        {false, 1, "00:00h-02:00h"},
-        {false, 13, "00:00h-02:00h"},
-        {false, 12, "22:00h-00:00h"},
-        {true, 1, "01:00h-03:00h"},
-        {true, 12, "23:00h-01:00h"},
+        {false, 7, "12:00–14:00"},
+        {false, 1, "00:00–02:00"},
+        {false, 13, "00:00–02:00"},
+        {false, 12, "22:00–00:00"},
+        {true, 1, "01:00–03:00"},
+        {true, 12, "23:00–01:00"},
         {false, 0, ""},
     };
     for (const Cas& c : cas)
@@ -234,7 +234,7 @@ struct FlashEssai : ::testing::Test
         // La date d'étude corrigée que le panneau d'étude de la fenêtre principale tient.
         p.ctx.panneauEtude.DateEtudeCorrigee = ValeurDate::depuis(2024, 3, 1, 12, 0);
         suivi.dialogues = &p.dialogues;
-        suivi.siteCredits = QStringLiteral("https://www.ondral.fr/");
+        suivi.siteCredits = QStringLiteral("https://exemple.org/partenaire");
         suivi.redessineTheme = [this]
         {
             ++traces;
@@ -319,9 +319,8 @@ TEST_F(FlashEssai, PersonneAvecDecennieRelueDansSaCopiePdf)
     EXPECT_EQ(p.dialogues.profondeurSablier, 0);
     ASSERT_EQ(p.dialogues.messages.size(), 1);
     EXPECT_EQ(p.dialogues.messages[0].titre, QStringLiteral("Question"));
-    EXPECT_EQ(
-        p.dialogues.messages[0].texte,
-        QStringLiteral("Voulez-vous également enregistrer l'analyse Flash au format PDF (Acrobat reader) ?"));
+    EXPECT_EQ(p.dialogues.messages[0].texte,
+              QStringLiteral("Voulez-vous également enregistrer l'analyse Flash au format PDF ?"));
     EXPECT_TRUE(page.document().termine);
 
     const QString lu = pdfRelu(QStringLiteral("Martin Léa"));
@@ -362,7 +361,7 @@ TEST_F(FlashEssai, PersonneAvecDecennieRelueDansSaCopiePdf)
     EXPECT_TRUE(section(7).contains(QStringLiteral("Troisième quartier de la lune")));
     EXPECT_TRUE(section(8).contains(QStringLiteral("Eléments mis en relief par le Portail du Jour.")));
     EXPECT_TRUE(section(9).contains(
-        QRegularExpression(QStringLiteral("Heure étude : [0-9]{2}:[0-9]{2}h-[0-9]{2}:[0-9]{2}h"))));
+        QRegularExpression(QStringLiteral("Heure étude : [0-9]{2}:[0-9]{2}–[0-9]{2}:[0-9]{2}"))));
     EXPECT_FALSE(lu.contains(QRegularExpression(QStringLiteral("%[0-9]+%"))));
 }
 

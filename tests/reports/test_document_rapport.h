@@ -15,7 +15,7 @@ inline void EcritDocumentEssai(ControlePage& page, bool& TableauAssistantsEnCour
 {
     rapports::InstalleCellulesRapport(page, TableauAssistantsEnCours);
     page.Action(3);
-    page.Footer = QStringLiteral("Consultez le site de Ondral    https://www.ondral.fr/||page %d");
+    page.Footer = QStringLiteral("https://exemple.org/partenaire||page %d");
 
     medical::DonneesPageGarde d;
     d.Nom = QStringLiteral("Martin");
@@ -36,23 +36,22 @@ inline void EcritDocumentEssai(ControlePage& page, bool& TableauAssistantsEnCour
                                     "en partant du Destin.");
     medical::AffichePageGarde(page, QStringLiteral("Interprétation du thème Astral Chinois"), d);
 
-    page.TextRTF(QStringLiteral(
-        "{{ \\par\\par\\par\\par\\qc\\fs74\\qc {\\b\\qc Sommaire } \\par\\par"
-        "\\ql\\fs38{\\b\\ul\\i Uranologie Chinoise} \\par"
-        "\\ql\\fs38{\\b\\ul\\i Introduction} \\par"
-        "\\ql\\fs30{\\b\\i   Fondements de l'Divevirezi Chinoise} \\par "
-        "\\ql\\fs38{\\b\\ul\\i Interprétation à partir des signes zodiacaux} \\par"
-        "\\ql\\fs30{\\b\\i   Traits de caractère du signe\\par "
-        "  Traits de caractère du signe compagnon de route} \\par "
-        "\\ql\\fs38{\\b\\ul\\i Analyse détaillée du thème} \\par"
-        "\\ql\\fs30{\\b\\i   Qualité cosmique \\par "
-        "   Etude du terrain \\par "
-        "   Analyse détaillée par secteur \\par "
-        "      {\\fs22 Présentation du secteur}\\par "
-        "      {\\fs22 Analyse des aspects des astres}\\par "
-        "   Analyse des décennies \\par "
-        "   Analyse de l'année d'étude \\par}\\par "
-        "\\fs18\\par\\par Consultez le site de Darinko & Ondral \\par https://www.ondral.fr/}}"));
+    page.TextRTF(QStringLiteral("{{ \\par\\par\\par\\par\\qc\\fs74\\qc {\\b\\qc Sommaire } \\par\\par"
+                                "\\ql\\fs38{\\b\\ul\\i Uranologie Chinoise} \\par"
+                                "\\ql\\fs38{\\b\\ul\\i Introduction} \\par"
+                                "\\ql\\fs30{\\b\\i   Fondements de l'astrologie chinoise} \\par "
+                                "\\ql\\fs38{\\b\\ul\\i Interprétation à partir des signes zodiacaux} \\par"
+                                "\\ql\\fs30{\\b\\i   Traits de caractère du signe\\par "
+                                "  Traits de caractère du signe compagnon de route} \\par "
+                                "\\ql\\fs38{\\b\\ul\\i Analyse détaillée du thème} \\par"
+                                "\\ql\\fs30{\\b\\i   Qualité cosmique \\par "
+                                "   Etude du terrain \\par "
+                                "   Analyse détaillée par secteur \\par "
+                                "      {\\fs22 Présentation du secteur}\\par "
+                                "      {\\fs22 Analyse des aspects des astres}\\par "
+                                "   Analyse des décennies \\par "
+                                "   Analyse de l'année d'étude \\par}\\par "
+                                "\\fs18\\par\\par Site partenaire : https://exemple.org/partenaire}}"));
     page.Action(4);
 
     // Ouverture d'une section Flash : la position du titre, son encadré, puis le texte.

@@ -164,11 +164,12 @@ TEST(FenetreRapportRegles, TailleDeLaPageDansLaFenetre)
             << c.largeur << "x" << c.hauteur;
 }
 
-TEST(FenetreRapportRegles, AdresseDuSiteDesCredits)
+TEST(FenetreRapportRegles, AdresseDuSitePartenaireVideParDefaut)
 {
     QTemporaryDir dossier;
     plateforme::MagasinReglages magasin(dossier.path());
-    EXPECT_EQ(rapports::AdresseSiteCredits(magasin), rapports::kSiteCreditsParDefaut);
+    EXPECT_TRUE(rapports::AdresseSitePartenaire(magasin).isEmpty());
+    EXPECT_EQ(rapports::PiedDePage(rapports::AdresseSitePartenaire(magasin)), "||page %d");
     magasin.ecris("SORVANEL", "Config", "SiteCredits", " https://exemple.org/merci ");
-    EXPECT_EQ(rapports::AdresseSiteCredits(magasin), "https://exemple.org/merci");
+    EXPECT_EQ(rapports::AdresseSitePartenaire(magasin), "https://exemple.org/merci");
 }

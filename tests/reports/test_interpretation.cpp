@@ -37,7 +37,7 @@ TEST(Chapitres, LectureDuReglage)
 // Maisons posées à la main : le Destin en palais 3, les autres dans l'ordre des noms.
 Contexte themeMaisons(int destin, int maturite)
 {
-    const char* maisons[] = {"Personnalité", "Parents",      "Individualié", "Possessions",
+    const char* maisons[] = {"Personnalité", "Parents",      "Individualité", "Possessions",
                              "Travail",      "Entourage",    "Vie Sociale",  "Santé",
                              "Finances",     "Progénitures", "Amour",        "Collatéraux"};
     Contexte ctx;
@@ -100,7 +100,7 @@ struct InterpretationEssai : ::testing::Test
         p.ctx.modes.MethodeAstresMobiles = true;
         p.ctx.modes.MethodePortails = true;
         ASSERT_TRUE(p.dresse().ok());
-        suivi.siteCredits = QStringLiteral("https://www.ondral.fr/");
+        suivi.siteCredits = QStringLiteral("https://exemple.org/partenaire");
         suivi.progression = [this](int v) { progression << v; };
         suivi.themeMedical = [](page::ControlePage& feuille)
         {
@@ -148,19 +148,19 @@ TEST_F(InterpretationEssai, ToutesLesCasesDuPdfRelu)
 
     // Chaque titre, dans l'ordre du document.
     qsizetype depuis = 0;
-    for (const QString& titre :
-         QStringList{QStringLiteral("Interprétation du thème Astral Chinois"), QStringLiteral("Sommaire"),
-                     QStringLiteral("Traits de caractère du signe"),
-                     QStringLiteral("Traits de caractère du signe compagnon de route"),
-                     QStringLiteral("Interprétaion par le Yi King"), QStringLiteral("L'hexagramme du destin"),
-                     QStringLiteral("Rappel sur les éléments"), QStringLiteral("Thème médical du natif"),
-                     QStringLiteral("Etude du terrain de la destinée."),
-                     QStringLiteral("Analyse du terrain par rapport aux périodes"),
-                     QStringLiteral("La Petite période"), QStringLiteral("Période duo-horaire"),
-                     QStringLiteral("Définition de l'age chinois dit Souei"),
-                     QStringLiteral("Etude de la Personnalité"), QStringLiteral("Palais : Finances"),
-                     QStringLiteral("Analyse élémentales par décennie"),
-                     QStringLiteral("Consultez le site de Darinko & Ondral https://www.ondral.fr/")})
+    for (const QString& titre : QStringList{
+             QStringLiteral("Interprétation du thème Astral Chinois"), QStringLiteral("Sommaire"),
+             QStringLiteral("Traits de caractère du signe"),
+             QStringLiteral("Traits de caractère du signe compagnon de route"),
+             QStringLiteral("Interprétation par le Yi King"), QStringLiteral("L'hexagramme du destin"),
+             QStringLiteral("Rappel sur les éléments"), QStringLiteral("Thème médical du natif"),
+             QStringLiteral("Étude du terrain de la destinée."),
+             QStringLiteral("Analyse du terrain par rapport aux périodes"),
+             QStringLiteral("La Petite période"), QStringLiteral("Période duo-horaire"),
+             QStringLiteral("Définition de l'âge chinois dit Souei"),
+             QStringLiteral("Étude de la Personnalité"), QStringLiteral("Palais : Finances"),
+             QStringLiteral("Analyse des éléments par décennie"),
+             QStringLiteral("Site partenaire : https://exemple.org/partenaire")})
     {
         const qsizetype ici = lu.indexOf(titre, depuis);
         ASSERT_GE(ici, 0) << titre.toStdString();

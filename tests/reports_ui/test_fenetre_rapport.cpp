@@ -59,7 +59,7 @@ TEST_F(FenetreRapportEssai, TitreEtBarreDOutils)
     {
         const char* cle;
         const char* bulle;
-    } boutons[] = {{"Imprime", "Imprimer"}, {"Pelorin", "Le site de Ondral"}, {"Quitter", "Fermer"}};
+    } boutons[] = {{"Imprime", "Imprimer"}, {"Pelorin", ""}, {"Quitter", "Fermer"}};
     const QList<QAction*> actions = f.Toolbar1().actions();
     ASSERT_EQ(actions.size(), 3);
     for (int i = 0; i < 3; ++i)
@@ -188,12 +188,12 @@ TEST_F(FenetreRapportEssai, BoutonsImprimeSiteEtQuitter)
     };
     f.Toolbar1().actions()[0]->trigger();
     EXPECT_EQ(impressions, 1);
-    f.Toolbar1().actions()[1]->trigger();
+    // Sans site partenaire réglé, son bouton est caché ; réglé, il ouvre son adresse.
+    EXPECT_FALSE(f.Toolbar1().actions()[1]->isVisible());
     magasin.ecris("SORVANEL", "Config", "SiteCredits", "https://exemple.org/merci");
     f.Toolbar1_ButtonClick("Pelorin");
-    ASSERT_EQ(ouvertes.size(), 2);
-    EXPECT_EQ(ouvertes[0], QUrl(rapports::kSiteCreditsParDefaut));
-    EXPECT_EQ(ouvertes[1], QUrl("https://exemple.org/merci"));
+    ASSERT_EQ(ouvertes.size(), 1);
+    EXPECT_EQ(ouvertes[0], QUrl("https://exemple.org/merci"));
 
     f.show();
     f.Toolbar1().actions()[2]->trigger();

@@ -43,7 +43,7 @@ TEST(TablesNoms, NomsDuDemarrage)
     EXPECT_EQ(t.NomsHeures(1), "TI");
     EXPECT_EQ(t.NomsBranches(1), "Tî");
     EXPECT_EQ(t.NomsAnimaux(8), "CHÈVRE");
-    EXPECT_EQ(t.NomsPalais(3), "Individualié");
+    EXPECT_EQ(t.NomsPalais(3), "Individualité");
     EXPECT_EQ(t.NomsElementsCycle(10), "Métal");
     EXPECT_EQ(t.ExcesInsuffisance(1), "en Insuffisance");
     EXPECT_EQ(t.ExcesInsuffisance(10), "en Excès");

@@ -70,8 +70,9 @@ void DessineEnTete(ChantierCalendrier& c, int P, const PhaseLune& phase)
     v.FontSize = 10;
     v.TextColor = kVertFonce;
     dessin::InscritTexteDroite(v, 98, 12.5, QStringLiteral("Date étude : ") + ctx.panneauEtude.Label7);
-    dessin::InscritTexteDroite(v, 98, 14.5, QStringLiteral("Age (Greg.): %1").arg(ctx.periodes.AgeGregorien));
-    dessin::InscritTexteDroite(v, 98, 16.5, QStringLiteral("Age (Souei): %1").arg(ctx.periodes.AgeSouei));
+    dessin::InscritTexteDroite(v, 98, 14.5,
+                               QStringLiteral("Âge (grégorien) : %1").arg(ctx.periodes.AgeGregorien));
+    dessin::InscritTexteDroite(v, 98, 16.5, QStringLiteral("Âge (Souei) : %1").arg(ctx.periodes.AgeSouei));
     // Le trigramme de la phase au bout de la ligne : le texte finit avant lui.
     const double E = ctx.EchelleSymboles;
     const double gaucheTrigramme = dessin::PositionX(v, 98.5 - E / 2) - 680 * E;

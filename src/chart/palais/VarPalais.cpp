@@ -21,18 +21,18 @@ struct FaitsBranche
 
 // clang-format off
 const FaitsBranche kBranches[12] = {
-    {"Eau",   "Eau chaude",             "+", "Rat",      11, "Hiver - Foie biliaire/vésicule",           "Nord",                    "Noir",  "K'an"},
-    {"Terre", "Terre Froide",           "-", "Buffle",   12, "Saison Intermédiaire - Foie métabolique",  "Direction Intermédiaire", "Jaune", "K'an"},
-    {"Bois",  "Grands arbres secs",     "+", "Tigre",     1, "Printemps - Poumon",                       "Nord-est",                "Vert",  "Souen"},
-    {"Bois",  "Petits arbres mouillés", "-", "Chat",      2, "Printemps - Gros intestin",                "Est",                     "Vert",  "Tchen"},
-    {"Terre", "Terre chaude",           "+", "Dragon",    3, "Saison Intermédiaire - Estomac/duodénum",  "Direction Intermédiaire", "Jaune", "Tchen"},
-    {"Feu",   "Feu doux",               "-", "Serpent",   4, "Eté - Rate (lymphe/leucocytes)",           "Sud-Est",                 "Rouge", "Ken"},
-    {"Feu",   "Grand Feu",              "+", "Cheval",    5, "Eté - Coeur-encéphale",                    "Sud",                     "Rouge", "Li"},
-    {"Terre", "Terre Froide",           "-", "Chèvre",    6, "Saison Intermédiaire - Intestin grêle",    "Direction Intermédiaire", "Jaune", "Li"},
-    {"Métal", "Métal dur",              "+", "Singe",     7, "Automne - Excrétion urinaire",             "Sud-ouest",               "Blanc", "K'ouen"},
-    {"Métal", "Métal mou",              "-", "Coq",       8, "Automne - Reins surénale",                 "Ouest",                   "Blanc", "Touei"},
-    {"Terre", "Terre chaude",           "+", "Chien",     9, "Saison Int. - Vaso-motr./sys. orthosymp.", "Direction Intermédiaire", "Jaune", "Touei"},
-    {"Eau",   "Eau froide",             "-", "Sanglier", 10, "hivers - Trois foyer",                     "Nord-ouest",              "Noir",  "K'ien"},
+    {"Eau",   "Eau chaude",             "+", "Rat",      11, "Hiver - Foie, vésicule biliaire",           "Nord",                    "Noir",  "Kǎn"},
+    {"Terre", "Terre froide",           "-", "Buffle",   12, "Saison intermédiaire - Foie métabolique",  "Direction intermédiaire", "Jaune", "Kǎn"},
+    {"Bois",  "Grands arbres secs",     "+", "Tigre",     1, "Printemps - Poumons",                      "Nord-est",                "Vert",  "Xùn"},
+    {"Bois",  "Petits arbres mouillés", "-", "Chat",      2, "Printemps - Gros intestin",                "Est",                     "Vert",  "Zhèn"},
+    {"Terre", "Terre chaude",           "+", "Dragon",    3, "Saison intermédiaire - Estomac/duodénum",  "Direction intermédiaire", "Jaune", "Zhèn"},
+    {"Feu",   "Feu doux",               "-", "Serpent",   4, "Été - Rate (lymphe/leucocytes)",           "Sud-est",                 "Rouge", "Gèn"},
+    {"Feu",   "Grand Feu",              "+", "Cheval",    5, "Été - Cœur, encéphale",                    "Sud",                     "Rouge", "Lí"},
+    {"Terre", "Terre froide",           "-", "Chèvre",    6, "Saison intermédiaire - Intestin grêle",    "Direction intermédiaire", "Jaune", "Lí"},
+    {"Métal", "Métal dur",              "+", "Singe",     7, "Automne - Excrétion urinaire",             "Sud-ouest",               "Blanc", "Kūn"},
+    {"Métal", "Métal mou",              "-", "Coq",       8, "Automne - Reins, surrénales",              "Ouest",                   "Blanc", "Duì"},
+    {"Terre", "Terre chaude",           "+", "Chien",     9, "Saison intermédiaire - Vasomoteur", "Direction intermédiaire", "Jaune", "Duì"},
+    {"Eau",   "Eau froide",             "-", "Sanglier", 10, "Hiver - Trois foyers",                     "Nord-ouest",              "Noir",  "Qián"},
 };
 
 // Rectangles des palais (X1, Y1, X2, Y2) : du Rat en bas, troisième colonne, dans le sens des
@@ -56,11 +56,6 @@ const TypeCadre kCadresCentreTheme[10] = {
     {62.5, 25, 75, 37.5}, {62.5, 37.5, 75, 50},
 };
 // clang-format on
-
-QString DeuxChiffres(int heure)
-{
-    return QString::number(heure).rightJustified(2, QLatin1Char('0'));
-}
 
 template <int N> void Remplit(Tableau<TypeCadre, N>& cadres, const TypeCadre (&valeurs)[N])
 {
@@ -98,7 +93,7 @@ void EcritHeuresPalais(TabPalaisType& palais, bool HeuresDarinko)
         const int debut = HeuresDarinko ? 2 * i - 2 : (i == 1 ? 23 : 2 * i - 3);
         const int fin = HeuresDarinko ? 2 * i : 2 * i - 1;
         palais(i).Heures =
-            DeuxChiffres(debut) + QStringLiteral("h à ") + DeuxChiffres(fin) + QLatin1Char('h');
+            QString::number(debut) + QStringLiteral(" h à ") + QString::number(fin) + QStringLiteral(" h");
     }
 }
 

@@ -11,7 +11,7 @@ namespace theme
 // palais ; les plages horaires suivent l'option d'heure.
 void InitVarPalais(PalaisTheme& palais, bool HeuresDarinko);
 
-// Plage horaire de chaque palais : « 23h à 01h » pour le Rat sans l'option d'heure, « 00h à 02h »
+// Plage horaire de chaque palais : « 23 h à 1 h » pour le Rat sans l'option d'heure, « 0 h à 2 h »
 // avec elle. Le thème la récrit à chaque tracé.
 void EcritHeuresPalais(TabPalaisType& palais, bool HeuresDarinko);
 

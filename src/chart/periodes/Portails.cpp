@@ -236,7 +236,7 @@ void DessineCouronnePortails(page::ControlePage& page, Contexte& ctx, const Cour
                      c.Y1 + 8.1,
                      5,
                      page.TextColor,
-                     {QStringLiteral("1ère Lune : %1  Suivante : %2")
+                     {QStringLiteral("1re lune : %1  Suivante : %2")
                           .arg(r.DatePremiereLune.formatJJMMAAAA(), r.DateLuneSuivante.formatJJMMAAAA())}});
                 noirEtRomain(page);
                 r.PortailAnnee = p;

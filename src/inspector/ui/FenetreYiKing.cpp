@@ -4,6 +4,7 @@
 #include "drawing/Icones.h"
 #include "inspector/DescriptionsHexagrammes.h"
 #include "platform/fenetres/ui/PlaceFenetre.h"
+#include "platform/page/ui/BarreDocument.h"
 #include "platform/page/ui/Impression.h"
 #include "platform/page/ui/VuePage.h"
 #include "shared/Texte.h"
@@ -32,15 +33,14 @@ namespace inspecteur
 namespace
 {
 
-const QString kSiteAssocie = QStringLiteral("https://www.ondral.fr/");
 const QString kFormatTrait = QStringLiteral("application/x-kelan-trait");
 
 const QString kConsigneAuto = QStringLiteral(
     "Pour le tirage Automatique, cliquez sur le bouton sous les pièces en répétant l'opération 6 fois, "
-    "l'Oracle vous restitue alors l'héxagramme de la réponse.");
+    "l'Oracle vous restitue alors l'hexagramme de la réponse.");
 const QString kConsigneManuel = QStringLiteral(
-    "Pour le tirage manuel, procédez avec des tiges d'achilées ou avec pièces, puis donnez le résultat en "
-    "plaçant avec la souris le trait obtenu sur les cases vides (sous \"Ce que dit l'Oracle\") en commançant "
+    "Pour le tirage manuel, procédez avec des tiges d'achillée ou avec pièces, puis donnez le résultat en "
+    "plaçant avec la souris le trait obtenu sur les cases vides (sous \"Ce que dit l'Oracle\") en commençant "
     "par le bas.");
 
 // Valeurs des quatre traits disponibles, dans leur ordre à l'écran.
@@ -136,7 +136,7 @@ FenetreYiKing::FenetreYiKing(const TablesNoms& noms, plateforme::Recordset& HEXA
         dessin::CleIcone icone;
     } boutons[] = {
         {"Imprime", "Imprimer", "Imprimer", dessin::CleIcone::Imprime},
-        {"Pelorin", "Ondral", "Le site Internet de Ondral", dessin::CleIcone::Internet},
+        {"Pelorin", "Site partenaire", "Site partenaire", dessin::CleIcone::Internet},
         {"OracleAuto", "Oracle", "Consulter l'Oracle par le logiciel Kelan", dessin::CleIcone::Ordinateur},
         {"OracleManuel", "Manuel", "Consulter l'Oracle manuellement", dessin::CleIcone::Pieces},
         {"Quitter", "Quitter", "Quitter", dessin::CleIcone::Quitte},
@@ -353,7 +353,13 @@ void FenetreYiKing::TabStrip2_Click(int onglet)
 void FenetreYiKing::Toolbar1_ButtonClick(int numero)
 {
     ecritHexagramme(Toolbar1[numero - 1]->property("Tag").toInt(),
-                    QStringLiteral("Eléments sur l'hexagramme"));
+                    QStringLiteral("Éléments sur l'hexagramme"));
+}
+
+void FenetreYiKing::montreSitePartenaire(const QString& adresse)
+{
+    sitePartenaire_ = adresse;
+    page::MontreSitePartenaire(Toolbar2, adresse);
 }
 
 void FenetreYiKing::Toolbar2_ButtonClick(const QString& cle)
@@ -361,7 +367,7 @@ void FenetreYiKing::Toolbar2_ButtonClick(const QString& cle)
     if (cle == QLatin1String("Imprime"))
         page_.Action(9);
     else if (cle == QLatin1String("Pelorin"))
-        dessin::StartDoc(dialogues_, kSiteAssocie, QStringLiteral("Navigateur Internet"), ouvreUrl_);
+        dessin::StartDoc(dialogues_, sitePartenaire_, QStringLiteral("Navigateur Internet"), ouvreUrl_);
     else if (cle == QLatin1String("OracleAuto") || cle == QLatin1String("OracleManuel"))
     {
         // Ce que promet la bulle : l'oracle, tiré par le logiciel ou posé à la main.
@@ -393,7 +399,7 @@ void FenetreYiKing::Command1_Click()
     Label3->setText(lecture.evolution.isEmpty()
                         ? QStringLiteral("Aucun")
                         : lecture.evolution.trimmed().replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
-    ecritHexagramme(num, QStringLiteral("Eléments sur l'hexagramme trouvé par l'Oracle"));
+    ecritHexagramme(num, QStringLiteral("Éléments sur l'hexagramme trouvé par l'Oracle"));
 }
 
 void FenetreYiKing::Image2_DragDrop(int indiceCase, const QObject* source)

@@ -72,7 +72,7 @@ class FenetreYiKing : public QWidget
 
 public:
     // `minuteurs` et `graine` : l'horloge et le hasard de l'oracle, remplacés dans les essais ;
-    // `ouvreUrl` ouvre le site associé (le bureau quand il est vide).
+    // `ouvreUrl` ouvre le site partenaire (le bureau quand il est vide).
     FenetreYiKing(const TablesNoms& noms, plateforme::Recordset& HEXAGRAMMES,
                   plateforme::Dialogues& dialogues, FabriqueMinuteurs minuteurs = MinuteurHorloge,
                   std::uint64_t graine = Oracle::graineSysteme(),
@@ -84,6 +84,8 @@ public:
     void TabStrip2_Click(int onglet); // 0 « Auto », 1 « Manuel »
     void Toolbar1_ButtonClick(int numero);
     void Toolbar2_ButtonClick(const QString& cle);
+    // L'adresse du site partenaire qu'ouvre « Pelorin » ; vide, le bouton est caché.
+    void montreSitePartenaire(const QString& adresse);
     void Command1_Click(); // « >> » : lit les cases
     // Dépôt d'un objet glissé sur une case : seuls les quatre traits disponibles comptent.
     void Image2_DragDrop(int indiceCase, const QObject* source);
@@ -123,6 +125,7 @@ private:
     plateforme::Recordset& HEXAGRAMMES_;
     plateforme::Dialogues& dialogues_;
     std::function<bool(const QUrl&)> ouvreUrl_;
+    QString sitePartenaire_;
     page::ControlePage page_;
     page::VuePage* vuePage_ = nullptr;
     QWidget* liste_ = nullptr;

@@ -441,7 +441,7 @@ void FenetreCommentaires::prepareCommentaire()
         const QString titre = QStringLiteral("Question");
         if (dialogues_.message(QStringLiteral("Voulez-vous écraser le commentaire déjà saisi ?"),
                                plateforme::Boutons::OuiNon, titre) != plateforme::Reponse::Oui ||
-            dialogues_.message(QStringLiteral("Etes-vous sûr ?"), plateforme::Boutons::OuiNon, titre) !=
+            dialogues_.message(QStringLiteral("Êtes-vous sûr ?"), plateforme::Boutons::OuiNon, titre) !=
                 plateforme::Reponse::Oui)
         {
             DetectAlign();

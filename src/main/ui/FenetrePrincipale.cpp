@@ -230,7 +230,7 @@ QWidget* FenetrePrincipale::construitBarreBas()
     };
     boutonCaracteristiques_ =
         bouton(dessin::CleIcone::Caracteristiques,
-               QStringLiteral("Caractéristiques détaillées des des éléments affichés sur le thème"));
+               QStringLiteral("Caractéristiques détaillées des éléments affichés sur le thème"));
     boutonCommentaires_ =
         bouton(dessin::CleIcone::Commentaires, QStringLiteral("Affiche les commentaires de la personne"));
     boutonPleinePage_ = bouton(dessin::CleIcone::PleinePage, QStringLiteral("Pleine Page"));
@@ -354,7 +354,7 @@ void FenetrePrincipale::relieControles()
 
 bool FenetrePrincipale::demarre()
 {
-    setWindowTitle(QStringLiteral("Kelan - Divevirezi Chinoise Traditionnelle - Version %1.%2.%3")
+    setWindowTitle(QStringLiteral("Kelan - Astrologie chinoise traditionnelle - Version %1.%2.%3")
                        .arg(KELAN_VERSION_MAJEURE)
                        .arg(KELAN_VERSION_MINEURE)
                        .arg(KELAN_VERSION_REVISION));

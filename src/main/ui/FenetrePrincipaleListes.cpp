@@ -391,7 +391,7 @@ void FenetrePrincipale::SupprimeThemePersonne()
     plateforme::Recordset& p = donnees_.PERSONNE;
     if (!p.estOuvert())
         return;
-    const QString abandon = QStringLiteral("La supression est abandonnée !");
+    const QString abandon = QStringLiteral("La suppression est abandonnée !");
     if (p.RecordCount() <= 1)
     {
         dialogues_->message(
@@ -402,7 +402,7 @@ void FenetrePrincipale::SupprimeThemePersonne()
     const QString question = QStringLiteral("Voulez-vous supprimer %1 %2 de la base de données ?")
                                  .arg(champTexte(p, "Prenom"), champTexte(p, "Nom"));
     if (dialogues_->message(question, plateforme::Boutons::OuiNon) != plateforme::Reponse::Oui ||
-        dialogues_->message(QStringLiteral("Etes-vous sûr !"), plateforme::Boutons::OuiNon) !=
+        dialogues_->message(QStringLiteral("Êtes-vous sûr !"), plateforme::Boutons::OuiNon) !=
             plateforme::Reponse::Oui)
     {
         dialogues_->message(abandon, plateforme::Boutons::Ok);

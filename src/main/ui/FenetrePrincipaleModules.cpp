@@ -12,6 +12,7 @@
 #include "medical/ui/FenetreModules.h"
 #include "platform/fenetres/ui/PlaceFenetre.h"
 #include "platform/page/ui/VuePage.h"
+#include "reports/FenetreRapportRegles.h"
 #include "reports/ui/FenetreRapport.h"
 #include "studies/ui/FenetreAstres.h"
 #include "studies/ui/FenetrePalais.h"
@@ -53,7 +54,10 @@ void FenetrePrincipale::ouvreModules()
     s.ToucheDocuments = [this]
     {
         if (!fenetreDocuments_)
+        {
             fenetreDocuments_ = new medical::FenetreDocuments(contexte_, donnees_, *dialogues_, this);
+            fenetreDocuments_->montreSitePartenaire(rapports::AdresseSitePartenaire(*magasin_));
+        }
         return fenetreDocuments_.data();
     };
     s.TraiteUranologie = [this](page::ControlePage& page, medical::ProgressionUranologie progression)
@@ -84,6 +88,7 @@ void FenetrePrincipale::ouvreYiKing()
                                                        inspecteur::Oracle::graineSysteme(), {}, this);
         plateforme::PlaceFenetre(*fenetreYiKing_, *vuePage_,
                                  tailleRetenue(QStringLiteral("TailleFenYiKing")));
+        fenetreYiKing_->montreSitePartenaire(rapports::AdresseSitePartenaire(*magasin_));
     }
     fenetreYiKing_->show();
     fenetreYiKing_->raise();

@@ -13,6 +13,7 @@
 #include "platform/fenetres/ui/PlaceFenetre.h"
 #include "platform/page/ui/Impression.h"
 #include "platform/page/ui/VuePage.h"
+#include "reports/FenetreRapportRegles.h"
 #include "studies/ui/FenetreAstres.h"
 #include "studies/ui/FenetrePalais.h"
 
@@ -34,9 +35,6 @@
 
 namespace
 {
-
-// Adresse du site associé, ouverte par le bouton « Internet ».
-const QString kSiteAssocie = QStringLiteral("https://www.ondral.fr/");
 
 // L'image n du bouton des décennies (26 à 39 pour les décennies 1 à 14) : le numéro de la
 // décennie dans un cadre, dessiné sur 32 pixels et mis à la taille demandée.
@@ -93,8 +91,8 @@ void FenetrePrincipale::construitBarreOutils()
                                     IconeDecennie(periodes::ImageBoutonDecennies(1)), true);
     menuDecennies_ = new QMenu(this);
     for (int k = 1; k <= 14; ++k)
-        menuDecennies_->addAction(k == 1 ? QStringLiteral("1ère décennie")
-                                         : QStringLiteral("%1ème décennie").arg(k),
+        menuDecennies_->addAction(k == 1 ? QStringLiteral("1re décennie")
+                                         : QStringLiteral("%1e décennie").arg(k),
                                   this, [this, k] { Toolbar1_ButtonMenuClick(k); });
     decennies->setMenu(menuDecennies_);
     decennies->setPopupMode(QToolButton::MenuButtonPopup);
@@ -143,7 +141,10 @@ void FenetrePrincipale::construitOptionsAffichage()
         connect(casesAffichage_[i], &QCheckBox::clicked, this,
                 [this, i](bool coche) { Check2_Click(i, coche); });
     }
-    caseHeure_ = new QCheckBox(QStringLiteral("Heures Darinko"));
+    caseHeure_ = new QCheckBox(QStringLiteral("Heures dès minuit"));
+    caseHeure_->setToolTip(
+        QStringLiteral("Compter les heures chinoises à partir de minuit (la première de 0 h à "
+                       "2 h) plutôt qu'à partir de 23 h"));
     static_cast<QBoxLayout*>(zoneDateEtude_->layout())->addWidget(caseHeure_);
     connect(caseHeure_, &QCheckBox::clicked, this, [this](bool coche) { Check3_Click(coche); });
     choixGroupe_->setToolTip(QStringLiteral("Mise en évidence d'un Groupe"));
@@ -179,7 +180,10 @@ QWidget* FenetrePrincipale::construitBarreLaterale()
            CleIcone::ListePersonnes);
     bouton(QStringLiteral("Crédit"), QStringLiteral("Crédits"), CleIcone::Info);
     separateur();
-    bouton(QStringLiteral("Internet"), QStringLiteral("Accès au site Ondral"), CleIcone::Internet);
+    // Le site partenaire est un réglage, vide par défaut : sans adresse, pas de bouton.
+    const QString site = rapports::AdresseSitePartenaire(*magasin_);
+    bouton(QStringLiteral("Internet"), QStringLiteral("Site partenaire : ") + site, CleIcone::Internet);
+    boutonsOutils_.value(QStringLiteral("Internet"))->setVisible(!site.isEmpty());
     separateur();
     bouton(QStringLiteral("Aide"), QStringLiteral("Aide sur le logiciel"), CleIcone::Aide);
     h->addStretch(1);
@@ -409,12 +413,13 @@ void FenetrePrincipale::Toolbar2_ButtonClick(const QString& cle)
         choisitOnglet(2);
     else if (cle == QStringLiteral("Crédit"))
         dessin::StartDoc(*dialogues_, dossier + QStringLiteral("credit.pdf"),
-                         QStringLiteral("Acrobat Reader"));
+                         QStringLiteral("Lecteur de documents PDF"));
     else if (cle == QStringLiteral("Internet"))
-        dessin::StartDoc(*dialogues_, kSiteAssocie, QStringLiteral("Navigateur Internet"));
+        dessin::StartDoc(*dialogues_, rapports::AdresseSitePartenaire(*magasin_),
+                         QStringLiteral("Navigateur Internet"));
     else if (cle == QStringLiteral("Aide"))
         dessin::StartDoc(*dialogues_, dossier + QStringLiteral("guide.pdf"),
-                         QStringLiteral("Acrobat Reader"));
+                         QStringLiteral("Lecteur de documents PDF"));
 }
 
 principal::ReactionsCases FenetrePrincipale::reactionsCases()

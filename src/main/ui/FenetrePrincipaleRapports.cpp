@@ -103,7 +103,7 @@ rapports::RelaisRapport FenetrePrincipale::relaisRapport()
     {
         rapports::SuiviFlash suivi;
         suivi.dialogues = dialogues_;
-        suivi.siteCredits = rapports::AdresseSiteCredits(*magasin_);
+        suivi.siteCredits = rapports::AdresseSitePartenaire(*magasin_);
         // Une fermeture demandée pendant le tracé arrête l'analyse et attend sa sortie.
         suivi.redessineTheme = [this] { return themePret(); };
         rapportEnCours_ = true;

@@ -191,10 +191,10 @@ void FenetreVilles::supprimeVille()
                              QStringLiteral(" ?");
     if (dialogues_.message(question, plateforme::Boutons::OuiNon, kTitreSuppression) !=
             plateforme::Reponse::Oui ||
-        dialogues_.message(QStringLiteral("Etes-vous sur ?"), plateforme::Boutons::OuiNon,
+        dialogues_.message(QStringLiteral("Êtes-vous sur ?"), plateforme::Boutons::OuiNon,
                            kTitreSuppression) != plateforme::Reponse::Oui)
     {
-        dialogues_.message(QStringLiteral("La supression est annulée !"), plateforme::Boutons::Ok,
+        dialogues_.message(QStringLiteral("La suppression est annulée !"), plateforme::Boutons::Ok,
                            kTitreSuppression);
         return;
     }

@@ -3,8 +3,8 @@
 #include "drawing/Documents.h"
 #include "medical/Documents.h"
 #include "platform/dialogs/Dialogues.h"
-#include "platform/page/ui/Impression.h"
 #include "platform/page/ui/BarreDocument.h"
+#include "platform/page/ui/Impression.h"
 #include "platform/page/ui/VuePage.h"
 #include "shared/Contexte.h"
 
@@ -53,8 +53,7 @@ FenetreDocuments::FenetreDocuments(Contexte& ctx, plateforme::ControlesDonnees& 
     resize(Pixels(8085), Pixels(6300));
     setWindowState(Qt::WindowMaximized);
 
-    barre_ = page::BarreDocument(this, QStringLiteral("Le site de Maître Mirandel"),
-                                 [this](const QString& cle) { Toolbar1_ButtonClick(cle); });
+    barre_ = page::BarreDocument(this, [this](const QString& cle) { Toolbar1_ButtonClick(cle); });
 
     vue_ = new page::VuePage(page_, this);
     vue_->setObjectName(QStringLiteral("VSPrinter1"));
@@ -92,7 +91,7 @@ void FenetreDocuments::charge()
     const Modes& modes = ctx_.modes;
     if (modes.ModeUranologie)
         // La fenêtre des modules écrit l'uranologie sur la page juste après.
-        setWindowTitle(QStringLiteral("Eléments d'Uranologie"));
+        setWindowTitle(QStringLiteral("Éléments d'Uranologie"));
     else if (modes.ModeThemeMedical)
     {
         setWindowTitle(QStringLiteral("Thème médical"));
@@ -112,12 +111,18 @@ void FenetreDocuments::charge()
     panneaux_[1]->clear();
 }
 
+void FenetreDocuments::montreSitePartenaire(const QString& adresse)
+{
+    sitePartenaire_ = adresse;
+    page::MontreSitePartenaire(barre_, adresse);
+}
+
 void FenetreDocuments::Toolbar1_ButtonClick(const QString& cle)
 {
     if (cle == QStringLiteral("Imprime"))
         page_.Action(9);
     else if (cle == QStringLiteral("Pelorin"))
-        dessin::StartDoc(dialogues_, kSiteMirandel, QStringLiteral("Navigateur Internet"), ouvreUrl);
+        dessin::StartDoc(dialogues_, sitePartenaire_, QStringLiteral("Navigateur Internet"), ouvreUrl);
     else if (cle == QStringLiteral("Quitter"))
         close();
 }

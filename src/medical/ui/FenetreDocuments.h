@@ -54,6 +54,8 @@ public:
     QString textePanneau(int n) const;
     // Clic d'un bouton de la barre, par sa clé : « Imprime », « Pelorin », « Quitter ».
     void Toolbar1_ButtonClick(const QString& cle);
+    // L'adresse du site partenaire qu'ouvre « Pelorin » ; vide, le bouton est caché.
+    void montreSitePartenaire(const QString& adresse);
 
     // Impression et ouverture d'une adresse, remplaçables dans les essais.
     std::function<bool(const page::Document&, QWidget*)> imprime;
@@ -68,6 +70,7 @@ private:
     plateforme::Dialogues& dialogues_;
     page::ControlePage page_;
     QToolBar* barre_ = nullptr;
+    QString sitePartenaire_;
     page::VuePage* vue_ = nullptr;
     QStatusBar* statut_ = nullptr;
     QLabel* panneaux_[2] = {nullptr, nullptr};

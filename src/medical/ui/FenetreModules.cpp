@@ -38,7 +38,7 @@ QColor CouleurBgr(unsigned bgr)
     return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF);
 }
 
-const QString kBulleFondements = QStringLiteral("Les fondements de l'Divevirezi Chinoise");
+const QString kBulleFondements = QStringLiteral("Les fondements de l'astrologie chinoise");
 
 } // namespace
 
@@ -98,7 +98,7 @@ FenetreModules::FenetreModules(Contexte& ctx, plateforme::ControlesDonnees& donn
     libelleAnnee = ajouteLibelle(QStringLiteral("Calendrier de l'année"), 1380, 3420, CouleurBgr(0xD1963D));
     ajouteSeparateur(3990);
     imageEtude = ajouteImage(QStringLiteral("moduleEtude"), 375, 4155, 480, kBulleFondements);
-    libelleEtude = ajouteLibelle(QStringLiteral("Etude Métaphysique..."), 1380, 4230, CouleurBgr(0x4000));
+    libelleEtude = ajouteLibelle(QStringLiteral("Étude Métaphysique..."), 1380, 4230, CouleurBgr(0x4000));
     imageEtudeDroite = ajouteImage(QStringLiteral("moduleMenu"), 4665, 4185, 480, kBulleFondements);
     ajouteSeparateur(4710);
     imageUranologie = ajouteImage(QStringLiteral("moduleUranologie"), 375, 4830, 480, QString());
@@ -130,9 +130,9 @@ FenetreModules::FenetreModules(Contexte& ctx, plateforme::ControlesDonnees& donn
                                    &FenetreModules::AnalyseStructurelle);
     MenuAnalyseTrad->addSeparator();
     menuQuatreElements =
-        MenuAnalyseTrad->addAction(QStringLiteral("Etude suivant &quatre éléments prédéterminés"), this,
+        MenuAnalyseTrad->addAction(QStringLiteral("Étude suivant &quatre éléments prédéterminés"), this,
                                    &FenetreModules::EtudeQuatreElements);
-    menuAstre = MenuAnalyseTrad->addAction(QStringLiteral("Etude suivant un &Astre donné"), this,
+    menuAstre = MenuAnalyseTrad->addAction(QStringLiteral("Étude suivant un &Astre donné"), this,
                                            &FenetreModules::EtudeAstre);
 
     // Les pages de calendrier avancent la barre ; elle se repeint aussitôt, sans laisser passer
@@ -459,7 +459,7 @@ void FenetreModules::Fondements()
     if (enCours_)
         return;
     dessin::StartDoc(dialogues_, ctx_.RepertoireAppli + QStringLiteral("Fondements.pdf"),
-                     QStringLiteral("Acrobat Reader"), ouvreUrl);
+                     QStringLiteral("Lecteur de documents PDF"), ouvreUrl);
 }
 
 } // namespace medical

@@ -41,7 +41,7 @@ constexpr CaseChapitre kCasesVisibles[] = {
     {1, "Hexagramme de la destinée"},
     {4, "Description des 5 éléments"},
     {6, "Analyse Détaillée du thème"},
-    {5, "Tableaux sur les circuits élémentaux"},
+    {5, "Tableaux des circuits des éléments"},
     {2, "Hexagramme de l'année"},
     {3, "Hexagramme de la décennie"},
 };
@@ -184,7 +184,7 @@ void FenetreChapitres::Command1_Click()
 
     FenetreRapport& rapport = *rapport_;
     SuiviInterpretation suivi;
-    suivi.siteCredits = AdresseSiteCredits(services_.magasin);
+    suivi.siteCredits = AdresseSitePartenaire(services_.magasin);
     suivi.cleImageSigne = services_.cleImageSigne;
     suivi.TableauAssistantsEnCours = &rapport.TableauAssistantsEnCours;
     suivi.progression = [this](int valeur)
@@ -202,7 +202,7 @@ void FenetreChapitres::Command1_Click()
     services_.dialogues.sablier(false);
     if (fin == FinInterpretation::Terminee &&
         services_.dialogues.message(
-            QStringLiteral("Voulez-vous également enregistrer le dossier au format PDF (Acrobat reader) ?"),
+            QStringLiteral("Voulez-vous également enregistrer le dossier au format PDF ?"),
             plateforme::Boutons::OuiNon, QStringLiteral("Question")) == plateforme::Reponse::Oui)
     {
         const plateforme::Recordset& personne = services_.donnees.PERSONNE;

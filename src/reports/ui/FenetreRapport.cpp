@@ -84,8 +84,8 @@ FenetreRapport::FenetreRapport(Contexte& ctx, plateforme::Dialogues& dialogues,
     // qu'agrandie sur tout l'écran, barres d'outils comprises.
     resize(Pixels(8445), Pixels(6495));
 
-    barre_ = page::BarreDocument(this, QStringLiteral("Le site de Ondral"),
-                                 [this](const QString& cle) { Toolbar1_ButtonClick(cle); });
+    barre_ = page::BarreDocument(this, [this](const QString& cle) { Toolbar1_ButtonClick(cle); });
+    page::MontreSitePartenaire(barre_, AdresseSitePartenaire(magasin_));
 
     vue_ = new page::VuePage(page_, this);
     vue_->setObjectName(QStringLiteral("VSPrinter1"));
@@ -147,7 +147,7 @@ void FenetreRapport::Toolbar1_ButtonClick(const QString& cle)
     if (cle == QStringLiteral("Imprime"))
         page_.Action(9);
     else if (cle == QStringLiteral("Pelorin"))
-        dessin::StartDoc(dialogues_, AdresseSiteCredits(magasin_), QStringLiteral("Navigateur Internet"),
+        dessin::StartDoc(dialogues_, AdresseSitePartenaire(magasin_), QStringLiteral("Navigateur Internet"),
                          ouvreUrl);
     else if (cle == QStringLiteral("Quitter"))
         close();

@@ -120,7 +120,7 @@ FenetreRecherche::FenetreRecherche(Contexte& ctx, plateforme::ControlesDonnees& 
     else
     {
         ImageCombo1->clear();
-        ImageCombo1->addItem(IconeImage(QStringLiteral("Indif")), QStringLiteral("Indiférent "));
+        ImageCombo1->addItem(IconeImage(QStringLiteral("Indif")), QStringLiteral("Indifférent "));
         for (int e = 1; e <= 8; ++e)
             ImageCombo1->addItem(IconeImage(QStringLiteral("lune%1").arg(e)),
                                  QString::fromUtf8(kPhases[e - 1]));
@@ -210,7 +210,7 @@ QWidget* FenetreRecherche::construitAstre()
 
     int ligne = 2;
     for (auto [legende, valeur] : {std::pair{"Hiérarchie", &Label9}, std::pair{"Nature", &Label10},
-                                   std::pair{"Elément", &Label11}, std::pair{"Disposition", &Label13}})
+                                   std::pair{"Élément", &Label11}, std::pair{"Disposition", &Label13}})
     {
         *valeur = Valeur();
         grille->addWidget(Legende(QString::fromUtf8(legende)), ligne, 0);

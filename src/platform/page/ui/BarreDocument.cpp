@@ -7,7 +7,7 @@
 namespace page
 {
 
-QToolBar* BarreDocument(QWidget* fenetre, const QString& texteSite, std::function<void(const QString&)> clic)
+QToolBar* BarreDocument(QWidget* fenetre, std::function<void(const QString&)> clic)
 {
     auto* barre = new QToolBar(fenetre);
     barre->setObjectName(QStringLiteral("Toolbar1"));
@@ -22,19 +22,30 @@ QToolBar* BarreDocument(QWidget* fenetre, const QString& texteSite, std::functio
         QStyle::StandardPixmap icone;
     } boutons[] = {
         {"Imprime", QStringLiteral("Imprimer"), "document-print", QStyle::SP_FileIcon},
-        {"Pelorin", texteSite, "internet-web-browser", QStyle::SP_DriveNetIcon},
+        {"Pelorin", QStringLiteral("Site partenaire"), "internet-web-browser", QStyle::SP_DriveNetIcon},
         {"Quitter", QStringLiteral("Fermer"), "window-close", QStyle::SP_DialogCloseButton},
     };
     for (const auto& b : boutons)
     {
         const QString cle = QString::fromUtf8(b.cle);
-        const QIcon icone = QIcon::fromTheme(QString::fromUtf8(b.theme), fenetre->style()->standardIcon(b.icone));
+        const QIcon icone =
+            QIcon::fromTheme(QString::fromUtf8(b.theme), fenetre->style()->standardIcon(b.icone));
         QAction* action = barre->addAction(icone, b.texte);
         action->setObjectName(cle);
         action->setToolTip(b.texte);
         QObject::connect(action, &QAction::triggered, fenetre, [clic, cle] { clic(cle); });
     }
+    MontreSitePartenaire(barre, QString());
     return barre;
+}
+
+void MontreSitePartenaire(QToolBar* barre, const QString& adresse)
+{
+    if (QAction* site = barre->findChild<QAction*>(QStringLiteral("Pelorin")))
+    {
+        site->setVisible(!adresse.isEmpty());
+        site->setToolTip(adresse);
+    }
 }
 
 } // namespace page

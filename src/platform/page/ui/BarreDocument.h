@@ -2,15 +2,19 @@
 
 #include <QString>
 #include <QToolBar>
-
 #include <functional>
 
 namespace page
 {
 
-// La barre des fenêtres qui montrent un document : « Imprime », « Pelorin » (le site dont le
-// nom est donné) et « Quitter », le texte à côté de l'icône pour qu'elle se comprenne sans bulle.
-// Chaque bouton rend sa clé à la fonction donnée.
-QToolBar* BarreDocument(QWidget* fenetre, const QString& texteSite, std::function<void(const QString&)> clic);
+// La barre des fenêtres qui montrent un document : « Imprime », « Pelorin » (le site partenaire)
+// et « Quitter », le texte à côté de l'icône pour qu'elle se comprenne sans bulle. Chaque bouton
+// rend sa clé à la fonction donnée. Le bouton du site reste caché tant qu'aucune adresse n'est
+// donnée (MontreSitePartenaire).
+QToolBar* BarreDocument(QWidget* fenetre, std::function<void(const QString&)> clic);
+
+// Montre le bouton « Pelorin » d'une barre, l'adresse en bulle, quand une adresse est réglée ; le
+// cache sinon.
+void MontreSitePartenaire(QToolBar* barre, const QString& adresse);
 
 } // namespace page

@@ -1,0 +1,259 @@
+// L'orthographe de ce que lit l'utilisateur : les rapports de quelques naissances (interprétation,
+// Flash, thème médical, uranologie, calendriers) et les textes des fenêtres passent par le
+// correcteur français hunspell, avec la liste des termes propres à Kelan (noms vietnamiens et
+// chinois, noms d'astres). Un mot inconnu fait échouer l'essai.
+#include "inspector/ui/FenetreYiKing.h"
+#include "main/ui/FenetrePrincipale.h"
+#include "main/ui/PanneauDateEtude.h"
+#include "main/ui/ZoneDate.h"
+#include "main_ui/ParametresEssai.h"
+#include "medical/ui/FenetreDocuments.h"
+#include "medical/ui/FenetreModules.h"
+#include "reports/ui/FenetreChapitres.h"
+#include "reports/ui/FenetreRapport.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMap>
+#include <QMenu>
+#include <QPointer>
+#include <QProcess>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTimer>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace
+{
+
+// Les textes d'un document de pages, un fragment par opération de texte.
+QStringList TextesDocument(const page::ControlePage& page)
+{
+    QStringList morceaux;
+    for (const page::Feuille& f : page.document().feuilles)
+        for (const page::Operation& op : f.operations)
+            if (const auto* t = std::get_if<page::OpTexte>(&op))
+                morceaux << t->texte;
+    return morceaux;
+}
+
+// Ce qu'un utilisateur lit d'un élément de fenêtre : libellé, bulle d'aide, titres, entrées.
+void TextesElement(QWidget* w, QStringList& textes)
+{
+    textes << w->toolTip() << w->windowTitle() << w->statusTip() << w->whatsThis();
+    if (auto* l = qobject_cast<QLabel*>(w))
+        textes << l->text();
+    if (auto* b = qobject_cast<QAbstractButton*>(w))
+        textes << b->text();
+    if (auto* g = qobject_cast<QGroupBox*>(w))
+        textes << g->title();
+    if (auto* e = qobject_cast<QLineEdit*>(w))
+        textes << e->placeholderText();
+    if (auto* c = qobject_cast<QComboBox*>(w))
+        for (int i = 0; i < c->count(); ++i)
+            textes << c->itemText(i);
+    if (auto* o = qobject_cast<QTabWidget*>(w))
+        for (int i = 0; i < o->count(); ++i)
+            textes << o->tabText(i) << o->tabToolTip(i);
+    if (auto* h = qobject_cast<QHeaderView*>(w); h && h->model())
+        for (int i = 0; i < h->count(); ++i)
+            textes << h->model()->headerData(i, h->orientation()).toString();
+    for (QAction* a : w->actions())
+        textes << a->text() << a->toolTip();
+}
+
+void TextesFenetres(QStringList& textes)
+{
+    for (QWidget* w : QApplication::allWidgets())
+        TextesElement(w, textes);
+}
+
+// Le texte riche ou le balisage que les fenêtres montrent n'est pas de la prose : on le retire
+// avant la lecture.
+QString Prose(QString texte)
+{
+    texte.remove(QRegularExpression(QStringLiteral("<[a-zA-Z/][^>]*>")));
+    texte.remove(QRegularExpression(QStringLiteral("\\\\[a-z]+-?\\d*")));
+    texte.replace(QRegularExpression(QStringLiteral("&[a-z]+;")), QStringLiteral(" "));
+    texte.replace(QRegularExpression(QStringLiteral("https?://\\S+")), QStringLiteral(" "));
+    // Un mot écourté pour tenir dans sa case n'est plus qu'un fragment : sa bulle le donne entier.
+    texte.replace(QRegularExpression(QStringLiteral("\\w+…")), QStringLiteral(" "));
+    // Les traits d'union et les flèches séparent des mots que le correcteur lit un à un.
+    texte.replace(QRegularExpression(QStringLiteral("[-<>=/]+")), QStringLiteral(" "));
+    return texte;
+}
+
+// Les mots inconnus du correcteur, avec le nombre de leurs occurrences.
+QMap<QString, int> MotsInconnus(const QStringList& textes)
+{
+    QProcess hunspell;
+    hunspell.start(QStringLiteral("hunspell"),
+                   {QStringLiteral("-d"), QStringLiteral("fr_FR"), QStringLiteral("-p"),
+                    QStringLiteral(KELAN_SOURCES "/tests/main_ui/mots-kelan.dic"), QStringLiteral("-i"), QStringLiteral("utf-8"),
+                    QStringLiteral("-l")});
+    EXPECT_TRUE(hunspell.waitForStarted(10000)) << "hunspell manque : bash scripts/setup l'installe";
+    for (const QString& t : textes)
+        hunspell.write(Prose(t).toUtf8() + '\n');
+    hunspell.closeWriteChannel();
+    EXPECT_TRUE(hunspell.waitForFinished(120000));
+    QMap<QString, int> inconnus;
+    for (const QByteArray& ligne : hunspell.readAllStandardOutput().split('\n'))
+        if (!ligne.trimmed().isEmpty())
+            ++inconnus[QString::fromUtf8(ligne.trimmed())];
+    return inconnus;
+}
+
+struct Naissance
+{
+    const char* nom;
+    const char* prenom;
+    const char* date;
+    const char* heure;
+    const char* sexe;
+    const char* ville;
+};
+
+class Orthographe : public FenetreEssai
+{
+protected:
+    void SetUp() override
+    {
+        executeDans(dossier.fichier("Nebor.MDB"),
+                    {"INSERT INTO Personnelle (Nom, Prenom, Date, heure, sexe, CORRIGE, DECALAGE, Ville, "
+                     "UNITEDECENIE) VALUES "
+                     "('Durand', 'Paul', '1970-01-01', '06:15', 'M', 1, 0.09, 'Paris', 1), "
+                     "('Morel', 'Claire', '1984-06-15', '14:40', 'F', 1, 0.09, 'Lyon', 1), "
+                     "('Petit', 'Léa', '2020-06-01', '21:05', 'F', 1, 0.09, 'Marseille', 1)"});
+        ouvre();
+    }
+
+    QToolButton* bouton(const char* cle) { return fenetre->boutonOutils(QString::fromUtf8(cle)); }
+
+    template <class T> static QPointer<T> trouve()
+    {
+        for (QWidget* w : QApplication::allWidgets())
+            if (auto* t = qobject_cast<T*>(w))
+                return t;
+        return nullptr;
+    }
+
+    // Un module de la touche « Calendrier » ; les textes de la fenêtre des modules sont lus au
+    // passage.
+    void module(const std::function<void(medical::FenetreModules&)>& action)
+    {
+        QTimer::singleShot(0, fenetre.get(),
+                           [&]
+                           {
+                               medical::FenetreModules* modules = fenetre->fenetreModules();
+                               ASSERT_NE(modules, nullptr);
+                               TextesFenetres(textes);
+                               action(*modules);
+                               if (fenetre->fenetreModules() && fenetre->fenetreModules()->isVisible())
+                                   fenetre->fenetreModules()->boutonAbandonner->click();
+                           });
+        bouton("Calendrier")->click();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    void lisDocuments()
+    {
+        if (medical::FenetreDocuments* d = fenetre->fenetreDocuments())
+            textes << TextesDocument(d->VSPrinter1());
+        textes << TextesDocument(fenetre->pageTheme());
+    }
+
+    QStringList textes;
+};
+
+TEST_F(Orthographe, RapportsEtFenetresSansFauteConnue)
+{
+    for (int personne = 0; personne < 3; ++personne)
+    {
+        fenetre->doubleCliqueListe(personne);
+        fenetre->panneauEtude()->dateEtude->setDate(ValeurDate::depuis(2026, 12, 31));
+        fenetre->Cal322_Click();
+        textes << TextesDocument(fenetre->pageTheme());
+        dialogues.reponses.clear();
+
+        // L'interprétation, tous ses chapitres.
+        bouton("Analyse")->click();
+        QPointer<rapports::FenetreChapitres> chapitres = trouve<rapports::FenetreChapitres>();
+        QPointer<rapports::FenetreRapport> rapport = trouve<rapports::FenetreRapport>();
+        ASSERT_TRUE(chapitres && rapport);
+        for (int i = 0; i < rapports::ChoixChapitres::kCases; ++i)
+            if (chapitres->Check1(i))
+                chapitres->Check1(i)->setChecked(true);
+        dialogues.reponses = {plateforme::Reponse::Non, plateforme::Reponse::Non};
+        chapitres->boutonLancer()->click();
+        textes << TextesDocument(rapport->VSPrinter1());
+        TextesFenetres(textes);
+        rapport->close();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+        // Le Flash.
+        dialogues.reponses = {plateforme::Reponse::Non};
+        bouton("AnalyseFlash")->click();
+        rapport = trouve<rapports::FenetreRapport>();
+        ASSERT_TRUE(rapport);
+        textes << TextesDocument(rapport->VSPrinter1());
+        rapport->close();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+        // Thème médical, uranologie, calendriers.
+        dialogues.reponses = {plateforme::Reponse::Non};
+        module([](medical::FenetreModules& m) { m.ThemeMedicalClick(); });
+        lisDocuments();
+        dialogues.reponses = {plateforme::Reponse::Non};
+        module([](medical::FenetreModules& m) { m.UranologieClick(); });
+        lisDocuments();
+        for (auto calendrier : {&medical::FenetreModules::CalendrierSemaine, &medical::FenetreModules::CalendrierMois,
+                                &medical::FenetreModules::CalendrierAnnee})
+        {
+            dialogues.reponses = {plateforme::Reponse::Non};
+            module([&](medical::FenetreModules& m) { (m.*calendrier)(); });
+            lisDocuments();
+        }
+        dialogues.reponses = {plateforme::Reponse::Non};
+        module([](medical::FenetreModules& m) { m.menuAnalyseStructurelle->trigger(); });
+        lisDocuments();
+    }
+
+    // Les autres fenêtres et leurs textes.
+    module([](medical::FenetreModules& m) { m.YiKing(); });
+    fenetre->boutonCaracteristiques()->click();
+    bouton("Astres")->click();
+    fenetre->afficheCommentaires();
+    TextesFenetres(textes);
+    for (const plateforme::DialoguesScriptes::Montre& m : dialogues.messages)
+        textes << m.titre << m.texte;
+
+    const QMap<QString, int> inconnus = MotsInconnus(textes);
+    // Chaque mot inconnu, son nombre d'occurrences et un passage où il se lit.
+    const QString tout = Prose(textes.join(u' ')).simplified();
+    QStringList liste;
+    for (auto it = inconnus.cbegin(); it != inconnus.cend(); ++it)
+    {
+        const qsizetype i = tout.indexOf(it.key());
+        const QString passage = i < 0 ? QString() : tout.mid(std::max<qsizetype>(0, i - 50), 100);
+        liste << QStringLiteral("%1 (%2) « %3 »").arg(it.key()).arg(it.value()).arg(passage);
+    }
+    EXPECT_TRUE(inconnus.isEmpty()) << inconnus.size() << " mots inconnus : "
+                                    << qPrintable(liste.join(QStringLiteral("\n")));
+    fenetre->close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+} // namespace
