@@ -102,20 +102,20 @@ rtf::Document DepuisEditeur(const QTextDocument& document)
 
 void VersEditeur(QTextEdit& editeur, const rtf::Document& d)
 {
-    // Le texte remplace celui du document de l'éditeur en une seule modification : le document n'est
-    // mis en page qu'une fois, à la largeur de l'éditeur. Un paragraphe ne se met en page que d'un
-    // bloc ; un document neuf donné à l'éditeur l'était quatre fois (à sa création, à l'échange des
-    // documents, puis à chaque changement de largeur dû à la barre de défilement).
-    QTextDocument* document = editeur.document();
+    // Le texte est construit dans un document à part, que rien ne met en page pendant qu'on le
+    // remplit ; l'éditeur le met en page une seule fois en le prenant, au fur et à mesure de
+    // l'affichage. Un paragraphe ne se met en page que d'un bloc : un long paragraphe l'était
+    // quatre fois (à la création de la mise en page, à l'échange des documents, puis à chaque
+    // changement de largeur dû à la barre de défilement).
+    QTextDocument* ancien = editeur.document();
+    auto* document = new QTextDocument(&editeur);
+    document->setDefaultFont(ancien->defaultFont());
+    document->setDocumentMargin(ancien->documentMargin());
+    document->setDefaultTextOption(ancien->defaultTextOption());
+    // Taille nulle : pas de mise en page avant que l'éditeur donne la sienne.
+    document->setPageSize(QSizeF(0, 0));
     // Rien à défaire vers le commentaire d'une autre personne.
     document->setUndoRedoEnabled(false);
-    // Vidé d'abord : les mises en forme de la personne d'avant ne restent pas dans le document.
-    document->clear();
-    // La barre de défilement est là pendant la mise en page : un long texte ne se remet pas en page
-    // quand elle apparaît ; un texte court qui n'en a pas besoin se remet en page sans elle, à peu
-    // de frais, quand elle s'en va.
-    const Qt::ScrollBarPolicy barre = editeur.verticalScrollBarPolicy();
-    editeur.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     // Un commentaire n'a que quelques mises en forme distinctes pour des milliers de morceaux :
     // chacune n'est construite qu'une fois, et le document retrouve la sienne sans la recalculer.
     // La liste est bornée : un texte aux mises en forme toutes différentes ne la parcourt pas sans fin.
@@ -146,8 +146,18 @@ void VersEditeur(QTextEdit& editeur, const rtf::Document& d)
             curseur.insertText(s.texte, formatDe(s.format));
     }
     curseur.endEditBlock();
-    editeur.setVerticalScrollBarPolicy(barre);
     document->setUndoRedoEnabled(true);
+    // La barre de défilement est là pendant l'échange : un long texte ne se remet pas en page
+    // quand elle apparaît ; un texte court, qui n'en a pas besoin, se remet en page à peu de frais
+    // quand elle s'en va.
+    const Qt::ScrollBarPolicy barre = editeur.verticalScrollBarPolicy();
+    editeur.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    // L'éditeur détruit lui-même le document qu'il a créé ; ceux d'ici sont ses enfants.
+    const bool aDetruire = ancien->parent() == &editeur;
+    editeur.setDocument(document);
+    if (aDetruire)
+        delete ancien;
+    editeur.setVerticalScrollBarPolicy(barre);
     // La mise en forme de la personne d'avant ne passe pas au texte tapé ensuite.
     editeur.moveCursor(QTextCursor::Start);
     if (d.paragraphes.isEmpty())
