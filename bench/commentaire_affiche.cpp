@@ -74,11 +74,18 @@ void BM_AfficheCommentaireUnMegaOctet(benchmark::State& state)
 }
 BENCHMARK(BM_AfficheCommentaireUnMegaOctet)->Unit(benchmark::kMillisecond);
 
-// Un seul paragraphe de 100 000 morceaux, comme un commentaire importé d'un autre traitement de texte.
-void BM_AfficheCommentaireUnParagraphe100000Morceaux(benchmark::State& state)
+// Un seul paragraphe de 25 000, 50 000 puis 100 000 morceaux, comme un commentaire importé d'un
+// autre traitement de texte : le temps doit croître comme le nombre de morceaux.
+void BM_AfficheCommentaireUnParagraphe(benchmark::State& state)
 {
-    Affiche(state, Commentaire(100000, 12, 100000));
+    const int morceaux = static_cast<int>(state.range(0));
+    Affiche(state, Commentaire(morceaux, 12, morceaux));
+    state.counters["morceaux"] = morceaux;
 }
-BENCHMARK(BM_AfficheCommentaireUnParagraphe100000Morceaux)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AfficheCommentaireUnParagraphe)
+    ->Arg(25000)
+    ->Arg(50000)
+    ->Arg(100000)
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -104,15 +104,17 @@ rtf::Document DepuisEditeur(const QTextDocument& document)
 void VersEditeur(QTextEdit& editeur, const rtf::Document& d)
 {
     // Le texte est construit dans un document à part, que rien ne met en page pendant qu'on le
-    // remplit ; l'éditeur ne le met en page qu'une fois, au fur et à mesure de l'affichage.
-    // Morceau par morceau dans l'éditeur, chaque morceau refaisait la mise en page du tout.
+    // remplit ; l'éditeur le met en page une seule fois en le prenant, au fur et à mesure de
+    // l'affichage. Un paragraphe ne se met en page que d'un bloc : un long paragraphe l'était
+    // quatre fois (à la création de la mise en page, à l'échange des documents, puis à chaque
+    // changement de largeur dû à la barre de défilement).
     QTextDocument* ancien = editeur.document();
     auto* document = new QTextDocument(&editeur);
     document->setDefaultFont(ancien->defaultFont());
     document->setDocumentMargin(ancien->documentMargin());
     document->setDefaultTextOption(ancien->defaultTextOption());
-    // Mis en page d'emblée à la largeur de l'éditeur, pas d'abord sans limite de largeur.
-    document->setPageSize(ancien->pageSize());
+    // Taille nulle : pas de mise en page avant que l'éditeur donne la sienne.
+    document->setPageSize(QSizeF(0, 0));
     // Rien à défaire vers le commentaire d'une autre personne.
     document->setUndoRedoEnabled(false);
     // Un commentaire n'a que quelques mises en forme distinctes pour des milliers de morceaux :
@@ -146,11 +148,17 @@ void VersEditeur(QTextEdit& editeur, const rtf::Document& d)
     }
     curseur.endEditBlock();
     document->setUndoRedoEnabled(true);
+    // La barre de défilement est là pendant l'échange : un long texte ne se remet pas en page
+    // quand elle apparaît ; un texte court, qui n'en a pas besoin, se remet en page à peu de frais
+    // quand elle s'en va.
+    const Qt::ScrollBarPolicy barre = editeur.verticalScrollBarPolicy();
+    editeur.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     // L'éditeur détruit lui-même le document qu'il a créé ; ceux d'ici sont ses enfants.
     const bool aDetruire = ancien->parent() == &editeur;
     editeur.setDocument(document);
     if (aDetruire)
         delete ancien;
+    editeur.setVerticalScrollBarPolicy(barre);
     // La mise en forme de la personne d'avant ne passe pas au texte tapé ensuite.
     editeur.moveCursor(QTextCursor::Start);
     if (d.paragraphes.isEmpty())
