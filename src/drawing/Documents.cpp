@@ -72,7 +72,7 @@ void StartDoc(plateforme::Dialogues& dialogues, const QString& DocName, const QS
     if (!ouvert)
         dialogues.message(QStringLiteral("Aucun programme n'est associé à ce type de document.\rInstallez un "
                                          "programme de ce type : ") +
-                          TypeDoc.toLower() + QLatin1Char('.'));
+                          TypeDoc.left(1).toLower() + TypeDoc.mid(1) + QLatin1Char('.'));
 }
 
 Resultat<QString> NomDossierPersonne(const QString& nom)

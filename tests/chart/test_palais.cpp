@@ -29,9 +29,9 @@ TEST(Palais, FaitsFixesDesBranches)
     EXPECT_EQ(rat.NuanceElement, "Eau chaude");
     EXPECT_EQ(rat.Parite, "+");
     EXPECT_EQ(rat.NumMois, 11);
-    EXPECT_EQ(rat.Trigramme, "K'an");
+    EXPECT_EQ(rat.Trigramme, "Kǎn");
     EXPECT_EQ(p.TabPalais(8).Animal.toUpper(), "CHÈVRE");
-    EXPECT_EQ(p.TabPalais(12).SaisonOrgane, "hivers - Trois foyer");
+    EXPECT_EQ(p.TabPalais(12).SaisonOrgane, "Hiver - Trois foyers");
     for (int i = 1; i <= 12; ++i)
     {
         EXPECT_EQ(p.TabPalais(i).Parite, i % 2 == 1 ? "+" : "-") << i;

@@ -132,7 +132,7 @@ TEST_F(Couronne, LignesDesCasesEtPortails)
     EXPECT_TRUE(dansCase(*anneeEtude, c));
     EXPECT_TRUE(anneeEtude->police.gras && anneeEtude->police.italique);
     // Trop large pour la case en 5 points, la ligne passe à la ligne à son double blanc.
-    const auto premiereLune = texte(QStringLiteral("1ère Lune : 22/01/2023"));
+    const auto premiereLune = texte(QStringLiteral("1re lune : 22/01/2023"));
     const auto suivante = texte(QStringLiteral("Suivante : 10/02/2024"));
     ASSERT_TRUE(premiereLune && suivante);
     EXPECT_TRUE(dansCase(*premiereLune, c) && dansCase(*suivante, c));

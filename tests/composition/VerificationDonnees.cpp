@@ -205,7 +205,7 @@ void VerifieAstres(plateforme::BaseDonnees& base, QStringList& fautes, const QSe
         const QVariantMap& a = astres[n - 1];
         const QString ou = QStringLiteral("ASTRES %1").arg(n);
         if (elements.indexOf(Texte(a, "Element")) + 1 != a.value(QStringLiteral("numelem")).toInt())
-            fautes << ou + QStringLiteral(" : numelem %1 et Element « %2 » en désaccord")
+            fautes << ou + QStringLiteral(" : numelem %1 et Élément « %2 » en désaccord")
                                .arg(a.value(QStringLiteral("numelem")).toInt())
                                .arg(Texte(a, "Element"));
         for (const char* champ : {"GRP1", "GRP2", "GRP3"})

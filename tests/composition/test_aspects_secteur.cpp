@@ -123,7 +123,7 @@ TEST_F(AspectsSecteur, AncetresEnSecteur3)
     EXPECT_EQ(Secteur(3, 8),
               "{{\\fs20\\b\\ul Aspects des ancêtres et de leur tombe}\\par "
               "{\\fs20 Aïeul de {\\b Astre 64}.}\\par "
-              "{\\fs20 Aïeule.\\par{\\i Comparez l'éléments des 2 étoiles avec votre élément de "
+              "{\\fs20 Aïeule.\\par{\\i Comparez les éléments des deux étoiles avec votre élément de "
               "naissance (Feu) pour connaître l'ancêtre ou les ancêtres en relation avec le natif.}}"
               "\\par }");
     EXPECT_EQ(Secteur(4, 8), "");

@@ -171,10 +171,10 @@ TEST_F(Combinaisons, DecennieEtConcordanceElementale)
     reference.astres(12).numelem = 5; // Métal : engendre l'Eau natale
     reference.astres(40).numelem = 4; // Terre : contrôle l'Eau
     EXPECT_EQ(Evalue(QStringLiteral("N0-A0-I12,X40")),
-              "{\\b Astre 12}=concord. élémental,{\\b Astre 40}=discord. élémental");
+              "{\\b Astre 12}=concordance des éléments,{\\b Astre 40}=discordance des éléments");
     EXPECT_EQ(Evalue(QStringLiteral("N0-A0-X12")), "rejetée");
     reference.astres(12).numelem = 1; // Eau : même élément
-    EXPECT_EQ(Evalue(QStringLiteral("N0-A0-I12")), "{\\b Astre 12}=concord. élémental");
+    EXPECT_EQ(Evalue(QStringLiteral("N0-A0-I12")), "{\\b Astre 12}=concordance des éléments");
 }
 
 TEST_F(Combinaisons, Crochets)

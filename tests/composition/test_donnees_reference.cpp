@@ -127,8 +127,8 @@ TEST(DonneesReference, ChaqueFauteEstVue)
          "UPDATE ELEMENTS SET DescriptionCarence = (SELECT DescriptionCarence FROM ELEMENTS WHERE Element = "
          "'Homme') WHERE Element = 'Femme'",
          "ELEMENTS Flash « Femme » : texte en double"},
-        {"secteur mal nommé", "UPDATE SECTEUR SET Nom = 'Individualité' WHERE \"Numéro\" = 3",
-         "SECTEUR ligne 3 : nom « Individualité »"},
+        {"secteur mal nommé", "UPDATE SECTEUR SET Nom = 'Individu' WHERE \"Numéro\" = 3",
+         "SECTEUR ligne 3 : nom « Individu »"},
         {"introduction vide", "UPDATE CONFIG SET Credit = NULL", "CONFIG : introduction (Credit) vide"},
     };
     for (const auto& c : cas)

@@ -91,7 +91,7 @@ TEST_F(ForceGroupes, BrillanceDesGroupes)
     const QString texte = redige(r, 1);
     EXPECT_EQ(texte,
               "Groupe {\\b Groupe10} : s'exprime à {\\b 100%} de sa force. Brillant à {\\b 50%}\\par "
-              "Groupe {\\b Groupe11} : s'exprime à {\\b 100%} de sa force. Eteint à {\\b 50%}\\par "
+              "Groupe {\\b Groupe11} : s'exprime à {\\b 100%} de sa force. Éteint à {\\b 50%}\\par "
               "Groupe {\\b Groupe12} : s'exprime à {\\b 100%} de sa force.\\par "
               "Groupe {\\b Groupe13} : s'exprime à {\\b 100%} de sa force.\\par "
               "Groupe {\\b Groupe14} : s'exprime à {\\b 50%} de sa force. Brillant à {\\b 0%}\\par \\par ");

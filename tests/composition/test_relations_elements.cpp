@@ -25,7 +25,7 @@ TEST(RelationsElements, MotsDElementsEtLeurTexte)
         {"Eau", "bois", 1, "génère", "Continuellement rechargée"},
         {"Bois", "Eau", 2, "est généré par", "Ralentie"},
         {"Feu", "Feu", 3, "est de même élément que (double)", "Doublée"},
-        {"Bois", "Métal", 4, "est affligé par", "Epuisée"},
+        {"Bois", "Métal", 4, "est affligé par", "Épuisée"},
         {"Métal", "Bois", 5, "afflige", "Détruite"},
         {"TERRE", "métal", 1, "génère", "Continuellement rechargée"},
         {"Terre", "Eau", 5, "afflige", "Détruite"},

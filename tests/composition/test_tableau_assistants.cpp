@@ -20,7 +20,7 @@ TEST_F(TableauAssistants, GroupementsEnConvergenceEtTotal)
     PoseDroite(ctx, 7, 4, 40); // 7 est l'opposé de 1
     const auto t =
         EditeTableauAssistants(ctx, 1, QStringLiteral("%12%,%40%;%7%"), QStringLiteral("attitrés"));
-    EXPECT_EQ(t.texteEntete(), "Assistants attitrés|Assistant en convergence|Nb/Total;");
+    EXPECT_EQ(t.texteEntete(), "Assistants attitrés|Assistant en convergence|Part;");
     EXPECT_EQ(t.texteCorps(), "Groupement Astre 12,Astre 40|Astre 40|1 / 2;TOTAL groupements : 1 / 2||;");
     EXPECT_STREQ(composition::TableauAssistants::kFormat, "+3500|+^4000|+^1000;");
 }

@@ -100,7 +100,7 @@ TEST_F(PageThemeEssai, TexteAjusteAuCorpsMinimalPuisEcourte)
     EXPECT_EQ(AjusteTexte(page, court, page.TextWidth(court) + 1), court);
     EXPECT_EQ(page.FontSize, 8);
 
-    const QString long_ = QStringLiteral("Saison Intermédiaire - Estomac/duodénum");
+    const QString long_ = QStringLiteral("Saison intermédiaire - Estomac/duodénum");
     page.FontSize = 8;
     const double place = page.TextWidth(long_) * 0.7;
     const QString ajuste = AjusteTexte(page, long_, place);

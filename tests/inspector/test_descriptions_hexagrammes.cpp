@@ -146,7 +146,7 @@ TEST_F(DescriptionReference, ImageEnHautADroiteSansTexteParDessus)
         page::ControlePage page;
         page.Action(3);
         page.TextRTF(QStringLiteral("{{\\fs36\\qc{\\b le Yi King}}}"));
-        inspecteur::AfficheHexagramme(page, HEXAGRAMMES, n, QStringLiteral("Eléments sur l'hexagramme"));
+        inspecteur::AfficheHexagramme(page, HEXAGRAMMES, n, QStringLiteral("Éléments sur l'hexagramme"));
         page.Action(6);
 
         // L'image est sur la première feuille ; aucun texte de cette feuille ne passe dessus.
@@ -211,7 +211,7 @@ TEST_F(DescriptionReference, DescriptionEnPdf)
     page::ControlePage page;
     page.Action(3);
     page.TextRTF(QStringLiteral("{{\\fs36\\qc{\\b le Yi King}}}"));
-    inspecteur::AfficheHexagramme(page, HEXAGRAMMES, 64, QStringLiteral("Eléments sur l'hexagramme"));
+    inspecteur::AfficheHexagramme(page, HEXAGRAMMES, 64, QStringLiteral("Éléments sur l'hexagramme"));
     page.Action(6);
     QTemporaryDir dossier;
     const QString chemin = dossier.filePath("h64.pdf");

@@ -79,9 +79,9 @@ const CasSerie kSeries[] = {
      {9, 6, 9, 6, 9, 6},
      63,
      "9 au commencement\r\n6 à la deuxième place\r\n9 à la troisième place\r\n6 à la quatrième place\r\n"
-     "9 à la ciquième place\r\n6 en haut\r\n"},
+     "9 à la cinquième place\r\n6 en haut\r\n"},
     {"aucun_en_evolution", {7, 8, 8, 7, 7, 8}, 17, ""},
-    {"premier_et_cinquieme", {9, 7, 7, 7, 6, 7}, 14, "9 au commencement\r\n6 à la ciquième place\r\n"},
+    {"premier_et_cinquieme", {9, 7, 7, 7, 6, 7}, 14, "9 au commencement\r\n6 à la cinquième place\r\n"},
 };
 
 class SerieDeTirages : public ::testing::TestWithParam<CasSerie>

@@ -122,7 +122,7 @@ TEST_F(FenetreYiKingEssai, ClicSurUnHexagrammeEcritSaDescription)
     EXPECT_TRUE(fenetre->VSPrinter1().document().termine);
     const QString page = TextesPage();
     EXPECT_TRUE(page.contains("le Yi King"));
-    EXPECT_TRUE(page.contains("Eléments sur l'hexagramme"));
+    EXPECT_TRUE(page.contains("Éléments sur l'hexagramme"));
     EXPECT_FALSE(page.contains("trouvé par l'Oracle"));
     EXPECT_TRUE(page.contains("[:/images/H34.svg]"));
     EXPECT_TRUE(page.contains(Champ(34, "Nom")));
@@ -211,11 +211,11 @@ TEST_F(FenetreYiKingEssai, LectureDesTraitsPoses)
         const char* evolution;
     } cas[] = {
         {{7, 7, 7, 7, 7, 7}, 1, "Aucun"},
-        {{9, 7, 7, 7, 6, 7}, 14, "9 au commencement\n6 à la ciquième place"},
+        {{9, 7, 7, 7, 6, 7}, 14, "9 au commencement\n6 à la cinquième place"},
         {{6, 6, 6, 6, 6, 6},
          2,
          "6 au commencement\n6 à la deuxième place\n6 à la troisième place\n"
-         "6 à la quatrième place\n6 à la ciquième place\n6 en haut"},
+         "6 à la quatrième place\n6 à la cinquième place\n6 en haut"},
     };
     for (const auto& c : cas)
     {

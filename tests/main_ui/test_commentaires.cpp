@@ -188,7 +188,7 @@ TEST_F(Commentaires, LeModeleRemplaceLeCommentaireApresDeuxOui)
         }
         if (c.questions > 1)
         {
-            EXPECT_EQ(dialogues.messages[1].texte, "Etes-vous sûr ?");
+            EXPECT_EQ(dialogues.messages[1].texte, "Êtes-vous sûr ?");
         }
         EXPECT_EQ(editeur().toPlainText().startsWith("Commentaire du thème"), c.remplace) << c.texte;
     }

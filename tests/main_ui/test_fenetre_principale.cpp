@@ -17,7 +17,7 @@ TEST(FenetrePrincipale, DemarreActiveEtSArrete)
     {
         FenetrePrincipale f(parametresEssai(courant, reglages), &dialogues);
         ASSERT_TRUE(f.demarre());
-        EXPECT_EQ(f.windowTitle(), "Kelan - Divevirezi Chinoise Traditionnelle - Version 3.0.31");
+        EXPECT_EQ(f.windowTitle(), "Kelan - Astrologie chinoise traditionnelle - Version 3.0.31");
         EXPECT_EQ(f.contexte().RepertoireAppli, courant.chemin());
         EXPECT_EQ(f.contexte().options.MeridienRefHeures, -7);
         EXPECT_EQ(f.contexte().options.MeridienRefMinutes, -45);

@@ -313,7 +313,7 @@ TEST_F(FenetrePersonnes, SupprimerDemandeDeuxFois)
         EXPECT_EQ(dialogues.messages.first().texte,
                   "Voulez-vous supprimer Jean Dupont de la base de données ?");
         EXPECT_EQ(dialogues.messages.last().texte,
-                  c.supprimee ? QString("Etes-vous sûr !") : QString("La supression est abandonnée !"));
+                  c.supprimee ? QString("Êtes-vous sûr !") : QString("La suppression est abandonnée !"));
     }
     // Après la suppression, la première personne est montrée.
     EXPECT_EQ(compteurCourant(), 1);
@@ -328,7 +328,7 @@ TEST_F(FenetrePersonnes, LaDernierePersonneDUneListeNeSeSupprimePas)
     ASSERT_EQ(dialogues.messages.size(), 1);
     EXPECT_EQ(
         dialogues.messages[0].texte,
-        "Vous ne pouvez pas supprimer la dernière personne de la base !\rLa supression est abandonnée !");
+        "Vous ne pouvez pas supprimer la dernière personne de la base !\rLa suppression est abandonnée !");
     EXPECT_EQ(nombreLignes(base(), "Amis d'enfance"), 1);
 }
 

@@ -442,9 +442,9 @@ TEST_F(EssaiFenetreVilles, SupprimerDemandeDeuxFoisEtGardeLaDerniereVille)
         const char* dernierMessage;
     };
     const Cas cas[] = {
-        {{Reponse::Non}, false, "La supression est annulée !"},
-        {{Reponse::Oui, Reponse::Non}, false, "La supression est annulée !"},
-        {{Reponse::Oui, Reponse::Oui}, true, "Etes-vous sur ?"},
+        {{Reponse::Non}, false, "La suppression est annulée !"},
+        {{Reponse::Oui, Reponse::Non}, false, "La suppression est annulée !"},
+        {{Reponse::Oui, Reponse::Oui}, true, "Êtes-vous sur ?"},
     };
     for (const Cas& c : cas)
     {

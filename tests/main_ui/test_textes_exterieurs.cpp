@@ -137,7 +137,7 @@ TEST_F(TextesExterieurs, LesNomsImportesSeLisentTelsQuEcrits)
     ASSERT_EQ(lues_.size(), 4);
     EXPECT_EQ(lues_[1].toStdString(),
               ("Voulez-vous supprimer " + kPrenom + " " + kNom + " de la base de données ?").toStdString());
-    EXPECT_EQ(lues_[2], "La supression est abandonnée !");
+    EXPECT_EQ(lues_[2], "La suppression est abandonnée !");
     EXPECT_TRUE(lues_[3].startsWith("Voulez-vous exporter le thème de : ")) << qPrintable(lues_[3]);
 }
 

@@ -65,19 +65,19 @@ TEST(RapportUranologie, OuverturePassagesAnglesEtOrdreDesParties)
     r.eph.ascensionsDroites[astre::Mao] = -std::numbers::pi / 4;
     const QString texte = r.ecrit();
     const char* ordre[] = {
-        "Eléments d'Uranologie Chinoise",
+        "Éléments d'Uranologie Chinoise",
         "Le ciel des anciens se lit au fil des saisons.",
         "Date d'étude : Samedi 1er mars 2024",
         "Transits du Printemps, étoile L'Oiseau - Niao (Régulus - Alpha du Lion)",
         "Début Printemps : [202402041226]",
-        "Equinoxe Printemps : [202403201226]",
-        "Fin Printemps, début Eté : [202405051226]",
+        "Équinoxe Printemps : [202403201226]",
+        "Fin Printemps, début Été : [202405051226]",
         "Aujourd'hui : [202403011226]",
-        "Transits de l'Eté, étoile Le Feu - Huo (Antarès - Alpha du Scorpion)",
-        "Solstice d'Eté : [202406201227]",
-        "Transits de l'Automne, étoile Le Vide - Xu-Hsu (Iota du Verseau)",
+        "Transits de l'Été, étoile Le Feu - Huo (Antarès - Alpha du Scorpion)",
+        "Solstice d'Été : [202406201227]",
+        "Transits de l'Automne, étoile Le Vide - Xu (Iota du Verseau)",
         "Fin Automne, début Hiver : [202411071228]",
-        "Transits de l'Hiver, étoile Le Sceau Solaire - Mao (Etha du Taureau)",
+        "Transits de l'Hiver, étoile Le Sceau Solaire - Mao (Êta du Taureau)",
         "Fin Hiver : [202502031229]",
         "Aujourd'hui : [202403011229]",
         "Calculs effectués suivant les algorithmes de",
@@ -122,10 +122,10 @@ TEST(RapportUranologie, BilanDuJourDEtude)
     const QString bilan = r.bilan();
     // Le ciel du 1er mars lui-même : 32 jours jusqu'au premier jour de l'année, puis 26.
     EXPECT_TRUE(
-        bilan.contains(QStringLiteral("La planète Saturne est au ciel depuis 58 jour(s). Evolution Normale")))
+        bilan.contains(QStringLiteral("La planète Saturne est au ciel depuis 58 jours. Évolution Normale")))
         << bilan.toStdString();
     EXPECT_TRUE(bilan.contains(
-        QStringLiteral("La planète Jupiter est au ciel depuis 58 jour(s). Evolution non encore relevée")))
+        QStringLiteral("La planète Jupiter est au ciel depuis 58 jours. Évolution non encore relevée")))
         << bilan.toStdString();
     EXPECT_LT(bilan.indexOf(QStringLiteral("Saturne")), bilan.indexOf(QStringLiteral("Jupiter")));
     EXPECT_LT(bilan.indexOf(QStringLiteral("Jupiter")), bilan.indexOf(QStringLiteral("Mars")));
@@ -202,8 +202,8 @@ TEST(RapportUranologie, AnneesRefusees)
         {3000, ""},
         {1000, ""},
         {2024, ""},
-        {3001, "La date d'étude est supérieure à la plage de validité des algorythmes !\r"
-               "Coisir une date inférieure à l'an 3000."},
+        {3001, "La date d'étude est hors de la plage de validité des calculs !\r"
+               "Choisissez une date inférieure à l'an 3000."},
         {999, "La date d'étude est inférieure à la plage de validité des algorithmes !\r"
               "Choisir une date postérieure à l'an 1000."},
     };

@@ -250,7 +250,7 @@ TableEnergies TableEssai()
     for (int n = 1; n <= 12; ++n)
     {
         const int c = (n + 5) % 12 + 1;
-        t.energies.push_back({n, c, QStringLiteral("Nom%1").arg(c), QStringLiteral("Energie%1").arg(n),
+        t.energies.push_back({n, c, QStringLiteral("Nom%1").arg(c), QStringLiteral("Énergie%1").arg(n),
                               QStringLiteral(" Qualite%1 ").arg(n), QStringLiteral(" Manque%1 ").arg(c)});
     }
     const char* troncs[] = {"GIAP", "AT", "BINH", "DINH", "MAU", "KY", "CANH", "TAN", "NHAM", "QUY"};
@@ -407,7 +407,7 @@ TEST(ThemeMedical, HorsDuModeMedicalLeThemeCommenceUneFeuille)
         entrees.HeureChinNaissance = 11;
         entrees.TroncAnneeNatale = QStringLiteral("NHAM");
         medical::AffThemeMedical(p, entrees, TableEssai(), modeMedical);
-        EXPECT_EQ(TexteDe(p.document().feuilles[0]).contains(QStringLiteral("Thème médical par le Docteur")),
+        EXPECT_EQ(TexteDe(p.document().feuilles[0]).contains(QStringLiteral("Analyse du terrain énergétique")),
                   modeMedical);
     }
 }

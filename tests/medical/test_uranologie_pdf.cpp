@@ -174,11 +174,11 @@ TEST_F(UranologiePdf, DeLaPageAuPdfRelu)
         << lu.left(1500).toStdString();
     EXPECT_TRUE(lu.contains(QStringLiteral("Date d'étude : ")));
     for (const char* attendu : {
-             "Eléments d'Uranologie Chinoise",
+             "Éléments d'Uranologie Chinoise",
              "Transits du Printemps, étoile L'Oiseau - Niao (Régulus - Alpha du Lion)",
              // Passage de Régulus à Paris le jour de l'équinoxe, heure solaire moyenne.
-             "Equinoxe Printemps : 20 mars 2024 à 22:14 Heure solaire",
-             "Transits de l'Hiver, étoile Le Sceau Solaire - Mao (Etha du Taureau)",
+             "Équinoxe Printemps : 20 mars 2024 à 22:14 Heure solaire",
+             "Transits de l'Hiver, étoile Le Sceau Solaire - Mao (Êta du Taureau)",
              "SATURNE = Jaune",
              "Bilan planétaire de la date d'étude",
              "Observation de la trajectoire de Mercure",

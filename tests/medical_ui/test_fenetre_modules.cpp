@@ -160,7 +160,7 @@ TEST_F(ModulesEssai, LesElementsDeLaFenetre)
         {fenetre->libelleSemaine, "Calendrier de la Semaine", QColor(61, 150, 209), fenetre->imageSemaine},
         {fenetre->libelleMois, "Calendrier du Mois", QColor(61, 150, 209), fenetre->imageMois},
         {fenetre->libelleAnnee, "Calendrier de l'année", QColor(61, 150, 209), fenetre->imageAnnee},
-        {fenetre->libelleEtude, "Etude Métaphysique...", QColor(0, 64, 0), fenetre->imageEtude},
+        {fenetre->libelleEtude, "Étude Métaphysique...", QColor(0, 64, 0), fenetre->imageEtude},
         {fenetre->libelleUranologie, "Uranologie Chinoise", QColor(0, 0, 128), fenetre->imageUranologie},
         {fenetre->libelleYiKing, "Yi-King", QColor(10, 9, 64), fenetre->imageYiKing},
     };
@@ -174,7 +174,7 @@ TEST_F(ModulesEssai, LesElementsDeLaFenetre)
         EXPECT_GT(l.libelle->x(), l.image->geometry().right()) << l.texte;
         EXPECT_FALSE(l.image->pixmap().isNull()) << l.texte;
     }
-    EXPECT_EQ(fenetre->imageFondements->toolTip(), QStringLiteral("Les fondements de l'Divevirezi Chinoise"));
+    EXPECT_EQ(fenetre->imageFondements->toolTip(), QStringLiteral("Les fondements de l'astrologie chinoise"));
     EXPECT_EQ(fenetre->imageThemeMedical->toolTip(), QStringLiteral("Thème Médical"));
     EXPECT_EQ(fenetre->barreProgression->value(), 0);
     EXPECT_EQ(fenetre->barreProgression->maximum(), 100);
@@ -191,8 +191,8 @@ TEST_F(ModulesEssai, LesElementsDeLaFenetre)
         entrees << (a->isSeparator() ? QStringLiteral("-") : a->text());
     EXPECT_EQ(entrees,
               (QStringList{QStringLiteral("Analyse structurelle suivant &date d'étude"), QStringLiteral("-"),
-                           QStringLiteral("Etude suivant &quatre éléments prédéterminés"),
-                           QStringLiteral("Etude suivant un &Astre donné")}));
+                           QStringLiteral("Étude suivant &quatre éléments prédéterminés"),
+                           QStringLiteral("Étude suivant un &Astre donné")}));
 }
 
 TEST_F(ModulesEssai, LeMenuSouvreAChaquePassageDuPointeur)
@@ -350,8 +350,8 @@ TEST_F(ModulesEssai, UranologieRefuseeApresLAn3000)
     fenetre->UranologieClick();
     ASSERT_EQ(p.dialogues.messages.size(), 1);
     EXPECT_EQ(p.dialogues.messages[0].texte,
-              QStringLiteral("La date d'étude est supérieure à la plage de validité des algorythmes !\r"
-                             "Coisir une date inférieure à l'an 3000."));
+              QStringLiteral("La date d'étude est hors de la plage de validité des calculs !\r"
+                             "Choisissez une date inférieure à l'an 3000."));
     EXPECT_EQ(p.dialogues.messages[0].titre, QStringLiteral("ATTENTION"));
     EXPECT_EQ(p.dialogues.messages[0].boutons, plateforme::Boutons::Ok);
     EXPECT_TRUE(journal.isEmpty());
@@ -386,7 +386,7 @@ TEST_F(ModulesEssai, UranologieDeLAn3000DansLaFenetreDesDocuments)
     EXPECT_EQ(fenetre->barreProgression->value(), 100);
     ASSERT_TRUE(documents);
     EXPECT_TRUE(documents->isVisible());
-    EXPECT_EQ(documents->windowTitle(), QStringLiteral("Eléments d'Uranologie"));
+    EXPECT_EQ(documents->windowTitle(), QStringLiteral("Éléments d'Uranologie"));
     const page::Document& document = documents->VSPrinter1().document();
     EXPECT_TRUE(document.termine);
     const QString texte = TexteDocument(document);

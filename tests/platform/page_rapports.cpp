@@ -164,14 +164,14 @@ TEST(Tableaux, LectureDuFormatDesRapports)
 {
     const Tableau t =
         LisTableau(QStringLiteral("+3500|+^4000|+^1000;"),
-                   QStringLiteral("Assistants attitrés|Assistant en convergence|Nb/Total;"),
+                   QStringLiteral("Assistants attitrés|Assistant en convergence|Part;"),
                    QStringLiteral("Groupement A,B|B|1 / 2;TOTAL groupements : 1 / 2||;"), 0xC0C0C0, 0xFFFFFF);
     ASSERT_EQ(t.colonnes.size(), 3);
     EXPECT_DOUBLE_EQ(t.colonnes[0].largeur, 3500);
     EXPECT_EQ(t.colonnes[0].alignement, rtf::Alignement::Gauche);
     EXPECT_EQ(t.colonnes[1].alignement, rtf::Alignement::Centre);
     EXPECT_DOUBLE_EQ(t.colonnes[2].largeur, 1000);
-    EXPECT_EQ(t.entete, (QStringList{"Assistants attitrés", "Assistant en convergence", "Nb/Total"}));
+    EXPECT_EQ(t.entete, (QStringList{"Assistants attitrés", "Assistant en convergence", "Part"}));
     ASSERT_EQ(t.corps.size(), 2);
     EXPECT_EQ(t.corps[1], (QStringList{"TOTAL groupements : 1 / 2", "", ""}));
     EXPECT_EQ(t.teinteEntete, 0xC0C0C0u);
@@ -224,11 +224,11 @@ TEST(Tableaux, RetourChariotDansUneCellule)
 {
     ControlePage page;
     page.AddTable("+1440|+^4500;", "Astre|Remarques;",
-                  QStringLiteral("Tu Vi|Qualité palais : Yang\rDécennie->Etoile=Ralentie;"), 0xFFFFFF,
+                  QStringLiteral("Tu Vi|Qualité palais : Yang\rDécennie->Étoile=Ralentie;"), 0xFFFFFF,
                   0xFFFFFF);
     const Feuille& f = page.feuilleCourante();
     const OpTexte* l1 = TexteCommencant(f, "Qualité palais");
-    const OpTexte* l2 = TexteCommencant(f, "Décennie->Etoile");
+    const OpTexte* l2 = TexteCommencant(f, "Décennie->Étoile");
     ASSERT_NE(l1, nullptr);
     ASSERT_NE(l2, nullptr);
     EXPECT_DOUBLE_EQ(l2->y, l1->y + l1->hauteur);

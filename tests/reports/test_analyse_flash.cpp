@@ -339,16 +339,16 @@ TEST_F(FlashEssai, PersonneAvecDecennieRelueDansSaCopiePdf)
     EXPECT_TRUE(section(2).contains(QStringLiteral("Le temps du Métal (de 40 à 59 ans).")) || age < 40);
     EXPECT_TRUE(section(2).contains(QStringLiteral("Lecture pour un homme.")));
     for (const char* etiquette :
-         {"0, 80", "20, 100", "40, 120", "BOIS", "FEU", "METAL", "EAU", "10, 90", "70"})
+         {"0, 80", "20, 100", "40, 120", "BOIS", "FEU", "MÉTAL", "EAU", "10, 90", "70"})
         EXPECT_TRUE(section(2).contains(QString::fromUtf8(etiquette))) << etiquette;
     EXPECT_TRUE(section(3).contains(QStringLiteral("Les aspects du destin sont valables à chaque instant.")));
     EXPECT_TRUE(section(3).contains(QStringLiteral("Description astre :")));
-    EXPECT_TRUE(section(4).contains(QStringLiteral("Secteur mis en relief par la décenie :")));
+    EXPECT_TRUE(section(4).contains(QStringLiteral("Secteur mis en relief par la décennie :")));
     EXPECT_TRUE(section(5).contains(QStringLiteral("Secteurs mis en relief :")));
     EXPECT_TRUE(section(5).contains(QStringLiteral("Ce trigone est le trigone décisif du natif.")));
     for (const char* texte :
-         {"1ère Lune :", "Eléments mis en relief par le Portail de l'année.", "Le Secteur de l'année.",
-          "Secteur de vigilence de l'année.", "Les finances cette année", "Déplacements, relations",
+         {"1re lune :", "Éléments mis en relief par le Portail de l'année.", "Le Secteur de l'année.",
+          "Secteur de vigilance de l'année.", "Les finances cette année", "Déplacements, relations",
           "Obstacles (violences) probables.", "Chagrins, Maladies.", "Soucis.", "Soucis, tristesse."})
         EXPECT_TRUE(section(6).contains(QString::fromUtf8(texte))) << texte;
     // La phrase de l'astre 9 nomme l'astre 32.
@@ -359,7 +359,7 @@ TEST_F(FlashEssai, PersonneAvecDecennieRelueDansSaCopiePdf)
     // Lunaison du 10/02 au 10/03/2024 (29 jours), étude le 01/03 : 20 jours, troisième quartier.
     EXPECT_TRUE(section(7).contains(QStringLiteral("Lune : 10/02/2024 Lune suivante : 10/03/2024")));
     EXPECT_TRUE(section(7).contains(QStringLiteral("Troisième quartier de la lune")));
-    EXPECT_TRUE(section(8).contains(QStringLiteral("Eléments mis en relief par le Portail du Jour.")));
+    EXPECT_TRUE(section(8).contains(QStringLiteral("Éléments mis en relief par le Portail du Jour.")));
     EXPECT_TRUE(section(9).contains(
         QRegularExpression(QStringLiteral("Heure étude : [0-9]{2}:[0-9]{2}–[0-9]{2}:[0-9]{2}"))));
     EXPECT_FALSE(lu.contains(QRegularExpression(QStringLiteral("%[0-9]+%"))));
@@ -388,7 +388,7 @@ TEST_F(FlashEssai, PersonneSansDecennieUneFemme)
     ASSERT_FALSE(lu.isEmpty());
     const QList<qsizetype> sections = verifieOrdre(lu, rapports::TitresFlash(false));
     ASSERT_EQ(sections.size(), 9);
-    EXPECT_FALSE(lu.contains(QStringLiteral("ASPECTS DE LA DECENNIE")));
+    EXPECT_FALSE(lu.contains(QStringLiteral("ASPECTS DE LA DÉCENNIE")));
     EXPECT_FALSE(lu.contains(QStringLiteral("L'année de la décennie de la date d'étude")));
     EXPECT_TRUE(lu.contains(QStringLiteral("Durand")));
     EXPECT_TRUE(lu.contains(QStringLiteral("Lecture pour une femme.")));
@@ -443,7 +443,7 @@ TEST_F(FlashEssai, SansAstre66NatalNiCopieMobileDeLAstre3)
     ASSERT_TRUE(lance());
     const QString lu = TexteDocument(page);
     const qsizetype trigone = lu.indexOf(QStringLiteral("TRIGONE MAJEUR DU NATIF"));
-    const qsizetype annee = lu.indexOf(QStringLiteral("ASPECTS DE L'ANNEE"));
+    const qsizetype annee = lu.indexOf(QStringLiteral("ASPECTS DE L'ANNÉE"));
     ASSERT_GT(trigone, 0);
     ASSERT_GT(annee, trigone);
     const QString sectionTrigone = lu.mid(trigone, annee - trigone);
@@ -451,7 +451,7 @@ TEST_F(FlashEssai, SansAstre66NatalNiCopieMobileDeLAstre3)
     EXPECT_FALSE(sectionTrigone.contains(QStringLiteral("Secteurs mis en relief")));
     EXPECT_FALSE(sectionTrigone.contains(QStringLiteral("Description astre")));
 
-    const qsizetype vigilance = lu.indexOf(QStringLiteral("Secteur de vigilence de l'année."));
+    const qsizetype vigilance = lu.indexOf(QStringLiteral("Secteur de vigilance de l'année."));
     const qsizetype finances = lu.indexOf(QStringLiteral("Les finances cette année"));
     ASSERT_GT(vigilance, annee);
     ASSERT_GT(finances, vigilance);

@@ -50,7 +50,7 @@ TEST(DocumentRapport, PagesPiedsEtTextesDuPdf)
     EXPECT_EQ(pageDe(QStringLiteral("Significations données par les astres")), 3);
     EXPECT_EQ(pageDe(QStringLiteral("Assistants attitrés")), 3);
     EXPECT_EQ(pageDe(QStringLiteral("Dissonance")), 3);
-    EXPECT_EQ(pageDe(QStringLiteral("Décennie->Etoile=Ralentie")), 3);
+    EXPECT_EQ(pageDe(QStringLiteral("Décennie->Étoile=Ralentie")), 3);
     // L'encadré du bas de page ne tient plus : il ouvre la dernière feuille, à son sommet.
     const int encadre = pageDe(QStringLiteral("ASPECTS DE L'HEURE"));
     EXPECT_EQ(encadre, page.nombreFeuilles());

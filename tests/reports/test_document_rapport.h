@@ -45,7 +45,7 @@ inline void EcritDocumentEssai(ControlePage& page, bool& TableauAssistantsEnCour
                                 "  Traits de caractère du signe compagnon de route} \\par "
                                 "\\ql\\fs38{\\b\\ul\\i Analyse détaillée du thème} \\par"
                                 "\\ql\\fs30{\\b\\i   Qualité cosmique \\par "
-                                "   Etude du terrain \\par "
+                                "   Étude du terrain \\par "
                                 "   Analyse détaillée par secteur \\par "
                                 "      {\\fs22 Présentation du secteur}\\par "
                                 "      {\\fs22 Analyse des aspects des astres}\\par "
@@ -67,15 +67,15 @@ inline void EcritDocumentEssai(ControlePage& page, bool& TableauAssistantsEnCour
         page, TableauAssistantsEnCours,
         page::LisTableau(
             QStringLiteral("+3500|+^4000|+^1000;"),
-            QStringLiteral("Assistants attitrés|Assistant en convergence|Nb/Total;"),
+            QStringLiteral("Assistants attitrés|Assistant en convergence|Part;"),
             QStringLiteral("Groupement Tu Vi,Thien Phu|Thien Phu|1 / 2;TOTAL groupements : 1 / 2||;"),
             0xC0C0C0, 0xFFFFFF));
     page.TextRTF(QStringLiteral("{\\fs32\\ql\\par\\par{\\b\\ul Décennie : [4-13] Palais : Destin} \\par }"));
     page.AddTable(QStringLiteral("+1440|+^800|+^800|+^800|+^800|+^4500;"),
-                  QStringLiteral("Astre Primaire|Elément décennie|Elément année étude|Elément Astre|Element "
+                  QStringLiteral("Astre Primaire|Élément décennie|Élément année étude|Élément Astre|Élément "
                                  "destiné|Remarques;"),
                   QStringLiteral("Tu Vi|Feu|Terre|Bois|Eau|Qualité palais : Yang <-> Qualité Astre : Yin => "
-                                 "Dissonance\rDécennie->Etoile=Ralentie, Etoile->Année=Epuisée;"),
+                                 "Dissonance\rDécennie->Étoile=Ralentie, Étoile->Année=Épuisée;"),
                   0x808080, 0xFFFFFF);
     page.Action(4);
 

@@ -123,7 +123,7 @@ TEST(TableauxRapport, LaTroisiemeColonneNEstGrasseQuePendantUnTableauDAssistants
         QStringLiteral("Groupement Tu Vi,Thien Phu|Thien Phu|1 / 2;TOTAL groupements : 1 / 1||;");
     rapports::AjouteTableauAssistants(
         page, enCours,
-        page::LisTableau(format, "Assistants attitrés|Assistant en convergence|Nb/Total;", corps, 0xC0C0C0,
+        page::LisTableau(format, "Assistants attitrés|Assistant en convergence|Part;", corps, 0xC0C0C0,
                          0xFFFFFF));
     EXPECT_FALSE(enCours);
     EXPECT_DOUBLE_EQ(page.FontSize, 7);

@@ -195,7 +195,7 @@ TEST_F(InterpretationEssai, AucuneCaseNeGardeQueLesSignes)
     const QString lu = pdfRelu();
     EXPECT_TRUE(lu.contains(QStringLiteral("Traits de caractère du signe compagnon de route")));
     for (const char* absent : {"Uranologie Chinoise", "Introduction", "Yi King", "Rappel sur les éléments",
-                               "Etude du terrain", "Analyse élémentales", "Astre Primaire"})
+                               "Étude du terrain", "Analyse des éléments", "Astre Primaire"})
         EXPECT_FALSE(lu.contains(QString::fromUtf8(absent))) << absent;
 }
 

@@ -59,7 +59,7 @@ TEST_F(FenetreRapportEssai, TitreEtBarreDOutils)
     {
         const char* cle;
         const char* bulle;
-    } boutons[] = {{"Imprime", "Imprimer"}, {"Pelorin", ""}, {"Quitter", "Fermer"}};
+    } boutons[] = {{"Imprime", "Imprimer"}, {"Pelorin", "Site partenaire"}, {"Quitter", "Fermer"}};
     const QList<QAction*> actions = f.Toolbar1().actions();
     ASSERT_EQ(actions.size(), 3);
     for (int i = 0; i < 3; ++i)

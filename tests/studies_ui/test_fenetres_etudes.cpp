@@ -211,7 +211,7 @@ TEST_F(FenetresEtudes, PalaisGrilleEtudesEtTailles)
     }
     AttendsMinuteur(f->Timer1());
     EXPECT_TRUE(
-        TexteDocument(f->VSPrinter1().document()).startsWith(QStringLiteral("Etude sur les palais opposés")));
+        TexteDocument(f->VSPrinter1().document()).startsWith(QStringLiteral("Étude sur les palais opposés")));
 
     // « Détail » relâché : taille compacte sans la page ; enfoncé : la page revient.
     f->Toolbar1[7]->click();

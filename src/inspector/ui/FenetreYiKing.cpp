@@ -149,6 +149,7 @@ FenetreYiKing::FenetreYiKing(const TablesNoms& noms, plateforme::Recordset& HEXA
         connect(action, &QAction::triggered, this,
                 [this, cle = action->objectName()] { Toolbar2_ButtonClick(cle); });
     }
+    montreSitePartenaire(QString());
     racine->addWidget(Toolbar2);
 
     auto* corps = new QHBoxLayout;
