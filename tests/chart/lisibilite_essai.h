@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/page/ControlePage.h"
 #include "platform/page/Document.h"
 
 #include <QLineF>
@@ -140,21 +141,41 @@ inline QStringList DefautsImages(const page::Feuille& feuille, int numeroFeuille
     return defauts;
 }
 
-// Les traits venus d'ailleurs (les couples d'astres) qui barrent un texte ou une image posés dans
-// la zone (le centre du thème) : le trait passe à plus de 10 twips à l'intérieur de leur boîte.
-// Les traits tout entiers dans la zone sont ceux de son propre dessin.
-inline QStringList DefautsTraits(const page::Feuille& feuille, int numeroFeuille, const QRectF& zone)
+// Les textes et les images d'une feuille, chacun avec sa boîte en twips.
+inline std::vector<std::pair<QRectF, QString>> BoitesTextesEtImages(const page::Feuille& feuille)
 {
     std::vector<std::pair<QRectF, QString>> boites;
     for (const page::Operation& op : feuille.operations)
     {
         if (const auto* t = std::get_if<page::OpTexte>(&op); t && !t->texte.trimmed().isEmpty())
-            boites.emplace_back(QRectF(t->x, t->y, t->largeur, t->hauteur), t->texte);
+            boites.emplace_back(page::BoiteTexte(*t), t->texte); // un texte tourné a sa boîte tournée
         else if (const auto* image = std::get_if<page::OpImage>(&op))
             boites.emplace_back(
                 QRectF(QPointF(image->x1, image->y1), QPointF(image->x2, image->y2)).normalized(),
                 QStringLiteral("image ") + image->source);
     }
+    return boites;
+}
+
+// Le trait passe à plus de 10 twips à l'intérieur de la boîte.
+inline bool Barre(const QLineF& trait, const QRectF& boite)
+{
+    const QRectF d = boite.adjusted(10, 10, -10, -10);
+    const QLineF bords[] = {{d.topLeft(), d.topRight()},
+                            {d.topRight(), d.bottomRight()},
+                            {d.bottomRight(), d.bottomLeft()},
+                            {d.bottomLeft(), d.topLeft()}};
+    return d.contains(trait.p1()) || d.contains(trait.p2()) ||
+           std::any_of(std::begin(bords), std::end(bords),
+                       [&trait](const QLineF& bord)
+                       { return trait.intersects(bord) == QLineF::BoundedIntersection; });
+}
+
+// Les traits venus d'ailleurs (les couples d'astres) qui barrent un texte ou une image posés dans
+// la zone (le centre du thème). Les traits tout entiers dans la zone sont ceux de son propre dessin.
+inline QStringList DefautsTraits(const page::Feuille& feuille, int numeroFeuille, const QRectF& zone)
+{
+    const auto boites = BoitesTextesEtImages(feuille);
     QStringList defauts;
     for (const page::Operation& op : feuille.operations)
     {
@@ -163,21 +184,42 @@ inline QStringList DefautsTraits(const page::Feuille& feuille, int numeroFeuille
             continue;
         const QLineF trait(l->x1, l->y1, l->x2, l->y2);
         for (const auto& [boite, quoi] : boites)
-        {
-            if (!boite.intersects(zone))
-                continue;
-            const QRectF d = boite.adjusted(10, 10, -10, -10);
-            const QLineF bords[] = {{d.topLeft(), d.topRight()},
-                                    {d.topRight(), d.bottomRight()},
-                                    {d.bottomRight(), d.bottomLeft()},
-                                    {d.bottomLeft(), d.topLeft()}};
-            const bool barre = d.contains(trait.p1()) || d.contains(trait.p2()) ||
-                               std::any_of(std::begin(bords), std::end(bords),
-                                           [&trait](const QLineF& bord)
-                                           { return trait.intersects(bord) == QLineF::BoundedIntersection; });
-            if (barre)
+            if (boite.intersects(zone) && Barre(trait, boite))
                 defauts << QStringLiteral("feuille %1 : un trait barre « %2 »").arg(numeroFeuille).arg(quoi);
-        }
+    }
+    return defauts;
+}
+
+// Les traits que la feuille « apres » a de plus que la feuille « avant » (le même thème dessiné
+// sans eux) et qui barrent l'un de ses textes ou l'une de ses images, où qu'ils soient.
+inline QStringList DefautsTraitsAjoutes(const page::Feuille& avant, const page::Feuille& apres,
+                                        int numeroFeuille)
+{
+    auto cle = [](const page::OpLigne& l)
+    {
+        return QStringLiteral("%1 %2 %3 %4")
+            .arg(l.x1, 0, 'f', 1)
+            .arg(l.y1, 0, 'f', 1)
+            .arg(l.x2, 0, 'f', 1)
+            .arg(l.y2, 0, 'f', 1);
+    };
+    QStringList dejaLa;
+    for (const page::Operation& op : avant.operations)
+        if (const auto* l = std::get_if<page::OpLigne>(&op))
+            dejaLa << cle(*l);
+    const auto boites = BoitesTextesEtImages(apres);
+    QStringList defauts;
+    for (const page::Operation& op : apres.operations)
+    {
+        const auto* l = std::get_if<page::OpLigne>(&op);
+        if (l == nullptr || dejaLa.removeOne(cle(*l)))
+            continue;
+        const QLineF trait(l->x1, l->y1, l->x2, l->y2);
+        for (const auto& [boite, quoi] : boites)
+            if (Barre(trait, boite))
+                defauts << QStringLiteral("feuille %1 : un trait de couple barre « %2 »")
+                               .arg(numeroFeuille)
+                               .arg(quoi);
     }
     return defauts;
 }

@@ -5,6 +5,8 @@
 #include "shared/Contexte.h"
 #include "test_astres_commun.h"
 
+#include <QLineF>
+#include <cmath>
 #include <gtest/gtest.h>
 
 using namespace theme;
@@ -409,7 +411,7 @@ struct Couples : DessinEssai
 
 } // namespace
 
-TEST_F(Couples, UnTraitParCoupleDuMilieuDUnTexteAuMilieuDeLAutre)
+TEST_F(Couples, UnTraitParCoupleDuMilieuDUnTexteVersLeMilieuDeLAutreArreteAvantEux)
 {
     ctx.options.AffBrillance = true;
     ctx.options.AffFaste = true;
@@ -427,15 +429,27 @@ TEST_F(Couples, UnTraitParCoupleDuMilieuDUnTexteAuMilieuDeLAutre)
     page.FontBold = false;
     TraceCouplesAstres(page, ctx);
     const auto lignes = operations<OpLigne>();
-    ASSERT_EQ(lignes.size(), 1u);
+    ASSERT_FALSE(lignes.empty());
     const QPointF debut = milieuDuTexte(texteDe(3));
     const QPointF fin = milieuDuTexte(texteDe(40));
-    EXPECT_NEAR(lignes[0].x1, debut.x(), 0.5);
-    EXPECT_NEAR(lignes[0].y1, debut.y(), 0.5);
-    EXPECT_NEAR(lignes[0].x2, fin.x(), 0.5);
-    EXPECT_NEAR(lignes[0].y2, fin.y(), 0.5);
-    EXPECT_EQ(lignes[0].stylo.couleur, 0x800000u); // premier trait : bleu foncé
-    EXPECT_EQ(lignes[0].stylo.style, 0);
+    const QLineF axe(debut, fin);
+    for (const OpLigne& l : lignes)
+    {
+        // Chaque morceau est sur l'axe d'un milieu à l'autre, hors des deux noms.
+        for (const QPointF p : {QPointF(l.x1, l.y1), QPointF(l.x2, l.y2)})
+        {
+            const QLineF versP(debut, p);
+            EXPECT_NEAR(std::abs(axe.unitVector().dx() * versP.dy() - axe.unitVector().dy() * versP.dx()), 0,
+                        0.5);
+            for (int n : {3, 40, 50})
+            {
+                const OpTexte& t = texteDe(n);
+                EXPECT_FALSE(QRectF(t.x, t.y, t.largeur, t.hauteur).contains(p)) << n;
+            }
+        }
+        EXPECT_EQ(l.stylo.couleur, 0x800000u); // premier trait : bleu foncé
+        EXPECT_EQ(l.stylo.style, 0);
+    }
     EXPECT_EQ(page.PenColor, 0u);
 }
 

@@ -5,6 +5,7 @@
 #include "platform/page/Peintre.h"
 
 #include <QDir>
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <random>
 
@@ -150,6 +151,44 @@ TEST_F(Lisibilite, ThemesDeNaissancesTireesAuSort)
             return;
     }
     const QStringList trouves = defauts() + traitsSurLeCentre();
+    EXPECT_TRUE(trouves.isEmpty()) << trouves.size() << " défauts\n" << Liste(trouves);
+}
+
+// Chaque thème dessiné sans puis avec ses couples : les traits ajoutés ne barrent aucun texte,
+// ni les noms des palais traversés, ni ceux des deux astres qu'ils relient.
+TEST_F(Lisibilite, LesTraitsDesCouplesNeBarrentAucunTexte)
+{
+    std::mt19937 alea(20261215);
+    QStringList trouves;
+    int traits = 0;
+    for (int rang = 0; rang < 40; ++rang)
+    {
+        SCOPED_TRACE(rang);
+        choisit(TireNaissance(alea, rang));
+        ctx.panneauEtude.Heure = ValeurDate((alea() % 1440) / 1440.0);
+        page::Feuille sansCouples;
+        for (const bool couples : {false, true})
+        {
+            ctx.cases.CoupleAstre = couples;
+            const Resultat<theme::AffichageTheme> r = dresseAvecAstres();
+            ASSERT_TRUE(r.ok()) << r.erreur().detail.toStdString();
+            ASSERT_FALSE(page.document().feuilles.isEmpty());
+            const page::Feuille& feuille = page.document().feuilles.first();
+            if (!couples)
+                sansCouples = feuille;
+            else
+            {
+                traits += int(std::count_if(feuille.operations.begin(), feuille.operations.end(),
+                                            [](const page::Operation& op)
+                                            { return std::holds_alternative<page::OpLigne>(op); }) -
+                              std::count_if(sansCouples.operations.begin(), sansCouples.operations.end(),
+                                            [](const page::Operation& op)
+                                            { return std::holds_alternative<page::OpLigne>(op); }));
+                trouves << lisibilite::DefautsTraitsAjoutes(sansCouples, feuille, rang + 1);
+            }
+        }
+    }
+    EXPECT_GT(traits, 40); // les couples se dessinent encore
     EXPECT_TRUE(trouves.isEmpty()) << trouves.size() << " défauts\n" << Liste(trouves);
 }
 

@@ -367,10 +367,10 @@ void TraceCouplesAstres(ControlePage& vsprinter, Contexte& ctx)
         const double x = dessin::PositionX(vsprinter, e.x) + (e.texteFinitEnX ? -demiLargeur : demiLargeur);
         return QPointF(x, dessin::PositionY(vsprinter, e.y + 1));
     };
-    // Les textes et les images du centre restent lisibles : un trait s'interrompt à leur
-    // traversée, à deux points (40 twips) de leur bord : entre deux lignes serrées, il ne reparaît pas.
-    const std::vector<QRectF> centre =
-        dessin::BoitesOccupees(vsprinter, ZoneCentreTheme(vsprinter, ctx.palais.CoordPortails));
+    // Tous les textes et images du thème restent lisibles, ceux des palais (les noms des deux
+    // astres du couple compris) comme ceux du centre : un trait s'interrompt à leur traversée, à
+    // deux points (40 twips) de leur bord ; entre deux lignes serrées, il ne reparaît pas.
+    const std::vector<QRectF> occupees = dessin::BoitesOccupees(vsprinter, ZoneDesPalais(vsprinter, ctx));
     for (const CoupleAstres& trait :
          ListeCouplesAstres(ctx.astres, ctx.palais.TabPalais, ctx.palais.CoordPalais))
     {
@@ -378,10 +378,21 @@ void TraceCouplesAstres(ControlePage& vsprinter, Contexte& ctx)
         vsprinter.PenStyle = 0;
         vsprinter.BrushStyle = 0;
         for (const auto& [debut, fin] :
-             dessin::TronconsLibres(centre, milieu(trait.debut), milieu(trait.fin), 40))
+             dessin::TronconsLibres(occupees, milieu(trait.debut), milieu(trait.fin), 40))
             vsprinter.Drawline(debut.x(), debut.y(), fin.x(), fin.y());
         vsprinter.PenColor = 0;
     }
+}
+
+QRectF ZoneDesPalais(const ControlePage& vsprinter, const Contexte& ctx)
+{
+    QRectF zone;
+    for (int p = 1; p <= 12; ++p)
+    {
+        const TypeCadre& c = ctx.palais.CoordPalais(p);
+        zone |= dessin::ZoneTwips(vsprinter, c.X1, c.Y1, c.X2, c.Y2).normalized();
+    }
+    return zone;
 }
 
 QRectF ZoneCentreTheme(const page::ControlePage& vsprinter, const Tableau<TypeCadre, 12>& portails)

@@ -95,9 +95,11 @@ private:
 };
 
 // Relie par un trait de couleur les deux astres de chaque couple placé dans le thème, du milieu
-// d'un texte au milieu de l'autre ; le trait ne barre aucun texte ni aucune image du centre.
+// d'un texte au milieu de l'autre ; le trait ne barre aucun texte ni aucune image du thème.
 void TraceCouplesAstres(page::ControlePage& vsprinter, Contexte& ctx);
 // Le centre du thème, en twips : le carré que les douze cases des portails entourent.
 QRectF ZoneCentreTheme(const page::ControlePage& vsprinter, const Tableau<TypeCadre, 12>& portails);
+// Le carré des douze palais, centre compris, en twips.
+QRectF ZoneDesPalais(const page::ControlePage& vsprinter, const Contexte& ctx);
 
 } // namespace theme
