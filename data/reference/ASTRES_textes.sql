@@ -204,7 +204,7 @@ UPDATE ASTRES SET
 WHERE numAstre = 23;
 
 UPDATE ASTRES SET
-    DescMeta = 'Transformation de l''Eau en reflet, la Renommée montre au monde ce que l''on est. Une réputation juste découle de l''étude et de la droiture ; mieux vaut préférer le mérite au renom, car le renom vient alors par surcroît.',
+    DescMeta = 'Transformation de l''Eau en reflet, la Renommée montre au monde ce que l''on est. Une réputation juste découle de l''étude et de la droiture ; mieux vaut préférer le mérite au renom, car le renom vient alors par surcroît. Un nom bien porté protège comme un talisman : c''est pourquoi cette lumière adoucit les malheurs qu''elle touche.',
     Decription = 'Transformation de l''Eau, yang et secondaire, comptée aussi parmi les astres des lettres, la Renommée change l''astre qu''elle touche en source de réputation : examens, diplômes, titres, distinctions et bonne presse. Elle a aussi la vertu de protéger : elle atténue les maladies et les malheurs du palais où elle se trouve. On lui doit l''estime qui va aux gens cultivés, reconnus pour leur savoir. \par Avec %26% et %27%, elle forme l''enchaînement des trois transformations heureuses, promesse d''une réussite complète. Avec %110% et %109%, elle assure le succès aux concours ; avec %78% et %94%, une réputation soutenue par les puissants. Face à %25%, elle en amortit les coups ; avec %15% ou %16%, la renommée est éphémère, et sous %99% ou %105% elle se fait attendre.',
     PartieCorps = 'Les reins et les oreilles ; le cerveau nourri par l''étude ; la chevelure.',
     Aliments = 'Poissons et fruits de mer raffinés, thé de lettré, gâteaux de lune des concours.',
@@ -324,7 +324,7 @@ UPDATE ASTRES SET
 WHERE numAstre = 38;
 
 UPDATE ASTRES SET
-    DescMeta = 'Vigueur mise au service d''un maître, l''Homme Fort sait que la force sans discipline s''épuise. Sa valeur tient au service, à la loyauté et à la maîtrise de son propre corps.',
+    DescMeta = 'Vigueur mise au service d''un maître, l''Homme Fort sait que la force sans discipline s''épuise. Sa valeur tient au service, à la loyauté et à la maîtrise de son propre corps. Le corps y devient un instrument qu''on accorde, non une arme qu''on brandit.',
     Decription = 'Second du cycle des lettrés, l''Homme Fort, astre tertiaire faste du Feu, apporte la force physique, l''endurance, la puissance d''action et le goût de l''effort. Il rend robuste et actif, doué pour les sports, les métiers physiques ou la défense. \par Auprès de %36% ou de %104%, il protège et sert l''autorité. Avec %32% ou %69%, la force devient violence, et l''on s''expose aux combats ; avec %27%, il donne l''autorité sur les hommes. %15% et %16% gaspillent sa vigueur.',
     PartieCorps = 'Le cœur robuste et le sang chaud ; les muscles ; la poitrine.',
     Aliments = 'Viandes grillées, mouton, millet, aliments énergétiques des efforts physiques.',
@@ -340,7 +340,7 @@ UPDATE ASTRES SET
 WHERE numAstre = 40;
 
 UPDATE ASTRES SET
-    DescMeta = 'Étoile qui veille chaque saison sur les concours, les Lettres de l''Année renouvellent l''intelligence d''année en année. Leur faveur ne se garde qu''en restant élève toute sa vie.',
+    DescMeta = 'Étoile qui veille chaque saison sur les concours, les Lettres de l''Année renouvellent l''intelligence d''année en année. Leur faveur ne se garde qu''en restant élève toute sa vie. Le savoir d''hier ne suffit pas à l''épreuve de demain, et l''étude est un chemin qui ne se referme pas.',
     Decription = 'Réglées par le tronc de l''année, les Lettres de l''Année, astre tertiaire faste du Feu et des lettres, favorisent la réussite intellectuelle, les examens, les publications et les démarches écrites. Elles signalent, dans l''étude d''une année, le palais où l''esprit s''éveille et où l''étude porte ses fruits. \par Avec %110%, %109% et %24%, elles annoncent le succès aux concours et les diplômes obtenus. Avec %38% et %51%, elles ajoutent les honneurs. Près de %25%, elles exposent aux erreurs de copie et aux critiques ; %15% et %16% rendent l''effort moins fructueux.',
     PartieCorps = 'Le cœur, siège de l''esprit ; la langue qui récite ; les yeux fatigués par la lecture.',
     Aliments = 'Thé vert des veilles, gâteaux de riz des candidats, abricots secs, noix.',
@@ -364,7 +364,7 @@ UPDATE ASTRES SET
 WHERE numAstre = 43;
 
 UPDATE ASTRES SET
-    DescMeta = 'Bonté douce qui protège la nuit, la Vertu Lunaire est la compassion discrète des mères et des femmes sages. Pardonner et guérir par la patience, telle est sa voie.',
+    DescMeta = 'Bonté douce qui protège la nuit, la Vertu Lunaire est la compassion discrète des mères et des femmes sages. Pardonner et guérir par la patience, telle est sa voie. Comme la lune éclaire sans brûler, elle soigne sans bruit.',
     Decription = 'Protectrice et yin, la Vertu Lunaire est un astre tertiaire du Feu, l''une des quatre vertus, qui se lit avec %72%. Elle apporte la bonté, la protection dans les épreuves, l''aide des femmes et des personnes âgées, et une conduite morale. Elle donne douceur, tact et bienveillance. \par Réunie à %72%, elle unit les deux vertus, ce qui dissout une grande part des malheurs et favorise un mariage heureux. Elle adoucit %3%, %60%, %75% et %25%. Avec %63% brillante, elle désigne une mère ou une épouse protectrice.',
     PartieCorps = 'Le cœur apaisé ; le sang des femmes ; le sommeil de la nuit.',
     Aliments = 'Gâteaux de lune, thé au jasmin, soupes douces, riz au lait de coco.',
@@ -396,7 +396,7 @@ UPDATE ASTRES SET
 WHERE numAstre = 47;
 
 UPDATE ASTRES SET
-    DescMeta = 'Parole du souverain qui élève, le Décret d''Honneur fait de l''honneur reçu une obligation envers ceux qui n''en ont pas. Le titre se porte comme un service.',
+    DescMeta = 'Parole du souverain qui élève, le Décret d''Honneur fait de l''honneur reçu une obligation envers ceux qui n''en ont pas. Le titre se porte comme un service. Un rang conféré se mérite encore après qu''on l''a reçu.',
     Decription = 'Fixé par l''heure de naissance, le Décret d''Honneur est un astre tertiaire de la Terre, yin et faste, du nombre des honneurs ; il se lit avec %65%. Il annonce les distinctions, les titres, les nominations et les récompenses officielles. Il attache à la réputation et à la reconnaissance publique. \par Réuni à %65%, il forme le couple des décrets et des maîtres : promotion, prix, titres honorifiques. Avec %27% et %20%, l''honneur s''accompagne de pouvoir ; avec %24%, d''une renommée durable. %99% et %105% retardent les décrets attendus.',
     PartieCorps = 'La rate et l''estomac ; la bouche qui prononce ; les lèvres.',
     Aliments = 'Banquets de remise de titres, riz parfumé, jujubes, gâteaux de mérite.',
@@ -436,7 +436,7 @@ UPDATE ASTRES SET
 WHERE numAstre = 52;
 
 UPDATE ASTRES SET
-    DescMeta = 'On se vêt pour entrer dans le monde, et la Ceinture Officielle est ce moment. L''habit ne fait pas le mérite, mais il faut s''en montrer digne ; les règles s''apprennent avant qu''on prétende les changer.',
+    DescMeta = 'On se vêt pour entrer dans le monde, et la Ceinture Officielle est ce moment. L''habit ne fait pas le mérite, mais il faut s''en montrer digne ; les règles s''apprennent avant qu''on prétende les changer. Bien nouée, la ceinture tient le vêtement sans serrer le souffle.',
     Decription = 'Troisième étape du cycle de longévité, la Ceinture Officielle vient après %43% et avant %33% ; astre tertiaire faste du Métal, elle annonce le début d''une carrière, l''entrée dans le monde, les premiers succès et le soin de l''apparence. Elle rend ambitieux et soucieux de son rang. \par Avec %20% et %56%, elle promet l''entrée dans une fonction ; avec %110% et %109%, la réussite aux premiers concours. Avec %15% ou %16%, les débuts sont difficiles ; %58% et %30% aident à franchir les premières marches.',
     PartieCorps = 'Les poumons et la taille ; la peau ; la ceinture abdominale.',
     Aliments = 'Repas d''entrée en fonction, poulet et riz blanc, mets piquants.',
@@ -452,7 +452,7 @@ UPDATE ASTRES SET
 WHERE numAstre = 54;
 
 UPDATE ASTRES SET
-    DescMeta = 'Salle où l''on répond de ses actes, le Tribunal place la justice intérieure avant celle des hommes. Un différend se règle mieux par l''accord que par le procès.',
+    DescMeta = 'Salle où l''on répond de ses actes, le Tribunal place la justice intérieure avant celle des hommes. Un différend se règle mieux par l''accord que par le procès. Qui s''est jugé lui-même le premier redoute moins la sentence d''autrui.',
     Decription = 'Le Tribunal ferme le cycle des lettrés : douzième astre, tertiaire, de Feu et néfaste, il annonce les affaires de justice, les querelles administratives, les convocations et les sanctions. Il rend procédurier, attaché à ses droits, apte aux métiers du droit. \par Avec %75% et %54%, les affaires de justice se multiplient ; avec %8%, les disputes deviennent plaintes. %93% et %81% l''orientent vers la défense d''autrui ; %21% et %73% apaisent les différends.',
     PartieCorps = 'Le cœur et la poitrine oppressée ; la gorge qui plaide.',
     Aliments = 'Repas rapides, café et thé forts, mets amers et secs.',
@@ -468,7 +468,7 @@ UPDATE ASTRES SET
 WHERE numAstre = 56;
 
 UPDATE ASTRES SET
-    DescMeta = 'Soir de la force, le Déclin est l''heure où l''on apprend la modération. La sagesse vient quand la vigueur décroît, et la paix se trouve en renonçant à l''excès.',
+    DescMeta = 'Soir de la force, le Déclin est l''heure où l''on apprend la modération. La sagesse vient quand la vigueur décroît, et la paix se trouve en renonçant à l''excès. Le soleil couchant n''a pas honte de descendre ; il colore encore ce qu''il quitte.',
     Decription = 'Après %13% vient le Déclin, sixième étape du cycle de longévité, qui précède %5% ; astre tertiaire néfaste de l''Eau, il annonce une force qui diminue, un besoin de prudence et de modération. Il rend mesuré, parfois las, plus enclin à conserver qu''à entreprendre. \par Avec %104% ou %83%, il rend prudent et conservateur ; avec %45% ou %69%, il tempère l''audace. Avec %25%, la lassitude devient découragement ; un astre majeur brillant ou %26% dans le même palais relancent la vitalité.',
     PartieCorps = 'Les reins qui s''épuisent ; les os et les articulations fatiguées ; l''ouïe qui baisse.',
     Aliments = 'Soupes de haricots, bouillons d''os, châtaignes, aliments salés avec mesure.',
