@@ -6,10 +6,13 @@
 #include "support/DossierEssai.h"
 
 #include <QDir>
+#include <QHash>
 #include <QRegularExpression>
+#include <QSet>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 
 namespace
@@ -228,6 +231,217 @@ TEST(TextesAstres, ChampAbsentCommeVide)
     Fiches fiches = fichesCorrectes();
     fiches[1].erase("Objets");
     EXPECT_EQ(defautsFiches(fiches), QStringList{"Objets 1 : vide"});
+}
+
+// Une fiche est imprimée sous chaque palais où l'astre se tient : sa description ne parle pas d'un
+// palais comme du sien (ce qu'il y donne va à la signification de ce secteur), et deux textes ne se
+// copient pas : ni deux textes métaphysiques ouverts par les trois mêmes mots, ni huit mots de suite
+// communs à deux textes, noms d'astres ôtés, car un modèle dont on change le nom se trahit ainsi.
+constexpr int motsDeSuite = 8;
+constexpr int motsDOuverture = 3;
+
+struct Lecture
+{
+    Fiches fiches;
+    QStringList nomsAstres; // du plus long au plus court, pour qu'un nom n'en ampute pas un autre
+    QStringList nomsPalais;
+};
+
+// Les mots du texte, en minuscules, sans marques %n%, commandes de texte riche ni noms d'astres.
+QStringList Mots(QString texte, const QStringList& nomsAstres)
+{
+    static const QRegularExpression marque("%[0-9]+%|\\\\[a-z]+[0-9]*");
+    static const QRegularExpression mot("\\p{L}+");
+    texte.replace(marque, " ");
+    for (const QString& nom : nomsAstres)
+        texte.replace(nom, " ", Qt::CaseInsensitive);
+    QStringList mots;
+    for (auto it = mot.globalMatch(texte.toLower()); it.hasNext();)
+        mots << it.next().captured();
+    return mots;
+}
+
+// « à la Personnalité », « au palais du Destin », « dans celui de l'Amour », « gardant la Santé » :
+// le palais nommé comme le lieu de l'astre. Les noms de palais gardent leur majuscule, ce qui les
+// sépare des mots communs.
+QRegularExpression PalaisCommeLieu(const QStringList& nomsPalais)
+{
+    QStringList noms;
+    for (const QString& nom : nomsPalais)
+        noms << QRegularExpression::escape(nom);
+    return QRegularExpression(
+        QStringLiteral("(?i:\\b(?:à|au|aux|dans|en|gardant)\\s+(?:(?:le|les|celui)\\s+)?(?:(?:palais|secteur)\\s+)?"
+                       "(?:de\\s+la\\s+|de\\s+l'|de\\s+l’|du\\s+|des\\s+|la\\s+|l'|l’)?)(%1)\\b")
+            .arg(noms.join('|')),
+        QRegularExpression::UseUnicodePropertiesOption);
+}
+
+// Chaque défaut est écrit « champ n : nature » ; un défaut entre deux astres les nomme tous deux.
+struct DefautLecture
+{
+    int astre;
+    int autre; // 0 pour un défaut propre à l'astre
+    QString texte;
+};
+
+QVector<DefautLecture> defautsLecture(const Lecture& l)
+{
+    QVector<DefautLecture> defauts;
+    const QRegularExpression lieu = PalaisCommeLieu(l.nomsPalais);
+    for (const auto& [numero, fiche] : l.fiches)
+    {
+        const QRegularExpressionMatch m = lieu.match(fiche.at("Decription"));
+        if (m.hasMatch())
+            defauts.append({numero, 0, QStringLiteral("Decription %1 : « %2 » parle d'un palais comme du sien")
+                                           .arg(numero)
+                                           .arg(m.captured())});
+    }
+    QHash<QString, int> ouvertures;
+    for (const auto& [numero, fiche] : l.fiches)
+    {
+        const QString debut = Mots(fiche.at("DescMeta"), {}).mid(0, motsDOuverture).join(' ');
+        const auto vu = ouvertures.constFind(debut);
+        if (vu != ouvertures.cend())
+            defauts.append({numero, vu.value(),
+                            QStringLiteral("DescMeta %1 : s'ouvre comme celui de %2 (« %3 »)")
+                                .arg(numero)
+                                .arg(vu.value())
+                                .arg(debut)});
+        else
+            ouvertures.insert(debut, numero);
+    }
+    QHash<QString, std::pair<QString, int>> premierPorteur; // suite de mots → champ et astre
+    for (const char* champ : {"Decription", "DescMeta"})
+        for (const auto& [numero, fiche] : l.fiches)
+        {
+            const QStringList mots = Mots(fiche.at(champ), l.nomsAstres);
+            QSet<QString> dejaSignales;
+            for (qsizetype i = 0; i + motsDeSuite <= mots.size(); ++i)
+            {
+                const QString suite = mots.mid(i, motsDeSuite).join(' ');
+                const auto vu = premierPorteur.constFind(suite);
+                if (vu == premierPorteur.cend())
+                    premierPorteur.insert(suite, {champ, numero});
+                else if (vu->second != numero || vu->first != champ)
+                {
+                    const QString source = vu->first + ' ' + QString::number(vu->second);
+                    if (dejaSignales.contains(source))
+                        continue;
+                    dejaSignales.insert(source);
+                    defauts.append({numero, vu->second,
+                                    QStringLiteral("%1 %2 : « %3 » déjà écrit dans %4")
+                                        .arg(champ)
+                                        .arg(numero)
+                                        .arg(suite, source)});
+                }
+            }
+        }
+    return defauts;
+}
+
+Lecture lectureLivree()
+{
+    Lecture l{fichesLivrees(), {}, {"Destin"}};
+    plateforme::BaseDonnees base;
+    const bool ouverte = base.ouvre(QDir(DossierEssai::donneesConstruites()).filePath("Kelan.dlg"),
+                                    plateforme::BaseDonnees::Mode::LectureSeule)
+                             .ok();
+    EXPECT_TRUE(ouverte);
+    if (!ouverte)
+        return l;
+    auto astres = plateforme::Recordset::ouvre(base, "ASTRES");
+    auto secteurs = plateforme::Recordset::ouvre(base, "SECTEUR");
+    EXPECT_TRUE(astres.ok() && secteurs.ok());
+    if (!astres.ok() || !secteurs.ok())
+        return l;
+    for (astres.valeur().MoveFirst(); !astres.valeur().estEOF(); astres.valeur().MoveNext())
+        l.nomsAstres << astres.valeur()["nomFrancaisAstre"].toString();
+    std::sort(l.nomsAstres.begin(), l.nomsAstres.end(),
+              [](const QString& a, const QString& b) { return a.size() > b.size(); });
+    for (secteurs.valeur().MoveFirst(); !secteurs.valeur().estEOF(); secteurs.valeur().MoveNext())
+        l.nomsPalais << secteurs.valeur()["Nom"].toString();
+    return l;
+}
+
+// Les astres dont les textes n'ont pas encore été récrits : la vérification passe leurs défauts et
+// ceux qu'ils partagent avec un autre astre. Chacun doit garder au moins un défaut, sinon il sort
+// de cette liste.
+const QSet<int> astresEnAttente{
+    58, 59, 60, 61, 62, 63, 65, 66, 67, 68, 69, 70, 71, 72, 73, 74, 75, 76, 77, 78, 79, 80, 81, 82, 83,
+    84, 85, 86, 87, 88, 89, 90, 91, 92, 93, 94, 95, 96, 97, 98, 99, 100, 101, 102, 103, 104, 105, 106,
+    107, 108, 109, 110, 111, 112, 113, 114};
+
+TEST(TextesAstres, ChaqueFicheSeLitDansTousLesPalaisSansModele)
+{
+    const Lecture l = lectureLivree();
+    ASSERT_EQ(l.fiches.size(), std::size_t(nombreAstres));
+    ASSERT_EQ(l.nomsAstres.size(), nombreAstres);
+    ASSERT_GT(l.nomsPalais.size(), 12);
+    QStringList fautes;
+    QSet<int> astresFautifs;
+    for (const DefautLecture& d : defautsLecture(l))
+    {
+        astresFautifs << d.astre << d.autre;
+        if (!astresEnAttente.contains(d.astre) && !astresEnAttente.contains(d.autre))
+            fautes << d.texte;
+    }
+    EXPECT_TRUE(fautes.isEmpty()) << fautes.join('\n').toStdString();
+    for (int astre : astresEnAttente)
+        EXPECT_TRUE(astresFautifs.contains(astre))
+            << "l'astre " << astre << " n'a plus de défaut : qu'il sorte de la liste d'attente";
+}
+
+// Chaque défaut, posé sur une fiche d'essai, est vu ; sept mots communs et un mot courant qui porte
+// le nom d'un palais ne le sont pas.
+TEST(TextesAstres, ChaqueDefautDeLectureEstVu)
+{
+    const QStringList nomsAstres{"Grâce Lumineuse", "Lettré"};
+    const QStringList nomsPalais{"Destin", "Personnalité", "Amour", "Santé"};
+    const QString meta1 = "Lumière qui revient à celui qui a donné, et dette ancienne réglée.";
+    const QString desc1 = "Faveurs des supérieurs, recommandation d'un protecteur et récompense d'un travail.";
+    const struct
+    {
+        const char* cas;
+        const char* champ;
+        QString texte;
+        const char* defaut; // vide : aucun défaut attendu
+    } cas[] = {
+        {"à la Personnalité", "Decription", "Esprit curieux. À la Personnalité, il fait un savant.",
+         "« À la Personnalité »"},
+        {"au palais du Destin", "Decription", "Esprit curieux ; au palais du Destin, il fait un savant.",
+         "« au palais du Destin »"},
+        {"dans celui de l'Amour", "Decription", "Il éclaire l'étude ; dans celui de l'Amour, un savant.",
+         "« dans celui de l'Amour »"},
+        {"mot courant", "Decription", "Il donne le goût de l'étude, à l'amour du savoir et à la santé.", ""},
+        {"même ouverture", "DescMeta", "Lumière qui revient toujours, mais autrement dit.",
+         "DescMeta 2 : s'ouvre comme celui de 1"},
+        {"modèle au nom changé", "Decription",
+         "Faveurs des supérieurs, recommandation d'un protecteur et récompense d'un labeur.",
+         "Decription 2 : « faveurs des supérieurs recommandation d un protecteur et »"},
+        {"d'un champ à l'autre", "Decription", "Il dit : celui qui a donné, et dette ancienne réglée enfin.",
+         "déjà écrit dans Decription 2"},
+        {"nom d'astre ôté", "Decription",
+         "Faveurs des supérieurs, recommandation d'un protecteur Lettré et récompense d'un labeur.",
+         "Decription 2 : « faveurs des supérieurs recommandation"},
+        {"sept mots communs", "Decription", "Faveurs des supérieurs, recommandation d'un protecteur, gain.", ""},
+    };
+    for (const auto& c : cas)
+    {
+        Lecture l{{{1, {{"DescMeta", meta1}, {"Decription", desc1}}},
+                   {2, {{"DescMeta", "Savoir reçu, dépôt à transmettre."}, {"Decription", "Étude posée."}}}},
+                  nomsAstres,
+                  nomsPalais};
+        l.fiches[2][c.champ] = c.texte;
+        QStringList defauts;
+        for (const DefautLecture& d : defautsLecture(l))
+            defauts << d.texte;
+        const QString tous = defauts.join('\n');
+        if (*c.defaut == '\0')
+            EXPECT_TRUE(defauts.isEmpty()) << c.cas << " : " << tous.toStdString();
+        else
+            EXPECT_TRUE(defauts.size() == 1 && tous.contains(QString::fromUtf8(c.defaut)))
+                << c.cas << " : " << tous.toStdString();
+    }
 }
 
 } // namespace
