@@ -366,10 +366,7 @@ Lecture lectureLivree()
 // Les astres dont les textes n'ont pas encore été récrits : la vérification passe leurs défauts et
 // ceux qu'ils partagent avec un autre astre. Chacun doit garder au moins un défaut, sinon il sort
 // de cette liste.
-const QSet<int> astresEnAttente{
-    58, 59, 60, 61, 62, 63, 65, 66, 67, 68, 69, 70, 71, 72, 73, 74, 75, 76, 77, 78, 79, 80, 81, 82, 83,
-    84, 85, 86, 87, 88, 89, 90, 91, 92, 93, 94, 95, 96, 97, 98, 99, 100, 101, 102, 103, 104, 105, 106,
-    107, 108, 109, 110, 111, 112, 113, 114};
+const QSet<int> astresEnAttente{};
 
 TEST(TextesAstres, ChaqueFicheSeLitDansTousLesPalaisSansModele)
 {
