@@ -270,9 +270,8 @@ QRegularExpression PalaisCommeLieu(const QStringList& nomsPalais)
     for (const QString& nom : nomsPalais)
         noms << QRegularExpression::escape(nom);
     return QRegularExpression(
-        QStringLiteral(
-            "(?i:\\b(?:à|au|aux|dans|en|gardant)\\s+(?:(?:le|les|celui)\\s+)?(?:(?:palais|secteur)\\s+)?"
-            "(?:de\\s+la\\s+|de\\s+l'|de\\s+l’|du\\s+|des\\s+|la\\s+|l'|l’)?)(%1)\\b")
+        QStringLiteral("(?i:\\b(?:à|au|aux|dans|en|gardant)\\s+(?:(?:le|les|celui)\\s+)?(?:(?:palais|secteur)\\s+)?"
+                       "(?:de\\s+la\\s+|de\\s+l'|de\\s+l’|du\\s+|des\\s+|la\\s+|l'|l’)?)(%1)\\b")
             .arg(noms.join('|')),
         QRegularExpression::UseUnicodePropertiesOption);
 }
@@ -293,10 +292,9 @@ QVector<DefautLecture> defautsLecture(const Lecture& l)
     {
         const QRegularExpressionMatch m = lieu.match(fiche.at("Decription"));
         if (m.hasMatch())
-            defauts.append({numero, 0,
-                            QStringLiteral("Decription %1 : « %2 » parle d'un palais comme du sien")
-                                .arg(numero)
-                                .arg(m.captured())});
+            defauts.append({numero, 0, QStringLiteral("Decription %1 : « %2 » parle d'un palais comme du sien")
+                                           .arg(numero)
+                                           .arg(m.captured())});
     }
     QHash<QString, int> ouvertures;
     for (const auto& [numero, fiche] : l.fiches)
@@ -368,10 +366,7 @@ Lecture lectureLivree()
 // Les astres dont les textes n'ont pas encore été récrits : la vérification passe leurs défauts et
 // ceux qu'ils partagent avec un autre astre. Chacun doit garder au moins un défaut, sinon il sort
 // de cette liste.
-const QSet<int> astresEnAttente{58,  59,  60,  61,  62,  63,  65,  66,  67,  68,  69,  70,  71,  72,
-                                73,  74,  75,  76,  77,  78,  79,  80,  81,  82,  83,  84,  85,  86,
-                                87,  88,  89,  90,  91,  92,  93,  94,  95,  96,  97,  98,  99,  100,
-                                101, 102, 103, 104, 105, 106, 107, 108, 109, 110, 111, 112, 113, 114};
+const QSet<int> astresEnAttente{};
 
 TEST(TextesAstres, ChaqueFicheSeLitDansTousLesPalaisSansModele)
 {
@@ -400,8 +395,7 @@ TEST(TextesAstres, ChaqueDefautDeLectureEstVu)
     const QStringList nomsAstres{"Grâce Lumineuse", "Lettré"};
     const QStringList nomsPalais{"Destin", "Personnalité", "Amour", "Santé"};
     const QString meta1 = "Lumière qui revient à celui qui a donné, et dette ancienne réglée.";
-    const QString desc1 =
-        "Faveurs des supérieurs, recommandation d'un protecteur et récompense d'un travail.";
+    const QString desc1 = "Faveurs des supérieurs, recommandation d'un protecteur et récompense d'un travail.";
     const struct
     {
         const char* cas;
@@ -426,8 +420,7 @@ TEST(TextesAstres, ChaqueDefautDeLectureEstVu)
         {"nom d'astre ôté", "Decription",
          "Faveurs des supérieurs, recommandation d'un protecteur Lettré et récompense d'un labeur.",
          "Decription 2 : « faveurs des supérieurs recommandation"},
-        {"sept mots communs", "Decription", "Faveurs des supérieurs, recommandation d'un protecteur, gain.",
-         ""},
+        {"sept mots communs", "Decription", "Faveurs des supérieurs, recommandation d'un protecteur, gain.", ""},
     };
     for (const auto& c : cas)
     {
