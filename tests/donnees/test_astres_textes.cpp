@@ -9,10 +9,8 @@
 #include <QHash>
 #include <QRegularExpression>
 #include <QSet>
-
-#include <gtest/gtest.h>
-
 #include <algorithm>
+#include <gtest/gtest.h>
 #include <map>
 
 namespace
@@ -270,8 +268,9 @@ QRegularExpression PalaisCommeLieu(const QStringList& nomsPalais)
     for (const QString& nom : nomsPalais)
         noms << QRegularExpression::escape(nom);
     return QRegularExpression(
-        QStringLiteral("(?i:\\b(?:à|au|aux|dans|en|gardant)\\s+(?:(?:le|les|celui)\\s+)?(?:(?:palais|secteur)\\s+)?"
-                       "(?:de\\s+la\\s+|de\\s+l'|de\\s+l’|du\\s+|des\\s+|la\\s+|l'|l’)?)(%1)\\b")
+        QStringLiteral(
+            "(?i:\\b(?:à|au|aux|dans|en|gardant)\\s+(?:(?:le|les|celui)\\s+)?(?:(?:palais|secteur)\\s+)?"
+            "(?:de\\s+la\\s+|de\\s+l'|de\\s+l’|du\\s+|des\\s+|la\\s+|l'|l’)?)(%1)\\b")
             .arg(noms.join('|')),
         QRegularExpression::UseUnicodePropertiesOption);
 }
@@ -292,9 +291,10 @@ QVector<DefautLecture> defautsLecture(const Lecture& l)
     {
         const QRegularExpressionMatch m = lieu.match(fiche.at("Decription"));
         if (m.hasMatch())
-            defauts.append({numero, 0, QStringLiteral("Decription %1 : « %2 » parle d'un palais comme du sien")
-                                           .arg(numero)
-                                           .arg(m.captured())});
+            defauts.append({numero, 0,
+                            QStringLiteral("Decription %1 : « %2 » parle d'un palais comme du sien")
+                                .arg(numero)
+                                .arg(m.captured())});
     }
     QHash<QString, int> ouvertures;
     for (const auto& [numero, fiche] : l.fiches)
@@ -395,7 +395,8 @@ TEST(TextesAstres, ChaqueDefautDeLectureEstVu)
     const QStringList nomsAstres{"Grâce Lumineuse", "Lettré"};
     const QStringList nomsPalais{"Destin", "Personnalité", "Amour", "Santé"};
     const QString meta1 = "Lumière qui revient à celui qui a donné, et dette ancienne réglée.";
-    const QString desc1 = "Faveurs des supérieurs, recommandation d'un protecteur et récompense d'un travail.";
+    const QString desc1 =
+        "Faveurs des supérieurs, recommandation d'un protecteur et récompense d'un travail.";
     const struct
     {
         const char* cas;
@@ -420,7 +421,8 @@ TEST(TextesAstres, ChaqueDefautDeLectureEstVu)
         {"nom d'astre ôté", "Decription",
          "Faveurs des supérieurs, recommandation d'un protecteur Lettré et récompense d'un labeur.",
          "Decription 2 : « faveurs des supérieurs recommandation"},
-        {"sept mots communs", "Decription", "Faveurs des supérieurs, recommandation d'un protecteur, gain.", ""},
+        {"sept mots communs", "Decription", "Faveurs des supérieurs, recommandation d'un protecteur, gain.",
+         ""},
     };
     for (const auto& c : cas)
     {
