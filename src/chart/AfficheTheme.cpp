@@ -286,6 +286,11 @@ Resultat<void> PlaceAstresAnneeEtude(Contexte& ctx, page::ControlePage& vsprinte
     if (!annee)
         return annee.erreur();
     PlaceAstresAnnuels(chantier, annee.valeur().branche, annee.valeur().tronc);
+    // Le panneau dit le mois lunaire de l'étude et le mois doublé de son année : sans les
+    // portails, qui les ont déjà calculés, ce sont encore ceux de la naissance.
+    if (!ctx.modes.MethodePortails)
+        if (Resultat<void> mois = calendrier::CalculMoisChinoisEtude(ctx, etude.valeur()); !mois)
+            return mois.erreur();
     periodes::AfficheDateEtude(vsprinter, ctx);
     return {};
 }

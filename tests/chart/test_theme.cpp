@@ -253,3 +253,21 @@ TEST_F(ProgrammeTheme, PortailsEtAstresAnnuelsDeLaDateDEtude)
     EXPECT_EQ(ctx.astres.PalaisAstre(66), 5);
     EXPECT_TRUE(texte("N° : " + QString::number(ctx.periodes.NumHexagrammeAnnee)));
 }
+
+// Le panneau de la date d'étude dit le mois lunaire de la date d'étude et le mois intercalaire de
+// son année, que les portails soient montrés ou non ; jamais ceux de la naissance (1984 : dixième
+// mois doublé).
+TEST_F(ProgrammeTheme, PanneauDeLaDateDEtudeAvecOuSansPortails)
+{
+    for (const bool portails : {false, true})
+    {
+        SCOPED_TRACE(portails);
+        ctx.modes.MethodePortails = portails;
+        ctx.modes.MethodeAstresMobiles = true;
+        ASSERT_TRUE(dresse().ok());
+        // Le 1er mars 2024 est dans la première lune de l'année du Dragon, qui n'en double aucune.
+        EXPECT_TRUE(texte(QStringLiteral("Date d'étude : 01/03/2024 11:00 - Mois : 1")));
+        for (const page::OpTexte& t : textes())
+            EXPECT_FALSE(t.texte.contains(QStringLiteral("intercalaire"))) << t.texte.toStdString();
+    }
+}

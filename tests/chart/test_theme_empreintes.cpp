@@ -250,7 +250,7 @@ INSTANTIATE_TEST_SUITE_P(
                                "fd224f4c488efe8b", "9ca937861628e1b3", "82ad2c706e4e6bc9"},
                       // Né au quatrième mois intercalaire de 2020, juste après minuit.
                       CasTheme{"Nguyen", "Thi Mai", false, 2020, 6, 2, 0, 10, false, true, true, false,
-                               "dec1a7291eaf74ff", "35d7b24c60cd44bc", "01478b81bee1c747"},
+                               "9a31ecfb18d22aa7", "114943d893613cbf", "01478b81bee1c747"},
                       CasTheme{"Lefèvre-Dubois", "Anne-Sophie", false, 1931, 11, 30, 14, 5, true, false, true,
                                false, "b9d35669dc3e610a", "3b7a66da4614738c", "0693c26a0f78c865"},
                       CasTheme{"Bernard", "Paul", true, 1999, 12, 31, 18, 0, true, true, true, true,
