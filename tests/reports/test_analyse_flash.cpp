@@ -42,7 +42,7 @@ TEST(AnalyseFlash, LimiteDAgeDuProfilEtDuDestin)
         ctx.theme.NumPalaisMaturite = 9;
         ctx.periodes.AgeSouei = c.age;
         EXPECT_EQ(rapports::PalaisAge(ctx), c.maturite ? 9 : 4) << c.age;
-        const QString phrase = rapports::PhraseProfil(c.barre, c.pct, c.age);
+        const QString phrase = rapports::PhraseProfil(c.barre, c.pct, c.age, QStringLiteral("Les Lettrés"));
         EXPECT_TRUE(phrase.contains(QString::fromUtf8(c.phrase))) << c.age << " " << phrase.toStdString();
         // Avec une barre, aucune phrase de pourcentage.
         if (c.barre != 0)
@@ -396,6 +396,49 @@ TEST_F(FlashEssai, PersonneSansDecennieUneFemme)
     // Le trigone suit le destin directement.
     const QString entre = lu.mid(sections[3], sections[4] - sections[3]);
     EXPECT_TRUE(entre.contains(QStringLiteral("Les aspects du destin")));
+}
+
+// Une barre sur le palais de l'âge : la phrase du profil nomme un groupe, que GROUPES doit porter
+// sous ce nom même.
+void VerifieGroupesCites(FlashEssai& f, bool neant)
+{
+    f.avantEcriture = [&]
+    {
+        // L'autre barre va au palais opposé, que la mesure des groupes ne compte pas pour elle.
+        int& barre = neant ? f.p.ctx.astres.PalaisBarreNeant : f.p.ctx.astres.PalaisBarreCoupe;
+        int& autre = neant ? f.p.ctx.astres.PalaisBarreCoupe : f.p.ctx.astres.PalaisBarreNeant;
+        barre = rapports::PalaisAge(f.p.ctx);
+        autre = (barre + 5) % 12 + 1;
+    };
+    f.p.dialogues.reponses = {plateforme::Reponse::Non};
+    ASSERT_TRUE(f.lance());
+    const QString lu = TexteDocument(f.page);
+    ASSERT_TRUE(lu.contains(neant ? QStringLiteral("retenu par la Barre de Néant")
+                                  : QStringLiteral("par la Barre de Coupe")));
+    QStringList noms;
+    for (const composition::LigneGroupe& g : f.reference.groupes)
+        noms << g.Nom.trimmed();
+    int cites = 0;
+    // Un groupe cité : son nom entre guillemets, ou un mot à majuscule comme « groupe Civil ».
+    static const QRegularExpression groupe(QStringLiteral("\\bgroupe (?:« ([^»]+) »|(\\p{Lu}\\w*))"));
+    for (auto m = groupe.globalMatch(lu); m.hasNext();)
+    {
+        const QRegularExpressionMatch g = m.next();
+        const QString nom = (g.captured(1) + g.captured(2)).trimmed();
+        EXPECT_TRUE(noms.contains(nom)) << nom.toStdString();
+        ++cites;
+    }
+    EXPECT_GE(cites, 1);
+}
+
+TEST_F(FlashEssai, BarreDeCoupeLeGroupeCiteExisteDansGroupes)
+{
+    VerifieGroupesCites(*this, false);
+}
+
+TEST_F(FlashEssai, BarreDeNeantLeGroupeCiteExisteDansGroupes)
+{
+    VerifieGroupesCites(*this, true);
 }
 
 TEST_F(FlashEssai, NonALaQuestionAucuneCopie)
