@@ -33,15 +33,20 @@ int SecteurPalais(int palais, int NumPalaisDestin)
     return ((palais - NumPalaisDestin + 12) % 12) + 1;
 }
 
-QString PhraseProfil(int BarreGroupe, int PctGroupeDominant, int AgeSouei, const QString& NomGroupeCivil)
+QString PhraseProfil(int BarreGroupe, int PctGroupeDominant, int AgeSouei, const QString& NomGroupeCivil,
+                     bool ProfilCivil)
 {
     const bool jeune = AgeSouei < kAgeMaturite;
     // Le groupe est nommé tel que GROUPES le porte ; sans lui, la phrase se tait plutôt que de
-    // citer un groupe que personne ne retrouve.
-    const QString civil = NomGroupeCivil.isEmpty()
-                              ? QString()
-                              : QStringLiteral("\\fs28 Cependant le groupe « ") + NomGroupeCivil +
-                                    QStringLiteral(" » est peu affecté par la barre.\\par");
+    // citer un groupe que personne ne retrouve. Quand il est le profil retenu, la phrase parle de
+    // ce profil au lieu de l'opposer à lui-même.
+    QString civil;
+    if (!NomGroupeCivil.isEmpty())
+        civil = (ProfilCivil ? QStringLiteral("\\fs28 Cependant ce profil, celui du groupe « ")
+                             : QStringLiteral("\\fs28 Cependant le groupe « ")) +
+                NomGroupeCivil +
+                (ProfilCivil ? QStringLiteral(" », est peu affecté par la barre.\\par")
+                             : QStringLiteral(" » est peu affecté par la barre.\\par"));
     if (BarreGroupe == 1)
         return jeune ? QStringLiteral("{\\ql{\\qc\\fs32\\b Votre profil dominant est retenu par la Barre de "
                                       "Coupe. Il sera libéré progressivement de cette contrainte après 28 "
@@ -62,7 +67,7 @@ QString PhraseProfil(int BarreGroupe, int PctGroupeDominant, int AgeSouei, const
     if (PctGroupeDominant < 33)
         return QStringLiteral("{\\ql{\\qc\\fs32\\b Ce profil s'exprime assez partiellement.\\par}}");
     if (PctGroupeDominant < 66)
-        return QStringLiteral("{\\ql{\\qc\\fs32\\b Ce profil s'exprime de façon assez net.\\par}}");
+        return QStringLiteral("{\\ql{\\qc\\fs32\\b Ce profil s'exprime de façon assez nette.\\par}}");
     return QStringLiteral("{\\ql{\\qc\\fs32\\b Ce profil s'exprime avec toute sa puissance.\\par}}");
 }
 
@@ -393,7 +398,8 @@ void RedactionFlash::ecritProfil()
     const composition::EtatComposition& e = s_.etat;
     const composition::LigneGroupe* civil = s_.reference.trouveGroupe(QString::fromLatin1(kGroupeCivil));
     page_.TextRTF(e.ProfilDominant + PhraseProfil(e.BarreGroupe, e.PctGroupeDominant, ctx_.periodes.AgeSouei,
-                                                  civil ? civil->Nom.trimmed() : QString()));
+                                                  civil ? civil->Nom.trimmed() : QString(),
+                                                  civil && civil->numordre == e.GroupeDominant));
     page_.Action(4);
 }
 

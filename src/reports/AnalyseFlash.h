@@ -35,9 +35,10 @@ int SecteurPalais(int palais, int NumPalaisDestin);
 constexpr const char* kGroupeCivil = "5";
 
 // La phrase de la force du profil : par le pourcentage du groupe dominant sans barre, par la
-// barre et l'âge sinon ; avec une barre, elle nomme le groupe civil par son nom de GROUPES, et
-// ne le nomme pas quand ce nom manque.
-QString PhraseProfil(int BarreGroupe, int PctGroupeDominant, int AgeSouei, const QString& NomGroupeCivil);
+// barre et l'âge sinon ; avec une barre, elle nomme le groupe civil par son nom de GROUPES (vrai
+// ProfilCivil quand il est lui-même le profil retenu), et ne le nomme pas quand ce nom manque.
+QString PhraseProfil(int BarreGroupe, int PctGroupeDominant, int AgeSouei, const QString& NomGroupeCivil,
+                     bool ProfilCivil);
 // Le mot de la période du cycle de vie de 80 ans (« Bois », « Feu », « Métal », « Eau ») par la
 // valeur absolue du reste de l'âge par 80.
 QString ElementCycleVie(int AgeSouei);

@@ -27,8 +27,8 @@ TEST(AnalyseFlash, LimiteDAgeDuProfilEtDuDestin)
     };
     const Cas cas[] = {
         {29, 0, 32, false, "s'exprime assez partiellement."},
-        {30, 0, 33, true, "s'exprime de façon assez net."},
-        {45, 0, 65, true, "s'exprime de façon assez net."},
+        {30, 0, 33, true, "s'exprime de façon assez nette."},
+        {45, 0, 65, true, "s'exprime de façon assez nette."},
         {-3, 0, 66, false, "s'exprime avec toute sa puissance."},
         {29, 1, 90, false, "est retenu par la Barre de Coupe. Il sera libéré progressivement"},
         {30, 1, 10, true, "a été retenu par la Barre de Coupe avant 28 ans."},
@@ -42,7 +42,7 @@ TEST(AnalyseFlash, LimiteDAgeDuProfilEtDuDestin)
         ctx.theme.NumPalaisMaturite = 9;
         ctx.periodes.AgeSouei = c.age;
         EXPECT_EQ(rapports::PalaisAge(ctx), c.maturite ? 9 : 4) << c.age;
-        const QString phrase = rapports::PhraseProfil(c.barre, c.pct, c.age, QStringLiteral("Les Lettrés"));
+        const QString phrase = rapports::PhraseProfil(c.barre, c.pct, c.age, QStringLiteral("Les Lettrés"), false);
         EXPECT_TRUE(phrase.contains(QString::fromUtf8(c.phrase))) << c.age << " " << phrase.toStdString();
         // Avec une barre, aucune phrase de pourcentage.
         if (c.barre != 0)
@@ -50,6 +50,13 @@ TEST(AnalyseFlash, LimiteDAgeDuProfilEtDuDestin)
             EXPECT_FALSE(phrase.contains(QStringLiteral("Ce profil s'exprime"))) << c.age;
         }
     }
+    // Le groupe civil retenu par une barre : la phrase parle du profil même, sans l'opposer à lui.
+    EXPECT_TRUE(rapports::PhraseProfil(1, 80, 20, QStringLiteral("Les Lettrés"), true)
+                    .contains(QStringLiteral("Cependant ce profil, celui du groupe « Les Lettrés », est peu affecté")));
+    EXPECT_TRUE(rapports::PhraseProfil(2, 80, 40, QStringLiteral("Les Lettrés"), false)
+                    .contains(QStringLiteral("Cependant le groupe « Les Lettrés » est peu affecté")));
+    // Sans nom de groupe, la phrase se tait.
+    EXPECT_FALSE(rapports::PhraseProfil(1, 80, 20, QString(), false).contains(QStringLiteral("Cependant")));
     // Le secteur du palais de la Maturité se compte depuis le Destin, jamais 13.
     EXPECT_EQ(rapports::SecteurPalais(9, 4), 6);
     EXPECT_EQ(rapports::SecteurPalais(4, 4), 1);
