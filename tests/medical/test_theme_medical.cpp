@@ -461,8 +461,8 @@ TEST(ThemeMedical, TableDeReferenceComplete)
 }
 
 // Le thème tel que la page le reçoit, pour toutes les années et quelques mois et heures : chaque
-// titre de carence coiffe un texte qui dit « carence » et nomme l'énergie du titre ; l'avertissement
-// d'énergétique traditionnelle est écrit une fois.
+// titre de carence coiffe un texte qui dit « carence », aucun mot n'annonce de mal, et
+// l'avertissement d'énergétique traditionnelle est écrit une fois.
 TEST(ThemeMedical, LesTitresDisentCeQueDisentLeursTextes)
 {
     plateforme::BaseDonnees base;
@@ -492,6 +492,9 @@ TEST(ThemeMedical, LesTitresDisentCeQueDisentLeursTextes)
                 lu += TexteDe(f) + QLatin1Char(' ');
             lu = lu.simplified();
             EXPECT_EQ(lu.count(QStringLiteral("énergétique traditionnelle")), 1) << a;
+            // Des tendances à surveiller, pas des maux annoncés.
+            for (const char* alarme : {"danger", "palpitation", "faiblesse", "grave"})
+                EXPECT_FALSE(lu.contains(QString::fromUtf8(alarme), Qt::CaseInsensitive)) << alarme;
             QList<QRegularExpressionMatch> titres;
             for (auto it = titre.globalMatch(lu); it.hasNext();)
                 titres << it.next();
