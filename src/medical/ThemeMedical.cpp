@@ -391,8 +391,10 @@ QString TexteTitreThemeMedical()
         "du "
         "mois permet de caractériser le comportement du natif dans un groupe.\\par Enfin, l'influence "
         "énergétique de l'heure caractérise le comportement du natif vis-à-vis de lui-même.\\par Sur le "
-        "schéma, le Triangle est une {\\b Faiblesse} et le Carré noir est une {\\b "
-        "Carence}.}\\par\\par\\par "
+        "schéma, le carré noir marque une {\\b carence} et le triangle une {\\b tendance à la carence}, "
+        "moins marquée.\\par Ce thème relève de l'énergétique traditionnelle chinoise : il signale des "
+        "tendances du terrain à surveiller, non des maladies, et ne remplace pas l'avis d'un "
+        "médecin.}\\par\\par\\par "
         "\\qc{\\qc\\fs32\\b Thème médical}\\par\\par ");
 }
 
@@ -457,11 +459,12 @@ QString TexteFaiblesses(const TableEnergies& table, const EnergiesMedicales& e)
         if (EstUnDesSix(e, i))
             continue;
         const LigneEnergie* l = table.parCarence(i);
-        t += QStringLiteral("\\par\\par{\\fs28\\b{\\ul Faiblesse en énergie} : {\\b ") +
+        // Le titre reprend le mot du texte qu'il coiffe : une carence, ici seulement en tendance.
+        t += QStringLiteral("\\par\\par{\\fs28\\b{\\ul Tendance à la carence} : {\\b ") +
              Champ(l, &LigneEnergie::Carence) + QStringLiteral("}}\\par");
         const auto compensation = [&](const QString& par)
         {
-            t += QStringLiteral("{\\fs16\\b\\i Faiblesse compensée partiellement par ") + par +
+            t += QStringLiteral("{\\fs16\\b\\i Tendance compensée en partie par ") + par +
                  QStringLiteral("}\\par");
         };
         if (DuCoteDeLElement(e.EnergieElementAnnee, i))
@@ -475,6 +478,14 @@ QString TexteFaiblesses(const TableEnergies& table, const EnergiesMedicales& e)
         t += QStringLiteral("{\\fs16 ") + Nettoye(l, &LigneEnergie::DescriptionCarence) +
              QStringLiteral("}\\par\\par ");
     }
+    // Les énergies que ni l'année, ni le mois, ni l'heure ne portent sont toujours six au moins :
+    // une phrase dit une fois ce qu'elles sont, pour qu'on n'y lise pas autant de maux.
+    if (!t.isEmpty())
+        t = QStringLiteral("\\par\\par{\\fs20\\i Les énergies qui suivent ne sont portées ni par l'année, ni "
+                           "par le mois, ni par l'heure de naissance. Chacune n'est qu'une tendance à la "
+                           "carence, d'autant plus légère qu'elle est compensée, qui indique où l'hygiène de "
+                           "vie mérite une attention.}\\par") +
+            t;
     return t;
 }
 

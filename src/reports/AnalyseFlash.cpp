@@ -33,32 +33,41 @@ int SecteurPalais(int palais, int NumPalaisDestin)
     return ((palais - NumPalaisDestin + 12) % 12) + 1;
 }
 
-QString PhraseProfil(int BarreGroupe, int PctGroupeDominant, int AgeSouei)
+QString PhraseProfil(int BarreGroupe, int PctGroupeDominant, int AgeSouei, const QString& NomGroupeCivil,
+                     bool ProfilCivil)
 {
     const bool jeune = AgeSouei < kAgeMaturite;
+    // Le groupe est nommé tel que GROUPES le porte ; sans lui, la phrase se tait plutôt que de
+    // citer un groupe que personne ne retrouve. Quand il est le profil retenu, la phrase parle de
+    // ce profil au lieu de l'opposer à lui-même.
+    QString civil;
+    if (!NomGroupeCivil.isEmpty())
+        civil = (ProfilCivil ? QStringLiteral("\\fs28 Cependant ce profil, celui du groupe « ")
+                             : QStringLiteral("\\fs28 Cependant le groupe « ")) +
+                NomGroupeCivil +
+                (ProfilCivil ? QStringLiteral(" », est peu affecté par la barre.\\par")
+                             : QStringLiteral(" » est peu affecté par la barre.\\par"));
     if (BarreGroupe == 1)
-        return jeune
-                   ? QStringLiteral("{\\ql{\\qc\\fs32\\b Votre profil dominant est retenu par la Barre de "
-                                    "Coupe. Il sera libéré progressivement de cette contrainte après 28 "
-                                    "ans.\\par\\fs28 Cependant le groupe Civil est peu affecté par la "
-                                    "barre.\\par}}")
-                   : QStringLiteral("{\\ql{\\qc\\fs32\\b Votre profil dominant a été retenu par la Barre de "
-                                    "Coupe avant 28 ans. Cette contrainte se libère au fur et à mesure que "
-                                    "le temps passe. \\par\\fs28 Cependant le groupe Civil est peu affecté "
-                                    "par la barre.\\par\\par}}");
+        return jeune ? QStringLiteral("{\\ql{\\qc\\fs32\\b Votre profil dominant est retenu par la Barre de "
+                                      "Coupe. Il sera libéré progressivement de cette contrainte après 28 "
+                                      "ans.\\par") +
+                           civil + QStringLiteral("}}")
+                     : QStringLiteral("{\\ql{\\qc\\fs32\\b Votre profil dominant a été retenu par la Barre de "
+                                      "Coupe avant 28 ans. Cette contrainte se libère au fur et à mesure que "
+                                      "le temps passe. \\par") +
+                           civil + QStringLiteral("\\par}}");
     if (BarreGroupe == 2)
-        return jeune
-                   ? QStringLiteral("{\\ql{\\qc\\fs32\\b Votre profil dominant est appelé à être retenu par "
-                                    "la Barre de Néant après 28 ans.\\par\\fs28 Cependant le groupe Civil "
-                                    "est peu affecté par la barre.\\par}}")
-                   : QStringLiteral("{\\ql{\\qc\\fs32\\b Votre profil dominant est retenu par la Barre de "
-                                    "Néant et cette tendance se renforce avec le temps qui passe. Après 60 "
-                                    "ans les effets ne seront plus sensibles. \\par\\fs28 Cependant le "
-                                    "groupe Civil est peu affecté par la barre.\\par\\par}}");
+        return jeune ? QStringLiteral("{\\ql{\\qc\\fs32\\b Votre profil dominant est appelé à être retenu par "
+                                      "la Barre de Néant après 28 ans.\\par") +
+                           civil + QStringLiteral("}}")
+                     : QStringLiteral("{\\ql{\\qc\\fs32\\b Votre profil dominant est retenu par la Barre de "
+                                      "Néant et cette tendance se renforce avec le temps qui passe. Après 60 "
+                                      "ans les effets ne seront plus sensibles. \\par") +
+                           civil + QStringLiteral("\\par}}");
     if (PctGroupeDominant < 33)
         return QStringLiteral("{\\ql{\\qc\\fs32\\b Ce profil s'exprime assez partiellement.\\par}}");
     if (PctGroupeDominant < 66)
-        return QStringLiteral("{\\ql{\\qc\\fs32\\b Ce profil s'exprime de façon assez net.\\par}}");
+        return QStringLiteral("{\\ql{\\qc\\fs32\\b Ce profil s'exprime de façon assez nette.\\par}}");
     return QStringLiteral("{\\ql{\\qc\\fs32\\b Ce profil s'exprime avec toute sa puissance.\\par}}");
 }
 
@@ -387,8 +396,10 @@ void RedactionFlash::ecritProfil()
     // Seuls les résultats que la force des groupes laisse servent ici, pas son texte.
     composition::RedigeForceGroupes(ctx_, s_.reference, s_.etat, 1, PalaisAge(ctx_));
     const composition::EtatComposition& e = s_.etat;
-    page_.TextRTF(e.ProfilDominant +
-                  PhraseProfil(e.BarreGroupe, e.PctGroupeDominant, ctx_.periodes.AgeSouei));
+    const composition::LigneGroupe* civil = s_.reference.trouveGroupe(QString::fromLatin1(kGroupeCivil));
+    page_.TextRTF(e.ProfilDominant + PhraseProfil(e.BarreGroupe, e.PctGroupeDominant, ctx_.periodes.AgeSouei,
+                                                  civil ? civil->Nom.trimmed() : QString(),
+                                                  civil && civil->numordre == e.GroupeDominant));
     page_.Action(4);
 }
 

@@ -30,9 +30,15 @@ int PalaisAge(const Contexte& ctx);
 // Secteur (1 à 12, 1 pour le Destin) d'un palais compté depuis le palais du Destin.
 int SecteurPalais(int palais, int NumPalaisDestin);
 
+// Le groupe civil, celui des astres des lettres et des charges (Văn Xương, Văn Khúc, les
+// Nobles…), que la tradition dit peu touché par les barres : son numgroupe dans GROUPES.
+constexpr const char* kGroupeCivil = "5";
+
 // La phrase de la force du profil : par le pourcentage du groupe dominant sans barre, par la
-// barre et l'âge sinon.
-QString PhraseProfil(int BarreGroupe, int PctGroupeDominant, int AgeSouei);
+// barre et l'âge sinon ; avec une barre, elle nomme le groupe civil par son nom de GROUPES (vrai
+// ProfilCivil quand il est lui-même le profil retenu), et ne le nomme pas quand ce nom manque.
+QString PhraseProfil(int BarreGroupe, int PctGroupeDominant, int AgeSouei, const QString& NomGroupeCivil,
+                     bool ProfilCivil);
 // Le mot de la période du cycle de vie de 80 ans (« Bois », « Feu », « Métal », « Eau ») par la
 // valeur absolue du reste de l'âge par 80.
 QString ElementCycleVie(int AgeSouei);

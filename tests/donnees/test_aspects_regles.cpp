@@ -136,7 +136,7 @@ Livre LuDansLaBaseLivree()
 
 // Les blocs dont les textes n'ont pas encore été récrits : la vérification les passe. Chacun doit
 // garder au moins un défaut, sinon il sort de cette liste.
-const QSet<QString> blocsEnAttente{"2/S13"};
+const QSet<QString> blocsEnAttente{};
 
 TEST(ReglesAspects, LesReglesLivreesSontPropresASaLecture)
 {

@@ -5,6 +5,7 @@
 #include "support/DossierEssai.h"
 
 #include <QDir>
+#include <QRegularExpression>
 #include <QSet>
 #include <gtest/gtest.h>
 
@@ -268,13 +269,13 @@ TableEnergies TableEssai()
 QStringList Faiblesses(const QString& rtf)
 {
     QStringList l;
-    const QStringList blocs = rtf.split(QStringLiteral("Faiblesse en énergie} : {\\b "));
+    const QStringList blocs = rtf.split(QStringLiteral("Tendance à la carence} : {\\b "));
     for (int i = 1; i < blocs.size(); ++i)
     {
         QString b = blocs[i].section(QLatin1Char('}'), 0, 0);
         for (const QString& ligne : blocs[i].split(QStringLiteral("\\par")))
             for (const char* par : {"élément", "annuelle", "mensuelle", "horaire"})
-                if (ligne.contains(QStringLiteral("compensée partiellement")) &&
+                if (ligne.contains(QStringLiteral("compensée en partie")) &&
                     ligne.contains(QString::fromUtf8(par)))
                     b += QLatin1Char('|') + QString::fromUtf8(par);
         l << b;
@@ -457,4 +458,61 @@ TEST(ThemeMedical, TableDeReferenceComplete)
         EXPECT_FALSE(medical::TexteEnergies(table, e).contains(QStringLiteral("{\\b }")));
         EXPECT_FALSE(medical::TexteFaiblesses(table, e).contains(QStringLiteral("{\\b }")));
     }
+}
+
+// Le thème tel que la page le reçoit, pour toutes les années et quelques mois et heures : chaque
+// titre de carence coiffe un texte qui dit « carence », aucun mot n'annonce de mal, et
+// l'avertissement d'énergétique traditionnelle est écrit une fois.
+TEST(ThemeMedical, LesTitresDisentCeQueDisentLeursTextes)
+{
+    plateforme::BaseDonnees base;
+    plateforme::Recordset elements = OuvreElements(base);
+    const TableEnergies table = medical::LitTableEnergies(elements);
+    ASSERT_EQ(table.energies.size(), 12u);
+    static const QRegularExpression titre(
+        QStringLiteral("(Carence de l'année de naissance|Carence du mois de naissance|Carence de l'heure de "
+                       "naissance|Tendance à la carence|Faiblesse en énergie) : "));
+    static const QRegularExpression compensation(
+        QStringLiteral("\\w+ compensée (partiellement|en partie) par (l'élément de l'année|l'énergie \\w+ de "
+                       "l'autre pôle)"));
+    int blocs = 0;
+    for (int a = 1; a <= 12; ++a)
+        for (int decalage : {1, 5, 9})
+        {
+            ControlePage p;
+            Commence(p);
+            medical::EntreesThemeMedical entrees;
+            entrees.SECTEURPERSO = a;
+            entrees.NumSigneMois = (a + decalage - 1) % 12 + 1;
+            entrees.HeureChinNaissance = (a + 2 * decalage - 1) % 12 + 1;
+            entrees.TroncAnneeNatale = table.troncs[a % 10].Carence;
+            medical::AffThemeMedical(p, entrees, table, true);
+            QString lu;
+            for (const page::Feuille& f : p.document().feuilles)
+                lu += TexteDe(f) + QLatin1Char(' ');
+            lu = lu.simplified();
+            EXPECT_EQ(lu.count(QStringLiteral("énergétique traditionnelle")), 1) << a;
+            // Des tendances à surveiller, pas des maux annoncés.
+            for (const char* alarme : {"danger", "palpitation", "faiblesse", "grave"})
+                EXPECT_FALSE(lu.contains(QString::fromUtf8(alarme), Qt::CaseInsensitive)) << alarme;
+            QList<QRegularExpressionMatch> titres;
+            for (auto it = titre.globalMatch(lu); it.hasNext();)
+                titres << it.next();
+            ASSERT_GE(titres.size(), 6) << a;
+            for (qsizetype k = 0; k < titres.size(); ++k)
+            {
+                const qsizetype debut = titres[k].capturedEnd();
+                const qsizetype fin = k + 1 < titres.size() ? titres[k + 1].capturedStart() : lu.size();
+                QString bloc = lu.mid(debut, fin - debut);
+                bloc = bloc.left(bloc.indexOf(QStringLiteral("Qualité de l'énergie"))).remove(compensation);
+                // Le mot du titre : « carence », ou « faiblesse » pour un titre qui la nommerait.
+                const QString mot = titres[k].captured(1).contains(QStringLiteral("Faiblesse"))
+                                        ? QStringLiteral("faiblesse")
+                                        : QStringLiteral("carence");
+                EXPECT_TRUE(bloc.contains(mot, Qt::CaseInsensitive))
+                    << titres[k].captured(1).toStdString() << " " << bloc.left(200).toStdString();
+                ++blocs;
+            }
+        }
+    EXPECT_GT(blocs, 36 * 6);
 }

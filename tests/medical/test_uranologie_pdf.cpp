@@ -91,6 +91,8 @@ struct UranologieEcrite
         p.donnees.Data2 =
             plateforme::Recordset::ouvre(p.donnees.paysEtude, QStringLiteral("France")).valeur();
         ASSERT_TRUE(p.donnees.Data2.FindFirst(QStringLiteral("Ville"), QStringLiteral("Paris")));
+        // Comme la fenêtre principale : ASPECTS ouvert, d'où vient le texte d'ouverture.
+        p.donnees.ASPECTS = plateforme::Recordset::ouvre(p.donnees.reference, QStringLiteral("ASPECTS")).valeur();
         calendrier::CalculeDecalageLieu(p.ctx.lieux, Lieux::Etude, 0.09);
         p.ctx.panneauEtude.TexteDate = etude.formatJJMMAAAA();
         p.ctx.panneauEtude.DateCalendrier = etude;
@@ -190,6 +192,40 @@ TEST_F(UranologiePdf, DeLaPageAuPdfRelu)
     // Les étoiles sont placées à leur ascension droite, comme les planètes.
     EXPECT_NEAR(e.u.AngleNiao, 152.42, 0.1);
     EXPECT_GE(e.page.nombreFeuilles(), 4);
+}
+
+// L'ouverture dit ce que les pages tiennent, et rien de plus : chaque chose qu'elle annonce a sa
+// trace dans le document relu, et elle ne promet aucun sens que les pages ne donnent pas.
+TEST_F(UranologiePdf, LOuvertureAnnonceCeQueLesPagesTiennent)
+{
+    UranologieEcrite& e = Uranologie(2024, 12, 10);
+    ASSERT_FALSE(HasFatalFailure());
+    const QString& lu = e.pdf;
+    const qsizetype debut = lu.indexOf(QStringLiteral("Éléments d'Uranologie Chinoise"));
+    const qsizetype fin = lu.indexOf(QStringLiteral("Date d'étude :"), debut);
+    ASSERT_GE(debut, 0);
+    ASSERT_GT(fin, debut);
+    const QString ouverture = lu.mid(debut, fin - debut);
+    const struct
+    {
+        const char* annonce; // ce que l'ouverture promet
+        const char* trace;   // ce qui le montre dans les pages
+    } promesses[] = {
+        {"heures de passage", "Équinoxe Printemps : 20 mars 2024 à"},
+        {"graphe", "SATURNE = Jaune"},
+        {"bilan planétaire", "Bilan planétaire de la date d'étude"},
+        {"station", "Stationnaire"},
+        {"change de sens", "Changement de sens de la Trajectoire"},
+        {"vitesse", "Vitesse :"},
+    };
+    for (const auto& pr : promesses)
+    {
+        EXPECT_TRUE(ouverture.contains(QString::fromUtf8(pr.annonce))) << pr.annonce << "\n"
+                                                                       << ouverture.toStdString();
+        EXPECT_TRUE(lu.contains(QString::fromUtf8(pr.trace))) << pr.trace;
+    }
+    for (const char* promesse : {"sens traditionnel", "en donnent le sens"})
+        EXPECT_FALSE(ouverture.contains(QString::fromUtf8(promesse))) << promesse;
 }
 
 // Le 10/12/2024, Mars est à 23° à l'ouest de Régulus et à 118° à l'ouest d'Antarès : le graphe

@@ -95,7 +95,7 @@ TEST_F(DocumentsEssai, ThemeMedicalAvecSaPageDeGardeEtSaCopiePdf)
     for (const char* attendu :
          {"Thème médical chinois", "Analyse du terrain énergétique", "CHAO YIN", "TSUE YIN",
           "Qualité de l'énergie de l'année de naissance", "Relation du natif dans un groupe.",
-          "Qualité de l'énergie de l'élément de l'année de naissance", "Faiblesse en énergie"})
+          "Qualité de l'énergie de l'élément de l'année de naissance", "Tendance à la carence"})
         EXPECT_TRUE(lu.contains(QString::fromUtf8(attendu))) << attendu << "\n" << lu.left(800).toStdString();
     fenetre->close();
     QApplication::processEvents();
@@ -129,7 +129,7 @@ TEST_F(DocumentsEssai, DescriptionDuSigneEtDemandeSuivanteServie)
     EXPECT_EQ(fenetre.data(), avant);
     EXPECT_EQ(fenetre->windowTitle(), QStringLiteral("Thème médical"));
     EXPECT_TRUE(QFile::exists(Dossier() + QStringLiteral("ThemeMedical.pdf")));
-    EXPECT_TRUE(TexteDe(fenetre->VSPrinter1().document()).contains(QStringLiteral("Faiblesse en énergie")));
+    EXPECT_TRUE(TexteDe(fenetre->VSPrinter1().document()).contains(QStringLiteral("Tendance à la carence")));
     fenetre->close();
     QApplication::processEvents();
 }

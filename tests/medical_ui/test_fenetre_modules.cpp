@@ -312,7 +312,7 @@ TEST_F(ModulesEssai, ThemeMedicalDansLaFenetreDesDocuments)
     EXPECT_TRUE(documents->isVisible());
     EXPECT_EQ(documents->windowTitle(), QStringLiteral("Thème médical"));
     EXPECT_TRUE(
-        TexteDocument(documents->VSPrinter1().document()).contains(QStringLiteral("Faiblesse en énergie")));
+        TexteDocument(documents->VSPrinter1().document()).contains(QStringLiteral("Tendance à la carence")));
     EXPECT_TRUE(QFile::exists(dossierPersonne() + QStringLiteral("ThemeMedical.pdf")));
     EXPECT_TRUE(fermee());
 }

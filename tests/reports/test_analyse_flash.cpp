@@ -27,8 +27,8 @@ TEST(AnalyseFlash, LimiteDAgeDuProfilEtDuDestin)
     };
     const Cas cas[] = {
         {29, 0, 32, false, "s'exprime assez partiellement."},
-        {30, 0, 33, true, "s'exprime de façon assez net."},
-        {45, 0, 65, true, "s'exprime de façon assez net."},
+        {30, 0, 33, true, "s'exprime de façon assez nette."},
+        {45, 0, 65, true, "s'exprime de façon assez nette."},
         {-3, 0, 66, false, "s'exprime avec toute sa puissance."},
         {29, 1, 90, false, "est retenu par la Barre de Coupe. Il sera libéré progressivement"},
         {30, 1, 10, true, "a été retenu par la Barre de Coupe avant 28 ans."},
@@ -42,7 +42,7 @@ TEST(AnalyseFlash, LimiteDAgeDuProfilEtDuDestin)
         ctx.theme.NumPalaisMaturite = 9;
         ctx.periodes.AgeSouei = c.age;
         EXPECT_EQ(rapports::PalaisAge(ctx), c.maturite ? 9 : 4) << c.age;
-        const QString phrase = rapports::PhraseProfil(c.barre, c.pct, c.age);
+        const QString phrase = rapports::PhraseProfil(c.barre, c.pct, c.age, QStringLiteral("Les Lettrés"), false);
         EXPECT_TRUE(phrase.contains(QString::fromUtf8(c.phrase))) << c.age << " " << phrase.toStdString();
         // Avec une barre, aucune phrase de pourcentage.
         if (c.barre != 0)
@@ -50,6 +50,13 @@ TEST(AnalyseFlash, LimiteDAgeDuProfilEtDuDestin)
             EXPECT_FALSE(phrase.contains(QStringLiteral("Ce profil s'exprime"))) << c.age;
         }
     }
+    // Le groupe civil retenu par une barre : la phrase parle du profil même, sans l'opposer à lui.
+    EXPECT_TRUE(rapports::PhraseProfil(1, 80, 20, QStringLiteral("Les Lettrés"), true)
+                    .contains(QStringLiteral("Cependant ce profil, celui du groupe « Les Lettrés », est peu affecté")));
+    EXPECT_TRUE(rapports::PhraseProfil(2, 80, 40, QStringLiteral("Les Lettrés"), false)
+                    .contains(QStringLiteral("Cependant le groupe « Les Lettrés » est peu affecté")));
+    // Sans nom de groupe, la phrase se tait.
+    EXPECT_FALSE(rapports::PhraseProfil(1, 80, 20, QString(), false).contains(QStringLiteral("Cependant")));
     // Le secteur du palais de la Maturité se compte depuis le Destin, jamais 13.
     EXPECT_EQ(rapports::SecteurPalais(9, 4), 6);
     EXPECT_EQ(rapports::SecteurPalais(4, 4), 1);
@@ -396,6 +403,49 @@ TEST_F(FlashEssai, PersonneSansDecennieUneFemme)
     // Le trigone suit le destin directement.
     const QString entre = lu.mid(sections[3], sections[4] - sections[3]);
     EXPECT_TRUE(entre.contains(QStringLiteral("Les aspects du destin")));
+}
+
+// Une barre sur le palais de l'âge : la phrase du profil nomme un groupe, que GROUPES doit porter
+// sous ce nom même.
+void VerifieGroupesCites(FlashEssai& f, bool neant)
+{
+    f.avantEcriture = [&]
+    {
+        // L'autre barre va au palais opposé, que la mesure des groupes ne compte pas pour elle.
+        int& barre = neant ? f.p.ctx.astres.PalaisBarreNeant : f.p.ctx.astres.PalaisBarreCoupe;
+        int& autre = neant ? f.p.ctx.astres.PalaisBarreCoupe : f.p.ctx.astres.PalaisBarreNeant;
+        barre = rapports::PalaisAge(f.p.ctx);
+        autre = (barre + 5) % 12 + 1;
+    };
+    f.p.dialogues.reponses = {plateforme::Reponse::Non};
+    ASSERT_TRUE(f.lance());
+    const QString lu = TexteDocument(f.page);
+    ASSERT_TRUE(lu.contains(neant ? QStringLiteral("retenu par la Barre de Néant")
+                                  : QStringLiteral("par la Barre de Coupe")));
+    QStringList noms;
+    for (const composition::LigneGroupe& g : f.reference.groupes)
+        noms << g.Nom.trimmed();
+    int cites = 0;
+    // Un groupe cité : son nom entre guillemets, ou un mot à majuscule comme « groupe Civil ».
+    static const QRegularExpression groupe(QStringLiteral("\\bgroupe (?:« ([^»]+) »|(\\p{Lu}\\w*))"));
+    for (auto m = groupe.globalMatch(lu); m.hasNext();)
+    {
+        const QRegularExpressionMatch g = m.next();
+        const QString nom = (g.captured(1) + g.captured(2)).trimmed();
+        EXPECT_TRUE(noms.contains(nom)) << nom.toStdString();
+        ++cites;
+    }
+    EXPECT_GE(cites, 1);
+}
+
+TEST_F(FlashEssai, BarreDeCoupeLeGroupeCiteExisteDansGroupes)
+{
+    VerifieGroupesCites(*this, false);
+}
+
+TEST_F(FlashEssai, BarreDeNeantLeGroupeCiteExisteDansGroupes)
+{
+    VerifieGroupesCites(*this, true);
 }
 
 TEST_F(FlashEssai, NonALaQuestionAucuneCopie)

@@ -1,0 +1,298 @@
+// Des naissances tirées au hasard (les deux sexes, 1900 à 2050), lues comme l'interprétation et
+// l'analyse Flash les lisent : chaque palais par ses propres astres, chaque astre index de la
+// Flash par son texte, et deux interprétations qui ne se répètent pas l'une l'autre.
+#include "chart/GrillePalais.h"
+#include "chart/test_theme_essai.h"
+#include "composition/AspectsSecteur.h"
+#include "composition/ReferenceComposition.h"
+#include "medical/ThemeMedical.h"
+#include "reports/AnalyseFlash.h"
+#include "reports/Interpretation.h"
+#include "shared/Texte.h"
+
+#include <QFile>
+#include <QHash>
+#include <QRegularExpression>
+#include <algorithm>
+#include <gtest/gtest.h>
+#include <map>
+#include <random>
+
+namespace
+{
+
+// Le programme d'essai, ses tables de référence ouvertes comme la fenêtre principale les ouvre,
+// et une personne dont chaque tirage change la naissance.
+struct NaissancesTirees : ::testing::Test
+{
+    void SetUp() override
+    {
+        ASSERT_TRUE(p.prepare().ok());
+        for (auto [recordset, table] :
+             {std::pair{&p.donnees.ASTRES, "ASTRES"}, std::pair{&p.donnees.CONFIGURATION, "CONFIG"},
+              std::pair{&p.donnees.ELEMENTS, "ELEMENTS"}, std::pair{&p.donnees.ASPECTS, "ASPECTS"}})
+        {
+            auto ouvert = plateforme::Recordset::ouvre(p.donnees.reference, QLatin1String(table));
+            ASSERT_TRUE(ouvert.ok()) << table;
+            *recordset = std::move(ouvert).valeur();
+        }
+        auto lue = composition::ChargeReferenceComposition(p.donnees.reference);
+        ASSERT_TRUE(lue.ok());
+        reference = lue.valeur();
+        ASSERT_TRUE(p.donnees.personnes.execute(QStringLiteral("PRAGMA synchronous = OFF")).ok());
+        // Un fichier à la place du dossier des copies : les thèmes se dressent sans écrire leur
+        // copie PDF, que ces essais ne lisent pas.
+        QFile bouchon(p.dossier.fichier(QStringLiteral("Dossiers")));
+        ASSERT_TRUE(bouchon.open(QIODevice::WriteOnly));
+    }
+
+    // Une naissance de 1900 à 2050, à une minute quelconque, d'un sexe tiré lui aussi.
+    void tire(std::mt19937& alea)
+    {
+        const ValeurDate debut = ValeurDate::depuis(1900, 1, 1);
+        const int jours = static_cast<int>(ValeurDate::depuis(2051, 1, 1).serie() - debut.serie());
+        const ValeurDate date = debut.plusJours(alea() % jours).plusMinutes(alea() % 1440);
+        const bool homme = alea() % 2 == 0;
+        plateforme::Recordset& fiche = p.donnees.PERSONNE;
+        fiche.Edit();
+        fiche.setField(QStringLiteral("sexe"), homme ? QStringLiteral("M") : QStringLiteral("F"));
+        const ValeurDate::Parties d = date.parties();
+        fiche.setField(QStringLiteral("Date"), QStringLiteral("%1-%2-%3")
+                                                   .arg(d.annee)
+                                                   .arg(d.mois, 2, 10, QLatin1Char('0'))
+                                                   .arg(d.jour, 2, 10, QLatin1Char('0')));
+        fiche.setField(QStringLiteral("heure"), date.formatHHmm());
+        ASSERT_TRUE(fiche.Update().ok());
+        p.ctx.lieux.DateNaissanceCorrigee = date;
+        p.ctx.panneauNaissance.Label3 = date.formatJJMMAAAAHHmm();
+        p.ctx.panneauNaissance.Homme = homme;
+        // Comme l'interprétation et la Flash redessinent le thème pour elles.
+        p.ctx.modes.DecennieFixee = false;
+        p.ctx.modes.MethodeAstresMobiles = true;
+        p.ctx.modes.MethodePortails = true;
+        theme::InitGrillePalais(p.ctx.theme, 1);
+        const auto dresse = p.dresse();
+        ASSERT_TRUE(dresse.ok() && dresse.valeur().dessine);
+    }
+
+    ProgrammeThemeEssai p;
+    composition::ReferenceComposition reference;
+    composition::EtatComposition etat;
+};
+
+bool SansAstreMajeur(const TypePalais& palais)
+{
+    return palais.AstresPrimaires(1) == 0 && palais.AstresPrimaires(2) == 0;
+}
+
+// Une règle de secteur qui ne nomme aucun astre : elle convient à tout palais.
+bool ConvientATout(const composition::LigneAspect& regle)
+{
+    return !regle.combinaison.contains(QLatin1Char('A'));
+}
+
+// Ce qu'un texte affirme d'un palais vide d'astre majeur.
+bool DitLePalaisVide(const QString& texte)
+{
+    static const QRegularExpression vide(
+        QStringLiteral("sans (astre|étoile) (majeur|primaire|majeure)|(n'a|n''a) pas d'astre majeur|vide "
+                       "d'astre"),
+        QRegularExpression::CaseInsensitiveOption);
+    return texte.contains(vide);
+}
+
+const QString kEmprunt = QStringLiteral("Le palais n'a pas d'astre majeur : il se lit par ceux du palais opposé.");
+
+TEST_F(NaissancesTirees, ChaquePalaisEstLuParSesPropresAstres)
+{
+    QHash<int, const composition::LigneAspect*> reglesSecteur;
+    for (const composition::LigneAspect& l : reference.aspects)
+        if (l.TypeAspect == 1 || l.TypeAspect == 2)
+            reglesSecteur.insert(l.numaspect * 10 + l.TypeAspect, &l);
+
+    std::mt19937 alea(20261215);
+    int lectures = 0;
+    int partout = 0;
+    QStringList fautes;
+    std::map<QString, int> sansTexte; // « astre 9, secteur 4 » → nombre de Flash
+    const int naissances = 200;
+    for (int rang = 0; rang < naissances; ++rang)
+    {
+        SCOPED_TRACE(rang);
+        tire(alea);
+        if (HasFatalFailure())
+            return;
+        const QString qui = p.ctx.panneauNaissance.Label3 +
+                            (p.ctx.panneauNaissance.Homme ? QStringLiteral(" homme") : QStringLiteral(" femme"));
+        for (int P = 1; P <= 12; ++P)
+        {
+            const int n = rapports::SecteurPalais(P, p.ctx.theme.NumPalaisDestin);
+            const TypePalais& palais = p.ctx.palais.TabPalais(P);
+            const bool vide = SansAstreMajeur(palais);
+            const QString texte = composition::RedigeAspectsSecteur(p.ctx, reference, etat, n, P);
+            const QString ici = qui + QStringLiteral(", palais %1 (secteur %2)").arg(P).arg(n);
+            if (texte.contains(kEmprunt) && !vide)
+                fautes << ici + QStringLiteral(" : la phrase d'emprunt sous un palais qui a ses astres majeurs");
+            for (QStringView numero : QStringTokenizer(etat.AspectsRetenus, u',', Qt::SkipEmptyParts))
+            {
+                const int num = numero.toInt();
+                for (int sorte : {1, 2})
+                {
+                    const composition::LigneAspect* regle = reglesSecteur.value(num * 10 + sorte);
+                    if (regle == nullptr || !regle->combinaison.startsWith(QStringLiteral("S%1,").arg(n)))
+                        continue;
+                    if (DitLePalaisVide(regle->Description) && !vide)
+                        fautes << ici + QStringLiteral(" : le texte %1 dit le palais vide d'astre majeur").arg(num);
+                    if (sorte != 1)
+                        continue;
+                    ++lectures;
+                    if (ConvientATout(*regle))
+                    {
+                        ++partout;
+                        if (!vide)
+                            fautes << ici + QStringLiteral(" : la règle de tout palais (%1) pour un palais qui a "
+                                                           "ses astres majeurs")
+                                                .arg(num);
+                    }
+                    // Un texte d'astres majeurs sous un palais vide se lit par emprunt, et le dit.
+                    else if (vide && !texte.contains(kEmprunt))
+                        fautes << ici + QStringLiteral(" : le texte %1 nomme des astres majeurs que le palais "
+                                                       "n'a pas, sans dire l'emprunt")
+                                            .arg(num);
+                }
+            }
+        }
+        // Les astres index de la Flash, chacun lu dans le secteur de sa copie mobile.
+        for (int astre : rapports::kAstresIndex)
+        {
+            const int mobile = rapports::PalaisCopieMobile(p.ctx.palais, astre);
+            if (mobile == 0)
+                continue;
+            const int S = astre == 36 ? 9 : rapports::SecteurPalais(mobile, p.ctx.theme.NumPalaisDestin);
+            const QString aspects = composition::TrouveAspectsAstre(
+                p.ctx, reference, etat, QStringLiteral("A%1").arg(astre), S, mobile);
+            if (texte::NettoieTexte(aspects) == QLatin1String("{}"))
+                ++sansTexte[QStringLiteral("astre %1 (%2), secteur %3")
+                                .arg(astre)
+                                .arg(p.ctx.astres.NomsFrancaisAstres(astre))
+                                .arg(S)];
+        }
+    }
+    EXPECT_TRUE(fautes.isEmpty()) << fautes.size() << " lectures contredites :\n"
+                                  << fautes.mid(0, 30).join(u'\n').toStdString();
+    ASSERT_GT(lectures, 0);
+    const double part = 100.0 * partout / lectures;
+    std::cout << "Règle de tout palais : " << partout << " lectures sur " << lectures << " (" << part << " %)\n";
+    EXPECT_LE(part, 5.0);
+    QStringList manquants;
+    for (const auto& [astre, fois] : sansTexte)
+        manquants << astre + QStringLiteral(" : %1 Flash").arg(fois);
+    EXPECT_TRUE(manquants.isEmpty()) << "Astres index sans texte :\n" << manquants.join(u'\n').toStdString();
+}
+
+// Les phrases d'un document telles que le lecteur les lit : les lignes de chaque feuille mises
+// bout à bout, un paragraphe finissant sur une ligne qui s'arrête avant la marge de droite (un
+// titre est ainsi une phrase à lui seul), puis chaque paragraphe coupé à sa ponctuation finale.
+QStringList Phrases(const page::ControlePage& page)
+{
+    const double droite = page.PageWidth() - page.MarginRight;
+    const double largeur = droite - page.MarginLeft;
+    QStringList paragraphes;
+    QString courant;
+    for (const page::Feuille& f : page.document().feuilles)
+    {
+        double y = -1;
+        double finLigne = 0;
+        const auto finitLigne = [&]
+        {
+            if (y >= 0 && finLigne < droite - 0.2 * largeur)
+            {
+                paragraphes << courant;
+                courant.clear();
+            }
+        };
+        for (const page::Operation& op : f.operations)
+        {
+            const auto* t = std::get_if<page::OpTexte>(&op);
+            if (t == nullptr)
+                continue;
+            if (t->y != y)
+            {
+                finitLigne();
+                y = t->y;
+                finLigne = 0;
+            }
+            courant += t->texte + u' ';
+            finLigne = std::max(finLigne, t->x + t->largeur);
+        }
+        finitLigne();
+    }
+    paragraphes << courant;
+    static const QRegularExpression fin(QStringLiteral("(?<=[.!?…])\\s+"));
+    static const QRegularExpression lettre(QStringLiteral("\\p{L}"));
+    QStringList phrases;
+    for (const QString& paragraphe : paragraphes)
+        for (const QString& ph : paragraphe.simplified().split(fin, Qt::SkipEmptyParts))
+            if (ph.contains(lettre))
+                phrases << ph.trimmed();
+    return phrases;
+}
+
+// Deux naissances tirées, leurs interprétations écrites comme l'utilisateur les reçoit (toutes
+// les cases, thème médical compris, l'uranologie de l'année d'étude à part) : une phrase lue chez
+// l'un ne se retrouve chez l'autre que pour 45 % au plus du document, cadre fixe compris.
+TEST_F(NaissancesTirees, DeuxInterpretationsNeSeRepetentPas)
+{
+    std::mt19937 alea(19840615);
+    QStringList documents[2];
+    for (QStringList& phrases : documents)
+    {
+        tire(alea);
+        if (HasFatalFailure())
+            return;
+        page::ControlePage page;
+        rapports::SuiviInterpretation suivi;
+        bool assistants = false;
+        suivi.siteCredits = QStringLiteral("https://exemple.org/partenaire");
+        suivi.progression = [](int) {};
+        suivi.themeMedical = [this](page::ControlePage& feuille)
+        { medical::AffThemeMedical(feuille, p.ctx, p.donnees); };
+        suivi.TableauAssistantsEnCours = &assistants;
+        rapports::ChoixChapitres choix;
+        choix[rapports::ChoixChapitres::kUranologie] = false;
+        ASSERT_EQ(rapports::Interpretation(page, {p.ctx, p.donnees, reference, etat}, choix, suivi),
+                  rapports::FinInterpretation::Terminee);
+        phrases = Phrases(page);
+        ASSERT_GT(phrases.size(), 100);
+    }
+    // Part des phrases différentes de chaque document qu'on lit aussi dans l'autre : un titre
+    // répété à chaque palais compte une fois, comme une phrase que le lecteur a déjà lue.
+    const QSet<QString> ensembles[2] = {QSet<QString>(documents[0].cbegin(), documents[0].cend()),
+                                        QSet<QString>(documents[1].cbegin(), documents[1].cend())};
+    QSet<QString> communesEnsemble = ensembles[0];
+    communesEnsemble.intersect(ensembles[1]);
+    double pire = 0;
+    for (const QSet<QString>& e : ensembles)
+        pire = std::max(pire, 100.0 * communesEnsemble.size() / e.size());
+    std::map<QString, int> communes;
+    for (const QString& ph : documents[0])
+        if (communesEnsemble.contains(ph))
+            ++communes[ph];
+    // Pour juger d'un échec : les textes partagés (douze mots et plus), du plus long au plus court,
+    // à part du cadre fait de titres et de phrases courtes.
+    QStringList textes;
+    int cadre = 0;
+    for (const auto& [ph, fois] : communes)
+        if (ph.count(u' ') >= 11)
+            textes << ph;
+        else
+            ++cadre;
+    std::sort(textes.begin(), textes.end(), [](const QString& a, const QString& b) { return a.size() > b.size(); });
+    std::cout << "Phrases en commun : " << communesEnsemble.size() << " sur " << ensembles[0].size() << " et "
+              << ensembles[1].size() << " phrases différentes, " << pire << " % ; " << cadre
+              << " du cadre (moins de douze mots), " << textes.size() << " textes\n";
+    EXPECT_LE(pire, 45.0) << "Les textes communs les plus longs :\n"
+                          << textes.mid(0, 25).join(u'\n').toStdString();
+}
+
+} // namespace
