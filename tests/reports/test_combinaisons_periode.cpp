@@ -58,7 +58,6 @@ protected:
         // Comme la touche « Analyse » avant l'interprétation.
         ctx.modes.MethodeAstresMobiles = true;
         ctx.modes.MethodePortails = true;
-        ctx.modes.DecennieFixee = false;
     }
 
     void choisit(bool homme, ValeurDate naissance, ValeurDate etude)
@@ -79,6 +78,8 @@ protected:
         ctx.panneauEtude.TexteDate = etude.formatJJMMAAAA();
         ctx.panneauEtude.DateCalendrier = etude.dateSeule();
         ctx.panneauEtude.Heure = ValeurDate(0.5);
+        // Comme la touche « Analyse » : la décennie se cherche à nouveau pour chaque thème.
+        ctx.modes.DecennieFixee = false;
     }
 
     composition::ReferenceComposition reference;
