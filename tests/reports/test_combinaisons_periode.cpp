@@ -102,9 +102,9 @@ TEST_F(CombinaisonsPeriode, ChaqueCaseDeSecteurTrouvePlusieursCombinaisons)
             ValeurDate::depuis(a, mois(hasard), jour(hasard), heure(hasard), minute(hasard));
         const ValeurDate etude = ValeurDate::depuis(a + ageEtude(hasard), 1, 1).plusJours(jourEtude(hasard));
         choisit(homme, naissance, etude);
-        const Resultat<theme::AffichageTheme> dresse = this->dresse();
-        ASSERT_TRUE(dresse.ok()) << naissance.formatJJMMAAAAHHmm().toStdString() << " : "
-                                 << dresse.erreur().detail.toStdString();
+        const Resultat<theme::AffichageTheme> affiche = dresse();
+        ASSERT_TRUE(affiche.ok()) << naissance.formatJJMMAAAAHHmm().toStdString() << " : "
+                                  << affiche.erreur().detail.toStdString();
         for (const rapports::CaseSecteur& c : rapports::OrdreSecteurs(ctx))
         {
             // Comme l'analyse par secteur : les règles du secteur du palais de la case.
