@@ -88,8 +88,13 @@ protected:
 
 TEST_F(CombinaisonsPeriode, ChaqueCaseDeSecteurTrouvePlusieursCombinaisons)
 {
-    const QtMessageHandler precedent =
-        qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+    // Les avertissements des thèmes tirés au sort ne sont pas l'objet de l'essai.
+    struct Silence
+    {
+        QtMessageHandler precedent =
+            qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+        ~Silence() { qInstallMessageHandler(precedent); }
+    } silence;
     std::mt19937 hasard(20261215);
     std::uniform_int_distribution<int> annee(1900, 2050), mois(1, 12), jour(1, 28), heure(0, 23),
         minute(0, 59), ageEtude(0, 80), jourEtude(0, 364);
@@ -117,7 +122,6 @@ TEST_F(CombinaisonsPeriode, ChaqueCaseDeSecteurTrouvePlusieursCombinaisons)
             m.casesAvecRegle += retenues > 0 ? 1 : 0;
         }
     }
-    qInstallMessageHandler(precedent);
 
     Mesure total;
     std::printf("secteur  cases  règles/case  cases avec règle\n");
