@@ -1,0 +1,148 @@
+// Les combinaisons de la période dans l'analyse par secteur, sur des naissances tirées au sort :
+// chaque case de secteur doit en trouver plusieurs, comme un livre de référence en donnerait pour
+// un thème ordinaire. Les chiffres de chaque secteur sont écrits pour qui récrit ses règles.
+#include "chart/GrillePalais.h"
+#include "chart/test_theme_essai.h"
+#include "composition/Combinaisons.h"
+#include "composition/ReferenceComposition.h"
+#include "reports/Interpretation.h"
+
+#include <QFile>
+#include <QSet>
+#include <gtest/gtest.h>
+#include <array>
+#include <cstdio>
+#include <random>
+
+namespace
+{
+
+constexpr int kNaissances = 200;
+// Le seuil : en moyenne deux règles par case, et au moins une dans neuf cases sur dix.
+constexpr double kMoyenneMin = 2.0;
+constexpr double kPartAvecRegleMin = 0.9;
+
+// Les secteurs dont les règles ne sont pas encore écrites : l'essai les mesure sans les juger,
+// mais un secteur de cette liste qui passe déjà le seuil doit en sortir.
+const QSet<int> secteursEnAttente{7, 8, 9, 10, 11, 12, 13};
+
+// Ce qu'un secteur a reçu sur toutes les naissances ; le secteur est celui de la case (13 pour la
+// Maturité, lue avec les règles du secteur de son palais).
+struct Mesure
+{
+    int cases = 0;
+    int regles = 0;
+    int casesAvecRegle = 0;
+
+    double moyenne() const { return cases > 0 ? double(regles) / cases : 0; }
+    double partAvecRegle() const { return cases > 0 ? double(casesAvecRegle) / cases : 0; }
+    bool passe() const { return moyenne() >= kMoyenneMin && partAvecRegle() >= kPartAvecRegleMin; }
+};
+
+class CombinaisonsPeriode : public ::testing::Test, public ProgrammeThemeEssai
+{
+protected:
+    void SetUp() override
+    {
+        const Resultat<void> pret = prepare();
+        ASSERT_TRUE(pret.ok()) << pret.erreur().detail.toStdString();
+        // Chaque thème récrit la fiche : sans attendre le disque, l'essai reste court.
+        ASSERT_TRUE(donnees.personnes.execute(QStringLiteral("PRAGMA synchronous = OFF")).ok());
+        auto lue = composition::ChargeReferenceComposition(donnees.reference);
+        ASSERT_TRUE(lue.ok());
+        reference = lue.valeur();
+        // Un fichier à la place du dossier des copies : les thèmes se dressent sans copie PDF.
+        QFile bouchon(dossier.fichier(QStringLiteral("Dossiers")));
+        ASSERT_TRUE(bouchon.open(QIODevice::WriteOnly));
+        theme::InitGrillePalais(ctx.theme, static_cast<int>(theme::ModeGrille::Theme));
+        // Comme la touche « Analyse » avant l'interprétation.
+        ctx.modes.MethodeAstresMobiles = true;
+        ctx.modes.MethodePortails = true;
+        ctx.modes.DecennieFixee = false;
+    }
+
+    void choisit(bool homme, ValeurDate naissance, ValeurDate etude)
+    {
+        plateforme::Recordset& p = donnees.PERSONNE;
+        p.Edit();
+        p.setField(QStringLiteral("sexe"), homme ? QStringLiteral("M") : QStringLiteral("F"));
+        const ValeurDate::Parties d = naissance.parties();
+        p.setField(QStringLiteral("Date"), QStringLiteral("%1-%2-%3")
+                                               .arg(d.annee)
+                                               .arg(d.mois, 2, 10, QLatin1Char('0'))
+                                               .arg(d.jour, 2, 10, QLatin1Char('0')));
+        p.setField(QStringLiteral("heure"), naissance.formatHHmm());
+        ASSERT_TRUE(p.Update().ok());
+        ctx.panneauNaissance.Homme = homme;
+        ctx.lieux.DateNaissanceCorrigee = naissance;
+        ctx.panneauNaissance.Label3 = naissance.formatJJMMAAAAHHmm();
+        ctx.panneauEtude.TexteDate = etude.formatJJMMAAAA();
+        ctx.panneauEtude.DateCalendrier = etude.dateSeule();
+        ctx.panneauEtude.Heure = ValeurDate(0.5);
+    }
+
+    composition::ReferenceComposition reference;
+    composition::EtatComposition etat;
+};
+
+TEST_F(CombinaisonsPeriode, ChaqueCaseDeSecteurTrouvePlusieursCombinaisons)
+{
+    const QtMessageHandler precedent =
+        qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+    std::mt19937 hasard(20261215);
+    std::uniform_int_distribution<int> annee(1900, 2050), mois(1, 12), jour(1, 28), heure(0, 23),
+        minute(0, 59), ageEtude(0, 80), jourEtude(0, 364);
+    std::array<Mesure, 14> parSecteur{}; // indice 1 à 13
+    for (int i = 0; i < kNaissances; ++i)
+    {
+        const bool homme = hasard() % 2 == 0;
+        const int a = annee(hasard);
+        const ValeurDate naissance =
+            ValeurDate::depuis(a, mois(hasard), jour(hasard), heure(hasard), minute(hasard));
+        const ValeurDate etude = ValeurDate::depuis(a + ageEtude(hasard), 1, 1).plusJours(jourEtude(hasard));
+        choisit(homme, naissance, etude);
+        const Resultat<theme::AffichageTheme> dresse = this->dresse();
+        ASSERT_TRUE(dresse.ok()) << naissance.formatJJMMAAAAHHmm().toStdString() << " : "
+                                 << dresse.erreur().detail.toStdString();
+        for (const rapports::CaseSecteur& c : rapports::OrdreSecteurs(ctx))
+        {
+            // Comme l'analyse par secteur : les règles du secteur du palais de la case.
+            const int n = (c.palais - ctx.theme.NumPalaisDestin + 12) % 12 + 1;
+            composition::EvalueCombinaisons(ctx, reference, etat, n, c.palais);
+            const int retenues = int(etat.AspectsRetenus.count(u','));
+            Mesure& m = parSecteur[static_cast<std::size_t>(c.secteur)];
+            ++m.cases;
+            m.regles += retenues;
+            m.casesAvecRegle += retenues > 0 ? 1 : 0;
+        }
+    }
+    qInstallMessageHandler(precedent);
+
+    Mesure total;
+    std::printf("secteur  cases  règles/case  cases avec règle\n");
+    for (int s = 1; s <= 13; ++s)
+    {
+        const Mesure& m = parSecteur[static_cast<std::size_t>(s)];
+        std::printf("%7d  %5d  %11.2f  %15.0f %%%s\n", s, m.cases, m.moyenne(), 100 * m.partAvecRegle(),
+                    secteursEnAttente.contains(s) ? "  (en attente)" : "");
+        total.cases += m.cases;
+        total.regles += m.regles;
+        total.casesAvecRegle += m.casesAvecRegle;
+    }
+    std::printf("  total  %5d  %11.2f  %15.0f %%\n", total.cases, total.moyenne(), 100 * total.partAvecRegle());
+
+    for (int s = 1; s <= 13; ++s)
+    {
+        const Mesure& m = parSecteur[static_cast<std::size_t>(s)];
+        if (secteursEnAttente.contains(s))
+            EXPECT_FALSE(m.passe()) << "le secteur " << s
+                                    << " passe le seuil : qu'il sorte de la liste d'attente";
+        else
+        {
+            EXPECT_GE(m.moyenne(), kMoyenneMin) << "secteur " << s;
+            EXPECT_GE(m.partAvecRegle(), kPartAvecRegleMin) << "secteur " << s;
+        }
+    }
+}
+
+} // namespace
