@@ -8,7 +8,8 @@
 -- (numaspect = code de relation 0 à 5, 0 quand un terme n'a pas d'élément), -11 page de garde
 -- des rapports, -12 introduction de l'uranologie.
 -- Rangs : 1100 à 1934 pour la sorte 1 (fichiers ASPECTS_secteurs_*.sql), 2000 à 2999 pour la
--- sorte 2 (fichiers ASPECTS_significations_*.sql), 5000 pour la sorte 3, 8000 pour la sorte 100, 9000 pour les textes fixes.
+-- sorte 2 (fichiers ASPECTS_significations_*.sql), 5000 à 5999 pour la sorte 3 (fichiers
+-- ASPECTS_combinaisons_*.sql), 8000 pour la sorte 100, 9000 pour les textes fixes.
 -- Les rapports d'éléments suivent le cycle d'engendrement (Eau → Bois → Feu → Terre → Métal)
 -- et de contrôle de la tradition vietnamienne courante (ngũ hành sinh khắc) ; la qualité
 -- cosmique suit la règle « âm dương thuận lý » : cohérente pour un homme né une année Yang ou une
@@ -30,26 +31,8 @@ CREATE TABLE ASPECTS (
 -- astres dont chaque palais porte un (cycle de longévité, du Grand Maître de l'Année ou du
 -- Lettré, selon la lecture d'école du secteur) : tout palais y trouve au moins une signification.
 
--- Combinaisons d'une période (sorte 3) : partie natale - année d'étude - parties de palais.
-INSERT INTO ASPECTS (Ordre, TypeAspect, numaspect, combinaison, Exclusion, Description) VALUES
-(5000, 3, 501, 'N0-A0-VS1,T,C,A104,A83', NULL, 'Cette période met en valeur les qualités de commandement : le natif est appelé à prendre des responsabilités et doit s''y préparer.'),
-(5001, 3, 502, 'N0-A0-VS1,SAM', NULL, 'Le Destin sans astre majeur rend le natif perméable aux influences de la période : il suit le mouvement des astres qui passent plus qu''il ne le dirige.'),
-(5002, 3, 503, 'N0-A0-VS5,G1', NULL, 'Les Bâtisseurs rassemblés autour du Travail annoncent une période de construction professionnelle : création, promotion ou prise de direction.'),
-(5003, 3, 504, 'N0-A0-VS9,(,A36,+,A26,)', NULL, 'Une source de revenus se consolide pendant cette période ; c''est le moment d''épargner et d''investir prudemment.'),
-(5004, 3, 505, 'N0-A0-VS8,A75,E95', NULL, 'Le Châtiment Céleste sans le Médecin à la Santé demande une vigilance particulière : interventions, blessures ou traitements longs.'),
-(5005, 3, 506, 'N0-A0-VS11,A11,A29', NULL, 'La Fleur de Pêcher et le Phénix Rouge réunis annoncent une rencontre amoureuse ou un mariage dans la période.'),
-(5006, 3, 507, 'N0-A0-VS7,A82,E99', NULL, 'Le Cheval Céleste libre de la Barre de Coupe ouvre une période de voyages, de mutation ou de déménagement favorable.'),
-(5007, 3, 508, 'H-A0-VS11,A52', NULL, 'Pour un homme, la Veuve Solitaire à l''Amour annonce dans la période un éloignement du conjoint ou une union mise à l''épreuve.'),
-(5008, 3, 509, 'F-A0-VS11,A7', NULL, 'Pour une femme, le Veuf Solitaire à l''Amour annonce dans la période une solitude ou un conjoint absorbé par ailleurs.'),
-(5009, 3, 510, 'N0-A0-VS1-T,G13', NULL, 'Les astres néfastes se concentrent sur les trigones du Destin : période de luttes, où la prudence et la patience sont les meilleures armes.'),
-(5010, 3, 511, 'N0-A0-VS4,B4,A63', NULL, 'La Lune brillante aux Possessions favorise pendant la période un achat immobilier ou l''embellissement du foyer.'),
-(5011, 3, 512, 'N0-A0-VS10,A62,E5', NULL, 'La Conception sans la Maladie aux Progénitures annonce une naissance ou une bonne nouvelle concernant les enfants.'),
-(5012, 3, 513, 'N0-A0-VS12,A58,A30', NULL, 'Les frères et sœurs apportent leur aide pendant cette période.'),
-(5013, 3, 514, 'N0-A0-VS2,A78', NULL, 'Un protecteur âgé ou haut placé soutient le natif pendant la période.'),
-(5014, 3, 515, 'N0-A0-VS6,A47', NULL, 'Des rumeurs ou des intrigues dans l''entourage troublent la période ; le natif gagne à rester discret.'),
-(5015, 3, 516, 'N0-A0-VS3,A23,A79', NULL, 'Le Dais Fleuri et le Néant Céleste à l''Individualité ouvrent une période de recherche spirituelle et de retraite.'),
-(5016, 3, 517, 'N0-T1,T6-VS5,A27', NULL, 'Une année de tronc Giáp ou Kỷ renforce l''Autorité au Travail : une promotion ou une charge nouvelle se présente.'),
-(5017, 3, 518, 'N0-A0-VS1,(,A15,+,A16,)', '510', 'Le Vide ou la Rapine terrestres au Destin rendent la période instable : projets qui tournent court, dépenses imprévues.');
+-- Les combinaisons d'une période (sorte 3) sont dans les fichiers ASPECTS_combinaisons_*.sql,
+-- lus après celui-ci.
 
 -- Ancêtres et tombe, par astre (sorte 100) : lus au secteur de l'Individualité.
 INSERT INTO ASPECTS (Ordre, TypeAspect, numaspect, combinaison, Exclusion, Description) VALUES

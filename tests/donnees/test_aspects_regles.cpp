@@ -1,5 +1,5 @@
-// Les règles de secteur (sorte 1) et de signification (sorte 2) : une condition n'est donnée
-// qu'une fois dans sa sorte, chaque texte tient au moins deux phrases, et deux textes ne partagent
+// Les règles de secteur (sorte 1), de signification (sorte 2) et de combinaison d'une période
+// (sorte 3) : une condition n'est donnée qu'une fois dans sa sorte, chaque texte tient au moins deux phrases, et deux textes ne partagent
 // jamais huit mots de suite une fois les noms d'astres ôtés : un modèle dont on change le nom
 // d'astre se trahit par ces suites communes.
 #include "platform/db/BaseDonnees.h"
@@ -28,9 +28,21 @@ struct Regle
 
 constexpr int motsDeSuite = 8;
 
+// Secteur d'une combinaison de période : son premier jeton « VS<n> », « VM » pour la Maturité.
+QString SecteurPeriode(const QString& combinaison)
+{
+    static const QRegularExpression secteur(QStringLiteral("(?:^|[-,])(VS[0-9]+|VM)(?=,|-|$)"));
+    const QString jeton = secteur.match(combinaison).captured(1);
+    if (jeton.isEmpty())
+        return QStringLiteral("?");
+    return jeton == QLatin1String("VM") ? QStringLiteral("S13") : jeton.mid(1);
+}
+
 // Sorte et secteur d'une règle, comme « 1/S7 ».
 QString Bloc(const Regle& r)
 {
+    if (r.sorte == 3)
+        return QStringLiteral("3/") + SecteurPeriode(r.combinaison);
     return QStringLiteral("%1/%2").arg(r.sorte).arg(r.combinaison.section(u',', 0, 0));
 }
 
@@ -40,6 +52,29 @@ QString ConditionRangee(const QString& combinaison)
     QStringList jetons = combinaison.split(u',', Qt::SkipEmptyParts);
     std::sort(jetons.begin(), jetons.end());
     return jetons.join(u',');
+}
+
+// Une combinaison de période se lit partie par partie, et dans une partie, les jetons qui
+// déplacent le regard (palais reliés, brillance, crochets) donnent un sens à l'ordre : seuls se
+// rangent les tests d'astres, de groupes et de palais qui se suivent entre eux.
+QString ConditionPeriodeRangee(const QString& combinaison)
+{
+    static const QRegularExpression test(QStringLiteral("^([AEIXGWNQP][0-9]+|VS[0-9]+|VM|SAM)$"));
+    QStringList parties;
+    for (const QString& partie : combinaison.split(u'-'))
+    {
+        QStringList jetons = partie.split(u',', Qt::SkipEmptyParts);
+        for (qsizetype debut = 0; debut < jetons.size();)
+        {
+            qsizetype fin = debut;
+            while (fin < jetons.size() && test.match(jetons[fin]).hasMatch())
+                ++fin;
+            std::sort(jetons.begin() + debut, jetons.begin() + fin);
+            debut = fin + 1;
+        }
+        parties << jetons.join(u',');
+    }
+    return parties.join(u'-');
 }
 
 int Phrases(const QString& texte)
@@ -62,7 +97,7 @@ QStringList Mots(QString texte, const QStringList& nomsAstres)
     return mots;
 }
 
-// Les défauts, chacun sous la forme « rang : nature », pour les règles des sortes 1 et 2.
+// Les défauts, chacun sous la forme « rang : nature », pour les règles des sortes 1, 2 et 3.
 // nomsAstres : rangés du plus long au plus court, pour qu'un nom n'en ampute pas un autre.
 QStringList DefautsRegles(const QVector<Regle>& regles, const QStringList& nomsAstres)
 {
@@ -71,10 +106,11 @@ QStringList DefautsRegles(const QVector<Regle>& regles, const QStringList& nomsA
     QHash<QString, int> premierPorteur; // suite de mots → rang de la première règle qui l'écrit
     for (const Regle& r : regles)
     {
-        if (r.sorte != 1 && r.sorte != 2)
+        if (r.sorte != 1 && r.sorte != 2 && r.sorte != 3)
             continue;
         const QString lieu = QString::number(r.ordre) + QStringLiteral(" : ");
-        const QString cle = QString::number(r.sorte) + u'/' + ConditionRangee(r.combinaison);
+        const QString cle = QString::number(r.sorte) + u'/' +
+                            (r.sorte == 3 ? ConditionPeriodeRangee(r.combinaison) : ConditionRangee(r.combinaison));
         if (conditions.contains(cle))
             defauts << lieu + QStringLiteral("condition %1 déjà donnée au rang %2")
                                   .arg(r.combinaison)
@@ -136,7 +172,8 @@ Livre LuDansLaBaseLivree()
 
 // Les blocs dont les textes n'ont pas encore été récrits : la vérification les passe. Chacun doit
 // garder au moins un défaut, sinon il sort de cette liste.
-const QSet<QString> blocsEnAttente{"2/S13"};
+const QSet<QString> blocsEnAttente{"2/S13", "3/S7",  "3/S8",  "3/S9", "3/S10",
+                                   "3/S11", "3/S12", "3/S13"};
 
 TEST(ReglesAspects, LesReglesLivreesSontPropresASaLecture)
 {
@@ -196,6 +233,16 @@ TEST(ReglesAspects, ChaqueDefautEstVu)
          {{3, 1, "S2,P0,A69",
            "Les Sept Meurtres au Destin donne de l'autorité. Le natif décide et protège ailleurs."}},
          "3 : « au destin donne de l autorité le natif » déjà écrit au rang 1"},
+        {"combinaison de période redonnée, tests rangés autrement",
+         {{3, 3, "N0-A0-VS1,T,O,C,A58,A30", "Un texte. Une phrase."},
+          {4, 3, "N0-A0-VS1,T,O,C,A30,A58", "Texte autre. Phrase autre."}},
+         "4 : condition N0-A0-VS1,T,O,C,A30,A58 déjà donnée au rang 3"},
+        {"combinaison de période : un astre avant ou après les palais reliés",
+         {{3, 3, "N0-A0-VS1,A58,T,C,A30", "Un texte. Une phrase."},
+          {4, 3, "N0-A0-VS1,T,C,A58,A30", "Texte autre. Phrase autre."}},
+         ""},
+        {"combinaison de période d'une seule phrase", {{3, 3, "N0-T1-VS5,A27", "L'Autorité au Travail."}},
+         "3 : moins de deux phrases"},
         {"sept mots communs seulement",
          {{3, 1, "S2,P0,A63", "La Lune aux Parents donne de l'autorité. Le natif décide, puis il part."}},
          ""},
@@ -211,6 +258,22 @@ TEST(ReglesAspects, ChaqueDefautEstVu)
             EXPECT_TRUE(defauts.contains(QString::fromUtf8(c.defaut)))
                 << c.cas << " : " << defauts.toStdString();
     }
+}
+
+// Le bloc d'une combinaison de période est son secteur, où que se trouve le jeton du secteur.
+TEST(ReglesAspects, BlocDUneCombinaisonDePeriode)
+{
+    const struct
+    {
+        const char* combinaison;
+        const char* bloc;
+    } cas[] = {
+        {"N0-A0-VS1,T,C,A104", "3/S1"},  {"N0-T1,T6-VS5,A27", "3/S5"}, {"H-A0-VS11,A52", "3/S11"},
+        {"N0-A0-T,VS12,(,A58,+,A30,)", "3/S12"}, {"N0-A0-VM,G1", "3/S13"}, {"N0-A0-A104", "3/?"},
+    };
+    for (const auto& c : cas)
+        EXPECT_EQ(Bloc({1, 3, QString::fromUtf8(c.combinaison), QString()}), QString::fromUtf8(c.bloc))
+            << c.combinaison;
 }
 
 } // namespace

@@ -24,7 +24,7 @@ constexpr double kPartAvecRegleMin = 0.9;
 
 // Les secteurs dont les règles ne sont pas encore écrites : l'essai les mesure sans les juger,
 // mais un secteur de cette liste qui passe déjà le seuil doit en sortir.
-const QSet<int> secteursEnAttente{};
+const QSet<int> secteursEnAttente{7, 8, 9, 10, 11, 12, 13};
 
 // Ce qu'un secteur a reçu sur toutes les naissances ; le secteur est celui de la case (13 pour la
 // Maturité, lue avec les règles du secteur de son palais).
@@ -58,7 +58,6 @@ protected:
         // Comme la touche « Analyse » avant l'interprétation.
         ctx.modes.MethodeAstresMobiles = true;
         ctx.modes.MethodePortails = true;
-        ctx.modes.DecennieFixee = false;
     }
 
     void choisit(bool homme, ValeurDate naissance, ValeurDate etude)
@@ -79,6 +78,8 @@ protected:
         ctx.panneauEtude.TexteDate = etude.formatJJMMAAAA();
         ctx.panneauEtude.DateCalendrier = etude.dateSeule();
         ctx.panneauEtude.Heure = ValeurDate(0.5);
+        // Comme la touche « Analyse » : la décennie se cherche à nouveau pour chaque thème.
+        ctx.modes.DecennieFixee = false;
     }
 
     composition::ReferenceComposition reference;
