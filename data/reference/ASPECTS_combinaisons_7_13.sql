@@ -2,9 +2,13 @@
 -- Lu après ASPECTS.sql, qui crée la table ; rangs 5500 à 5999, numaspect = le rang.
 -- Chaque secteur lit, autour de son palais : la famille d'astres majeurs de ses trigones (T,C),
 -- les trois paires favorables et les trois paires néfastes dans le palais, ses trigones et son
--- vis-à-vis (T,O,C), puis les deux barres dans le palais lui-même. Kình Dương, Đà La, Lộc Tồn et
--- Thiên Mã de l'année portent les mêmes numéros que les natals : les textes parlent des deux.
--- Une paire réunie précède la règle de l'astre seul, qui l'exclut par son numéro.
+-- vis-à-vis (T,O,C), les deux barres dans le palais lui-même, puis, pour les secteurs 7 à 12, les
+-- quatre transformations de l'année d'étude (jeton T du tronc de l'année) posées sur les astres
+-- natals du palais : la Prospérité, l'Obstacle, et l'Autorité ou la Renommée, selon la table des
+-- transformations par tronc d'AstresMiracle.sql.
+-- Kình Dương, Đà La, Lộc Tồn et Thiên Mã de l'année portent les mêmes numéros que les natals : les
+-- textes parlent des deux. Une paire réunie précède la règle de l'astre seul, qui l'exclut par
+-- son numéro.
 
 INSERT INTO ASPECTS (Ordre, TypeAspect, numaspect, combinaison, Exclusion, Description) VALUES
 (5500, 3, 5500, 'N0-A0-VS7,A82,E99', NULL, 'Le Cheval Céleste à la Vie Sociale, sans la Barre de Coupe pour l''arrêter, met la période en mouvement : mutation, déménagement ou voyage d''affaires se présentent et aboutissent. Le natif gagne à saisir l''occasion de partir, surtout si le Gardien des Biens ou la Prospérité accompagnent le cheval.'),
@@ -309,4 +313,10 @@ INSERT INTO ASPECTS (Ordre, TypeAspect, numaspect, combinaison, Exclusion, Descr
 (5799, 3, 5799, 'N0-A0-VM,SAM', NULL, 'Le palais de la Maturité sans astre majeur rend l''âge mûr du natif malléable : il prend la couleur des palais qui le regardent et des astres de passage. Pendant la période, il doit se fixer un cap, sans quoi les événements décident pour lui.'),
 (5800, 3, 5800, 'N0-A0-VM,T,O,C,G12', NULL, 'La moitié au moins des six astres favorables entoure le palais de la Maturité : le natif reçoit dans la période l''aide, le savoir et la protection qui lui manquaient plus jeune. C''est le temps de s''engager dans un projet de fond.'),
 (5801, 3, 5801, 'N0-A0-VM,T,O,C,G13', NULL, 'La moitié au moins des six astres néfastes pèse sur le palais de la Maturité : la période met le natif à l''épreuve par les conflits, les accidents et les pertes. Il en sort endurci s''il ne force rien et s''entoure d''hommes sûrs.'),
-(5802, 3, 5802, 'N0-A0-VM,(,A99,+,A105,)', NULL, 'Une barre, la Barre de Coupe ou la Barre de Néant, se pose sur le palais de la Maturité : l''élan de l''âge mûr est freiné pendant la période, les projets se font attendre. Elle épargne aussi au natif une part des coups que lui réservaient les astres néfastes du palais.');
+(5802, 3, 5802, 'N0-A0-VM,(,A99,+,A105,)', NULL, 'Une barre, la Barre de Coupe ou la Barre de Néant, se pose sur le palais de la Maturité : l''élan de l''âge mûr est freiné pendant la période, les projets se font attendre. Elle épargne aussi au natif une part des coups que lui réservaient les astres néfastes du palais.'),
+(5803, 3, 5803, 'N0-A0-VM,T,O,C,A58,A30', NULL, 'L''Assistant de Gauche et l''Assistant de Droite se rejoignent autour du palais de la Maturité : l''âge mûr du natif se construit avec des alliés. Pendant la période, une équipe se forme autour de lui, et ce qu''il entreprend passé trente ans trouve des bras pour le porter.'),
+(5804, 3, 5804, 'N0-A0-VM,T,O,C,A110,A109', NULL, 'La Prospérité Lettrée et le Chant Littéraire encadrent la Maturité : le natif mûrit par l''étude et la transmission. La période lui donne l''occasion d''écrire, d''enseigner ou de reprendre une formation qui change la seconde moitié de sa vie.'),
+(5805, 3, 5805, 'N0-A0-VM,T,O,C,A78,A94', NULL, 'Les deux Nobles, le Chef Céleste et le Sommet Céleste, regardent ensemble la Maturité : des protecteurs se présentent à l''âge où le natif en a le plus besoin. Dans la période, une personne de rang l''appuie pour une charge ou une reconversion.'),
+(5806, 3, 5806, 'N0-A0-VM,T,O,C,A32,A9', NULL, 'Le Bélier Fougueux et le Filet Tournant, de naissance ou portés par l''année, cernent la Maturité : l''âge mûr se gagne de haute lutte. La période apporte rivalités et lenteurs ; le natif doit ménager ses forces et ses articulations, et choisir ses combats.'),
+(5807, 3, 5807, 'N0-A0-VM,T,O,C,A28,A35', NULL, 'L''Astre du Feu et l''Astre de la Cloche entourent la Maturité : le tempérament du natif s''échauffe avec les années. La période demande de canaliser l''impatience dans un projet ; sinon colères et décisions brusques défont ce qu''il avait bâti.'),
+(5808, 3, 5808, 'N0-A0-VM,T,O,C,A15,A16', NULL, 'Le Vide Terrestre et la Rapine Terrestre touchent ensemble la Maturité : passé la trentaine, le natif connaît des pertes qui le détachent des biens. La période favorise les idées neuves, la vie intérieure ou la recherche, plus que l''accumulation.');
