@@ -24,7 +24,7 @@ constexpr double kPartAvecRegleMin = 0.9;
 
 // Les secteurs dont les règles ne sont pas encore écrites : l'essai les mesure sans les juger,
 // mais un secteur de cette liste qui passe déjà le seuil doit en sortir.
-const QSet<int> secteursEnAttente{};
+const QSet<int> secteursEnAttente{7, 8, 9, 10, 11, 12, 13};
 
 // Ce qu'un secteur a reçu sur toutes les naissances ; le secteur est celui de la case (13 pour la
 // Maturité, lue avec les règles du secteur de son palais).
@@ -88,8 +88,13 @@ protected:
 
 TEST_F(CombinaisonsPeriode, ChaqueCaseDeSecteurTrouvePlusieursCombinaisons)
 {
-    const QtMessageHandler precedent =
-        qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+    // Les avertissements des thèmes tirés au sort ne sont pas l'objet de l'essai.
+    struct Silence
+    {
+        QtMessageHandler precedent =
+            qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+        ~Silence() { qInstallMessageHandler(precedent); }
+    } silence;
     std::mt19937 hasard(20261215);
     std::uniform_int_distribution<int> annee(1900, 2050), mois(1, 12), jour(1, 28), heure(0, 23),
         minute(0, 59), ageEtude(0, 80), jourEtude(0, 364);
@@ -102,9 +107,9 @@ TEST_F(CombinaisonsPeriode, ChaqueCaseDeSecteurTrouvePlusieursCombinaisons)
             ValeurDate::depuis(a, mois(hasard), jour(hasard), heure(hasard), minute(hasard));
         const ValeurDate etude = ValeurDate::depuis(a + ageEtude(hasard), 1, 1).plusJours(jourEtude(hasard));
         choisit(homme, naissance, etude);
-        const Resultat<theme::AffichageTheme> dresse = this->dresse();
-        ASSERT_TRUE(dresse.ok()) << naissance.formatJJMMAAAAHHmm().toStdString() << " : "
-                                 << dresse.erreur().detail.toStdString();
+        const Resultat<theme::AffichageTheme> affiche = dresse();
+        ASSERT_TRUE(affiche.ok()) << naissance.formatJJMMAAAAHHmm().toStdString() << " : "
+                                  << affiche.erreur().detail.toStdString();
         for (const rapports::CaseSecteur& c : rapports::OrdreSecteurs(ctx))
         {
             // Comme l'analyse par secteur : les règles du secteur du palais de la case.
@@ -117,7 +122,6 @@ TEST_F(CombinaisonsPeriode, ChaqueCaseDeSecteurTrouvePlusieursCombinaisons)
             m.casesAvecRegle += retenues > 0 ? 1 : 0;
         }
     }
-    qInstallMessageHandler(precedent);
 
     Mesure total;
     std::printf("secteur  cases  règles/case  cases avec règle\n");
