@@ -172,7 +172,7 @@ Livre LuDansLaBaseLivree()
 
 // Les blocs dont les textes n'ont pas encore été récrits : la vérification les passe. Chacun doit
 // garder au moins un défaut, sinon il sort de cette liste.
-const QSet<QString> blocsEnAttente{"3/S7", "3/S8", "3/S9", "3/S10", "3/S11", "3/S12", "3/S13"};
+const QSet<QString> blocsEnAttente{};
 
 TEST(ReglesAspects, LesReglesLivreesSontPropresASaLecture)
 {

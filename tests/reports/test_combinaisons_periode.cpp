@@ -24,7 +24,7 @@ constexpr double kPartAvecRegleMin = 0.9;
 
 // Les secteurs dont les règles ne sont pas encore écrites : l'essai les mesure sans les juger,
 // mais un secteur de cette liste qui passe déjà le seuil doit en sortir.
-const QSet<int> secteursEnAttente{7, 8, 9, 10, 11, 12, 13};
+const QSet<int> secteursEnAttente{};
 
 // Ce qu'un secteur a reçu sur toutes les naissances ; le secteur est celui de la case (13 pour la
 // Maturité, lue avec les règles du secteur de son palais).
