@@ -1,5 +1,7 @@
 // Met en page un document HTML du projet (guide, crédits) en PDF A4, au moment de la construction,
 // avec le moteur de texte de Qt : le même rendu sur toutes les machines, sans outil de plus.
+// Les images (<img src="principale.png">) se lisent dans le dossier donné en quatrième argument.
+#include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 #include <QMarginsF>
@@ -8,6 +10,7 @@
 #include <QPdfWriter>
 #include <QTextDocument>
 #include <QTextStream>
+#include <QUrl>
 
 #include <cstdio>
 
@@ -15,9 +18,9 @@ int main(int argc, char* argv[])
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication application(argc, argv);
-    if (argc != 4)
+    if (argc != 4 && argc != 5)
     {
-        std::fprintf(stderr, "usage : ProduitPdf source.html sortie.pdf titre\n");
+        std::fprintf(stderr, "usage : ProduitPdf source.html sortie.pdf titre [dossier_images]\n");
         return 2;
     }
     QFile source(QString::fromLocal8Bit(argv[1]));
@@ -49,6 +52,9 @@ int main(int argc, char* argv[])
             "h3 { font-family: 'DejaVu Sans'; color: #333333; margin-top: 10px; }"
             "p { margin-bottom: 6px; }"
             "td, th { padding: 3px; }"));
+        if (argc == 5)
+            document.setBaseUrl(QUrl::fromLocalFile(QDir(QString::fromLocal8Bit(argv[4])).absolutePath() +
+                                                    QLatin1Char('/')));
         document.setHtml(html);
         // Sans taille de page donnée, l'impression pagine elle-même et numérote les pages.
         document.print(&pdf);
