@@ -90,8 +90,10 @@ class Captures
 public:
     explicit Captures(QString sortie) : sortie_(std::move(sortie)) {}
 
-    // Écrit l'image d'une fenêtre ; une fenêtre absente fait échouer le programme.
-    void prends(const char* nom, QWidget* fenetre)
+    // Écrit l'image d'une fenêtre, ou de sa partie `zone` ; une fenêtre absente fait échouer le
+    // programme.
+    void prends(const char* nom, QWidget* fenetre, QRect zone = QRect(QPoint(0, 0), QSize(-1, -1)),
+                int attenteMs = 40)
     {
         if (!fenetre)
         {
@@ -102,10 +104,10 @@ public:
         // Les pages s'écrivent à un court minuteur après le clic qui les demande.
         QElapsedTimer attente;
         attente.start();
-        while (attente.elapsed() < 40)
+        while (attente.elapsed() < attenteMs)
             QApplication::processEvents();
         const QString fichier = QDir(sortie_).filePath(QString::fromUtf8(nom) + QStringLiteral(".png"));
-        if (!fenetre->grab().save(fichier, "PNG"))
+        if (!fenetre->grab(zone).save(fichier, "PNG"))
         {
             std::fprintf(stderr, "image non écrite : %s\n", qPrintable(fichier));
             ++echecs;
@@ -216,12 +218,6 @@ int main(int argc, char** argv)
         QFile::copy(QDir(donnees).filePath(nom), dossier.filePath(nom));
         QFile(dossier.filePath(nom)).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
     }
-    if (!garnitBase(dossier.filePath(QStringLiteral("Nebor.MDB"))))
-    {
-        std::fprintf(stderr, "base d'exemple non écrite\n");
-        return 1;
-    }
-
     ParametresDemarrage parametres;
     parametres.dossierCourant = dossier.path() + QLatin1Char('/');
     parametres.dossierUtilisateur = dossier.filePath(QStringLiteral("inutilise"));
@@ -229,13 +225,34 @@ int main(int argc, char** argv)
     parametres.dossierReglages = reglages.path();
     DialoguesMuets dialogues;
     Captures captures(sortie);
+    auto ouvre = [&]
+    {
+        auto f = std::make_unique<FenetrePrincipale>(parametres, &dialogues);
+        if (!f->demarre() || !f->premiereActivation())
+            return std::unique_ptr<FenetrePrincipale>();
+        f->resize(1280, 800);
+        f->show();
+        QApplication::processEvents();
+        return f;
+    };
 
-    auto fenetre = std::make_unique<FenetrePrincipale>(parametres, &dialogues);
-    if (!fenetre->demarre() || !fenetre->premiereActivation())
+    // Le premier démarrage, sur la base vide livrée.
+    {
+        auto premier = ouvre();
+        if (!premier)
+            return 1;
+        // Le haut du panneau : le bandeau de la liste vide et les cases de la fiche.
+        captures.prends("vide", premier->panneau(), QRect(0, 0, premier->panneau()->width(), 300));
+        premier->close();
+    }
+    if (!garnitBase(dossier.filePath(QStringLiteral("Nebor.MDB"))))
+    {
+        std::fprintf(stderr, "base d'exemple non écrite\n");
         return 1;
-    fenetre->resize(1280, 800);
-    fenetre->show();
-    QApplication::processEvents();
+    }
+    auto fenetre = ouvre();
+    if (!fenetre)
+        return 1;
 
     // Une date d'étude fixe : les images ne changent pas d'un jour de construction à l'autre.
     PanneauDateEtude* etude = fenetre->panneauEtude();
@@ -248,9 +265,9 @@ int main(int argc, char** argv)
     fenetre->pleinePage();
     fenetre->choisitOnglet(2);
     captures.prends("principale", fenetre.get());
-    captures.prends("liste", fenetre->panneauListe());
+    captures.prends("liste", fenetre->panneauListe(), QRect(0, 0, fenetre->panneauListe()->width(), 150));
     fenetre->choisitOnglet(1);
-    captures.prends("fiche", fenetre->panneau());
+    captures.prends("fiche", fenetre->panneau(), QRect(0, 0, fenetre->panneau()->width(), 330));
     captures.pendantModale<FenetreVilles>("villes", [](FenetreVilles* villes) { villes->close(); });
     fenetre->Command8_Click();
 
@@ -282,7 +299,8 @@ int main(int argc, char** argv)
     fenetre->boutonOutils(QStringLiteral("Astres"))->click();
     if (etudes::FenetreAstres* astres = fenetre->fenetreAstres(); astres && astres->ListView2->topLevelItemCount() > 7)
         astres->AffAstreSelectionne(astres->ListView2->topLevelItem(7)->text(0));
-    captures.prends("astres", fenetre->fenetreAstres());
+    // La fiche s'écrit après un court minuteur, puis se met en page : de la marge sous les sanitizers.
+    captures.prends("astres", fenetre->fenetreAstres(), QRect(0, 0, -1, -1), 400);
     fenetre->boutonOutils(QStringLiteral("Astres"))->click();
     fenetre->boutonOutils(QStringLiteral("Palais"))->click();
     // Le palais du Rat (Tý), étudié avec ses palais en opposition et en trigone.
