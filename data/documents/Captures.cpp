@@ -6,6 +6,7 @@
 #include "exchange/ReglagesEchange.h"
 #include "exchange/ui/FenetreExportInternet.h"
 #include "exchange/ui/FenetreFichiersExport.h"
+#include "exchange/ui/FenetreImportInternet.h"
 #include "inspector/ui/FenetreCaracteristiques.h"
 #include "inspector/ui/FenetreYiKing.h"
 #include "main/ui/FenetreCommentaires.h"
@@ -28,15 +29,23 @@
 #include "studies/ui/FenetrePalais.h"
 #include "studies/ui/FenetreRecherche.h"
 
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
 #include <QLocale>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTabBar>
 #include <QTemporaryDir>
 #include <QTimeEdit>
 #include <QTimer>
@@ -107,6 +116,7 @@ public:
         while (attente.elapsed() < attenteMs)
             QApplication::processEvents();
         const QString fichier = QDir(sortie_).filePath(QString::fromUtf8(nom) + QStringLiteral(".png"));
+        releve(fenetre);
         if (!fenetre->grab(zone).save(fichier, "PNG"))
         {
             std::fprintf(stderr, "image non écrite : %s\n", qPrintable(fichier));
@@ -130,10 +140,65 @@ public:
                            });
     }
 
+    // Relève ce qu'un utilisateur lit dans une fenêtre et ses enfants, cachés compris : titres,
+    // légendes, boutons, bulles, menus, onglets, listes, en-têtes. Le guide ne cite que cela.
+    void releve(QWidget* fenetre)
+    {
+        if (!fenetre)
+            return;
+        QList<QWidget*> widgets = fenetre->findChildren<QWidget*>();
+        widgets.prepend(fenetre);
+        for (QWidget* w : widgets)
+        {
+            textes_ << w->windowTitle() << w->toolTip();
+            for (const QAction* a : w->actions())
+                textes_ << QString(a->text()).remove(QLatin1Char('&')) << a->toolTip();
+            if (auto* l = qobject_cast<QLabel*>(w))
+                textes_ << l->text();
+            else if (auto* b = qobject_cast<QAbstractButton*>(w))
+                textes_ << b->text();
+            else if (auto* e = qobject_cast<QLineEdit*>(w))
+                textes_ << e->placeholderText();
+            else if (auto* g = qobject_cast<QGroupBox*>(w))
+                textes_ << g->title();
+            else if (auto* c = qobject_cast<QComboBox*>(w))
+                for (int i = 0; i < c->count(); ++i)
+                    textes_ << c->itemText(i);
+            else if (auto* t = qobject_cast<QTabBar*>(w))
+                for (int i = 0; i < t->count(); ++i)
+                    textes_ << t->tabText(i);
+            else if (auto* v = qobject_cast<QAbstractItemView*>(w); v && v->model())
+                for (int i = 0; i < v->model()->columnCount(); ++i)
+                    textes_ << v->model()->headerData(i, Qt::Horizontal).toString();
+        }
+    }
+
+    // Les textes d'une page dessinée (les noms des palais du thème…).
+    void releve(const page::Document& document)
+    {
+        for (const page::Feuille& feuille : document.feuilles)
+            for (const page::Operation& op : feuille.operations)
+                if (const auto* t = std::get_if<page::OpTexte>(&op))
+                    textes_ << t->texte;
+    }
+
+    // Un texte par ligne, dans « textes.txt » à côté des images.
+    bool ecritTextes() const
+    {
+        QFile fichier(QDir(sortie_).filePath(QStringLiteral("textes.txt")));
+        if (!fichier.open(QIODevice::WriteOnly | QIODevice::Text))
+            return false;
+        for (const QString& t : textes_)
+            if (!t.trimmed().isEmpty())
+                fichier.write(t.simplified().toUtf8() + '\n');
+        return true;
+    }
+
     int echecs = 0;
 
 private:
     QString sortie_;
+    QStringList textes_;
 };
 
 template <class T> T* trouve()
@@ -265,6 +330,13 @@ int main(int argc, char** argv)
     fenetre->pleinePage();
     fenetre->choisitOnglet(2);
     captures.prends("principale", fenetre.get());
+    captures.releve(fenetre->pageTheme().document());
+    // Les trois supports d'échange, puis retour au premier.
+    for (int support = 0; support < 3; ++support)
+    {
+        fenetre->Image21_Click();
+        captures.releve(fenetre.get());
+    }
     captures.prends("liste", fenetre->panneauListe(), QRect(0, 0, fenetre->panneauListe()->width(), 150));
     fenetre->choisitOnglet(1);
     captures.prends("fiche", fenetre->panneau(), QRect(0, 0, fenetre->panneau()->width(), 330));
@@ -366,10 +438,25 @@ int main(int argc, char** argv)
                modules->EtudeQuatreElements();
            });
 
+    module("modules", [&](medical::FenetreModules* modules)
+           {
+               captures.pendantModale<etudes::FenetreRecherche>("recherche-astre",
+                                                                [](etudes::FenetreRecherche* r) { r->close(); });
+               modules->EtudeAstre();
+           });
+
     module("modules", [](medical::FenetreModules* modules) { modules->ThemeMedicalClick(); });
     if (medical::FenetreDocuments* documents = fenetre->fenetreDocuments())
         montreFeuille(documents, 1, documents->VSPrinter1().nombreFeuilles());
     captures.prends("medical", fenetre->fenetreDocuments());
+    // Fermée, elle se détruit au retour dans la boucle d'événements : ici, tout de suite, pour
+    // que l'uranologie en ouvre une neuve.
+    if (fenetre->fenetreDocuments())
+        fenetre->fenetreDocuments()->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    module("modules", [](medical::FenetreModules* modules) { modules->UranologieClick(); });
+    captures.releve(fenetre->fenetreDocuments());
     if (fenetre->fenetreDocuments())
         fenetre->fenetreDocuments()->close();
 
@@ -396,6 +483,9 @@ int main(int argc, char** argv)
         envoi.show();
         captures.prends("export-internet", &envoi);
         envoi.close();
+        echange::ui::FenetreImportInternet reception(dossier.filePath(QStringLiteral("_expKelan")), dialogues,
+                                                     magasin, coffre, fenetre.get());
+        captures.releve(&reception);
     }
     {
         FenetreFichiersExport choix({QStringLiteral("Famille.tex"), QStringLiteral("Amis.tex")},
@@ -406,5 +496,7 @@ int main(int argc, char** argv)
 
     fenetre->close();
     fenetre.reset();
+    if (!captures.ecritTextes())
+        return 1;
     return captures.echecs == 0 ? 0 : 1;
 }
