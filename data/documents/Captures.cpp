@@ -365,7 +365,7 @@ int main(int argc, char** argv)
         fenetre->fenetreCaracteristiques()->close();
 
     fenetre->afficheCommentaires();
-    captures.prends("commentaires", fenetre->fenetreCommentaires());
+    captures.releve(fenetre->fenetreCommentaires());
     fenetre->fenetreCommentaires()->close();
 
     fenetre->boutonOutils(QStringLiteral("Astres"))->click();
@@ -383,15 +383,12 @@ int main(int argc, char** argv)
         palais->Toolbar1[1]->click();
     }
     captures.prends("palais", fenetre->fenetrePalais());
-    captures.prends("palais-theme", fenetre->vuePage());
     fenetre->boutonOutils(QStringLiteral("Palais"))->click();
 
-    // L'interprétation : ses chapitres, puis le rapport écrit.
+    // L'interprétation : le choix de ses chapitres ; le rapport de l'analyse Flash montre la fenêtre écrite.
     fenetre->boutonOutils(QStringLiteral("Analyse"))->click();
     captures.prends("chapitres", trouve<rapports::FenetreChapitres>());
-    if (auto* chapitres = trouve<rapports::FenetreChapitres>())
-        chapitres->boutonLancer()->click();
-    QApplication::processEvents();
+    captures.releve(trouve<rapports::FenetreRapport>());
     if (auto* rapport = trouve<rapports::FenetreRapport>())
         rapport->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
