@@ -51,7 +51,6 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QTreeWidget>
-
 #include <cstdio>
 #include <functional>
 
@@ -128,7 +127,8 @@ public:
     // (ou la ferme).
     template <class T> void pendantModale(const char* nom, std::function<void(T*)> suite)
     {
-        QTimer::singleShot(0, [this, nom, suite]
+        QTimer::singleShot(0,
+                           [this, nom, suite]
                            {
                                T* modale = nullptr;
                                for (QWidget* w : QApplication::topLevelWidgets())
@@ -218,8 +218,8 @@ void survole(FenetrePrincipale& fenetre, double x, double y)
     const QPointF surface = fenetre.vuePage()->surfaceDe(
         {0, page.MarginLeft + x * largeur / 100, page.MarginTop + y * hauteur / 100});
     QWidget* cible = fenetre.vuePage()->widget();
-    QMouseEvent deplacement(QEvent::MouseMove, surface, cible->mapToGlobal(surface), Qt::NoButton, Qt::NoButton,
-                            Qt::NoModifier);
+    QMouseEvent deplacement(QEvent::MouseMove, surface, cible->mapToGlobal(surface), Qt::NoButton,
+                            Qt::NoButton, Qt::NoModifier);
     QCoreApplication::sendEvent(cible, &deplacement);
 }
 
@@ -263,7 +263,8 @@ int main(int argc, char** argv)
         configuration.write(R"({"screens": [{"name": "Kelan", "x": 0, "y": 0, "width": 1600, "height": 1000,
                                 "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
     }
-    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + ecran.filePath(QStringLiteral("ecran.json")).toLocal8Bit());
+    qputenv("QT_QPA_PLATFORM",
+            "offscreen:configfile=" + ecran.filePath(QStringLiteral("ecran.json")).toLocal8Bit());
     qInstallMessageHandler(TrieMessages);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Kelan"));
@@ -347,8 +348,8 @@ int main(int argc, char** argv)
     captures.prends("etude", etude);
     etude->boutonFermer->click();
 
-    // L'inspecteur, le pointeur sur un palais du thème.
-    // Le premier point qui décrit quelque chose : un astre, sinon le nom d'un palais.
+    // L'inspecteur, le pointeur posé sur le premier point du thème qui décrit quelque chose : un
+    // astre, sinon le nom d'un palais.
     fenetre->boutonCaracteristiques()->click();
     if (inspecteur::FenetreCaracteristiques* inspecteur = fenetre->fenetreCaracteristiques())
     {
@@ -369,7 +370,8 @@ int main(int argc, char** argv)
     fenetre->fenetreCommentaires()->close();
 
     fenetre->boutonOutils(QStringLiteral("Astres"))->click();
-    if (etudes::FenetreAstres* astres = fenetre->fenetreAstres(); astres && astres->ListView2->topLevelItemCount() > 7)
+    if (etudes::FenetreAstres* astres = fenetre->fenetreAstres();
+        astres && astres->ListView2->topLevelItemCount() > 7)
         astres->AffAstreSelectionne(astres->ListView2->topLevelItem(7)->text(0));
     // La fiche s'écrit après un court minuteur, puis se met en page : de la marge sous les sanitizers.
     captures.prends("astres", fenetre->fenetreAstres(), QRect(0, 0, -1, -1), 400);
@@ -401,10 +403,10 @@ int main(int argc, char** argv)
         rapport->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
-    // La fenêtre des modules (modale), puis ce qu'elle ouvre.
-    auto module = [&](const char* nom, std::function<void(medical::FenetreModules*)> choix)
+    // La fenêtre des modules (modale, la même image à chaque ouverture), puis ce qu'elle ouvre.
+    auto module = [&](std::function<void(medical::FenetreModules*)> choix)
     {
-        captures.pendantModale<medical::FenetreModules>(nom,
+        captures.pendantModale<medical::FenetreModules>("modules",
                                                         [&, choix](medical::FenetreModules* modules)
                                                         {
                                                             choix(modules);
@@ -415,7 +417,7 @@ int main(int argc, char** argv)
         fenetre->boutonOutils(QStringLiteral("Calendrier"))->click();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     };
-    module("modules", [](medical::FenetreModules* modules) { modules->YiKing(); });
+    module([](medical::FenetreModules* modules) { modules->YiKing(); });
     // Le Yi King : le premier hexagramme de la liste lu, puis l'onglet de l'oracle.
     if (inspecteur::FenetreYiKing* yiKing = fenetre->fenetreYiKing())
     {
@@ -428,21 +430,23 @@ int main(int argc, char** argv)
     else
         captures.prends("yiking", nullptr);
 
-    module("modules", [&](medical::FenetreModules* modules)
-           {
-               captures.pendantModale<etudes::FenetreRecherche>("recherche",
-                                                                [](etudes::FenetreRecherche* r) { r->close(); });
-               modules->EtudeQuatreElements();
-           });
+    module(
+        [&](medical::FenetreModules* modules)
+        {
+            captures.pendantModale<etudes::FenetreRecherche>("recherche",
+                                                             [](etudes::FenetreRecherche* r) { r->close(); });
+            modules->EtudeQuatreElements();
+        });
 
-    module("modules", [&](medical::FenetreModules* modules)
-           {
-               captures.pendantModale<etudes::FenetreRecherche>("recherche-astre",
-                                                                [](etudes::FenetreRecherche* r) { r->close(); });
-               modules->EtudeAstre();
-           });
+    module(
+        [&](medical::FenetreModules* modules)
+        {
+            captures.pendantModale<etudes::FenetreRecherche>("recherche-astre",
+                                                             [](etudes::FenetreRecherche* r) { r->close(); });
+            modules->EtudeAstre();
+        });
 
-    module("modules", [](medical::FenetreModules* modules) { modules->ThemeMedicalClick(); });
+    module([](medical::FenetreModules* modules) { modules->ThemeMedicalClick(); });
     if (medical::FenetreDocuments* documents = fenetre->fenetreDocuments())
         montreFeuille(documents, 1, documents->VSPrinter1().nombreFeuilles());
     captures.prends("medical", fenetre->fenetreDocuments());
@@ -452,12 +456,12 @@ int main(int argc, char** argv)
         fenetre->fenetreDocuments()->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
-    module("modules", [](medical::FenetreModules* modules) { modules->UranologieClick(); });
+    module([](medical::FenetreModules* modules) { modules->UranologieClick(); });
     captures.releve(fenetre->fenetreDocuments());
     if (fenetre->fenetreDocuments())
         fenetre->fenetreDocuments()->close();
 
-    module("modules", [](medical::FenetreModules* modules) { modules->CalendrierMois(); });
+    module([](medical::FenetreModules* modules) { modules->CalendrierMois(); });
     // La page du calendrier suit celle du thème.
     fenetre->vuePage()->verticalScrollBar()->setValue(fenetre->vuePage()->verticalScrollBar()->maximum());
     captures.prends("calendrier", fenetre->vuePage());
@@ -472,11 +476,10 @@ int main(int argc, char** argv)
         serveur.ecris(magasin);
         echange::CoffreSeance coffre;
         coffre.garde(echange::kSecretServeur, QStringLiteral("exemple"));
-        echange::ui::FenetreExportInternet envoi({&fenetre->donnees().personnes, QStringLiteral("Personnelle"), 1,
-                                                  QStringLiteral("Martin Claire"),
-                                                  QStringLiteral("les thèmes de toute la liste"),
-                                                  dossier.filePath(QStringLiteral("_expKelan"))},
-                                                 dialogues, magasin, coffre, fenetre.get());
+        echange::ui::FenetreExportInternet envoi(
+            {&fenetre->donnees().personnes, QStringLiteral("Personnelle"), 1, QStringLiteral("Martin Claire"),
+             QStringLiteral("les thèmes de toute la liste"), dossier.filePath(QStringLiteral("_expKelan"))},
+            dialogues, magasin, coffre, fenetre.get());
         envoi.show();
         captures.prends("export-internet", &envoi);
         envoi.close();

@@ -13,7 +13,6 @@
 #include <QTextDocument>
 #include <QTextStream>
 #include <QUrl>
-
 #include <cstdio>
 
 int main(int argc, char* argv[])
@@ -49,12 +48,12 @@ int main(int argc, char* argv[])
         QFont police(QStringLiteral("DejaVu Serif"));
         police.setPointSizeF(10.5);
         document.setDefaultFont(police);
-        document.setDefaultStyleSheet(QStringLiteral(
-            "h1 { font-family: 'DejaVu Sans'; color: #7a1f1f; }"
-            "h2 { font-family: 'DejaVu Sans'; color: #7a1f1f; margin-top: 14px; }"
-            "h3 { font-family: 'DejaVu Sans'; color: #333333; margin-top: 10px; }"
-            "p { margin-bottom: 6px; }"
-            "td, th { padding: 3px; }"));
+        document.setDefaultStyleSheet(
+            QStringLiteral("h1 { font-family: 'DejaVu Sans'; color: #7a1f1f; }"
+                           "h2 { font-family: 'DejaVu Sans'; color: #7a1f1f; margin-top: 14px; }"
+                           "h3 { font-family: 'DejaVu Sans'; color: #333333; margin-top: 10px; }"
+                           "p { margin-bottom: 6px; }"
+                           "td, th { padding: 3px; }"));
         if (argc == 5)
         {
             const QDir images(QString::fromLocal8Bit(argv[4]));

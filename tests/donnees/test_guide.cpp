@@ -9,7 +9,6 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QTextDocument>
-
 #include <gtest/gtest.h>
 
 namespace
@@ -61,11 +60,13 @@ TEST(Guide, LePdfPorteChaqueImageEtLesImagesNeSontPasVides)
 
     QProcess liste;
     liste.start(QStringLiteral("pdfimages"),
-                {QStringLiteral("-list"), QDir(DossierEssai::donneesConstruites()).filePath(QStringLiteral("guide.pdf"))});
+                {QStringLiteral("-list"),
+                 QDir(DossierEssai::donneesConstruites()).filePath(QStringLiteral("guide.pdf"))});
     ASSERT_TRUE(liste.waitForFinished(30000));
     ASSERT_EQ(liste.exitCode(), 0);
     // Deux lignes d'en-tête, puis une ligne par image posée.
-    const QStringList lignes = QString::fromUtf8(liste.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+    const QStringList lignes =
+        QString::fromUtf8(liste.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
     EXPECT_EQ(lignes.size() - 2, images.size());
 }
 
