@@ -230,12 +230,10 @@ QString RedigeAspectsSecteur(const Contexte& ctx, const ReferenceComposition& re
             continue;
         if (!entete)
         {
-            texte +=
-                secteur8
-                    ? QStringLiteral("{\\fs20\\par\\par    {\\fs20\\i\\ul Significations données par les "
-                                     "astres : }\\par ")
-                    : QStringLiteral("{\\fs20\\par\\par    {\\fs20\\i\\ul Significations données par les "
-                                     "astres secondaires et tertiaires : }\\par ");
+            // Les astres primaires ont aussi leur signification dans chaque secteur : le titre
+            // les nomme tous.
+            texte += QStringLiteral("{\\fs20\\par\\par    {\\fs20\\i\\ul Significations données par les "
+                                    "astres du palais : }\\par ");
             entete = true;
         }
         RetientAspect(etat.AspectsRetenus, regle->numaspect);

@@ -205,7 +205,7 @@ private:
     {
         const LigneGroupe* groupe = reference_.trouveGroupe(jeton.mid(1));
         Etiquette(QStringLiteral("Groupe ") + (groupe != nullptr ? groupe->Nom : QStringLiteral("?")),
-                  QStringLiteral(","));
+                  QStringLiteral(", "));
         if (groupe == nullptr)
             return false;
         const QStringList entrees = groupe->listeAstres.split(u',', Qt::SkipEmptyParts);
@@ -315,13 +315,13 @@ private:
                 PrendReliés();
                 if (!courant_.contains(QLatin1String("SAM,")))
                     return false;
-                Etiquette(QStringLiteral("Sans Astres Majeurs"), QStringLiteral(","));
+                Etiquette(QStringLiteral("Sans Astres Majeurs"), QStringLiteral(", "));
             }
             else if (t == u'A' || t == u'I' || t == u'X')
             {
                 PrendReliés();
                 const QString avant = separateur_;
-                separateur_ = QStringLiteral(",");
+                separateur_ = QStringLiteral(", ");
                 if (!TesteAstre(jeton, avant))
                     return false;
             }
@@ -331,7 +331,7 @@ private:
                 if (Brillance(QStringView(jeton).mid(1)) >= 0)
                     return false;
                 Etiquette(QStringLiteral("{\\b Sans} ") + NomAstre(QStringView(jeton).mid(1)),
-                          QStringLiteral(","));
+                          QStringLiteral(", "));
             }
             else if (t == u'G' || t == u'W' || t == u'N' || t == u'Q')
             {
@@ -409,10 +409,16 @@ private:
             else if (t == u'B')
                 filtre_ = jeton.back().isDigit() ? jeton.back().digitValue() : 0;
             else if (t == u'A' || t == u'I' || t == u'X')
-                operande(TesteAstre(jeton, QStringLiteral(" ")));
+            {
+                // Une espace entre deux noms, aucune après « [ » ni après « ou » et « et ».
+                const bool colle = label_.endsWith(u'[') || label_.endsWith(u' ');
+                operande(TesteAstre(jeton, colle ? QString() : QStringLiteral(" ")));
+            }
             else if (t == u'E')
             {
-                label_ += QStringLiteral(" pas ") + NomAstre(QStringView(jeton).mid(1));
+                label_ += (label_.endsWith(u'[') || label_.endsWith(u' ') ? QStringLiteral("pas ")
+                                                                          : QStringLiteral(" pas ")) +
+                          NomAstre(QStringView(jeton).mid(1));
                 operande(Brillance(QStringView(jeton).mid(1)) < 0);
             }
             else if (t == u'G' || t == u'W' || t == u'N' || t == u'Q')

@@ -21,7 +21,7 @@ const QString kSecteur =
                    "Signification donnée par les astres primaires} : \\par{\\b ");
 const QString kSignifications =
     QStringLiteral("{\\fs20\\par\\par    {\\fs20\\i\\ul Significations données par les "
-                   "astres secondaires et tertiaires : }\\par ");
+                   "astres du palais : }\\par ");
 
 const QString kEmprunt =
     QStringLiteral("{\\i Le palais n'a pas d'astre majeur : il se lit par ceux du palais opposé.}\\par ");
@@ -72,7 +72,7 @@ TEST_F(AspectsSecteur, EmpruntDesPrimairesDeLOppose)
     reference.aspects = {Regle(1, 1, QStringLiteral("S8,P0")), Regle(2, 5, QStringLiteral("S8,P0,A33")),
                          Regle(2, 6, QStringLiteral("S8,P2,A64"))};
     EXPECT_EQ(Secteur(8, 2),
-              "{\\fs20\\par\\par    {\\fs20\\i\\ul Significations données par les astres : }\\par "
+              "{\\fs20\\par\\par    {\\fs20\\i\\ul Significations données par les astres du palais : }\\par "
               "{\\b {\\b Astre 33}}\\par Texte 5.\\par\\par}");
 }
 

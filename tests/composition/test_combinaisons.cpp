@@ -128,7 +128,7 @@ TEST_F(Combinaisons, JetonsDesPartiesDePalais)
         {"N0-A0-VS14", 1, "rejetée"},
         {"N0-A0-VM", 13, "Secteur Maturité"},
         {"N0-A0-VM", 2, "rejetée"},
-        {"N0-A0-A12,A40", 1, "{\\b Astre 12},{\\b Astre 40}"},
+        {"N0-A0-A12,A40", 1, "{\\b Astre 12}, {\\b Astre 40}"},
         {"N0-A0-A13", 1, "rejetée"},
         {"N0-A0-B3,A12", 1, "{\\b Astre 12}"},
         {"N0-A0-B5,A12", 1, "rejetée"},
@@ -137,7 +137,7 @@ TEST_F(Combinaisons, JetonsDesPartiesDePalais)
         {"N0-A0-B7,A12", 1, "{\\b Astre 12}"},
         {"N0-A0-B5,E40", 1, "rejetée"}, // le filtre ne s'applique pas à E
         {"N0-A0-E30", 1, "{\\b Sans} {\\b Astre 30}"},
-        {"N0-A0-T,A20,E40", 1, "{\\b Astre 20},{\\b Sans} {\\b Astre 40}"},
+        {"N0-A0-T,A20,E40", 1, "{\\b Astre 20}, {\\b Sans} {\\b Astre 40}"},
         {"N0-A0-T,A12", 1, "rejetée"}, // après T, le palais lui-même n'est plus regardé
         {"N0-A0-T,C,A12", 1, "{\\b Astre 12}"},
         {"N0-A0-O,A50", 1, "{\\b Astre 50}"},
@@ -149,7 +149,7 @@ TEST_F(Combinaisons, JetonsDesPartiesDePalais)
         {"N0-A0-M,A20", 1, "Secteur Maturité, {\\b Astre 20}"},
         {"N0-A0-SAM", 1, "rejetée"},
         {"N0-A0-T,SAM", 1, "Sans Astres Majeurs"}, // le trigone 9 n'a pas d'astre majeur
-        {"N0-A0-A12-O,A50", 1, "{\\b Astre 12},{\\b Astre 50}"},
+        {"N0-A0-A12-O,A50", 1, "{\\b Astre 12}, {\\b Astre 50}"},
         {"N0-A0-A12-A50", 1, "rejetée"},
         {"N0-A0-O,I50", 1, "rejetée"},
         {"N0-A0-G5", 1, "Groupe Cinq 50%"},
@@ -171,7 +171,7 @@ TEST_F(Combinaisons, DecennieEtConcordanceElementale)
     reference.astres(12).numelem = 5; // Métal : engendre l'Eau natale
     reference.astres(40).numelem = 4; // Terre : contrôle l'Eau
     EXPECT_EQ(Evalue(QStringLiteral("N0-A0-I12,X40")),
-              "{\\b Astre 12}=concordance des éléments,{\\b Astre 40}=discordance des éléments");
+              "{\\b Astre 12}=concordance des éléments, {\\b Astre 40}=discordance des éléments");
     EXPECT_EQ(Evalue(QStringLiteral("N0-A0-X12")), "rejetée");
     reference.astres(12).numelem = 1; // Eau : même élément
     EXPECT_EQ(Evalue(QStringLiteral("N0-A0-I12")), "{\\b Astre 12}=concordance des éléments");
@@ -184,18 +184,18 @@ TEST_F(Combinaisons, Crochets)
         const char* combinaison;
         const char* label;
     } cas[] = {
-        {"N0-A0-(,A12,+,(,A7,.,A40,),)", "[ {\\b Astre 12} ou [ {\\b Astre 7} et  {\\b Astre 40}]]"},
-        {"N0-A0-(,A7,+,(,A12,.,A40,),)", "[ {\\b Astre 7} ou [ {\\b Astre 12} et  {\\b Astre 40}]]"},
+        {"N0-A0-(,A12,+,(,A7,.,A40,),)", "[{\\b Astre 12} ou [{\\b Astre 7} et {\\b Astre 40}]]"},
+        {"N0-A0-(,A7,+,(,A12,.,A40,),)", "[{\\b Astre 7} ou [{\\b Astre 12} et {\\b Astre 40}]]"},
         {"N0-A0-(,A7,.,A12,)", "rejetée"},
         {"N0-A0-(,A7,A12,)", "rejetée"}, // sans opérateur : « et »
-        {"N0-A0-(,A7,+,A30,A12,)", "[ {\\b Astre 7} ou  {\\b Astre 30} {\\b Astre 12}]"},
-        {"N0-A0-(,E7,.,B3,A12,)", "[ pas {\\b Astre 7} et  {\\b Astre 12}]"},
+        {"N0-A0-(,A7,+,A30,A12,)", "[{\\b Astre 7} ou {\\b Astre 30} {\\b Astre 12}]"},
+        {"N0-A0-(,E7,.,B3,A12,)", "[pas {\\b Astre 7} et {\\b Astre 12}]"},
         {"N0-A0-(,B5,A12,)", "rejetée"},
         {"N0-A0-(,G5,)", "[Groupe Cinq 50%]"},
-        {"N0-A0-(,A7,),(,A12,)", "[ {\\b Astre 7}][ {\\b Astre 12}]"}, // le dernier crochet décide
+        {"N0-A0-(,A7,),(,A12,)", "[{\\b Astre 7}][{\\b Astre 12}]"}, // le dernier crochet décide
         {"N0-A0-(,A12,),(,A7,)", "rejetée"},
-        {"N0-A0-(,A12,),A7", "[ {\\b Astre 12}]"}, // hors de tout crochet : ignoré
-        {"N0-A0-T,(,A20,)", "[ {\\b Astre 20}]"},
+        {"N0-A0-(,A12,),A7", "[{\\b Astre 12}]"}, // hors de tout crochet : ignoré
+        {"N0-A0-T,(,A20,)", "[{\\b Astre 20}]"},
         {"N0-A0-(,(,(,(,(,(,(,(,(,(,A7,),),),),),),),),),)", "[[[[[[[[[]]]]]]]]]"},
     };
     for (const auto& c : cas)
