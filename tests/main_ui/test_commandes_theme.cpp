@@ -8,10 +8,12 @@
 #include "medical/ui/FenetreModules.h"
 #include "reports/ui/FenetreChapitres.h"
 #include "reports/ui/FenetreRapport.h"
+#include "studies/ui/FenetreRecherche.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QDirIterator>
+#include <QListWidget>
 #include <QMenu>
 #include <QPointer>
 #include <QPushButton>
@@ -163,6 +165,42 @@ TEST_F(CommandesThemeManque, LaPageDUnThemeManqueNeSImprimePas)
     fenetre->cliqueListe(0);
     fenetre->doubleCliqueListe(0);
     EXPECT_TRUE(imprime->isEnabled());
+}
+
+// La recherche de configuration redessine le thème comme toute autre commande : manqué, il
+// éteint « Imprimer » et emporte la fenêtre des rapports qui attendait ses chapitres.
+TEST_F(CommandesThemeManque, LaRechercheRedessineCommeLesAutresCommandes)
+{
+    fenetre->doubleCliqueListe(0);
+    bouton("Analyse")->click();
+    ASSERT_TRUE(trouve<rapports::FenetreChapitres>());
+    ASSERT_TRUE(bouton("Imprime")->isEnabled());
+    fenetre->cliqueListe(1);
+    dialogues.messages.clear();
+    bool cherche = false;
+    module(
+        [&](medical::FenetreModules& m)
+        {
+            QTimer::singleShot(0, fenetre.get(),
+                               [&]
+                               {
+                                   etudes::FenetreRecherche* recherche = fenetre->fenetreRecherche();
+                                   ASSERT_NE(recherche, nullptr);
+                                   recherche->Command1_Click();
+                                   cherche = true;
+                                   EXPECT_EQ(recherche->List1->count(), 0);
+                                   recherche->close();
+                               });
+            m.menuQuatreElements->trigger();
+        });
+    QApplication::processEvents();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_TRUE(cherche);
+    ASSERT_FALSE(dialogues.messages.isEmpty());
+    EXPECT_TRUE(dialogues.messages[0].texte.contains("l'an 9900")) << dialogues.messages[0].texte.toStdString();
+    EXPECT_FALSE(bouton("Imprime")->isEnabled());
+    EXPECT_FALSE(trouve<rapports::FenetreRapport>());
+    EXPECT_FALSE(trouve<rapports::FenetreChapitres>());
 }
 
 TEST_F(CommandesListeVide, ChaqueCommandeSArreteSansPersonne)
