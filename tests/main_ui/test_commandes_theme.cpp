@@ -197,7 +197,8 @@ TEST_F(CommandesThemeManque, LaRechercheRedessineCommeLesAutresCommandes)
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     ASSERT_TRUE(cherche);
     ASSERT_FALSE(dialogues.messages.isEmpty());
-    EXPECT_TRUE(dialogues.messages[0].texte.contains("l'an 9900")) << dialogues.messages[0].texte.toStdString();
+    EXPECT_TRUE(dialogues.messages[0].texte.contains("l'an 9900"))
+        << dialogues.messages[0].texte.toStdString();
     EXPECT_FALSE(bouton("Imprime")->isEnabled());
     EXPECT_FALSE(trouve<rapports::FenetreRapport>());
     EXPECT_FALSE(trouve<rapports::FenetreChapitres>());

@@ -12,11 +12,11 @@
 
 #include <QAction>
 #include <QComboBox>
-#include <QMenu>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLocale>
+#include <QMenu>
 #include <QToolButton>
 #include <gtest/gtest.h>
 

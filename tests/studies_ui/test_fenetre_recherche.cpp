@@ -362,8 +362,8 @@ TEST_F(FenetreRechercheEssai, LeTreiziemeMoisDUneAnneeIntercalaireEstCherche)
         }
     }
     // L'heure chinoise de la graine est parmi eux, à sa première minute.
-    EXPECT_TRUE(std::any_of(dansLeMois.begin(), dansLeMois.end(), [&](ValeurDate d)
-                            { return d <= graine && graine.plusHeures(-2) < d; }))
+    EXPECT_TRUE(std::any_of(dansLeMois.begin(), dansLeMois.end(),
+                            [&](ValeurDate d) { return d <= graine && graine.plusHeures(-2) < d; }))
         << qPrintable(graine.formatJJMMAAAAHHmm()) << " : " << dansLeMois.size() << " résultats dans le mois";
     fermeEtDetruit(f);
 }
