@@ -233,11 +233,12 @@ Resultat<TrouveesRecherche> RechercheConfiguration(Contexte& ctx, plateforme::Di
     {
         if (!annonce(QStringLiteral("Année en cours : %1").arg(y)))
             return fin();
-        // Les douze lunaisons depuis le Nouvel An du calendrier, prises à midi de leur premier
-        // jour ; un treizième mois n'est pas vu.
+        // Les lunaisons du Nouvel An du calendrier au suivant, prises à midi de leur premier
+        // jour : treize quand l'année a un mois intercalaire, sans quoi son dernier mois manquerait.
         const int nouvelAn = calendrier::LunaisonNouvelAn(ctx, y);
+        const int lunaisons = calendrier::LunaisonNouvelAn(ctx, y + 1) - nouvelAn;
         QVector<ValeurDate> mois;
-        for (int c = 0; c < 12; ++c)
+        for (int c = 0; c < lunaisons; ++c)
         {
             const ValeurDate debut = calendrier::DateNouvelleLune(ctx, nouvelAn + c).dateSeule();
             if (Resultat<void> fait = candidats.prepare(debut.plusHeures(12)); !fait)

@@ -1,6 +1,6 @@
 // Les commandes qui lisent le thème (interprétation, analyse Flash, thème médical, uranologie) :
 // sans thème, elles s'arrêtent sur son message ; avec lui, elles lisent la décennie de la date
-// d'étude. Et « Imprimer » avant tout thème.
+// d'étude. Et « Imprimer » sans thème dessiné.
 #include "main/ui/FenetrePrincipale.h"
 #include "main/ui/PanneauDateEtude.h"
 #include "main_ui/ParametresEssai.h"
@@ -8,10 +8,12 @@
 #include "medical/ui/FenetreModules.h"
 #include "reports/ui/FenetreChapitres.h"
 #include "reports/ui/FenetreRapport.h"
+#include "studies/ui/FenetreRecherche.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QDirIterator>
+#include <QListWidget>
 #include <QMenu>
 #include <QPointer>
 #include <QPushButton>
@@ -143,19 +145,80 @@ TEST_F(CommandesThemeManque, LesChapitresEnAttenteNeLisentPasLeThemeManque)
     EXPECT_FALSE(trouve<rapports::FenetreChapitres>());
 }
 
+// La page d'un thème manqué n'est pas un thème : « Imprimer » s'éteint jusqu'au prochain thème
+// dessiné, et ne lance aucune impression.
+TEST_F(CommandesThemeManque, LaPageDUnThemeManqueNeSImprimePas)
+{
+    QToolButton* imprime = bouton("Imprime");
+    EXPECT_FALSE(imprime->isEnabled()); // aucun thème encore
+    fenetre->doubleCliqueListe(0);
+    EXPECT_TRUE(imprime->isEnabled());
+
+    fenetre->cliqueListe(1);
+    fenetre->doubleCliqueListe(1);
+    EXPECT_FALSE(imprime->isEnabled());
+    QObject::disconnect(&fenetre->pageTheme(), &page::ControlePage::impressionDemandee, nullptr, nullptr);
+    QSignalSpy impressions(&fenetre->pageTheme(), &page::ControlePage::impressionDemandee);
+    imprime->click();
+    EXPECT_EQ(impressions.count(), 0);
+
+    fenetre->cliqueListe(0);
+    fenetre->doubleCliqueListe(0);
+    EXPECT_TRUE(imprime->isEnabled());
+}
+
+// La recherche de configuration redessine le thème comme toute autre commande : manqué, il
+// éteint « Imprimer » et emporte la fenêtre des rapports qui attendait ses chapitres.
+TEST_F(CommandesThemeManque, LaRechercheRedessineCommeLesAutresCommandes)
+{
+    fenetre->doubleCliqueListe(0);
+    bouton("Analyse")->click();
+    ASSERT_TRUE(trouve<rapports::FenetreChapitres>());
+    ASSERT_TRUE(bouton("Imprime")->isEnabled());
+    fenetre->cliqueListe(1);
+    dialogues.messages.clear();
+    bool cherche = false;
+    module(
+        [&](medical::FenetreModules& m)
+        {
+            QTimer::singleShot(0, fenetre.get(),
+                               [&]
+                               {
+                                   etudes::FenetreRecherche* recherche = fenetre->fenetreRecherche();
+                                   ASSERT_NE(recherche, nullptr);
+                                   recherche->Command1_Click();
+                                   cherche = true;
+                                   EXPECT_EQ(recherche->List1->count(), 0);
+                                   recherche->close();
+                               });
+            m.menuQuatreElements->trigger();
+        });
+    QApplication::processEvents();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_TRUE(cherche);
+    ASSERT_FALSE(dialogues.messages.isEmpty());
+    EXPECT_TRUE(dialogues.messages[0].texte.contains("l'an 9900"))
+        << dialogues.messages[0].texte.toStdString();
+    EXPECT_FALSE(bouton("Imprime")->isEnabled());
+    EXPECT_FALSE(trouve<rapports::FenetreRapport>());
+    EXPECT_FALSE(trouve<rapports::FenetreChapitres>());
+}
+
 TEST_F(CommandesListeVide, ChaqueCommandeSArreteSansPersonne)
 {
     chaqueCommandeSArreteSur(QStringLiteral("Aucune personne n'est choisie"));
 }
 
-TEST_F(CommandesListeVide, ImprimerSansThemeDitQuIlNYARienAImprimer)
+TEST_F(CommandesListeVide, ImprimerSansThemeNImprimeRien)
 {
     QObject::disconnect(&fenetre->pageTheme(), &page::ControlePage::impressionDemandee, nullptr, nullptr);
     QSignalSpy impressions(&fenetre->pageTheme(), &page::ControlePage::impressionDemandee);
+    EXPECT_FALSE(bouton("Imprime")->isEnabled());
     bouton("Imprime")->click();
     EXPECT_EQ(impressions.count(), 0);
-    ASSERT_EQ(dialogues.messages.size(), 1);
-    EXPECT_EQ(dialogues.messages[0].texte, "Aucun thème n'est affiché : il n'y a rien à imprimer.");
+    // Sans personne, le thème manque : la touche reste éteinte.
+    bouton("Calcule")->click();
+    EXPECT_FALSE(bouton("Imprime")->isEnabled());
 }
 
 namespace

@@ -10,11 +10,13 @@
 #include "main/ui/ZoneDate.h"
 #include "main_ui/ParametresEssai.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLocale>
+#include <QMenu>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
@@ -99,6 +101,39 @@ TEST_F(PersonneMontree, ApresUnImportLEnTeteEstCeluiDeLaPersonneImportee)
     ASSERT_EQ(fenetre->choixListe()->currentText(), "Liste Amis");
     EXPECT_EQ(fenetre->legendePersonne()->text().toStdString(), "Claire Martin");
     EXPECT_EQ(fenetre->panneauStatut()->text().toStdString(), "");
+}
+
+// Jean cliqué, puis la liste importée montrée depuis Claire : l'export de la personne et sa
+// question nomment Claire, celle que le fichier recevrait, non la personne cliquée avant.
+TEST_F(PersonneMontree, ApresUnImportLExportNommeLaPersonneMontree)
+{
+    auto* commandes = fenetre->findChild<echange::ui::CommandesEchangeFenetre*>();
+    ASSERT_NE(commandes, nullptr);
+    while (fenetre->legendeSupport()->text() != principal::DecritSupport(echange::kSupportDisqueDur).legende)
+        fenetre->Image21_Click();
+    fenetre->cliqueListe(1);
+    commandes->exportePersonne();
+    const QString disque = echange::DossierDisqueDur(dossier.fichier("inutilise"));
+    ASSERT_TRUE(QFile::rename(QDir(disque).filePath("Personnelle.tex"), QDir(disque).filePath("Amis.tex")));
+
+    fenetre->cliqueListe(0);
+    commandes->choisitFichier = [](const QStringList&) { return QStringLiteral("Amis.tex"); };
+    commandes->importe();
+    ASSERT_EQ(fenetre->choixListe()->currentText(), "Liste Amis");
+    ASSERT_EQ(fenetre->legendePersonne()->text().toStdString(), "Claire Martin");
+
+    QAction* exporte = nullptr;
+    for (QAction* a : fenetre->menuListe()->actions())
+        if (a->text().startsWith("Exporte"))
+            exporte = a;
+    ASSERT_NE(exporte, nullptr);
+    EXPECT_EQ(exporte->text().toStdString(), "Exporte sur disquette le thème de : Claire Martin");
+    dialogues.messages.clear();
+    dialogues.reponses = {plateforme::Reponse::Non};
+    exporte->trigger();
+    ASSERT_FALSE(dialogues.messages.isEmpty());
+    EXPECT_EQ(dialogues.messages[0].texte.toStdString(),
+              "Voulez-vous exporter le thème de : Martin Claire vers le disque dur ?");
 }
 
 // Étude au 31/12/2025 : le portail est en décembre 2025, les onze autres cases suivent de janvier à

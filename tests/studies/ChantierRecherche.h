@@ -66,7 +66,7 @@ struct ChantierRecherche
     }
 
     // Tous les jours des années chinoises [premiereAnnee, premiereAnnee + nombreAnnees[, un par un
-    // à midi, hors des treizièmes mois ; pour ceux qui répondent aux trois premiers niveaux, les
+    // à midi, treizièmes mois compris ; pour ceux qui répondent aux trois premiers niveaux, les
     // heures chinoises dont le portail répond, à leur première minute légale : la veille à
     // 23 h 14, puis toutes les deux heures. Au plus `maximum` résultats.
     std::vector<std::string> forceBrute(const etudes::SelectionRecherche& s, int premiereAnnee,
@@ -88,10 +88,6 @@ struct ChantierRecherche
         for (ValeurDate jour = debut; jour < fin && trouvees.size() < maximum; jour = jour.plusJours(1))
         {
             retape(jour.plusHeures(12));
-            const int annee = ctx.calendrier.AnneeEtudeChin;
-            const ValeurDate treizieme = DateNouvelleLune(ctx, LunaisonNouvelAn(ctx, annee) + 12).dateSeule();
-            if (ctx.calendrier.DateDebutMoisEtude.dateSeule() >= treizieme)
-                continue;
             if (!repond(r.PortailAnnee, 1) || !repond(r.PortailMois, 2) || !repond(r.PortailJour, 3))
                 continue;
             const int phase = etudes::PhaseDuJour(ctx.calendrier.DateDebutMoisEtude,

@@ -287,6 +287,87 @@ TEST_F(FenetreRechercheEssai, PasDeSolutionNeChoisitRien)
     fermeEtDetruit(f);
 }
 
+// Une année chinoise à mois intercalaire a treize lunaisons : la dernière est cherchée comme les
+// autres. La configuration est celle d'un jour de ce treizième mois ; ses résultats, choisis dans
+// la liste et dessinés par « Sélectionne date », tombent dans ce mois et donnent les portails
+// cherchés.
+TEST_F(FenetreRechercheEssai, LeTreiziemeMoisDUneAnneeIntercalaireEstCherche)
+{
+    ctx.modes.MethodePortails = true;
+    ctx.modes.MethodeAstresMobiles = true;
+    // Une graine au dixième jour, à 12 h 30, du treizième mois d'une année intercalaire de la décennie de
+    // la graine elle-même (la fenêtre cherche dans la décennie de la date d'étude).
+    ValeurDate graine;
+    ValeurDate debutMois;
+    for (int annee = 2017; annee <= 2033 && graine.serie() == 0; ++annee)
+    {
+        const int nouvelAn = calendrier::LunaisonNouvelAn(ctx, annee);
+        if (calendrier::LunaisonNouvelAn(ctx, annee + 1) - nouvelAn != 13)
+            continue;
+        const ValeurDate debut = calendrier::DateNouvelleLune(ctx, nouvelAn + 12).dateSeule();
+        const ValeurDate essai = debut.plusJours(9).plusMinutes(12 * 60 + 30);
+        ctx.panneauEtude.DateCalendrier = essai.dateSeule();
+        ctx.panneauEtude.TexteDate = essai.formatJJMMAAAA();
+        ctx.panneauEtude.Heure = ValeurDate(essai.heureSeule());
+        ASSERT_TRUE(programme.dresseAvecAstres().ok());
+        const int premiere = PremiereAnneeRecherche(ctx);
+        if (premiere <= annee && annee < premiere + 10)
+        {
+            graine = essai;
+            debutMois = debut;
+        }
+    }
+    ASSERT_NE(graine.serie(), 0);
+    const std::array<int, 4> cherches{ctx.periodes.PortailAnnee, ctx.periodes.PortailMois,
+                                      ctx.periodes.PortailJour, ctx.periodes.PortailHeure};
+
+    FenetreRecherche* f = ouvre(kRechercheElements);
+    SelectionRecherche voulue;
+    for (std::size_t k = 0; k < 4; ++k)
+    {
+        const QString texte = CritereRecherchePalais(ctx.palais.TabPalais, voulue, cherches[k], true);
+        for (int e = 1; e <= 5; ++e)
+            if (ctx.noms.NomsElements(e) == texte.mid(1))
+                f->Option1[5 * k + static_cast<std::size_t>(e - 1)]->setChecked(true);
+        f->Option2[3 * k + (texte.startsWith(QLatin1Char('+')) ? 1 : 2)]->setChecked(true);
+    }
+    const SelectionRecherche s = f->selection();
+    f->Command1_Click();
+    ASSERT_TRUE(dialogues.messages.isEmpty());
+
+    std::vector<ValeurDate> dansLeMois;
+    const TrouveesRecherche& t = f->trouvees();
+    for (int k = 1; k <= t.nombre; ++k)
+    {
+        const ValeurDate date = t.DatesTrouvees(k);
+        // La première heure chinoise commence la veille au soir.
+        if (date < debutMois.plusJours(-1) || date > debutMois.plusJours(31))
+            continue;
+        f->List1_Click(k - 1);
+        dialogues.reponses = {plateforme::Reponse::Non}; // pas de copie PDF de la page
+        f->Command2_Click();
+        if (ctx.calendrier.DateDebutMoisEtude.dateSeule() != debutMois)
+            continue;
+        dansLeMois.push_back(date);
+        const ResultatsPeriodes& r = ctx.periodes;
+        const std::array<int, 4> portails{r.PortailAnnee, r.PortailMois, r.PortailJour, r.PortailHeure};
+        for (int niveau = 1; niveau <= 4; ++niveau)
+        {
+            const CibleNiveau cible = CibleDuNiveau(ctx.noms, s, niveau);
+            EXPECT_EQ(CritereRecherchePalais(ctx.palais.TabPalais, s,
+                                             portails[static_cast<std::size_t>(niveau - 1)], cible.parite)
+                          .toStdString(),
+                      cible.texte.toStdString())
+                << qPrintable(date.formatJJMMAAAAHHmm()) << ", niveau " << niveau;
+        }
+    }
+    // L'heure chinoise de la graine est parmi eux, à sa première minute.
+    EXPECT_TRUE(std::any_of(dansLeMois.begin(), dansLeMois.end(),
+                            [&](ValeurDate d) { return d <= graine && graine.plusHeures(-2) < d; }))
+        << qPrintable(graine.formatJJMMAAAAHHmm()) << " : " << dansLeMois.size() << " résultats dans le mois";
+    fermeEtDetruit(f);
+}
+
 TEST_F(FenetreRechercheEssai, ModeAstreDescriptionRechercheEtAstreManquant)
 {
     FenetreRecherche* f = ouvre(kRechercheAstre);

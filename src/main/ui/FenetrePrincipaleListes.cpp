@@ -247,6 +247,11 @@ void FenetrePrincipale::InitCarac()
     if (ligne >= 0)
     {
         selectionneLigne(ligne);
+        // L'export et la suppression traitent la personne montrée : ils la nomment (après un
+        // import, les flèches, une suppression), pas la dernière cliquée.
+        contexte_.personne.NomCourant = champTexte(p, "Nom");
+        contexte_.personne.PrenomCourant = champTexte(p, "Prenom");
+        majLegendesMenu(modeleListe_->element(ligne).nom);
         MajCarac(modeleListe_->element(ligne).nom);
     }
     else

@@ -106,7 +106,7 @@ void FenetrePrincipale::ouvreRecherche(int ModeRecherche)
     lien.Redessine = [this]
     {
         enfonceMethodes();
-        return dresseTheme();
+        return themePret();
     };
     lien.ChoisitDateEtude = [this](ValeurDate dateHeure)
     {

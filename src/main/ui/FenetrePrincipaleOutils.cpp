@@ -77,7 +77,9 @@ void FenetrePrincipale::construitBarreOutils()
     };
     using dessin::CleIcone;
     using dessin::Icone;
-    bouton(QStringLiteral("Imprime"), QStringLiteral("Imprimer"), Icone(CleIcone::Imprime), false);
+    // Éteint tant qu'aucun thème n'est dessiné sur la page (FenetrePrincipale::themePret).
+    bouton(QStringLiteral("Imprime"), QStringLiteral("Imprimer"), Icone(CleIcone::Imprime), false)
+        ->setEnabled(false);
     barreOutils_->addSeparator();
     bouton(QStringLiteral("Astres"), QStringLiteral("Liste des astres"), Icone(CleIcone::ListeAstres), true);
     bouton(QStringLiteral("Palais"), QStringLiteral("Étude des groupes d'un palais"), Icone(CleIcone::Palais),

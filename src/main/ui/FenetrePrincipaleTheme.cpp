@@ -53,6 +53,8 @@ bool FenetrePrincipale::themePret()
     const bool dessine = dresseTheme();
     if (tenue)
         setEnabled(true);
+    // La page d'un thème manqué est à moitié tracée : elle ne s'imprime pas comme un thème.
+    boutonOutils(QStringLiteral("Imprime"))->setEnabled(dessine);
     // Une fenêtre des rapports qui attend encore ses chapitres écrirait depuis le thème manqué.
     if (!dessine && rapport_ && !rapportEnCours_ && pageBlanche(rapport_->VSPrinter1()))
         rapport_->close();
