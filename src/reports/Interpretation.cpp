@@ -15,9 +15,9 @@
 #include "shared/Contexte.h"
 #include "shared/Texte.h"
 
-#include <utility>
 #include <QDebug>
 #include <algorithm>
+#include <utility>
 
 namespace rapports
 {
