@@ -131,6 +131,7 @@ QString TextePageGarde(const QString& Titre, const DonneesPageGarde& d)
 void AffichePageGarde(page::ControlePage& vsprinter, const QString& Titre, const DonneesPageGarde& donnees)
 {
     vsprinter.Footer = QStringLiteral("Par le logiciel Kelan||page %d");
+    vsprinter.setTitre(Titre + QStringLiteral(" — ") + donnees.Prenom + QLatin1Char(' ') + donnees.Nom);
     vsprinter.PenColor = 0;
     vsprinter.PenColor = kBleuBandeau;
     vsprinter.PenWidth = 3;

@@ -9,6 +9,7 @@
 #include "reports/Interpretation.h"
 
 #include <QFile>
+#include <QProcess>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 
@@ -100,6 +101,25 @@ QStringList TitresVides(const QString& texteRelu, const QString& quoi)
     return defauts;
 }
 
+// Le titre et l'auteur dans les propriétés du PDF (dictionnaire et métadonnées XMP).
+QStringList DefautsProprietes(const QString& chemin, const QString& quoi)
+{
+    QProcess pdfinfo;
+    pdfinfo.start(QStringLiteral("pdfinfo"), {QStringLiteral("-meta"), chemin});
+    pdfinfo.waitForFinished(30000);
+    const QString meta = QString::fromUtf8(pdfinfo.readAllStandardOutput());
+    pdfinfo.start(QStringLiteral("pdfinfo"), {chemin});
+    pdfinfo.waitForFinished(30000);
+    const QString info = QString::fromUtf8(pdfinfo.readAllStandardOutput());
+    QStringList defauts;
+    static const QRegularExpression titre(QStringLiteral("^Title: +\\S"), QRegularExpression::MultilineOption);
+    if (!info.contains(titre))
+        defauts << quoi + QStringLiteral(" : PDF sans titre");
+    if (!meta.contains(QRegularExpression(QStringLiteral("<dc:creator>\\s*<rdf:Seq>\\s*<rdf:li>Kelan</rdf:li>"))))
+        defauts << quoi + QStringLiteral(" : PDF sans auteur");
+    return defauts;
+}
+
 class LisibiliteRapports : public ::testing::Test
 {
 protected:
@@ -171,6 +191,7 @@ protected:
                 trouves << quoi + QStringLiteral(" : ") + d;
         const QString chemin = p.dossier.fichier(QStringLiteral("Rapport.pdf"));
         EXPECT_TRUE(page::EcritPdf(rapport.document(), chemin).ok());
+        trouves << DefautsProprietes(chemin, quoi);
         const std::vector<lisibilite::Mot> mots = lisibilite::LisMots(chemin);
         EXPECT_FALSE(mots.empty());
         QStringList texte;

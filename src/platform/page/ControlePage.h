@@ -180,6 +180,8 @@ public:
     void Refresh();
 
     const Document& document() const { return document_; }
+    // Titre du document, pour les propriétés du PDF ; un nouveau document l'oublie.
+    void setTitre(const QString& titre) { document_.titre = titre; }
     const Feuille& feuilleCourante() const { return document_.feuilles.last(); }
     int nombreFeuilles() const { return static_cast<int>(document_.feuilles.size()); }
     // Boîtes des textes (sauf ceux faits de blancs, qui ne cachent rien) et des images de la
