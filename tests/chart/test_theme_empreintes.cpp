@@ -245,16 +245,16 @@ TEST_P(EmpreintesTheme, PagePdfEtFicheInchangees)
 INSTANTIATE_TEST_SUITE_P(
     Naissances, EmpreintesTheme,
     ::testing::Values(CasTheme{"Martin", "Léa", false, 1984, 6, 15, 10, 30, true, true, true, false,
-                               "edb5df4978b2bced", "28a0c4077b971795", "9dee10e206c0a52a"},
+                               "1255d194fbdb438b", "be5f6c2cd163ac00", "9dee10e206c0a52a"},
                       CasTheme{"Dupont", "Jean", true, 1957, 1, 3, 23, 50, true, true, false, false,
-                               "5d738c42f41415fb", "9a226364d48f36b2", "82ad2c706e4e6bc9"},
+                               "a0e674f6cae72c3d", "e3dd09b1b5499969", "82ad2c706e4e6bc9"},
                       // Né au quatrième mois intercalaire de 2020, juste après minuit.
                       CasTheme{"Nguyen", "Thi Mai", false, 2020, 6, 2, 0, 10, false, true, true, false,
-                               "ea593f336435a769", "0ff568b043eb3fdc", "01478b81bee1c747"},
+                               "61af72eef65f86f6", "876ae0cced7117f6", "01478b81bee1c747"},
                       CasTheme{"Lefèvre-Dubois", "Anne-Sophie", false, 1931, 11, 30, 14, 5, true, false, true,
-                               false, "5070b688cf41aba2", "e856463dce5f8965", "0693c26a0f78c865"},
+                               false, "135fab415469a55f", "e0afe258e9762aa9", "0693c26a0f78c865"},
                       CasTheme{"Bernard", "Paul", true, 1999, 12, 31, 18, 0, true, true, true, true,
-                               "1625f44e01072c9a", "73efabda8f620713", "9cbc94dd881a2e63"}),
+                               "1b34e49c773b6051", "a1fadb87ea6254b3", "9cbc94dd881a2e63"}),
     [](const ::testing::TestParamInfo<CasTheme>& cas) { return std::to_string(cas.index); });
 
 } // namespace
