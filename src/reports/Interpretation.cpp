@@ -19,6 +19,7 @@
 
 #include <QDebug>
 #include <algorithm>
+#include <utility>
 
 namespace rapports
 {
@@ -674,8 +675,10 @@ void Redaction::ecritCase(int numCase, const CaseSecteur& c)
     if (!barres.isEmpty())
         EncadreTexte(page_, 100, 0, barres);
 
-    page_.TextRTF(
-        QStringLiteral("{\\par\\par\\fs30{\\ul Commentaires détaillés des astres Primaires}\\par}"));
+    // Un titre sans astre sous lui ne s'imprime pas.
+    if (palais.AstresPrimaires(1) != 0)
+        page_.TextRTF(
+            QStringLiteral("{\\par\\par\\fs30{\\ul Commentaires détaillés des astres Primaires}\\par}"));
     for (int k = 1; k <= TypePalais::kLignes && palais.AstresPrimaires(k) != 0; ++k)
         ecritPrimaire(palais.AstresPrimaires(k), P);
 
@@ -816,14 +819,17 @@ void Redaction::ecritPrimaire(int n, int P)
 void Redaction::ecritSecondaires(int P, bool tertiaires)
 {
     const TypePalais& palais = ctx_.palais.TabPalais(P);
-    page_.TextRTF(tertiaires
-                      ? QStringLiteral("{\\fs28{\\ul Commentaires détaillés des astres Tertiaires}\\par}")
-                      : QStringLiteral("{\\fs28{\\ul Commentaires détaillés des astres Secondaires}\\par }"));
+    bool titrePose = false;
     for (int k = 1; k <= TypePalais::kLignes; ++k)
     {
         const int n = tertiaires ? palais.AstresTertiaires(k) : palais.AstresSecondaires(k);
         if (n < 1 || n > TablesAstres::kNombre)
             continue;
+        // Le titre vient avec le premier astre : sans astre, pas de titre.
+        if (!std::exchange(titrePose, true))
+            page_.TextRTF(tertiaires
+                              ? QStringLiteral("{\\fs28{\\ul Commentaires détaillés des astres Tertiaires}\\par}")
+                              : QStringLiteral("{\\fs28{\\ul Commentaires détaillés des astres Secondaires}\\par }"));
         page_.TextRTF(QStringLiteral("{\\fs24\\ql\\b\\i Description astre : ") + nomAstre(n) +
                       marqueBrillance(n, P) + QStringLiteral("} \\par "));
         const QVariant meta = champAstre(n, QStringLiteral("DescMeta"));

@@ -1,0 +1,231 @@
+// Les règles de la page du thème, vérifiées sur les rapports écrits en PDF : interprétation (avec
+// le thème médical) et analyse Flash de quelques naissances.
+#include "chart/lisibilite_essai.h"
+#include "chart/test_theme_essai.h"
+#include "composition/ReferenceComposition.h"
+#include "medical/ThemeMedical.h"
+#include "platform/page/Peintre.h"
+#include "reports/AnalyseFlash.h"
+#include "reports/Interpretation.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <gtest/gtest.h>
+
+namespace
+{
+
+struct Naissance
+{
+    const char* nom;
+    bool homme;
+    ValeurDate date;
+};
+
+// Une fille née le 01/06/2020 (sa Flash avait une page blanche), un homme de 1984, une femme de 1957.
+const Naissance kNaissances[] = {
+    {"Fille 2020", false, ValeurDate::depuis(2020, 6, 1, 8, 15)},
+    {"Homme 1984", true, ValeurDate::depuis(1984, 6, 15, 10, 30)},
+    {"Femme 1957", false, ValeurDate::depuis(1957, 11, 3, 22, 40)},
+};
+
+// Une ligne de la page : les morceaux de texte enregistrés qui partagent le haut de la ligne.
+struct LigneEcrite
+{
+    QString texte;
+    double y = 0;
+    double taille = 0;
+    bool titre = false; // tout en gras ou souligné
+};
+
+// Les lignes d'une feuille, de haut en bas, sans le pied de page (sous la marge du bas).
+std::vector<LigneEcrite> LignesFeuille(const page::Feuille& f, double basUtile)
+{
+    std::vector<LigneEcrite> lignes;
+    for (const page::Operation& op : f.operations)
+    {
+        const auto* t = std::get_if<page::OpTexte>(&op);
+        if (t == nullptr || t->texte.trimmed().isEmpty() || t->angle != 0 || t->y >= basUtile)
+            continue;
+        const bool gras = t->police.gras || t->police.souligne;
+        auto ligne = std::find_if(lignes.begin(), lignes.end(),
+                                  [t](const LigneEcrite& l) { return std::abs(l.y - t->y) < 1; });
+        if (ligne == lignes.end())
+            lignes.push_back({t->texte.trimmed(), t->y, t->police.taille, gras});
+        else
+        {
+            ligne->texte += QLatin1Char(' ') + t->texte.trimmed();
+            ligne->taille = std::max(ligne->taille, t->police.taille);
+            ligne->titre = ligne->titre && gras;
+        }
+    }
+    std::sort(lignes.begin(), lignes.end(), [](const LigneEcrite& a, const LigneEcrite& b) { return a.y < b.y; });
+    return lignes;
+}
+
+// Les défauts de mise en page d'un document : feuille blanche, feuille qui finit sur un titre
+// quand la suivante continue son texte (elle ne commence pas par un titre).
+QStringList DefautsLivre(const page::Document& document, const QString& quoi)
+{
+    QStringList defauts;
+    std::vector<std::vector<LigneEcrite>> feuilles;
+    for (const page::Feuille& f : document.feuilles)
+        feuilles.push_back(LignesFeuille(f, f.hauteur - 720));
+    for (int i = 0; i < document.feuilles.size(); ++i)
+    {
+        const page::Feuille& f = document.feuilles[i];
+        const bool image = std::any_of(f.operations.begin(), f.operations.end(), [](const page::Operation& op)
+                                       { return std::holds_alternative<page::OpImage>(op); });
+        if (feuilles[i].empty() && !image)
+            defauts << QStringLiteral("%1 : feuille %2 blanche").arg(quoi).arg(i + 1);
+        if (!feuilles[i].empty() && feuilles[i].back().titre && i + 1 < document.feuilles.size() &&
+            !feuilles[i + 1].empty() && !feuilles[i + 1].front().titre)
+            defauts << QStringLiteral("%1 : feuille %2 finit sur le titre « %3 »")
+                           .arg(quoi)
+                           .arg(i + 1)
+                           .arg(feuilles[i].back().texte);
+    }
+    return defauts;
+}
+
+// Les titres vides : un titre des commentaires d'astres suivi d'autre chose qu'un astre.
+QStringList TitresVides(const QString& texteRelu, const QString& quoi)
+{
+    static const QRegularExpression vide(
+        QStringLiteral("Commentaires détaillés des astres \\w+ (?!Description astre)(.{0,40})"));
+    QStringList defauts;
+    for (auto it = vide.globalMatch(texteRelu); it.hasNext();)
+        defauts << quoi + QStringLiteral(" : titre vide avant « ") + it.next().captured(1) +
+                       QStringLiteral(" »");
+    return defauts;
+}
+
+// Le titre et l'auteur dans les propriétés du PDF (dictionnaire et métadonnées XMP).
+QStringList DefautsProprietes(const QString& chemin, const QString& quoi)
+{
+    QProcess pdfinfo;
+    pdfinfo.start(QStringLiteral("pdfinfo"), {QStringLiteral("-meta"), chemin});
+    pdfinfo.waitForFinished(30000);
+    const QString meta = QString::fromUtf8(pdfinfo.readAllStandardOutput());
+    pdfinfo.start(QStringLiteral("pdfinfo"), {chemin});
+    pdfinfo.waitForFinished(30000);
+    const QString info = QString::fromUtf8(pdfinfo.readAllStandardOutput());
+    QStringList defauts;
+    static const QRegularExpression titre(QStringLiteral("^Title: +\\S"), QRegularExpression::MultilineOption);
+    if (!info.contains(titre))
+        defauts << quoi + QStringLiteral(" : PDF sans titre");
+    if (!meta.contains(QRegularExpression(QStringLiteral("<dc:creator>\\s*<rdf:Seq>\\s*<rdf:li>Kelan</rdf:li>"))))
+        defauts << quoi + QStringLiteral(" : PDF sans auteur");
+    return defauts;
+}
+
+class LisibiliteRapports : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(p.prepare().ok());
+        for (auto [recordset, table] :
+             {std::pair{&p.donnees.ASTRES, "ASTRES"}, std::pair{&p.donnees.CONFIGURATION, "CONFIG"},
+              std::pair{&p.donnees.ELEMENTS, "ELEMENTS"}, std::pair{&p.donnees.ASPECTS, "ASPECTS"}})
+        {
+            auto ouvert = plateforme::Recordset::ouvre(p.donnees.reference, QLatin1String(table));
+            ASSERT_TRUE(ouvert.ok()) << table;
+            *recordset = std::move(ouvert).valeur();
+        }
+        auto lue = composition::ChargeReferenceComposition(p.donnees.reference);
+        ASSERT_TRUE(lue.ok());
+        reference = lue.valeur();
+        p.ctx.panneauEtude.DateEtudeCorrigee = ValeurDate::depuis(2024, 3, 1, 12, 0);
+    }
+
+    void choisit(const Naissance& n)
+    {
+        plateforme::Recordset& fiche = p.donnees.PERSONNE;
+        fiche.Edit();
+        fiche.setField(QStringLiteral("sexe"), n.homme ? QStringLiteral("M") : QStringLiteral("F"));
+        const ValeurDate::Parties d = n.date.parties();
+        fiche.setField(QStringLiteral("Date"), QStringLiteral("%1-%2-%3")
+                                                   .arg(d.annee)
+                                                   .arg(d.mois, 2, 10, QLatin1Char('0'))
+                                                   .arg(d.jour, 2, 10, QLatin1Char('0')));
+        fiche.setField(QStringLiteral("heure"), n.date.formatHHmm());
+        ASSERT_TRUE(fiche.Update().ok());
+        p.ctx.lieux.DateNaissanceCorrigee = n.date;
+        p.ctx.panneauNaissance.Label3 = n.date.formatJJMMAAAAHHmm();
+        p.ctx.modes.MethodeAstresMobiles = true;
+        p.ctx.modes.MethodePortails = true;
+        const auto dresse = p.dresse();
+        ASSERT_TRUE(dresse.ok());
+    }
+
+    void interpretation()
+    {
+        composition::EtatComposition etat;
+        bool assistants = false;
+        rapports::SuiviInterpretation suivi;
+        suivi.siteCredits = QStringLiteral("https://www.ondral.fr/");
+        suivi.TableauAssistantsEnCours = &assistants;
+        suivi.themeMedical = [this](page::ControlePage& feuille)
+        { medical::AffThemeMedical(feuille, p.ctx, p.donnees); };
+        ASSERT_EQ(rapports::Interpretation(rapport, {p.ctx, p.donnees, reference, etat}, {}, suivi),
+                  rapports::FinInterpretation::Terminee);
+    }
+
+    void flash()
+    {
+        composition::EtatComposition etat;
+        rapports::SuiviFlash suivi;
+        suivi.siteCredits = QStringLiteral("https://www.ondral.fr/");
+        suivi.redessineTheme = [this] { return p.dresse().ok(); };
+        rapports::AfficheFlash(rapport, {p.ctx, p.donnees, reference, etat}, suivi);
+    }
+
+    // Écrit le rapport, relit ses mots et rend tous ses défauts.
+    QStringList defauts(const QString& quoi)
+    {
+        QStringList trouves = DefautsLivre(rapport.document(), quoi);
+        for (int i = 0; i < rapport.document().feuilles.size(); ++i)
+            for (const QString& d : lisibilite::DefautsImages(rapport.document().feuilles[i], i + 1))
+                trouves << quoi + QStringLiteral(" : ") + d;
+        const QString chemin = p.dossier.fichier(QStringLiteral("Rapport.pdf"));
+        EXPECT_TRUE(page::EcritPdf(rapport.document(), chemin).ok());
+        trouves << DefautsProprietes(chemin, quoi);
+        const std::vector<lisibilite::Mot> mots = lisibilite::LisMots(chemin);
+        EXPECT_FALSE(mots.empty());
+        QStringList texte;
+        for (const lisibilite::Mot& m : mots)
+            texte << m.texte;
+        trouves << TitresVides(texte.join(QLatin1Char(' ')), quoi);
+        for (const QString& d : lisibilite::DefautsMots(mots))
+            trouves << quoi + QStringLiteral(" : ") + d;
+        if (qEnvironmentVariableIsSet("KELAN_GARDE_PDF"))
+            QFile::copy(chemin, qEnvironmentVariable("KELAN_GARDE_PDF") + quoi + QStringLiteral(".pdf"));
+        return trouves;
+    }
+
+    ProgrammeThemeEssai p;
+    composition::ReferenceComposition reference;
+    page::ControlePage rapport;
+};
+
+TEST_F(LisibiliteRapports, InterpretationsEtFlashCommeUnLivre)
+{
+    QStringList trouves;
+    for (const Naissance& n : kNaissances)
+    {
+        SCOPED_TRACE(n.nom);
+        choisit(n);
+        interpretation();
+        if (HasFatalFailure())
+            return;
+        trouves << defauts(QStringLiteral("Interprétation ") + QLatin1String(n.nom));
+        flash();
+        trouves << defauts(QStringLiteral("Flash ") + QLatin1String(n.nom));
+    }
+    EXPECT_TRUE(trouves.isEmpty()) << trouves.size() << " défauts\n"
+                                   << trouves.mid(0, 60).join(QLatin1Char('\n')).toStdString();
+}
+
+} // namespace
