@@ -181,9 +181,7 @@ std::vector<QPointF> PointsDe(const QRectF& boite)
 
 TEST_F(InspecteurThemesTires, ChaqueAstreEtChaqueMarqueSeDecriventEuxMemes)
 {
-    const int nombre = qEnvironmentVariableIntValue("KELAN_NOMBRE_THEMES") > 0
-                           ? qEnvironmentVariableIntValue("KELAN_NOMBRE_THEMES")
-                           : 100;
+    const int nombre = 300;
     std::mt19937 alea(20261215);
     int astres = 0;
     int marques = 0;

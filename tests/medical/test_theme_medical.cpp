@@ -252,7 +252,7 @@ TableEnergies TableEssai()
     for (int n = 1; n <= 12; ++n)
     {
         const int c = (n + 5) % 12 + 1;
-        t.energies.push_back({n, c, QStringLiteral("Nom%1").arg(c), QStringLiteral("Énergie%1").arg(n),
+        t.energies.push_back({n, c, QStringLiteral("Nom%1").arg(c), QStringLiteral("Energie%1").arg(n),
                               QStringLiteral(" Qualite%1 ").arg(n), QStringLiteral(" Manque%1 ").arg(c)});
     }
     const char* troncs[] = {"GIAP", "AT", "BINH", "DINH", "MAU", "KY", "CANH", "TAN", "NHAM", "QUY"};
