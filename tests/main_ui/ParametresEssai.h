@@ -1,10 +1,17 @@
 #pragma once
 
 #include "main/ui/FenetrePrincipale.h"
+#include "medical/ui/FenetreModules.h"
 #include "platform/db/BaseDonnees.h"
 #include "support/DossierEssai.h"
 
+#include <QApplication>
+#include <QPointer>
+#include <QPushButton>
 #include <QTemporaryDir>
+#include <QTimer>
+#include <QToolButton>
+#include <functional>
 #include <gtest/gtest.h>
 
 // Démarrage sur un dossier de programme d'essai, avec ses réglages à part : rien ne touche aux
@@ -39,6 +46,33 @@ protected:
         ASSERT_TRUE(fenetre->demarre());
         ASSERT_TRUE(fenetre->premiereActivation());
         dialogues.messages.clear();
+    }
+
+    QToolButton* bouton(const char* cle) { return fenetre->boutonOutils(QString::fromUtf8(cle)); }
+
+    template <class T> static QPointer<T> trouve()
+    {
+        for (QWidget* w : QApplication::allWidgets())
+            if (auto* t = qobject_cast<T*>(w))
+                return t;
+        return nullptr;
+    }
+
+    // Touche « Calendrier », puis le module choisi dans la fenêtre modale ; un module qui la
+    // laisse ouverte est abandonné.
+    void module(const std::function<void(medical::FenetreModules&)>& choix)
+    {
+        QTimer::singleShot(0, fenetre.get(),
+                           [&]
+                           {
+                               medical::FenetreModules* modules = fenetre->fenetreModules();
+                               ASSERT_NE(modules, nullptr);
+                               choix(*modules);
+                               if (fenetre->fenetreModules() && fenetre->fenetreModules()->isVisible())
+                                   fenetre->fenetreModules()->boutonAbandonner->click();
+                           });
+        bouton("Calendrier")->click();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
     DossierEssai dossier;

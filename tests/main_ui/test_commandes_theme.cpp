@@ -37,32 +37,6 @@ const char* const kLointain =
 class CommandesTheme : public FenetreEssai
 {
 protected:
-    QToolButton* bouton(const char* cle) { return fenetre->boutonOutils(QString::fromUtf8(cle)); }
-
-    template <class T> static QPointer<T> trouve()
-    {
-        for (QWidget* w : QApplication::allWidgets())
-            if (auto* t = qobject_cast<T*>(w))
-                return t;
-        return nullptr;
-    }
-
-    // Touche « Calendrier », puis le module choisi dans la fenêtre modale.
-    void module(const std::function<void(medical::FenetreModules&)>& choix)
-    {
-        QTimer::singleShot(0, fenetre.get(),
-                           [&]
-                           {
-                               medical::FenetreModules* modules = fenetre->fenetreModules();
-                               ASSERT_NE(modules, nullptr);
-                               choix(*modules);
-                               if (fenetre->fenetreModules() && fenetre->fenetreModules()->isVisible())
-                                   fenetre->fenetreModules()->boutonAbandonner->click();
-                           });
-        bouton("Calendrier")->click();
-        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-
     // Les quatre commandes, comme l'utilisateur les lance.
     struct Commande
     {

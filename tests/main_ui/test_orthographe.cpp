@@ -102,8 +102,8 @@ QMap<QString, int> MotsInconnus(const QStringList& textes)
     QProcess hunspell;
     hunspell.start(QStringLiteral("hunspell"),
                    {QStringLiteral("-d"), QStringLiteral("fr_FR"), QStringLiteral("-p"),
-                    QStringLiteral(KELAN_SOURCES "/tests/main_ui/mots-kelan.dic"), QStringLiteral("-i"), QStringLiteral("utf-8"),
-                    QStringLiteral("-l")});
+                    QStringLiteral(KELAN_SOURCES "/tests/main_ui/mots-kelan.dic"), QStringLiteral("-i"),
+                    QStringLiteral("utf-8"), QStringLiteral("-l")});
     EXPECT_TRUE(hunspell.waitForStarted(10000)) << "hunspell manque : bash scripts/setup l'installe";
     for (const QString& t : textes)
         hunspell.write(Prose(t).toUtf8() + '\n');
@@ -140,32 +140,16 @@ protected:
         ouvre();
     }
 
-    QToolButton* bouton(const char* cle) { return fenetre->boutonOutils(QString::fromUtf8(cle)); }
-
-    template <class T> static QPointer<T> trouve()
-    {
-        for (QWidget* w : QApplication::allWidgets())
-            if (auto* t = qobject_cast<T*>(w))
-                return t;
-        return nullptr;
-    }
-
     // Un module de la touche « Calendrier » ; les textes de la fenêtre des modules sont lus au
     // passage.
-    void module(const std::function<void(medical::FenetreModules&)>& action)
+    void moduleLu(const std::function<void(medical::FenetreModules&)>& action)
     {
-        QTimer::singleShot(0, fenetre.get(),
-                           [&]
-                           {
-                               medical::FenetreModules* modules = fenetre->fenetreModules();
-                               ASSERT_NE(modules, nullptr);
-                               TextesFenetres(textes);
-                               action(*modules);
-                               if (fenetre->fenetreModules() && fenetre->fenetreModules()->isVisible())
-                                   fenetre->fenetreModules()->boutonAbandonner->click();
-                           });
-        bouton("Calendrier")->click();
-        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        module(
+            [&](medical::FenetreModules& m)
+            {
+                TextesFenetres(textes);
+                action(m);
+            });
     }
 
     void lisDocuments()
@@ -214,25 +198,26 @@ TEST_F(Orthographe, RapportsEtFenetresSansFauteConnue)
 
         // Thème médical, uranologie, calendriers.
         dialogues.reponses = {plateforme::Reponse::Non};
-        module([](medical::FenetreModules& m) { m.ThemeMedicalClick(); });
+        moduleLu([](medical::FenetreModules& m) { m.ThemeMedicalClick(); });
         lisDocuments();
         dialogues.reponses = {plateforme::Reponse::Non};
-        module([](medical::FenetreModules& m) { m.UranologieClick(); });
+        moduleLu([](medical::FenetreModules& m) { m.UranologieClick(); });
         lisDocuments();
-        for (auto calendrier : {&medical::FenetreModules::CalendrierSemaine, &medical::FenetreModules::CalendrierMois,
-                                &medical::FenetreModules::CalendrierAnnee})
+        for (auto calendrier :
+             {&medical::FenetreModules::CalendrierSemaine, &medical::FenetreModules::CalendrierMois,
+              &medical::FenetreModules::CalendrierAnnee})
         {
             dialogues.reponses = {plateforme::Reponse::Non};
-            module([&](medical::FenetreModules& m) { (m.*calendrier)(); });
+            moduleLu([&](medical::FenetreModules& m) { (m.*calendrier)(); });
             lisDocuments();
         }
         dialogues.reponses = {plateforme::Reponse::Non};
-        module([](medical::FenetreModules& m) { m.menuAnalyseStructurelle->trigger(); });
+        moduleLu([](medical::FenetreModules& m) { m.menuAnalyseStructurelle->trigger(); });
         lisDocuments();
     }
 
     // Les autres fenêtres et leurs textes.
-    module([](medical::FenetreModules& m) { m.YiKing(); });
+    moduleLu([](medical::FenetreModules& m) { m.YiKing(); });
     fenetre->boutonCaracteristiques()->click();
     bouton("Astres")->click();
     fenetre->afficheCommentaires();
@@ -250,8 +235,8 @@ TEST_F(Orthographe, RapportsEtFenetresSansFauteConnue)
         const QString passage = i < 0 ? QString() : tout.mid(std::max<qsizetype>(0, i - 50), 100);
         liste << QStringLiteral("%1 (%2) « %3 »").arg(it.key()).arg(it.value()).arg(passage);
     }
-    EXPECT_TRUE(inconnus.isEmpty()) << inconnus.size() << " mots inconnus : "
-                                    << qPrintable(liste.join(QStringLiteral("\n")));
+    EXPECT_TRUE(inconnus.isEmpty()) << inconnus.size()
+                                    << " mots inconnus : " << qPrintable(liste.join(QStringLiteral("\n")));
     fenetre->close();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
