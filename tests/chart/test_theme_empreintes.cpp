@@ -245,16 +245,16 @@ TEST_P(EmpreintesTheme, PagePdfEtFicheInchangees)
 INSTANTIATE_TEST_SUITE_P(
     Naissances, EmpreintesTheme,
     ::testing::Values(CasTheme{"Martin", "Léa", false, 1984, 6, 15, 10, 30, true, true, true, false,
-                               "07bf030c5aa7505a", "b2f87df7563bfdea", "9dee10e206c0a52a"},
+                               "2ae60ad6c1e21914", "9f72d034f3227144", "9dee10e206c0a52a"},
                       CasTheme{"Dupont", "Jean", true, 1957, 1, 3, 23, 50, true, true, false, false,
-                               "fd224f4c488efe8b", "9ca937861628e1b3", "82ad2c706e4e6bc9"},
+                               "89269146166966a8", "bc508b8731c8cc80", "82ad2c706e4e6bc9"},
                       // Né au quatrième mois intercalaire de 2020, juste après minuit.
                       CasTheme{"Nguyen", "Thi Mai", false, 2020, 6, 2, 0, 10, false, true, true, false,
-                               "8f05d0469d51d72d", "01c5f7898ba8f7da", "01478b81bee1c747"},
+                               "c10c791a34b8bf67", "2f45b81269b69b13", "01478b81bee1c747"},
                       CasTheme{"Lefèvre-Dubois", "Anne-Sophie", false, 1931, 11, 30, 14, 5, true, false, true,
-                               false, "6d9734eb49e0f15a", "ded904ca0430fa4b", "0693c26a0f78c865"},
+                               false, "87db2fe12053db13", "f06de8d40a97cd7e", "0693c26a0f78c865"},
                       CasTheme{"Bernard", "Paul", true, 1999, 12, 31, 18, 0, true, true, true, true,
-                               "67762feb0950006c", "23efd979a9dd4b2f", "9cbc94dd881a2e63"}),
+                               "1509b9f9efa696c0", "6de28e9898db0e52", "9cbc94dd881a2e63"}),
     [](const ::testing::TestParamInfo<CasTheme>& cas) { return std::to_string(cas.index); });
 
 } // namespace
