@@ -1,5 +1,6 @@
 // Les règles de la page du thème, vérifiées sur les rapports écrits en PDF : interprétation (avec
-// le thème médical) et analyse Flash de quelques naissances.
+// le thème médical), analyse Flash et pages de calendrier de quelques naissances.
+#include "chart/calendrier/PagesCalendrier.h"
 #include "chart/lisibilite_essai.h"
 #include "chart/test_theme_essai.h"
 #include "composition/ReferenceComposition.h"
@@ -182,15 +183,32 @@ protected:
         rapports::AfficheFlash(rapport, {p.ctx, p.donnees, reference, etat}, suivi);
     }
 
-    // Écrit le rapport, relit ses mots et rend tous ses défauts.
+    // Les pages de calendrier demandées, dessinées après le thème comme par la fenêtre des modules
+    // et copiées en PDF ; rend le chemin de la copie.
+    QString calendrier(theme::PageCalendrier genre)
+    {
+        theme::DemandePagesCalendrier(p.ctx, genre);
+        p.dialogues.reponses = {plateforme::Reponse::Oui};
+        const Resultat<theme::AffichageTheme> r = p.dresseAvecAstres();
+        EXPECT_TRUE(r.ok());
+        return r.ok() ? r.valeur().cheminPdf : QString();
+    }
+
+    // Relit le rapport écrit, ses mots et rend tous ses défauts.
     QStringList defauts(const QString& quoi)
     {
-        QStringList trouves = DefautsLivre(rapport.document(), quoi);
-        for (int i = 0; i < rapport.document().feuilles.size(); ++i)
-            for (const QString& d : lisibilite::DefautsImages(rapport.document().feuilles[i], i + 1))
-                trouves << quoi + QStringLiteral(" : ") + d;
         const QString chemin = p.dossier.fichier(QStringLiteral("Rapport.pdf"));
         EXPECT_TRUE(page::EcritPdf(rapport.document(), chemin).ok());
+        return defauts(rapport.document(), chemin, quoi);
+    }
+
+    // Les défauts d'un document et de sa copie PDF.
+    QStringList defauts(const page::Document& document, const QString& chemin, const QString& quoi)
+    {
+        QStringList trouves = DefautsLivre(document, quoi);
+        for (int i = 0; i < document.feuilles.size(); ++i)
+            for (const QString& d : lisibilite::DefautsImages(document.feuilles[i], i + 1))
+                trouves << quoi + QStringLiteral(" : ") + d;
         trouves << DefautsProprietes(chemin, quoi);
         const std::vector<lisibilite::Mot> mots = lisibilite::LisMots(chemin);
         EXPECT_FALSE(mots.empty());
@@ -223,6 +241,41 @@ TEST_F(LisibiliteRapports, InterpretationsEtFlashCommeUnLivre)
         trouves << defauts(QStringLiteral("Interprétation ") + QLatin1String(n.nom));
         flash();
         trouves << defauts(QStringLiteral("Flash ") + QLatin1String(n.nom));
+    }
+    EXPECT_TRUE(trouves.isEmpty()) << trouves.size() << " défauts\n"
+                                   << trouves.mid(0, 60).join(QLatin1Char('\n')).toStdString();
+}
+
+// Les pages de calendrier suivent les règles de la page du thème : la semaine, le mois, l'analyse
+// structurelle pour chaque naissance, l'année pour une seule (quatorze pages).
+TEST_F(LisibiliteRapports, PagesDeCalendrierCommeLeTheme)
+{
+    const struct
+    {
+        theme::PageCalendrier genre;
+        const char* nom;
+    } genres[] = {
+        {theme::PageCalendrier::Semaine, "semaine"},
+        {theme::PageCalendrier::Mois, "mois"},
+        {theme::PageCalendrier::AnalyseStructurelle, "analyse structurelle"},
+        {theme::PageCalendrier::Annee, "année"},
+    };
+    QStringList trouves;
+    for (const Naissance& n : kNaissances)
+    {
+        SCOPED_TRACE(n.nom);
+        choisit(n);
+        if (HasFatalFailure())
+            return;
+        for (const auto& g : genres)
+        {
+            if (g.genre == theme::PageCalendrier::Annee && &n != &kNaissances[0])
+                continue;
+            const QString chemin = calendrier(g.genre);
+            ASSERT_FALSE(chemin.isEmpty()) << g.nom;
+            trouves << defauts(p.page.document(), chemin,
+                               QStringLiteral("Calendrier (%1) %2").arg(QLatin1String(g.nom), QLatin1String(n.nom)));
+        }
     }
     EXPECT_TRUE(trouves.isEmpty()) << trouves.size() << " défauts\n"
                                    << trouves.mid(0, 60).join(QLatin1Char('\n')).toStdString();
