@@ -827,9 +827,10 @@ void Redaction::ecritSecondaires(int P, bool tertiaires)
             continue;
         // Le titre vient avec le premier astre : sans astre, pas de titre.
         if (!std::exchange(titrePose, true))
-            page_.TextRTF(tertiaires
-                              ? QStringLiteral("{\\fs28{\\ul Commentaires détaillés des astres Tertiaires}\\par}")
-                              : QStringLiteral("{\\fs28{\\ul Commentaires détaillés des astres Secondaires}\\par }"));
+            page_.TextRTF(
+                tertiaires
+                    ? QStringLiteral("{\\fs28{\\ul Commentaires détaillés des astres Tertiaires}\\par}")
+                    : QStringLiteral("{\\fs28{\\ul Commentaires détaillés des astres Secondaires}\\par }"));
         page_.TextRTF(QStringLiteral("{\\fs24\\ql\\b\\i Description astre : ") + nomAstre(n) +
                       marqueBrillance(n, P) + QStringLiteral("} \\par "));
         const QVariant meta = champAstre(n, QStringLiteral("DescMeta"));
@@ -897,19 +898,10 @@ bool Redaction::ecritCircuits()
                 P = z;
         const TypePalais vide;
         const TypePalais& palais = P ? ctx_.palais.TabPalais(P) : vide;
-        page_.TextRTF(
-            QStringLiteral("{\\fs32\\ql\\par\\par{\\b\\ul Décennie : [") + nombre(age) + QStringLiteral("-") +
-            nombre(age + 9) + QStringLiteral("] Palais : ") + palais.NomSecteur +
-            QStringLiteral("} \\par  \\fs24\\ql{\\i ") + palais.Animal + QStringLiteral(" Élément : ") +
-            palais.ElementBranche + QStringLiteral("} \\par  \\fs24\\ql{\\i Élément destinée : ") +
-            ctx_.calendrier.ElementNatal +
-            QStringLiteral("} \\par\\par  \\ql\\fs24 {\\b\\ul Circuit des étoiles} \\par {\\i Étoiles "
-                           "Primaires}\\par}"));
+        // Les lignes des trois tableaux d'abord : un tableau sans astre ne montre pas son seul
+        // en-tête, et le circuit sans aucun astre n'a pas de titre.
+        QString corps[3];
         for (int colonne = 0; colonne < 3; ++colonne)
-        {
-            if (colonne > 0 && !avance())
-                return false;
-            QString corps;
             for (int k = 1; k <= TypePalais::kLignes && P; ++k)
             {
                 const int n = colonne == 0   ? palais.AstresPrimaires(k)
@@ -920,12 +912,29 @@ bool Redaction::ecritCircuits()
                 const FicheAstre* f = fiche(n);
                 if (!f)
                     continue;
-                corps += f->nomFrancaisAstre + QStringLiteral("|") + palais.ElementBranche +
-                         QStringLiteral("|") + ctx_.calendrier.ElementArbreEtude + QStringLiteral("|") +
-                         f->Element + QStringLiteral("|") + ctx_.calendrier.ElementNatal +
-                         QStringLiteral("|") + remarqueCircuit(n, P) + QStringLiteral(";");
+                corps[colonne] += f->nomFrancaisAstre + QStringLiteral("|") + palais.ElementBranche +
+                                  QStringLiteral("|") + ctx_.calendrier.ElementArbreEtude +
+                                  QStringLiteral("|") + f->Element + QStringLiteral("|") +
+                                  ctx_.calendrier.ElementNatal + QStringLiteral("|") + remarqueCircuit(n, P) +
+                                  QStringLiteral(";");
             }
-            page_.AddTable(format, entetes[colonne], corps, teintes[colonne], 0xFFFFFF);
+        const bool circuit =
+            std::any_of(std::begin(corps), std::end(corps), [](const QString& c) { return !c.isEmpty(); });
+        page_.TextRTF(
+            QStringLiteral("{\\fs32\\ql\\par\\par{\\b\\ul Décennie : [") + nombre(age) + QStringLiteral("-") +
+            nombre(age + 9) + QStringLiteral("] Palais : ") + palais.NomSecteur +
+            QStringLiteral("} \\par  \\fs24\\ql{\\i ") + palais.Animal + QStringLiteral(" Élément : ") +
+            palais.ElementBranche + QStringLiteral("} \\par  \\fs24\\ql{\\i Élément destinée : ") +
+            ctx_.calendrier.ElementNatal + QStringLiteral("} \\par") +
+            (circuit ? QStringLiteral("\\par  \\ql\\fs24 {\\b\\ul Circuit des étoiles} \\par ") : QString()) +
+            (corps[0].isEmpty() ? QString() : QStringLiteral("{\\i Étoiles Primaires}\\par")) +
+            QStringLiteral("}"));
+        for (int colonne = 0; colonne < 3; ++colonne)
+        {
+            if (colonne > 0 && !avance())
+                return false;
+            if (!corps[colonne].isEmpty())
+                page_.AddTable(format, entetes[colonne], corps[colonne], teintes[colonne], 0xFFFFFF);
         }
     }
     return true;

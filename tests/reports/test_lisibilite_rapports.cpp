@@ -61,7 +61,8 @@ std::vector<LigneEcrite> LignesFeuille(const page::Feuille& f, double basUtile)
             ligne->titre = ligne->titre && gras;
         }
     }
-    std::sort(lignes.begin(), lignes.end(), [](const LigneEcrite& a, const LigneEcrite& b) { return a.y < b.y; });
+    std::sort(lignes.begin(), lignes.end(),
+              [](const LigneEcrite& a, const LigneEcrite& b) { return a.y < b.y; });
     return lignes;
 }
 
@@ -76,8 +77,9 @@ QStringList DefautsLivre(const page::Document& document, const QString& quoi)
     for (int i = 0; i < document.feuilles.size(); ++i)
     {
         const page::Feuille& f = document.feuilles[i];
-        const bool image = std::any_of(f.operations.begin(), f.operations.end(), [](const page::Operation& op)
-                                       { return std::holds_alternative<page::OpImage>(op); });
+        const bool image =
+            std::any_of(f.operations.begin(), f.operations.end(),
+                        [](const page::Operation& op) { return std::holds_alternative<page::OpImage>(op); });
         if (feuilles[i].empty() && !image)
             defauts << QStringLiteral("%1 : feuille %2 blanche").arg(quoi).arg(i + 1);
         if (!feuilles[i].empty() && feuilles[i].back().titre && i + 1 < document.feuilles.size() &&
@@ -90,15 +92,52 @@ QStringList DefautsLivre(const page::Document& document, const QString& quoi)
     return defauts;
 }
 
-// Les titres vides : un titre des commentaires d'astres suivi d'autre chose qu'un astre.
+// Les titres vides : un titre des commentaires d'astres suivi d'autre chose qu'un astre ; un astre
+// index de la Flash sans rien sous son titre et son secteur.
 QStringList TitresVides(const QString& texteRelu, const QString& quoi)
 {
+    QStringList defauts;
     static const QRegularExpression vide(
         QStringLiteral("Commentaires détaillés des astres \\w+ (?!Description astre)(.{0,40})"));
-    QStringList defauts;
     for (auto it = vide.globalMatch(texteRelu); it.hasNext();)
         defauts << quoi + QStringLiteral(" : titre vide avant « ") + it.next().captured(1) +
                        QStringLiteral(" »");
+    static const QString titresIndex = QStringLiteral(
+        "(Le Secteur de l'année\\.|Secteur de vigilance de l'année\\.|Les finances cette année|"
+        "Déplacements, relations avec l'étranger ou le changement\\.|Obstacles \\(violences\\) probables\\.|"
+        "Chagrins, Maladies\\.|Soucis\\.|Soucis, tristesse\\.)");
+    static const QRegularExpression indexVide(titresIndex + QStringLiteral(" (\\S+ ){0,2}(?=") + titresIndex +
+                                              QStringLiteral("|ASPECTS DU MOIS)"));
+    for (auto it = indexVide.globalMatch(texteRelu); it.hasNext();)
+        defauts << quoi + QStringLiteral(" : astre index sans texte « ") + it.next().captured(0) +
+                       QStringLiteral(" »");
+    return defauts;
+}
+
+// Les tableaux réduits à leur en-tête : les lignes d'un tableau sont des rectangles au trait de
+// la grille, bord à bord ; un en-tête sans ligne sous lui reste seul.
+QStringList TableauxSansLigne(const page::Document& document, const QString& quoi)
+{
+    QStringList defauts;
+    for (int i = 0; i < document.feuilles.size(); ++i)
+    {
+        std::vector<std::pair<double, double>> rangees; // haut et bas de chaque rangée
+        for (const page::Operation& op : document.feuilles[i].operations)
+        {
+            const auto* r = std::get_if<page::OpRectangle>(&op);
+            if (r == nullptr || r->stylo.couleur != 0x404040 || r->stylo.largeur != 10)
+                continue;
+            if (rangees.empty() || rangees.back().first != r->y1)
+                rangees.emplace_back(r->y1, r->y2);
+        }
+        for (std::size_t k = 0; k < rangees.size(); ++k)
+        {
+            const bool accrocheeAvant = k > 0 && rangees[k - 1].second == rangees[k].first;
+            const bool accrocheeApres = k + 1 < rangees.size() && rangees[k + 1].first == rangees[k].second;
+            if (!accrocheeAvant && !accrocheeApres)
+                defauts << QStringLiteral("%1 : feuille %2, tableau sans ligne").arg(quoi).arg(i + 1);
+        }
+    }
     return defauts;
 }
 
@@ -113,10 +152,12 @@ QStringList DefautsProprietes(const QString& chemin, const QString& quoi)
     pdfinfo.waitForFinished(30000);
     const QString info = QString::fromUtf8(pdfinfo.readAllStandardOutput());
     QStringList defauts;
-    static const QRegularExpression titre(QStringLiteral("^Title: +\\S"), QRegularExpression::MultilineOption);
+    static const QRegularExpression titre(QStringLiteral("^Title: +\\S"),
+                                          QRegularExpression::MultilineOption);
     if (!info.contains(titre))
         defauts << quoi + QStringLiteral(" : PDF sans titre");
-    if (!meta.contains(QRegularExpression(QStringLiteral("<dc:creator>\\s*<rdf:Seq>\\s*<rdf:li>Kelan</rdf:li>"))))
+    if (!meta.contains(
+            QRegularExpression(QStringLiteral("<dc:creator>\\s*<rdf:Seq>\\s*<rdf:li>Kelan</rdf:li>"))))
         defauts << quoi + QStringLiteral(" : PDF sans auteur");
     return defauts;
 }
@@ -216,6 +257,7 @@ protected:
         for (const lisibilite::Mot& m : mots)
             texte << m.texte;
         trouves << TitresVides(texte.join(QLatin1Char(' ')), quoi);
+        trouves << TableauxSansLigne(document, quoi);
         for (const QString& d : lisibilite::DefautsMots(mots))
             trouves << quoi + QStringLiteral(" : ") + d;
         if (qEnvironmentVariableIsSet("KELAN_GARDE_PDF"))
@@ -273,8 +315,9 @@ TEST_F(LisibiliteRapports, PagesDeCalendrierCommeLeTheme)
                 continue;
             const QString chemin = calendrier(g.genre);
             ASSERT_FALSE(chemin.isEmpty()) << g.nom;
-            trouves << defauts(p.page.document(), chemin,
-                               QStringLiteral("Calendrier (%1) %2").arg(QLatin1String(g.nom), QLatin1String(n.nom)));
+            trouves << defauts(
+                p.page.document(), chemin,
+                QStringLiteral("Calendrier (%1) %2").arg(QLatin1String(g.nom), QLatin1String(n.nom)));
         }
     }
     EXPECT_TRUE(trouves.isEmpty()) << trouves.size() << " défauts\n"
