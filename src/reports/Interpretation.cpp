@@ -123,6 +123,9 @@ private:
     medical::ProgressionUranologie progressionUranologie();
     bool annulee() const { return suivi_.annulee && suivi_.annulee(); }
 
+    void reserveSommaire();
+    void noteChapitre(const QString& titre, bool sousTitre = false);
+    int pageDuChapitre(std::size_t i) const;
     void ecritSommaire();
     void ecritIntroduction();
     bool ecritSignes();
@@ -169,6 +172,20 @@ private:
     bool neantCommentee_ = false;
     QString palaisCoupe_;
     QString palaisNeant_;
+
+    // La table des matières : sa feuille, réservée après la page de garde, et la hauteur où ses
+    // lignes commencent ; puis chaque chapitre écrit, avec l'endroit de la page (feuille depuis 1,
+    // opération) où son titre a commencé de s'écrire.
+    struct Chapitre
+    {
+        QString titre;
+        bool sousTitre = false;
+        int feuille = 0;
+        std::size_t operation = 0;
+    };
+    int feuilleSommaire_ = 0;
+    double hautSommaire_ = 0;
+    std::vector<Chapitre> chapitres_;
 };
 
 bool Redaction::progression(double valeur)
@@ -212,6 +229,7 @@ FinInterpretation Redaction::ecrit()
 {
     const auto fin = [this](FinInterpretation resultat)
     {
+        ecritSommaire();
         page_.Action(6);
         page_.PenWidth = 1;
         if (resultat == FinInterpretation::Terminee)
@@ -224,7 +242,7 @@ FinInterpretation Redaction::ecrit()
     page_.Footer = PiedDePage(suivi_.siteCredits);
     medical::AffichePageGarde(page_, ctx_, s_.donnees,
                               QStringLiteral("Interprétation du thème Astral Chinois"));
-    ecritSommaire();
+    reserveSommaire();
     if (!progression(5))
         return fin(FinInterpretation::Abandonnee);
     if (choix_[ChoixChapitres::kUranologie])
@@ -232,6 +250,7 @@ FinInterpretation Redaction::ecrit()
         if (suivi_.uranologie)
         {
             page_.Action(4);
+            noteChapitre(QStringLiteral("Uranologie chinoise"));
             suivi_.uranologie(page_, progressionUranologie());
         }
         if (annulee())
@@ -252,7 +271,10 @@ FinInterpretation Redaction::ecrit()
     if (choix_[ChoixChapitres::kAnalyseDetaillee])
     {
         if (suivi_.themeMedical)
+        {
+            noteChapitre(QStringLiteral("Thème médical"));
             suivi_.themeMedical(page_);
+        }
         if (annulee())
             return fin(FinInterpretation::Abandonnee);
         page_.Action(4);
@@ -272,43 +294,59 @@ FinInterpretation Redaction::ecrit()
     return fin(FinInterpretation::Terminee);
 }
 
+void Redaction::reserveSommaire()
+{
+    page_.TextRTF(QStringLiteral("{{ \\par\\par\\par\\par\\qc\\fs74\\qc {\\b\\qc Sommaire } \\par\\par}}"));
+    feuilleSommaire_ = page_.nombreFeuilles();
+    hautSommaire_ = page_.CurrentY;
+}
+
+void Redaction::noteChapitre(const QString& titre, bool sousTitre)
+{
+    chapitres_.push_back(
+        {titre, sousTitre, page_.nombreFeuilles(), page_.feuilleCourante().operations.size()});
+}
+
+int Redaction::pageDuChapitre(std::size_t i) const
+{
+    // La page du premier texte écrit depuis le repère : celle où le titre s'est posé, même si la
+    // page l'a fait passer à la feuille suivante avec la première ligne de son texte. Les pieds de
+    // page, sous la marge du bas, ne comptent pas.
+    const Chapitre& c = chapitres_[i];
+    const QList<page::Feuille>& feuilles = page_.document().feuilles;
+    for (int f = c.feuille - 1; f < feuilles.size(); ++f)
+    {
+        const std::vector<page::Operation>& ops = feuilles[f].operations;
+        for (std::size_t k = f == c.feuille - 1 ? c.operation : 0; k < ops.size(); ++k)
+        {
+            const auto* t = std::get_if<page::OpTexte>(&ops[k]);
+            if (t != nullptr && !t->texte.trimmed().isEmpty() &&
+                t->y < feuilles[f].hauteur - page_.MarginBottom)
+                return f + 1;
+        }
+    }
+    return 0;
+}
+
 void Redaction::ecritSommaire()
 {
-    QString t = QStringLiteral("{{ \\par\\par\\par\\par\\qc\\fs74\\qc {\\b\\qc Sommaire } \\par\\par");
-    if (choix_[ChoixChapitres::kUranologie])
-        t += QStringLiteral("\\ql\\fs38{\\b\\ul\\i Uranologie Chinoise} \\par");
-    if (choix_[ChoixChapitres::kIntroduction])
-        t += QStringLiteral("\\ql\\fs38{\\b\\ul\\i Introduction} \\par"
-                            "\\ql\\fs30{\\b\\i   Fondements de l'astrologie chinoise} \\par ");
-    t += QStringLiteral("\\ql\\fs38{\\b\\ul\\i Interprétation à partir des signes zodiacaux} \\par"
-                        "\\ql\\fs30{\\b\\i   Traits de caractère du signe\\par "
-                        "  Traits de caractère du signe compagnon de route} \\par ");
-    if (choix_.yiKing())
-        t += QStringLiteral("\\ql\\fs38{\\b\\ul\\i Interprétation par le Yi King} \\par\\ql\\fs30{\\b\\i   ");
-    if (choix_[ChoixChapitres::kHexagrammeDestin])
-        t += QStringLiteral("L'hexagramme du destin \\par ");
-    if (choix_.yiKing())
-        t += QStringLiteral("} \\par ");
-    if (choix_[ChoixChapitres::kElements])
-        t += QStringLiteral("\\ql\\fs38{\\b\\ul\\i Rappel sur les éléments} \\par"
-                            "\\ql\\fs30{\\b\\i   Eau, bois, feu, métal, terre \\par "
-                            "   Liste des 12 signes \\par "
-                            "   Cycle sexagésimal \\par  } \\par ");
-    if (choix_[ChoixChapitres::kAnalyseDetaillee])
-        t += QStringLiteral("\\ql\\fs38{\\b\\ul\\i Analyse détaillée du thème} \\par"
-                            "\\ql\\fs30{\\b\\i   Qualité cosmique \\par "
-                            "   Étude du terrain \\par "
-                            "   Analyse détaillée par secteur \\par "
-                            "      {\\fs22 Présentation du secteur}\\par "
-                            "      {\\fs22 Analyse des aspects des astres}\\par "
-                            "   Analyse des décennies \\par "
-                            "   Analyse de l'année d'étude \\par}\\par ");
-    if (choix_[ChoixChapitres::kCircuits])
-        t += QStringLiteral("\\ql\\fs38{\\b\\ul\\i Tableau du circuit des éléments des astres} \\par");
+    // Les chapitres écrits, chacun avec la page où son titre s'est posé.
+    QString t = QStringLiteral("{");
+    for (std::size_t i = 0; i < chapitres_.size(); ++i)
+    {
+        const int pageChapitre = pageDuChapitre(i);
+        if (pageChapitre == 0)
+            continue;
+        const Chapitre& c = chapitres_[i];
+        t += c.sousTitre ? QStringLiteral("\\ql\\fs22{\\i       ") : QStringLiteral("\\ql\\fs28{\\b ");
+        t += rtf::EchappeTexteRtf(c.titre) + QStringLiteral("}") +
+             (c.sousTitre ? QStringLiteral("\\fs22") : QStringLiteral("\\fs28")) + QStringLiteral(", page ") +
+             QString::number(pageChapitre) + QStringLiteral("\\par ");
+    }
     if (!suivi_.siteCredits.isEmpty())
         t += QStringLiteral("\\fs18\\par\\par Site partenaire : ") + rtf::EchappeTexteRtf(suivi_.siteCredits);
-    t += QStringLiteral("}}");
-    page_.TextRTF(t);
+    t += QStringLiteral("}");
+    page_.TextRTFSurFeuille(feuilleSommaire_, hautSommaire_, t);
 }
 
 void Redaction::ecritIntroduction()
@@ -321,6 +359,7 @@ void Redaction::ecritIntroduction()
         return;
     }
     config.MoveFirst();
+    noteChapitre(QStringLiteral("Introduction"));
     page_.TextRTF(config.Fields(QStringLiteral("Credit")).toString());
 }
 
@@ -356,6 +395,7 @@ bool Redaction::ecritSignes()
     if (!avance())
         return false;
     placeImageSigne(false, 1);
+    noteChapitre(QStringLiteral("Traits de caractère du signe"));
     page_.TextRTF(texteSigne(QStringLiteral("NUMMOISCHIN"), QStringLiteral("Traits de caractère du signe"),
                              QStringLiteral("{{\\fs32\\qc{\\b Traits de caractère du signe } \\par\\par ")) +
                   QStringLiteral(" \\par\\par\\par}}"));
@@ -364,6 +404,7 @@ bool Redaction::ecritSignes()
     if (page_.CurrentY / page_.PageHeight() * 100 > 65)
         page_.Action(4);
     placeImageSigne(true, page_.CurrentY / page_.PageHeight() * 100);
+    noteChapitre(QStringLiteral("Traits de caractère du signe compagnon de route"));
     page_.TextRTF(
         texteSigne(QStringLiteral("NUMJOURCHIN"),
                    QStringLiteral("Traits de caractère du signe compagnon de route"),
@@ -376,12 +417,16 @@ bool Redaction::ecritSignes()
 void Redaction::ecritYiKing()
 {
     page_.Action(4);
+    noteChapitre(QStringLiteral("Interprétation par le Yi King"));
     page_.TextRTF(QStringLiteral("{{\\fs36\\qc{\\b Interprétation par le Yi King}}}"));
     const int hexagramme = ctx_.theme.NumHexagrammeDestin;
     if (choix_[ChoixChapitres::kHexagrammeDestin] && hexagramme >= 1 && hexagramme <= 64 &&
         s_.donnees.HEXAGRAMMES.estOuvert())
+    {
+        noteChapitre(QStringLiteral("L'hexagramme du destin"), true);
         inspecteur::AfficheHexagramme(page_, s_.donnees.HEXAGRAMMES, hexagramme,
                                       QStringLiteral("L'hexagramme du destin"));
+    }
 }
 
 void Redaction::ecritElements()
@@ -398,6 +443,7 @@ void Redaction::ecritElements()
     }
     if (descriptions.size() < 5)
         qWarning() << "Interprétation : la table ELEMENTS n'a pas ses cinq descriptions";
+    noteChapitre(QStringLiteral("Rappel sur les éléments"));
     page_.TextRTF(QStringLiteral("{{\\fs32\\qc{\\b Rappel sur les éléments } \\par\\par "
                                  "\\fs32\\qc {\\b\\ul Les 5 éléments} \\par\\par ") +
                   descriptions.join(QStringLiteral("{\\par\\par}")) + QStringLiteral("}}"));
@@ -465,6 +511,7 @@ void Redaction::ecritTerrain()
     const QString fin = QStringLiteral("}\\par ");
     const QString cloture = QStringLiteral("}\\par\\par ");
 
+    noteChapitre(QStringLiteral("Étude du terrain de la destinée"));
     page_.TextRTF(QStringLiteral("\\par\\par{\\fs34\\b\\ul Étude du terrain de la destinée.}\\par\\par "
                                  "{\\fs20\\ql{\\i Cette étude préalable, indépendante de l'étude des astres, "
                                  "permet de savoir comment vous "
@@ -506,6 +553,7 @@ void Redaction::ecritTerrain()
             blocRelation(-4, element(th.NumPalaisMaturite), th.ElementSecteurNatal, 1,
                          nuance(th.NumPalaisMaturite), th.ElementSecteurNatal, fin, cloture));
     const int decennie = ctx_.periodes.NumPalaisDecennieCourante;
+    noteChapitre(QStringLiteral("Analyse du terrain par rapport aux périodes"));
     page_.TextRTF(
         QStringLiteral("\\par\\par{\\fs34\\b\\ul Analyse du terrain par rapport aux périodes}\\par\\par"
                        "\\par{\\fs28\\b{\\ul La Décennie ou Grande période}. Sous le signe : {\\b ") +
@@ -623,6 +671,11 @@ bool Redaction::ecritSecteurs()
         if (!avance())
             return false;
         page_.Action(4);
+        if (i == 0)
+            noteChapitre(QStringLiteral("Analyse par secteur"));
+        noteChapitre(cases[i].secteur == 13 ? QStringLiteral("Maturité")
+                                            : ctx_.palais.TabPalais(cases[i].palais).NomSecteur.trimmed(),
+                     true);
         ecritCase(i + 1, cases[i]);
     }
     return true;
@@ -873,6 +926,7 @@ bool Redaction::ecritCircuits()
 {
     page_.Action(4);
     page_.FontSize = 7;
+    noteChapitre(QStringLiteral("Analyse des éléments par décennie"));
     page_.TextRTF(QStringLiteral("{\\fs32\\qc{\\b Analyse des éléments par décennie }}"));
     // Les colonnes des éléments à 1100 twips pour que « palais/décennie » tienne dans sa cellule,
     // les remarques à 4200 : 1440 + 4 x 1100 + 4200 = 10040 twips, dans la largeur imprimable d'une

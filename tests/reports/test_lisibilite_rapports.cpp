@@ -162,6 +162,44 @@ QStringList DefautsProprietes(const QString& chemin, const QString& quoi)
     return defauts;
 }
 
+// La table des matières de l'interprétation écrite : chaque ligne « titre, page n » nomme un titre
+// qui se lit sur la page n (l'uranologie, l'introduction et l'analyse par secteur commencent par
+// leurs propres titres : seule leur page est vérifiée), et il y en a une par chapitre écrit.
+QStringList DefautsSommaire(const QString& chemin, const QString& quoi)
+{
+    QProcess pdftotext;
+    pdftotext.start(QStringLiteral("pdftotext"),
+                    {QStringLiteral("-enc"), QStringLiteral("UTF-8"), chemin, QStringLiteral("-")});
+    pdftotext.waitForFinished(120000);
+    QStringList pages = QString::fromUtf8(pdftotext.readAllStandardOutput()).split(QLatin1Char('\f'));
+    for (QString& p : pages)
+        p = p.simplified();
+    QStringList defauts;
+    const auto page = std::find_if(pages.begin(), pages.end(),
+                                   [](const QString& p) { return p.startsWith(QLatin1String("Sommaire ")); });
+    const qsizetype sommaire = page == pages.end() ? -1 : page - pages.begin();
+    if (sommaire < 0)
+        return {quoi + QStringLiteral(" : pas de sommaire")};
+    static const QRegularExpression ligne(QStringLiteral("(?:^Sommaire |\\d )(.+?), page (\\d+)(?= |$)"));
+    int lignes = 0;
+    for (auto it = ligne.globalMatch(pages[sommaire]); it.hasNext();)
+    {
+        const QRegularExpressionMatch m = it.next();
+        ++lignes;
+        const QString titre = m.captured(1).trimmed();
+        const int numero = m.captured(2).toInt();
+        const bool titreAilleurs = titre == QLatin1String("Uranologie chinoise") ||
+                                   titre == QLatin1String("Introduction") ||
+                                   titre == QLatin1String("Analyse par secteur");
+        if (numero <= sommaire + 1 || numero > pages.size() ||
+            (!titreAilleurs && !pages[numero - 1].contains(titre)))
+            defauts << QStringLiteral("%1 : le sommaire donne « %2 » page %3").arg(quoi, titre).arg(numero);
+    }
+    if (lignes < 8)
+        defauts << QStringLiteral("%1 : sommaire de %2 lignes").arg(quoi).arg(lignes);
+    return defauts;
+}
+
 class LisibiliteRapports : public ::testing::Test
 {
 protected:
@@ -281,6 +319,8 @@ TEST_F(LisibiliteRapports, InterpretationsEtFlashCommeUnLivre)
         if (HasFatalFailure())
             return;
         trouves << defauts(QStringLiteral("Interprétation ") + QLatin1String(n.nom));
+        trouves << DefautsSommaire(p.dossier.fichier(QStringLiteral("Rapport.pdf")),
+                                   QStringLiteral("Interprétation ") + QLatin1String(n.nom));
         flash();
         trouves << defauts(QStringLiteral("Flash ") + QLatin1String(n.nom));
     }

@@ -351,6 +351,27 @@ struct ControlePage::CelluleComposee
     double hauteur = 0;
 };
 
+void ControlePage::TextRTFSurFeuille(int feuille, double y, const QString& texteRtf)
+{
+    if (feuille < 1 || feuille > document_.feuilles.size())
+        return;
+    const double x = CurrentX;
+    const double yCourant = CurrentY;
+    const double interligne = dernierInterligne_;
+    std::vector<Operation>* const cible = cible_;
+    const bool sauts = sautsPermis_;
+    cible_ = &document_.feuilles[feuille - 1].operations;
+    sautsPermis_ = false;
+    CurrentX = MarginLeft + IndentLeft;
+    CurrentY = y;
+    TextRTF(texteRtf);
+    cible_ = cible;
+    sautsPermis_ = sauts;
+    CurrentX = x;
+    CurrentY = yCourant;
+    dernierInterligne_ = interligne;
+}
+
 void ControlePage::AddTable(const QString& format, const QString& entete, const QString& corps,
                             Couleur teinteEntete, Couleur teinteCorps)
 {

@@ -152,6 +152,11 @@ public:
     // Hauteur du texte de la dernière boîte, en twips.
     double TextHei() const { return hauteurTexteBoite_; }
 
+    // Écrit du texte riche sur une feuille déjà faite (depuis 1), à partir de la hauteur y (twips) :
+    // une table des matières réservée avant ses chapitres se remplit quand leurs pages sont connues.
+    // Le texte reste sur cette feuille ; la feuille et la position courantes ne changent pas.
+    void TextRTFSurFeuille(int feuille, double y, const QString& texteRtf);
+
     // Ajoute un tableau sous la position courante, à partir de MarginLeft (réduit à la largeur
     // imprimable s'il la dépasse). Il passe à la feuille suivante entre deux lignes, où l'en-tête
     // est répété. Avant de composer chaque cellule il appelle CelluleTableau ; la police et la
