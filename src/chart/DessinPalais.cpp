@@ -5,6 +5,7 @@
 #include "drawing/PagePourcent.h"
 #include "drawing/Textes.h"
 
+#include <algorithm>
 #include <optional>
 
 namespace theme
@@ -65,6 +66,11 @@ void InscritTexteFixe(page::ControlePage& vsprinter, const Contexte& ctx, double
 }
 } // namespace
 
+double CorpsAEchelle(double taille, double F)
+{
+    return std::max(dessin::kCorpsMinimal, taille * F);
+}
+
 int PalaisDecale(int p, int k)
 {
     return ((p + k - 1) % 12) + 1;
@@ -98,7 +104,7 @@ void DessinePalais(page::ControlePage& vsprinter, Contexte& ctx, int p, const Ty
 {
     const double F = ctx.FacteurEchelle;
     const page::Couleur CouleurTexteSauvee = vsprinter.TextColor;
-    vsprinter.FontSize = 8 * F;
+    vsprinter.FontSize = CorpsAEchelle(8, F);
 
     if (!ctx.theme.ModeCopiePalais)
     {
@@ -123,21 +129,21 @@ void DessinePalais(page::ControlePage& vsprinter, Contexte& ctx, int p, const Ty
     // réduisent, puis s'écourtent.
     const double cote =
         dessin::PositionY(vsprinter, cadre.Y2 - 3 * F) - dessin::PositionY(vsprinter, cadre.Y1 + 2 * F);
-    InscritTexteFixe(vsprinter, ctx, cadre.X1 + F, cadre.Y2 - 2.5 * F, 8 * F, kVert, 0, entete);
-    vsprinter.FontSize = 6 * F;
+    InscritTexteFixe(vsprinter, ctx, cadre.X1 + F, cadre.Y2 - 2.5 * F, CorpsAEchelle(8, F), kVert, 0, entete);
+    vsprinter.FontSize = CorpsAEchelle(6, F);
     const QString saison = dessin::AjusteTexte(vsprinter, palais.SaisonOrgane.trimmed(),
                                                dessin::PositionY(vsprinter, cadre.Y2 - 4 * F) -
                                                    dessin::PositionY(vsprinter, cadre.Y1 + 2 * F));
     InscritTexteFixe(vsprinter, ctx, cadre.X1 + 0.5 * F, cadre.Y2 - 4 * F, vsprinter.FontSize, kAzur,
                      kVersLeHaut, saison);
-    InscritTexteFixe(vsprinter, ctx, cadre.X1 + F, cadre.Y1 + 0.5 * F, 6 * F, kAzur, 0, heures);
-    vsprinter.FontSize = 6 * F;
+    InscritTexteFixe(vsprinter, ctx, cadre.X1 + F, cadre.Y1 + 0.5 * F, CorpsAEchelle(6, F), kAzur, 0, heures);
+    vsprinter.FontSize = CorpsAEchelle(6, F);
     const QString cap = dessin::AjusteTexte(vsprinter, direction, cote);
     InscritTexteFixe(vsprinter, ctx, cadre.X2 - 0.5 * F, cadre.Y1 + 2 * F, vsprinter.FontSize, kAzur,
                      kVersLeBas, cap);
 
     vsprinter.TextAngle = 0;
-    vsprinter.FontSize = 10 * F;
+    vsprinter.FontSize = CorpsAEchelle(10, F);
     vsprinter.TextColor = CouleurTexteSauvee;
 
     // Pour l'inspecteur : la case, puis son haut, au-dessus de la première ligne d'astres, où

@@ -15,10 +15,14 @@ int PalaisDecale(int p, int k);
 // 2 trigone, 4 carré, 8 voisins, 16 sextile, 32 quinconce, 64 équilatéraux), dans leur ordre.
 QVector<int> PartenairesEtude(int bit, int p);
 
+// Le corps en points d'un texte de taille donnée à l'échelle F d'un palais : un cadre réduit garde
+// ses textes lisibles, jamais sous le corps minimal.
+double CorpsAEchelle(double taille, double F);
+
 // Case du palais p dans le cadre donné : le fond gris pâle du palais choisi dans la fenêtre des
 // palais et rose pâle de ses partenaires quand une étude y est pressée, sinon rose pâle pour le
 // palais de la décennie en cours ; le rectangle (sauf en copie d'un palais) et les quatre textes fixes de sa
-// branche, à l'échelle FacteurEchelle. Rend la page en texte droit, taille 10 × échelle, couleur de texte
+// branche, à l'échelle FacteurEchelle. Rend la page en texte droit, au corps de 10 à l'échelle, couleur de texte
 // d'avant.
 void DessinePalais(page::ControlePage& vsprinter, Contexte& ctx, int p, const TypeCadre& cadre);
 

@@ -19,13 +19,14 @@ struct Element
     page::Couleur fond;
 };
 
-// Dans l'ordre des rangs 0 à 4 ; couleurs &HBBGGRR.
+// Dans l'ordre des rangs 0 à 4 ; couleurs &HBBGGRR. La Terre (jaune) et le Métal (bleu clair)
+// sont assombris à teinte égale pour se lire sur le blanc (contraste WCAG d'au moins 4,5).
 constexpr std::array<Element, 5> kElements = {{
     {u"Eau", 0x40090A, 0xE0E0E0},
     {u"Bois", 0x529A62, 0xEEFDF1},
     {u"Feu", 0x0040C0, 0xEAEAFD},
-    {u"Terre", 0x23C7CF, 0xD9F3FB},
-    {u"Métal", 0xECD8A4, 0xFDFDEA},
+    {u"Terre", 0x15777C, 0xD9F3FB},
+    {u"Métal", 0x84795C, 0xFDFDEA},
 }};
 
 // L'animal et le rang de l'élément dont il prend la couleur ; la chèvre s'écrit des deux façons.

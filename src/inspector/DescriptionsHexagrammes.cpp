@@ -33,10 +33,69 @@ bool ARemplir(const QVariant& v)
     return !v.isNull() && !v.toString().isEmpty();
 }
 
-QString Section(const QString& titre, const QVariant& texte)
+// Une section : son titre centré, souligné, puis son texte ; corps en demi-points.
+QString Section(const QString& titre, const QVariant& texte, int corps)
 {
-    return QStringLiteral("\\par\\par\\fs32\\qc {\\b\\ul %1 :} \\par  \\ql\\fs24 ").arg(titre) +
+    return QStringLiteral("\\par\\par\\fs%2\\qc {\\b\\ul %1 :} \\par  \\ql\\fs%3 ")
+               .arg(titre)
+               .arg(corps + 8)
+               .arg(corps) +
            ConvertitTexteRtf(texte);
+}
+
+// Le titre, le numéro, le nom et le sens de l'hexagramme, que l'image accompagne à droite.
+QString EnteteHexagramme(plateforme::Recordset& HEXAGRAMMES, int NumeroHexagramme, const QString& Titre)
+{
+    const QString n = QString::number(NumeroHexagramme);
+    HEXAGRAMMES.MoveFirst();
+    HEXAGRAMMES.FindFirst(QStringLiteral("num"), NumeroHexagramme);
+    return QStringLiteral("\\fs28\\qc{\\b ") + Titre + QStringLiteral("} \\par\\par\\par") +
+           QStringLiteral("\\fs24\\ql {\\b N° : ") + n + QStringLiteral("  ") +
+           texte::NettoieTexte(HEXAGRAMMES[QStringLiteral("Nom")]) + QStringLiteral(" \\par ") +
+           texte::NettoieTexte(HEXAGRAMMES[QStringLiteral("comment")]) + QStringLiteral(" } \\par ");
+}
+
+// Les commentaires et les six traits de l'hexagramme de la ligne courante ; corps en demi-points.
+QString CorpsHexagramme(plateforme::Recordset& HEXAGRAMMES, int corps)
+{
+    QString rtf;
+    const QVariant ordre = HEXAGRAMMES[QStringLiteral("ordre")];
+    if (ARemplir(ordre))
+        rtf += QStringLiteral("\\fs%1\\qc {\\b\\ul L'ordre de succession des hexagrammes :} \\par  \\ql\\fs%2 ")
+                   .arg(corps + 8)
+                   .arg(corps) +
+               ConvertitTexteRtf(ordre);
+    rtf += Section(QStringLiteral("La connexion des hexagrammes entre eux"),
+                   HEXAGRAMMES[QStringLiteral("Connexion")], corps);
+    rtf += Section(QStringLiteral("Le jugement"), HEXAGRAMMES[QStringLiteral("Jugement")], corps);
+    rtf += Section(QStringLiteral("Commentaire sur la décision"),
+                   HEXAGRAMMES[QStringLiteral("CommentDecision")], corps);
+    rtf += Section(QStringLiteral("L'image"), HEXAGRAMMES[QStringLiteral("Image")], corps);
+    rtf += QStringLiteral("\\par\\par\\fs%1\\qc {\\b\\ul Les Traits :} \\par ").arg(corps + 8);
+
+    for (int i = 1; i <= 6; ++i)
+    {
+        const QVariant six = HEXAGRAMMES[QStringLiteral("T%1_6").arg(i)];
+        const QVariant neuf = HEXAGRAMMES[QStringLiteral("T%1_9").arg(i)];
+        QString mot;
+        QVariant texteTrait;
+        if (ARemplir(six))
+        {
+            mot = QStringLiteral("Six ");
+            texteTrait = six;
+        }
+        if (ARemplir(neuf))
+        {
+            mot = QStringLiteral("Neuf ");
+            texteTrait = neuf;
+        }
+        rtf += QStringLiteral("\\fs%1\\ql {\\b\\ul ").arg(corps) + mot + QString::fromUtf8(kPlacesTraits[i - 1]) +
+               QStringLiteral(" \\ql\\fs%1 ").arg(corps) + ConvertitTexteRtf(texteTrait) + QStringLiteral(" \\par ");
+    }
+
+    // Les textes sont ceux du programme : le crédit le dit.
+    rtf += QStringLiteral(" \\par\\par\\par Livre des Transformations : textes propres au logiciel Kelan");
+    return rtf;
 }
 
 } // namespace
@@ -58,66 +117,40 @@ QString ConvertitTexteRtf(const QVariant& valeur)
 
 QString DescriptionHexagramme(plateforme::Recordset& HEXAGRAMMES, int NumeroHexagramme, const QString& Titre)
 {
-    const QString n = QString::number(NumeroHexagramme);
-    QString rtf = QStringLiteral("{{\\fs28\\qc{\\b ") + Titre + QStringLiteral("} \\par\\par\\par");
-
-    HEXAGRAMMES.MoveFirst();
-    HEXAGRAMMES.FindFirst(QStringLiteral("num"), NumeroHexagramme);
-    rtf += QStringLiteral("\\fs24\\ql {\\b N° : ") + n + QStringLiteral("  ") +
-           texte::NettoieTexte(HEXAGRAMMES[QStringLiteral("Nom")]) + QStringLiteral(" \\par ") +
-           texte::NettoieTexte(HEXAGRAMMES[QStringLiteral("comment")]) + QStringLiteral(" } \\par ");
-
-    const QVariant ordre = HEXAGRAMMES[QStringLiteral("ordre")];
-    if (ARemplir(ordre))
-        rtf += QStringLiteral(
-                   "\\fs32\\qc {\\b\\ul L'ordre de succession des hexagrammes :} \\par  \\ql\\fs24 ") +
-               ConvertitTexteRtf(ordre);
-    rtf += Section(QStringLiteral("La connexion des hexagrammes entre eux"),
-                   HEXAGRAMMES[QStringLiteral("Connexion")]);
-    rtf += Section(QStringLiteral("Le jugement"), HEXAGRAMMES[QStringLiteral("Jugement")]);
-    rtf += Section(QStringLiteral("Commentaire sur la décision"),
-                   HEXAGRAMMES[QStringLiteral("CommentDecision")]);
-    rtf += Section(QStringLiteral("L'image"), HEXAGRAMMES[QStringLiteral("Image")]);
-    rtf += QStringLiteral("\\par\\par\\fs32\\qc {\\b\\ul Les Traits :} \\par ");
-
-    for (int i = 1; i <= 6; ++i)
-    {
-        const QVariant six = HEXAGRAMMES[QStringLiteral("T%1_6").arg(i)];
-        const QVariant neuf = HEXAGRAMMES[QStringLiteral("T%1_9").arg(i)];
-        QString mot;
-        QVariant texteTrait;
-        if (ARemplir(six))
-        {
-            mot = QStringLiteral("Six ");
-            texteTrait = six;
-        }
-        if (ARemplir(neuf))
-        {
-            mot = QStringLiteral("Neuf ");
-            texteTrait = neuf;
-        }
-        rtf += QStringLiteral("\\fs24\\ql {\\b\\ul ") + mot + QString::fromUtf8(kPlacesTraits[i - 1]) +
-               QStringLiteral(" \\ql\\fs24 ") + ConvertitTexteRtf(texteTrait) + QStringLiteral(" \\par ");
-    }
-
-    // Les textes sont ceux du programme : le crédit le dit.
-    rtf += QStringLiteral(" \\par\\par\\par Livre des Transformations : textes propres au logiciel Kelan}}");
-    return rtf;
+    return QStringLiteral("{{") + EnteteHexagramme(HEXAGRAMMES, NumeroHexagramme, Titre) +
+           CorpsHexagramme(HEXAGRAMMES, 24) + QStringLiteral("}}");
 }
 
 void AfficheHexagramme(page::ControlePage& vsprinter, plateforme::Recordset& HEXAGRAMMES,
                        int NumeroHexagramme, const QString& Titre)
 {
-    const QString rtf = DescriptionHexagramme(HEXAGRAMMES, NumeroHexagramme, Titre);
     EnregistreUneFois();
     // Poser l'image déplace la position courante ; le texte, lui, suit ce que la page porte déjà.
     const double x = vsprinter.CurrentX;
     const double y = vsprinter.CurrentY;
     dessin::PlaceImageCarree(vsprinter, 90, 8,
                              dessin::ChargeImage(QStringLiteral("H%1").arg(NumeroHexagramme)));
+    const auto& boites = vsprinter.boitesFeuilleCourante();
+    const double basImage = boites.empty() ? y : boites.back().bas;
     vsprinter.CurrentX = x;
     vsprinter.CurrentY = y;
-    vsprinter.TextRTF(rtf);
+    vsprinter.TextRTF(QStringLiteral("{{") + EnteteHexagramme(HEXAGRAMMES, NumeroHexagramme, Titre) +
+                      QStringLiteral("}}"));
+    // Les commentaires commencent sous l'image, et la description tient sur sa feuille : le
+    // corps descend d'un demi-point à la fois, jusqu'à 9 points, tant qu'elle déborde.
+    if (vsprinter.nombreFeuilles() > 0 && basImage > vsprinter.CurrentY)
+        vsprinter.CurrentY = basImage + 60;
+    const double place = vsprinter.PageHeight() - vsprinter.MarginBottom - vsprinter.CurrentY;
+    const double largeur = vsprinter.PageWidth() - vsprinter.MarginLeft - vsprinter.MarginRight;
+    int corps = 24;
+    for (; corps > 18; --corps)
+    {
+        vsprinter.TextBox(QStringLiteral("{{") + CorpsHexagramme(HEXAGRAMMES, corps) + QStringLiteral("}}"), 0, 0,
+                          largeur, 0, true, true);
+        if (vsprinter.TextHei() <= place)
+            break;
+    }
+    vsprinter.TextRTF(QStringLiteral("{{") + CorpsHexagramme(HEXAGRAMMES, corps) + QStringLiteral("}}"));
 }
 
 QString CheminImageYiKing(const QString& cle)

@@ -7,6 +7,8 @@
 #include "shared/Contexte.h"
 #include "shared/Texte.h"
 
+#include <algorithm>
+
 namespace medical
 {
 
@@ -131,6 +133,7 @@ QString TextePageGarde(const QString& Titre, const DonneesPageGarde& d)
 void AffichePageGarde(page::ControlePage& vsprinter, const QString& Titre, const DonneesPageGarde& donnees)
 {
     vsprinter.Footer = QStringLiteral("Par le logiciel Kelan||page %d");
+    vsprinter.setTitre(Titre + QStringLiteral(" — ") + donnees.Prenom + QLatin1Char(' ') + donnees.Nom);
     vsprinter.PenColor = 0;
     vsprinter.PenColor = kBleuBandeau;
     vsprinter.PenWidth = 3;
@@ -142,7 +145,17 @@ void AffichePageGarde(page::ControlePage& vsprinter, const QString& Titre, const
     const double y = vsprinter.CurrentY;
     const double margeGauche = vsprinter.MarginLeft;
 
-    dessin::DessineRectangle(vsprinter, 10, 8, 90, 36);
+    // Le bandeau porte tout sauf l'introduction, qui s'écrit sous lui : il descend jusqu'au bas
+    // de son texte quand celui-ci dépasse ses 36 % de hauteur.
+    DonneesPageGarde bandeau = donnees;
+    bandeau.introduction.clear();
+    const QString texteBandeau = TextePageGarde(Titre, bandeau);
+    vsprinter.TextBox(texteBandeau, x, y, vsprinter.PageWidth() - vsprinter.MarginLeft - vsprinter.MarginRight, 0,
+                      true, true);
+    const double hauteurImprimable = vsprinter.PageHeight() - vsprinter.MarginTop - vsprinter.MarginBottom;
+    const double basTexte = 100 * (y + vsprinter.TextHei() - vsprinter.MarginTop) / hauteurImprimable;
+    dessin::DessineRectangle(vsprinter, 10, 8, 90, std::max(36.0, basTexte));
+    const double basBandeau = dessin::PositionY(vsprinter, std::max(36.0, basTexte));
     const auto placeSigne = [&](int signe, double px)
     {
         if (signe < 1 || signe > 12)
@@ -155,12 +168,15 @@ void AffichePageGarde(page::ControlePage& vsprinter, const QString& Titre, const
     placeSigne(donnees.signeAnnee, 11);
     placeSigne(donnees.signeHeure, 80);
 
-    // Le texte part d'où la page en était : ses lignes passent sur le bandeau.
+    // Le texte part d'où la page en était : ses lignes sont écrites sur le bandeau.
     vsprinter.CurrentX = x;
     vsprinter.CurrentY = y;
     vsprinter.MarginLeft = margeGauche;
 
-    vsprinter.TextRTF(TextePageGarde(Titre, donnees));
+    vsprinter.TextRTF(texteBandeau);
+    vsprinter.CurrentY = std::max(vsprinter.CurrentY, basBandeau + 200);
+    if (!donnees.introduction.isEmpty())
+        vsprinter.TextRTF(QStringLiteral("{\\fs22\\ql ") + donnees.introduction + QStringLiteral("}"));
     vsprinter.Action(4);
 }
 

@@ -7,7 +7,11 @@
 #include "shared/Texte.h"
 
 #include <QtMath>
+#include <algorithm>
 #include <array>
+#include <cmath>
+#include <limits>
+#include <numbers>
 
 namespace medical
 {
@@ -17,6 +21,10 @@ namespace
 
 // Angles depuis la verticale montante vers la droite, en radians (45°, 50° et 40°).
 constexpr double kAngleC = 0.785398;
+// Écart entre une marque d'énergie et le centre de sa lettre, en twips.
+constexpr double kEcartEtiquette = 200;
+// Place laissée au-dessus du cercle des énergies pour « CHAO YIN », en twips.
+constexpr double kPlaceHautCercle = 600;
 constexpr double kAngleA = 0.87266;
 constexpr double kAngleB = 0.69813;
 
@@ -283,6 +291,62 @@ EntreesThemeMedical LitEntreesThemeMedical(const Contexte& ctx, plateforme::Cont
     return entrees;
 }
 
+namespace
+{
+
+// La lettre d'une énergie se met à côté de sa marque, jamais dessous : à la première des huit
+// places autour d'elle qui ne touche ni un texte déjà écrit ni une autre place du cercle, en
+// partant du côté opposé à la place la plus proche (celle qui lui est accolée).
+void EcritLettreEnergie(page::ControlePage& vsprinter, const QString& etiquette, QPointF marque, double Xc,
+                        double Yc, double R)
+{
+    vsprinter.TextBox(etiquette, 0, 0, 2000, 0, true, true);
+    const double hauteur = vsprinter.TextHei();
+    const double largeur = vsprinter.TextWidth(QStringLiteral("M"));
+    std::vector<QPointF> places;
+    QPointF voisine = marque + QPointF(0, 1);
+    double plusProche = std::numeric_limits<double>::max();
+    for (int autre = 1; autre <= 12; ++autre)
+    {
+        const QPointF q = PlaceEnergie(autre, Xc, Yc, R);
+        const double d = std::hypot(q.x() - marque.x(), q.y() - marque.y());
+        if (d < 1)
+            continue;
+        places.push_back(q);
+        if (d < plusProche)
+        {
+            plusProche = d;
+            voisine = q;
+        }
+    }
+    const double depart = std::atan2(marque.y() - voisine.y(), marque.x() - voisine.x());
+    // Chaque place candidate, notée : 2 libre de tout, 1 hors des textes seulement, 0 sinon.
+    QPointF choisi;
+    int meilleure = -1;
+    for (int k = 0; k < 8 && meilleure < 2; ++k)
+    {
+        const double angle = depart + (k % 2 == 0 ? 1 : -1) * ((k + 1) / 2) * std::numbers::pi / 4;
+        const QPointF centre = marque + QPointF(std::cos(angle), std::sin(angle)) * kEcartEtiquette;
+        const QRectF boite(centre.x() - largeur / 2, centre.y() - hauteur / 2, largeur, hauteur);
+        const bool horsTextes =
+            std::none_of(vsprinter.boitesFeuilleCourante().begin(), vsprinter.boitesFeuilleCourante().end(),
+                         [&boite](const page::BoiteFeuille& b) { return b.boite.intersects(boite); });
+        const bool horsPlaces = std::none_of(places.begin(), places.end(), [&boite](QPointF q)
+                                             { return boite.adjusted(-50, -50, 50, 50).contains(q); });
+        const int note = horsTextes ? (horsPlaces ? 2 : 1) : 0;
+        if (note > meilleure)
+        {
+            meilleure = note;
+            choisi = centre;
+        }
+    }
+    const double courantY = vsprinter.CurrentY;
+    dessin::EcritRtfCentre(vsprinter, choisi.x(), choisi.y() - hauteur / 2, etiquette);
+    vsprinter.CurrentY = courantY;
+}
+
+} // namespace
+
 void DessineEnergie(page::ControlePage& vsprinter, int energie, const QString& etiquette, int forme,
                     double Xc, double D, double R)
 {
@@ -291,7 +355,7 @@ void DessineEnergie(page::ControlePage& vsprinter, int energie, const QString& e
     const double X = p.x();
     const double Y = p.y();
     if (!etiquette.isEmpty())
-        dessin::EcritRtfCentre(vsprinter, X, Y, etiquette);
+        EcritLettreEnergie(vsprinter, etiquette, p, Xc, vsprinter.CurrentY + D, R);
     switch (forme)
     {
     case 1:
@@ -322,14 +386,26 @@ void DessineEnergies(page::ControlePage& vsprinter, int Rayon, const EnergiesMed
     const double H = vsprinter.PageHeight() - vsprinter.MarginTop - vsprinter.MarginBottom;
     const double Xc = vsprinter.MarginLeft + 50 * W / 100;
     const double R = Rayon * H / 100;
-    const double D = (Rayon + 1) * H / 100;
+    // « CHAO YIN » s'écrit au-dessus du cercle : le centre descend d'autant sous la ligne courante.
+    const double D = (Rayon + 1) * H / 100 + kPlaceHautCercle;
 
-    if (vsprinter.CurrentY + 2.5 * D > vsprinter.PageHeight())
+    if (vsprinter.CurrentY + 2.5 * D > vsprinter.PageHeight() - vsprinter.MarginBottom)
         vsprinter.NewPage();
     const double Yc = vsprinter.CurrentY + D;
 
     vsprinter.DrawCircle(Xc, Yc, R);
     DessineMarqueTronc(vsprinter, e.EnergieElementAnnee, Xc, Yc, R);
+
+    // Les noms des méridiens d'abord : les lettres des énergies se placent ensuite hors d'eux.
+    const double c = std::cos(kAngleC);
+    const double s = std::sin(kAngleC);
+    dessin::EcritRtfGauche(vsprinter, Xc + c * (R + 200), Yc - s * (R + 200), QStringLiteral("TAE YIN"));
+    dessin::EcritRtfGauche(vsprinter, Xc + R + 200, Yc - 50, QStringLiteral("YANG MING"));
+    dessin::EcritRtfCentre(vsprinter, Xc, Yc - R - 400, QStringLiteral("CHAO YIN"));
+    dessin::EcritRtfCentre(vsprinter, Xc, Yc + R + 200, QStringLiteral("TAE YANG"));
+    dessin::EcritRtfDroite(vsprinter, Xc - R - 300, Yc - 100, QStringLiteral("TSUE YIN"));
+    dessin::EcritRtfDroite(vsprinter, Xc - R - 300, Yc + 100, QStringLiteral("CHAO YANG"));
+
 
     DessineEnergie(vsprinter, e.EnergieAnnee, QStringLiteral("A"), 1, Xc, D, R);
     DessineEnergie(vsprinter, e.EnergieMois, QStringLiteral("M"), 1, Xc, D, R);
@@ -343,15 +419,6 @@ void DessineEnergies(page::ControlePage& vsprinter, int Rayon, const EnergiesMed
     for (int i = 1; i <= 12; ++i)
         if (!EstUnDesSix(e, i))
             DessineEnergie(vsprinter, i, {}, 3, Xc, D, R);
-
-    const double c = std::cos(kAngleC);
-    const double s = std::sin(kAngleC);
-    dessin::EcritRtfGauche(vsprinter, Xc + c * (R + 200), Yc - s * (R + 200), QStringLiteral("TAE YIN"));
-    dessin::EcritRtfGauche(vsprinter, Xc + R + 200, Yc - 50, QStringLiteral("YANG MING"));
-    dessin::EcritRtfCentre(vsprinter, Xc, Yc - R - 400, QStringLiteral("CHAO YIN"));
-    dessin::EcritRtfCentre(vsprinter, Xc, Yc + R + 200, QStringLiteral("TAE YANG"));
-    dessin::EcritRtfDroite(vsprinter, Xc - R - 300, Yc - 100, QStringLiteral("TSUE YIN"));
-    dessin::EcritRtfDroite(vsprinter, Xc - R - 300, Yc + 100, QStringLiteral("CHAO YANG"));
 
     vsprinter.BrushColor = 0xFFFFFF;
     vsprinter.PenStyle = styloAvant;

@@ -89,7 +89,7 @@ EntreesThemeMedical LitEntreesThemeMedical(const Contexte& ctx, plateforme::Cont
 int NumAspectQualite(bool Homme, const QString& qualitecosm);
 
 // Le cercle des énergies, dessiné à la ligne courante ; Rayon en pour cent de la hauteur
-// imprimable. La ligne courante finit 2,5 × (Rayon + 1) % de la hauteur plus bas.
+// imprimable. La ligne courante finit 2,5 × ((Rayon + 1) % de la hauteur + 600 twips) plus bas.
 void DessineEnergies(page::ControlePage& vsprinter, int Rayon, const EnergiesMedicales& e);
 // La marque d'une énergie 1 à 12 : 1 disque, 2 carré, 3 triangle, avec son étiquette.
 void DessineEnergie(page::ControlePage& vsprinter, int energie, const QString& etiquette, int forme,

@@ -10,6 +10,7 @@
 #include "drawing/Images.h"
 #include "drawing/Textes.h"
 #include "medical/PageCouverture.h"
+#include "platform/rtf/LecteurRtf.h"
 #include "reports/EncadreTexte.h"
 #include "reports/FenetreRapportRegles.h"
 #include "shared/Contexte.h"
@@ -188,6 +189,16 @@ QString titreSection(const char* titre)
 }
 
 const QString kDateEtude = QStringLiteral("{ \\par\\par\\qc\\fs30{\\b\\ul Date d'étude : } \\par\\fs30 ");
+
+// Un fragment de texte riche qui n'écrit rien d'autre que des blancs.
+bool SansTexteVisible(const QString& texteRtf)
+{
+    for (const rtf::Paragraphe& paragraphe : rtf::LisRtf(texteRtf).paragraphes)
+        for (const rtf::Segment& segment : paragraphe.segments)
+            if (!segment.texte.trimmed().isEmpty())
+                return false;
+    return true;
+}
 
 // Un paragraphe d'astre index : son image, son titre, sa phrase et ce que la suite lui ajoute.
 struct AstreIndex
@@ -592,37 +603,43 @@ void RedactionFlash::ecritAnnee()
 void RedactionFlash::ecritAstreIndex(const AstreIndex& a)
 {
     const int n = a.numAstre;
-    dessin::PlaceImagePage(page_, 0.5, page_.CurrentY * 100 / hauteur(),
-                           dessin::ChargeImage(QStringLiteral("flash/") + QString::fromUtf8(a.image)));
-    QString t = QStringLiteral("{{\\ql\\fs38\\b{\\ul ") + QString::fromUtf8(a.titre);
-
     // Chaque astre cherche sa propre copie mobile : sans elle, rien de ce qui dépend d'un palais
     // (jamais le palais d'un astre précédent ou du portail).
     const int mobile = PalaisCopieMobile(ctx_.palais, n);
     if (mobile == 0)
         qWarning() << "Analyse Flash : pas de copie mobile de l'astre" << n;
-    if (mobile > 0 && a.lignePalais)
-        t += QStringLiteral("\\par{\\fs48 ") + nomSecteur(mobile) + QStringLiteral("}\\par ");
+
+    // Le texte de l'astre sous son titre et son secteur ; sans texte, l'astre ne s'écrit pas.
+    QString texte;
     if (mobile > 0 && ConjonctionNatale(ctx_.palais, mobile, n))
-        t += QStringLiteral("{\\fs32 L'effet de ") + nomGras(n) +
-             QStringLiteral(" est encore plus vrai en raison de sa conjonction avec l'astre fixe.}\\par ");
-
+        texte +=
+            QStringLiteral("{\\fs32 L'effet de ") + nomGras(n) +
+            QStringLiteral(" est encore plus vrai en raison de sa conjonction avec l'astre fixe.}\\par ");
     if (a.ouverturePhrase)
-        t += QString::fromUtf8(a.ouverturePhrase) + nomGras(n) + marque(QString::fromUtf8(a.phrase));
-
+        texte += QString::fromUtf8(a.ouverturePhrase) + nomGras(n) + marque(QString::fromUtf8(a.phrase));
     if (mobile > 0)
     {
         // Les finances se lisent toujours dans le secteur des Finances, au palais de l'astre.
         const int S = n == 36 ? 9 : secteur(mobile);
         const QString aspects = aspectsAstre(n, S, mobile);
         if (texte::NettoieTexte(aspects) != QLatin1String("{}"))
-            t += QStringLiteral("{\\par {\\b\\ul Aspects de ") + nomGras(n) +
-                 QStringLiteral(" dans le secteur}\\par ") + aspects + QString::fromUtf8(a.clotureAspects);
+            texte += QStringLiteral("{\\par {\\b\\ul Aspects de ") + nomGras(n) +
+                     QStringLiteral(" dans le secteur}\\par ") + aspects +
+                     QString::fromUtf8(a.clotureAspects);
         if (a.suite == AstreIndex::Suite::AspectsPuisCombinaisons)
-            t += aspectsSecteur(S, mobile);
+            texte += aspectsSecteur(S, mobile);
         if (a.suite != AstreIndex::Suite::Aucune)
-            t += combinaisons(S, mobile);
+            texte += combinaisons(S, mobile);
     }
+    if (SansTexteVisible(texte))
+        return;
+
+    dessin::PlaceImagePage(page_, 0.5, page_.CurrentY * 100 / hauteur(),
+                           dessin::ChargeImage(QStringLiteral("flash/") + QString::fromUtf8(a.image)));
+    QString t = QStringLiteral("{{\\ql\\fs38\\b{\\ul ") + QString::fromUtf8(a.titre);
+    if (mobile > 0 && a.lignePalais)
+        t += QStringLiteral("\\par{\\fs48 ") + nomSecteur(mobile) + QStringLiteral("}\\par ");
+    t += texte;
     t += n == 77 ? QStringLiteral(" \\par\\par }}") : QStringLiteral("}\\par\\par\\par\\par}");
     page_.TextRTF(t);
 }

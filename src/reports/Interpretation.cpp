@@ -19,6 +19,7 @@
 
 #include <QDebug>
 #include <algorithm>
+#include <utility>
 
 namespace rapports
 {
@@ -122,6 +123,9 @@ private:
     medical::ProgressionUranologie progressionUranologie();
     bool annulee() const { return suivi_.annulee && suivi_.annulee(); }
 
+    void reserveSommaire();
+    void noteChapitre(const QString& titre, bool sousTitre = false);
+    int pageDuChapitre(std::size_t i) const;
     void ecritSommaire();
     void ecritIntroduction();
     bool ecritSignes();
@@ -168,6 +172,20 @@ private:
     bool neantCommentee_ = false;
     QString palaisCoupe_;
     QString palaisNeant_;
+
+    // La table des matières : sa feuille, réservée après la page de garde, et la hauteur où ses
+    // lignes commencent ; puis chaque chapitre écrit, avec l'endroit de la page (feuille depuis 1,
+    // opération) où son titre a commencé de s'écrire.
+    struct Chapitre
+    {
+        QString titre;
+        bool sousTitre = false;
+        int feuille = 0;
+        std::size_t operation = 0;
+    };
+    int feuilleSommaire_ = 0;
+    double hautSommaire_ = 0;
+    std::vector<Chapitre> chapitres_;
 };
 
 bool Redaction::progression(double valeur)
@@ -211,6 +229,7 @@ FinInterpretation Redaction::ecrit()
 {
     const auto fin = [this](FinInterpretation resultat)
     {
+        ecritSommaire();
         page_.Action(6);
         page_.PenWidth = 1;
         if (resultat == FinInterpretation::Terminee)
@@ -223,7 +242,7 @@ FinInterpretation Redaction::ecrit()
     page_.Footer = PiedDePage(suivi_.siteCredits);
     medical::AffichePageGarde(page_, ctx_, s_.donnees,
                               QStringLiteral("Interprétation du thème Astral Chinois"));
-    ecritSommaire();
+    reserveSommaire();
     if (!progression(5))
         return fin(FinInterpretation::Abandonnee);
     if (choix_[ChoixChapitres::kUranologie])
@@ -231,6 +250,7 @@ FinInterpretation Redaction::ecrit()
         if (suivi_.uranologie)
         {
             page_.Action(4);
+            noteChapitre(QStringLiteral("Uranologie chinoise"));
             suivi_.uranologie(page_, progressionUranologie());
         }
         if (annulee())
@@ -251,7 +271,10 @@ FinInterpretation Redaction::ecrit()
     if (choix_[ChoixChapitres::kAnalyseDetaillee])
     {
         if (suivi_.themeMedical)
+        {
+            noteChapitre(QStringLiteral("Thème médical"));
             suivi_.themeMedical(page_);
+        }
         if (annulee())
             return fin(FinInterpretation::Abandonnee);
         page_.Action(4);
@@ -271,43 +294,59 @@ FinInterpretation Redaction::ecrit()
     return fin(FinInterpretation::Terminee);
 }
 
+void Redaction::reserveSommaire()
+{
+    page_.TextRTF(QStringLiteral("{{ \\par\\par\\par\\par\\qc\\fs74\\qc {\\b\\qc Sommaire } \\par\\par}}"));
+    feuilleSommaire_ = page_.nombreFeuilles();
+    hautSommaire_ = page_.CurrentY;
+}
+
+void Redaction::noteChapitre(const QString& titre, bool sousTitre)
+{
+    chapitres_.push_back(
+        {titre, sousTitre, page_.nombreFeuilles(), page_.feuilleCourante().operations.size()});
+}
+
+int Redaction::pageDuChapitre(std::size_t i) const
+{
+    // La page du premier texte écrit depuis le repère : celle où le titre s'est posé, même si la
+    // page l'a fait passer à la feuille suivante avec la première ligne de son texte. Les pieds de
+    // page, sous la marge du bas, ne comptent pas.
+    const Chapitre& c = chapitres_[i];
+    const QList<page::Feuille>& feuilles = page_.document().feuilles;
+    for (int f = c.feuille - 1; f < feuilles.size(); ++f)
+    {
+        const std::vector<page::Operation>& ops = feuilles[f].operations;
+        for (std::size_t k = f == c.feuille - 1 ? c.operation : 0; k < ops.size(); ++k)
+        {
+            const auto* t = std::get_if<page::OpTexte>(&ops[k]);
+            if (t != nullptr && !t->texte.trimmed().isEmpty() &&
+                t->y < feuilles[f].hauteur - page_.MarginBottom)
+                return f + 1;
+        }
+    }
+    return 0;
+}
+
 void Redaction::ecritSommaire()
 {
-    QString t = QStringLiteral("{{ \\par\\par\\par\\par\\qc\\fs74\\qc {\\b\\qc Sommaire } \\par\\par");
-    if (choix_[ChoixChapitres::kUranologie])
-        t += QStringLiteral("\\ql\\fs38{\\b\\ul\\i Uranologie Chinoise} \\par");
-    if (choix_[ChoixChapitres::kIntroduction])
-        t += QStringLiteral("\\ql\\fs38{\\b\\ul\\i Introduction} \\par"
-                            "\\ql\\fs30{\\b\\i   Fondements de l'astrologie chinoise} \\par ");
-    t += QStringLiteral("\\ql\\fs38{\\b\\ul\\i Interprétation à partir des signes zodiacaux} \\par"
-                        "\\ql\\fs30{\\b\\i   Traits de caractère du signe\\par "
-                        "  Traits de caractère du signe compagnon de route} \\par ");
-    if (choix_.yiKing())
-        t += QStringLiteral("\\ql\\fs38{\\b\\ul\\i Interprétation par le Yi King} \\par\\ql\\fs30{\\b\\i   ");
-    if (choix_[ChoixChapitres::kHexagrammeDestin])
-        t += QStringLiteral("L'hexagramme du destin \\par ");
-    if (choix_.yiKing())
-        t += QStringLiteral("} \\par ");
-    if (choix_[ChoixChapitres::kElements])
-        t += QStringLiteral("\\ql\\fs38{\\b\\ul\\i Rappel sur les éléments} \\par"
-                            "\\ql\\fs30{\\b\\i   Eau, bois, feu, métal, terre \\par "
-                            "   Liste des 12 signes \\par "
-                            "   Cycle sexagésimal \\par  } \\par ");
-    if (choix_[ChoixChapitres::kAnalyseDetaillee])
-        t += QStringLiteral("\\ql\\fs38{\\b\\ul\\i Analyse détaillée du thème} \\par"
-                            "\\ql\\fs30{\\b\\i   Qualité cosmique \\par "
-                            "   Étude du terrain \\par "
-                            "   Analyse détaillée par secteur \\par "
-                            "      {\\fs22 Présentation du secteur}\\par "
-                            "      {\\fs22 Analyse des aspects des astres}\\par "
-                            "   Analyse des décennies \\par "
-                            "   Analyse de l'année d'étude \\par}\\par ");
-    if (choix_[ChoixChapitres::kCircuits])
-        t += QStringLiteral("\\ql\\fs38{\\b\\ul\\i Tableau du circuit des éléments des astres} \\par");
+    // Les chapitres écrits, chacun avec la page où son titre s'est posé.
+    QString t = QStringLiteral("{");
+    for (std::size_t i = 0; i < chapitres_.size(); ++i)
+    {
+        const int pageChapitre = pageDuChapitre(i);
+        if (pageChapitre == 0)
+            continue;
+        const Chapitre& c = chapitres_[i];
+        t += c.sousTitre ? QStringLiteral("\\ql\\fs22{\\i       ") : QStringLiteral("\\ql\\fs28{\\b ");
+        t += rtf::EchappeTexteRtf(c.titre) + QStringLiteral("}") +
+             (c.sousTitre ? QStringLiteral("\\fs22") : QStringLiteral("\\fs28")) + QStringLiteral(", page ") +
+             QString::number(pageChapitre) + QStringLiteral("\\par ");
+    }
     if (!suivi_.siteCredits.isEmpty())
         t += QStringLiteral("\\fs18\\par\\par Site partenaire : ") + rtf::EchappeTexteRtf(suivi_.siteCredits);
-    t += QStringLiteral("}}");
-    page_.TextRTF(t);
+    t += QStringLiteral("}");
+    page_.TextRTFSurFeuille(feuilleSommaire_, hautSommaire_, t);
 }
 
 void Redaction::ecritIntroduction()
@@ -320,6 +359,7 @@ void Redaction::ecritIntroduction()
         return;
     }
     config.MoveFirst();
+    noteChapitre(QStringLiteral("Introduction"));
     page_.TextRTF(config.Fields(QStringLiteral("Credit")).toString());
 }
 
@@ -355,6 +395,7 @@ bool Redaction::ecritSignes()
     if (!avance())
         return false;
     placeImageSigne(false, 1);
+    noteChapitre(QStringLiteral("Traits de caractère du signe"));
     page_.TextRTF(texteSigne(QStringLiteral("NUMMOISCHIN"), QStringLiteral("Traits de caractère du signe"),
                              QStringLiteral("{{\\fs32\\qc{\\b Traits de caractère du signe } \\par\\par ")) +
                   QStringLiteral(" \\par\\par\\par}}"));
@@ -363,6 +404,7 @@ bool Redaction::ecritSignes()
     if (page_.CurrentY / page_.PageHeight() * 100 > 65)
         page_.Action(4);
     placeImageSigne(true, page_.CurrentY / page_.PageHeight() * 100);
+    noteChapitre(QStringLiteral("Traits de caractère du signe compagnon de route"));
     page_.TextRTF(
         texteSigne(QStringLiteral("NUMJOURCHIN"),
                    QStringLiteral("Traits de caractère du signe compagnon de route"),
@@ -375,12 +417,16 @@ bool Redaction::ecritSignes()
 void Redaction::ecritYiKing()
 {
     page_.Action(4);
+    noteChapitre(QStringLiteral("Interprétation par le Yi King"));
     page_.TextRTF(QStringLiteral("{{\\fs36\\qc{\\b Interprétation par le Yi King}}}"));
     const int hexagramme = ctx_.theme.NumHexagrammeDestin;
     if (choix_[ChoixChapitres::kHexagrammeDestin] && hexagramme >= 1 && hexagramme <= 64 &&
         s_.donnees.HEXAGRAMMES.estOuvert())
+    {
+        noteChapitre(QStringLiteral("L'hexagramme du destin"), true);
         inspecteur::AfficheHexagramme(page_, s_.donnees.HEXAGRAMMES, hexagramme,
                                       QStringLiteral("L'hexagramme du destin"));
+    }
 }
 
 void Redaction::ecritElements()
@@ -397,6 +443,7 @@ void Redaction::ecritElements()
     }
     if (descriptions.size() < 5)
         qWarning() << "Interprétation : la table ELEMENTS n'a pas ses cinq descriptions";
+    noteChapitre(QStringLiteral("Rappel sur les éléments"));
     page_.TextRTF(QStringLiteral("{{\\fs32\\qc{\\b Rappel sur les éléments } \\par\\par "
                                  "\\fs32\\qc {\\b\\ul Les 5 éléments} \\par\\par ") +
                   descriptions.join(QStringLiteral("{\\par\\par}")) + QStringLiteral("}}"));
@@ -464,6 +511,7 @@ void Redaction::ecritTerrain()
     const QString fin = QStringLiteral("}\\par ");
     const QString cloture = QStringLiteral("}\\par\\par ");
 
+    noteChapitre(QStringLiteral("Étude du terrain de la destinée"));
     page_.TextRTF(QStringLiteral("\\par\\par{\\fs34\\b\\ul Étude du terrain de la destinée.}\\par\\par "
                                  "{\\fs20\\ql{\\i Cette étude préalable, indépendante de l'étude des astres, "
                                  "permet de savoir comment vous "
@@ -505,6 +553,7 @@ void Redaction::ecritTerrain()
             blocRelation(-4, element(th.NumPalaisMaturite), th.ElementSecteurNatal, 1,
                          nuance(th.NumPalaisMaturite), th.ElementSecteurNatal, fin, cloture));
     const int decennie = ctx_.periodes.NumPalaisDecennieCourante;
+    noteChapitre(QStringLiteral("Analyse du terrain par rapport aux périodes"));
     page_.TextRTF(
         QStringLiteral("\\par\\par{\\fs34\\b\\ul Analyse du terrain par rapport aux périodes}\\par\\par"
                        "\\par{\\fs28\\b{\\ul La Décennie ou Grande période}. Sous le signe : {\\b ") +
@@ -622,6 +671,11 @@ bool Redaction::ecritSecteurs()
         if (!avance())
             return false;
         page_.Action(4);
+        if (i == 0)
+            noteChapitre(QStringLiteral("Analyse par secteur"));
+        noteChapitre(cases[i].secteur == 13 ? QStringLiteral("Maturité")
+                                            : ctx_.palais.TabPalais(cases[i].palais).NomSecteur.trimmed(),
+                     true);
         ecritCase(i + 1, cases[i]);
     }
     return true;
@@ -674,8 +728,10 @@ void Redaction::ecritCase(int numCase, const CaseSecteur& c)
     if (!barres.isEmpty())
         EncadreTexte(page_, 100, 0, barres);
 
-    page_.TextRTF(
-        QStringLiteral("{\\par\\par\\fs30{\\ul Commentaires détaillés des astres Primaires}\\par}"));
+    // Un titre sans astre sous lui ne s'imprime pas.
+    if (palais.AstresPrimaires(1) != 0)
+        page_.TextRTF(
+            QStringLiteral("{\\par\\par\\fs30{\\ul Commentaires détaillés des astres Primaires}\\par}"));
     for (int k = 1; k <= TypePalais::kLignes && palais.AstresPrimaires(k) != 0; ++k)
         ecritPrimaire(palais.AstresPrimaires(k), P);
 
@@ -816,14 +872,18 @@ void Redaction::ecritPrimaire(int n, int P)
 void Redaction::ecritSecondaires(int P, bool tertiaires)
 {
     const TypePalais& palais = ctx_.palais.TabPalais(P);
-    page_.TextRTF(tertiaires
-                      ? QStringLiteral("{\\fs28{\\ul Commentaires détaillés des astres Tertiaires}\\par}")
-                      : QStringLiteral("{\\fs28{\\ul Commentaires détaillés des astres Secondaires}\\par }"));
+    bool titrePose = false;
     for (int k = 1; k <= TypePalais::kLignes; ++k)
     {
         const int n = tertiaires ? palais.AstresTertiaires(k) : palais.AstresSecondaires(k);
         if (n < 1 || n > TablesAstres::kNombre)
             continue;
+        // Le titre vient avec le premier astre : sans astre, pas de titre.
+        if (!std::exchange(titrePose, true))
+            page_.TextRTF(
+                tertiaires
+                    ? QStringLiteral("{\\fs28{\\ul Commentaires détaillés des astres Tertiaires}\\par}")
+                    : QStringLiteral("{\\fs28{\\ul Commentaires détaillés des astres Secondaires}\\par }"));
         page_.TextRTF(QStringLiteral("{\\fs24\\ql\\b\\i Description astre : ") + nomAstre(n) +
                       marqueBrillance(n, P) + QStringLiteral("} \\par "));
         const QVariant meta = champAstre(n, QStringLiteral("DescMeta"));
@@ -866,6 +926,7 @@ bool Redaction::ecritCircuits()
 {
     page_.Action(4);
     page_.FontSize = 7;
+    noteChapitre(QStringLiteral("Analyse des éléments par décennie"));
     page_.TextRTF(QStringLiteral("{\\fs32\\qc{\\b Analyse des éléments par décennie }}"));
     // Les colonnes des éléments à 1100 twips pour que « palais/décennie » tienne dans sa cellule,
     // les remarques à 4200 : 1440 + 4 x 1100 + 4200 = 10040 twips, dans la largeur imprimable d'une
@@ -891,19 +952,10 @@ bool Redaction::ecritCircuits()
                 P = z;
         const TypePalais vide;
         const TypePalais& palais = P ? ctx_.palais.TabPalais(P) : vide;
-        page_.TextRTF(
-            QStringLiteral("{\\fs32\\ql\\par\\par{\\b\\ul Décennie : [") + nombre(age) + QStringLiteral("-") +
-            nombre(age + 9) + QStringLiteral("] Palais : ") + palais.NomSecteur +
-            QStringLiteral("} \\par  \\fs24\\ql{\\i ") + palais.Animal + QStringLiteral(" Élément : ") +
-            palais.ElementBranche + QStringLiteral("} \\par  \\fs24\\ql{\\i Élément destinée : ") +
-            ctx_.calendrier.ElementNatal +
-            QStringLiteral("} \\par\\par  \\ql\\fs24 {\\b\\ul Circuit des étoiles} \\par {\\i Étoiles "
-                           "Primaires}\\par}"));
+        // Les lignes des trois tableaux d'abord : un tableau sans astre ne montre pas son seul
+        // en-tête, et le circuit sans aucun astre n'a pas de titre.
+        QString corps[3];
         for (int colonne = 0; colonne < 3; ++colonne)
-        {
-            if (colonne > 0 && !avance())
-                return false;
-            QString corps;
             for (int k = 1; k <= TypePalais::kLignes && P; ++k)
             {
                 const int n = colonne == 0   ? palais.AstresPrimaires(k)
@@ -914,12 +966,29 @@ bool Redaction::ecritCircuits()
                 const FicheAstre* f = fiche(n);
                 if (!f)
                     continue;
-                corps += f->nomFrancaisAstre + QStringLiteral("|") + palais.ElementBranche +
-                         QStringLiteral("|") + ctx_.calendrier.ElementArbreEtude + QStringLiteral("|") +
-                         f->Element + QStringLiteral("|") + ctx_.calendrier.ElementNatal +
-                         QStringLiteral("|") + remarqueCircuit(n, P) + QStringLiteral(";");
+                corps[colonne] += f->nomFrancaisAstre + QStringLiteral("|") + palais.ElementBranche +
+                                  QStringLiteral("|") + ctx_.calendrier.ElementArbreEtude +
+                                  QStringLiteral("|") + f->Element + QStringLiteral("|") +
+                                  ctx_.calendrier.ElementNatal + QStringLiteral("|") + remarqueCircuit(n, P) +
+                                  QStringLiteral(";");
             }
-            page_.AddTable(format, entetes[colonne], corps, teintes[colonne], 0xFFFFFF);
+        const bool circuit =
+            std::any_of(std::begin(corps), std::end(corps), [](const QString& c) { return !c.isEmpty(); });
+        page_.TextRTF(
+            QStringLiteral("{\\fs32\\ql\\par\\par{\\b\\ul Décennie : [") + nombre(age) + QStringLiteral("-") +
+            nombre(age + 9) + QStringLiteral("] Palais : ") + palais.NomSecteur +
+            QStringLiteral("} \\par  \\fs24\\ql{\\i ") + palais.Animal + QStringLiteral(" Élément : ") +
+            palais.ElementBranche + QStringLiteral("} \\par  \\fs24\\ql{\\i Élément destinée : ") +
+            ctx_.calendrier.ElementNatal + QStringLiteral("} \\par") +
+            (circuit ? QStringLiteral("\\par  \\ql\\fs24 {\\b\\ul Circuit des étoiles} \\par ") : QString()) +
+            (corps[0].isEmpty() ? QString() : QStringLiteral("{\\i Étoiles Primaires}\\par")) +
+            QStringLiteral("}"));
+        for (int colonne = 0; colonne < 3; ++colonne)
+        {
+            if (colonne > 0 && !avance())
+                return false;
+            if (!corps[colonne].isEmpty())
+                page_.AddTable(format, entetes[colonne], corps[colonne], teintes[colonne], 0xFFFFFF);
         }
     }
     return true;

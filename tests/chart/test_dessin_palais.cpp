@@ -121,8 +121,9 @@ TEST_F(PageDuTheme, DemiEchelleEtCopieDePalais)
     const auto t = operations<page::OpTexte>();
     ASSERT_EQ(t.size(), 4u);
     EXPECT_EQ(t[0].texte, "Ngo(Cheval) + Feu");
-    EXPECT_DOUBLE_EQ(t[0].police.taille, 4);
-    EXPECT_DOUBLE_EQ(t[1].police.taille, 3);
+    // 8 et 6 points à demi-échelle tomberaient sous le corps minimal : ils le gardent.
+    EXPECT_DOUBLE_EQ(t[0].police.taille, 5);
+    EXPECT_DOUBLE_EQ(t[1].police.taille, 5);
     EXPECT_DOUBLE_EQ(page.FontSize, 5);
     EXPECT_EQ(page.TextColor, 0x42u);
 }

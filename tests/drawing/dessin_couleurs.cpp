@@ -1,6 +1,8 @@
 #include "drawing/Couleurs.h"
 #include "shared/Contexte.h"
 
+#include <algorithm>
+#include <cmath>
 #include <gtest/gtest.h>
 
 using namespace dessin;
@@ -15,7 +17,7 @@ TEST(Couleurs, ElementsEtTeintes)
         page::Couleur fond;
     } cas[] = {
         {"Eau", 0, 0x40090A, 0xE0E0E0},   {"Bois", 1, 0x529A62, 0xEEFDF1},  {"Feu", 2, 0x0040C0, 0xEAEAFD},
-        {"Terre", 3, 0x23C7CF, 0xD9F3FB}, {"Métal", 4, 0xECD8A4, 0xFDFDEA},
+        {"Terre", 3, 0x15777C, 0xD9F3FB}, {"Métal", 4, 0x84795C, 0xFDFDEA},
     };
     for (const auto& c : cas)
     {
@@ -49,9 +51,9 @@ TEST(Couleurs, AnimauxALaCouleurDeLeurElement)
         page::Couleur couleur;
     } cas[] = {
         {"RAT", 0x40090A},     {"SANGLIER", 0x40090A}, {"TIGRE", 0x529A62},  {"CHAT", 0x529A62},
-        {"SERPENT", 0x0040C0}, {"CHEVAL", 0x0040C0},   {"DRAGON", 0x23C7CF}, {"CHEVRE", 0x23C7CF},
-        {"CHÈVRE", 0x23C7CF},  {"CHIEN", 0x23C7CF},    {"BUFFLE", 0x23C7CF}, {"SINGE", 0xECD8A4},
-        {"COQ", 0xECD8A4},
+        {"SERPENT", 0x0040C0}, {"CHEVAL", 0x0040C0},   {"DRAGON", 0x15777C}, {"CHEVRE", 0x15777C},
+        {"CHÈVRE", 0x15777C},  {"CHIEN", 0x15777C},    {"BUFFLE", 0x15777C}, {"SINGE", 0x84795C},
+        {"COQ", 0x84795C},
     };
     for (const auto& c : cas)
         EXPECT_EQ(CouleurAnimal(QString::fromUtf8(c.animal)), c.couleur) << c.animal;
@@ -65,4 +67,39 @@ TEST(Couleurs, TeinteEtAnimalNeTouchentPasLIndex)
     CouleurFondElement(QStringLiteral("Eau"));
     CouleurAnimal(QStringLiteral("RAT"));
     EXPECT_EQ(ctx.IndexElementCouleur, 4);
+}
+
+namespace
+{
+
+// Luminance relative d'une couleur &HBBGGRR et contraste de deux couleurs, selon WCAG 2.
+double Luminance(page::Couleur c)
+{
+    const auto canal = [](int v)
+    {
+        const double s = v / 255.0;
+        return s <= 0.03928 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * canal(c & 0xFF) + 0.7152 * canal((c >> 8) & 0xFF) + 0.0722 * canal((c >> 16) & 0xFF);
+}
+
+double Contraste(page::Couleur a, page::Couleur b)
+{
+    const double la = Luminance(a);
+    const double lb = Luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+} // namespace
+
+TEST(Couleurs, LesElementsQuiSEcriventSeLisentSurLeBlanc)
+{
+    // « Lâm Quan » (Terre) et « Bạch Hổ » (Métal) s'écrivent dans la couleur de leur élément.
+    for (const char* nom : {"Terre", "Métal"})
+    {
+        Contexte ctx;
+        const std::optional<page::Couleur> couleur = CouleurElement(ctx, QString::fromUtf8(nom));
+        ASSERT_TRUE(couleur) << nom;
+        EXPECT_GE(Contraste(*couleur, 0xFFFFFF), 4.5) << nom;
+    }
 }

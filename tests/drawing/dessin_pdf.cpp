@@ -71,8 +71,10 @@ TEST(DocumentPdf, DeuxEcrituresDonnentLesMemesOctets)
     Contexte ctx;
     EcritDocumentEssai(page, ctx);
     QTemporaryDir dossier;
-    const QString premiere = dossier.filePath(QStringLiteral("premiere.pdf"));
-    const QString seconde = dossier.filePath(QStringLiteral("seconde.pdf"));
+    // Même nom de fichier dans deux dossiers : le nom donne le titre du PDF.
+    QTemporaryDir autre;
+    const QString premiere = dossier.filePath(QStringLiteral("Document.pdf"));
+    const QString seconde = autre.filePath(QStringLiteral("Document.pdf"));
     ASSERT_TRUE(page::EcritPdf(page.document(), premiere).ok());
     ASSERT_TRUE(page::EcritPdf(page.document(), seconde).ok());
 

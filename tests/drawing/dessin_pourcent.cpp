@@ -79,8 +79,8 @@ TEST_F(PageTheme, CadreBicolore)
     } attendus[] = {
         {g, b, g, h, 0x529A62}, // gauche, vers le haut, couleur de l'élément
         {g, h, d, h, 0x529A62}, // haut
-        {d, h, d, b, 0xECD8A4}, // droite, vers le bas, couleur de l'animal
-        {d, b, g, b, 0xECD8A4}, // bas
+        {d, h, d, b, 0x84795C}, // droite, vers le bas, couleur de l'animal
+        {d, b, g, b, 0x84795C}, // bas
     };
     for (std::size_t i = 0; i < 4; ++i)
     {
@@ -91,7 +91,7 @@ TEST_F(PageTheme, CadreBicolore)
         EXPECT_EQ(l.y2, attendus[i].y2) << i;
         EXPECT_EQ(l.stylo.couleur, attendus[i].couleur) << i;
     }
-    EXPECT_EQ(page.PenColor, 0xECD8A4u);
+    EXPECT_EQ(page.PenColor, 0x84795Cu);
     EXPECT_EQ(ctx.IndexElementCouleur, 1);
 }
 

@@ -148,6 +148,8 @@ TEST_F(DescriptionReference, ImageEnHautADroiteSansTexteParDessus)
         page.TextRTF(QStringLiteral("{{\\fs36\\qc{\\b le Yi King}}}"));
         inspecteur::AfficheHexagramme(page, HEXAGRAMMES, n, QStringLiteral("Éléments sur l'hexagramme"));
         page.Action(6);
+        // Une description tient sur une feuille, crédit compris.
+        EXPECT_EQ(page.nombreFeuilles(), 1) << n;
 
         // L'image est sur la première feuille ; aucun texte de cette feuille ne passe dessus.
         std::vector<page::OpImage> images;

@@ -87,8 +87,9 @@ TEST_F(InspecteurEssai, AnalyseStructurelle)
 {
     ctx.modes.AnalyseStructurelle = true;
     theme::CreationVarCalendrier(ctx.palais);
-    pageTheme.Action(3);
+    // Comme dans le programme, la page vient après la feuille du thème déjà tracée.
     pageTheme.NewPage();
+    ASSERT_EQ(pageTheme.nombreFeuilles(), 2);
     // Le palais 4 (portail de l'année) copié dans le cadre 2, avec un astre, comme le fait la page.
     const TypeCadre cadre = ctx.palais.CadresCentreTheme(2);
     ctx.theme.ModeCopiePalais = true;

@@ -90,7 +90,9 @@ QString Prose(QString texte)
     texte.replace(QRegularExpression(QStringLiteral("&[a-z]+;")), QStringLiteral(" "));
     texte.replace(QRegularExpression(QStringLiteral("https?://\\S+")), QStringLiteral(" "));
     // Un mot écourté pour tenir dans sa case n'est plus qu'un fragment : sa bulle le donne entier.
-    texte.replace(QRegularExpression(QStringLiteral("\\w+…")), QStringLiteral(" "));
+    // Lettres accentuées comprises (« Lumiè… »).
+    texte.replace(QRegularExpression(QStringLiteral("\\w+…"), QRegularExpression::UseUnicodePropertiesOption),
+                  QStringLiteral(" "));
     // Les traits d'union et les flèches séparent des mots que le correcteur lit un à un.
     texte.replace(QRegularExpression(QStringLiteral("[-<>=/]+")), QStringLiteral(" "));
     return texte;

@@ -4,7 +4,9 @@
 #include "shared/Contexte.h"
 #include "support/DossierEssai.h"
 
+#include <QRectF>
 #include <gtest/gtest.h>
+#include <optional>
 
 using medical::DonneesPageGarde;
 using page::ControlePage;
@@ -191,4 +193,34 @@ TEST(PageCouverture, LectureDeLaPersonneCouranteEtDeLIntroduction)
     // Les lignes courantes n'ont pas bougé.
     EXPECT_EQ(donnees.PERSONNE.position(), 1);
     EXPECT_EQ(donnees.ASPECTS.position(), 0);
+}
+
+TEST(PageCouverture, AucuneLigneNeChevaucheLeBordDuBandeau)
+{
+    // Chaque ligne est dans le bandeau bleu ou sous lui, jamais à cheval sur son bord du bas,
+    // même quand le nom et la remarque l'allongent.
+    for (const bool long_ : {false, true})
+    {
+        DonneesPageGarde d = Personne();
+        if (long_)
+        {
+            d.Nom = QStringLiteral("Montmorency-Laval de Saint-Exupéry d'Hautefort-Lévis");
+            d.Remarque = QStringLiteral("Une remarque longue qui tient sur plusieurs lignes du bandeau, ").repeated(4);
+        }
+        page::ControlePage page;
+        page.Action(3);
+        medical::AffichePageGarde(page, QStringLiteral("Thème médical"), d);
+        const page::Feuille& garde = page.document().feuilles.first();
+        std::optional<QRectF> bandeau;
+        for (const page::Operation& op : garde.operations)
+            if (const auto* r = std::get_if<page::OpRectangle>(&op); r && r->pinceau.couleur == 0xF0CC8Eu)
+                bandeau = QRectF(QPointF(r->x1, r->y1), QPointF(r->x2, r->y2)).normalized();
+        ASSERT_TRUE(bandeau);
+        for (const page::Operation& op : garde.operations)
+            if (const auto* t = std::get_if<page::OpTexte>(&op); t && !t->texte.trimmed().isEmpty())
+            {
+                EXPECT_FALSE(t->y < bandeau->bottom() && t->y + t->hauteur > bandeau->bottom())
+                    << long_ << " « " << t->texte.toStdString() << " »";
+            }
+    }
 }

@@ -27,7 +27,8 @@ Geometrie GeometrieDe(const ControlePage& p, double yDepart)
 {
     const double W = p.PageWidth() - p.MarginLeft - p.MarginRight;
     const double H = p.PageHeight() - p.MarginTop - p.MarginBottom;
-    return {p.MarginLeft + W / 2, yDepart + 9 * H / 100, 8 * H / 100};
+    // Le centre descend en plus de la place de « CHAO YIN » au-dessus du cercle (600 twips).
+    return {p.MarginLeft + W / 2, yDepart + 9 * H / 100 + 600, 8 * H / 100};
 }
 
 // Le centre d'une marque : disque, carré ou triangle (centre de sa boîte).
@@ -230,11 +231,12 @@ TEST(CercleEnergies, PasseEntierALaFeuilleSuivante)
 {
     ControlePage p;
     Commence(p);
+    p.Text(QStringLiteral("Texte d'avant"));
     p.CurrentY = p.PageHeight() - 1000;
     medical::DessineEnergies(p, 8, Energies(1, 5, 9, 7, 11, 3, 2));
     ASSERT_EQ(p.nombreFeuilles(), 2);
     EXPECT_TRUE(OperationsDe<page::OpCercle>(p.document().feuilles[0]).empty());
-    EXPECT_TRUE(OperationsDe<page::OpTexte>(p.document().feuilles[0]).empty());
+    EXPECT_EQ(OperationsDe<page::OpTexte>(p.document().feuilles[0]).size(), 1u);
     const auto cercles = OperationsDe<page::OpCercle>(p.feuilleCourante());
     ASSERT_FALSE(cercles.empty());
     const Geometrie g = GeometrieDe(p, p.MarginTop);
@@ -384,6 +386,7 @@ TEST(ThemeMedical, LaBoiteGrisePasseALaFeuilleSuivanteQuandElleDeborde)
 {
     ControlePage p;
     Commence(p);
+    p.Text(QStringLiteral("Texte d'avant"));
     p.CurrentY = p.PageHeight() - 300;
     medical::AfficheTexteEncadre(p, 100, 0, QStringLiteral("{\\fs20 Une ligne\\par une autre\\par}"));
     ASSERT_EQ(p.nombreFeuilles(), 2);
@@ -402,6 +405,7 @@ TEST(ThemeMedical, HorsDuModeMedicalLeThemeCommenceUneFeuille)
     {
         ControlePage p;
         Commence(p);
+        p.Text(QStringLiteral("Texte d'avant"));
         medical::EntreesThemeMedical entrees;
         entrees.SECTEURPERSO = 3;
         entrees.NumSigneMois = 8;

@@ -191,8 +191,11 @@ TEST(ControlePage, ActionsDuDocumentEtPiedDePage)
     EXPECT_EQ(page.CurrentY, page.MarginTop);
 
     page.Footer = QStringLiteral("Par le logiciel Kelan||page %d");
+    page.Text(QStringLiteral("un"));
     page.Action(4);
+    page.Text(QStringLiteral("deux"));
     page.NewPage();
+    page.Text(QStringLiteral("trois"));
     page.Action(6);
     page.Action(9);
     EXPECT_EQ(impression.count(), 1);
@@ -201,13 +204,53 @@ TEST(ControlePage, ActionsDuDocumentEtPiedDePage)
     for (int i = 0; i < 3; ++i)
     {
         const auto textes = Textes(page.document().feuilles[i]);
-        ASSERT_EQ(textes.size(), 2u) << i;
-        EXPECT_EQ(textes[0].texte, "Par le logiciel Kelan");
-        EXPECT_DOUBLE_EQ(textes[0].x, page.MarginLeft);
-        EXPECT_EQ(textes[1].texte, QStringLiteral("page %1").arg(i + 1));
-        EXPECT_NEAR(textes[1].x + textes[1].largeur, page.PageWidth() - page.MarginRight, 0.01);
-        EXPECT_GE(textes[0].y, page.PageHeight() - page.MarginBottom); // dans la marge du bas
+        ASSERT_EQ(textes.size(), 3u) << i;
+        EXPECT_EQ(textes[1].texte, "Par le logiciel Kelan");
+        EXPECT_DOUBLE_EQ(textes[1].x, page.MarginLeft);
+        EXPECT_EQ(textes[2].texte, QStringLiteral("page %1").arg(i + 1));
+        EXPECT_NEAR(textes[2].x + textes[2].largeur, page.PageWidth() - page.MarginRight, 0.01);
+        EXPECT_GE(textes[1].y, page.PageHeight() - page.MarginBottom); // dans la marge du bas
     }
+}
+
+TEST(ControlePage, AucuneFeuilleBlanche)
+{
+    // Un saut de page sur une feuille où rien ne se voit repart de son haut ; des paragraphes
+    // vides qui débordent du bas ne commencent pas de feuille.
+    ControlePage page;
+    page.Action(3);
+    page.Footer = QStringLiteral("||page %d");
+    page.Action(4);
+    page.Text(QStringLiteral("un"));
+    page.CurrentY = page.PageHeight() - page.MarginBottom - 100;
+    page.TextRTF(QStringLiteral("{\\fs24\\par\\par\\par\\par}"));
+    page.Action(4);
+    page.Action(4);
+    page.Text(QStringLiteral("deux"));
+    page.Action(6);
+    ASSERT_EQ(page.nombreFeuilles(), 2);
+    EXPECT_EQ(Textes(page.document().feuilles[1]).front().texte, "deux");
+    EXPECT_EQ(Textes(page.document().feuilles[1]).front().y, page.MarginTop);
+}
+
+TEST(ControlePage, UnTitreResteAvecLaPremiereLigneDeSonTexte)
+{
+    // Le titre et le sous-titre (gras, souligné) partent ensemble sur la feuille où leur texte
+    // commence ; un paragraphe en gras trop long pour un titre ne part pas.
+    ControlePage page;
+    page.Action(3);
+    page.Text(QStringLiteral("avant"));
+    page.CurrentY = page.PageHeight() - page.MarginBottom - 700;
+    page.TextRTF(QStringLiteral("{\\fs32\\b Titre}\\par{\\fs24\\ul Sous-titre}\\par"));
+    page.TextRTF(QStringLiteral("{\\fs48 Le texte du titre, qui ne tient plus en bas de la feuille.}\\par"));
+    ASSERT_EQ(page.nombreFeuilles(), 2);
+    const auto textes = Textes(page.feuilleCourante());
+    ASSERT_GE(textes.size(), 3u);
+    EXPECT_EQ(textes[0].texte, "Titre");
+    EXPECT_EQ(textes[0].y, page.MarginTop);
+    EXPECT_EQ(textes[1].texte, "Sous-titre");
+    EXPECT_LT(textes[1].y, textes[2].y);
+    EXPECT_EQ(Textes(page.document().feuilles[0]).size(), 1u);
 }
 
 TEST(ControlePage, PaysageEchangeLargeurEtHauteur)

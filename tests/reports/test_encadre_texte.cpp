@@ -85,6 +85,7 @@ TEST(EncadreTexte, PositionSuivanteEtPassageDeFeuille)
     for (const auto& c : cas)
     {
         ControlePage page;
+        page.Text(QStringLiteral("Texte d'avant"));
         page.CurrentY = c.y;
         rapports::EncadreTexte(page, 100, c.hauteur, kTitre);
         EXPECT_EQ(page.nombreFeuilles(), c.feuilles) << c.cas;

@@ -38,8 +38,8 @@ TEST(Chapitres, LectureDuReglage)
 Contexte themeMaisons(int destin, int maturite)
 {
     const char* maisons[] = {"Personnalité", "Parents",      "Individualité", "Possessions",
-                             "Travail",      "Entourage",    "Vie Sociale",  "Santé",
-                             "Finances",     "Progénitures", "Amour",        "Collatéraux"};
+                             "Travail",      "Entourage",    "Vie Sociale",   "Santé",
+                             "Finances",     "Progénitures", "Amour",         "Collatéraux"};
     Contexte ctx;
     for (int s = 0; s < 12; ++s)
         ctx.palais.TabPalais((destin - 1 + s) % 12 + 1).NomSecteur =
@@ -172,10 +172,11 @@ TEST_F(InterpretationEssai, ToutesLesCasesDuPdfRelu)
                               "Commentaires détaillés des astres Secondaires"})
         EXPECT_TRUE(lu.contains(QString::fromUtf8(texte))) << texte;
     EXPECT_FALSE(lu.contains(QRegularExpression(QStringLiteral("%[0-9]+%"))));
-    // Douze décennies, chacune avec ses trois tableaux (l'en-tête se répète sur une nouvelle feuille).
+    // Douze décennies ; un tableau du circuit ne s'écrit qu'avec des astres, jamais son en-tête seul
+    // (l'essai des règles de la page le vérifie sur les rapports écrits).
     EXPECT_EQ(lu.count(QRegularExpression(QStringLiteral("Décennie : \\[[0-9]+-[0-9]+\\]"))), 12);
     for (const char* entete : {"Astre Primaire", "Astre Secondaire", "Astre Tertiaire"})
-        EXPECT_GE(lu.count(QString::fromUtf8(entete)), 12) << entete;
+        EXPECT_GE(lu.count(QString::fromUtf8(entete)), 1) << entete;
     // Aucun bloc de relation sans son texte : chaque « <--> » est suivi d'un texte de ASPECTS.
     EXPECT_FALSE(lu.contains(QRegularExpression(QStringLiteral("<-->[^ ]* \\(?[^ ]*\\)? Structure"))));
 

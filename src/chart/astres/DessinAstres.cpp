@@ -218,27 +218,28 @@ QRectF DessinAstres::ecritAstreDeCote(const AstreInscrit& a, const QString& text
     const double ecart = kEcartColonnes * F;
     const CleLigne cle{vsprinter_.nombreFeuilles(), c.X1, c.Y1, a.ligne};
     auto occupee = lignes_.try_emplace(cle, LigneOccupee{-1e9, 1e9}).first;
+    QString ecrit = texte;
     if (a.colonne == ColonneAstre::Gauche)
     {
-        const double largeur = ajusteALaPlace(texte, occupee->second.debutDroite - ecart - ancre - devant);
-        dessin::InscritTexte(vsprinter_, ctx_, x, y, texte);
+        const double largeur = ajusteALaPlace(ecrit, occupee->second.debutDroite - ecart - ancre - devant);
+        dessin::InscritTexte(vsprinter_, ctx_, x, y, ecrit);
         occupee->second.finGauche = ancre + devant + largeur;
     }
     else if (a.colonne == ColonneAstre::Droite)
     {
-        const double largeur = ajusteALaPlace(texte, ancre - devant - ecart - occupee->second.finGauche);
-        dessin::InscritTexteDroite(vsprinter_, x, y, texte);
+        const double largeur = ajusteALaPlace(ecrit, ancre - devant - ecart - occupee->second.finGauche);
+        dessin::InscritTexteDroite(vsprinter_, x, y, ecrit);
         occupee->second.debutDroite = ancre - devant - largeur;
     }
     else
-        dessin::InscritTexte(vsprinter_, ctx_, x, y, texte);
+        dessin::InscritTexte(vsprinter_, ctx_, x, y, ecrit);
     // Le nom seul : une icône peut mordre sur la ligne voisine.
     const QRectF boite = releve.boite();
 
     if (icones.etat != nullptr)
-        dessin::PlaceIconeAstre(vsprinter_, ctx_, x, y, *icones.etat, texte, icones.cases);
+        dessin::PlaceIconeAstre(vsprinter_, ctx_, x, y, *icones.etat, ecrit, icones.cases);
     if (ctx_.AnalyseElementale)
-        dessin::PlaceIconeAstre(vsprinter_, ctx_, x, y, imageElement_, texte, 1);
+        dessin::PlaceIconeAstre(vsprinter_, ctx_, x, y, imageElement_, ecrit, 1);
     // Un texte réduit ne change pas la taille des suivants.
     vsprinter_.FontSize = lignes.corps;
     return boite;
@@ -279,13 +280,16 @@ DessinAstres::IconesAstre DessinAstres::iconesDe(const AstreInscrit& a) const
     return icones;
 }
 
-double DessinAstres::ajusteALaPlace(const QString& texte, double place)
+double DessinAstres::ajusteALaPlace(QString& texte, double place)
 {
     const double largeur = vsprinter_.TextWidth(texte);
     if (largeur <= place || place <= 0)
         return largeur;
-    // Par demi-points, vers le bas, pour que le texte tienne à coup sûr.
-    vsprinter_.FontSize = std::floor(2 * vsprinter_.FontSize * place / largeur) / 2;
+    // Par demi-points, vers le bas, pour que le texte tienne à coup sûr ; au corps minimal, il
+    // s'écourte.
+    vsprinter_.FontSize =
+        std::max(dessin::kCorpsMinimal, std::floor(2 * vsprinter_.FontSize * place / largeur) / 2);
+    texte = dessin::ElideTexte(vsprinter_, texte, place);
     return vsprinter_.TextWidth(texte);
 }
 

@@ -77,9 +77,9 @@ private:
     QRectF ecritAstreDeCote(const AstreInscrit& astre, const QString& texte, const LignesPalais& lignes);
     IconesAstre iconesDe(const AstreInscrit& astre) const;
     QRectF ecritAstreAuCentre(const AstreInscrit& astre, const QString& texte, const LignesPalais& lignes);
-    // Réduit la police pour que le texte tienne dans la place, s'il la dépasse ; rend la largeur
-    // du texte dans la police retenue.
-    double ajusteALaPlace(const QString& texte, double place);
+    // Réduit la police pour que le texte tienne dans la place, s'il la dépasse, sans descendre sous
+    // le corps minimal : il s'écourte alors. Rend la largeur du texte retenu dans sa police.
+    double ajusteALaPlace(QString& texte, double place);
 
     page::ControlePage& vsprinter_;
     Contexte& ctx_;

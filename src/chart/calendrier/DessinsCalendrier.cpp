@@ -99,7 +99,7 @@ void MarqueBarre(page::ControlePage& vsprinter, Contexte& ctx, int p, const Type
         marque += QLatin1Char('*');
         vsprinter.TextColor = B == 3 ? kCouleurBarreTigre : kCouleurBarreSinge;
     }
-    vsprinter.FontSize = 10 * F;
+    vsprinter.FontSize = CorpsAEchelle(10, F);
     vsprinter.FontBold = true;
     // Comme sur le thème, la marque glisse le long du bord jusqu'à une place libre.
     const double x = p == B ? c.X2 - F : c.X1 - F;
@@ -134,7 +134,7 @@ void DessinePalaisPeriode(page::ControlePage& vsprinter, Contexte& ctx, TraceAst
     ctx.theme.ModeCopiePalais = true;
 
     vsprinter.TextColor = kVert;
-    vsprinter.FontSize = 8 * F;
+    vsprinter.FontSize = CorpsAEchelle(8, F);
     const int D = palais.DebutDecennie;
     const double decalage = D <= 16 ? static_cast<double>(arith::CInt(-3 * F)) : 0.0;
     dessin::InscritTexte(vsprinter, ctx, c.X2 - 5 * F + decalage, c.Y2 - 2.5 * F, PlageDecennie(D));
@@ -153,7 +153,7 @@ void DessinePalaisPeriode(page::ControlePage& vsprinter, Contexte& ctx, TraceAst
     vsprinter.BrushColor = kBlanc;
     vsprinter.BrushStyle = kTransparent;
 
-    vsprinter.FontSize = 10 * F;
+    vsprinter.FontSize = CorpsAEchelle(10, F);
     const double yTitres = c.Y1 - 2.5 * F;
     dessin::InscritTexte(vsprinter, ctx, c.X1, yTitres, gauche);
     dessin::InscritTexteDroite(vsprinter, c.X2, yTitres, droite);
@@ -161,15 +161,29 @@ void DessinePalaisPeriode(page::ControlePage& vsprinter, Contexte& ctx, TraceAst
     dessin::InscritTexte(vsprinter, ctx, c.X1 + 12 * F, yTitres, milieu);
 
     vsprinter.TextColor = p == ctx.theme.NumPalaisDestin ? kRougeFonce : 0;
-    dessin::InscritTexte(vsprinter, ctx, c.X1 + 12 * F, c.Y1, palais.NomSecteur);
+    // Le secteur glisse sur sa ligne après les heures que le palais y a écrites, quand elles
+    // prennent sa place (cadres réduits, où les heures gardent le corps minimal).
+    const double hauteurNom = dessin::HauteurLigne(vsprinter);
+    const QRectF ligneNom = dessin::ZoneTwips(vsprinter, c.X1 + F, c.Y1, c.X2 - F, c.Y1)
+                                .adjusted(0, 0, 0, hauteurNom);
+    // Le bloc cherché commence par un blanc, qui sépare le nom de ce qu'il suit.
+    const double blanc = vsprinter.TextWidth(QStringLiteral(" "));
+    const QPointF voulu(dessin::PositionX(vsprinter, c.X1 + 12 * F) - blanc, dessin::PositionY(vsprinter, c.Y1));
+    const QPointF coinNom =
+        dessin::PositionLibre(dessin::BoitesOccupees(vsprinter, ligneNom), ligneNom,
+                              QSizeF(blanc + vsprinter.TextWidth(palais.NomSecteur), hauteurNom), voulu,
+                              QSizeF(ligneNom.width() / 80, hauteurNom))
+            .value_or(voulu) +
+        QPointF(blanc, 0);
+    dessin::EcritLignes(vsprinter, coinNom, {palais.NomSecteur}, hauteurNom);
     if (p == ctx.theme.NumPalaisMaturite)
     {
         const page::Couleur couleurSauvee = vsprinter.TextColor;
         vsprinter.TextColor = kRougeFonce;
         // Comme sur le thème : sur la ligne du titre, après lui, réduit s'il le faut.
         const double tailleSauvee = vsprinter.FontSize;
-        const double apresTitre = dessin::PositionX(vsprinter, c.X1 + 12 * F) +
-                                  vsprinter.TextWidth(palais.NomSecteur.trimmed() + QLatin1Char(' '));
+        const double apresTitre =
+            coinNom.x() + vsprinter.TextWidth(palais.NomSecteur.trimmed() + QLatin1Char(' '));
         const QString texte = dessin::AjusteTexte(vsprinter, QStringLiteral("Maturité"),
                                                   dessin::PositionX(vsprinter, c.X2 - F) - apresTitre);
         dessin::InscritTexte(vsprinter, ctx,

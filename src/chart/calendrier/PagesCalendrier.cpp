@@ -247,10 +247,13 @@ Resultat<void> ChantierCalendrier::CalculeJour()
     return periodes::CalculePeriodesEtude(page, ctx, ctx.calendrier.BrancheAnnee, naissance, services);
 }
 
-void ChantierCalendrier::DessineHexagramme(double x, double y, int palaisHaut, int palaisBas, bool sens)
+void ChantierCalendrier::DessineHexagramme(const TypeCadre& cadre, int palaisHaut, int palaisBas, bool sens)
 {
     ctx.EchelleSymboles = 0.7;
-    theme::DessineHexagramme(page, ctx, HEXAGRAMMES, x, y, palaisHaut, palaisBas, sens);
+    // La bande sous le cadre, de la hauteur de l'hexagramme et de ses deux légendes (pour cent).
+    constexpr double kHauteurSousCadre = 3;
+    const QRectF sous(QPointF(cadre.X1, cadre.Y2), QPointF(cadre.X2, cadre.Y2 + kHauteurSousCadre));
+    theme::DessineHexagramme(page, ctx, HEXAGRAMMES, cadre.X2, cadre.Y2, palaisHaut, palaisBas, sens, sous);
 }
 
 int NumeroSemaine(ValeurDate date, int premierJour)

@@ -57,7 +57,9 @@ struct ChantierCalendrier
     // Périodes et portails du jour JoursCalendrier(IndexJourCalendrier), ou de la date d'étude du
     // panneau pour l'analyse structurelle, sans rien tracer.
     Resultat<void> CalculeJour();
-    void DessineHexagramme(double x, double y, int palaisHaut, int palaisBas, bool sens);
+    // L'hexagramme d'un cadre, sous son coin bas droit ; il prend la place libre la plus proche
+    // sous le cadre, ses légendes écourtées s'il le faut, sans recouvrir les textes déjà écrits.
+    void DessineHexagramme(const TypeCadre& cadre, int palaisHaut, int palaisBas, bool sens);
 };
 
 // Les pages, à la suite du thème : en-tête, corps et pied de chacune ; puis la date d'étude, son

@@ -95,7 +95,7 @@ void DessineCadresPeriodes(ChantierCalendrier& c)
     dessin::InscritTexte(v, ctx, cadres(1).X1 + 10.5, cadres(1).Y2 - 4.5,
                          QStringLiteral("<%1-%2>").arg(a2).arg(y + a2));
     v.TextColor = 0;
-    c.DessineHexagramme(cadres(1).X2, cadres(1).Y2, r.NumPalaisDecennieCourante, PalaisBasDecennie(ctx),
+    c.DessineHexagramme(cadres(1), r.NumPalaisDecennieCourante, PalaisBasDecennie(ctx),
                         c.naissance.coherente());
 
     if (ctx.modes.AnalyseStructurelle)
@@ -111,7 +111,7 @@ void DessineCadresPeriodes(ChantierCalendrier& c)
     v.FontBold = false;
     v.FontItalic = false;
     dessin::InscritTexte(v, ctx, cadres(2).X1, cadres(2).Y2, r.LibelleAnneeEtude);
-    c.DessineHexagramme(cadres(2).X2, cadres(2).Y2, r.PortailAnnee, r.NumPalaisDecennieFixee,
+    c.DessineHexagramme(cadres(2), r.PortailAnnee, r.NumPalaisDecennieFixee,
                         c.personne.homme);
 
     DessinePalaisPeriode(v, ctx, c.trace, r.PortailMois, 3, cal.DateDebutMoisEtude.formatJJMMAAAA(),
@@ -124,7 +124,7 @@ void DessineCadresPeriodes(ChantierCalendrier& c)
                 r.NumPhaseLune);
     DessineEchelleLune(v, mois.X1, mois.X2, mois.Y1);
     InscritPilierSousCadre(c, mois, cal.moisEtude, cal.moisEtude.ElementTronc, 8, 1.7);
-    c.DessineHexagramme(mois.X2, mois.Y2, r.PortailMois, r.PortailAnnee, true);
+    c.DessineHexagramme(mois, r.PortailMois, r.PortailAnnee, true);
 }
 
 Resultat<void> DessineAnalyseStructurelle(ChantierCalendrier& c)
@@ -151,14 +151,14 @@ Resultat<void> DessineAnalyseStructurelle(ChantierCalendrier& c)
 
     DessinePalaisPeriode(c.page, ctx, c.trace, r.PortailJour, 4, TitreJour(T), QString(), QString());
     InscritPilierSousCadre(c, cadres(4), cal.jourEtude, cal.jourEtude.ElementTronc, 8, 1.7);
-    c.DessineHexagramme(cadres(4).X2, cadres(4).Y2, r.PortailJour, r.PortailMois, true);
+    c.DessineHexagramme(cadres(4), r.PortailJour, r.PortailMois, true);
     c.ctx.periodes.progression.avance(35);
 
     c.page.TextColor = kVert;
     c.page.FontSize = 7;
     DessinePalaisPeriode(c.page, ctx, c.trace, r.PortailHeure, 5, r.TexteHeureEtude, QString(), QString());
     InscritPilierSousCadre(c, cadres(5), cal.heureEtude, cal.heureEtude.ElementTronc, 8, 1.7);
-    c.DessineHexagramme(cadres(5).X2, cadres(5).Y2, r.PortailHeure, r.PortailJour, true);
+    c.DessineHexagramme(cadres(5), r.PortailHeure, r.PortailJour, true);
     c.ctx.periodes.progression.avance(35);
 
     InitGrillePalais(ctx.theme, static_cast<int>(ModeGrille::AnalyseStructurelle),
@@ -205,7 +205,7 @@ Resultat<void> DessineCalendrierSemaine(ChantierCalendrier& c)
         DessinePalaisPeriode(c.page, ctx, c.trace, r.PortailJour, k + 3, TitreJour(r.JoursCalendrier(k)),
                              QString(), QString());
         InscritPilierSousCadre(c, cadre, cal.jourEtude, cal.jourEtude.Element, 5, 1.2, true);
-        c.DessineHexagramme(cadre.X2, cadre.Y2, r.PortailJour, r.PortailMois, true);
+        c.DessineHexagramme(cadre, r.PortailJour, r.PortailMois, true);
         ctx.FacteurEchelle = 1;
         c.ctx.periodes.progression.avance(10);
     }

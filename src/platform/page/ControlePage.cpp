@@ -5,6 +5,7 @@
 #include <QVarLengthArray>
 #include <QtMath>
 #include <algorithm>
+#include <numeric>
 #include <optional>
 
 namespace page
@@ -20,6 +21,8 @@ constexpr double kTolerance = 0.5;
 constexpr double kPasTabulation = 720;
 // Taille du pied de page, en points.
 constexpr double kTaillePied = 9;
+// Longueur au-delà de laquelle un paragraphe en gras est du texte et non un titre, en caractères.
+constexpr qsizetype kLongueurTitre = 160;
 // Marges intérieures des cellules des tableaux et trait de leur grille, en twips.
 constexpr double kMargeCelluleX = 60;
 constexpr double kMargeCelluleY = 30;
@@ -149,7 +152,14 @@ void ControlePage::ajoute(Operation operation)
         cible_->push_back(std::move(operation));
         return;
     }
-    if (const std::optional<QRectF> boite = BoiteOperation(operation))
+    const std::optional<QRectF> boite = BoiteOperation(operation);
+    const auto* texte = std::get_if<OpTexte>(&operation);
+    if (poseTitre_ && texte != nullptr && (!titre_ || titre_->feuille != document_.feuilles.size() - 1))
+        titre_ = TitreEnAttente{document_.feuilles.size() - 1, document_.feuilles.last().operations.size(),
+                                texte->y};
+    else if (!poseTitre_ && (texte == nullptr || boite))
+        titre_.reset();
+    if (boite)
     {
         const auto [haut, bas] = HautEtBas(*boite);
         boites_.push_back({*boite, haut, bas});
@@ -232,7 +242,16 @@ void ControlePage::TextRTF(const QString& texteRtf)
         // Un paragraphe vide a la hauteur de la police en vigueur à sa fin.
         if (morceaux.empty())
             morceaux.push_back(Morceau{QString(), police(paragraphe.formatFin), TextColor});
+        // Un paragraphe court tout en gras ou souligné est un titre : il reste avec ce qui le suit.
+        const bool titre =
+            std::any_of(morceaux.begin(), morceaux.end(), [](const Morceau& m) { return !FaitDeBlancs(m.texte); }) &&
+            std::all_of(morceaux.begin(), morceaux.end(), [](const Morceau& m)
+                        { return m.police.gras || m.police.souligne || FaitDeBlancs(m.texte); }) &&
+            std::accumulate(morceaux.begin(), morceaux.end(), qsizetype(0),
+                            [](qsizetype n, const Morceau& m) { return n + m.texte.size(); }) <= kLongueurTitre;
+        poseTitre_ = titre;
         composeParagraphe(morceaux, paragraphe.alignement, true, IndentLeft);
+        poseTitre_ = false;
         // composeParagraphe laisse CurrentY en haut de la dernière ligne : on passe dessous.
         CurrentY += dernierInterligne_ + SpaceAfter;
         CurrentX = MarginLeft + IndentLeft;
@@ -331,6 +350,27 @@ struct ControlePage::CelluleComposee
     std::vector<Operation> textes; // composés à partir du haut de la ligne (y = 0)
     double hauteur = 0;
 };
+
+void ControlePage::TextRTFSurFeuille(int feuille, double y, const QString& texteRtf)
+{
+    if (feuille < 1 || feuille > document_.feuilles.size())
+        return;
+    const double x = CurrentX;
+    const double yCourant = CurrentY;
+    const double interligne = dernierInterligne_;
+    std::vector<Operation>* const cible = cible_;
+    const bool sauts = sautsPermis_;
+    cible_ = &document_.feuilles[feuille - 1].operations;
+    sautsPermis_ = false;
+    CurrentX = MarginLeft + IndentLeft;
+    CurrentY = y;
+    TextRTF(texteRtf);
+    cible_ = cible;
+    sautsPermis_ = sauts;
+    CurrentX = x;
+    CurrentY = yCourant;
+    dernierInterligne_ = interligne;
+}
 
 void ControlePage::AddTable(const QString& format, const QString& entete, const QString& corps,
                             Couleur teinteEntete, Couleur teinteCorps)
@@ -431,7 +471,7 @@ void ControlePage::AjouteTableau(const Tableau& tableau)
     // L'en-tête ne reste pas seul au bas d'une feuille.
     const double premiere = lignes.empty() ? 0 : lignes.front().second;
     if (!tientSurLaFeuille(hauteurEntete + premiere))
-        NewPage();
+        passeFeuillePourLaSuite();
     poseLigneTableau(colonnes, celluleEntete, hauteurEntete, tableau.teinteEntete);
     for (const auto& [cellules, hauteur] : lignes)
     {
@@ -491,11 +531,14 @@ void ControlePage::composeParagraphe(std::span<const Morceau> morceaux, rtf::Ali
         }
         // Une ligne qui déborde du bas passe sur une nouvelle feuille, sauf la première d'un
         // texte simple, que l'appelant a placée lui-même.
+        // Une ligne vide ne commence pas de feuille : elle n'y laisserait que du blanc.
         const bool deplacable = !premiereLigne || premiereLigneDeplacable;
-        if (sautsPermis_ && deplacable && CurrentY > MarginTop &&
+        const bool vide = std::all_of(ligne.pieces.begin(), ligne.pieces.end(),
+                                      [](const Ligne::Piece& p) { return FaitDeBlancs(p.texte); });
+        if (sautsPermis_ && deplacable && !vide && CurrentY > MarginTop &&
             CurrentY + ligne.hauteur > PageHeight() - MarginBottom)
         {
-            NewPage();
+            passeFeuillePourLaSuite();
             if (premiereLigne)
                 debutLigne = CurrentX;
         }
@@ -678,8 +721,49 @@ void ControlePage::Action(int action)
 
 void ControlePage::NewPage()
 {
+    // Une feuille où rien n'est visible ne s'imprime pas : on repart de son haut.
+    const std::vector<Operation>& ops = document_.feuilles.last().operations;
+    if (std::none_of(ops.begin(), ops.end(), [](const Operation& op) { return BoiteOperation(op).has_value(); }) &&
+        std::all_of(ops.begin(), ops.end(), [](const Operation& op) { return std::holds_alternative<OpTexte>(op); }))
+    {
+        document_.feuilles.last().operations.clear();
+        boites_.clear();
+        titre_.reset();
+        CurrentX = MarginLeft;
+        CurrentY = MarginTop;
+        return;
+    }
     termineFeuille();
     commenceFeuille();
+}
+
+void ControlePage::passeFeuillePourLaSuite()
+{
+    std::vector<Operation>& ops = document_.feuilles.last().operations;
+    const bool titreLie = titre_ && titre_->feuille == document_.feuilles.size() - 1 && titre_->premiere > 0 &&
+                          titre_->haut > MarginTop;
+    if (!titreLie)
+    {
+        NewPage();
+        return;
+    }
+    std::vector<Operation> titre(std::make_move_iterator(ops.begin() + titre_->premiere),
+                                 std::make_move_iterator(ops.end()));
+    ops.erase(ops.begin() + titre_->premiere, ops.end());
+    const double haut = titre_->haut;
+    const double suite = CurrentY;
+    titre_.reset();
+    NewPage();
+    const double decalage = CurrentY - haut;
+    poseTitre_ = true;
+    for (Operation& op : titre)
+    {
+        if (auto* t = std::get_if<OpTexte>(&op))
+            t->y += decalage;
+        ajoute(std::move(op));
+    }
+    poseTitre_ = false;
+    CurrentY = suite + decalage;
 }
 
 void ControlePage::Refresh()

@@ -8,6 +8,7 @@
 #include <QRectF>
 #include <QStringList>
 #include <functional>
+#include <optional>
 #include <span>
 #include <utility>
 #include <vector>
@@ -151,6 +152,11 @@ public:
     // Hauteur du texte de la dernière boîte, en twips.
     double TextHei() const { return hauteurTexteBoite_; }
 
+    // Écrit du texte riche sur une feuille déjà faite (depuis 1), à partir de la hauteur y (twips) :
+    // une table des matières réservée avant ses chapitres se remplit quand leurs pages sont connues.
+    // Le texte reste sur cette feuille ; la feuille et la position courantes ne changent pas.
+    void TextRTFSurFeuille(int feuille, double y, const QString& texteRtf);
+
     // Ajoute un tableau sous la position courante, à partir de MarginLeft (réduit à la largeur
     // imprimable s'il la dépasse). Il passe à la feuille suivante entre deux lignes, où l'en-tête
     // est répété. Avant de composer chaque cellule il appelle CelluleTableau ; la police et la
@@ -179,6 +185,8 @@ public:
     void Refresh();
 
     const Document& document() const { return document_; }
+    // Titre du document, pour les propriétés du PDF ; un nouveau document l'oublie.
+    void setTitre(const QString& titre) { document_.titre = titre; }
     const Feuille& feuilleCourante() const { return document_.feuilles.last(); }
     int nombreFeuilles() const { return static_cast<int>(document_.feuilles.size()); }
     // Boîtes des textes (sauf ceux faits de blancs, qui ne cachent rien) et des images de la
@@ -201,6 +209,9 @@ private:
     void nouveauDocument();
     void commenceFeuille();
     void termineFeuille();
+    // Passe à la feuille suivante pour le texte ou le tableau qui ne tient plus ; un titre posé
+    // juste avant part avec lui, et la position courante descend d'autant.
+    void passeFeuillePourLaSuite();
     void posePied();
 
     // Compose un paragraphe de morceaux à partir de la position courante. `premiereLigneDeplacable`:
@@ -226,6 +237,17 @@ private:
     // passer à la feuille suivante : une boîte de texte se compose à part, d'un seul tenant.
     std::vector<Operation>* cible_ = nullptr;
     bool sautsPermis_ = true;
+    // Un titre (paragraphe tout en gras) ne finit pas une feuille : le dernier posé, tant que
+    // rien d'autre que des blancs ne l'a suivi, reste lié à la première ligne de ce qui suit.
+    // Ses opérations vont de `premiere` à la fin de la feuille `feuille`, depuis le haut `haut`.
+    struct TitreEnAttente
+    {
+        qsizetype feuille = -1;
+        std::size_t premiere = 0;
+        double haut = 0;
+    };
+    std::optional<TitreEnAttente> titre_;
+    bool poseTitre_ = false;
 };
 
 } // namespace page

@@ -116,6 +116,8 @@ struct Document
 {
     QList<Feuille> feuilles;
     bool termine = false;
+    // Titre inscrit dans les propriétés du PDF ; vide, le nom du fichier en tient lieu.
+    QString titre;
 };
 
 } // namespace page
