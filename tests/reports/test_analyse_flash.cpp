@@ -267,7 +267,9 @@ struct FlashEssai : ::testing::Test
         pdftotext.start(QStringLiteral("pdftotext"), {QStringLiteral("-raw"), QStringLiteral("-enc"),
                                                       QStringLiteral("UTF-8"), chemin, QStringLiteral("-")});
         pdftotext.waitForFinished(60000);
-        return QString::fromUtf8(pdftotext.readAllStandardOutput()).simplified();
+        // Le pied de page coupe les phrases qui passent d'une feuille à l'autre : on le retire.
+        static const QRegularExpression pied(QStringLiteral("Par le logiciel Kelan page \\d+"));
+        return QString::fromUtf8(pdftotext.readAllStandardOutput()).remove(pied).simplified();
     }
 
     // Les titres des sections, chacun après le précédent ; rend les positions trouvées.
