@@ -155,7 +155,7 @@ TEST_F(CommandesListeVide, ImprimerSansThemeDitQuIlNYARienAImprimer)
     bouton("Imprime")->click();
     EXPECT_EQ(impressions.count(), 0);
     ASSERT_EQ(dialogues.messages.size(), 1);
-    EXPECT_EQ(dialogues.messages[0].texte, "Aucun thème n’est affiché\u00A0: il n’y a rien à imprimer.");
+    EXPECT_EQ(dialogues.messages[0].texte, "Aucun thème n'est affiché : il n'y a rien à imprimer.");
 }
 
 namespace

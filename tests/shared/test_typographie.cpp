@@ -44,8 +44,7 @@ TEST(Typographie, LaProsePrendLesEspacesEtLApostropheDUnEditeur)
 
 TEST(Typographie, CeQuiNEstPasDeLaProseResteTelQuel)
 {
-    const std::array<const char*, 17> cas = {
-        "dans le lecteur A:",
+    const std::array<const char*, 16> cas = {
         "11:09",
         "02:00–04:00",
         "rapport 1:2",

@@ -13,8 +13,7 @@ namespace plateforme
 
 // L'étiquette montre son texte comme il est écrit, sans jamais le lire comme du HTML.
 void EnTexteSimple(QLabel& etiquette);
-// Une bulle (setToolTip, QToolTip::showText) qui se lit comme le texte donné, en typographie
-// française.
+// Une bulle (setToolTip, QToolTip::showText) qui se lit comme le texte donné.
 QString BulleSimple(const QString& texte);
 
 } // namespace plateforme
