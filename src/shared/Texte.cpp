@@ -157,6 +157,12 @@ bool FinDePhrase(const QString& t, qsizetype i)
            suivant == u'?' || suivant == u'"';
 }
 
+// Une lettre de lecteur seule devant « : » (« le lecteur A: »).
+bool EstLecteur(const QString& t, qsizetype i)
+{
+    return t[i] == u':' && i >= 1 && t[i - 1].isUpper() && (i == 1 || EstBlanc(t[i - 2]));
+}
+
 // Ce qui peut précéder un signe double collé pour qu'une espace lui soit ajoutée.
 bool FinDeMot(QChar c)
 {
@@ -208,7 +214,7 @@ TexteCompose Typographier(const QString& t)
             if (precedent == u' ')
                 r.texte.back() = espace;
             else if (c == u'»' ? !EstBlanc(precedent) && precedent != u'«'
-                                : FinDeMot(precedent) && FinDePhrase(t, i))
+                                : FinDeMot(precedent) && FinDePhrase(t, i) && !EstLecteur(t, i))
                 r.ajoute(espace, i);
         }
         if (c == u'(' && i > 0 && precedent.isLetterOrNumber() && !EstMarqueCollee(t, i))

@@ -333,6 +333,7 @@ TEST(ControlePage, LaProseSEcritEnTypographieFrancaiseEtAucuneLigneNeCommencePar
 {
     // Des lignes étroites où chaque « : » tomberait en tête de ligne après une espace sécable.
     ControlePage page;
+    page.Typographie = true;
     page.MarginRight = page.PageWidth() - page.MarginLeft - 1200;
     QString phrase;
     for (int i = 0; i < 20; ++i)
@@ -352,9 +353,8 @@ TEST(ControlePage, LaProseSEcritEnTypographieFrancaiseEtAucuneLigneNeCommencePar
     EXPECT_TRUE(tout.contains(QStringLiteral("|Nom|\u00A0: |l’été «\u00A0mot\u00A0»|"))) << tout.toStdString();
     EXPECT_TRUE(tout.contains(QStringLiteral("|11:09|d’Hanoï|"))) << tout.toStdString();
 
-    // Un texte qui n'est pas de la prose peut s'écrire tel quel.
+    // Éteinte, la page écrit les textes tels quels.
     ControlePage brute;
-    brute.Typographie = false;
     brute.Text(QStringLiteral("l'astre : x"));
     EXPECT_EQ(Textes(brute.feuilleCourante()).front().texte, QStringLiteral("l'astre : x"));
 }

@@ -172,8 +172,9 @@ TEST_F(InterpretationEssai, ToutesLesCasesDuPdfRelu)
                               "Commentaires détaillés des astres Secondaires"})
         EXPECT_TRUE(lu.contains(QString::fromUtf8(texte))) << texte;
     EXPECT_FALSE(lu.contains(QRegularExpression(QStringLiteral("%[0-9]+%"))));
-    // Douze décennies, chacune avec ses trois tableaux (l'en-tête se répète sur une nouvelle feuille).
-    EXPECT_EQ(lu.count(QRegularExpression(QStringLiteral("Décennie : \\[[0-9]+-[0-9]+\\]"))), 12);
+    // Douze décennies, chacune avec ses trois tableaux (l'en-tête se répète sur une nouvelle feuille) ;
+    // les cases des secteurs écrivent leur décennie sous la même forme, suivie de « Souei ».
+    EXPECT_EQ(lu.count(QRegularExpression(QStringLiteral("Décennie : \\[[0-9]+-[0-9]+\\](?! Souei)"))), 12);
     for (const char* entete : {"Astre Primaire", "Astre Secondaire", "Astre Tertiaire"})
         EXPECT_GE(lu.count(QString::fromUtf8(entete)), 12) << entete;
     // Aucun bloc de relation sans son texte : chaque « <--> » est suivi d'un texte de ASPECTS.

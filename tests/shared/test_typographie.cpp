@@ -44,7 +44,8 @@ TEST(Typographie, LaProsePrendLesEspacesEtLApostropheDUnEditeur)
 
 TEST(Typographie, CeQuiNEstPasDeLaProseResteTelQuel)
 {
-    const std::array<const char*, 16> cas = {
+    const std::array<const char*, 17> cas = {
+        "dans le lecteur A:",
         "11:09",
         "02:00–04:00",
         "rapport 1:2",
