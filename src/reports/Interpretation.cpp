@@ -689,7 +689,7 @@ void Redaction::ecritCase(int numCase, const CaseSecteur& c)
     const TypePalais& palais = ctx_.palais.TabPalais(P);
     const int a = palais.DebutDecennie;
     const QString span =
-        QStringLiteral("[") + nombre(a) + QStringLiteral(" - ") + nombre(a + 10) + QStringLiteral("] Souei");
+        QStringLiteral("[") + nombre(a) + QStringLiteral("-") + nombre(a + 9) + QStringLiteral("] Souei");
     const QString nom = palais.NomSecteur.trimmed();
     const bool maturite = c.secteur == 13;
     QString t;

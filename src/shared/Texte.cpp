@@ -1,6 +1,8 @@
 #include "shared/Texte.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace texte
 {
@@ -95,6 +97,193 @@ std::optional<int> LisChiffres(QStringView texte)
         n = n * 10 + (c.unicode() - u'0');
     }
     return n;
+}
+
+} // namespace texte
+
+namespace texte
+{
+
+namespace
+{
+
+constexpr QChar kInsecable(0x00A0);
+constexpr QChar kFineInsecable(0x202F);
+
+bool EstBlanc(QChar c)
+{
+    return c == u' ' || c == kInsecable || c == kFineInsecable || c == u'\t' || c == u'\r' || c == u'\n';
+}
+
+// L'espace qui précède un signe double : fine devant « ; ! ? », insécable ailleurs.
+QChar EspaceAvant(QChar signe)
+{
+    return signe == u';' || signe == u'!' || signe == u'?' ? kFineInsecable : kInsecable;
+}
+
+// Un « % » de pourcentage : après un nombre (« 50% », « 50 % ») qui n'est pas le numéro d'une
+// marque d'astre « %12% », et sans lettre ni chiffre collé après (« %d », « %1 » d'un gabarit).
+bool EstPourcentage(const QString& t, qsizetype i)
+{
+    if (i + 1 < t.size() && (t[i + 1].isLetterOrNumber() || t[i + 1] == u'%'))
+        return false;
+    qsizetype j = i - 1;
+    if (j >= 0 && t[j] == u' ')
+        --j;
+    if (j < 0 || !t[j].isDigit())
+        return false;
+    while (j >= 0 && (t[j].isDigit() || t[j] == u'.' || t[j] == u','))
+        --j;
+    return j < 0 || t[j] != u'%';
+}
+
+// Une marque de pluriel ou de genre collée au mot : « astre(s) », « né(e) », « palais(x) ».
+bool EstMarqueCollee(const QString& t, qsizetype i)
+{
+    qsizetype j = i + 1;
+    while (j < t.size() && j - i <= 3 && t[j].isLower())
+        ++j;
+    return j > i + 1 && j < t.size() && t[j] == u')' && t[i - 1].isLetter();
+}
+
+// Un signe qui ponctue la phrase plutôt qu'une adresse ou une heure : suivi d'un blanc, de la
+// fin, d'un autre signe de fin ou d'une fermeture.
+bool FinDePhrase(const QString& t, qsizetype i)
+{
+    if (i + 1 >= t.size())
+        return true;
+    const QChar suivant = t[i + 1];
+    return EstBlanc(suivant) || suivant == u')' || suivant == u']' || suivant == u'»' || suivant == u'!' ||
+           suivant == u'?' || suivant == u'"';
+}
+
+// Une lettre de lecteur seule devant « : » (« le lecteur A: »).
+bool EstLecteur(const QString& t, qsizetype i)
+{
+    return t[i] == u':' && i >= 1 && t[i - 1].isUpper() && (i == 1 || EstBlanc(t[i - 2]));
+}
+
+// Ce qui peut précéder un signe double collé pour qu'une espace lui soit ajoutée.
+bool FinDeMot(QChar c)
+{
+    return c.isLetterOrNumber() || c == u')' || c == u']' || c == u'»' || c == u'’' || c == u'"';
+}
+
+// Le texte typographié, et pour chacun de ses caractères l'indice du caractère d'origine qu'il
+// remplace ou accompagne.
+struct TexteCompose
+{
+    QString texte;
+    std::vector<qsizetype> origine;
+
+    void ajoute(QChar c, qsizetype i)
+    {
+        texte += c;
+        origine.push_back(i);
+    }
+};
+
+// Une entité HTML (« &amp; ») finit par un « ; » qui n'est pas de la ponctuation.
+bool FinEntite(const QString& t, qsizetype i)
+{
+    qsizetype j = i - 1;
+    while (j >= 0 && (t[j].isLetterOrNumber() || t[j] == u'#'))
+        --j;
+    return j >= 0 && j < i - 1 && t[j] == u'&';
+}
+
+TexteCompose Typographier(const QString& t)
+{
+    TexteCompose r;
+    r.texte.reserve(t.size() + 8);
+    r.origine.reserve(static_cast<std::size_t>(t.size()) + 8);
+    for (qsizetype i = 0; i < t.size(); ++i)
+    {
+        const QChar c = t[i];
+        const QChar precedent = i > 0 ? t[i - 1] : QChar();
+        if (c == u'\'' && i > 0 && i + 1 < t.size() && precedent.isLetter() && t[i + 1].isLetter())
+        {
+            r.ajoute(QChar(0x2019), i);
+            continue;
+        }
+        const bool signeDouble = c == u':' || (c == u';' && !FinEntite(t, i)) || c == u'!' || c == u'?' || c == u'»' ||
+                                 (c == u'%' && EstPourcentage(t, i));
+        if (signeDouble && i > 0)
+        {
+            const QChar espace = EspaceAvant(c);
+            if (precedent == u' ')
+                r.texte.back() = espace;
+            else if (c == u'»' ? !EstBlanc(precedent) && precedent != u'«'
+                                : FinDeMot(precedent) && FinDePhrase(t, i) && !EstLecteur(t, i))
+                r.ajoute(espace, i);
+        }
+        if (c == u'(' && i > 0 && precedent.isLetterOrNumber() && !EstMarqueCollee(t, i))
+            r.ajoute(u' ', i);
+        r.ajoute(c, i);
+        if (c == u'«' && i + 1 < t.size())
+        {
+            if (t[i + 1] == u' ')
+            {
+                r.ajoute(kInsecable, i);
+                ++i;
+            }
+            else if (!EstBlanc(t[i + 1]) && t[i + 1] != u'»')
+                r.ajoute(kInsecable, i);
+        }
+    }
+    return r;
+}
+
+} // namespace
+
+bool DemandeTypographie(QStringView texte)
+{
+    for (const QChar c : texte)
+        switch (c.unicode())
+        {
+        case u'\'':
+        case u':':
+        case u';':
+        case u'!':
+        case u'?':
+        case u'%':
+        case u'«':
+        case u'»':
+        case u'(':
+            return true;
+        default:
+            break;
+        }
+    return false;
+}
+
+QString Typographie(const QString& texte)
+{
+    if (!DemandeTypographie(texte))
+        return texte;
+    return Typographier(texte).texte;
+}
+
+bool Typographie(std::span<QString> morceaux)
+{
+    if (std::none_of(morceaux.begin(), morceaux.end(), [](const QString& m) { return DemandeTypographie(m); }))
+        return false;
+    QString tout;
+    std::vector<std::size_t> morceauDe; // le morceau de chaque caractère d'origine
+    for (std::size_t m = 0; m < morceaux.size(); ++m)
+    {
+        tout += morceaux[m];
+        morceauDe.insert(morceauDe.end(), static_cast<std::size_t>(morceaux[m].size()), m);
+    }
+    const TexteCompose compose = Typographier(tout);
+    if (compose.texte == tout)
+        return false;
+    for (QString& m : morceaux)
+        m.clear();
+    for (qsizetype k = 0; k < compose.texte.size(); ++k)
+        morceaux[morceauDe[static_cast<std::size_t>(compose.origine[static_cast<std::size_t>(k)])]] +=
+            compose.texte[k];
+    return true;
 }
 
 } // namespace texte

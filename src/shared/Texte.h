@@ -5,6 +5,7 @@
 #include <QStringView>
 #include <QVariant>
 #include <optional>
+#include <span>
 
 namespace texte
 {
@@ -42,5 +43,23 @@ void AjouteChiffres(QString& texte, int n, int largeur);
 // Le nombre écrit en chiffres ASCII seuls, de 1 à 9 chiffres ; rien pour un texte vide, trop
 // long, ou qui contient autre chose (signe, blanc, chiffre d'une autre écriture).
 std::optional<int> LisChiffres(QStringView texte);
+
+// Typographie française d'un texte lu comme de la prose, comme un éditeur la compose :
+// l'apostrophe entre deux lettres devient « ’ » ; une espace insécable (U+00A0) précède « : »,
+// « % » et « » » et suit « « » ; une espace fine insécable (U+202F) précède « ; », « ! » et
+// « ? ». Une espace ordinaire à ces places devient insécable ; une espace absente est ajoutée
+// quand le signe ponctue la phrase (suivi d'un blanc ou de la fin). Une espace ordinaire
+// sépare « ( » du mot ou du nombre qui le précède, sauf les marques de pluriel (« astre(s) »).
+// Reste tel quel ce qui n'est pas de la prose : heures et rapports (« 11:09 », « 1:2 »),
+// adresses (« http://… », « a@b », « page.php?x=1 »), nombres décimaux, mots de contrôle du
+// texte riche (« \'e9 », « \par »), marques d'astres « %n% », noms de fichiers. Appliquée deux
+// fois, elle ne change plus rien.
+QString Typographie(const QString& texte);
+// Les morceaux d'un même paragraphe (mises en forme différentes) lus comme un seul texte ; une
+// espace ajoutée va au morceau du signe qu'elle accompagne. Rend faux quand rien ne change.
+bool Typographie(std::span<QString> morceaux);
+// Vrai quand le texte contient un signe que la typographie peut toucher : sinon, inutile de
+// l'appeler (les textes d'un thème, presque tous des noms et des nombres, s'en passent).
+bool DemandeTypographie(QStringView texte);
 
 } // namespace texte

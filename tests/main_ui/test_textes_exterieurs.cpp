@@ -121,7 +121,7 @@ TEST_F(TextesExterieurs, LesNomsImportesSeLisentTelsQuEcrits)
     commandes->choisitFichier = [](const QStringList&) { return QStringLiteral("Amis.tex"); };
     fenetre->findChild<QToolButton*>(QStringLiteral("Image9"))->click();
     ASSERT_EQ(lues_.size(), 1);
-    EXPECT_TRUE(lues_[0].startsWith("la procédure s'est déroulée avec succès !")) << qPrintable(lues_[0]);
+    EXPECT_TRUE(lues_[0].startsWith("la procédure s’est déroulée avec succès\u202F!")) << qPrintable(lues_[0]);
 
     // La personne importée est montrée : barre d'état, en-tête et bulles des signes.
     const PanneauCaracteristiques& p = *fenetre->panneau();
@@ -136,9 +136,9 @@ TEST_F(TextesExterieurs, LesNomsImportesSeLisentTelsQuEcrits)
     entreeMenu("Exporte ")->trigger();
     ASSERT_EQ(lues_.size(), 4);
     EXPECT_EQ(lues_[1].toStdString(),
-              ("Voulez-vous supprimer " + kPrenom + " " + kNom + " de la base de données ?").toStdString());
-    EXPECT_EQ(lues_[2], "La suppression est abandonnée !");
-    EXPECT_TRUE(lues_[3].startsWith("Voulez-vous exporter le thème de : ")) << qPrintable(lues_[3]);
+              ("Voulez-vous supprimer " + kPrenom + " " + kNom + " de la base de données\u202F?").toStdString());
+    EXPECT_EQ(lues_[2], "La suppression est abandonnée\u202F!");
+    EXPECT_TRUE(lues_[3].startsWith("Voulez-vous exporter le thème de\u00A0: ")) << qPrintable(lues_[3]);
 }
 
 TEST_F(TextesExterieurs, LaBulleDUnEnTeteEcourteLeDonneTelQuEcrit)

@@ -371,3 +371,33 @@ TEST(ControlePage, UnTexteSimplePlaceToutEnBasResteSurSaFeuille)
     page.Text(QStringLiteral("Décennie"));
     EXPECT_EQ(page.nombreFeuilles(), 1);
 }
+
+TEST(ControlePage, LaProseSEcritEnTypographieFrancaiseEtAucuneLigneNeCommenceParUnSigne)
+{
+    // Des lignes étroites où chaque « : » tomberait en tête de ligne après une espace sécable.
+    ControlePage page;
+    page.Typographie = true;
+    page.MarginRight = page.PageWidth() - page.MarginLeft - 1200;
+    QString phrase;
+    for (int i = 0; i < 20; ++i)
+        phrase += QStringLiteral("Palais%1 : l'astre ? ").arg(i);
+    page.Text(phrase);
+    page.CurrentY += 400;
+    page.TextRTF(QStringLiteral("{\\rtf1 {\\b Nom} : l'\\'e9t\\'e9 \\'ab mot\\'bb\\par}"));
+    page.AddTable(QStringLiteral("2000|2000;"), QStringLiteral("Heure|Lieu;"), QStringLiteral("11:09|d'Hanoï;"),
+                  0xFFFFFF, 0xFFFFFF);
+    QString tout;
+    for (const OpTexte& t : Textes(page.feuilleCourante()))
+    {
+        EXPECT_FALSE(t.texte.startsWith(u':') || t.texte.startsWith(u'?')) << t.texte.toStdString();
+        tout += t.texte + u'|';
+    }
+    EXPECT_TRUE(tout.contains(QStringLiteral("|Palais3\u00A0: |l’astre\u202F? |"))) << tout.toStdString();
+    EXPECT_TRUE(tout.contains(QStringLiteral("|Nom|\u00A0: |l’été «\u00A0mot\u00A0»|"))) << tout.toStdString();
+    EXPECT_TRUE(tout.contains(QStringLiteral("|11:09|d’Hanoï|"))) << tout.toStdString();
+
+    // Éteinte, la page écrit les textes tels quels.
+    ControlePage brute;
+    brute.Text(QStringLiteral("l'astre : x"));
+    EXPECT_EQ(Textes(brute.feuilleCourante()).front().texte, QStringLiteral("l'astre : x"));
+}

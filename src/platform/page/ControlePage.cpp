@@ -1,5 +1,7 @@
 #include "platform/page/ControlePage.h"
 
+#include "shared/Texte.h"
+
 #include <QRegularExpression>
 #include <QTransform>
 #include <QVarLengthArray>
@@ -513,9 +515,28 @@ double ControlePage::largeurTabulation(double x) const
     return taquet - depuisMarge;
 }
 
-void ControlePage::composeParagraphe(std::span<const Morceau> morceaux, rtf::Alignement alignement,
+std::span<const ControlePage::Morceau> ControlePage::typographies(std::span<const Morceau> morceaux,
+                                                                   std::vector<Morceau>& copie) const
+{
+    if (!Typographie || std::none_of(morceaux.begin(), morceaux.end(),
+                                     [](const Morceau& m) { return texte::DemandeTypographie(m.texte); }))
+        return morceaux;
+    std::vector<QString> textes;
+    for (const Morceau& m : morceaux)
+        textes.push_back(m.texte);
+    if (!texte::Typographie(textes))
+        return morceaux;
+    copie.assign(morceaux.begin(), morceaux.end());
+    for (std::size_t i = 0; i < copie.size(); ++i)
+        copie[i].texte = textes[i];
+    return copie;
+}
+
+void ControlePage::composeParagraphe(std::span<const Morceau> morceauxDonnes, rtf::Alignement alignement,
                                      bool premiereLigneDeplacable, double retrait)
 {
+    std::vector<Morceau> copie;
+    const std::span<const Morceau> morceaux = typographies(morceauxDonnes, copie);
     const double droite = PageWidth() - MarginRight;
     double debutLigne = CurrentX;
     bool premiereLigne = true;

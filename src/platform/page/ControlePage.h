@@ -118,6 +118,11 @@ public:
     double IndentLeft = 0;
     double SpaceAfter = 0;
 
+    // Typographie française (texte::Typographie) des textes ajoutés ensuite ; sans effet sur les
+    // nombres et les heures. Éteinte par défaut tant que les essais des rapports, des calendriers
+    // et les empreintes des pages attendent les textes tels qu'ils sont écrits.
+    bool Typographie = false;
+
     // Pied de page : textes de gauche, du centre et de droite joints par « | » ; « %d » y tient
     // la place du numéro de page. Chaque feuille reçoit le pied en vigueur quand elle se termine.
     QString Footer;
@@ -226,6 +231,8 @@ private:
     void poseLigne(std::span<const Morceau> morceaux, const Ligne& ligne, rtf::Alignement alignement,
                    double debutLigne);
     double largeurTabulation(double x) const;
+    // Les morceaux tels qu'ils s'écrivent : typographiés dans `copie` s'il le faut.
+    std::span<const Morceau> typographies(std::span<const Morceau> morceaux, std::vector<Morceau>& copie) const;
 
     Document document_;
     std::vector<BoiteFeuille> boites_; // de la feuille courante

@@ -1,5 +1,7 @@
 #include "platform/dialogs/ui/DialoguesQt.h"
 
+#include "shared/Texte.h"
+
 #include <QApplication>
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -18,10 +20,11 @@ Reponse DialoguesQt::message(const QString& texte, Boutons boutons, const QStrin
 {
     QMessageBox boite(parent_);
     boite.setIcon(QMessageBox::NoIcon);
-    boite.setWindowTitle(titre.isEmpty() ? titreApplication() : titre);
-    // Le texte dit souvent un nom venu d'une fiche : jamais lu comme du HTML.
+    boite.setWindowTitle(titre.isEmpty() ? titreApplication() : texte::Typographie(titre));
+    // Le texte dit souvent un nom venu d'une fiche : jamais lu comme du HTML. Il se montre en
+    // typographie française ; les messages s'écrivent dans les sources avec des espaces ordinaires.
     boite.setTextFormat(Qt::PlainText);
-    boite.setText(texte);
+    boite.setText(texte::Typographie(texte));
     struct Choix
     {
         QString libelle;
