@@ -5,9 +5,7 @@
 
 #include <QDir>
 #include <QStringList>
-
 #include <gtest/gtest.h>
-
 #include <map>
 #include <set>
 

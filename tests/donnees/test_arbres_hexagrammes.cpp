@@ -5,9 +5,7 @@
 #include "support/DossierEssai.h"
 
 #include <QDir>
-
 #include <gtest/gtest.h>
-
 #include <set>
 
 namespace
@@ -105,9 +103,12 @@ TEST(Groupes, ChaqueGroupeALesSiensParmiLesAstres)
     {
         const QString code = groupes["numgroupe"].toString();
         EXPECT_FALSE(groupes["Nom"].toString().isEmpty());
-        EXPECT_TRUE(astres.FindFirst([&](const plateforme::Recordset& a) {
-            return a["GRP1"].toString() == code || a["GRP2"].toString() == code || a["GRP3"].toString() == code;
-        })) << code.toStdString();
+        EXPECT_TRUE(astres.FindFirst(
+            [&](const plateforme::Recordset& a) {
+                return a["GRP1"].toString() == code || a["GRP2"].toString() == code ||
+                       a["GRP3"].toString() == code;
+            }))
+            << code.toStdString();
     }
 }
 

@@ -1,10 +1,11 @@
 // Les règles de secteur (sorte 1), de signification (sorte 2) et de combinaison d'une période
-// (sorte 3) : une condition n'est donnée qu'une fois dans sa sorte, chaque texte tient au moins deux phrases, et deux textes ne partagent
-// jamais huit mots de suite une fois les noms d'astres ôtés : un modèle dont on change le nom
-// d'astre se trahit par ces suites communes.
+// (sorte 3) : une condition n'est donnée qu'une fois dans sa sorte, chaque texte tient au moins deux phrases,
+// et deux textes ne partagent jamais huit mots de suite une fois les noms d'astres ôtés : un modèle dont on
+// change le nom d'astre se trahit par ces suites communes.
 #include "platform/db/BaseDonnees.h"
 #include "platform/db/Recordset.h"
 #include "support/DossierEssai.h"
+#include "textes_livres.h"
 
 #include <QDir>
 #include <QHash>
@@ -26,7 +27,8 @@ struct Regle
     QString texte;
 };
 
-constexpr int motsDeSuite = 8;
+using textes_livres::kMotsDeSuite;
+using textes_livres::Mots;
 
 // Secteur d'une combinaison de période : son premier jeton « VS<n> », « VM » pour la Maturité.
 QString SecteurPeriode(const QString& combinaison)
@@ -83,20 +85,6 @@ int Phrases(const QString& texte)
     return int(texte.trimmed().count(fin));
 }
 
-// Les mots du texte, en minuscules, sans les noms d'astres ni les marques %n%.
-QStringList Mots(QString texte, const QStringList& nomsAstres)
-{
-    static const QRegularExpression marque(QStringLiteral("%[0-9]+%"));
-    static const QRegularExpression mot(QStringLiteral("\\p{L}+"));
-    texte.replace(marque, QStringLiteral(" "));
-    for (const QString& nom : nomsAstres)
-        texte.replace(nom, QStringLiteral(" "), Qt::CaseInsensitive);
-    QStringList mots;
-    for (auto it = mot.globalMatch(texte.toLower()); it.hasNext();)
-        mots << it.next().captured();
-    return mots;
-}
-
 // Les défauts, chacun sous la forme « rang : nature », pour les règles des sortes 1, 2 et 3.
 // nomsAstres : rangés du plus long au plus court, pour qu'un nom n'en ampute pas un autre.
 QStringList DefautsRegles(const QVector<Regle>& regles, const QStringList& nomsAstres)
@@ -109,8 +97,9 @@ QStringList DefautsRegles(const QVector<Regle>& regles, const QStringList& nomsA
         if (r.sorte != 1 && r.sorte != 2 && r.sorte != 3)
             continue;
         const QString lieu = QString::number(r.ordre) + QStringLiteral(" : ");
-        const QString cle = QString::number(r.sorte) + u'/' +
-                            (r.sorte == 3 ? ConditionPeriodeRangee(r.combinaison) : ConditionRangee(r.combinaison));
+        const QString cle =
+            QString::number(r.sorte) + u'/' +
+            (r.sorte == 3 ? ConditionPeriodeRangee(r.combinaison) : ConditionRangee(r.combinaison));
         if (conditions.contains(cle))
             defauts << lieu + QStringLiteral("condition %1 déjà donnée au rang %2")
                                   .arg(r.combinaison)
@@ -121,9 +110,9 @@ QStringList DefautsRegles(const QVector<Regle>& regles, const QStringList& nomsA
             defauts << lieu + QStringLiteral("moins de deux phrases");
         const QStringList mots = Mots(r.texte, nomsAstres);
         QSet<int> dejaSignales;
-        for (qsizetype i = 0; i + motsDeSuite <= mots.size(); ++i)
+        for (qsizetype i = 0; i + kMotsDeSuite <= mots.size(); ++i)
         {
-            const QString suite = mots.mid(i, motsDeSuite).join(u' ');
+            const QString suite = mots.mid(i, kMotsDeSuite).join(u' ');
             const auto vu = premierPorteur.constFind(suite);
             if (vu == premierPorteur.cend())
                 premierPorteur.insert(suite, r.ordre);
@@ -154,19 +143,14 @@ Livre LuDansLaBaseLivree()
     if (!ouverte)
         return livre;
     auto aspects = plateforme::Recordset::ouvre(base, "ASPECTS");
-    auto astres = plateforme::Recordset::ouvre(base, "ASTRES");
-    EXPECT_TRUE(aspects.ok() && astres.ok());
-    if (!aspects.ok() || !astres.ok())
+    EXPECT_TRUE(aspects.ok());
+    if (!aspects.ok())
         return livre;
     plateforme::Recordset& lignes = aspects.valeur();
     for (lignes.MoveFirst(); !lignes.estEOF(); lignes.MoveNext())
         livre.regles.append({lignes["Ordre"].toInt(), lignes["TypeAspect"].toInt(),
                              lignes["combinaison"].toString(), lignes["Description"].toString()});
-    plateforme::Recordset& fiches = astres.valeur();
-    for (fiches.MoveFirst(); !fiches.estEOF(); fiches.MoveNext())
-        livre.nomsAstres << fiches["nomFrancaisAstre"].toString();
-    std::sort(livre.nomsAstres.begin(), livre.nomsAstres.end(),
-              [](const QString& a, const QString& b) { return a.size() > b.size(); });
+    livre.nomsAstres = textes_livres::NomsAstres(base);
     return livre;
 }
 
@@ -240,7 +224,8 @@ TEST(ReglesAspects, ChaqueDefautEstVu)
          {{3, 3, "N0-A0-VS1,A58,T,C,A30", "Un texte. Une phrase."},
           {4, 3, "N0-A0-VS1,T,C,A58,A30", "Texte autre. Phrase autre."}},
          ""},
-        {"combinaison de période d'une seule phrase", {{3, 3, "N0-T1-VS5,A27", "L'Autorité au Travail."}},
+        {"combinaison de période d'une seule phrase",
+         {{3, 3, "N0-T1-VS5,A27", "L'Autorité au Travail."}},
          "3 : moins de deux phrases"},
         {"sept mots communs seulement",
          {{3, 1, "S2,P0,A63", "La Lune aux Parents donne de l'autorité. Le natif décide, puis il part."}},
@@ -267,8 +252,8 @@ TEST(ReglesAspects, BlocDUneCombinaisonDePeriode)
         const char* combinaison;
         const char* bloc;
     } cas[] = {
-        {"N0-A0-VS1,T,C,A104", "3/S1"},  {"N0-T1,T6-VS5,A27", "3/S5"}, {"H-A0-VS11,A52", "3/S11"},
-        {"N0-A0-T,VS12,(,A58,+,A30,)", "3/S12"}, {"N0-A0-VM,G1", "3/S13"}, {"N0-A0-A104", "3/?"},
+        {"N0-A0-VS1,T,C,A104", "3/S1"},          {"N0-T1,T6-VS5,A27", "3/S5"}, {"H-A0-VS11,A52", "3/S11"},
+        {"N0-A0-T,VS12,(,A58,+,A30,)", "3/S12"}, {"N0-A0-VM,G1", "3/S13"},     {"N0-A0-A104", "3/?"},
     };
     for (const auto& c : cas)
         EXPECT_EQ(Bloc({1, 3, QString::fromUtf8(c.combinaison), QString()}), QString::fromUtf8(c.bloc))

@@ -4,6 +4,7 @@
 #include "platform/db/BaseDonnees.h"
 #include "platform/db/Recordset.h"
 #include "support/DossierEssai.h"
+#include "textes_livres.h"
 
 #include <QDir>
 #include <QHash>
@@ -235,7 +236,8 @@ TEST(TextesAstres, ChampAbsentCommeVide)
 // palais comme du sien (ce qu'il y donne va à la signification de ce secteur), et deux textes ne se
 // copient pas : ni deux textes métaphysiques ouverts par les trois mêmes mots, ni huit mots de suite
 // communs à deux textes, noms d'astres ôtés, car un modèle dont on change le nom se trahit ainsi.
-constexpr int motsDeSuite = 8;
+using textes_livres::kMotsDeSuite;
+using textes_livres::Mots;
 constexpr int motsDOuverture = 3;
 
 struct Lecture
@@ -244,20 +246,6 @@ struct Lecture
     QStringList nomsAstres; // du plus long au plus court, pour qu'un nom n'en ampute pas un autre
     QStringList nomsPalais;
 };
-
-// Les mots du texte, en minuscules, sans marques %n%, commandes de texte riche ni noms d'astres.
-QStringList Mots(QString texte, const QStringList& nomsAstres)
-{
-    static const QRegularExpression marque("%[0-9]+%|\\\\[a-z]+[0-9]*");
-    static const QRegularExpression mot("\\p{L}+");
-    texte.replace(marque, " ");
-    for (const QString& nom : nomsAstres)
-        texte.replace(nom, " ", Qt::CaseInsensitive);
-    QStringList mots;
-    for (auto it = mot.globalMatch(texte.toLower()); it.hasNext();)
-        mots << it.next().captured();
-    return mots;
-}
 
 // « à la Personnalité », « au palais du Destin », « dans celui de l'Amour », « gardant la Santé » :
 // le palais nommé comme le lieu de l'astre. Les noms de palais gardent leur majuscule, ce qui les
@@ -316,9 +304,9 @@ QVector<DefautLecture> defautsLecture(const Lecture& l)
         {
             const QStringList mots = Mots(fiche.at(champ), l.nomsAstres);
             QSet<QString> dejaSignales;
-            for (qsizetype i = 0; i + motsDeSuite <= mots.size(); ++i)
+            for (qsizetype i = 0; i + kMotsDeSuite <= mots.size(); ++i)
             {
-                const QString suite = mots.mid(i, motsDeSuite).join(' ');
+                const QString suite = mots.mid(i, kMotsDeSuite).join(' ');
                 const auto vu = premierPorteur.constFind(suite);
                 if (vu == premierPorteur.cend())
                     premierPorteur.insert(suite, {champ, numero});
@@ -349,15 +337,11 @@ Lecture lectureLivree()
     EXPECT_TRUE(ouverte);
     if (!ouverte)
         return l;
-    auto astres = plateforme::Recordset::ouvre(base, "ASTRES");
+    l.nomsAstres = textes_livres::NomsAstres(base);
     auto secteurs = plateforme::Recordset::ouvre(base, "SECTEUR");
-    EXPECT_TRUE(astres.ok() && secteurs.ok());
-    if (!astres.ok() || !secteurs.ok())
+    EXPECT_TRUE(!l.nomsAstres.isEmpty() && secteurs.ok());
+    if (!secteurs.ok())
         return l;
-    for (astres.valeur().MoveFirst(); !astres.valeur().estEOF(); astres.valeur().MoveNext())
-        l.nomsAstres << astres.valeur()["nomFrancaisAstre"].toString();
-    std::sort(l.nomsAstres.begin(), l.nomsAstres.end(),
-              [](const QString& a, const QString& b) { return a.size() > b.size(); });
     for (secteurs.valeur().MoveFirst(); !secteurs.valeur().estEOF(); secteurs.valeur().MoveNext())
         l.nomsPalais << secteurs.valeur()["Nom"].toString();
     return l;

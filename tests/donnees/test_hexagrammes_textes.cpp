@@ -7,11 +7,9 @@
 
 #include <QDir>
 #include <QRegularExpression>
-
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <array>
+#include <gtest/gtest.h>
 #include <map>
 
 namespace
@@ -139,7 +137,8 @@ TEST_F(TextesHexagrammes, LesNomsSontEnPinyinAvecLeursTons)
         for (const QString& s : nom.split(QLatin1Char(' ')))
         {
             const QString bas = s.toLower();
-            const auto nbTons = std::count_if(bas.begin(), bas.end(), [&](QChar c) { return tons.contains(c); });
+            const auto nbTons =
+                std::count_if(bas.begin(), bas.end(), [&](QChar c) { return tons.contains(c); });
             EXPECT_TRUE(syllabe.match(s).hasMatch() && nbTons == 1)
                 << h["num"].toInt() << " " << nom.toStdString();
         }
