@@ -120,7 +120,7 @@ TEST_F(PageDuTheme, DemiEchelleEtCopieDePalais)
     EXPECT_TRUE(operations<page::OpRectangle>().empty()) << "une copie ne trace pas de cadre";
     const auto t = operations<page::OpTexte>();
     ASSERT_EQ(t.size(), 4u);
-    EXPECT_EQ(t[0].texte, "Ngo(Cheval) + Feu");
+    EXPECT_EQ(t[0].texte, "Ngo (Cheval) + Feu");
     // 8 et 6 points à demi-échelle tomberaient sous le corps minimal : ils le gardent.
     EXPECT_DOUBLE_EQ(t[0].police.taille, 5);
     EXPECT_DOUBLE_EQ(t[1].police.taille, 5);
@@ -223,7 +223,7 @@ TEST_F(HexagrammeDuTheme, TrigrammesNumeroEtSensCourt)
         ASSERT_EQ(t.size(), 2u);
         ASSERT_TRUE(HEXAGRAMMES.FindFirst("num", c.numero));
         EXPECT_EQ(t[0], HEXAGRAMMES["comment"].toString());
-        EXPECT_EQ(t[1], "N° : " + QString::number(c.numero));
+        EXPECT_EQ(t[1], "N°\u00A0: " + QString::number(c.numero));
         EXPECT_DOUBLE_EQ(page.FontSize, 8);
     }
 }
