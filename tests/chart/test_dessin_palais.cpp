@@ -64,7 +64,7 @@ TEST_F(PageDuTheme, CaseDUnPalaisAvecSesQuatreTextes)
         int angle;
     };
     const Attendu attendus[] = {
-        {"Tî(Rat) + Eau", 51, 97.5, 8, 0x008000, 0},
+        {"Tî (Rat) + Eau", 51, 97.5, 8, 0x008000, 0},
         {"Hiver - Foie, vésicule biliaire", 50.5, 96, 6, 0xFF8000, 900},
         {"23 h à 1 h  -  11e lune", 51, 75.5, 6, 0xFF8000, 0},
         {"Nord - Noir", 74.5, 77, 6, 0xFF8000, 2700},

@@ -127,7 +127,7 @@ TEST_F(Couronne, LignesDesCasesEtPortails)
         const auto annee = texte(QStringLiteral("Année\u00A0: %1").arg(2023 + (p - c)));
         ASSERT_TRUE(annee) << p;
     }
-    const auto anneeEtude = texte(QStringLiteral("Année étude : 2023"));
+    const auto anneeEtude = texte(QStringLiteral("Année étude\u00A0: 2023"));
     ASSERT_TRUE(anneeEtude);
     EXPECT_TRUE(dansCase(*anneeEtude, c));
     EXPECT_TRUE(anneeEtude->police.gras && anneeEtude->police.italique);
@@ -186,8 +186,8 @@ TEST_F(Couronne, JanvierDuDouziemeMoisLunaire)
     const auto janvier = texte(QStringLiteral("Mois\u00A0: janvier 2024"));
     ASSERT_TRUE(janvier);
     EXPECT_TRUE(dansCase(*janvier, chantier.ctx.periodes.PortailMois % 12 + 1));
-    EXPECT_TRUE(texte(QStringLiteral("Mois : février 2024")));
-    EXPECT_TRUE(texte(QStringLiteral("Mois : novembre 2024")));
+    EXPECT_TRUE(texte(QStringLiteral("Mois\u00A0: février 2024")));
+    EXPECT_TRUE(texte(QStringLiteral("Mois\u00A0: novembre 2024")));
 }
 
 TEST_F(Couronne, PanneauDeLaDateDEtude)

@@ -176,7 +176,7 @@ TEST_F(AllerRetour, UnBilanAvecDesRefusNommeChaquePersonneEtNeDitJamaisSucces)
         ASSERT_TRUE(f.ouvre(cheminExporte()).ok());
         ASSERT_TRUE(f.execute("UPDATE export SET NUMMOISCHIN = 61 WHERE Nom = 'Guerre'").ok());
         ASSERT_TRUE(
-            f.execute("UPDATE export SET Ville = ? WHERE Nom = 'Coq'", {QString(40000, QChar(0x4e2d))}).ok());
+            f.execute("UPDATE export SET Ville =\u202F? WHERE Nom = 'Coq'", {QString(40000, QChar(0x4e2d))}).ok());
     }
     const auto fin = importeAilleurs(QStringLiteral("Personnelle.tex"));
     EXPECT_EQ(fin.titre, "Avertissement");

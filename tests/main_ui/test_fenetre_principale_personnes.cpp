@@ -322,7 +322,7 @@ TEST_F(FenetrePersonnes, SupprimerDemandeDeuxFois)
 
 TEST_F(FenetrePersonnes, LaDernierePersonneDUneListeNeSeSupprimePas)
 {
-    choisisListe("Liste Amis d'enfance");
+    choisisListe("Liste Amis d’enfance");
     dialogues.messages.clear();
     fenetre->SupprimeThemePersonne();
     ASSERT_EQ(dialogues.messages.size(), 1);

@@ -161,9 +161,9 @@ QStringList FautesTypographie(const QString& brut)
         {"apostrophe droite", QRegularExpression(QStringLiteral("\\p{L}'\\p{L}"))},
         {"espace sécable avant un signe double", QRegularExpression(QStringLiteral(" [:;!?»]|\\d %| «|« "))},
         {"espace manquante avant un signe double",
-         QRegularExpression(QStringLiteral("(?<![\\s«?!]|\\b[A-Z])[:;!?](?=\\s|$)|(?<!\\s)»|«(?!\\s)|"
+         QRegularExpression(QStringLiteral("(?<![\\s\\x{00A0}\\x{202F}«?!]|\\b[A-Z])[:;!?](?=\\s|$)|(?<![\\s\\x{00A0}])»|«(?![\\s\\x{00A0}])|"
                                            "(?<![%\\d])\\d+%(?![%\\w])"))},
-        {"ligne qui commence par « : »", QRegularExpression(QStringLiteral("(^|\\n)\\s*:"))},
+        {"ligne qui commence par « : »", QRegularExpression(QStringLiteral("(^|\\n)[\\s\\x{00A0}]*:"))},
         {"mot collé à « ( »", QRegularExpression(QStringLiteral("[\\p{L}\\d]\\((?!\\p{Ll}{1,3}\\))"))},
     };
     // Les heures, rapports et entités ne sont pas de la prose ; ni les marques « %n% » d'un gabarit.

@@ -179,10 +179,10 @@ TEST_F(UranologiePdf, DeLaPageAuPdfRelu)
              "Éléments d'Uranologie Chinoise",
              "Transits du Printemps, étoile L'Oiseau - Niao (Régulus - Alpha du Lion)",
              // Passage de Régulus à Paris le jour de l'équinoxe, heure solaire moyenne.
-             "Équinoxe Printemps : 20 mars 2024 à 22:14 Heure solaire",
-             "Transits de l'Hiver, étoile Le Sceau Solaire - Mao (Êta du Taureau)",
+             "Équinoxe Printemps\u00A0: 20 mars 2024 à 22:14 Heure solaire",
+             "Transits de l’Hiver, étoile Le Sceau Solaire - Mao (Êta du Taureau)",
              "SATURNE = Jaune",
-             "Bilan planétaire de la date d'étude",
+             "Bilan planétaire de la date d’étude",
              "Observation de la trajectoire de Mercure",
              "Calculs effectués suivant les algorithmes de",
          })

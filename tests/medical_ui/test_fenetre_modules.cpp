@@ -159,7 +159,7 @@ TEST_F(ModulesEssai, LesElementsDeLaFenetre)
         {fenetre->libelleThemeMedical, "Thème Médical", QColor(192, 64, 0), fenetre->imageThemeMedical},
         {fenetre->libelleSemaine, "Calendrier de la Semaine", QColor(61, 150, 209), fenetre->imageSemaine},
         {fenetre->libelleMois, "Calendrier du Mois", QColor(61, 150, 209), fenetre->imageMois},
-        {fenetre->libelleAnnee, "Calendrier de l'année", QColor(61, 150, 209), fenetre->imageAnnee},
+        {fenetre->libelleAnnee, "Calendrier de l’année", QColor(61, 150, 209), fenetre->imageAnnee},
         {fenetre->libelleEtude, "Étude Métaphysique...", QColor(0, 64, 0), fenetre->imageEtude},
         {fenetre->libelleUranologie, "Uranologie Chinoise", QColor(0, 0, 128), fenetre->imageUranologie},
         {fenetre->libelleYiKing, "Yi-King", QColor(10, 9, 64), fenetre->imageYiKing},

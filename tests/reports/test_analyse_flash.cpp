@@ -503,7 +503,7 @@ TEST_F(FlashEssai, SansAstre66NatalNiCopieMobileDeLAstre3)
     EXPECT_FALSE(sectionTrigone.contains(QStringLiteral("Secteurs mis en relief")));
     EXPECT_FALSE(sectionTrigone.contains(QStringLiteral("Description astre")));
 
-    const qsizetype vigilance = lu.indexOf(QStringLiteral("Secteur de vigilance de l'année."));
+    const qsizetype vigilance = lu.indexOf(QStringLiteral("Secteur de vigilance de l’année."));
     const qsizetype finances = lu.indexOf(QStringLiteral("Les finances cette année"));
     ASSERT_GT(vigilance, annee);
     ASSERT_GT(finances, vigilance);
