@@ -62,7 +62,7 @@ namespace
 class DialoguesMuets : public plateforme::Dialogues
 {
 public:
-    plateforme::Reponse message(const QString& texte, plateforme::Boutons boutons, const QString&) override
+    plateforme::Reponse montre(const QString& texte, plateforme::Boutons boutons, const QString&) override
     {
         if (boutons == plateforme::Boutons::Ok || boutons == plateforme::Boutons::OkAnnuler)
         {

@@ -124,13 +124,13 @@ QString ImporteThemes(const EnvironnementEchange& env, const CommandesImport& co
     {
     case kSupportAmovible:
         mots = QStringLiteral("La disquette");
-        if (d.message(QStringLiteral("Insérez La disquette contenant le(s) thème(s) dans le lecteur A:"),
+        if (d.message(QStringLiteral("Insérez la disquette contenant le(s) thème(s) dans le lecteur A:"),
                       Boutons::OkAnnuler, QStringLiteral("Importation")) != Reponse::Ok)
             return {};
         dossier = env.dossierAmovible ? env.dossierAmovible() : QString();
         if (dossier.isEmpty())
         {
-            d.message(QStringLiteral("la procédure à été abandonnée par l'utilisateur !"), Boutons::Ok,
+            d.message(QStringLiteral("la procédure a été abandonnée par l'utilisateur !"), Boutons::Ok,
                       kTitreMessage);
             return {};
         }
@@ -159,7 +159,7 @@ QString ImporteThemes(const EnvironnementEchange& env, const CommandesImport& co
     const QString choisi = commandes.choisitFichier ? commandes.choisitFichier(*fichiers) : QString();
     if (choisi.isEmpty() || !fichiers->contains(choisi))
     {
-        d.message(QStringLiteral("la procédure à été abandonnée par l'utilisateur !"), Boutons::Ok,
+        d.message(QStringLiteral("la procédure a été abandonnée par l'utilisateur !"), Boutons::Ok,
                   kTitreMessage);
         return {};
     }

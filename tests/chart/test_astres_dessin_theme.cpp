@@ -73,6 +73,6 @@ TEST(DessinDUnTheme, LePdfSeRelitAvecLesNomsLesMarquesEtLesBarres)
     pdftotext.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), chemin, QStringLiteral("-")});
     ASSERT_TRUE(pdftotext.waitForFinished(30000));
     const QString texte = QString::fromUtf8(pdftotext.readAllStandardOutput());
-    for (const char* morceau : {"-Empereur Pourpre", "B/C", "B/N", "Grand Maître de l'Année"})
+    for (const char* morceau : {"-Empereur Pourpre", "B/C", "B/N", "Grand Maître de l’Année"})
         EXPECT_TRUE(texte.contains(QString::fromUtf8(morceau))) << morceau;
 }

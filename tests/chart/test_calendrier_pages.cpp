@@ -258,7 +258,7 @@ TEST_F(PagesCalendrier, JoursHorsDeLaLunaisonSurFondGris)
                                              kGrisClair, kGrisClair, kGrisClair};
     EXPECT_EQ(BandeauxDesJours(page, feuille(1)), attendu);
     EXPECT_TRUE(texte(
-        1, QString::fromUtf8("Semaine : %1 ").arg(theme::NumeroSemaine(ValeurDate::depuis(2024, 4, 8), 7))));
+        1, QString::fromUtf8("Semaine\u00A0: %1 ").arg(theme::NumeroSemaine(ValeurDate::depuis(2024, 4, 8), 7))));
 }
 
 TEST_F(PagesCalendrier, AnalyseStructurelle)
@@ -305,7 +305,7 @@ TEST_F(PagesCalendrier, AnalyseStructurelle)
     EXPECT_EQ(ctx.theme.GrillePalais(1)(1), r.NumPalaisDecennieFixee);
     EXPECT_EQ(ctx.theme.GrillePalais(2)(2), r.PortailJour);
     // L'en-tête montre la date et l'heure d'étude corrigées, pas minuit.
-    EXPECT_TRUE(texte(1, "Date étude : " + ctx.panneauEtude.Label7));
+    EXPECT_TRUE(texte(1, "Date étude\u00A0: " + ctx.panneauEtude.Label7));
     EXPECT_FALSE(ctx.panneauEtude.Label7.endsWith("00:00"));
 }
 

@@ -64,7 +64,7 @@ TEST_F(PageDuTheme, CaseDUnPalaisAvecSesQuatreTextes)
         int angle;
     };
     const Attendu attendus[] = {
-        {"Tî(Rat) + Eau", 51, 97.5, 8, 0x008000, 0},
+        {"Tî (Rat) + Eau", 51, 97.5, 8, 0x008000, 0},
         {"Hiver - Foie, vésicule biliaire", 50.5, 96, 6, 0xFF8000, 900},
         {"23 h à 1 h  -  11e lune", 51, 75.5, 6, 0xFF8000, 0},
         {"Nord - Noir", 74.5, 77, 6, 0xFF8000, 2700},
@@ -120,7 +120,7 @@ TEST_F(PageDuTheme, DemiEchelleEtCopieDePalais)
     EXPECT_TRUE(operations<page::OpRectangle>().empty()) << "une copie ne trace pas de cadre";
     const auto t = operations<page::OpTexte>();
     ASSERT_EQ(t.size(), 4u);
-    EXPECT_EQ(t[0].texte, "Ngo(Cheval) + Feu");
+    EXPECT_EQ(t[0].texte, "Ngo (Cheval) + Feu");
     // 8 et 6 points à demi-échelle tomberaient sous le corps minimal : ils le gardent.
     EXPECT_DOUBLE_EQ(t[0].police.taille, 5);
     EXPECT_DOUBLE_EQ(t[1].police.taille, 5);
@@ -223,7 +223,7 @@ TEST_F(HexagrammeDuTheme, TrigrammesNumeroEtSensCourt)
         ASSERT_EQ(t.size(), 2u);
         ASSERT_TRUE(HEXAGRAMMES.FindFirst("num", c.numero));
         EXPECT_EQ(t[0], HEXAGRAMMES["comment"].toString());
-        EXPECT_EQ(t[1], "N° : " + QString::number(c.numero));
+        EXPECT_EQ(t[1], "N°\u00A0: " + QString::number(c.numero));
         EXPECT_DOUBLE_EQ(page.FontSize, 8);
     }
 }

@@ -124,10 +124,10 @@ TEST_F(Couronne, LignesDesCasesEtPortails)
     {
         if (p == c)
             continue;
-        const auto annee = texte(QStringLiteral("Année : %1").arg(2023 + (p - c)));
+        const auto annee = texte(QStringLiteral("Année\u00A0: %1").arg(2023 + (p - c)));
         ASSERT_TRUE(annee) << p;
     }
-    const auto anneeEtude = texte(QStringLiteral("Année étude : 2023"));
+    const auto anneeEtude = texte(QStringLiteral("Année étude\u00A0: 2023"));
     ASSERT_TRUE(anneeEtude);
     EXPECT_TRUE(dansCase(*anneeEtude, c));
     EXPECT_TRUE(anneeEtude->police.gras && anneeEtude->police.italique);
@@ -183,11 +183,11 @@ TEST_F(Couronne, JanvierDuDouziemeMoisLunaire)
     chantier.etudie(QStringLiteral("15/12/2023"), 12, 0);
     ASSERT_TRUE(dessine(QStringLiteral("Tî")).ok());
     EXPECT_EQ(chantier.ctx.calendrier.MoisChinEtude, 11);
-    const auto janvier = texte(QStringLiteral("Mois : janvier 2024"));
+    const auto janvier = texte(QStringLiteral("Mois\u00A0: janvier 2024"));
     ASSERT_TRUE(janvier);
     EXPECT_TRUE(dansCase(*janvier, chantier.ctx.periodes.PortailMois % 12 + 1));
-    EXPECT_TRUE(texte(QStringLiteral("Mois : février 2024")));
-    EXPECT_TRUE(texte(QStringLiteral("Mois : novembre 2024")));
+    EXPECT_TRUE(texte(QStringLiteral("Mois\u00A0: février 2024")));
+    EXPECT_TRUE(texte(QStringLiteral("Mois\u00A0: novembre 2024")));
 }
 
 TEST_F(Couronne, PanneauDeLaDateDEtude)
@@ -195,7 +195,7 @@ TEST_F(Couronne, PanneauDeLaDateDEtude)
     chantier.etudie(QStringLiteral("25/03/2023"), 12, 0);
     ASSERT_TRUE(dessine(QStringLiteral("Tî")).ok());
     const ResultatsPeriodes& r = chantier.ctx.periodes;
-    const auto date = texte(QStringLiteral("Date d'étude : 25/03/2023 12:00 - Mois : 2"));
+    const auto date = texte(QStringLiteral("Date d’étude\u00A0: 25/03/2023 12:00 - Mois\u00A0: 2"));
     ASSERT_TRUE(date);
     EXPECT_EQ(date->couleur, 0x008000u);
     EXPECT_TRUE(r.LibelleAnneeEtude.endsWith(QStringLiteral("    Mois intercalaire = 2")));

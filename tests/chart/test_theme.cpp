@@ -86,7 +86,7 @@ TEST_F(ProgrammeTheme, DessineToutLeThemeEtEcritLaFiche)
     for (const page::OpRectangle& rect : rectangles)
         roses += rect.pinceau.style == 0 && rect.pinceau.couleur == 0xEAEAFF;
     EXPECT_EQ(roses, 1);
-    EXPECT_TRUE(texte("Tî(Rat) + Eau"));
+    EXPECT_TRUE(texte("Tî (Rat) + Eau"));
     EXPECT_TRUE(texte("23 h à 1 h  -  11e lune"));
     EXPECT_TRUE(texte("Nord - Noir"));
 
@@ -108,11 +108,11 @@ TEST_F(ProgrammeTheme, DessineToutLeThemeEtEcritLaFiche)
     EXPECT_EQ(nom->police.nom, "Times New Roman");
     const auto tous = textes();
     EXPECT_TRUE(
-        std::any_of(tous.begin(), tous.end(), [](auto& op) { return Commence(op, "Jour chinois : "); }));
+        std::any_of(tous.begin(), tous.end(), [](auto& op) { return Commence(op, "Jour chinois\u00A0: "); }));
     EXPECT_TRUE(std::any_of(tous.begin(), tous.end(),
-                            [](auto& op) { return Commence(op, "Heure chinoise : 6, Ty"); }));
+                            [](auto& op) { return Commence(op, "Heure chinoise\u00A0: 6, Ty"); }));
     EXPECT_TRUE(
-        std::any_of(tous.begin(), tous.end(), [](auto& op) { return Commence(op, "Année Chinoise : "); }));
+        std::any_of(tous.begin(), tous.end(), [](auto& op) { return Commence(op, "Année Chinoise\u00A0: "); }));
     int traitsDuCentre = 0;
     for (const page::OpLigne& l : operations<page::OpLigne>())
         traitsDuCentre += l.x1 == l.x2 && l.x1 == dessin::PositionX(page, 50);
@@ -121,8 +121,8 @@ TEST_F(ProgrammeTheme, DessineToutLeThemeEtEcritLaFiche)
     // Hexagrammes du centre et de la décennie fixée : leurs numéros et deux trigrammes chacun.
     EXPECT_GE(t.NumHexagrammeDestin, 1);
     EXPECT_LE(t.NumHexagrammeDestin, 64);
-    EXPECT_TRUE(texte("N° : " + QString::number(t.NumHexagrammeDestin)));
-    EXPECT_TRUE(texte("N° : " + QString::number(ctx.periodes.NumHexagrammeDecennie)));
+    EXPECT_TRUE(texte("N°\u00A0: " + QString::number(t.NumHexagrammeDestin)));
+    EXPECT_TRUE(texte("N°\u00A0: " + QString::number(ctx.periodes.NumHexagrammeDecennie)));
     EXPECT_EQ(operations<page::OpImage>().size(), 4u);
 
     // Les astres sont remis au tracé.
@@ -145,7 +145,7 @@ TEST_F(ProgrammeTheme, CopiePdfDansLeDossierDeLaPersonne)
     if (qEnvironmentVariableIsSet("KELAN_GARDE_PDF"))
         QFile::copy(cheminTheme(), qEnvironmentVariable("KELAN_GARDE_PDF"));
     for (const char* attendu :
-         {"Martin Léa", "Personnalité", "Maturité", "Collatéraux", "Tî(Rat) + Eau", "N° :"})
+         {"Martin Léa", "Personnalité", "Maturité", "Collatéraux", "Tî (Rat) + Eau", "N°\u00A0:"})
         EXPECT_TRUE(lu.contains(QString::fromUtf8(attendu))) << attendu;
 }
 
@@ -181,8 +181,8 @@ TEST_F(ProgrammeTheme, AvertissementDHeureSolaireUneFoisParPersonne)
     ASSERT_TRUE(dresse().ok());
     ASSERT_EQ(dialogues.messages.size(), 1);
     EXPECT_EQ(dialogues.messages[0].titre, "Avertissement");
-    EXPECT_EQ(dialogues.messages[0].texte, "Attention, l'heure de naissance saisie est l'heure solaire.\r"
-                                           "Si ce n'est pas le cas corrigez là.");
+    EXPECT_EQ(dialogues.messages[0].texte, "Attention, l’heure de naissance saisie est l’heure solaire.\r"
+                                           "Si ce n’est pas le cas corrigez là.");
     ASSERT_TRUE(dresse().ok());
     EXPECT_EQ(dialogues.messages.size(), 1);
 }
@@ -251,7 +251,7 @@ TEST_F(ProgrammeTheme, PortailsEtAstresAnnuelsDeLaDateDEtude)
     EXPECT_EQ(ctx.panneauEtude.Label7, "01/03/2024 11:00");
     // Astres annuels de la branche de l'année : le Grand Duc (66) dans le palais de la branche.
     EXPECT_EQ(ctx.astres.PalaisAstre(66), 5);
-    EXPECT_TRUE(texte("N° : " + QString::number(ctx.periodes.NumHexagrammeAnnee)));
+    EXPECT_TRUE(texte("N°\u00A0: " + QString::number(ctx.periodes.NumHexagrammeAnnee)));
 }
 
 // Le panneau de la date d'étude dit le mois lunaire de la date d'étude et le mois intercalaire de

@@ -122,7 +122,7 @@ TEST_F(CommandesEchange, ExportPuisImportSurLeDisqueDur)
     commandes->exportePersonne();
     EXPECT_EQ(commentairesSauves, 1);
     EXPECT_EQ(textes(),
-              (QStringList{"|Voulez-vous exporter le thème de : Martin Paul vers le disque dur ?",
+              (QStringList{"|Voulez-vous exporter le thème de\u00A0: Martin Paul vers le disque dur\u202F?",
                            "Importation|Attention les données exportées précédemment sur le disque dur vont "
                            "être effacées !\nVoulez-vous continuer ?",
                            "Message|la procédure s'est déroulée avec succès !"}));
@@ -140,14 +140,14 @@ TEST_F(CommandesEchange, ExportPuisImportSurLeDisqueDur)
     ASSERT_EQ(dialogues.messages.size(), 1);
     EXPECT_EQ(dialogues.messages[0].titre, "Message");
     EXPECT_TRUE(dialogues.messages[0].texte.startsWith(
-        "la procédure s'est déroulée avec succès !\n\nLa liste « Amis » a "
+        "la procédure s’est déroulée avec succès\u202F!\n\nLa liste «\u00A0Amis\u00A0» a "
         "été créée.\nPersonnes ajoutées : 1"));
 
     // Une seconde fois : rien d'ajouté, le bilan le dit.
     dialogues.messages.clear();
     commandes->importe();
     EXPECT_EQ(compte("Amis"), 1);
-    EXPECT_NE(dialogues.messages.last().texte.indexOf("Personnes ajoutées : 0\nDéjà présentes, ignorées : 1"),
+    EXPECT_NE(dialogues.messages.last().texte.indexOf("Personnes ajoutées\u00A0: 0\nDéjà présentes, ignorées\u00A0: 1"),
               -1);
 }
 
@@ -228,7 +228,7 @@ TEST_F(CommandesEchange, UnFichierAbandonneOuRefuseNeChangeAucuneListe)
     choix = ""; // « Abandonne » ou la case de fermeture
     commandes->importe();
     EXPECT_EQ(offerts, (QStringList{"Hostile.tex", "Personnelle.tex"}));
-    EXPECT_EQ(textes(), QStringList{"Message|la procédure à été abandonnée par l'utilisateur !"});
+    EXPECT_EQ(textes(), QStringList{"Message|la procédure à été abandonnée par l’utilisateur\u202F!"});
 
     dialogues.messages.clear();
     choix = "Hostile.tex";
@@ -286,7 +286,7 @@ TEST_F(CommandesEchange, FermerLaFenetreDImportInternetArreteLImportSansMessage)
     attente.start();
     commandes->importe();
     EXPECT_EQ(textes(), QStringList{"Export CAMPAGNE|Vous voulez Importer un ou des thèmes depuis "
-                                    "Internet.\nVous devez être déjà connecté à INTERNET !!!\nVoulez-vous "
+                                    "Internet.\nVous devez être déjà connecté à INTERNET\u202F!!!\nVoulez-vous "
                                     "continuer ?"});
     EXPECT_TRUE(offerts.isEmpty());
     EXPECT_TRUE(listesMontrees.isEmpty());

@@ -132,7 +132,7 @@ TEST_F(FenetresInternet, ExportPuisImportParLesFenetresSansEcrireUnMotDePasse)
     tape(ami, "Marie", "1234", "motdepasse-du-compte");
     EXPECT_EQ(ami.issue.etat, IssueTransfert::Reussi);
     ASSERT_EQ(dialogues.messages.size(), 1);
-    EXPECT_TRUE(dialogues.messages[0].texte.startsWith("La récupération s'est déroulée avec succès !"));
+    EXPECT_TRUE(dialogues.messages[0].texte.startsWith("La récupération s’est déroulée avec succès\u202F!"));
     EXPECT_TRUE(QFile::exists(QDir(local).filePath("Personnelle.tex")));
 
     // Le fichier des réglages garde le serveur et les identifications, jamais un mot de passe.
@@ -173,7 +173,7 @@ TEST_F(FenetresInternet, UnServeurMuetOuUnMauvaisMotDePasseFinissentSurAttention
     ASSERT_EQ(dialogues.messages.size(), 1);
     EXPECT_EQ(dialogues.messages[0].titre, "ATTENTION");
     EXPECT_TRUE(dialogues.messages[0].texte.endsWith(
-        "\nUn problème avec internet est survenu, la procédure est abandonnée !!!"));
+        "\nUn problème avec internet est survenu, la procédure est abandonnée\u202F!!!"));
     serveur.reprend();
 
     // Mauvais mot de passe du serveur.
@@ -183,7 +183,7 @@ TEST_F(FenetresInternet, UnServeurMuetOuUnMauvaisMotDePasseFinissentSurAttention
     g.LitRepInternet();
     ASSERT_EQ(dialogues.messages.size(), 1);
     EXPECT_TRUE(dialogues.messages[0].texte.startsWith(
-        "Le serveur d'échange a refusé l'utilisateur ou le mot de passe.\n"))
+        "Le serveur d’échange a refusé l’utilisateur ou le mot de passe.\n"))
         << dialogues.messages[0].texte.toStdString();
     EXPECT_EQ(dialogues.messages[0].texte.indexOf("succès"), -1);
 }
@@ -259,7 +259,7 @@ TEST_F(FenetresInternet, LesServeursLentsOuHostilesSontArretesEtLeMessageEstFran
         ASSERT_EQ(dialogues.messages.size(), 1);
         EXPECT_EQ(dialogues.messages[0].titre, "ATTENTION");
         EXPECT_EQ(dialogues.messages[0].texte,
-                  c.message + "\nUn problème avec internet est survenu, la procédure est abandonnée !!!");
+                  c.message + "\nUn problème avec internet est survenu, la procédure est abandonnée\u202F!!!");
     }
 }
 

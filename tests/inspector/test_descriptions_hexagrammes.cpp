@@ -202,8 +202,8 @@ TEST_F(DescriptionReference, TitresDesSectionsEnGrasSoulignes)
             if (const auto* t = std::get_if<page::OpTexte>(&op); t && t->police.gras && t->police.souligne)
                 soulignes << t->texte.trimmed();
     const QString tout = soulignes.join(QLatin1Char('|'));
-    for (const char* titre : {"Le jugement :", "L'image :", "Les Traits :", "Neuf au commencement :",
-                              "Neuf à la cinquième place :", "Neuf en haut :"})
+    for (const char* titre : {"Le jugement\u00A0:", "L’image\u00A0:", "Les Traits\u00A0:", "Neuf au commencement\u00A0:",
+                              "Neuf à la cinquième place\u00A0:", "Neuf en haut\u00A0:"})
         EXPECT_TRUE(tout.contains(QString::fromUtf8(titre))) << titre << " dans " << tout.toStdString();
 }
 
@@ -229,9 +229,9 @@ TEST_F(DescriptionReference, DescriptionEnPdf)
     ASSERT_TRUE(pdftotext.waitForFinished(30000));
     const QString texte = QString::fromUtf8(pdftotext.readAllStandardOutput()).simplified();
     // Avant l'accomplissement : l'eau en bas, le feu en haut, traits alternés depuis un six.
-    for (const char* attendu : {"le Yi King", "N° : 64", "Six au commencement :",
-                                "Neuf à la deuxième place :", "Six à la cinquième place :", "Neuf en haut :",
-                                "Livre des Transformations : textes propres au logiciel Kelan"})
+    for (const char* attendu : {"le Yi King", "N°\u00A0: 64", "Six au commencement\u00A0:",
+                                "Neuf à la deuxième place\u00A0:", "Six à la cinquième place\u00A0:", "Neuf en haut\u00A0:",
+                                "Livre des Transformations\u00A0: textes propres au logiciel Kelan"})
         EXPECT_TRUE(texte.contains(QString::fromUtf8(attendu))) << attendu;
     EXPECT_TRUE(texte.contains(Champ(64, "Jugement").simplified().left(40)));
     EXPECT_FALSE(texte.contains(QLatin1Char('\\')));

@@ -7,6 +7,8 @@
 #include "chart/test_theme_essai.h"
 #include "inspector/InspecteurTheme.h"
 
+#include "shared/Texte.h"
+
 #include <QHash>
 #include <gtest/gtest.h>
 #include <random>
@@ -77,7 +79,9 @@ protected:
         for (int n = 1; n <= TablesAstres::kNombre; ++n)
             for (int degre = 0; degre <= 5; ++degre)
             {
-                QStringList& titres = noms[theme::TexteAstreDegre(ctx.astres, n, degre, ctx.options)];
+                // Le nom tel que la page l'écrit, en typographie française.
+                QStringList& titres =
+                    noms[texte::Typographie(theme::TexteAstreDegre(ctx.astres, n, degre, ctx.options))];
                 if (!titres.contains(ctx.astres.NomsFrancaisAstres(n)))
                     titres << ctx.astres.NomsFrancaisAstres(n);
             }
@@ -225,7 +229,7 @@ TEST_F(InspecteurThemesTires, ChaqueAstreEtChaqueMarqueSeDecriventEuxMemes)
     }
     EXPECT_GT(astres, nombre * 30);
     EXPECT_GT(marques, nombre);
-    EXPECT_GT(resserres, nombre / 10) << "trop peu de palais resserrés pour que l'essai les couvre";
+    EXPECT_GT(resserres, nombre / 10) << "trop peu de palais resserrés pour que l’essai les couvre";
     EXPECT_TRUE(fautes.isEmpty()) << fautes.size() << " textes mal décrits sur " << astres << " astres et "
                                   << marques << " marques\n"
                                   << fautes.mid(0, 30).join(QLatin1Char('\n')).toStdString();

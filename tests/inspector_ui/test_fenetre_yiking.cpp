@@ -122,8 +122,8 @@ TEST_F(FenetreYiKingEssai, ClicSurUnHexagrammeEcritSaDescription)
     EXPECT_TRUE(fenetre->VSPrinter1().document().termine);
     const QString page = TextesPage();
     EXPECT_TRUE(page.contains("le Yi King"));
-    EXPECT_TRUE(page.contains("Éléments sur l'hexagramme"));
-    EXPECT_FALSE(page.contains("trouvé par l'Oracle"));
+    EXPECT_TRUE(page.contains("Éléments sur l’hexagramme"));
+    EXPECT_FALSE(page.contains("trouvé par l’Oracle"));
     EXPECT_TRUE(page.contains("[:/images/H34.svg]"));
     EXPECT_TRUE(page.contains(Champ(34, "Nom")));
     EXPECT_EQ(dialogues.profondeurSablier, 0);
@@ -227,7 +227,7 @@ TEST_F(FenetreYiKingEssai, LectureDesTraitsPoses)
         EXPECT_EQ(fenetre->Label3->text(), QString::fromUtf8(c.evolution));
         EXPECT_FALSE(fenetre->Image3->pixmap().isNull());
         const QString page = TextesPage();
-        EXPECT_TRUE(page.contains("trouvé par l'Oracle"));
+        EXPECT_TRUE(page.contains("trouvé par l’Oracle"));
         EXPECT_TRUE(page.contains(QStringLiteral("[:/images/H%1.svg]").arg(c.hexagramme)));
     }
 }
@@ -265,7 +265,7 @@ TEST_F(FenetreYiKingEssai, SixTiragesALaSourisPuisLectureSansClic)
     EXPECT_EQ(fenetre->Command2->text(), "Nouveau tirage");
     EXPECT_TRUE(fenetre->Label1_4->text().startsWith("N°"));
     EXPECT_NE(fenetre->Label1_4->text(), "N°");
-    EXPECT_TRUE(TextesPage().contains("trouvé par l'Oracle"));
+    EXPECT_TRUE(TextesPage().contains("trouvé par l’Oracle"));
     EXPECT_TRUE(dialogues.messages.isEmpty());
 
     // Une nouvelle série efface les images des cinq cases du haut.

@@ -81,8 +81,8 @@ TEST(ArretBrutal, NiPersonneNiSauvegardePerdues)
         // Le seul message permis : l'écriture interrompue du tour d'avant, annulée.
         for (const QString& ligne : erreurs.split('\n'))
         {
-            const bool message = ligne.startsWith("message : ");
-            EXPECT_TRUE(!message || ligne.startsWith("message : Kelan s'est arrêté pendant une écriture"))
+            const bool message = ligne.startsWith("message\u00A0: ");
+            EXPECT_TRUE(!message || ligne.startsWith("message\u00A0: Kelan s’est arrêté pendant une écriture"))
                 << qPrintable(ligne);
         }
         // Chaque sauvegarde est entière, et il n'y en a jamais moins qu'avant (au plus cinq

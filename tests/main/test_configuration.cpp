@@ -162,7 +162,7 @@ TEST_F(ConfigurationTest, UneValeurIllisibleNeToucheQueSaCle)
 
         ASSERT_EQ(d.messages.size(), 1);
         EXPECT_EQ(d.messages[0].titre, "Erreur mineure");
-        EXPECT_TRUE(d.messages[0].texte.contains(QString("réglage « %1 »").arg(c.cle)));
+        EXPECT_TRUE(d.messages[0].texte.contains(QString("réglage «\u00A0%1\u00A0»").arg(c.cle)));
         EXPECT_TRUE(d.messages[0].texte.contains("Si elle persiste contactez Dorel ("));
         // Avant comme après la clé illisible, tout est lu.
         EXPECT_EQ(lu.reglages.NomListe, "Liste Amis");
@@ -198,7 +198,7 @@ TEST_F(ConfigurationTest, CleIllisibleEnDoubleReparee)
     }
     charge();
     ASSERT_EQ(dialogues.messages.size(), 1);
-    EXPECT_TRUE(dialogues.messages[0].texte.contains("« AffBrillance »"));
+    EXPECT_TRUE(dialogues.messages[0].texte.contains("«\u00A0AffBrillance\u00A0»"));
     // La valeur lue correctement tient ; le double est ôté.
     EXPECT_FALSE(ctx.options.AffBrillance);
     EXPECT_EQ(ctx.reglages.Identification, "moi");

@@ -204,8 +204,8 @@ TEST_F(Sauvegardes, BaseAbimeeRestaureeOuNeuveSansEcrireDansLaBaseAbimee)
         questions.reponses = {c.reponse};
         const auto fait = compact_bdd(dossier.chemin(), questions);
         ASSERT_EQ(questions.messages.size(), 1);
-        EXPECT_TRUE(questions.messages[0].texte.startsWith("La base des personnes « Nebor.MDB » est endommagée"));
-        EXPECT_TRUE(questions.messages[0].texte.contains("sauvegarde « NEBOR.BAK »"));
+        EXPECT_TRUE(questions.messages[0].texte.startsWith("La base des personnes «\u00A0Nebor.MDB\u00A0» est endommagée"));
+        EXPECT_TRUE(questions.messages[0].texte.contains("sauvegarde «\u00A0NEBOR.BAK\u00A0»"));
         EXPECT_EQ(questions.messages[0].boutons, plateforme::Boutons::OuiNonAnnuler);
         EXPECT_EQ(fait.ok(), c.reponse != Reponse::Annuler);
         if (c.reponse != Reponse::Annuler)
@@ -265,7 +265,7 @@ TEST_F(Sauvegardes, EcritureInterrompueAnnuleeEtDite)
     const auto fait = compact_bdd(apres.chemin(), dialogues);
     ASSERT_TRUE(fait.ok());
     ASSERT_EQ(dialogues.messages.size(), 1);
-    EXPECT_TRUE(dialogues.messages[0].texte.startsWith("Kelan s'est arrêté pendant une écriture"));
+    EXPECT_TRUE(dialogues.messages[0].texte.startsWith("Kelan s’est arrêté pendant une écriture"));
     EXPECT_FALSE(dialogues.messages[0].texte.contains("compact"));
     EXPECT_EQ(noms(apres.fichier("Nebor.MDB")), QStringList({"Enregistré"}));
     EXPECT_EQ(noms(apres.fichier("NEBOR.BAK")), QStringList({"Enregistré"}));

@@ -103,8 +103,8 @@ TEST_F(Analyse, LaToucheFlashEcritLAnalyseUneFoisEtRendLesMethodes)
     EXPECT_TRUE(rapport->isVisible());
     EXPECT_FALSE(trouve<rapports::FenetreChapitres>());
     const QString texte = TexteDocument(rapport->VSPrinter1());
-    for (const char* titre : {"VOTRE PROFIL DOMINANT", "L'Âge sur le cycle de vie", "TRIGONE MAJEUR DU NATIF",
-                              "ASPECTS DE L'HEURE", "Lecture pour un homme."})
+    for (const char* titre : {"VOTRE PROFIL DOMINANT", "L’Âge sur le cycle de vie", "TRIGONE MAJEUR DU NATIF",
+                              "ASPECTS DE L’HEURE", "Lecture pour un homme."})
         EXPECT_TRUE(texte.contains(QString::fromUtf8(titre))) << titre;
     ASSERT_EQ(dialogues.messages.size(), avant + 1);
     EXPECT_EQ(dialogues.messages.last().titre, QStringLiteral("Question"));

@@ -101,7 +101,7 @@ TEST_F(BarresOutils, LesMethodesPortailsEtAstresMobilesRedessinentLeTheme)
     bouton("Portails")->click();
     EXPECT_TRUE(ctx().modes.MethodePortails);
     EXPECT_EQ(fenetre->onglets()->currentIndex(), 0);
-    EXPECT_TRUE(pageContient("Année étude :"));
+    EXPECT_TRUE(pageContient("Année étude\u00A0:"));
 
     bouton("Portails")->click();
     EXPECT_FALSE(ctx().modes.MethodePortails);
@@ -199,7 +199,7 @@ TEST_F(BarresOutils, ImprimerDemandeSiLeCommentaireSuitLeTheme)
         ASSERT_EQ(dialogues.messages.size(), c.questions) << c.commentaire;
         if (c.questions > 0)
         {
-            EXPECT_EQ(dialogues.messages[0].texte, "Voulez-vous imprimer les commentaires avec le thème ?");
+            EXPECT_EQ(dialogues.messages[0].texte, "Voulez-vous imprimer les commentaires avec le thème\u202F?");
             EXPECT_EQ(dialogues.messages[0].titre, "Question");
         }
         EXPECT_EQ(theme.count(), 1);
@@ -289,7 +289,7 @@ TEST_F(BarresOutils, LeGroupeChoisiEstMarqueDansLeThemeEtAucunLEteint)
 {
     QComboBox* groupes = fenetre->choixGroupe();
     EXPECT_EQ(groupes->itemText(0), "Aucun");
-    EXPECT_EQ(groupes->toolTip(), "Mise en évidence d'un Groupe");
+    EXPECT_EQ(groupes->toolTip(), "Mise en évidence d’un Groupe");
     bouton("Calcule")->click();
     EXPECT_EQ(imagesPage("groupe"), 0);
 

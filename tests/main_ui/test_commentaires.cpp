@@ -184,11 +184,11 @@ TEST_F(Commentaires, LeModeleRemplaceLeCommentaireApresDeuxOui)
         ASSERT_EQ(dialogues.messages.size(), c.questions) << c.texte;
         if (c.questions > 0)
         {
-            EXPECT_EQ(dialogues.messages[0].texte, "Voulez-vous écraser le commentaire déjà saisi ?");
+            EXPECT_EQ(dialogues.messages[0].texte, "Voulez-vous écraser le commentaire déjà saisi\u202F?");
         }
         if (c.questions > 1)
         {
-            EXPECT_EQ(dialogues.messages[1].texte, "Êtes-vous sûr ?");
+            EXPECT_EQ(dialogues.messages[1].texte, "Êtes-vous sûr\u202F?");
         }
         EXPECT_EQ(editeur().toPlainText().startsWith("Commentaire du thème"), c.remplace) << c.texte;
     }

@@ -146,8 +146,8 @@ TEST_F(FenetrePersonnes, LaPremiereActivationOuvreLaListeEtMontreSaPremierePerso
     EXPECT_EQ(panneau().decalageLieu->text(), "0.09");
     // L'heure de naissance corrigée : heure légale d'hiver 1975 (UTC+1) puis 9 mn à l'est.
     EXPECT_EQ(panneau().dateCorrigee->text(), "14/03/1975 07:39");
-    EXPECT_EQ(fenetre->legendePersonne()->text(), "Jean Dupont : 14/03/1975 à 08:30 ,   Bois du Chat AT");
-    EXPECT_EQ(fenetre->panneauStatut()->text(), "Destin : Eau des torrents");
+    EXPECT_EQ(fenetre->legendePersonne()->text(), "Jean Dupont\u00A0: 14/03/1975 à 08:30 ,   Bois du Chat AT");
+    EXPECT_EQ(fenetre->panneauStatut()->text(), "Destin\u00A0: Eau des torrents");
     EXPECT_FALSE(panneau().imageSigne->isHidden());
     EXPECT_TRUE(panneau().imageCompagnon->isHidden());
     EXPECT_EQ(fenetre->contexte().personne.NomCourant, "Dupont");
@@ -159,7 +159,7 @@ TEST_F(FenetrePersonnes, ChaqueHomonymeSeRetrouveParSonNumero)
 {
     fenetre->cliqueListe(1);
     EXPECT_EQ(compteurCourant(), 2);
-    EXPECT_EQ(fenetre->menuListe()->actions()[6]->text(), "Supprime de la liste le thème de : Jean Dupont");
+    EXPECT_EQ(fenetre->menuListe()->actions()[6]->text(), "Supprime de la liste le thème de\u00A0: Jean Dupont");
     EXPECT_EQ(panneau().saisieDateNaissance->text(), "30/06/1990");
     EXPECT_EQ(panneau().Ville->text(), "Lyon");
     // Au clavier dans la liste aussi.
@@ -272,7 +272,7 @@ TEST_F(FenetrePersonnes, UnePersonneAjouteePrendSesValeursParDefaut)
     EXPECT_EQ(panneau().heureNaissance->time(), QTime(12, 0));
     EXPECT_EQ(fenetre->modeleListe()->element(6).signe, 0);
     ASSERT_EQ(dialogues.messages.size(), 2);
-    EXPECT_EQ(dialogues.messages[0].titre, "Avertissement !");
+    EXPECT_EQ(dialogues.messages[0].titre, "Avertissement\u202F!");
     EXPECT_TRUE(dialogues.messages[0].texte.startsWith("Une personne à été ajoutée dans la liste.\r"));
 }
 
@@ -311,9 +311,9 @@ TEST_F(FenetrePersonnes, SupprimerDemandeDeuxFois)
         EXPECT_EQ(nombreLignes(base(), "Personnelle"), c.supprimee ? avant - 1 : avant);
         EXPECT_EQ(ligne(base(), "Personnelle", visee).isEmpty(), c.supprimee);
         EXPECT_EQ(dialogues.messages.first().texte,
-                  "Voulez-vous supprimer Jean Dupont de la base de données ?");
+                  "Voulez-vous supprimer Jean Dupont de la base de données\u202F?");
         EXPECT_EQ(dialogues.messages.last().texte,
-                  c.supprimee ? QString("Êtes-vous sûr !") : QString("La suppression est abandonnée !"));
+                  c.supprimee ? QString("Êtes-vous sûr\u202F!") : QString("La suppression est abandonnée\u202F!"));
     }
     // Après la suppression, la première personne est montrée.
     EXPECT_EQ(compteurCourant(), 1);
@@ -322,7 +322,7 @@ TEST_F(FenetrePersonnes, SupprimerDemandeDeuxFois)
 
 TEST_F(FenetrePersonnes, LaDernierePersonneDUneListeNeSeSupprimePas)
 {
-    choisisListe("Liste Amis d'enfance");
+    choisisListe("Liste Amis d’enfance");
     dialogues.messages.clear();
     fenetre->SupprimeThemePersonne();
     ASSERT_EQ(dialogues.messages.size(), 1);
@@ -351,14 +351,14 @@ TEST_F(FenetrePersonnes, UnEchecDEcritureLaisseLaListeCommeElleEtait)
     EXPECT_EQ(noms().size(), 5);
     EXPECT_EQ(compteurCourant(), 3);
     ASSERT_EQ(dialogues.messages.size(), 1);
-    EXPECT_TRUE(dialogues.messages[0].texte.startsWith("La personne n'a pas été ajoutée."));
+    EXPECT_TRUE(dialogues.messages[0].texte.startsWith("La personne n’a pas été ajoutée."));
 
     dialogues.messages.clear();
     fenetre->SupprimeThemePersonne();
     EXPECT_EQ(nombreLignes(base(), "Personnelle"), 5);
     EXPECT_EQ(noms().size(), 5);
     EXPECT_EQ(compteurCourant(), 3);
-    EXPECT_TRUE(dialogues.messages.last().texte.startsWith("La personne n'a pas été supprimée."));
+    EXPECT_TRUE(dialogues.messages.last().texte.startsWith("La personne n’a pas été supprimée."));
 }
 
 TEST_F(FenetrePersonnes, LeDoubleClicMontreLesCaracteristiques)

@@ -156,7 +156,7 @@ TEST_F(Modules, UranologieRefuseeEn3001PuisEcriteParLeRelais)
     EXPECT_EQ(progression, 100);
     ASSERT_NE(fenetre->fenetreDocuments(), nullptr);
     EXPECT_TRUE(fenetre->fenetreDocuments()->isVisible());
-    EXPECT_EQ(fenetre->fenetreDocuments()->windowTitle(), QStringLiteral("Éléments d'Uranologie"));
+    EXPECT_EQ(fenetre->fenetreDocuments()->windowTitle(), QStringLiteral("Éléments d’Uranologie"));
     QString texte;
     for (const page::Feuille& f : fenetre->fenetreDocuments()->VSPrinter1().document().feuilles)
         for (const page::Operation& op : f.operations)

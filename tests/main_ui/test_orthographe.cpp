@@ -83,12 +83,18 @@ void TextesFenetres(QStringList& textes)
 
 // Le texte riche ou le balisage que les fenêtres montrent n'est pas de la prose : on le retire
 // avant la lecture.
-QString Prose(QString texte)
+QString SansBalisage(QString texte)
 {
     texte.remove(QRegularExpression(QStringLiteral("<[a-zA-Z/][^>]*>")));
     texte.remove(QRegularExpression(QStringLiteral("\\\\[a-z]+-?\\d*")));
     texte.replace(QRegularExpression(QStringLiteral("&[a-z]+;")), QStringLiteral(" "));
     texte.replace(QRegularExpression(QStringLiteral("https?://\\S+")), QStringLiteral(" "));
+    return texte;
+}
+
+QString Prose(QString texte)
+{
+    texte = SansBalisage(texte);
     // Un mot écourté pour tenir dans sa case n'est plus qu'un fragment : sa bulle le donne entier.
     // Lettres accentuées comprises (« Lumiè… »).
     texte.replace(QRegularExpression(QStringLiteral("\\w+…"), QRegularExpression::UseUnicodePropertiesOption),
@@ -116,6 +122,63 @@ QMap<QString, int> MotsInconnus(const QStringList& textes)
         if (!ligne.trimmed().isEmpty())
             ++inconnus[QString::fromUtf8(ligne.trimmed())];
     return inconnus;
+}
+
+// Les lignes d'un document telles qu'elles se lisent : les morceaux d'une même ligne qui se
+// touchent sont joints, ceux qu'un blanc sépare (colonnes, cases) le sont par une tabulation.
+QStringList LignesDocument(const page::ControlePage& page)
+{
+    QStringList lignes;
+    for (const page::Feuille& f : page.document().feuilles)
+    {
+        const page::OpTexte* precedent = nullptr;
+        for (const page::Operation& op : f.operations)
+        {
+            const auto* t = std::get_if<page::OpTexte>(&op);
+            if (!t || t->angle != 0)
+                continue;
+            const bool suite = precedent && qAbs(precedent->y - t->y) < 1 &&
+                               qAbs(precedent->x + precedent->largeur - t->x) < 2;
+            if (suite)
+                lignes.last() += t->texte;
+            else
+                lignes << t->texte;
+            precedent = t;
+        }
+    }
+    return lignes;
+}
+
+// Les fautes de typographie française d'un texte lu comme de la prose, chacune avec son passage.
+QStringList FautesTypographie(const QString& brut)
+{
+    struct Regle
+    {
+        const char* nom;
+        QRegularExpression motif;
+    };
+    static const Regle regles[] = {
+        {"apostrophe droite", QRegularExpression(QStringLiteral("\\p{L}'\\p{L}"))},
+        {"espace sécable avant un signe double", QRegularExpression(QStringLiteral(" [:;!?»]|\\d %| «|« "))},
+        {"espace manquante avant un signe double",
+         QRegularExpression(QStringLiteral("(?<![\\s\\x{00A0}\\x{202F}«?!]|\\b[A-Z])[:;!?](?=\\s|$)|(?<![\\s\\x{00A0}])»|«(?![\\s\\x{00A0}])|"
+                                           "(?<![%\\d])\\d+%(?![%\\w])"))},
+        {"ligne qui commence par « : »", QRegularExpression(QStringLiteral("(^|\\n)[\\s\\x{00A0}]*:"))},
+        {"mot collé à « ( »", QRegularExpression(QStringLiteral("[\\p{L}\\d]\\((?!\\p{Ll}{1,3}\\))"))},
+    };
+    // Les heures, rapports et entités ne sont pas de la prose ; ni les marques « %n% » d'un gabarit.
+    QString texte = SansBalisage(brut);
+    texte.replace(QRegularExpression(QStringLiteral("\\d+:\\d+|&#?\\w+;|%\\d+%|\\?\\?+")), QStringLiteral("0"));
+    QStringList fautes;
+    for (const Regle& r : regles)
+    {
+        const QRegularExpressionMatch m = r.motif.match(texte);
+        if (m.hasMatch())
+            fautes << QStringLiteral("%1 « %2 »")
+                          .arg(QString::fromUtf8(r.nom),
+                               texte.mid(std::max<qsizetype>(0, m.capturedStart() - 30), 60).simplified());
+    }
+    return fautes;
 }
 
 struct Naissance
@@ -149,7 +212,7 @@ protected:
         module(
             [&](medical::FenetreModules& m)
             {
-                TextesFenetres(textes);
+                TextesFenetres(fenetres);
                 action(m);
             });
     }
@@ -157,11 +220,21 @@ protected:
     void lisDocuments()
     {
         if (medical::FenetreDocuments* d = fenetre->fenetreDocuments())
-            textes << TextesDocument(d->VSPrinter1());
-        textes << TextesDocument(fenetre->pageTheme());
+            lisPage(d->VSPrinter1());
+        lisPage(fenetre->pageTheme());
     }
 
+    void lisPage(const page::ControlePage& page)
+    {
+        textes << TextesDocument(page);
+        lignes << LignesDocument(page);
+    }
+
+    // Les morceaux de texte des pages, et les textes des fenêtres et des messages.
     QStringList textes;
+    QStringList fenetres;
+    // Les lignes des pages, pour la typographie : un signe ne doit pas y commencer une ligne.
+    QStringList lignes;
 };
 
 TEST_F(Orthographe, RapportsEtFenetresSansFauteConnue)
@@ -171,7 +244,7 @@ TEST_F(Orthographe, RapportsEtFenetresSansFauteConnue)
         fenetre->doubleCliqueListe(personne);
         fenetre->panneauEtude()->dateEtude->setDate(ValeurDate::depuis(2026, 12, 31));
         fenetre->Cal322_Click();
-        textes << TextesDocument(fenetre->pageTheme());
+        lisPage(fenetre->pageTheme());
         dialogues.reponses.clear();
 
         // L'interprétation, tous ses chapitres.
@@ -184,8 +257,8 @@ TEST_F(Orthographe, RapportsEtFenetresSansFauteConnue)
                 chapitres->Check1(i)->setChecked(true);
         dialogues.reponses = {plateforme::Reponse::Non, plateforme::Reponse::Non};
         chapitres->boutonLancer()->click();
-        textes << TextesDocument(rapport->VSPrinter1());
-        TextesFenetres(textes);
+        lisPage(rapport->VSPrinter1());
+        TextesFenetres(fenetres);
         rapport->close();
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
@@ -194,7 +267,7 @@ TEST_F(Orthographe, RapportsEtFenetresSansFauteConnue)
         bouton("AnalyseFlash")->click();
         rapport = trouve<rapports::FenetreRapport>();
         ASSERT_TRUE(rapport);
-        textes << TextesDocument(rapport->VSPrinter1());
+        lisPage(rapport->VSPrinter1());
         rapport->close();
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
@@ -223,13 +296,13 @@ TEST_F(Orthographe, RapportsEtFenetresSansFauteConnue)
     fenetre->boutonCaracteristiques()->click();
     bouton("Astres")->click();
     fenetre->afficheCommentaires();
-    TextesFenetres(textes);
+    TextesFenetres(fenetres);
     for (const plateforme::DialoguesScriptes::Montre& m : dialogues.messages)
-        textes << m.titre << m.texte;
+        fenetres << m.titre << m.texte;
 
-    const QMap<QString, int> inconnus = MotsInconnus(textes);
+    const QMap<QString, int> inconnus = MotsInconnus(textes + fenetres);
     // Chaque mot inconnu, son nombre d'occurrences et un passage où il se lit.
-    const QString tout = Prose(textes.join(u' ')).simplified();
+    const QString tout = Prose((textes + fenetres).join(u' ')).simplified();
     QStringList liste;
     for (auto it = inconnus.cbegin(); it != inconnus.cend(); ++it)
     {
@@ -239,6 +312,17 @@ TEST_F(Orthographe, RapportsEtFenetresSansFauteConnue)
     }
     EXPECT_TRUE(inconnus.isEmpty()) << inconnus.size()
                                     << " mots inconnus : " << qPrintable(liste.join(QStringLiteral("\n")));
+
+    // La typographie des textes des fenêtres et des lignes des pages ; chaque faute une fois.
+    QMap<QString, int> fautes;
+    for (const QString& t : fenetres + lignes)
+        for (const QString& f : FautesTypographie(t))
+            ++fautes[f];
+    QStringList listeFautes;
+    for (auto it = fautes.cbegin(); it != fautes.cend(); ++it)
+        listeFautes << QStringLiteral("%1 (%2)").arg(it.key()).arg(it.value());
+    EXPECT_TRUE(fautes.isEmpty()) << fautes.size() << " fautes de typographie :\n"
+                                  << qPrintable(listeFautes.join(QStringLiteral("\n")));
     fenetre->close();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }

@@ -158,7 +158,7 @@ TEST_F(PersonneMontree, LesMoisDeLaCouronnePassentLAnSansRevenirEnArriere)
     EXPECT_TRUE(portail[0].endsWith(": décembre 2025")) << portail[0].toStdString();
     QStringList attendus;
     for (int mois = 1; mois <= 11; ++mois)
-        attendus << "Mois : " + QLocale(QLocale::French).monthName(mois) + " 2026";
+        attendus << "Mois\u00A0: " + QLocale(QLocale::French).monthName(mois) + " 2026";
     autres.sort();
     attendus.sort();
     EXPECT_EQ(autres.join(", ").toStdString(), attendus.join(", ").toStdString());

@@ -128,7 +128,7 @@ TEST_F(SaisieDatesLieux, UneDateDeNaissanceQuiNExistePasEstRefuseeSansRienEnregi
     zone->setText("31/02/1975");
     Q_EMIT zone->editingFinished();
     ASSERT_EQ(dialogues.messages.size(), 1);
-    EXPECT_TRUE(dialogues.messages[0].texte.startsWith("La date « 31/02/1975 » n'existe pas."));
+    EXPECT_TRUE(dialogues.messages[0].texte.startsWith("La date «\u00A031/02/1975\u00A0» n’existe pas."));
     EXPECT_EQ(zone->text(), "14/03/1975");
     EXPECT_EQ(personne(1, "Date"), "1975-03-14");
 }
@@ -191,7 +191,7 @@ TEST_F(SaisieDatesLieux, LaDateDEtudeEstCorrigeeUneFoisCompleteOuQuitteeEtEnregi
     zone->setText("31/02/2021");
     Q_EMIT zone->editingFinished();
     ASSERT_EQ(dialogues.messages.size(), 1);
-    EXPECT_TRUE(dialogues.messages[0].texte.startsWith("La date « 31/02/2021 » n'existe pas."));
+    EXPECT_TRUE(dialogues.messages[0].texte.startsWith("La date «\u00A031/02/2021\u00A0» n’existe pas."));
     EXPECT_EQ(zone->text(), "20/07/2021");
     EXPECT_EQ(fenetre->dateEtudeCorrigee()->text(), "20/07/2021 12:56");
     EXPECT_EQ(reglage("DateEtude"), "20/07/2021");
@@ -265,7 +265,7 @@ TEST_F(SaisieDatesLieux, LePaysDeNaissanceChoisiEstEnregistreEtOuvreSesVilles)
     for (const QLabel* l : panneau().findChildren<QLabel*>())
         if (l->buddy() == panneau().choixPaysNaissance)
             legendes << l->text();
-    EXPECT_EQ(legendes, QStringList{"Lieu :"});
+    EXPECT_EQ(legendes, QStringList{"Lieu\u00A0:"});
     choisis(panneau().choixPaysNaissance, "France");
     EXPECT_EQ(fenetre->donnees().NomPaysNaissance, "France");
     choisis(panneau().choixPaysNaissance, "Canada");
@@ -337,7 +337,7 @@ protected:
 TEST_F(EssaiFenetreVilles, LaFenetreSePlaceSurLaVilleDeNaissanceEtCherchePlusLoin)
 {
     montre("lyon");
-    EXPECT_EQ(villes().windowTitle(), "Sélection d'une Ville");
+    EXPECT_EQ(villes().windowTitle(), "Sélection d’une Ville");
     EXPECT_EQ(villeCourante(), "Lyon");
     EXPECT_EQ(villes().listeVilles->currentItem()->text(), "Lyon");
     EXPECT_EQ(villes().decalageVille->text(), "0.19");
@@ -454,7 +454,7 @@ TEST_F(EssaiFenetreVilles, SupprimerDemandeDeuxFoisEtGardeLaDerniereVille)
         dialogues.reponses = c.reponses;
         villes().supprimeVille();
         EXPECT_EQ(nombreVilles(), c.supprimee ? avant - 1 : avant);
-        EXPECT_EQ(dialogues.messages.first().texte, "Voulez-vous supprimer la ville : Brest ?");
+        EXPECT_EQ(dialogues.messages.first().texte, "Voulez-vous supprimer la ville\u00A0: Brest\u202F?");
         EXPECT_EQ(dialogues.messages.last().texte, QString::fromUtf8(c.dernierMessage));
         EXPECT_EQ(dialogues.messages.last().titre, "Suppression");
     }
@@ -472,7 +472,7 @@ TEST_F(EssaiFenetreVilles, SupprimerDemandeDeuxFoisEtGardeLaDerniereVille)
     dialogues.messages.clear();
     dialogues.reponses = {Reponse::Oui, Reponse::Oui};
     villes().supprimeVille();
-    EXPECT_EQ(dialogues.messages.last().texte, "Vous ne pouvez pas supprimer la dernière ville !");
+    EXPECT_EQ(dialogues.messages.last().texte, "Vous ne pouvez pas supprimer la dernière ville\u202F!");
     EXPECT_EQ(fenetre->donnees().Data1.RecordCount(), 1);
 }
 

@@ -127,7 +127,7 @@ TEST_F(TextesExterieurs, LesNomsImportesSeLisentTelsQuEcrits)
     const PanneauCaracteristiques& p = *fenetre->panneau();
     ASSERT_EQ(p.Identif[0]->text(), kNom);
     const QLabel* statut = fenetre->panneauStatut();
-    EXPECT_EQ(TexteLu(statut->text(), statut->textFormat()), "Destin : " + kDestin);
+    EXPECT_EQ(TexteLu(statut->text(), statut->textFormat()), "Destin\u00A0: " + kDestin);
     for (const QLabel* image : {p.imageSigne, p.imageCompagnon})
         EXPECT_EQ(TexteLu(image->toolTip(), Qt::AutoText), image == p.imageSigne ? kAnnee : kDestin);
 

@@ -152,9 +152,9 @@ TEST(RapportUranologie, BilanDesJoursDeLAnneeSeulement)
             r.eph.auCiel.insert({astre::Saturne, j});
         r.ctx.periodes.DateEtudeJour = c.etude;
         const QString texte = r.ecrit();
-        EXPECT_EQ(texte.count(QStringLiteral("Aujourd'hui : ")), 4);
+        EXPECT_EQ(texte.count(QStringLiteral("Aujourd’hui\u00A0: ")), 4);
         const QString bilan = r.bilan();
-        EXPECT_TRUE(bilan.contains(QStringLiteral("Bilan planétaire de la date d'étude")));
+        EXPECT_TRUE(bilan.contains(QStringLiteral("Bilan planétaire de la date d’étude")));
         EXPECT_EQ(bilan.contains(QStringLiteral("au ciel depuis")), c.bilan)
             << c.etude.formatJJMMAAAA().toStdString();
     }

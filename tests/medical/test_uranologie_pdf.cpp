@@ -172,17 +172,17 @@ TEST_F(UranologiePdf, DeLaPageAuPdfRelu)
     EXPECT_TRUE(e.chemin.endsWith(QStringLiteral("Dossiers/Martin Léa/Uranologie.pdf")));
     const QString& lu = e.pdf;
     // Le thème dressé pour 1984 (naissance) n'égare pas l'année : ce sont les saisons de 2024.
-    EXPECT_TRUE(lu.contains(QStringLiteral("Début Printemps : 04 février 2024")))
+    EXPECT_TRUE(lu.contains(QStringLiteral("Début Printemps\u00A0: 04 février 2024")))
         << lu.left(1500).toStdString();
-    EXPECT_TRUE(lu.contains(QStringLiteral("Date d'étude : ")));
+    EXPECT_TRUE(lu.contains(QStringLiteral("Date d’étude\u00A0: ")));
     for (const char* attendu : {
              "Éléments d'Uranologie Chinoise",
              "Transits du Printemps, étoile L'Oiseau - Niao (Régulus - Alpha du Lion)",
              // Passage de Régulus à Paris le jour de l'équinoxe, heure solaire moyenne.
-             "Équinoxe Printemps : 20 mars 2024 à 22:14 Heure solaire",
-             "Transits de l'Hiver, étoile Le Sceau Solaire - Mao (Êta du Taureau)",
+             "Équinoxe Printemps\u00A0: 20 mars 2024 à 22:14 Heure solaire",
+             "Transits de l’Hiver, étoile Le Sceau Solaire - Mao (Êta du Taureau)",
              "SATURNE = Jaune",
-             "Bilan planétaire de la date d'étude",
+             "Bilan planétaire de la date d’étude",
              "Observation de la trajectoire de Mercure",
              "Calculs effectués suivant les algorithmes de",
          })

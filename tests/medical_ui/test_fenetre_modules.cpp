@@ -159,7 +159,7 @@ TEST_F(ModulesEssai, LesElementsDeLaFenetre)
         {fenetre->libelleThemeMedical, "Thème Médical", QColor(192, 64, 0), fenetre->imageThemeMedical},
         {fenetre->libelleSemaine, "Calendrier de la Semaine", QColor(61, 150, 209), fenetre->imageSemaine},
         {fenetre->libelleMois, "Calendrier du Mois", QColor(61, 150, 209), fenetre->imageMois},
-        {fenetre->libelleAnnee, "Calendrier de l'année", QColor(61, 150, 209), fenetre->imageAnnee},
+        {fenetre->libelleAnnee, "Calendrier de l’année", QColor(61, 150, 209), fenetre->imageAnnee},
         {fenetre->libelleEtude, "Étude Métaphysique...", QColor(0, 64, 0), fenetre->imageEtude},
         {fenetre->libelleUranologie, "Uranologie Chinoise", QColor(0, 0, 128), fenetre->imageUranologie},
         {fenetre->libelleYiKing, "Yi-King", QColor(10, 9, 64), fenetre->imageYiKing},
@@ -174,7 +174,7 @@ TEST_F(ModulesEssai, LesElementsDeLaFenetre)
         EXPECT_GT(l.libelle->x(), l.image->geometry().right()) << l.texte;
         EXPECT_FALSE(l.image->pixmap().isNull()) << l.texte;
     }
-    EXPECT_EQ(fenetre->imageFondements->toolTip(), QStringLiteral("Les fondements de l'astrologie chinoise"));
+    EXPECT_EQ(fenetre->imageFondements->toolTip(), QStringLiteral("Les fondements de l’astrologie chinoise"));
     EXPECT_EQ(fenetre->imageThemeMedical->toolTip(), QStringLiteral("Thème Médical"));
     EXPECT_EQ(fenetre->barreProgression->value(), 0);
     EXPECT_EQ(fenetre->barreProgression->maximum(), 100);
@@ -190,7 +190,7 @@ TEST_F(ModulesEssai, LesElementsDeLaFenetre)
     for (const QAction* a : fenetre->MenuAnalyseTrad->actions())
         entrees << (a->isSeparator() ? QStringLiteral("-") : a->text());
     EXPECT_EQ(entrees,
-              (QStringList{QStringLiteral("Analyse structurelle suivant &date d'étude"), QStringLiteral("-"),
+              (QStringList{QStringLiteral("Analyse structurelle suivant &date d’étude"), QStringLiteral("-"),
                            QStringLiteral("Étude suivant &quatre éléments prédéterminés"),
                            QStringLiteral("Étude suivant un &Astre donné")}));
 }
@@ -350,7 +350,7 @@ TEST_F(ModulesEssai, UranologieRefuseeApresLAn3000)
     fenetre->UranologieClick();
     ASSERT_EQ(p.dialogues.messages.size(), 1);
     EXPECT_EQ(p.dialogues.messages[0].texte,
-              QStringLiteral("La date d'étude est hors de la plage de validité des calculs !\r"
+              QStringLiteral("La date d’étude est hors de la plage de validité des calculs\u202F!\r"
                              "Choisissez une date inférieure à l'an 3000."));
     EXPECT_EQ(p.dialogues.messages[0].titre, QStringLiteral("ATTENTION"));
     EXPECT_EQ(p.dialogues.messages[0].boutons, plateforme::Boutons::Ok);
@@ -386,15 +386,15 @@ TEST_F(ModulesEssai, UranologieDeLAn3000DansLaFenetreDesDocuments)
     EXPECT_EQ(fenetre->barreProgression->value(), 100);
     ASSERT_TRUE(documents);
     EXPECT_TRUE(documents->isVisible());
-    EXPECT_EQ(documents->windowTitle(), QStringLiteral("Éléments d'Uranologie"));
+    EXPECT_EQ(documents->windowTitle(), QStringLiteral("Éléments d’Uranologie"));
     const page::Document& document = documents->VSPrinter1().document();
     EXPECT_TRUE(document.termine);
     const QString texte = TexteDocument(document);
     EXPECT_TRUE(texte.contains(QStringLiteral("Uranologie Chinoise")));
-    EXPECT_TRUE(texte.contains(QStringLiteral("Transits des saisons de l'essai")));
+    EXPECT_TRUE(texte.contains(QStringLiteral("Transits des saisons de l’essai")));
     const QString pdf = dossierPersonne() + QStringLiteral("Uranologie.pdf");
     ASSERT_TRUE(QFile::exists(pdf));
-    EXPECT_TRUE(LisPdf(pdf).contains(QStringLiteral("Transits des saisons de l'essai")));
+    EXPECT_TRUE(LisPdf(pdf).contains(QStringLiteral("Transits des saisons de l’essai")));
     EXPECT_TRUE(fermee());
 }
 
@@ -429,7 +429,7 @@ TEST_F(ModulesEssai, UranologieInterrompueAnnonceeSansCopiePartielle)
     EXPECT_GT(panne.angles, 1000);
     ASSERT_EQ(p.dialogues.messages.size(), 1);
     const auto& message = p.dialogues.messages[0];
-    EXPECT_TRUE(message.texte.contains(QStringLiteral("L'uranologie n'a pas pu être achevée")))
+    EXPECT_TRUE(message.texte.contains(QStringLiteral("L’uranologie n’a pas pu être achevée")))
         << qPrintable(message.texte);
     EXPECT_TRUE(message.texte.contains(QStringLiteral("Les éphémérides ne peuvent calculer cette date.")));
     EXPECT_TRUE(message.texte.contains(QStringLiteral("Uranologie.pdf")));

@@ -329,7 +329,7 @@ TEST_F(FlashEssai, PersonneAvecDecennieRelueDansSaCopiePdf)
     ASSERT_EQ(p.dialogues.messages.size(), 1);
     EXPECT_EQ(p.dialogues.messages[0].titre, QStringLiteral("Question"));
     EXPECT_EQ(p.dialogues.messages[0].texte,
-              QStringLiteral("Voulez-vous également enregistrer l'analyse Flash au format PDF ?"));
+              QStringLiteral("Voulez-vous également enregistrer l’analyse Flash au format PDF\u202F?"));
     EXPECT_TRUE(page.document().termine);
 
     const QString lu = pdfRelu(QStringLiteral("Martin Léa"));
@@ -455,7 +455,7 @@ TEST_F(FlashEssai, NonALaQuestionAucuneCopie)
     p.dialogues.reponses = {plateforme::Reponse::Non};
     ASSERT_TRUE(lance());
     EXPECT_TRUE(pdfRelu(QStringLiteral("Martin Léa")).isEmpty());
-    EXPECT_TRUE(TexteDocument(page).contains(QStringLiteral("ASPECTS DE L'HEURE")));
+    EXPECT_TRUE(TexteDocument(page).contains(QStringLiteral("ASPECTS DE L’HEURE")));
 }
 
 TEST_F(FlashEssai, ThemeNonTraceRienNEstEcrit)
@@ -495,7 +495,7 @@ TEST_F(FlashEssai, SansAstre66NatalNiCopieMobileDeLAstre3)
     ASSERT_TRUE(lance());
     const QString lu = TexteDocument(page);
     const qsizetype trigone = lu.indexOf(QStringLiteral("TRIGONE MAJEUR DU NATIF"));
-    const qsizetype annee = lu.indexOf(QStringLiteral("ASPECTS DE L'ANNÉE"));
+    const qsizetype annee = lu.indexOf(QStringLiteral("ASPECTS DE L’ANNÉE"));
     ASSERT_GT(trigone, 0);
     ASSERT_GT(annee, trigone);
     const QString sectionTrigone = lu.mid(trigone, annee - trigone);
@@ -503,7 +503,7 @@ TEST_F(FlashEssai, SansAstre66NatalNiCopieMobileDeLAstre3)
     EXPECT_FALSE(sectionTrigone.contains(QStringLiteral("Secteurs mis en relief")));
     EXPECT_FALSE(sectionTrigone.contains(QStringLiteral("Description astre")));
 
-    const qsizetype vigilance = lu.indexOf(QStringLiteral("Secteur de vigilance de l'année."));
+    const qsizetype vigilance = lu.indexOf(QStringLiteral("Secteur de vigilance de l’année."));
     const qsizetype finances = lu.indexOf(QStringLiteral("Les finances cette année"));
     ASSERT_GT(vigilance, annee);
     ASSERT_GT(finances, vigilance);

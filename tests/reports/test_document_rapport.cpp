@@ -43,7 +43,7 @@ TEST(DocumentRapport, PagesPiedsEtTextesDuPdf)
     // Page 1 la garde, page 2 le sommaire, page 3 la section Flash, ses fragments et les tableaux.
     EXPECT_EQ(pageDe(QStringLiteral("Interprétation du thème Astral Chinois")), 1);
     EXPECT_EQ(pageDe(QStringLiteral("Martin  Élise")), 1);
-    EXPECT_EQ(pageDe(QStringLiteral("13:41(heure solaire)  Lieu : Saint-{Étienne}")), 1);
+    EXPECT_EQ(pageDe(QStringLiteral("13:41 (heure solaire)  Lieu\u00A0: Saint-{Étienne}")), 1);
     EXPECT_EQ(pageDe(QStringLiteral("Sommaire")), 2);
     EXPECT_EQ(pageDe(QStringLiteral("Analyse détaillée par secteur")), 2);
     EXPECT_EQ(pageDe(QStringLiteral("VOTRE PROFIL DOMINANT")), 3);
@@ -52,10 +52,10 @@ TEST(DocumentRapport, PagesPiedsEtTextesDuPdf)
     EXPECT_EQ(pageDe(QStringLiteral("Dissonance")), 3);
     EXPECT_EQ(pageDe(QStringLiteral("Décennie->Étoile=Ralentie")), 3);
     // L'encadré du bas de page ne tient plus : il ouvre la dernière feuille, à son sommet.
-    const int encadre = pageDe(QStringLiteral("ASPECTS DE L'HEURE"));
+    const int encadre = pageDe(QStringLiteral("ASPECTS DE L’HEURE"));
     EXPECT_EQ(encadre, page.nombreFeuilles());
     EXPECT_EQ(encadre, 5);
-    EXPECT_TRUE(pages[encadre - 1].trimmed().startsWith(QStringLiteral("ASPECTS DE L'HEURE")));
+    EXPECT_TRUE(pages[encadre - 1].trimmed().startsWith(QStringLiteral("ASPECTS DE L’HEURE")));
     EXPECT_EQ(pageDe(QStringLiteral("fin de la dernière section")), encadre);
 
     // Ce que l'écran peint est ce que le PDF écrit : chaque texte enregistré sur une feuille se

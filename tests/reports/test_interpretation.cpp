@@ -157,10 +157,10 @@ TEST_F(InterpretationEssai, ToutesLesCasesDuPdfRelu)
              QStringLiteral("Étude du terrain de la destinée."),
              QStringLiteral("Analyse du terrain par rapport aux périodes"),
              QStringLiteral("La Petite période"), QStringLiteral("Période duo-horaire"),
-             QStringLiteral("Définition de l'âge chinois dit Souei"),
-             QStringLiteral("Étude de la Personnalité"), QStringLiteral("Palais : Finances"),
+             QStringLiteral("Définition de l’âge chinois dit Souei"),
+             QStringLiteral("Étude de la Personnalité"), QStringLiteral("Palais\u00A0: Finances"),
              QStringLiteral("Analyse des éléments par décennie"),
-             QStringLiteral("Site partenaire : https://exemple.org/partenaire")})
+             QStringLiteral("Site partenaire\u00A0: https://exemple.org/partenaire")})
     {
         const qsizetype ici = lu.indexOf(titre, depuis);
         ASSERT_GE(ici, 0) << titre.toStdString();

@@ -96,7 +96,7 @@ TEST_F(FenetreChapitresEssai, CasesLuesDuReglageEtEnregistrees)
     // Sans réglage : tout coché et en gras, sauf les hexagrammes que l'ouverture décoche.
     FenetreChapitres* f = ouvre();
     ASSERT_NE(f, nullptr);
-    EXPECT_EQ(f->windowTitle(), "Progression de l'analyse");
+    EXPECT_EQ(f->windowTitle(), "Progression de l’analyse");
     for (int i = 0; i < 8; ++i)
     {
         const bool attendu = i < 1 || i > 3;

@@ -130,7 +130,7 @@ TEST_F(FenetreRechercheEssai, ModeElementsChargementEtRaccourcis)
     EXPECT_FALSE(f->Command2->isEnabled());
     ASSERT_EQ(f->ImageCombo1->count(), 9);
     EXPECT_EQ(f->ImageCombo1->itemText(0), QStringLiteral("Indifférent "));
-    EXPECT_EQ(f->ImageCombo1->itemText(8), QStringLiteral("3/4 d'Obscurité"));
+    EXPECT_EQ(f->ImageCombo1->itemText(8), QStringLiteral("3/4 d’Obscurité"));
     EXPECT_FALSE(f->ImageCombo1->itemIcon(5).isNull());
     for (int k = 1; k <= 4; ++k)
     {

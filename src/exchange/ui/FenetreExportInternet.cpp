@@ -14,7 +14,7 @@ FenetreExportInternet::FenetreExportInternet(Export e, plateforme::Dialogues& di
                        QStringLiteral("Choisissez votre Export..."), dialogues, magasin, coffre, parent),
       export_(std::move(e))
 {
-    Command10[0] = new QPushButton(QStringLiteral("le thème de : ") + export_.nomPrenom);
+    Command10[0] = new QPushButton(QStringLiteral("le thème de\u00A0: ") + export_.nomPrenom);
     Command10[1] = new QPushButton(QStringLiteral("Exporte tous les thèmes"));
     auto* h = new QHBoxLayout;
     for (int i = 0; i < 2; ++i)

@@ -51,9 +51,9 @@ FenetreTransfert::FenetreTransfert(const QString& titre, const QString& titreIde
     }
     Text1[2]->setEchoMode(QLineEdit::Password);
     serveur = new QLineEdit(reglages_.serveur);
-    serveur->setPlaceholderText(QStringLiteral("adresse du serveur d'échange"));
+    serveur->setPlaceholderText(QStringLiteral("adresse du serveur d’échange"));
     avisServeur =
-        new QLabel(QStringLiteral("Aucun serveur n'est réglé : indiquez l'adresse du serveur d'échange."));
+        new QLabel(QStringLiteral("Aucun serveur n’est réglé\u00A0: indiquez l’adresse du serveur d’échange."));
     avisServeur->setWordWrap(true);
     avisServeur->setVisible(reglages_.serveur.isEmpty());
     port = new QSpinBox;
@@ -63,14 +63,14 @@ FenetreTransfert::FenetreTransfert(const QString& titre, const QString& titreIde
     motDePasseServeur = new QLineEdit(coffre_.lis(kSecretServeur));
     motDePasseServeur->setEchoMode(QLineEdit::Password);
     ftpSimple = new QCheckBox(
-        QStringLiteral("FTP simple, non chiffré : mots de passe et fichiers lisibles sur le réseau"));
+        QStringLiteral("FTP simple, non chiffré\u00A0: mots de passe et fichiers lisibles sur le réseau"));
     ftpSimple->setChecked(reglages_.nonChiffre);
-    boutonServeur = new QPushButton(QStringLiteral("Serveur d'échange…"));
+    boutonServeur = new QPushButton(QStringLiteral("Serveur d’échange…"));
     boutonServeur->setFlat(true);
     f->addRow(QString(), boutonServeur);
     connect(boutonServeur, &QPushButton::clicked, this, [this] { montreServeur(true); });
     v->addWidget(ident);
-    auto* connexion = new QGroupBox(QStringLiteral("Serveur d'échange"));
+    auto* connexion = new QGroupBox(QStringLiteral("Serveur d’échange"));
     groupeServeur_ = connexion;
     f = new QFormLayout(connexion);
     f->addRow(QStringLiteral("Adresse"), serveur);
@@ -104,7 +104,7 @@ FenetreTransfert::FenetreTransfert(const QString& titre, const QString& titreIde
     anim->addWidget(new QLabel(QStringLiteral("Param. Connexion  Transfert")));
     anim->addStretch(1);
     corps_->addLayout(anim);
-    auto* cr = new QGroupBox(QStringLiteral("Compte-rendu de l'export"));
+    auto* cr = new QGroupBox(QStringLiteral("Compte-rendu de l’export"));
     auto* c = new QVBoxLayout(cr);
     Label1 = new QLabel(statutInitial);
     // Il dit les noms des fichiers et les réponses du serveur du partenaire.
@@ -261,7 +261,7 @@ void FenetreTransfert::Command4_Click()
     Command4->setEnabled(false);
     if (TransfertEnCours)
         abandon_ = true;
-    dialogues_.message(QStringLiteral("Le transfert à été abandonné avec succès !"), plateforme::Boutons::Ok,
+    dialogues_.message(QStringLiteral("Le transfert a été abandonné avec succès !"), plateforme::Boutons::Ok,
                        QStringLiteral("Avertissement"));
     ProgressBar1->setValue(0);
 }

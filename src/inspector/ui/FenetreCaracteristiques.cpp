@@ -125,8 +125,8 @@ FenetreCaracteristiques::FenetreCaracteristiques(Reglages& reglages, std::functi
     Command1_->setFont(petite);
     Command1_->setGeometry(0, 0, EnPixels(*this, 765), EnPixels(*this, 930));
     Label1_ = Etiquette(this, QStringLiteral("."), 9.75, true);
-    Label7_ = Etiquette(this, QStringLiteral("Positionnement : "), 8.25, false);
-    Label6_ = Etiquette(this, QStringLiteral("Qualité : "), 8.25, false);
+    Label7_ = Etiquette(this, QStringLiteral("Positionnement\u00A0: "), 8.25, false);
+    Label6_ = Etiquette(this, QStringLiteral("Qualité\u00A0: "), 8.25, false);
     Label5_ = Etiquette(this, QStringLiteral("Nature"), 8.25, false);
     Label2_ = Valeur(this);
     Label3_ = Valeur(this);

@@ -36,11 +36,11 @@ namespace
 const QString kFormatTrait = QStringLiteral("application/x-kelan-trait");
 
 const QString kConsigneAuto = QStringLiteral(
-    "Pour le tirage Automatique, cliquez sur le bouton sous les pièces en répétant l'opération 6 fois, "
-    "l'Oracle vous restitue alors l'hexagramme de la réponse.");
+    "Pour le tirage Automatique, cliquez sur le bouton sous les pièces en répétant l’opération 6 fois, "
+    "l’Oracle vous restitue alors l’hexagramme de la réponse.");
 const QString kConsigneManuel = QStringLiteral(
-    "Pour le tirage manuel, procédez avec des tiges d'achillée ou avec pièces, puis donnez le résultat en "
-    "plaçant avec la souris le trait obtenu sur les cases vides (sous \"Ce que dit l'Oracle\") en commençant "
+    "Pour le tirage manuel, procédez avec des tiges d’achillée ou avec pièces, puis donnez le résultat en "
+    "plaçant avec la souris le trait obtenu sur les cases vides (sous «\u00A0Ce que dit l’Oracle\u00A0») en commençant "
     "par le bas.");
 
 // Valeurs des quatre traits disponibles, dans leur ordre à l'écran.
@@ -137,8 +137,8 @@ FenetreYiKing::FenetreYiKing(const TablesNoms& noms, plateforme::Recordset& HEXA
     } boutons[] = {
         {"Imprime", "Imprimer", "Imprimer", dessin::CleIcone::Imprime},
         {"Pelorin", "Site partenaire", "Site partenaire", dessin::CleIcone::Internet},
-        {"OracleAuto", "Oracle", "Consulter l'Oracle par le logiciel Kelan", dessin::CleIcone::Ordinateur},
-        {"OracleManuel", "Manuel", "Consulter l'Oracle manuellement", dessin::CleIcone::Pieces},
+        {"OracleAuto", "Oracle", "Consulter l’Oracle par le logiciel Kelan", dessin::CleIcone::Ordinateur},
+        {"OracleManuel", "Manuel", "Consulter l’Oracle manuellement", dessin::CleIcone::Pieces},
         {"Quitter", "Quitter", "Quitter", dessin::CleIcone::Quitte},
     };
     for (const auto& b : boutons)
@@ -241,7 +241,7 @@ void FenetreYiKing::construitListe(QWidget* colonne)
     TabStrip1 = new QTabBar(colonne);
     TabStrip1->setShape(QTabBar::RoundedSouth);
     TabStrip1->addTab(QStringLiteral("Liste Hexagrammes"));
-    TabStrip1->addTab(QStringLiteral("Consultation de l'Oracle"));
+    TabStrip1->addTab(QStringLiteral("Consultation de l’Oracle"));
     connect(TabStrip1, &QTabBar::currentChanged, this, &FenetreYiKing::TabStrip1_Click);
     disposition->addWidget(TabStrip1);
 }
@@ -251,7 +251,7 @@ QWidget* FenetreYiKing::construitOracle()
     auto* panneau = new QWidget;
     auto* disposition = new QVBoxLayout(panneau);
 
-    auto* titre = Titre(QStringLiteral("Consultation de l'Oracle"), panneau);
+    auto* titre = Titre(QStringLiteral("Consultation de l’Oracle"), panneau);
     titre->setAlignment(Qt::AlignCenter);
     disposition->addWidget(titre);
 
@@ -296,7 +296,7 @@ QWidget* FenetreYiKing::construitOracle()
 
     auto* bas = new QHBoxLayout;
     auto* oracle = new QGridLayout;
-    oracle->addWidget(Titre(QStringLiteral("Ce que dit l'Oracle"), panneau), 0, 0, 1, 2);
+    oracle->addWidget(Titre(QStringLiteral("Ce que dit l’Oracle"), panneau), 0, 0, 1, 2);
     for (int s = 0; s < 6; ++s)
     {
         Image2[s] = new CaseTrait(*this, s, panneau);
@@ -316,7 +316,7 @@ QWidget* FenetreYiKing::construitOracle()
     Label1_3->setWordWrap(true);
     resultat->addWidget(Label1_3);
     Command1 = new QPushButton(QStringLiteral(">>"), panneau);
-    Command1->setToolTip(QStringLiteral("Lire l'hexagramme des six traits"));
+    Command1->setToolTip(QStringLiteral("Lire l’hexagramme des six traits"));
     connect(Command1, &QPushButton::clicked, this, &FenetreYiKing::Command1_Click);
     resultat->addWidget(Command1);
     resultat->addStretch(1);
@@ -354,7 +354,7 @@ void FenetreYiKing::TabStrip2_Click(int onglet)
 void FenetreYiKing::Toolbar1_ButtonClick(int numero)
 {
     ecritHexagramme(Toolbar1[numero - 1]->property("Tag").toInt(),
-                    QStringLiteral("Éléments sur l'hexagramme"));
+                    QStringLiteral("Éléments sur l’hexagramme"));
 }
 
 void FenetreYiKing::montreSitePartenaire(const QString& adresse)
@@ -400,7 +400,7 @@ void FenetreYiKing::Command1_Click()
     Label3->setText(lecture.evolution.isEmpty()
                         ? QStringLiteral("Aucun")
                         : lecture.evolution.trimmed().replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
-    ecritHexagramme(num, QStringLiteral("Éléments sur l'hexagramme trouvé par l'Oracle"));
+    ecritHexagramme(num, QStringLiteral("Éléments sur l’hexagramme trouvé par l’Oracle"));
 }
 
 void FenetreYiKing::Image2_DragDrop(int indiceCase, const QObject* source)

@@ -263,7 +263,7 @@ FenetreCommentaires::FenetreCommentaires(plateforme::Dialogues& dialogues, std::
     Apercu = bouton(barre, QStringLiteral("Aperçu"), QStringLiteral("Imprime"), false);
     Apercu->setIcon(dessin::Icone(dessin::CleIcone::Apercu));
     actionApercu_ = barre->actions().last();
-    Retour = bouton(barre, QStringLiteral("Retour"), QStringLiteral("Annule l'Impression"), false);
+    Retour = bouton(barre, QStringLiteral("Retour"), QStringLiteral("Annule l’Impression"), false);
     Retour->setIcon(dessin::Icone(dessin::CleIcone::Retour));
     actionRetour_ = barre->actions().last();
     barre->addSeparator();

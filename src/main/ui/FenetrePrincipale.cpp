@@ -281,8 +281,8 @@ void FenetrePrincipale::relieControles()
                 [boite]
                 {
                     QToolTip::showText(boite->mapToGlobal(QPoint(0, boite->height())),
-                                       QStringLiteral("Le nom et le prénom ont au plus %1 signes : "
-                                                      "la suite du texte n'a pas été prise.")
+                                       QStringLiteral("Le nom et le prénom ont au plus %1 signes\u00A0: "
+                                                      "la suite du texte n’a pas été prise.")
                                            .arg(principal::kLongueurMaxNom),
                                        boite);
                 });

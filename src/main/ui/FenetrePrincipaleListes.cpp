@@ -191,7 +191,7 @@ void FenetrePrincipale::construitMenuListe()
     ExpPersonne_ =
         entree(QStringLiteral("Exporte la personne"), [commandes] { commandes->exportePersonne(); });
     menuListe_->addSeparator();
-    entree(QStringLiteral("Importe les données d'une disquette"), [commandes] { commandes->importe(); });
+    entree(QStringLiteral("Importe les données d’une disquette"), [commandes] { commandes->importe(); });
 }
 
 void FenetrePrincipale::construitListesPersonnes()
@@ -273,8 +273,8 @@ void FenetrePrincipale::majLegendesMenu(const QString& nomEntier)
 {
     // Un nom très long n'élargit pas le menu au-delà de l'écran.
     const QString nom = menuListe_->fontMetrics().elidedText(nomEntier, Qt::ElideMiddle, 320);
-    ExpPersonne_->setText(QStringLiteral("Exporte sur disquette le thème de : ") + nom);
-    SuppPersonne_->setText(QStringLiteral("Supprime de la liste le thème de : ") + nom);
+    ExpPersonne_->setText(QStringLiteral("Exporte sur disquette le thème de\u00A0: ") + nom);
+    SuppPersonne_->setText(QStringLiteral("Supprime de la liste le thème de\u00A0: ") + nom);
 }
 
 void FenetrePrincipale::quittePersonne()
@@ -383,7 +383,7 @@ void FenetrePrincipale::AjouteUnePersonne()
         InitCarac();
     }
     dialogues_->message(
-        QStringLiteral("Une personne à été ajoutée dans la liste.\r"
+        QStringLiteral("Une personne a été ajoutée dans la liste.\r"
                        "Changez le nom et le prénom, puis saisissez ses date, heure et lieu de "
                        "naissance.\r"
                        "Si le lieu est hors de france, décochez la case 'Corrige' et saisissez "

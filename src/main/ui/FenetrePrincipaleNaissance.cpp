@@ -192,7 +192,7 @@ void FenetrePrincipale::MajCarac(const QString& NomSel)
         // et la barre d'état se vide, plutôt que de garder ceux de la personne d'avant.
         legendePersonne_->setText(principal::EnTetePersonne(NomSel, p).value_or(NomSel));
         const QString destin = champTexte(p, "Destin");
-        statut_->setText(destin.isEmpty() ? QString() : QStringLiteral("Destin : ") + destin);
+        statut_->setText(destin.isEmpty() ? QString() : QStringLiteral("Destin\u00A0: ") + destin);
 
         c.choixSexe[principal::EstHomme(p.Fields(QStringLiteral("sexe"))) ? 0 : 1]->setChecked(true);
 

@@ -82,7 +82,7 @@ void FenetrePrincipale::construitBarreOutils()
         ->setEnabled(false);
     barreOutils_->addSeparator();
     bouton(QStringLiteral("Astres"), QStringLiteral("Liste des astres"), Icone(CleIcone::ListeAstres), true);
-    bouton(QStringLiteral("Palais"), QStringLiteral("Étude des groupes d'un palais"), Icone(CleIcone::Palais),
+    bouton(QStringLiteral("Palais"), QStringLiteral("Étude des groupes d’un palais"), Icone(CleIcone::Palais),
            true);
     barreOutils_->addSeparator();
     bouton(QStringLiteral("AstresMobiles"), QStringLiteral("Méthode Astres Mobiles"),
@@ -105,7 +105,7 @@ void FenetrePrincipale::construitBarreOutils()
            Icone(CleIcone::Interpretation), false);
     bouton(QStringLiteral("AnalyseFlash"), QStringLiteral("Analyse Flash du Thème astral"),
            Icone(CleIcone::Flash), false);
-    bouton(QStringLiteral("Calendrier"), QStringLiteral("Calendriers et modules d'étude"),
+    bouton(QStringLiteral("Calendrier"), QStringLiteral("Calendriers et modules d’étude"),
            Icone(CleIcone::Calendrier), false);
     barreOutils_->addSeparator();
     barreOutils_->addWidget(zoneDateEtude_);
@@ -129,9 +129,9 @@ void FenetrePrincipale::construitOptionsAffichage()
     const Case cases[6] = {
         {"Langue Française", ""},
         {"Brillance", ""},
-        {"Influence", "Affiche l'aspect faste(+) ou Néfaste(-) de l'astre"},
-        {"Couleur", "Affiche les couleur en fonction de l'élément de l'astre"},
-        {"Qualité", "Affiche l'aspect Yang(+) ou Yin(-) de l'astre"},
+        {"Influence", "Affiche l’aspect faste (+) ou néfaste (−) de l’astre"},
+        {"Couleur", "Affiche les couleurs en fonction de l’élément de l’astre"},
+        {"Qualité", "Affiche l’aspect yang (+) ou yin (−) de l’astre"},
         {"Couples", "Affiche les couples astraux"},
     };
     auto* options = static_cast<QHBoxLayout*>(bandeOptions_->layout());
@@ -146,10 +146,10 @@ void FenetrePrincipale::construitOptionsAffichage()
     caseHeure_ = new QCheckBox(QStringLiteral("Heures dès minuit"));
     caseHeure_->setToolTip(
         QStringLiteral("Compter les heures chinoises à partir de minuit (la première de 0 h à "
-                       "2 h) plutôt qu'à partir de 23 h"));
+                       "2 h) plutôt qu’à partir de 23 h"));
     static_cast<QBoxLayout*>(zoneDateEtude_->layout())->addWidget(caseHeure_);
     connect(caseHeure_, &QCheckBox::clicked, this, [this](bool coche) { Check3_Click(coche); });
-    choixGroupe_->setToolTip(QStringLiteral("Mise en évidence d'un Groupe"));
+    choixGroupe_->setToolTip(QStringLiteral("Mise en évidence d’un Groupe"));
     connect(choixGroupe_, &QComboBox::activated, this, [this](int index) { ImageCombo1_Change(index); });
     montreCases();
 }
@@ -184,7 +184,7 @@ QWidget* FenetrePrincipale::construitBarreLaterale()
     separateur();
     // Le site partenaire est un réglage, vide par défaut : sans adresse, pas de bouton.
     const QString site = rapports::AdresseSitePartenaire(*magasin_);
-    bouton(QStringLiteral("Internet"), QStringLiteral("Site partenaire : ") + site, CleIcone::Internet);
+    bouton(QStringLiteral("Internet"), QStringLiteral("Site partenaire\u00A0: ") + site, CleIcone::Internet);
     boutonsOutils_.value(QStringLiteral("Internet"))->setVisible(!site.isEmpty());
     separateur();
     bouton(QStringLiteral("Aide"), QStringLiteral("Aide sur le logiciel"), CleIcone::Aide);

@@ -39,7 +39,7 @@ FenetreSaisieVille::FenetreSaisieVille(plateforme::Recordset& villes, plateforme
                                        QWidget* parent)
     : QDialog(parent), villes_(villes), dialogues_(dialogues)
 {
-    setWindowTitle(QStringLiteral("Ajout ou modification d'une ville"));
+    setWindowTitle(QStringLiteral("Ajout ou modification d’une ville"));
     setModal(true);
     const QColor bleu(0x05, 0x70, 0xAF);
     QPalette rouge = palette();

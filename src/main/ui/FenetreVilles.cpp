@@ -23,7 +23,7 @@ const QString kTitreSuppression = QStringLiteral("Suppression");
 FenetreVilles::FenetreVilles(plateforme::Recordset& villes, plateforme::Dialogues& dialogues, QWidget* parent)
     : QDialog(parent), villes_(villes), dialogues_(dialogues)
 {
-    setWindowTitle(QStringLiteral("Sélection d'une Ville"));
+    setWindowTitle(QStringLiteral("Sélection d’une Ville"));
     setModal(true);
     // Bordure fixe, sans boutons de fenêtre : on en sort par « Valider » ou « Abandonner ».
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
@@ -36,7 +36,7 @@ FenetreVilles::FenetreVilles(plateforme::Recordset& villes, plateforme::Dialogue
     auto bouton = [this](CleIcone icone, const QString& bulle, auto action)
     { barreOutils->addAction(dessin::Icone(icone), bulle, this, action); };
     bouton(CleIcone::Recherche, QStringLiteral("Recherche ville suivante"), [this] { villeSuivante(); });
-    bouton(CleIcone::Modifie, QStringLiteral("Modifier les données d'une ville"), [this] { modifieVille(); });
+    bouton(CleIcone::Modifie, QStringLiteral("Modifier les données d’une ville"), [this] { modifieVille(); });
     bouton(CleIcone::Ajoute, QStringLiteral("Ajouter une nouvelle ville"), [this] { ajouteVille(); });
     bouton(CleIcone::Supprime, QStringLiteral("Supprime la ville sélectionnée"), [this] { supprimeVille(); });
     grille->addWidget(barreOutils, 0, 0, 1, 3);

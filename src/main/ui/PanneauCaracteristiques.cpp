@@ -89,7 +89,7 @@ PanneauCaracteristiques::PanneauCaracteristiques(QWidget* parent) : QWidget(pare
     naissance->addRow(QStringLiteral("Heure"), heureNaissance);
     choixPaysNaissance = new QComboBox;
     choixPaysNaissance->setToolTip(QStringLiteral("Pays de naissance"));
-    naissance->addRow(QStringLiteral("Lieu :"), choixPaysNaissance);
+    naissance->addRow(QStringLiteral("Lieu\u00A0:"), choixPaysNaissance);
     auto* ville = new QHBoxLayout;
     Ville = new QLineEdit;
     boutonChercheVille = new QPushButton(QStringLiteral("…"));

@@ -91,7 +91,7 @@ void FenetreDocuments::charge()
     const Modes& modes = ctx_.modes;
     if (modes.ModeUranologie)
         // La fenêtre des modules écrit l'uranologie sur la page juste après.
-        setWindowTitle(QStringLiteral("Éléments d'Uranologie"));
+        setWindowTitle(QStringLiteral("Éléments d’Uranologie"));
     else if (modes.ModeThemeMedical)
     {
         setWindowTitle(QStringLiteral("Thème médical"));

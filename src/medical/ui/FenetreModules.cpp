@@ -38,7 +38,7 @@ QColor CouleurBgr(unsigned bgr)
     return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF);
 }
 
-const QString kBulleFondements = QStringLiteral("Les fondements de l'astrologie chinoise");
+const QString kBulleFondements = QStringLiteral("Les fondements de l’astrologie chinoise");
 
 } // namespace
 
@@ -95,7 +95,7 @@ FenetreModules::FenetreModules(Contexte& ctx, plateforme::ControlesDonnees& donn
     imageMois = ajouteImage(QStringLiteral("moduleMois"), 375, 2490, 480, QString());
     libelleMois = ajouteLibelle(QStringLiteral("Calendrier du Mois"), 1380, 2640, CouleurBgr(0xD1963D));
     imageAnnee = ajouteImage(QStringLiteral("moduleAnnee"), 255, 3225, 720, QString());
-    libelleAnnee = ajouteLibelle(QStringLiteral("Calendrier de l'année"), 1380, 3420, CouleurBgr(0xD1963D));
+    libelleAnnee = ajouteLibelle(QStringLiteral("Calendrier de l’année"), 1380, 3420, CouleurBgr(0xD1963D));
     ajouteSeparateur(3990);
     imageEtude = ajouteImage(QStringLiteral("moduleEtude"), 375, 4155, 480, kBulleFondements);
     libelleEtude = ajouteLibelle(QStringLiteral("Étude Métaphysique..."), 1380, 4230, CouleurBgr(0x4000));
@@ -126,7 +126,7 @@ FenetreModules::FenetreModules(Contexte& ctx, plateforme::ControlesDonnees& donn
     MenuAnalyseTrad = new QMenu(QStringLiteral("Menu"), this);
     MenuAnalyseTrad->setObjectName(QStringLiteral("MenuAnalyseTrad"));
     menuAnalyseStructurelle =
-        MenuAnalyseTrad->addAction(QStringLiteral("Analyse structurelle suivant &date d'étude"), this,
+        MenuAnalyseTrad->addAction(QStringLiteral("Analyse structurelle suivant &date d’étude"), this,
                                    &FenetreModules::AnalyseStructurelle);
     MenuAnalyseTrad->addSeparator();
     menuQuatreElements =

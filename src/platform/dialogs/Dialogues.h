@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shared/Texte.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -31,11 +33,18 @@ class Dialogues
 public:
     virtual ~Dialogues() = default;
 
-    // Un titre vide donne le titre de l'application.
-    virtual Reponse message(const QString& texte, Boutons boutons = Boutons::Ok, const QString& titre = {}) = 0;
+    // Un titre vide donne le titre de l'application. Texte et titre se montrent en typographie
+    // française : les messages s'écrivent avec des espaces et apostrophes ordinaires.
+    Reponse message(const QString& texte, Boutons boutons = Boutons::Ok, const QString& titre = {})
+    {
+        return montre(texte::Typographie(texte), boutons, texte::Typographie(titre));
+    }
     virtual void sablier(bool actif) = 0;
     // Laisse passer les événements en attente (la fenêtre reste vivante pendant un long calcul).
     virtual void laissePasserEvenements() = 0;
+
+protected:
+    virtual Reponse montre(const QString& texte, Boutons boutons, const QString& titre) = 0;
 };
 
 // Sablier le temps d'une portée.
@@ -63,13 +72,6 @@ public:
         Boutons boutons;
     };
 
-    Reponse message(const QString& texte, Boutons boutons, const QString& titre) override
-    {
-        messages.push_back({texte, titre, boutons});
-        if (!reponses.isEmpty())
-            return reponses.takeFirst();
-        return boutons == Boutons::Ok || boutons == Boutons::OkAnnuler ? Reponse::Ok : Reponse::Oui;
-    }
     void sablier(bool actif) override { profondeurSablier += actif ? 1 : -1; }
     void laissePasserEvenements() override { ++passages; }
 
@@ -77,6 +79,15 @@ public:
     QList<Reponse> reponses;
     int profondeurSablier = 0;
     int passages = 0;
+
+protected:
+    Reponse montre(const QString& texte, Boutons boutons, const QString& titre) override
+    {
+        messages.push_back({texte, titre, boutons});
+        if (!reponses.isEmpty())
+            return reponses.takeFirst();
+        return boutons == Boutons::Ok || boutons == Boutons::OkAnnuler ? Reponse::Ok : Reponse::Oui;
+    }
 };
 
 } // namespace plateforme

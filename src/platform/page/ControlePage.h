@@ -119,9 +119,8 @@ public:
     double SpaceAfter = 0;
 
     // Typographie française (texte::Typographie) des textes ajoutés ensuite ; sans effet sur les
-    // nombres et les heures. Éteinte par défaut tant que les essais des rapports, des calendriers
-    // et les empreintes des pages attendent les textes tels qu'ils sont écrits.
-    bool Typographie = false;
+    // nombres et les heures.
+    bool Typographie = true;
 
     // Pied de page : textes de gauche, du centre et de droite joints par « | » ; « %d » y tient
     // la place du numéro de page. Chaque feuille reçoit le pied en vigueur quand elle se termine.

@@ -42,7 +42,7 @@ constexpr CaseChapitre kCasesVisibles[] = {
     {4, "Description des 5 éléments"},
     {6, "Analyse Détaillée du thème"},
     {5, "Tableaux des circuits des éléments"},
-    {2, "Hexagramme de l'année"},
+    {2, "Hexagramme de l’année"},
     {3, "Hexagramme de la décennie"},
 };
 
@@ -79,7 +79,7 @@ FenetreChapitres::FenetreChapitres(FenetreRapport& rapport, Contexte& ctx, Servi
       ctx_(ctx), services_(std::move(services))
 {
     setObjectName(QStringLiteral("Form6"));
-    setWindowTitle(QStringLiteral("Progression de l'analyse"));
+    setWindowTitle(QStringLiteral("Progression de l’analyse"));
     setAttribute(Qt::WA_DeleteOnClose);
 
     auto* titre = new QLabel(QStringLiteral("Sélectionnez les chapitres à éditer"));
@@ -108,7 +108,7 @@ FenetreChapitres::FenetreChapitres(FenetreRapport& rapport, Contexte& ctx, Servi
     }
     grille->addLayout(colonne, 1, 0, 2, 1);
     abandon_ = new QPushButton(QStringLiteral("Abandon"));
-    lancer_ = new QPushButton(dessin::Icone(dessin::CleIcone::Calcule), QStringLiteral("Lancer l'analyse"));
+    lancer_ = new QPushButton(dessin::Icone(dessin::CleIcone::Calcule), QStringLiteral("Lancer l’analyse"));
     lancer_->setDefault(true);
     lancer_->setMinimumHeight(48);
     grille->addWidget(abandon_, 1, 1, Qt::AlignTop);
@@ -156,7 +156,7 @@ void FenetreChapitres::Check1_Click(int index)
         services_.dialogues.message(
             QStringLiteral("Le traitement peut être très long sur un ordinateur peut "
                            "puissant.\rLes éléments Uranologiques sont accessibles par "
-                           "l'icône Modules, et peuvent être traités à part."),
+                           "l’icône Modules, et peuvent être traités à part."),
             plateforme::Boutons::Ok, QStringLiteral("Avertissement"));
 }
 

@@ -35,8 +35,8 @@ const QString kNouvelle = QStringLiteral("Nouvelle sélection");
 const char* const kNiveaux[4] = {"Métaphysique", "Intellectuel", "Affectif", "Corporel"};
 const char* const kElements[5] = {"Bois", "Feu", "Terre", "Métal", "Eau"};
 const char* const kParites[3] = {"Parité indif.", "Yang", "Yin"};
-const char* const kPhases[8] = {"4/4 d'Obscurité", "1/4 de Lumière",  "1/2 de Lumière",  "3/4 de Lumière",
-                                "4/4 de Lumière",  "1/4 d'Obscurité", "1/2 d'Obscurité", "3/4 d'Obscurité"};
+const char* const kPhases[8] = {"4/4 d’Obscurité", "1/4 de Lumière",  "1/2 de Lumière",  "3/4 de Lumière",
+                                "4/4 de Lumière",  "1/4 d’Obscurité", "1/2 d’Obscurité", "3/4 d’Obscurité"};
 
 QIcon IconeImage(const QString& cle)
 {
@@ -178,13 +178,13 @@ QWidget* FenetreRecherche::construitNiveaux()
         QStringLiteral("⟳"),
         QStringLiteral("Positionne les 3 derniers éléments en cycle de production par rapport au 1er"));
     Image4 = bouton(QStringLiteral("✕"),
-                    QStringLiteral("Positionne les 3 derniers éléments en cycle d'opposition au 1er"));
+                    QStringLiteral("Positionne les 3 derniers éléments en cycle d’opposition au 1er"));
     connect(Image3, &QToolButton::clicked, this, [this] { Image3_Click(); });
     connect(Image4, &QToolButton::clicked, this, [this] { Image4_Click(); });
     raccourcis->addWidget(Image3);
     raccourcis->addWidget(Image4);
     raccourcis->addSpacing(24);
-    raccourcis->addWidget(Legende(QStringLiteral("Phase lune :")));
+    raccourcis->addWidget(Legende(QStringLiteral("Phase lune\u00A0:")));
     ImageCombo1 = new QComboBox;
     ImageCombo1->setIconSize(QSize(20, 20));
     ImageCombo1->setMinimumWidth(190);
@@ -199,7 +199,7 @@ QWidget* FenetreRecherche::construitAstre()
     auto* panneau = new QWidget;
     auto* grille = new QGridLayout(panneau);
     grille->setContentsMargins(0, 0, 0, 0);
-    grille->addWidget(Legende(QStringLiteral("Sélectionnez l'Astre")), 0, 0, 1, 2);
+    grille->addWidget(Legende(QStringLiteral("Sélectionnez l’Astre")), 0, 0, 1, 2);
     Combo1 = new QComboBox;
     Combo1->setEditable(true);
     Combo1->setInsertPolicy(QComboBox::NoInsert);
@@ -453,7 +453,7 @@ void FenetreRecherche::List1_Click(int ligne)
     if (enCours_ || ligne < 0 || ligne >= trouvees_.nombre)
         return;
     const ValeurDate date = trouvees_.DatesTrouvees(ligne + 1);
-    Label6->setText(QStringLiteral("date : ") + date.formatJJMMAAAAHHmm());
+    Label6->setText(QStringLiteral("date\u00A0: ") + date.formatJJMMAAAAHHmm());
     if (lien_.ChoisitDateEtude)
         lien_.ChoisitDateEtude(date);
 }

@@ -16,7 +16,7 @@ QString DialoguesQt::titreApplication()
     return QStringLiteral("Kelan");
 }
 
-Reponse DialoguesQt::message(const QString& texte, Boutons boutons, const QString& titre)
+Reponse DialoguesQt::montre(const QString& texte, Boutons boutons, const QString& titre)
 {
     QMessageBox boite(parent_);
     boite.setIcon(QMessageBox::NoIcon);

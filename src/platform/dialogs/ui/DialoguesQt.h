@@ -14,11 +14,13 @@ public:
     explicit DialoguesQt(QWidget* parent = nullptr) : parent_(parent) {}
     void setParent(QWidget* parent) { parent_ = parent; }
 
-    Reponse message(const QString& texte, Boutons boutons, const QString& titre) override;
     void sablier(bool actif) override;
     void laissePasserEvenements() override;
 
     static QString titreApplication();
+
+protected:
+    Reponse montre(const QString& texte, Boutons boutons, const QString& titre) override;
 
 private:
     QWidget* parent_ = nullptr;

@@ -13,7 +13,8 @@ namespace plateforme
 
 // L'étiquette montre son texte comme il est écrit, sans jamais le lire comme du HTML.
 void EnTexteSimple(QLabel& etiquette);
-// Une bulle (setToolTip, QToolTip::showText) qui se lit comme le texte donné.
+// Une bulle (setToolTip, QToolTip::showText) qui se lit comme le texte donné, en typographie
+// française.
 QString BulleSimple(const QString& texte);
 
 } // namespace plateforme
