@@ -2,6 +2,7 @@
 #include "exchange/ui/FenetreExportInternet.h"
 #include "exchange/ui/FenetreImportInternet.h"
 #include "main/Configuration.h"
+#include "shared/Texte.h"
 #include "support/DossierEssai.h"
 
 #include <QApplication>
@@ -116,9 +117,10 @@ TEST_F(FenetresInternet, ExportPuisImportParLesFenetresSansEcrireUnMotDePasse)
         f.Command10_Click(1);
         EXPECT_EQ(
             textes(),
-            (QStringList{"Export CAMPAGNE|Vous voulez exporter les thèmes de toute la liste\nVous devez "
-                         "être déjà connecté à INTERNET !!!\nVoulez-vous continuer ?",
-                         "ATTENTION|L'exportation s'est déroulée avec succès !"}));
+            (QStringList{texte::Typographie("Export CAMPAGNE|Vous voulez exporter les thèmes de toute la "
+                                            "liste\nVous devez être déjà connecté à INTERNET !!!\nVoulez-vous "
+                                            "continuer ?"),
+                         texte::Typographie("ATTENTION|L'exportation s'est déroulée avec succès !")}));
         EXPECT_EQ(f.ProgressBar1->value(), 100);
     }
     const QString rep = *RepertoireDuCompte({"Marie", "1234", "motdepasse-du-compte"});
@@ -259,7 +261,8 @@ TEST_F(FenetresInternet, LesServeursLentsOuHostilesSontArretesEtLeMessageEstFran
         ASSERT_EQ(dialogues.messages.size(), 1);
         EXPECT_EQ(dialogues.messages[0].titre, "ATTENTION");
         EXPECT_EQ(dialogues.messages[0].texte,
-                  c.message + "\nUn problème avec internet est survenu, la procédure est abandonnée\u202F!!!");
+                  texte::Typographie(c.message +
+                                     "\nUn problème avec internet est survenu, la procédure est abandonnée !!!"));
     }
 }
 
