@@ -183,11 +183,11 @@ TEST_F(AllerRetour, UnBilanAvecDesRefusNommeChaquePersonneEtNeDitJamaisSucces)
     EXPECT_EQ(fin.titre, "Avertissement");
     EXPECT_EQ(fin.texte.indexOf("succès"), -1) << fin.texte.toStdString();
     EXPECT_NE(fin.texte.indexOf("Personnes ajoutées\u00A0: 9\n"), -1) << fin.texte.toStdString();
-    EXPECT_NE(
-        fin.texte.indexOf(texte::Typographie("Non importées : 2\n – « Test Guerre » (ligne 4) : « NUMMOISCHIN » vaut "
-                                             "61, hors de 0 à 60\n – « Test Coq » (ligne 11) : « Ville » dépasse "
-                                             "32767 signes")),
-        -1)
+    EXPECT_NE(fin.texte.indexOf(
+                  texte::Typographie("Non importées : 2\n – « Test Guerre » (ligne 4) : « NUMMOISCHIN » vaut "
+                                     "61, hors de 0 à 60\n – « Test Coq » (ligne 11) : « Ville » dépasse "
+                                     "32767 signes")),
+              -1)
         << fin.texte.toStdString();
     EXPECT_EQ(lignes(autre, QStringLiteral("Personnelle")).size(), 9);
 }

@@ -123,10 +123,11 @@ TEST_F(CommandesEchange, ExportPuisImportSurLeDisqueDur)
     commandes->exportePersonne();
     EXPECT_EQ(commentairesSauves, 1);
     EXPECT_EQ(textes(),
-              (QStringList{texte::Typographie("|Voulez-vous exporter le thème de : Martin Paul vers le disque dur ?"),
-                           texte::Typographie("Importation|Attention les données exportées précédemment sur le "
-                                              "disque dur vont être effacées !\nVoulez-vous continuer ?"),
-                           texte::Typographie("Message|la procédure s'est déroulée avec succès !")}));
+              (QStringList{
+                  texte::Typographie("|Voulez-vous exporter le thème de : Martin Paul vers le disque dur ?"),
+                  texte::Typographie("Importation|Attention les données exportées précédemment sur le "
+                                     "disque dur vont être effacées !\nVoulez-vous continuer ?"),
+                  texte::Typographie("Message|la procédure s'est déroulée avec succès !")}));
     const QString fichier = QDir(echange::DossierDisqueDur(donnees.path())).filePath("Personnelle.tex");
     ASSERT_TRUE(QFile::exists(fichier));
 
@@ -229,7 +230,8 @@ TEST_F(CommandesEchange, UnFichierAbandonneOuRefuseNeChangeAucuneListe)
     choix = ""; // « Abandonne » ou la case de fermeture
     commandes->importe();
     EXPECT_EQ(offerts, (QStringList{"Hostile.tex", "Personnelle.tex"}));
-    EXPECT_EQ(textes(), QStringList{texte::Typographie("Message|la procédure a été abandonnée par l'utilisateur !")})
+    EXPECT_EQ(textes(),
+              QStringList{texte::Typographie("Message|la procédure a été abandonnée par l'utilisateur !")})
         << textes().join('\n').toStdString();
 
     dialogues.messages.clear();
@@ -287,9 +289,10 @@ TEST_F(CommandesEchange, FermerLaFenetreDImportInternetArreteLImportSansMessage)
                      });
     attente.start();
     commandes->importe();
-    EXPECT_EQ(textes(), QStringList{texte::Typographie("Export CAMPAGNE|Vous voulez Importer un ou des thèmes "
-                                                       "depuis Internet.\nVous devez être déjà connecté à "
-                                                       "INTERNET !!!\nVoulez-vous continuer ?")});
+    EXPECT_EQ(textes(),
+              QStringList{texte::Typographie("Export CAMPAGNE|Vous voulez Importer un ou des thèmes "
+                                             "depuis Internet.\nVous devez être déjà connecté à "
+                                             "INTERNET !!!\nVoulez-vous continuer ?")});
     EXPECT_TRUE(offerts.isEmpty());
     EXPECT_TRUE(listesMontrees.isEmpty());
 }

@@ -115,12 +115,12 @@ TEST_F(FenetresInternet, ExportPuisImportParLesFenetresSansEcrireUnMotDePasse)
         EXPECT_TRUE(f.Command10[1]->isVisible());
         EXPECT_TRUE(f.Text1[0]->isReadOnly());
         f.Command10_Click(1);
-        EXPECT_EQ(
-            textes(),
-            (QStringList{texte::Typographie("Export CAMPAGNE|Vous voulez exporter les thèmes de toute la "
-                                            "liste\nVous devez être déjà connecté à INTERNET !!!\nVoulez-vous "
-                                            "continuer ?"),
-                         texte::Typographie("ATTENTION|L'exportation s'est déroulée avec succès !")}));
+        EXPECT_EQ(textes(),
+                  (QStringList{
+                      texte::Typographie("Export CAMPAGNE|Vous voulez exporter les thèmes de toute la "
+                                         "liste\nVous devez être déjà connecté à INTERNET !!!\nVoulez-vous "
+                                         "continuer ?"),
+                      texte::Typographie("ATTENTION|L'exportation s'est déroulée avec succès !")}));
         EXPECT_EQ(f.ProgressBar1->value(), 100);
     }
     const QString rep = *RepertoireDuCompte({"Marie", "1234", "motdepasse-du-compte"});
@@ -260,9 +260,10 @@ TEST_F(FenetresInternet, LesServeursLentsOuHostilesSontArretesEtLeMessageEstFran
         EXPECT_EQ(f.issue.etat, IssueTransfert::Echoue);
         ASSERT_EQ(dialogues.messages.size(), 1);
         EXPECT_EQ(dialogues.messages[0].titre, "ATTENTION");
-        EXPECT_EQ(dialogues.messages[0].texte,
-                  texte::Typographie(c.message +
-                                     "\nUn problème avec internet est survenu, la procédure est abandonnée !!!"));
+        EXPECT_EQ(
+            dialogues.messages[0].texte,
+            texte::Typographie(c.message +
+                               "\nUn problème avec internet est survenu, la procédure est abandonnée !!!"));
     }
 }
 

@@ -221,8 +221,9 @@ TEST_F(UranologiePdf, LOuvertureAnnonceCeQueLesPagesTiennent)
     };
     for (const auto& pr : promesses)
     {
-        EXPECT_TRUE(ouverture.contains(TypographieRelue(QString::fromUtf8(pr.annonce)))) << pr.annonce << "\n"
-                                                                       << ouverture.toStdString();
+        EXPECT_TRUE(ouverture.contains(TypographieRelue(QString::fromUtf8(pr.annonce))))
+            << pr.annonce << "\n"
+            << ouverture.toStdString();
         EXPECT_TRUE(lu.contains(TypographieRelue(QString::fromUtf8(pr.trace)))) << pr.trace;
     }
     for (const char* promesse : {"sens traditionnel", "en donnent le sens"})
