@@ -2,6 +2,7 @@
 // thème a été dressé par le programme : les champs chinois sont ceux que le thème écrit.
 #include "chart/test_theme_essai.h"
 #include "exchange/CommandesEchange.h"
+#include "shared/Texte.h"
 
 #include <QFile>
 #include <QSqlQuery>
@@ -176,16 +177,17 @@ TEST_F(AllerRetour, UnBilanAvecDesRefusNommeChaquePersonneEtNeDitJamaisSucces)
         ASSERT_TRUE(f.ouvre(cheminExporte()).ok());
         ASSERT_TRUE(f.execute("UPDATE export SET NUMMOISCHIN = 61 WHERE Nom = 'Guerre'").ok());
         ASSERT_TRUE(
-            f.execute("UPDATE export SET Ville =\u202F? WHERE Nom = 'Coq'", {QString(40000, QChar(0x4e2d))}).ok());
+            f.execute("UPDATE export SET Ville = ? WHERE Nom = 'Coq'", {QString(40000, QChar(0x4e2d))}).ok());
     }
     const auto fin = importeAilleurs(QStringLiteral("Personnelle.tex"));
     EXPECT_EQ(fin.titre, "Avertissement");
     EXPECT_EQ(fin.texte.indexOf("succès"), -1) << fin.texte.toStdString();
     EXPECT_NE(fin.texte.indexOf("Personnes ajoutées\u00A0: 9\n"), -1) << fin.texte.toStdString();
-    EXPECT_NE(
-        fin.texte.indexOf("Non importées\u00A0: 2\n – «\u00A0Test Guerre\u00A0» (ligne 4)\u00A0: «\u00A0NUMMOISCHIN\u00A0» vaut 61, "
-                          "hors de 0 à 60\n – « Test Coq » (ligne 11) : « Ville » dépasse 32767 signes"),
-        -1)
+    EXPECT_NE(fin.texte.indexOf(
+                  texte::Typographie("Non importées : 2\n – « Test Guerre » (ligne 4) : « NUMMOISCHIN » vaut "
+                                     "61, hors de 0 à 60\n – « Test Coq » (ligne 11) : « Ville » dépasse "
+                                     "32767 signes")),
+              -1)
         << fin.texte.toStdString();
     EXPECT_EQ(lignes(autre, QStringLiteral("Personnelle")).size(), 9);
 }

@@ -2,6 +2,7 @@
 #include "exchange/ui/FenetreFichiersExport.h"
 #include "exchange/ui/FenetreImportInternet.h"
 #include "main/Configuration.h"
+#include "shared/Texte.h"
 #include "support/DossierEssai.h"
 
 #include <QApplication>
@@ -122,10 +123,11 @@ TEST_F(CommandesEchange, ExportPuisImportSurLeDisqueDur)
     commandes->exportePersonne();
     EXPECT_EQ(commentairesSauves, 1);
     EXPECT_EQ(textes(),
-              (QStringList{"|Voulez-vous exporter le thème de\u00A0: Martin Paul vers le disque dur\u202F?",
-                           "Importation|Attention les données exportées précédemment sur le disque dur vont "
-                           "être effacées !\nVoulez-vous continuer ?",
-                           "Message|la procédure s'est déroulée avec succès !"}));
+              (QStringList{
+                  texte::Typographie("|Voulez-vous exporter le thème de : Martin Paul vers le disque dur ?"),
+                  texte::Typographie("Importation|Attention les données exportées précédemment sur le "
+                                     "disque dur vont être effacées !\nVoulez-vous continuer ?"),
+                  texte::Typographie("Message|la procédure s'est déroulée avec succès !")}));
     const QString fichier = QDir(echange::DossierDisqueDur(donnees.path())).filePath("Personnelle.tex");
     ASSERT_TRUE(QFile::exists(fichier));
 
@@ -140,8 +142,8 @@ TEST_F(CommandesEchange, ExportPuisImportSurLeDisqueDur)
     ASSERT_EQ(dialogues.messages.size(), 1);
     EXPECT_EQ(dialogues.messages[0].titre, "Message");
     EXPECT_TRUE(dialogues.messages[0].texte.startsWith(
-        "la procédure s’est déroulée avec succès\u202F!\n\nLa liste «\u00A0Amis\u00A0» a "
-        "été créée.\nPersonnes ajoutées : 1"));
+        texte::Typographie("la procédure s'est déroulée avec succès !\n\nLa liste « Amis » a "
+                           "été créée.\nPersonnes ajoutées : 1")));
 
     // Une seconde fois : rien d'ajouté, le bilan le dit.
     dialogues.messages.clear();
@@ -192,7 +194,7 @@ TEST_F(CommandesEchange, LesRefusEtLesAbandonsNeChangentRien)
          echange::kSupportAmovible,
          {Reponse::Annuler},
          true,
-         "Importation|Insérez La disquette contenant le(s) thème(s) dans le lecteur A:"},
+         "Importation|Insérez la disquette contenant le(s) thème(s) dans le lecteur A:"},
         {"import Internet : non",
          echange::kSupportInternet,
          {Reponse::Non},
@@ -208,7 +210,7 @@ TEST_F(CommandesEchange, LesRefusEtLesAbandonsNeChangentRien)
         dialogues.messages.clear();
         dialogues.reponses = c.reponses;
         c.importe ? commandes->importe() : commandes->exporteListe();
-        EXPECT_EQ(textes().last(), c.dernier);
+        EXPECT_EQ(textes().last(), texte::Typographie(c.dernier)) << textes().last().toStdString();
         EXPECT_TRUE(QDir(amovible).isEmpty());
         EXPECT_TRUE(listesMontrees.isEmpty());
     }
@@ -228,7 +230,9 @@ TEST_F(CommandesEchange, UnFichierAbandonneOuRefuseNeChangeAucuneListe)
     choix = ""; // « Abandonne » ou la case de fermeture
     commandes->importe();
     EXPECT_EQ(offerts, (QStringList{"Hostile.tex", "Personnelle.tex"}));
-    EXPECT_EQ(textes(), QStringList{"Message|la procédure à été abandonnée par l’utilisateur\u202F!"});
+    EXPECT_EQ(textes(),
+              QStringList{texte::Typographie("Message|la procédure a été abandonnée par l'utilisateur !")})
+        << textes().join('\n').toStdString();
 
     dialogues.messages.clear();
     choix = "Hostile.tex";
@@ -285,9 +289,10 @@ TEST_F(CommandesEchange, FermerLaFenetreDImportInternetArreteLImportSansMessage)
                      });
     attente.start();
     commandes->importe();
-    EXPECT_EQ(textes(), QStringList{"Export CAMPAGNE|Vous voulez Importer un ou des thèmes depuis "
-                                    "Internet.\nVous devez être déjà connecté à INTERNET\u202F!!!\nVoulez-vous "
-                                    "continuer ?"});
+    EXPECT_EQ(textes(),
+              QStringList{texte::Typographie("Export CAMPAGNE|Vous voulez Importer un ou des thèmes "
+                                             "depuis Internet.\nVous devez être déjà connecté à "
+                                             "INTERNET !!!\nVoulez-vous continuer ?")});
     EXPECT_TRUE(offerts.isEmpty());
     EXPECT_TRUE(listesMontrees.isEmpty());
 }

@@ -2,6 +2,7 @@
 #include "exchange/ui/FenetreExportInternet.h"
 #include "exchange/ui/FenetreImportInternet.h"
 #include "main/Configuration.h"
+#include "shared/Texte.h"
 #include "support/DossierEssai.h"
 
 #include <QApplication>
@@ -114,11 +115,12 @@ TEST_F(FenetresInternet, ExportPuisImportParLesFenetresSansEcrireUnMotDePasse)
         EXPECT_TRUE(f.Command10[1]->isVisible());
         EXPECT_TRUE(f.Text1[0]->isReadOnly());
         f.Command10_Click(1);
-        EXPECT_EQ(
-            textes(),
-            (QStringList{"Export CAMPAGNE|Vous voulez exporter les thèmes de toute la liste\nVous devez "
-                         "être déjà connecté à INTERNET !!!\nVoulez-vous continuer ?",
-                         "ATTENTION|L'exportation s'est déroulée avec succès !"}));
+        EXPECT_EQ(textes(),
+                  (QStringList{
+                      texte::Typographie("Export CAMPAGNE|Vous voulez exporter les thèmes de toute la "
+                                         "liste\nVous devez être déjà connecté à INTERNET !!!\nVoulez-vous "
+                                         "continuer ?"),
+                      texte::Typographie("ATTENTION|L'exportation s'est déroulée avec succès !")}));
         EXPECT_EQ(f.ProgressBar1->value(), 100);
     }
     const QString rep = *RepertoireDuCompte({"Marie", "1234", "motdepasse-du-compte"});
@@ -258,8 +260,10 @@ TEST_F(FenetresInternet, LesServeursLentsOuHostilesSontArretesEtLeMessageEstFran
         EXPECT_EQ(f.issue.etat, IssueTransfert::Echoue);
         ASSERT_EQ(dialogues.messages.size(), 1);
         EXPECT_EQ(dialogues.messages[0].titre, "ATTENTION");
-        EXPECT_EQ(dialogues.messages[0].texte,
-                  c.message + "\nUn problème avec internet est survenu, la procédure est abandonnée\u202F!!!");
+        EXPECT_EQ(
+            dialogues.messages[0].texte,
+            texte::Typographie(c.message +
+                               "\nUn problème avec internet est survenu, la procédure est abandonnée !!!"));
     }
 }
 

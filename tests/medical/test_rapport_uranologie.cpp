@@ -1,6 +1,7 @@
 #include "medical/EphemeridesScriptees.h"
 #include "medical/OperationsPage.h"
 #include "medical/Uranologie.h"
+#include "support/TypographieRelue.h"
 
 #include <gtest/gtest.h>
 #include <numbers>
@@ -11,6 +12,12 @@ namespace astre = plateforme::astre;
 
 namespace
 {
+
+// Un texte de la page tel que TexteDe le relit.
+QString Lu(const char* texte)
+{
+    return TypographieRelue(QString::fromUtf8(texte));
+}
 
 // Les saisons de 2024 (début du printemps le 4 février) et une date d'étude le 1er mars.
 struct RapportEssai
@@ -93,11 +100,11 @@ TEST(RapportUranologie, OuverturePassagesAnglesEtOrdreDesParties)
     int position = 0;
     for (const char* morceau : ordre)
     {
-        const int trouve = static_cast<int>(texte.indexOf(QString::fromUtf8(morceau), position));
+        const int trouve = static_cast<int>(texte.indexOf(Lu(morceau), position));
         ASSERT_GE(trouve, 0) << morceau << "\n" << texte.toStdString();
         position = trouve;
     }
-    EXPECT_EQ(texte.count(QStringLiteral("Aujourd'hui : ")), 4);
+    EXPECT_EQ(texte.count(Lu("Aujourd'hui : ")), 4);
     // Les angles des étoiles sont leurs ascensions droites en degrés, de 0 à 360, comme ceux
     // des planètes.
     EXPECT_DOUBLE_EQ(r.u.AngleNiao, 180);
@@ -152,9 +159,9 @@ TEST(RapportUranologie, BilanDesJoursDeLAnneeSeulement)
             r.eph.auCiel.insert({astre::Saturne, j});
         r.ctx.periodes.DateEtudeJour = c.etude;
         const QString texte = r.ecrit();
-        EXPECT_EQ(texte.count(QStringLiteral("Aujourd’hui\u00A0: ")), 4);
+        EXPECT_EQ(texte.count(Lu("Aujourd'hui : ")), 4);
         const QString bilan = r.bilan();
-        EXPECT_TRUE(bilan.contains(QStringLiteral("Bilan planétaire de la date d’étude")));
+        EXPECT_TRUE(bilan.contains(Lu("Bilan planétaire de la date d'étude")));
         EXPECT_EQ(bilan.contains(QStringLiteral("au ciel depuis")), c.bilan)
             << c.etude.formatJJMMAAAA().toStdString();
     }

@@ -4,6 +4,7 @@
 #include "drawing/PagePourcent.h"
 #include "medical/Uranologie.h"
 #include "platform/ephemeris/Ephemerides.h"
+#include "support/TypographieRelue.h"
 
 #include <QFile>
 #include <QLocale>
@@ -172,21 +173,21 @@ TEST_F(UranologiePdf, DeLaPageAuPdfRelu)
     EXPECT_TRUE(e.chemin.endsWith(QStringLiteral("Dossiers/Martin Léa/Uranologie.pdf")));
     const QString& lu = e.pdf;
     // Le thème dressé pour 1984 (naissance) n'égare pas l'année : ce sont les saisons de 2024.
-    EXPECT_TRUE(lu.contains(QStringLiteral("Début Printemps\u00A0: 04 février 2024")))
+    EXPECT_TRUE(lu.contains(TypographieRelue(QStringLiteral("Début Printemps : 04 février 2024"))))
         << lu.left(1500).toStdString();
-    EXPECT_TRUE(lu.contains(QStringLiteral("Date d’étude\u00A0: ")));
+    EXPECT_TRUE(lu.contains(TypographieRelue(QStringLiteral("Date d'étude : "))));
     for (const char* attendu : {
              "Éléments d'Uranologie Chinoise",
              "Transits du Printemps, étoile L'Oiseau - Niao (Régulus - Alpha du Lion)",
              // Passage de Régulus à Paris le jour de l'équinoxe, heure solaire moyenne.
-             "Équinoxe Printemps\u00A0: 20 mars 2024 à 22:14 Heure solaire",
-             "Transits de l’Hiver, étoile Le Sceau Solaire - Mao (Êta du Taureau)",
+             "Équinoxe Printemps : 20 mars 2024 à 22:14 Heure solaire",
+             "Transits de l'Hiver, étoile Le Sceau Solaire - Mao (Êta du Taureau)",
              "SATURNE = Jaune",
-             "Bilan planétaire de la date d’étude",
+             "Bilan planétaire de la date d'étude",
              "Observation de la trajectoire de Mercure",
              "Calculs effectués suivant les algorithmes de",
          })
-        EXPECT_TRUE(lu.contains(QString::fromUtf8(attendu))) << attendu;
+        EXPECT_TRUE(lu.contains(TypographieRelue(QString::fromUtf8(attendu)))) << attendu;
     // Mars part en rétrogradation début décembre 2024 : la date en est notée à l'hiver.
     EXPECT_TRUE(lu.contains(QStringLiteral("/décembre/2024 Trajectoire Rétrograde")));
     // Les étoiles sont placées à leur ascension droite, comme les planètes.
@@ -201,8 +202,8 @@ TEST_F(UranologiePdf, LOuvertureAnnonceCeQueLesPagesTiennent)
     UranologieEcrite& e = Uranologie(2024, 12, 10);
     ASSERT_FALSE(HasFatalFailure());
     const QString& lu = e.pdf;
-    const qsizetype debut = lu.indexOf(QStringLiteral("Éléments d'Uranologie Chinoise"));
-    const qsizetype fin = lu.indexOf(QStringLiteral("Date d'étude :"), debut);
+    const qsizetype debut = lu.indexOf(TypographieRelue(QStringLiteral("Éléments d'Uranologie Chinoise")));
+    const qsizetype fin = lu.indexOf(TypographieRelue(QStringLiteral("Date d'étude :")), debut);
     ASSERT_GE(debut, 0);
     ASSERT_GT(fin, debut);
     const QString ouverture = lu.mid(debut, fin - debut);
@@ -220,9 +221,10 @@ TEST_F(UranologiePdf, LOuvertureAnnonceCeQueLesPagesTiennent)
     };
     for (const auto& pr : promesses)
     {
-        EXPECT_TRUE(ouverture.contains(QString::fromUtf8(pr.annonce))) << pr.annonce << "\n"
-                                                                       << ouverture.toStdString();
-        EXPECT_TRUE(lu.contains(QString::fromUtf8(pr.trace))) << pr.trace;
+        EXPECT_TRUE(ouverture.contains(TypographieRelue(QString::fromUtf8(pr.annonce))))
+            << pr.annonce << "\n"
+            << ouverture.toStdString();
+        EXPECT_TRUE(lu.contains(TypographieRelue(QString::fromUtf8(pr.trace)))) << pr.trace;
     }
     for (const char* promesse : {"sens traditionnel", "en donnent le sens"})
         EXPECT_FALSE(ouverture.contains(QString::fromUtf8(promesse))) << promesse;

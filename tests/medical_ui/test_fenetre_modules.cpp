@@ -3,6 +3,7 @@
 #include "medical/EphemeridesScriptees.h"
 #include "medical/ui/FenetreDocuments.h"
 #include "medical/ui/FenetreModules.h"
+#include "shared/Texte.h"
 
 #include <QAction>
 #include <QApplication>
@@ -349,9 +350,10 @@ TEST_F(ModulesEssai, UranologieRefuseeApresLAn3000)
     p.ctx.panneauEtude.DateCalendrier = ValeurDate::depuis(3001, 1, 10);
     fenetre->UranologieClick();
     ASSERT_EQ(p.dialogues.messages.size(), 1);
-    EXPECT_EQ(p.dialogues.messages[0].texte,
-              QStringLiteral("La date d’étude est hors de la plage de validité des calculs\u202F!\r"
-                             "Choisissez une date inférieure à l'an 3000."));
+    EXPECT_EQ(
+        p.dialogues.messages[0].texte,
+        texte::Typographie(QStringLiteral("La date d'étude est hors de la plage de validité des calculs !\r"
+                                          "Choisissez une date inférieure à l'an 3000.")));
     EXPECT_EQ(p.dialogues.messages[0].titre, QStringLiteral("ATTENTION"));
     EXPECT_EQ(p.dialogues.messages[0].boutons, plateforme::Boutons::Ok);
     EXPECT_TRUE(journal.isEmpty());

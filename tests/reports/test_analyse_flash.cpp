@@ -5,6 +5,7 @@
 #include "chart/test_theme_essai.h"
 #include "composition/ReferenceComposition.h"
 #include "reports/AnalyseFlash.h"
+#include "support/TypographieRelue.h"
 
 #include <QFile>
 #include <QProcess>
@@ -277,8 +278,9 @@ struct FlashEssai : ::testing::Test
     {
         QList<qsizetype> positions;
         qsizetype depuis = 0;
-        for (const QString& titre : titres)
+        for (const QString& brut : titres)
         {
+            const QString titre = TypographieRelue(brut);
             const qsizetype ici = lu.indexOf(titre, depuis);
             EXPECT_GE(ici, 0) << titre.toStdString();
             if (ici < 0)
@@ -340,34 +342,41 @@ TEST_F(FlashEssai, PersonneAvecDecennieRelueDansSaCopiePdf)
     // Chaque section porte ses textes, entre son titre et le suivant.
     const auto section = [&](int k)
     { return lu.mid(sections[k], (k + 1 < sections.size() ? sections[k + 1] : lu.size()) - sections[k]); };
-    EXPECT_TRUE(section(1).contains(QStringLiteral("Ce profil s'exprime")) ||
-                section(1).contains(QStringLiteral("Votre profil dominant")));
+    EXPECT_TRUE(section(1).contains(TypographieRelue(QStringLiteral("Ce profil s'exprime"))) ||
+                section(1).contains(TypographieRelue(QStringLiteral("Votre profil dominant"))));
     // Plus de 30 ans Souei : le texte de la période et celui d'un homme.
     const int age = p.ctx.periodes.AgeSouei;
     EXPECT_GE(age, 30);
-    EXPECT_TRUE(section(2).contains(QStringLiteral("Le temps du Métal (de 40 à 59 ans).")) || age < 40);
-    EXPECT_TRUE(section(2).contains(QStringLiteral("Lecture pour un homme.")));
+    EXPECT_TRUE(
+        section(2).contains(TypographieRelue(QStringLiteral("Le temps du Métal (de 40 à 59 ans)."))) ||
+        age < 40);
+    EXPECT_TRUE(section(2).contains(TypographieRelue(QStringLiteral("Lecture pour un homme."))));
     for (const char* etiquette :
          {"0, 80", "20, 100", "40, 120", "BOIS", "FEU", "MÉTAL", "EAU", "10, 90", "70"})
         EXPECT_TRUE(section(2).contains(QString::fromUtf8(etiquette))) << etiquette;
-    EXPECT_TRUE(section(3).contains(QStringLiteral("Les aspects du destin sont valables à chaque instant.")));
-    EXPECT_TRUE(section(3).contains(QStringLiteral("Description astre :")));
-    EXPECT_TRUE(section(4).contains(QStringLiteral("Secteur mis en relief par la décennie :")));
-    EXPECT_TRUE(section(5).contains(QStringLiteral("Secteurs mis en relief :")));
-    EXPECT_TRUE(section(5).contains(QStringLiteral("Ce trigone est le trigone décisif du natif.")));
+    EXPECT_TRUE(section(3).contains(
+        TypographieRelue(QStringLiteral("Les aspects du destin sont valables à chaque instant."))));
+    EXPECT_TRUE(section(3).contains(TypographieRelue(QStringLiteral("Description astre :"))));
+    EXPECT_TRUE(
+        section(4).contains(TypographieRelue(QStringLiteral("Secteur mis en relief par la décennie :"))));
+    EXPECT_TRUE(section(5).contains(TypographieRelue(QStringLiteral("Secteurs mis en relief :"))));
+    EXPECT_TRUE(
+        section(5).contains(TypographieRelue(QStringLiteral("Ce trigone est le trigone décisif du natif."))));
     for (const char* texte :
          {"1re lune :", "Éléments mis en relief par le Portail de l'année.", "Le Secteur de l'année.",
           "Secteur de vigilance de l'année.", "Les finances cette année", "Déplacements, relations",
           "Obstacles (violences) probables.", "Chagrins, Maladies.", "Soucis.", "Soucis, tristesse."})
-        EXPECT_TRUE(section(6).contains(QString::fromUtf8(texte))) << texte;
+        EXPECT_TRUE(section(6).contains(TypographieRelue(QString::fromUtf8(texte)))) << texte;
     // La phrase de l'astre 9 nomme l'astre 32.
-    EXPECT_TRUE(section(6).contains(QStringLiteral("la violence au même titre que ") +
-                                    p.ctx.astres.NomsFrancaisAstres(32)));
-    EXPECT_TRUE(section(6).contains(QStringLiteral("symbolisant le changement, le voyage, l'étranger")));
-    EXPECT_TRUE(section(7).contains(QStringLiteral("Lune suivante :")));
+    EXPECT_TRUE(section(6).contains(TypographieRelue(QStringLiteral("la violence au même titre que ") +
+                                                     p.ctx.astres.NomsFrancaisAstres(32))));
+    EXPECT_TRUE(section(6).contains(
+        TypographieRelue(QStringLiteral("symbolisant le changement, le voyage, l'étranger"))));
+    EXPECT_TRUE(section(7).contains(TypographieRelue(QStringLiteral("Lune suivante :"))));
     // Lunaison du 10/02 au 10/03/2024 (29 jours), étude le 01/03 : 20 jours, troisième quartier.
-    EXPECT_TRUE(section(7).contains(QStringLiteral("Lune : 10/02/2024 Lune suivante : 10/03/2024")));
-    EXPECT_TRUE(section(7).contains(QStringLiteral("Troisième quartier de la lune")));
+    EXPECT_TRUE(section(7).contains(
+        TypographieRelue(QStringLiteral("Lune : 10/02/2024 Lune suivante : 10/03/2024"))));
+    EXPECT_TRUE(section(7).contains(TypographieRelue(QStringLiteral("Troisième quartier de la lune"))));
     EXPECT_TRUE(section(8).contains(QStringLiteral("Éléments mis en relief par le Portail du Jour.")));
     EXPECT_TRUE(section(9).contains(
         QRegularExpression(QStringLiteral("Heure étude : [0-9]{2}:[0-9]{2}–[0-9]{2}:[0-9]{2}"))));

@@ -4,6 +4,7 @@
 #include "drawing/Documents.h"
 #include "drawing/Images.h"
 #include "reports/Interpretation.h"
+#include "support/TypographieRelue.h"
 
 #include <QFile>
 #include <QProcess>
@@ -157,12 +158,12 @@ TEST_F(InterpretationEssai, ToutesLesCasesDuPdfRelu)
              QStringLiteral("Étude du terrain de la destinée."),
              QStringLiteral("Analyse du terrain par rapport aux périodes"),
              QStringLiteral("La Petite période"), QStringLiteral("Période duo-horaire"),
-             QStringLiteral("Définition de l’âge chinois dit Souei"),
-             QStringLiteral("Étude de la Personnalité"), QStringLiteral("Palais\u00A0: Finances"),
+             QStringLiteral("Définition de l'âge chinois dit Souei"),
+             QStringLiteral("Étude de la Personnalité"), QStringLiteral("Palais : Finances"),
              QStringLiteral("Analyse des éléments par décennie"),
-             QStringLiteral("Site partenaire\u00A0: https://exemple.org/partenaire")})
+             QStringLiteral("Site partenaire : https://exemple.org/partenaire")})
     {
-        const qsizetype ici = lu.indexOf(titre, depuis);
+        const qsizetype ici = lu.indexOf(TypographieRelue(titre), depuis);
         ASSERT_GE(ici, 0) << titre.toStdString();
         depuis = ici + 1;
     }
@@ -170,7 +171,7 @@ TEST_F(InterpretationEssai, ToutesLesCasesDuPdfRelu)
     for (const char* texte : {"Description astre :", "Aspects exotériques", "Repérage des groupes d'astres.",
                               "Aspects des astres du palais.", "Définition du secteur d'étude",
                               "Commentaires détaillés des astres Secondaires"})
-        EXPECT_TRUE(lu.contains(QString::fromUtf8(texte))) << texte;
+        EXPECT_TRUE(lu.contains(TypographieRelue(QString::fromUtf8(texte)))) << texte;
     EXPECT_FALSE(lu.contains(QRegularExpression(QStringLiteral("%[0-9]+%"))));
     // Douze décennies ; un tableau du circuit ne s'écrit qu'avec des astres, jamais son en-tête seul
     // (l'essai des règles de la page le vérifie sur les rapports écrits). Les cases des secteurs
