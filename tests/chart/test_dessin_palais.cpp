@@ -4,6 +4,7 @@
 #include "chart/palais/VarPalais.h"
 #include "drawing/PagePourcent.h"
 #include "platform/db/BaseDonnees.h"
+#include "shared/Texte.h"
 #include "support/DossierEssai.h"
 
 #include <QDir>
@@ -222,7 +223,7 @@ TEST_F(HexagrammeDuTheme, TrigrammesNumeroEtSensCourt)
         const auto t = textes();
         ASSERT_EQ(t.size(), 2u);
         ASSERT_TRUE(HEXAGRAMMES.FindFirst("num", c.numero));
-        EXPECT_EQ(t[0], HEXAGRAMMES["comment"].toString());
+        EXPECT_EQ(t[0], texte::Typographie(HEXAGRAMMES["comment"].toString()));
         EXPECT_EQ(t[1], "N°\u00A0: " + QString::number(c.numero));
         EXPECT_DOUBLE_EQ(page.FontSize, 8);
     }

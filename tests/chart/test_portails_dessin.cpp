@@ -132,35 +132,35 @@ TEST_F(Couronne, LignesDesCasesEtPortails)
     EXPECT_TRUE(dansCase(*anneeEtude, c));
     EXPECT_TRUE(anneeEtude->police.gras && anneeEtude->police.italique);
     // Trop large pour la case en 5 points, la ligne passe à la ligne à son double blanc.
-    const auto premiereLune = texte(QStringLiteral("1re lune : 22/01/2023"));
-    const auto suivante = texte(QStringLiteral("Suivante : 10/02/2024"));
+    const auto premiereLune = texte(QStringLiteral("1re lune\u00A0: 22/01/2023"));
+    const auto suivante = texte(QStringLiteral("Suivante\u00A0: 10/02/2024"));
     ASSERT_TRUE(premiereLune && suivante);
     EXPECT_TRUE(dansCase(*premiereLune, c) && dansCase(*suivante, c));
     EXPECT_GT(suivante->y, premiereLune->y);
     EXPECT_GE(premiereLune->police.taille, 5);
 
-    const auto jourEtude = texte(QStringLiteral("Jour étude : 1"));
+    const auto jourEtude = texte(QStringLiteral("Jour étude\u00A0: 1"));
     ASSERT_TRUE(jourEtude);
     EXPECT_TRUE(dansCase(*jourEtude, r.PortailJour));
     for (const QString& t : textes())
-        if (t.startsWith(QStringLiteral("Jour : ")))
+        if (t.startsWith(QStringLiteral("Jour\u00A0: ")))
         {
             const int jour = t.mid(7).toInt();
             EXPECT_TRUE((jour >= 2 && jour <= 12) || (jour >= 20 && jour <= 30)) << t.toStdString();
         }
 
-    const auto moisEtude = texte(QStringLiteral("Mois (10) : décembre 2023"));
+    const auto moisEtude = texte(QStringLiteral("Mois (10)\u00A0: décembre 2023"));
     ASSERT_TRUE(moisEtude);
     EXPECT_TRUE(dansCase(*moisEtude, r.PortailMois));
     // Janvier suit décembre, dans l'année suivante, qu'il soit ou non dans le palais du 12e mois
     // lunaire.
-    const auto janvier = texte(QStringLiteral("Mois : janvier 2024"));
+    const auto janvier = texte(QStringLiteral("Mois\u00A0: janvier 2024"));
     ASSERT_TRUE(janvier);
     EXPECT_TRUE(dansCase(*janvier, r.PortailMois % 12 + 1));
 
     EXPECT_EQ(r.TexteHeureEtude, "11:00–13:00");
-    EXPECT_TRUE(texte(QStringLiteral("Heure étude : 11:00–13:00")));
-    EXPECT_TRUE(texte(QStringLiteral("Heure : 13:00–15:00")));
+    EXPECT_TRUE(texte(QStringLiteral("Heure étude\u00A0: 11:00–13:00")));
+    EXPECT_TRUE(texte(QStringLiteral("Heure\u00A0: 13:00–15:00")));
 
     // L'hexagramme de l'année s'accouple au palais de la décennie fixée, pour un homme ; les
     // suivants au portail précédent.
@@ -212,9 +212,9 @@ TEST_F(Couronne, MouvementCentralDeLAnnee)
         int annee;
         const char* texte;
         const char* element;
-    } cas[] = {{2024, "Mouvement central : Terre en Excès", "Terre"},
-               {2025, "Mouvement central : Métal en Insuffisance", "Métal"},
-               {2030, "Mouvement central : Métal en Excès", "Métal"}};
+    } cas[] = {{2024, "Mouvement central\u00A0: Terre en Excès", "Terre"},
+               {2025, "Mouvement central\u00A0: Métal en Insuffisance", "Métal"},
+               {2030, "Mouvement central\u00A0: Métal en Excès", "Métal"}};
     for (const auto& c : cas)
     {
         PageEtude essai;

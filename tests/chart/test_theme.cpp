@@ -144,8 +144,8 @@ TEST_F(ProgrammeTheme, CopiePdfDansLeDossierDeLaPersonne)
     const QString lu = QString::fromUtf8(pdftotext.readAllStandardOutput());
     if (qEnvironmentVariableIsSet("KELAN_GARDE_PDF"))
         QFile::copy(cheminTheme(), qEnvironmentVariable("KELAN_GARDE_PDF"));
-    for (const char* attendu :
-         {"Martin Léa", "Personnalité", "Maturité", "Collatéraux", "Tî (Rat) + Eau", "N°\u00A0:"})
+    // L'espace insécable, posée avec le glyphe de l'espace, se relit en espace ordinaire.
+    for (const char* attendu : {"Martin Léa", "Personnalité", "Maturité", "Collatéraux", "Tî (Rat) + Eau", "N° :"})
         EXPECT_TRUE(lu.contains(QString::fromUtf8(attendu))) << attendu;
 }
 
@@ -266,7 +266,7 @@ TEST_F(ProgrammeTheme, PanneauDeLaDateDEtudeAvecOuSansPortails)
         ctx.modes.MethodeAstresMobiles = true;
         ASSERT_TRUE(dresse().ok());
         // Le 1er mars 2024 est dans la première lune de l'année du Dragon, qui n'en double aucune.
-        EXPECT_TRUE(texte(QStringLiteral("Date d'étude : 01/03/2024 11:00 - Mois : 1")));
+        EXPECT_TRUE(texte(QStringLiteral("Date d’étude\u00A0: 01/03/2024 11:00 - Mois\u00A0: 1")));
         for (const page::OpTexte& t : textes())
             EXPECT_FALSE(t.texte.contains(QStringLiteral("intercalaire"))) << t.texte.toStdString();
     }

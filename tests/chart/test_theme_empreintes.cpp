@@ -245,16 +245,16 @@ TEST_P(EmpreintesTheme, PagePdfEtFicheInchangees)
 INSTANTIATE_TEST_SUITE_P(
     Naissances, EmpreintesTheme,
     ::testing::Values(CasTheme{"Martin", "Léa", false, 1984, 6, 15, 10, 30, true, true, true, false,
-                               "e258808d3d9e51b6", "ebfa17fc2b2934c1", "9dee10e206c0a52a"},
+                               "0091907a600ed95d", "22ea137af067a33c", "9dee10e206c0a52a"},
                       CasTheme{"Dupont", "Jean", true, 1957, 1, 3, 23, 50, true, true, false, false,
-                               "89269146166966a8", "bc508b8731c8cc80", "82ad2c706e4e6bc9"},
+                               "8fc7bdae5a483fd8", "c4160c52d570c55c", "82ad2c706e4e6bc9"},
                       // Né au quatrième mois intercalaire de 2020, juste après minuit.
                       CasTheme{"Nguyen", "Thi Mai", false, 2020, 6, 2, 0, 10, false, true, true, false,
-                               "20a54aaa3ac6791d", "e452c75cbba14bc0", "01478b81bee1c747"},
+                               "6cce647586acd09e", "0c4d56a5168b6568", "01478b81bee1c747"},
                       CasTheme{"Lefèvre-Dubois", "Anne-Sophie", false, 1931, 11, 30, 14, 5, true, false, true,
-                               false, "431d141810563a8a", "cc7f2bf591647756", "0693c26a0f78c865"},
+                               false, "2f55a80728e4a8bd", "6e7575efa85b5da8", "0693c26a0f78c865"},
                       CasTheme{"Bernard", "Paul", true, 1999, 12, 31, 18, 0, true, true, true, true,
-                               "318e9cd29c623cc5", "6c7fab7da20dabfd", "9cbc94dd881a2e63"}),
+                               "10f3f071c43b1253", "6e7a8beb0815c4f6", "9cbc94dd881a2e63"}),
     [](const ::testing::TestParamInfo<CasTheme>& cas) { return std::to_string(cas.index); });
 
 } // namespace

@@ -70,6 +70,15 @@ TEST(Guide, LePdfPorteChaqueImageEtLesImagesNeSontPasVides)
     EXPECT_EQ(lignes.size() - 2, images.size());
 }
 
+// Le guide et les fenêtres se comparent sans leur typographie : apostrophe droite, espaces
+// insécables ramenées à l'espace ordinaire.
+QString sansTypographie(QString texte)
+{
+    return texte.replace(QChar(0x2019), QLatin1Char('\''))
+        .replace(QChar::Nbsp, QLatin1Char(' '))
+        .replace(QChar(0x202F), QLatin1Char(' '));
+}
+
 // Une citation est un texte entier d'une fenêtre, ou son début quand le guide coupe la phrase
 // (« … ») ou qu'une ponctuation la termine : « Calendrier » ne passe pas pour « Calendrier du Mois ».
 bool Cite(const QStringList& textes, QString mots)
@@ -97,12 +106,11 @@ TEST(Guide, LesMotsCitesSontCeuxDuProgramme)
 {
     QTextDocument document;
     document.setHtml(sourceGuide());
-    QString texte = document.toPlainText();
-    texte.replace(QChar(0x2019), QLatin1Char('\'')).replace(QChar::Nbsp, QLatin1Char(' '));
+    const QString texte = sansTypographie(document.toPlainText());
 
     // Ce que les fenêtres montrent, relevé sur elles quand leurs images ont été prises.
-    const QStringList textes =
-        lis(captures().filePath(QStringLiteral("textes.txt"))).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    const QStringList textes = sansTypographie(lis(captures().filePath(QStringLiteral("textes.txt"))))
+                                   .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     ASSERT_FALSE(textes.isEmpty());
     const QRegularExpression citation(QStringLiteral("«\\s*([^»]+?)\\s*»"));
     int citations = 0;

@@ -2,6 +2,7 @@
 #include "drawing/PagePourcent.h"
 #include "drawing/Textes.h"
 #include "shared/Contexte.h"
+#include "shared/Texte.h"
 
 #include <QDir>
 #include <QFile>
@@ -173,7 +174,7 @@ TEST(Documents, OuvertureParLeBureau)
         else
         {
             ASSERT_EQ(dialogues.messages.size(), 1);
-            EXPECT_EQ(dialogues.messages[0].texte, c.message);
+            EXPECT_EQ(dialogues.messages[0].texte, texte::Typographie(c.message));
         }
     }
 }

@@ -5,6 +5,7 @@
 #include "platform/db/Recordset.h"
 #include "platform/page/Peintre.h"
 #include "shared/TablesNoms.h"
+#include "shared/Texte.h"
 #include "support/DossierEssai.h"
 
 #include <QDir>
@@ -228,12 +229,13 @@ TEST_F(DescriptionReference, DescriptionEnPdf)
     pdftotext.start(QStringLiteral("pdftotext"), {chemin, QStringLiteral("-")});
     ASSERT_TRUE(pdftotext.waitForFinished(30000));
     const QString texte = QString::fromUtf8(pdftotext.readAllStandardOutput()).simplified();
-    // Avant l'accomplissement : l'eau en bas, le feu en haut, traits alternés depuis un six.
-    for (const char* attendu : {"le Yi King", "N°\u00A0: 64", "Six au commencement\u00A0:",
-                                "Neuf à la deuxième place\u00A0:", "Six à la cinquième place\u00A0:", "Neuf en haut\u00A0:",
-                                "Livre des Transformations\u00A0: textes propres au logiciel Kelan"})
+    // Avant l'accomplissement : l'eau en bas, le feu en haut, traits alternés depuis un six. Les
+    // espaces insécables, posées avec le glyphe de l'espace, se relisent en espaces ordinaires.
+    for (const char* attendu : {"le Yi King", "N° : 64", "Six au commencement :", "Neuf à la deuxième place :",
+                                "Six à la cinquième place :", "Neuf en haut :",
+                                "Livre des Transformations : textes propres au logiciel Kelan"})
         EXPECT_TRUE(texte.contains(QString::fromUtf8(attendu))) << attendu;
-    EXPECT_TRUE(texte.contains(Champ(64, "Jugement").simplified().left(40)));
+    EXPECT_TRUE(texte.contains(texte::Typographie(Champ(64, "Jugement")).simplified().left(40)));
     EXPECT_FALSE(texte.contains(QLatin1Char('\\')));
 }
 

@@ -398,6 +398,7 @@ TEST(ControlePage, LaProseSEcritEnTypographieFrancaiseEtAucuneLigneNeCommencePar
 
     // Éteinte, la page écrit les textes tels quels.
     ControlePage brute;
+    brute.Typographie = false;
     brute.Text(QStringLiteral("l'astre : x"));
     EXPECT_EQ(Textes(brute.feuilleCourante()).front().texte, QStringLiteral("l'astre : x"));
 }

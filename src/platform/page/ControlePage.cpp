@@ -171,6 +171,9 @@ void ControlePage::ajoute(Operation operation)
 
 double ControlePage::TextWidth(const QString& texte)
 {
+    // Mesuré tel qu'il sera écrit : un texte calé à droite ou centré sur sa mesure ne déborde pas.
+    if (Typographie && texte::DemandeTypographie(texte))
+        return metriques_.largeur(policeCourante(), texte::Typographie(texte));
     return metriques_.largeur(policeCourante(), texte);
 }
 
