@@ -229,7 +229,8 @@ void FenetrePrincipale::construitGroupes()
     choixGroupe_->addItem(icone, QStringLiteral("Aucun"));
     for (const principal::ElementGroupe& g :
          principal::ChargeGroupes(donnees_.GROUPES, donnees_.TYPEDISPO, contexte_.groupes))
-        choixGroupe_->addItem(icone, g.texte, g.signet);
+        // Le groupe choisi se retrouve par son rang : son nom ne sert qu'à être lu.
+        choixGroupe_->addItem(icone, texte::Typographie(g.texte), g.signet);
     choixGroupe_->setCurrentIndex(0);
 }
 
