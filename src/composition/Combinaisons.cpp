@@ -231,7 +231,7 @@ private:
             break;
         }
         if (vrai)
-            label_ += u' ' + QString::number(static_cast<int>(part)) + u'%';
+            label_ += u' ' + QString::number(static_cast<int>(part)) + QStringLiteral("\u00A0%");
         return vrai;
     }
 

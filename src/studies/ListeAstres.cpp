@@ -175,7 +175,7 @@ TextesAstre LitTextesAstre(plateforme::Recordset& ASTRES, int numAstre)
 
 QString LegendeAstre(const LigneAstre& ligne)
 {
-    return QStringLiteral("Astre %1, Nature : %2, Élément : %3")
+    return QStringLiteral("Astre %1, Nature\u00A0: %2, Élément\u00A0: %3")
         .arg(ligne.texte(Colonne::Hierarchie), ligne.texte(Colonne::Nature), ligne.texte(Colonne::Element));
 }
 

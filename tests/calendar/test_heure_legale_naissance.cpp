@@ -1,4 +1,5 @@
 #include "calendar/DecalageLieu.h"
+#include "shared/Texte.h"
 #include "support/DossierEssai.h"
 
 #include <gtest/gtest.h>
@@ -182,7 +183,7 @@ TEST_F(Naissance, UneDateQuiNExistePasEstRefusee)
         const Resultat<void> r = corrige();
         EXPECT_FALSE(r.ok()) << qPrintable(texte);
         ASSERT_EQ(dialogues.messages.size(), 1) << qPrintable(texte);
-        EXPECT_EQ(dialogues.messages.front().texte, r.erreur().message);
+        EXPECT_EQ(dialogues.messages.front().texte, texte::Typographie(r.erreur().message));
         EXPECT_EQ(r.erreur().message.contains(QStringLiteral("entre 300 et 9998")), texte.endsWith(u"0200"));
         EXPECT_EQ(aLaMinute(ctx.lieux.DateNaissanceCorrigee), aLaMinute(dt(1999, 1, 1)));
         relis();

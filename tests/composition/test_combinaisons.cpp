@@ -152,11 +152,11 @@ TEST_F(Combinaisons, JetonsDesPartiesDePalais)
         {"N0-A0-A12-O,A50", 1, "{\\b Astre 12}, {\\b Astre 50}"},
         {"N0-A0-A12-A50", 1, "rejetée"},
         {"N0-A0-O,I50", 1, "rejetée"},
-        {"N0-A0-G5", 1, "Groupe Cinq 50%"},
-        {"N0-A0-T,C,G5", 1, "Groupe Cinq 75%"},
+        {"N0-A0-G5", 1, "Groupe Cinq 50\u00A0%"},
+        {"N0-A0-T,C,G5", 1, "Groupe Cinq 75\u00A0%"},
         {"N0-A0-T,C,N5", 1, "rejetée"},
         {"N0-A0-W5", 1, "rejetée"},
-        {"N0-A0-O,Q5", 1, "Groupe Cinq 0%"},
+        {"N0-A0-O,Q5", 1, "Groupe Cinq 0\u00A0%"},
         {"N0-A0-N5", 1, "rejetée"},
         {"N0-A0-G6", 1, "rejetée"}, // groupe inconnu
     };
@@ -191,7 +191,7 @@ TEST_F(Combinaisons, Crochets)
         {"N0-A0-(,A7,+,A30,A12,)", "[{\\b Astre 7} ou {\\b Astre 30} {\\b Astre 12}]"},
         {"N0-A0-(,E7,.,B3,A12,)", "[pas {\\b Astre 7} et {\\b Astre 12}]"},
         {"N0-A0-(,B5,A12,)", "rejetée"},
-        {"N0-A0-(,G5,)", "[Groupe Cinq 50%]"},
+        {"N0-A0-(,G5,)", "[Groupe Cinq 50\u00A0%]"},
         {"N0-A0-(,A7,),(,A12,)", "[{\\b Astre 7}][{\\b Astre 12}]"}, // le dernier crochet décide
         {"N0-A0-(,A12,),(,A7,)", "rejetée"},
         {"N0-A0-(,A12,),A7", "[{\\b Astre 12}]"}, // hors de tout crochet : ignoré

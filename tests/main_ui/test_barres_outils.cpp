@@ -329,7 +329,7 @@ TEST_F(BarresOutils, LesGroupesPuisLesDispositionsDansLaListe)
         {"Les Bâtisseurs", "1", 4}, // l'Empereur, le Trésor, le Chant Martial et le Ministre
         {"Les Orateurs", "4", 2},   // la Grande Porte et le Soleil
         {"Série du Trésor Céleste", "11", 8},
-        {"Cycle de l'année", "Cycle de l'année", 12},
+        {"Cycle de l’année", "Cycle de l'année", 12}, // le nom composé, le code tel qu'enregistré
     };
     for (const auto& c : cas)
     {

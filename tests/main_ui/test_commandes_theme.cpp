@@ -9,6 +9,7 @@
 #include "reports/ui/FenetreChapitres.h"
 #include "reports/ui/FenetreRapport.h"
 #include "studies/ui/FenetreRecherche.h"
+#include "shared/Texte.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -83,7 +84,7 @@ protected:
             QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
             bool montre = false;
             for (const auto& message : dialogues.messages)
-                montre = montre || message.texte.contains(messageDuTheme);
+                montre = montre || message.texte.contains(texte::Typographie(messageDuTheme));
             EXPECT_TRUE(montre) << (dialogues.messages.isEmpty()
                                         ? std::string("aucun message")
                                         : dialogues.messages.last().texte.toStdString());
@@ -197,7 +198,7 @@ TEST_F(CommandesThemeManque, LaRechercheRedessineCommeLesAutresCommandes)
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     ASSERT_TRUE(cherche);
     ASSERT_FALSE(dialogues.messages.isEmpty());
-    EXPECT_TRUE(dialogues.messages[0].texte.contains("l'an 9900"))
+    EXPECT_TRUE(dialogues.messages[0].texte.contains(texte::Typographie(QStringLiteral("l'an 9900"))))
         << dialogues.messages[0].texte.toStdString();
     EXPECT_FALSE(bouton("Imprime")->isEnabled());
     EXPECT_FALSE(trouve<rapports::FenetreRapport>());

@@ -4,6 +4,7 @@
 #include "main_ui/ParametresEssai.h"
 #include "platform/page/ui/VuePage.h"
 #include "platform/settings/MagasinReglages.h"
+#include "shared/Texte.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -132,7 +133,7 @@ TEST_F(FenetrePersonnes, LaPremiereActivationOuvreLaListeEtMontreSaPremierePerso
     for (int i = 0; i < fenetre->choixListe()->count(); ++i)
         listes << fenetre->choixListe()->itemText(i);
     EXPECT_EQ(listes,
-              QStringList({"Liste Personnelle", "Liste Célébrités", "Liste Vide", "Liste Amis d'enfance"}));
+              QStringList({"Liste Personnelle", "Liste Célébrités", "Liste Vide", "Liste Amis d’enfance"}));
     EXPECT_EQ(fenetre->choixListe()->currentText(), "Liste Personnelle");
     EXPECT_EQ(noms(), QStringList({"Jean Dupont", "Jean Dupont", "Claire Martin", "Paul Sansheure",
                                    "Alex Sanssexe"}));
@@ -215,15 +216,16 @@ TEST_F(FenetrePersonnes, ChangerDeListeLaRouvreEtLaMemorise)
     choisisListe("Liste Célébrités");
     EXPECT_EQ(noms(), QStringList({"Victor Hugo", "Marie Curie"}));
     EXPECT_EQ(panneau().Identif[0]->text(), "Hugo");
-    choisisListe("Liste Amis d'enfance");
+    choisisListe("Liste Amis d’enfance");
     EXPECT_EQ(noms(), QStringList({"Ami Seul"}));
+    // La liste montre son nom composé ; le réglage garde le nom tel qu'enregistré.
     plateforme::MagasinReglages magasin(reglages.path());
     EXPECT_EQ(magasin.lis("SORVANEL", "Config", "Liste"), "Liste Amis d'enfance");
 
     // Le démarrage suivant rouvre la liste mémorisée.
     fenetre.reset();
     ouvre();
-    EXPECT_EQ(fenetre->choixListe()->currentText(), "Liste Amis d'enfance");
+    EXPECT_EQ(fenetre->choixListe()->currentText(), "Liste Amis d’enfance");
     EXPECT_EQ(noms(), QStringList({"Ami Seul"}));
 }
 
@@ -273,7 +275,8 @@ TEST_F(FenetrePersonnes, UnePersonneAjouteePrendSesValeursParDefaut)
     EXPECT_EQ(fenetre->modeleListe()->element(6).signe, 0);
     ASSERT_EQ(dialogues.messages.size(), 2);
     EXPECT_EQ(dialogues.messages[0].titre, "Avertissement\u202F!");
-    EXPECT_TRUE(dialogues.messages[0].texte.startsWith("Une personne à été ajoutée dans la liste.\r"));
+    EXPECT_TRUE(dialogues.messages[0].texte.startsWith(
+        texte::Typographie(QStringLiteral("Une personne a été ajoutée dans la liste.\r"))));
 }
 
 TEST_F(FenetrePersonnes, RenommerEcritLeNomEtRefaitLaListe)
@@ -326,9 +329,9 @@ TEST_F(FenetrePersonnes, LaDernierePersonneDUneListeNeSeSupprimePas)
     dialogues.messages.clear();
     fenetre->SupprimeThemePersonne();
     ASSERT_EQ(dialogues.messages.size(), 1);
-    EXPECT_EQ(
-        dialogues.messages[0].texte,
-        "Vous ne pouvez pas supprimer la dernière personne de la base !\rLa suppression est abandonnée !");
+    EXPECT_EQ(dialogues.messages[0].texte,
+              texte::Typographie(QStringLiteral(
+                  "Vous ne pouvez pas supprimer la dernière personne de la base !\rLa suppression est abandonnée !")));
     EXPECT_EQ(nombreLignes(base(), "Amis d'enfance"), 1);
 }
 
@@ -392,7 +395,7 @@ TEST_F(FenetrePersonnes, LeDoubleClicDresseLeThemeDeLaPersonne)
             personnalite = personnalite || t->texte == "Personnalité";
     EXPECT_TRUE(personnalite);
     EXPECT_TRUE(QFile::exists(dossier.fichier("Dossiers/Martin Claire/Theme.pdf")));
-    EXPECT_TRUE(fenetre->panneauStatut()->text().startsWith("Destin : "));
+    EXPECT_TRUE(fenetre->panneauStatut()->text().startsWith("Destin\u00A0: "));
     EXPECT_FALSE(panneau().imageCompagnon->isHidden());
 }
 
@@ -416,13 +419,13 @@ TEST_F(FenetrePersonnes, LeZoomSuitLaGlissiereQuandOnLaClique)
     QSlider* glissiere = fenetre->curseurZoom();
     EXPECT_EQ(glissiere->value(), 100);
     glissiere->setValue(150);
-    EXPECT_EQ(fenetre->legendeZoom()->text(), "Zoom 150 %");
+    EXPECT_EQ(fenetre->legendeZoom()->text(), "Zoom 150\u00A0%");
     EXPECT_EQ(fenetre->vuePage()->Zoom(), 100);
     fenetre->cliqueZoom();
     EXPECT_EQ(fenetre->vuePage()->Zoom(), 150);
     fenetre->pleinePage();
     EXPECT_EQ(glissiere->value(), qRound(fenetre->vuePage()->Zoom()));
-    EXPECT_EQ(fenetre->legendeZoom()->text(), QString("Zoom %1 %").arg(glissiere->value()));
+    EXPECT_EQ(fenetre->legendeZoom()->text(), QString("Zoom %1\u00A0%").arg(glissiere->value()));
 }
 
 } // namespace

@@ -159,16 +159,19 @@ QStringList FautesTypographie(const QString& brut)
     };
     static const Regle regles[] = {
         {"apostrophe droite", QRegularExpression(QStringLiteral("\\p{L}'\\p{L}"))},
-        {"espace sécable avant un signe double", QRegularExpression(QStringLiteral(" [:;!?»]|\\d %| «|« "))},
+        // Une espace ordinaire devant « « » est de règle ; seule celle qui le suit doit être insécable.
+        {"espace sécable avant un signe double", QRegularExpression(QStringLiteral(" [:;!?»]|\\d %|« "))},
         {"espace manquante avant un signe double",
          QRegularExpression(QStringLiteral("(?<![\\s\\x{00A0}\\x{202F}«?!]|\\b[A-Z])[:;!?](?=\\s|$)|(?<![\\s\\x{00A0}])»|«(?![\\s\\x{00A0}])|"
                                            "(?<![%\\d])\\d+%(?![%\\w])"))},
         {"ligne qui commence par « : »", QRegularExpression(QStringLiteral("(^|\\n)[\\s\\x{00A0}]*:"))},
         {"mot collé à « ( »", QRegularExpression(QStringLiteral("[\\p{L}\\d]\\((?!\\p{Ll}{1,3}\\))"))},
     };
-    // Les heures, rapports et entités ne sont pas de la prose ; ni les marques « %n% » d'un gabarit.
+    // Les heures, rapports et entités ne sont pas de la prose ; ni les marques « %n% » d'un gabarit,
+    // ni un « ? » qui tient lieu d'un nombre encore inconnu (« = ? »).
     QString texte = SansBalisage(brut);
-    texte.replace(QRegularExpression(QStringLiteral("\\d+:\\d+|&#?\\w+;|%\\d+%|\\?\\?+")), QStringLiteral("0"));
+    texte.replace(QRegularExpression(QStringLiteral("\\d+:\\d+|&#?\\w+;|%\\d+%|\\?\\?+|(?<== )\\?")),
+                  QStringLiteral("0"));
     QStringList fautes;
     for (const Regle& r : regles)
     {

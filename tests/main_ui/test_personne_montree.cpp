@@ -9,6 +9,7 @@
 #include "main/ui/PanneauDateEtude.h"
 #include "main/ui/ZoneDate.h"
 #include "main_ui/ParametresEssai.h"
+#include "shared/Texte.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -68,8 +69,8 @@ TEST_F(PersonneMontree, LHeureSolaireNaPasLaCorrectionDEteDeLaPersonneDAvant)
 TEST_F(PersonneMontree, UnePersonneJamaisDresseeNeGardeNiLEnTeteNiLeDestinDAvant)
 {
     fenetre->doubleCliqueListe(0);
-    ASSERT_TRUE(fenetre->legendePersonne()->text().startsWith("Jean Dupont : 14/07/1990 à 08:30 ,   "));
-    ASSERT_TRUE(fenetre->panneauStatut()->text().startsWith("Destin : "));
+    ASSERT_TRUE(fenetre->legendePersonne()->text().startsWith("Jean Dupont\u00A0: 14/07/1990 à 08:30 ,   "));
+    ASSERT_TRUE(fenetre->panneauStatut()->text().startsWith("Destin\u00A0: "));
 
     fenetre->cliqueListe(1);
     EXPECT_EQ(fenetre->legendePersonne()->text().toStdString(), "Claire Martin");
@@ -77,8 +78,8 @@ TEST_F(PersonneMontree, UnePersonneJamaisDresseeNeGardeNiLEnTeteNiLeDestinDAvant
 
     // Dressée, elle a les siens.
     fenetre->doubleCliqueListe(1);
-    EXPECT_TRUE(fenetre->legendePersonne()->text().startsWith("Claire Martin : 02/11/1982 à 21:15 ,   "));
-    EXPECT_TRUE(fenetre->panneauStatut()->text().startsWith("Destin : "));
+    EXPECT_TRUE(fenetre->legendePersonne()->text().startsWith("Claire Martin\u00A0: 02/11/1982 à 21:15 ,   "));
+    EXPECT_TRUE(fenetre->panneauStatut()->text().startsWith("Destin\u00A0: "));
 }
 
 TEST_F(PersonneMontree, ApresUnImportLEnTeteEstCeluiDeLaPersonneImportee)
@@ -94,7 +95,7 @@ TEST_F(PersonneMontree, ApresUnImportLEnTeteEstCeluiDeLaPersonneImportee)
     ASSERT_TRUE(QFile::rename(QDir(disque).filePath("Personnelle.tex"), QDir(disque).filePath("Amis.tex")));
 
     fenetre->doubleCliqueListe(0);
-    ASSERT_TRUE(fenetre->panneauStatut()->text().startsWith("Destin : "));
+    ASSERT_TRUE(fenetre->panneauStatut()->text().startsWith("Destin\u00A0: "));
     commandes->choisitFichier = [](const QStringList&) { return QStringLiteral("Amis.tex"); };
     dialogues.messages.clear();
     commandes->importe();
@@ -127,13 +128,13 @@ TEST_F(PersonneMontree, ApresUnImportLExportNommeLaPersonneMontree)
         if (a->text().startsWith("Exporte"))
             exporte = a;
     ASSERT_NE(exporte, nullptr);
-    EXPECT_EQ(exporte->text().toStdString(), "Exporte sur disquette le thème de : Claire Martin");
+    EXPECT_EQ(exporte->text().toStdString(), "Exporte sur disquette le thème de\u00A0: Claire Martin");
     dialogues.messages.clear();
     dialogues.reponses = {plateforme::Reponse::Non};
     exporte->trigger();
     ASSERT_FALSE(dialogues.messages.isEmpty());
     EXPECT_EQ(dialogues.messages[0].texte.toStdString(),
-              "Voulez-vous exporter le thème de : Martin Claire vers le disque dur ?");
+              "Voulez-vous exporter le thème de\u00A0: Martin Claire vers le disque dur\u202F?");
 }
 
 // Étude au 31/12/2025 : le portail est en décembre 2025, les onze autres cases suivent de janvier à
@@ -151,7 +152,7 @@ TEST_F(PersonneMontree, LesMoisDeLaCouronnePassentLAnSansRevenirEnArriere)
     {
         if (t.startsWith("Mois ("))
             portail << t;
-        else if (t.startsWith("Mois : "))
+        else if (t.startsWith("Mois\u00A0: "))
             autres << t;
     }
     ASSERT_EQ(portail.size(), 1);

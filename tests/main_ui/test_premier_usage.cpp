@@ -6,6 +6,7 @@
 #include "main/ui/ZoneDate.h"
 #include "main_ui/ParametresEssai.h"
 #include "platform/page/ui/VuePage.h"
+#include "shared/Texte.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -135,7 +136,8 @@ TEST_F(PremierUsage, UneListeVideLeDitEtSonBoutonAjouteUnePersonne)
     EXPECT_EQ(fenetre->modeleListe()->rowCount(), 1);
     EXPECT_EQ(champ(base(), "Nom", 1), "Nom1");
     ASSERT_EQ(dialogues.messages.size(), 1);
-    EXPECT_TRUE(dialogues.messages[0].texte.startsWith("Une personne à été ajoutée dans la liste."));
+    EXPECT_TRUE(dialogues.messages[0].texte.startsWith(
+        texte::Typographie(QStringLiteral("Une personne a été ajoutée dans la liste."))));
     EXPECT_FALSE(fenetre->bandeauListeVide(0)->isVisible());
     EXPECT_TRUE(panneau().Identif[0]->isEnabled());
     EXPECT_TRUE(panneau().DateNaissance->isEnabled());

@@ -5,6 +5,7 @@
 #include "main/ui/PanneauDateEtude.h"
 #include "main_ui/ParametresEssai.h"
 #include "platform/settings/MagasinReglages.h"
+#include "shared/Texte.h"
 
 #include <QCalendarWidget>
 #include <QFontDatabase>
@@ -455,7 +456,7 @@ TEST_F(EssaiFenetreVilles, SupprimerDemandeDeuxFoisEtGardeLaDerniereVille)
         villes().supprimeVille();
         EXPECT_EQ(nombreVilles(), c.supprimee ? avant - 1 : avant);
         EXPECT_EQ(dialogues.messages.first().texte, "Voulez-vous supprimer la ville\u00A0: Brest\u202F?");
-        EXPECT_EQ(dialogues.messages.last().texte, QString::fromUtf8(c.dernierMessage));
+        EXPECT_EQ(dialogues.messages.last().texte, texte::Typographie(QString::fromUtf8(c.dernierMessage)));
         EXPECT_EQ(dialogues.messages.last().titre, "Suppression");
     }
     EXPECT_FALSE(villeStockee("Brest", "decalage").isValid());

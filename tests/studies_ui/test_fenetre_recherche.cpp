@@ -2,6 +2,7 @@
 #include "chart/GrillePalais.h"
 #include "chart/test_theme_essai.h"
 #include "main/PremiereActivation.h"
+#include "shared/Texte.h"
 #include "studies/ListeAstres.h"
 #include "studies/ui/FenetreRecherche.h"
 
@@ -87,13 +88,18 @@ protected:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
-    // La même recherche faite directement, sur le thème que la fenêtre a dessiné.
+    // La même recherche faite directement, sur le thème que la fenêtre a dessiné ; ses lignes
+    // telles que la fenêtre les compose.
     QStringList rechercheDirecte(const SelectionRecherche& s)
     {
         const Resultat<TrouveesRecherche> t = RechercheConfiguration(
             ctx, dialogues, s, LieuEtudeDuTheme(programme.donnees), {PremiereAnneeRecherche(ctx), 10}, {});
         EXPECT_TRUE(t.ok());
-        return t ? LignesResultats(t.valeur()) : QStringList{};
+        QStringList lignes;
+        if (t)
+            for (const QString& ligne : LignesResultats(t.valeur()))
+                lignes << texte::Typographie(ligne);
+        return lignes;
     }
 
     static QStringList Lignes(const QListWidget* liste)
@@ -199,8 +205,8 @@ TEST_F(FenetreRechercheEssai, ModeElementsRechercheChoixEtAnalyseStructurelle)
     EXPECT_TRUE(f->Command2->isEnabled());
     const QStringList lignes = Lignes(f->List1);
     ASSERT_FALSE(lignes.isEmpty());
-    EXPECT_TRUE(lignes.first().startsWith(QStringLiteral("date : ")));
-    EXPECT_TRUE(f->Label6->text().startsWith(QStringLiteral("Année : ")));
+    EXPECT_TRUE(lignes.first().startsWith(QStringLiteral("date\u00A0: ")));
+    EXPECT_TRUE(f->Label6->text().startsWith(QStringLiteral("Année\u00A0: ")));
     // Rien n'est choisi tant que l'utilisateur ne choisit pas : le panneau d'étude garde sa date.
     EXPECT_TRUE(datesChoisies.empty());
     EXPECT_EQ(ctx.panneauEtude.DateCalendrier, etudeAvant.DateCalendrier);
@@ -283,7 +289,7 @@ TEST_F(FenetreRechercheEssai, PasDeSolutionNeChoisitRien)
     f->List1_DblClick(0);
     EXPECT_TRUE(datesChoisies.empty());
     EXPECT_EQ(modesDessines.size(), 1u); // seulement le thème d'avant la recherche
-    EXPECT_NE(f->Label6->text(), QStringLiteral("date : 30/12/1899 00:00"));
+    EXPECT_NE(f->Label6->text(), QStringLiteral("date\u00A0: 30/12/1899 00:00"));
     fermeEtDetruit(f);
 }
 

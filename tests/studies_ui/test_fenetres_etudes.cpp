@@ -152,7 +152,7 @@ TEST_F(FenetresEtudes, AstresLaFicheArriveSurLaPageParLeMinuteur)
     AttendsMinuteur(f.Timer1());
     f.AffAstreSelectionne(QStringLiteral("083"));
     EXPECT_TRUE(f.Timer1().isActive());
-    EXPECT_TRUE(f.Label1->text().startsWith(QStringLiteral("Astre PRIMAIRE, Nature : ")));
+    EXPECT_TRUE(f.Label1->text().startsWith(QStringLiteral("Astre PRIMAIRE, Nature\u00A0: ")));
     EXPECT_FALSE(TexteDocument(f.VSPrinter1().document()).contains(QStringLiteral("Trésor")));
     AttendsMinuteur(f.Timer1());
     const QString texte = TexteDocument(f.VSPrinter1().document());

@@ -217,10 +217,11 @@ void FenetreYiKing::construitListe(QWidget* colonne)
             bouton->setProperty("Tag", n);
             HEXAGRAMMES_.MoveFirst();
             HEXAGRAMMES_.FindFirst(QStringLiteral("num"), n);
-            bouton->setToolTip(QStringLiteral("N° %1 - %2 %3")
-                                   .arg(n)
-                                   .arg(texte::NettoieTexte(HEXAGRAMMES_[QStringLiteral("Nom")]),
-                                        texte::NettoieTexte(HEXAGRAMMES_[QStringLiteral("comment")])));
+            bouton->setToolTip(texte::Typographie(
+                QStringLiteral("N° %1 - %2 %3")
+                    .arg(n)
+                    .arg(texte::NettoieTexte(HEXAGRAMMES_[QStringLiteral("Nom")]),
+                         texte::NettoieTexte(HEXAGRAMMES_[QStringLiteral("comment")]))));
             connect(bouton, &QToolButton::clicked, this, [this, k] { Toolbar1_ButtonClick(k); });
             grille->addWidget(bouton, i - 1, j - 1);
             Toolbar1[k - 1] = bouton;

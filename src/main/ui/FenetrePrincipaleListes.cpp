@@ -17,6 +17,7 @@
 #include "platform/dialogs/ui/DialoguesQt.h"
 #include "platform/page/ui/Impression.h"
 #include "reports/ui/FenetreRapport.h"
+#include "shared/Texte.h"
 #include "studies/ui/FenetreAstres.h"
 #include "studies/ui/FenetrePalais.h"
 
@@ -36,6 +37,9 @@ using namespace fenetre_principale;
 
 namespace
 {
+
+// Le nom d'une liste tel qu'enregistré dans les réglages, à côté de sa table.
+constexpr int kRoleNomListe = Qt::UserRole + 1;
 
 // La vue de la liste des personnes. Pour se mettre en place (défilement, géométrie), une vue en
 // arbre passe par toutes ses lignes, cent mille dans une grande base ; cachée (l'onglet de la
@@ -204,7 +208,10 @@ void FenetrePrincipale::construitListesPersonnes()
         // Le nom enregistré se compare tel quel, casse comprise.
         if (liste.texte == contexte_.reglages.NomListe)
             choisie = choixListe_->count();
-        choixListe_->addItem(principal::images::IconeListe(liste.celebres), liste.texte, liste.table);
+        // La liste montre le nom composé ; le réglage garde le nom tel qu'enregistré.
+        choixListe_->addItem(principal::images::IconeListe(liste.celebres), texte::Typographie(liste.texte),
+                             liste.table);
+        choixListe_->setItemData(choixListe_->count() - 1, liste.texte, kRoleNomListe);
     }
     if (choixListe_->count() == 0)
         return;
@@ -222,7 +229,8 @@ void FenetrePrincipale::construitGroupes()
     choixGroupe_->addItem(icone, QStringLiteral("Aucun"));
     for (const principal::ElementGroupe& g :
          principal::ChargeGroupes(donnees_.GROUPES, donnees_.TYPEDISPO, contexte_.groupes))
-        choixGroupe_->addItem(icone, g.texte, g.signet);
+        // Le groupe choisi se retrouve par son rang : son nom ne sert qu'à être lu.
+        choixGroupe_->addItem(icone, texte::Typographie(g.texte), g.signet);
     choixGroupe_->setCurrentIndex(0);
 }
 
@@ -298,7 +306,7 @@ void FenetrePrincipale::choisitListe(int index)
         choixListe_->setCurrentIndex(choixListe_->findData(donnees_.PERSONNE.table()));
         return;
     }
-    contexte_.reglages.NomListe = choixListe_->itemText(index);
+    contexte_.reglages.NomListe = choixListe_->itemData(index, kRoleNomListe).toString();
     SauveConfig();
     InitCarac();
 }

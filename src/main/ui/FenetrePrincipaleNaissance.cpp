@@ -190,7 +190,7 @@ void FenetrePrincipale::MajCarac(const QString& NomSel)
 
         // Une personne jamais dressée n'a ni année chinoise ni destin : l'en-tête la nomme seulement
         // et la barre d'état se vide, plutôt que de garder ceux de la personne d'avant.
-        legendePersonne_->setText(principal::EnTetePersonne(NomSel, p).value_or(NomSel));
+        legendePersonne_->setText(texte::Typographie(principal::EnTetePersonne(NomSel, p).value_or(NomSel)));
         const QString destin = champTexte(p, "Destin");
         statut_->setText(destin.isEmpty() ? QString() : QStringLiteral("Destin\u00A0: ") + destin);
 

@@ -18,6 +18,7 @@
 #include "platform/dialogs/ui/DialoguesQt.h"
 #include "platform/page/ui/VuePage.h"
 #include "reports/ui/FenetreRapport.h"
+#include "shared/Texte.h"
 #include "studies/ui/FenetreAstres.h"
 #include "studies/ui/FenetrePalais.h"
 
@@ -102,8 +103,8 @@ bool FenetrePrincipale::dresseTheme()
     montreSigne(c.imageCompagnon, contexte_.theme.HeureChinNaissance, a.infoBulleHeure, a.etiquetteHeure);
     if (const auto entete =
             principal::EnTetePersonne(principal::NomAffiche(donnees_.PERSONNE), donnees_.PERSONNE))
-        legendePersonne_->setText(*entete);
-    statut_->setText(a.barreEtat);
+        legendePersonne_->setText(texte::Typographie(*entete));
+    statut_->setText(texte::Typographie(a.barreEtat));
     return true;
 }
 
@@ -113,7 +114,7 @@ void FenetrePrincipale::RedimFenetre()
     // légende du zoom.
     if (width() - panneauCaracteristiques_->width() <= 0)
         return;
-    legendeZoom_->setText(QStringLiteral("Zoom %1 %").arg(curseurZoom_->value()));
+    legendeZoom_->setText(QStringLiteral("Zoom %1\u00A0%").arg(curseurZoom_->value()));
 }
 
 void FenetrePrincipale::cliqueZoom()

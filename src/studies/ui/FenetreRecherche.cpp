@@ -4,6 +4,7 @@
 #include "drawing/Icones.h"
 #include "drawing/Images.h"
 #include "platform/rtf/LecteurRtf.h"
+#include "shared/Texte.h"
 #include "studies/ListeAstres.h"
 
 #include <QButtonGroup>
@@ -422,7 +423,7 @@ void FenetreRecherche::cherche()
         SuiviRecherche suivi;
         suivi.Progression = [this](const QString& texte)
         {
-            Label6->setText(texte);
+            Label6->setText(texte::Typographie(texte));
             dialogues_.laissePasserEvenements();
         };
         suivi.Annulee = [this] { return annule_; };
@@ -440,7 +441,8 @@ void FenetreRecherche::cherche()
 
     List1->clear();
     if (dessine && !trouvees_.annulee)
-        List1->addItems(LignesResultats(trouvees_));
+        for (const QString& ligne : LignesResultats(trouvees_))
+            List1->addItem(texte::Typographie(ligne));
     enCours_ = false;
     permetCommandes(true);
     Command2->setEnabled(trouvees_.anneeGardee);
