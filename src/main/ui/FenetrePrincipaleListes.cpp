@@ -394,8 +394,8 @@ void FenetrePrincipale::AjouteUnePersonne()
         QStringLiteral("Une personne a été ajoutée dans la liste.\r"
                        "Changez le nom et le prénom, puis saisissez ses date, heure et lieu de "
                        "naissance.\r"
-                       "Si le lieu est hors de france, décochez la case 'Corrige' et saisissez "
-                       "l'heure solaire !"),
+                       "Si le pays de naissance n'est pas dans la liste des lieux, décochez la case "
+                       "« Corrige » et saisissez l'heure solaire !"),
         plateforme::Boutons::Ok, QStringLiteral("Avertissement !"));
 }
 
