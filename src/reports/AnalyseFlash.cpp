@@ -164,7 +164,7 @@ bool ConjonctionNatale(const PalaisTheme& palais, int numPalais, int numAstre)
 
 QStringList TitresFlash(bool avecDecennie)
 {
-    QStringList titres{QStringLiteral("Interprétation Flash du Thème astral"),
+    QStringList titres{QStringLiteral("Interprétation Flash du thème astral"),
                        QStringLiteral("VOTRE PROFIL DOMINANT"), QStringLiteral("L'Âge sur le cycle de vie"),
                        QStringLiteral("ASPECTS DU DESTIN")};
     if (avecDecennie)
@@ -317,7 +317,7 @@ void RedactionFlash::ecrit()
     page_.BrushStyle = 0;
     page_.BrushColor = 0xF0CC8E;
     medical::AffichePageGarde(page_, ctx_, s_.donnees,
-                              QStringLiteral("Interprétation Flash du Thème astral"));
+                              QStringLiteral("Interprétation Flash du thème astral"));
 
     ecritProfil();
     ecritCycleVie();

@@ -82,7 +82,7 @@ QVector<CaseSecteur> OrdreSecteurs(const Contexte& ctx)
 
 QStringList TitresChapitres(const ChoixChapitres& choix)
 {
-    QStringList titres{QStringLiteral("Interprétation du thème Astral Chinois"), QStringLiteral("Sommaire")};
+    QStringList titres{QStringLiteral("Interprétation du thème astral chinois"), QStringLiteral("Sommaire")};
     if (choix[ChoixChapitres::kIntroduction])
         titres << QStringLiteral("Fondements");
     titres << QStringLiteral("Traits de caractère du signe")
@@ -241,7 +241,7 @@ FinInterpretation Redaction::ecrit()
     page_.Action(3);
     page_.Footer = PiedDePage(suivi_.siteCredits);
     medical::AffichePageGarde(page_, ctx_, s_.donnees,
-                              QStringLiteral("Interprétation du thème Astral Chinois"));
+                              QStringLiteral("Interprétation du thème astral chinois"));
     reserveSommaire();
     if (!progression(5))
         return fin(FinInterpretation::Abandonnee);

@@ -97,7 +97,7 @@ TEST(PageCouverture, BandeauImagesPiedEtNouvelleFeuille)
     page.Action(3);
     page.Footer = QStringLiteral("Consultez le site||page %d");
     const double margeGauche = page.MarginLeft;
-    medical::AffichePageGarde(page, QStringLiteral("Interprétation du thème Astral Chinois"), Personne());
+    medical::AffichePageGarde(page, QStringLiteral("Interprétation du thème astral chinois"), Personne());
 
     EXPECT_EQ(page.Footer, "Par le logiciel Kelan||page %d");
     EXPECT_EQ(page.PenColor, 0xF0CC8Eu);
@@ -132,7 +132,7 @@ TEST(PageCouverture, BandeauImagesPiedEtNouvelleFeuille)
         if (const auto* t = std::get_if<OpTexte>(&op))
             textes.push_back(*t);
     ASSERT_FALSE(textes.empty());
-    EXPECT_EQ(textes.front().texte, "Interprétation du thème Astral Chinois");
+    EXPECT_EQ(textes.front().texte, "Interprétation du thème astral chinois");
     EXPECT_DOUBLE_EQ(textes.front().y, page.MarginTop);
     EXPECT_TRUE(textes.front().police.gras);
     EXPECT_DOUBLE_EQ(textes.front().police.taille, 25);

@@ -34,7 +34,7 @@ inline void EcritDocumentEssai(ControlePage& page, bool& TableauAssistantsEnCour
     d.signeHeure = 8;
     d.introduction = QStringLiteral("Les pages qui suivent lisent le thème palais par palais, "
                                     "en partant du Destin.");
-    medical::AffichePageGarde(page, QStringLiteral("Interprétation du thème Astral Chinois"), d);
+    medical::AffichePageGarde(page, QStringLiteral("Interprétation du thème astral chinois"), d);
 
     page.TextRTF(QStringLiteral("{{ \\par\\par\\par\\par\\qc\\fs74\\qc {\\b\\qc Sommaire } \\par\\par"
                                 "\\ql\\fs38{\\b\\ul\\i Uranologie Chinoise} \\par"

@@ -150,7 +150,7 @@ TEST_F(InterpretationEssai, ToutesLesCasesDuPdfRelu)
     // Chaque titre, dans l'ordre du document.
     qsizetype depuis = 0;
     for (const QString& titre : QStringList{
-             QStringLiteral("Interprétation du thème Astral Chinois"), QStringLiteral("Sommaire"),
+             QStringLiteral("Interprétation du thème astral chinois"), QStringLiteral("Sommaire"),
              QStringLiteral("Traits de caractère du signe"),
              QStringLiteral("Traits de caractère du signe compagnon de route"),
              QStringLiteral("Interprétation par le Yi King"), QStringLiteral("L'hexagramme du destin"),

@@ -54,7 +54,7 @@ protected:
 TEST_F(FenetreRapportEssai, TitreEtBarreDOutils)
 {
     FenetreRapport& f = FenetreRapport::Touche(instance, ctx, dialogues, magasin, relais());
-    EXPECT_EQ(f.windowTitle(), "Interprétation du thème Astral Chinois");
+    EXPECT_EQ(f.windowTitle(), "Interprétation du thème astral chinois");
     const struct
     {
         const char* cle;

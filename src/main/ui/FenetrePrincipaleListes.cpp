@@ -167,7 +167,7 @@ void FenetrePrincipale::construitMenuListe()
     auto entree = [this](const QString& texte, auto action)
     { return menuListe_->addAction(texte, this, action); };
     entree(QStringLiteral("Affiche les caractéristiques"), [this] { afficheCaracteristiques(); });
-    entree(QStringLiteral("Affiche le thème Astral"),
+    entree(QStringLiteral("Affiche le thème astral"),
            [this]
            {
                afficheCaracteristiques();
@@ -177,7 +177,7 @@ void FenetrePrincipale::construitMenuListe()
                afficheTheme();
            });
     menuListe_->addSeparator();
-    entree(QStringLiteral("Interprétation du Thème Astral"),
+    entree(QStringLiteral("Interprétation du thème astral"),
            [this]
            {
                afficheCaracteristiques();

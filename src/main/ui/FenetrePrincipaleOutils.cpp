@@ -103,7 +103,7 @@ void FenetrePrincipale::construitBarreOutils()
            Icone(CleIcone::Calcule), false);
     bouton(QStringLiteral("Analyse"), QStringLiteral("Interprétation du thème"),
            Icone(CleIcone::Interpretation), false);
-    bouton(QStringLiteral("AnalyseFlash"), QStringLiteral("Analyse Flash du Thème astral"),
+    bouton(QStringLiteral("AnalyseFlash"), QStringLiteral("Analyse Flash du thème astral"),
            Icone(CleIcone::Flash), false);
     bouton(QStringLiteral("Calendrier"), QStringLiteral("Calendriers et modules d’étude"),
            Icone(CleIcone::Calendrier), false);

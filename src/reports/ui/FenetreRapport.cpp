@@ -79,7 +79,7 @@ FenetreRapport::FenetreRapport(Contexte& ctx, plateforme::Dialogues& dialogues,
       magasin_(magasin), relais_(std::move(relais))
 {
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("Interprétation du thème Astral Chinois"));
+    setWindowTitle(QStringLiteral("Interprétation du thème astral chinois"));
     // Possédée par la fenêtre principale, elle s'ouvre sur la page du thème (qui la place) plutôt
     // qu'agrandie sur tout l'écran, barres d'outils comprises.
     resize(Pixels(8445), Pixels(6495));

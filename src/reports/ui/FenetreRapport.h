@@ -44,7 +44,7 @@ struct RelaisRapport
     std::function<void(page::ControlePage&, medical::ProgressionUranologie)> TraiteUranologie;
 };
 
-// La fenêtre des rapports, « Interprétation du thème Astral Chinois » : sa page reçoit
+// La fenêtre des rapports, « Interprétation du thème astral chinois » : sa page reçoit
 // l'interprétation et l'analyse Flash ; sa barre imprime, ouvre le site des personnes remerciées
 // et ferme. Elle porte aussi le thème médical et l'uranologie que d'autres fenêtres écrivent sur
 // leur propre page ; elle reste alors cachée.
