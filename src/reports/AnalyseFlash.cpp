@@ -3,6 +3,7 @@
 #include "calendar/PilierHeure.h"
 #include "composition/AspectsSecteur.h"
 #include "composition/Combinaisons.h"
+#include "composition/DescriptionAstre.h"
 #include "composition/ForceGroupes.h"
 #include "drawing/AidesTexte.h"
 #include "drawing/Couleurs.h"
@@ -49,22 +50,24 @@ QString PhraseProfil(int BarreGroupe, int PctGroupeDominant, int AgeSouei, const
                 (ProfilCivil ? QStringLiteral(" », est peu affecté par la barre.\\par")
                              : QStringLiteral(" » est peu affecté par la barre.\\par"));
     if (BarreGroupe == 1)
-        return jeune ? QStringLiteral("{\\ql{\\qc\\fs32\\b Votre profil dominant est retenu par la Barre de "
-                                      "Coupe. Il sera libéré progressivement de cette contrainte après 28 "
-                                      "ans.\\par") +
-                           civil + QStringLiteral("}}")
-                     : QStringLiteral("{\\ql{\\qc\\fs32\\b Votre profil dominant a été retenu par la Barre de "
-                                      "Coupe avant 28 ans. Cette contrainte se libère au fur et à mesure que "
-                                      "le temps passe. \\par") +
-                           civil + QStringLiteral("\\par}}");
+        return jeune
+                   ? QStringLiteral("{\\ql{\\qc\\fs32\\b Votre profil dominant est retenu par la Barre de "
+                                    "Coupe. Il sera libéré progressivement de cette contrainte après 28 "
+                                    "ans.\\par") +
+                         civil + QStringLiteral("}}")
+                   : QStringLiteral("{\\ql{\\qc\\fs32\\b Votre profil dominant a été retenu par la Barre de "
+                                    "Coupe avant 28 ans. Cette contrainte se libère au fur et à mesure que "
+                                    "le temps passe. \\par") +
+                         civil + QStringLiteral("\\par}}");
     if (BarreGroupe == 2)
-        return jeune ? QStringLiteral("{\\ql{\\qc\\fs32\\b Votre profil dominant est appelé à être retenu par "
-                                      "la Barre de Néant après 28 ans.\\par") +
-                           civil + QStringLiteral("}}")
-                     : QStringLiteral("{\\ql{\\qc\\fs32\\b Votre profil dominant est retenu par la Barre de "
-                                      "Néant et cette tendance se renforce avec le temps qui passe. Après 60 "
-                                      "ans les effets ne seront plus sensibles. \\par") +
-                           civil + QStringLiteral("\\par}}");
+        return jeune
+                   ? QStringLiteral("{\\ql{\\qc\\fs32\\b Votre profil dominant est appelé à être retenu par "
+                                    "la Barre de Néant après 28 ans.\\par") +
+                         civil + QStringLiteral("}}")
+                   : QStringLiteral("{\\ql{\\qc\\fs32\\b Votre profil dominant est retenu par la Barre de "
+                                    "Néant et cette tendance se renforce avec le temps qui passe. Après 60 "
+                                    "ans les effets ne seront plus sensibles. \\par") +
+                         civil + QStringLiteral("\\par}}");
     if (PctGroupeDominant < 33)
         return QStringLiteral("{\\ql{\\qc\\fs32\\b Ce profil s'exprime assez partiellement.\\par}}");
     if (PctGroupeDominant < 66)
@@ -282,7 +285,7 @@ private:
     }
     QString nomSecteur(int palais) const { return ctx_.palais.TabPalais(palais).NomSecteur.trimmed(); }
     int secteur(int palais) const { return SecteurPalais(palais, ctx_.theme.NumPalaisDestin); }
-    QString description(int n, const QString& ouverture);
+    QString description(int n, int P, const QString& ouverture);
     QString texteElement(const QString& mot);
     QString combinaisons(int S, int P)
     {
@@ -385,7 +388,7 @@ QString RedactionFlash::texteElement(const QString& mot)
     return {};
 }
 
-QString RedactionFlash::description(int n, const QString& ouverture)
+QString RedactionFlash::description(int n, int P, const QString& ouverture)
 {
     QString texte;
     plateforme::Recordset& astres = s_.donnees.ASTRES;
@@ -398,7 +401,7 @@ QString RedactionFlash::description(int n, const QString& ouverture)
     if (texte.isEmpty())
         qWarning() << "Analyse Flash : pas de description pour l'astre" << n;
     return ouverture + nomAstre(n) + QStringLiteral("}}\\par") + QStringLiteral("\\fs20\\ql{") +
-           marque(texte) + QStringLiteral(" \\par\\par}");
+           marque(composition::DescriptionDansPalais(ctx_, texte, P)) + QStringLiteral(" \\par\\par}");
 }
 
 void RedactionFlash::ecritProfil()
@@ -507,7 +510,7 @@ void RedactionFlash::ecritDestin()
     {
         if (n < 1 || n > TablesAstres::kNombre)
             return;
-        t += description(n, ouverture) + aspectsAstre(n, S, P);
+        t += description(n, P, ouverture) + aspectsAstre(n, S, P);
     };
     for (int i = 1; i <= TypePalais::kLignes && palais.AstresPrimaires(i) > 0; ++i)
         decrit(palais.AstresPrimaires(i));
@@ -570,7 +573,7 @@ void RedactionFlash::ecritTrigone()
                 marque(QStringLiteral("{\\fs24{\\i L'année de la décennie de la date d'étude se superpose au "
                                       "trigone décisif. Celle-ci est l'année charnière (voir les astres "
                                       "accompagnant %66% pour déterminer le sens d'évolution du destin).}}"));
-        t += description(66, QStringLiteral("{\\par\\par\\fs24\\ql{\\b\\i Description astre : "));
+        t += description(66, G, QStringLiteral("{\\par\\par\\fs24\\ql{\\b\\i Description astre : "));
     }
     t += QStringLiteral("}");
     page_.TextRTF(t);

@@ -3,6 +3,7 @@
 #include "chart/astres/TexteAstre.h"
 #include "composition/AspectsSecteur.h"
 #include "composition/Combinaisons.h"
+#include "composition/DescriptionAstre.h"
 #include "composition/ForceGroupes.h"
 #include "composition/RelationsElements.h"
 #include "composition/TableauAssistants.h"
@@ -147,6 +148,12 @@ private:
     // Fiche de ASTRES de l'astre n dans le jeu d'enregistrements (nul quand la ligne manque).
     QVariant champAstre(int n, const QString& champ);
     QString marque(QString texte) { return dessin::MarqueNomsAstresRtf(ctx_, texte); }
+    // La description de l'astre n réduite à ce qui vaut pour le palais P et ce qui l'entoure.
+    QString descriptionDansPalais(int n, int P)
+    {
+        return composition::DescriptionDansPalais(ctx_,
+                                                  champAstre(n, QStringLiteral("Decription")).toString(), P);
+    }
     QString nomAstre(int n) const
     {
         return ctx_.options.Langue ? ctx_.astres.NomsChinoisAstres(n) : ctx_.astres.NomsFrancaisAstres(n);
@@ -865,8 +872,7 @@ void Redaction::ecritPrimaire(int n, int P)
         page_.TextRTF(QStringLiteral("{\\fs20\\b\\ul Aspects Métaphysiques de l'Astre}\\par\\fs20 ") +
                       marque(meta.toString()) + QStringLiteral(" \\par\\par"));
     page_.TextRTF(QStringLiteral("{\\fs20\\b\\ul Aspects exotériques de l'astre}\\par \\fs20\\ql{") +
-                  marque(champAstre(n, QStringLiteral("Decription")).toString()) +
-                  QStringLiteral(" } \\par\\par}"));
+                  marque(descriptionDansPalais(n, P)) + QStringLiteral(" } \\par\\par}"));
 }
 
 void Redaction::ecritSecondaires(int P, bool tertiaires)
@@ -891,8 +897,7 @@ void Redaction::ecritSecondaires(int P, bool tertiaires)
             page_.TextRTF(QStringLiteral("{\\fs20\\b\\ul Aspects Métaphysiques }\\par ") +
                           marque(meta.toString()) + QStringLiteral(" \\par\\par "));
         page_.TextRTF(QStringLiteral("{\\fs20\\ql {\\b\\ul Aspects exotériques }\\par ") +
-                      marque(champAstre(n, QStringLiteral("Decription")).toString()) +
-                      QStringLiteral(" } \\par\\par "));
+                      marque(descriptionDansPalais(n, P)) + QStringLiteral(" } \\par\\par "));
     }
 }
 

@@ -247,11 +247,11 @@ QStringList Phrases(const page::ControlePage& page)
 
 // Deux naissances tirées, leurs interprétations écrites comme l'utilisateur les reçoit (toutes
 // les cases, thème médical compris, l'uranologie de l'année d'étude à part) : une phrase lue chez
-// l'un ne se retrouve chez l'autre que pour 56 % au plus du document, cadre fixe compris. Les
-// fiches générales des quatorze astres primaires, que tout thème porte et que chaque palais
-// imprime, en font à elles seules une dizaine de points ; selon les naissances tirées, la part
-// commune va de 44 à 55 %. Ce seuil garde ce qui est acquis : un modèle de texte qui reviendrait
-// d'une naissance à l'autre le ferait passer.
+// l'un ne se retrouve chez l'autre que pour 51 % au plus du document, cadre fixe compris. Les
+// fiches générales des quatorze astres primaires, que tout thème porte, et les définitions des
+// secteurs en font une bonne part ; les fiches ne gardent que les compagnons présents, ce qui a
+// ramené ces deux naissances de 53 à 50 %. Ce seuil garde ce qui est acquis : un modèle de texte
+// qui reviendrait d'une naissance à l'autre le ferait passer.
 TEST_F(NaissancesTirees, DeuxInterpretationsNeSeRepetentPas)
 {
     std::mt19937 alea(19840615);
@@ -307,8 +307,116 @@ TEST_F(NaissancesTirees, DeuxInterpretationsNeSeRepetentPas)
     std::cout << "Phrases en commun : " << communesEnsemble.size() << " sur " << ensembles[0].size() << " et "
               << ensembles[1].size() << " phrases différentes, " << pire << " % ; " << cadre
               << " du cadre (moins de douze mots), " << textes.size() << " textes\n";
-    EXPECT_LE(pire, 56.0) << "Les textes communs les plus longs :\n"
+    EXPECT_LE(pire, 51.0) << "Les textes communs les plus longs :\n"
                           << textes.mid(0, 25).join(u'\n').toStdString();
+}
+
+// La fiche d'un astre primaire dit ce qu'il devient auprès de tel compagnon ; l'interprétation
+// ne garde, dans le palais où il se tient, que les compagnons qui l'entourent (le palais, son
+// opposé, ses trigones) : un « avec le Trésor Céleste… » ne se lit plus sous un Empereur Pourpre
+// que le Trésor n'accompagne pas.
+TEST_F(NaissancesTirees, LesCompagnonsNommesEntourentLAstre)
+{
+    // Chaque membre de phrase des fiches primaires qui nomme des compagnons, avec la fin du
+    // membre qui suit le dernier nom (assez longue pour ne se lire qu'à cet endroit).
+    struct Membre
+    {
+        int astre;
+        QList<int> compagnons;
+        QString fin;
+    };
+    QList<Membre> membres;
+    static const QRegularExpression nom(QStringLiteral("%(\\d+)%"));
+    static const QRegularExpression finPhrase(QStringLiteral("(?<=[.!?…])\\s+|\\s*\\\\par\\s*"));
+    const auto norme = [](QString t)
+    {
+        t.replace(QChar(0x2019), u'\'').replace(QChar(0x00A0), u' ').replace(QChar(0x202F), u' ');
+        return t.simplified();
+    };
+    for (int n = 1; n <= TablesAstres::kNombre; ++n)
+    {
+        if (!p.donnees.ASTRES.FindFirst(QStringLiteral("numAstre"), n) ||
+            p.donnees.ASTRES.Fields(QStringLiteral("Hierarchie")).toString() != QLatin1String("PRIMAIRE"))
+            continue;
+        const QStringList phrases = p.donnees.ASTRES.Fields(QStringLiteral("Decription"))
+                                        .toString()
+                                        .split(finPhrase, Qt::SkipEmptyParts);
+        for (qsizetype i = 1; i < phrases.size(); ++i)
+            for (const QString& texte : phrases[i].split(u';'))
+            {
+                Membre m{n, {}, {}};
+                qsizetype apres = -1;
+                for (const QRegularExpressionMatch& r : nom.globalMatch(texte))
+                {
+                    m.compagnons << r.captured(1).toInt();
+                    apres = r.capturedEnd();
+                }
+                m.fin =
+                    norme(texte.mid(apres)).remove(QRegularExpression(QStringLiteral("^[ ,:]+|[.!?…]+$")));
+                if (!m.compagnons.isEmpty() && m.fin.count(u' ') >= 4)
+                    membres << m;
+            }
+    }
+    ASSERT_GT(membres.size(), 30);
+
+    std::mt19937 alea(30101970);
+    int absents = 0;
+    QStringList fautes;
+    for (int rang = 0; rang < 2; ++rang)
+    {
+        tire(alea);
+        if (HasFatalFailure())
+            return;
+        page::ControlePage page;
+        rapports::SuiviInterpretation suivi;
+        bool assistants = false;
+        suivi.progression = [](int) {};
+        suivi.TableauAssistantsEnCours = &assistants;
+        rapports::ChoixChapitres choix;
+        choix[rapports::ChoixChapitres::kUranologie] = false;
+        ASSERT_EQ(rapports::Interpretation(page, {p.ctx, p.donnees, reference, etat}, choix, suivi),
+                  rapports::FinInterpretation::Terminee);
+        const QString document = norme(Phrases(page).join(u' '));
+        // Le palais de chaque astre du thème, primaires, colonnes et barres comprises.
+        const auto autour = [&](int astre, int P)
+        {
+            const int examines[] = {P, (P + 5) % 12 + 1, (P + 3) % 12 + 1, (P + 7) % 12 + 1};
+            for (int q : examines)
+            {
+                const TypePalais& palais = p.ctx.palais.TabPalais(q);
+                for (int k = 1; k <= TypePalais::kLignes; ++k)
+                    if (palais.AstresPrimaires(k) == astre ||
+                        (palais.AstresSecondaires(k) == astre && palais.AnnuelsSecondaires(k) == 0) ||
+                        (palais.AstresTertiaires(k) == astre && palais.AnnuelsTertiaires(k) == 0))
+                        return true;
+                for (auto [barre, debut] : {std::pair{99, p.ctx.astres.PalaisBarreCoupe},
+                                            std::pair{105, p.ctx.astres.PalaisBarreNeant}})
+                    if (astre == barre && debut > 0 && (q == debut || q == debut % 12 + 1))
+                        return true;
+            }
+            return false;
+        };
+        for (const Membre& m : membres)
+        {
+            int P = 0;
+            for (int q = 1; q <= 12 && P == 0; ++q)
+                for (int k = 1; k <= TypePalais::kLignes; ++k)
+                    if (p.ctx.palais.TabPalais(q).AstresPrimaires(k) == m.astre)
+                        P = q;
+            ASSERT_GT(P, 0);
+            const bool entoure =
+                std::any_of(m.compagnons.cbegin(), m.compagnons.cend(), [&](int c) { return autour(c, P); });
+            if (entoure)
+                continue; // un compagnon présent : le membre peut se lire, selon la décennie imprimée
+            ++absents;
+            if (document.contains(m.fin))
+                fautes << p.ctx.astres.NomsFrancaisAstres(m.astre) + QStringLiteral(" : « ") + m.fin +
+                              QStringLiteral(" » sans son compagnon");
+        }
+    }
+    EXPECT_GT(absents, 10);
+    EXPECT_TRUE(fautes.isEmpty()) << fautes.size() << " membres lus sans leur compagnon :\n"
+                                  << fautes.mid(0, 20).join(u'\n').toStdString();
 }
 
 } // namespace

@@ -1,0 +1,124 @@
+#include "composition/DescriptionAstre.h"
+
+#include "composition/CodesPalais.h"
+#include "shared/Contexte.h"
+
+#include <QRegularExpression>
+#include <optional>
+#include <utility>
+
+namespace composition
+{
+
+namespace
+{
+
+// Astres natals du palais : primaires, puis secondaires et tertiaires hors astres de l'année.
+bool AstreDansPalais(const TypePalais& p, int numAstre)
+{
+    for (int i = 1; i <= TypePalais::kLignes; ++i)
+        if (p.AstresPrimaires(i) == numAstre ||
+            (p.AstresSecondaires(i) == numAstre && p.AnnuelsSecondaires(i) == 0) ||
+            (p.AstresTertiaires(i) == numAstre && p.AnnuelsTertiaires(i) == 0))
+            return true;
+    return false;
+}
+
+constexpr int kBarreCoupe = 99;
+constexpr int kBarreNeant = 105;
+
+bool AstreAutourDuPalais(const Contexte& ctx, int numAstre, int NumPalais)
+{
+    for (int q : PalaisExamines(NumPalais))
+    {
+        if (numAstre == kBarreCoupe   ? BarreCouvre(ctx.astres.PalaisBarreCoupe, q)
+            : numAstre == kBarreNeant ? BarreCouvre(ctx.astres.PalaisBarreNeant, q)
+                                      : AstreDansPalais(ctx.palais.TabPalais(q), numAstre))
+            return true;
+    }
+    return false;
+}
+
+// Un membre de phrase qui nomme des astres : vrai si l'un d'eux entoure le palais.
+std::optional<bool> CompagnieDuMembre(const Contexte& ctx, const QString& membre, int NumPalais)
+{
+    static const QRegularExpression reference(QStringLiteral("%(\\d+)%"));
+    bool nomme = false;
+    for (const QRegularExpressionMatch& m : reference.globalMatch(membre))
+    {
+        nomme = true;
+        if (AstreAutourDuPalais(ctx, m.captured(1).toInt(), NumPalais))
+            return true;
+    }
+    if (nomme)
+        return false;
+    return std::nullopt;
+}
+
+// Une phrase réduite aux membres que la compagnie du palais justifie ; vide si rien ne reste.
+QString PhraseDansPalais(const Contexte& ctx, const QString& phrase, int NumPalais)
+{
+    QString corps = phrase;
+    QString fin;
+    while (!corps.isEmpty() && QStringLiteral(".!?…").contains(corps.back()))
+        fin.prepend(corps.back()), corps.chop(1);
+    QStringList gardes;
+    bool precedentGarde = true;
+    bool premierEcarte = false;
+    const QStringList membres = corps.split(u';');
+    for (int i = 0; i < membres.size(); ++i)
+    {
+        const std::optional<bool> compagnie = CompagnieDuMembre(ctx, membres[i], NumPalais);
+        const bool garde = compagnie.value_or(precedentGarde);
+        precedentGarde = garde;
+        if (garde)
+            gardes << membres[i].trimmed();
+        else if (i == 0)
+            premierEcarte = true;
+    }
+    if (gardes.isEmpty())
+        return {};
+    QString resultat = gardes.join(QStringLiteral(" ; "));
+    // « avec X, … » devient le début de la phrase quand le membre qui l'ouvrait est parti.
+    if (premierEcarte)
+        resultat[0] = resultat[0].toUpper();
+    return resultat + fin;
+}
+
+} // namespace
+
+QString DescriptionDansPalais(const Contexte& ctx, const QString& description, int NumPalais)
+{
+    if (NumPalais < 1 || NumPalais > 12)
+        return description;
+    // Les paragraphes gardent leurs séparations (\\par) ; celle d'un paragraphe vidé part avec lui.
+    static const QRegularExpression separation(QStringLiteral("(\\s*\\\\par\\b\\s*)+"));
+    static const QRegularExpression finPhrase(QStringLiteral("(?<=[.!?…])\\s+"));
+    QString resultat;
+    bool premiere = true;
+    qsizetype debut = 0;
+    auto ajouteParagraphe = [&](const QString& texte, const QString& apres)
+    {
+        QStringList phrases;
+        for (const QString& phrase : texte.split(finPhrase, Qt::SkipEmptyParts))
+        {
+            const QString gardee = std::exchange(premiere, false)
+                                       ? phrase.trimmed()
+                                       : PhraseDansPalais(ctx, phrase.trimmed(), NumPalais);
+            if (!gardee.isEmpty())
+                phrases << gardee;
+        }
+        if (!phrases.isEmpty())
+            resultat += phrases.join(u' ') + apres;
+    };
+    for (const QRegularExpressionMatch& m : separation.globalMatch(description))
+    {
+        ajouteParagraphe(description.mid(debut, m.capturedStart() - debut), m.captured());
+        debut = m.capturedEnd();
+    }
+    ajouteParagraphe(description.mid(debut), {});
+    static const QRegularExpression separationFinale(QStringLiteral("(\\s*\\\\par\\b\\s*)+$"));
+    return resultat.remove(separationFinale);
+}
+
+} // namespace composition

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+
+struct Contexte;
+
+namespace composition
+{
+
+// La description d'un astre lue dans un palais du thème. La fiche d'un astre dit ce qu'il devient
+// avec tel ou tel compagnon (« avec %83%, … ; avec %69%, … ») ; dans un palais, seul compte ce qui
+// l'entoure vraiment. Chaque membre de phrase qui nomme des astres (%n%) ne reste que si l'un
+// d'eux se trouve dans le palais, en face ou en trigone (pour une barre : si elle couvre l'un de
+// ces palais) ; un membre sans nom qui suit un membre écarté dans la même phrase le prolonge et
+// part avec lui. La première phrase, qui présente l'astre, reste entière ; le texte riche (\par)
+// et les marques de noms sont gardés tels quels pour la mise en page qui suit.
+QString DescriptionDansPalais(const Contexte& ctx, const QString& description, int NumPalais);
+
+} // namespace composition
