@@ -14,7 +14,6 @@
 #include "main/ui/EtiquetteEcourtee.h"
 #include "main/ui/FenetreCommentaires.h"
 #include "main/ui/FenetrePrincipaleCommun.h"
-#include "main/ui/FenetreVilles.h"
 #include "main/ui/ModeleListePersonnes.h"
 #include "main/ui/PanneauCaracteristiques.h"
 #include "main/ui/PanneauDateEtude.h"
@@ -481,16 +480,6 @@ void FenetrePrincipale::interditEcritures()
     if (fenetreCommentaires_)
         fenetreCommentaires_->interditEcriture();
     setWindowTitle(windowTitle() + QStringLiteral(" - lecture seule"));
-}
-
-FenetreVilles* FenetrePrincipale::fenetreVilles()
-{
-    if (fenetreVilles_)
-        return fenetreVilles_;
-    fenetreVilles_ = new FenetreVilles(donnees_.Data1, *dialogues_, this);
-    connect(fenetreVilles_, &FenetreVilles::villeValidee, this, [this] { villeNaissanceValidee(); });
-    connect(fenetreVilles_, &FenetreVilles::villesModifiees, this, [this] { villesModifiees(); });
-    return fenetreVilles_;
 }
 
 FenetreCommentaires* FenetrePrincipale::fenetreCommentaires()
