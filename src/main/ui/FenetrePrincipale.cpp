@@ -21,7 +21,6 @@
 #include "platform/dialogs/ui/DialoguesQt.h"
 #include "platform/dialogs/ui/TexteSimple.h"
 #include "platform/fenetres/ui/PlaceFenetre.h"
-#include "platform/page/ui/Impression.h"
 #include "platform/page/ui/VuePage.h"
 #include "reports/ui/FenetreRapport.h"
 #include "studies/ui/FenetreAstres.h"
@@ -482,45 +481,9 @@ void FenetrePrincipale::interditEcritures()
     setWindowTitle(windowTitle() + QStringLiteral(" - lecture seule"));
 }
 
-FenetreCommentaires* FenetrePrincipale::fenetreCommentaires()
-{
-    if (fenetreCommentaires_)
-        return fenetreCommentaires_;
-    fenetreCommentaires_ = new FenetreCommentaires(
-        *dialogues_,
-        [this]
-        {
-            plateforme::Recordset& config = donnees_.CONFIGURATION;
-            if (config.estOuvert() && (config.estBOF() || config.estEOF()))
-                config.MoveFirst();
-            return config.Fields(QStringLiteral("CommentaireType")).toString();
-        },
-        this);
-    plateforme::PlaceFenetre(*fenetreCommentaires_, *vuePage_,
-                             tailleRetenue(QStringLiteral("TailleFenCommentaires")));
-    connect(fenetreCommentaires_, &FenetreCommentaires::fermee, this, [this] { SauvComment(); });
-    connect(
-        &fenetreCommentaires_->pageApercu(), &page::ControlePage::impressionDemandee, this,
-        [this]
-        { page::ImprimeAvecDialogue(fenetreCommentaires_->pageApercu().document(), fenetreCommentaires_); });
-    fenetreCommentaires_->AffComment(commentaireEnAttente_);
-    commentaireEnAttente_.clear();
-    if (lectureSeule_)
-        fenetreCommentaires_->interditEcriture();
-    return fenetreCommentaires_;
-}
-
 plateforme::TailleRetenue FenetrePrincipale::tailleRetenue(const QString& cle)
 {
     return {&contexte_.reglages.TaillesFenetres, cle, [this] { SauveConfig(); }};
-}
-
-void FenetrePrincipale::montreCommentaire(const QVariant& Commentaires)
-{
-    if (fenetreCommentaires_)
-        fenetreCommentaires_->AffComment(Commentaires);
-    else
-        commentaireEnAttente_ = Commentaires;
 }
 
 void FenetrePrincipale::signaleEchec(const QString& quoi, const Erreur& erreur)
