@@ -17,7 +17,6 @@
 #include "main/ui/ModeleListePersonnes.h"
 #include "main/ui/PanneauCaracteristiques.h"
 #include "main/ui/PanneauDateEtude.h"
-#include "medical/ui/FenetreDocuments.h"
 #include "platform/dialogs/ui/DialoguesQt.h"
 #include "platform/dialogs/ui/TexteSimple.h"
 #include "platform/fenetres/ui/PlaceFenetre.h"
@@ -585,16 +584,6 @@ void FenetrePrincipale::closeEvent(QCloseEvent* e)
     }
     arrete();
     e->accept();
-}
-
-inspecteur::FenetreCaracteristiques* FenetrePrincipale::fenetreCaracteristiques() const
-{
-    return fenetreCaracteristiques_.data();
-}
-
-medical::FenetreDocuments* FenetrePrincipale::fenetreDocuments() const
-{
-    return fenetreDocuments_.data();
 }
 
 void FenetrePrincipale::arrete()
