@@ -14,15 +14,12 @@
 #include "main/ui/EtiquetteEcourtee.h"
 #include "main/ui/FenetreCommentaires.h"
 #include "main/ui/FenetrePrincipaleCommun.h"
-#include "main/ui/FenetreVilles.h"
 #include "main/ui/ModeleListePersonnes.h"
 #include "main/ui/PanneauCaracteristiques.h"
 #include "main/ui/PanneauDateEtude.h"
-#include "medical/ui/FenetreDocuments.h"
 #include "platform/dialogs/ui/DialoguesQt.h"
 #include "platform/dialogs/ui/TexteSimple.h"
 #include "platform/fenetres/ui/PlaceFenetre.h"
-#include "platform/page/ui/Impression.h"
 #include "platform/page/ui/VuePage.h"
 #include "reports/ui/FenetreRapport.h"
 #include "studies/ui/FenetreAstres.h"
@@ -483,55 +480,9 @@ void FenetrePrincipale::interditEcritures()
     setWindowTitle(windowTitle() + QStringLiteral(" - lecture seule"));
 }
 
-FenetreVilles* FenetrePrincipale::fenetreVilles()
-{
-    if (fenetreVilles_)
-        return fenetreVilles_;
-    fenetreVilles_ = new FenetreVilles(donnees_.Data1, *dialogues_, this);
-    connect(fenetreVilles_, &FenetreVilles::villeValidee, this, [this] { villeNaissanceValidee(); });
-    connect(fenetreVilles_, &FenetreVilles::villesModifiees, this, [this] { villesModifiees(); });
-    return fenetreVilles_;
-}
-
-FenetreCommentaires* FenetrePrincipale::fenetreCommentaires()
-{
-    if (fenetreCommentaires_)
-        return fenetreCommentaires_;
-    fenetreCommentaires_ = new FenetreCommentaires(
-        *dialogues_,
-        [this]
-        {
-            plateforme::Recordset& config = donnees_.CONFIGURATION;
-            if (config.estOuvert() && (config.estBOF() || config.estEOF()))
-                config.MoveFirst();
-            return config.Fields(QStringLiteral("CommentaireType")).toString();
-        },
-        this);
-    plateforme::PlaceFenetre(*fenetreCommentaires_, *vuePage_,
-                             tailleRetenue(QStringLiteral("TailleFenCommentaires")));
-    connect(fenetreCommentaires_, &FenetreCommentaires::fermee, this, [this] { SauvComment(); });
-    connect(
-        &fenetreCommentaires_->pageApercu(), &page::ControlePage::impressionDemandee, this,
-        [this]
-        { page::ImprimeAvecDialogue(fenetreCommentaires_->pageApercu().document(), fenetreCommentaires_); });
-    fenetreCommentaires_->AffComment(commentaireEnAttente_);
-    commentaireEnAttente_.clear();
-    if (lectureSeule_)
-        fenetreCommentaires_->interditEcriture();
-    return fenetreCommentaires_;
-}
-
 plateforme::TailleRetenue FenetrePrincipale::tailleRetenue(const QString& cle)
 {
     return {&contexte_.reglages.TaillesFenetres, cle, [this] { SauveConfig(); }};
-}
-
-void FenetrePrincipale::montreCommentaire(const QVariant& Commentaires)
-{
-    if (fenetreCommentaires_)
-        fenetreCommentaires_->AffComment(Commentaires);
-    else
-        commentaireEnAttente_ = Commentaires;
 }
 
 void FenetrePrincipale::signaleEchec(const QString& quoi, const Erreur& erreur)
@@ -633,16 +584,6 @@ void FenetrePrincipale::closeEvent(QCloseEvent* e)
     }
     arrete();
     e->accept();
-}
-
-inspecteur::FenetreCaracteristiques* FenetrePrincipale::fenetreCaracteristiques() const
-{
-    return fenetreCaracteristiques_.data();
-}
-
-medical::FenetreDocuments* FenetrePrincipale::fenetreDocuments() const
-{
-    return fenetreDocuments_.data();
 }
 
 void FenetrePrincipale::arrete()

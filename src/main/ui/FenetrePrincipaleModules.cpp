@@ -38,6 +38,16 @@ etudes::FenetreRecherche* FenetrePrincipale::fenetreRecherche() const
     return fenetreRecherche_.data();
 }
 
+inspecteur::FenetreCaracteristiques* FenetrePrincipale::fenetreCaracteristiques() const
+{
+    return fenetreCaracteristiques_.data();
+}
+
+medical::FenetreDocuments* FenetrePrincipale::fenetreDocuments() const
+{
+    return fenetreDocuments_.data();
+}
+
 void FenetrePrincipale::ouvreModules()
 {
     if (fenetreModules_)

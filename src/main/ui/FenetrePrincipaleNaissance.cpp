@@ -121,6 +121,16 @@ bool FenetrePrincipale::choisitPaysNaissance()
     return true;
 }
 
+FenetreVilles* FenetrePrincipale::fenetreVilles()
+{
+    if (fenetreVilles_)
+        return fenetreVilles_;
+    fenetreVilles_ = new FenetreVilles(donnees_.Data1, *dialogues_, this);
+    connect(fenetreVilles_, &FenetreVilles::villeValidee, this, [this] { villeNaissanceValidee(); });
+    connect(fenetreVilles_, &FenetreVilles::villesModifiees, this, [this] { villesModifiees(); });
+    return fenetreVilles_;
+}
+
 void FenetrePrincipale::Command8_Click()
 {
     fenetreVilles()->montre(panneauCaracteristiques_->Ville->text());

@@ -468,6 +468,42 @@ void FenetrePrincipale::ImageCombo1_Change(int index)
     principal::ChoisitGroupe(contexte_, index + 1, choixGroupe_->itemText(index));
 }
 
+FenetreCommentaires* FenetrePrincipale::fenetreCommentaires()
+{
+    if (fenetreCommentaires_)
+        return fenetreCommentaires_;
+    fenetreCommentaires_ = new FenetreCommentaires(
+        *dialogues_,
+        [this]
+        {
+            plateforme::Recordset& config = donnees_.CONFIGURATION;
+            if (config.estOuvert() && (config.estBOF() || config.estEOF()))
+                config.MoveFirst();
+            return config.Fields(QStringLiteral("CommentaireType")).toString();
+        },
+        this);
+    plateforme::PlaceFenetre(*fenetreCommentaires_, *vuePage_,
+                             tailleRetenue(QStringLiteral("TailleFenCommentaires")));
+    connect(fenetreCommentaires_, &FenetreCommentaires::fermee, this, [this] { SauvComment(); });
+    connect(
+        &fenetreCommentaires_->pageApercu(), &page::ControlePage::impressionDemandee, this,
+        [this]
+        { page::ImprimeAvecDialogue(fenetreCommentaires_->pageApercu().document(), fenetreCommentaires_); });
+    fenetreCommentaires_->AffComment(commentaireEnAttente_);
+    commentaireEnAttente_.clear();
+    if (lectureSeule_)
+        fenetreCommentaires_->interditEcriture();
+    return fenetreCommentaires_;
+}
+
+void FenetrePrincipale::montreCommentaire(const QVariant& Commentaires)
+{
+    if (fenetreCommentaires_)
+        fenetreCommentaires_->AffComment(Commentaires);
+    else
+        commentaireEnAttente_ = Commentaires;
+}
+
 void FenetrePrincipale::SauvComment()
 {
     // Le commentaire n'est écrit que dans la fiche de la personne qu'il accompagne.
