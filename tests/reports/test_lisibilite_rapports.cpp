@@ -37,7 +37,9 @@ struct LigneEcrite
     QString texte;
     double y = 0;
     double taille = 0;
-    bool titre = false; // tout en gras ou souligné
+    bool titre = false;    // tout en gras ou souligné
+    bool souligne = false; // tout souligné : un titre de section
+    double fin = 0;        // bord droit du dernier mot
 };
 
 // Les lignes d'une feuille, de haut en bas, sans le pied de page (sous la marge du bas).
@@ -53,12 +55,15 @@ std::vector<LigneEcrite> LignesFeuille(const page::Feuille& f, double basUtile)
         auto ligne = std::find_if(lignes.begin(), lignes.end(),
                                   [t](const LigneEcrite& l) { return std::abs(l.y - t->y) < 1; });
         if (ligne == lignes.end())
-            lignes.push_back({t->texte.trimmed(), t->y, t->police.taille, gras});
+            lignes.push_back(
+                {t->texte.trimmed(), t->y, t->police.taille, gras, t->police.souligne, t->x + t->largeur});
         else
         {
             ligne->texte += QLatin1Char(' ') + t->texte.trimmed();
             ligne->taille = std::max(ligne->taille, t->police.taille);
             ligne->titre = ligne->titre && gras;
+            ligne->souligne = ligne->souligne && t->police.souligne;
+            ligne->fin = std::max(ligne->fin, t->x + t->largeur);
         }
     }
     std::sort(lignes.begin(), lignes.end(),
@@ -67,7 +72,7 @@ std::vector<LigneEcrite> LignesFeuille(const page::Feuille& f, double basUtile)
 }
 
 // Les défauts de mise en page d'un document : feuille blanche, feuille qui finit sur un titre
-// quand la suivante continue son texte (elle ne commence pas par un titre).
+// quand la suivante continue son texte (elle ne commence pas par un titre), titre vide.
 QStringList DefautsLivre(const page::Document& document, const QString& quoi)
 {
     QStringList defauts;
@@ -89,6 +94,33 @@ QStringList DefautsLivre(const page::Document& document, const QString& quoi)
                            .arg(i + 1)
                            .arg(feuilles[i].back().texte);
     }
+    // Un titre de section (souligné) suivi directement d'un autre annonce une section vide, sauf
+    // les titres qui ouvrent des sous-sections. Un titre trop long pour sa ligne continue sur la
+    // suivante : sa première ligne va jusqu'à la marge de droite.
+    static const QStringList ouvrentDesSousSections = {QStringLiteral("Aspects des astres du palais."),
+                                                       QStringLiteral("Les Traits :")};
+    std::vector<LigneEcrite> suite;
+    for (const auto& f : feuilles)
+    {
+        double droite = 0;
+        for (const LigneEcrite& l : f)
+            droite = std::max(droite, l.fin);
+        for (const LigneEcrite& l : f)
+        {
+            const bool prolonge = !suite.empty() && suite.back().souligne && l.souligne &&
+                                   l.taille == suite.back().taille && suite.back().fin > 0.8 * droite;
+            if (prolonge)
+                suite.back().texte += QLatin1Char(' ') + l.texte;
+            else
+                suite.push_back(l);
+        }
+    }
+    for (std::size_t i = 0; i + 1 < suite.size(); ++i)
+        if (suite[i].souligne && suite[i + 1].souligne &&
+            !ouvrentDesSousSections.contains(
+                QString(suite[i].texte).replace(QChar(0x00A0), u' ').replace(QChar(0x202F), u' ')))
+            defauts << QStringLiteral("%1 : titre « %2 » sans rien sous lui avant « %3 »")
+                           .arg(quoi, suite[i].texte, suite[i + 1].texte);
     return defauts;
 }
 
