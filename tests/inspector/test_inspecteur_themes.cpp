@@ -4,10 +4,10 @@
 #include "chart/GrillePalais.h"
 #include "chart/astres/DessinAstres.h"
 #include "chart/astres/TexteAstre.h"
-#include "chart/test_theme_essai.h"
 #include "inspector/InspecteurTheme.h"
 
 #include "shared/Texte.h"
+#include "support/NaissanceEssai.h"
 
 #include <QHash>
 #include <gtest/gtest.h>
@@ -34,7 +34,8 @@ protected:
     {
         const Resultat<void> pret = prepare();
         ASSERT_TRUE(pret.ok()) << pret.erreur().detail.toStdString();
-        ASSERT_TRUE(donnees.personnes.execute(QStringLiteral("PRAGMA synchronous = OFF")).ok());
+        const Resultat<void> serie = PrepareSerieDeThemes(*this);
+        ASSERT_TRUE(serie.ok()) << serie.erreur().detail.toStdString();
         // Les fiches des astres restent vides : le titre d'une description vient des noms du
         // thème, et chaque point ne compose ainsi qu'une description courte.
         ASSERT_TRUE(fiches.ouvreOuCree(dossier.fichier(QStringLiteral("fiches.db"))).ok());
@@ -47,29 +48,8 @@ protected:
         auto astres = plateforme::Recordset::ouvre(fiches, QStringLiteral("ASTRES"));
         ASSERT_TRUE(astres.ok());
         ASTRES = std::move(astres).valeur();
-        // Un fichier à la place du dossier des copies : les thèmes se dressent sans écrire leur
-        // copie PDF, que l'essai ne lit pas.
-        QFile bouchon(dossier.fichier(QStringLiteral("Dossiers")));
-        ASSERT_TRUE(bouchon.open(QIODevice::WriteOnly));
         // Comme la fenêtre principale avant chaque thème.
         theme::InitGrillePalais(ctx.theme, static_cast<int>(theme::ModeGrille::Theme));
-    }
-
-    void choisit(bool homme, ValeurDate date)
-    {
-        plateforme::Recordset& p = donnees.PERSONNE;
-        p.Edit();
-        p.setField(QStringLiteral("sexe"), homme ? QStringLiteral("M") : QStringLiteral("F"));
-        const ValeurDate::Parties d = date.parties();
-        p.setField(QStringLiteral("Date"), QStringLiteral("%1-%2-%3")
-                                               .arg(d.annee)
-                                               .arg(d.mois, 2, 10, QLatin1Char('0'))
-                                               .arg(d.jour, 2, 10, QLatin1Char('0')));
-        p.setField(QStringLiteral("heure"), date.formatHHmm());
-        ASSERT_TRUE(p.Update().ok());
-        ctx.lieux.DateNaissanceCorrigee = date;
-        ctx.panneauNaissance.Label3 = date.formatJJMMAAAAHHmm();
-        ctx.modes.DecennieFixee = false;
     }
 
     // Les noms d'astres et les marques de barres de la page du thème, avec leurs boîtes.
@@ -196,11 +176,13 @@ TEST_F(InspecteurThemesTires, ChaqueAstreEtChaqueMarqueSeDecriventEuxMemes)
     for (int rang = 0; rang < nombre; ++rang)
     {
         SCOPED_TRACE(rang);
+        // La minute, le jour, puis le sexe : l'ordre de toujours, d'où les mêmes naissances.
         const int minutes = static_cast<int>(alea() % 1440);
-        choisit(alea() % 2 == 0,
-                ValeurDate::depuis(1920, 1, 1).plusJours(alea() % 40000).plusMinutes(minutes));
-        if (HasFatalFailure())
-            return;
+        const int jours = static_cast<int>(alea() % 40000);
+        const bool homme = alea() % 2 == 0;
+        const ValeurDate date = ValeurDate::depuis(1920, 1, 1).plusJours(jours).plusMinutes(minutes);
+        const Resultat<void> posee = PoseNaissance(*this, {homme, date});
+        ASSERT_TRUE(posee.ok()) << posee.erreur().detail.toStdString();
         // Les astres de l'année et les portails ajoutent des lignes : les palais se resserrent.
         ctx.modes.MethodePortails = rang % 4 != 1;
         ctx.modes.MethodeAstresMobiles = rang % 4 != 2;

@@ -53,6 +53,31 @@ protected:
                     textes << t->texte;
         return textes;
     }
+
+    // Le disque dur comme support ; Claire exportée, son fichier renommé en une liste « Amis ».
+    void exporteClaireEnListeAmis()
+    {
+        commandes = fenetre->findChild<echange::ui::CommandesEchangeFenetre*>();
+        ASSERT_NE(commandes, nullptr);
+        while (fenetre->legendeSupport()->text() !=
+               principal::DecritSupport(echange::kSupportDisqueDur).legende)
+            fenetre->Image21_Click();
+        fenetre->cliqueListe(1);
+        commandes->exportePersonne();
+        const QString disque = echange::DossierDisqueDur(dossier.fichier("inutilise"));
+        ASSERT_TRUE(
+            QFile::rename(QDir(disque).filePath("Personnelle.tex"), QDir(disque).filePath("Amis.tex")));
+    }
+
+    // La liste « Amis » importée : elle devient la liste montrée.
+    void importeListeAmis()
+    {
+        commandes->choisitFichier = [](const QStringList&) { return QStringLiteral("Amis.tex"); };
+        commandes->importe();
+        ASSERT_EQ(fenetre->choixListe()->currentText(), "Liste Amis");
+    }
+
+    echange::ui::CommandesEchangeFenetre* commandes = nullptr;
 };
 
 } // namespace
@@ -84,22 +109,12 @@ TEST_F(PersonneMontree, UnePersonneJamaisDresseeNeGardeNiLEnTeteNiLeDestinDAvant
 
 TEST_F(PersonneMontree, ApresUnImportLEnTeteEstCeluiDeLaPersonneImportee)
 {
-    auto* commandes = fenetre->findChild<echange::ui::CommandesEchangeFenetre*>();
-    ASSERT_NE(commandes, nullptr);
-    // Le disque dur comme support ; Claire exportée, son fichier renommé en une nouvelle liste.
-    while (fenetre->legendeSupport()->text() != principal::DecritSupport(echange::kSupportDisqueDur).legende)
-        fenetre->Image21_Click();
-    fenetre->cliqueListe(1);
-    commandes->exportePersonne();
-    const QString disque = echange::DossierDisqueDur(dossier.fichier("inutilise"));
-    ASSERT_TRUE(QFile::rename(QDir(disque).filePath("Personnelle.tex"), QDir(disque).filePath("Amis.tex")));
+    ASSERT_NO_FATAL_FAILURE(exporteClaireEnListeAmis());
 
     fenetre->doubleCliqueListe(0);
     ASSERT_TRUE(fenetre->panneauStatut()->text().startsWith("Destin\u00A0: "));
-    commandes->choisitFichier = [](const QStringList&) { return QStringLiteral("Amis.tex"); };
     dialogues.messages.clear();
-    commandes->importe();
-    ASSERT_EQ(fenetre->choixListe()->currentText(), "Liste Amis");
+    ASSERT_NO_FATAL_FAILURE(importeListeAmis());
     EXPECT_EQ(fenetre->legendePersonne()->text().toStdString(), "Claire Martin");
     EXPECT_EQ(fenetre->panneauStatut()->text().toStdString(), "");
 }
@@ -108,19 +123,10 @@ TEST_F(PersonneMontree, ApresUnImportLEnTeteEstCeluiDeLaPersonneImportee)
 // question nomment Claire, celle que le fichier recevrait, non la personne cliquée avant.
 TEST_F(PersonneMontree, ApresUnImportLExportNommeLaPersonneMontree)
 {
-    auto* commandes = fenetre->findChild<echange::ui::CommandesEchangeFenetre*>();
-    ASSERT_NE(commandes, nullptr);
-    while (fenetre->legendeSupport()->text() != principal::DecritSupport(echange::kSupportDisqueDur).legende)
-        fenetre->Image21_Click();
-    fenetre->cliqueListe(1);
-    commandes->exportePersonne();
-    const QString disque = echange::DossierDisqueDur(dossier.fichier("inutilise"));
-    ASSERT_TRUE(QFile::rename(QDir(disque).filePath("Personnelle.tex"), QDir(disque).filePath("Amis.tex")));
+    ASSERT_NO_FATAL_FAILURE(exporteClaireEnListeAmis());
 
     fenetre->cliqueListe(0);
-    commandes->choisitFichier = [](const QStringList&) { return QStringLiteral("Amis.tex"); };
-    commandes->importe();
-    ASSERT_EQ(fenetre->choixListe()->currentText(), "Liste Amis");
+    ASSERT_NO_FATAL_FAILURE(importeListeAmis());
     ASSERT_EQ(fenetre->legendePersonne()->text().toStdString(), "Claire Martin");
 
     QAction* exporte = nullptr;

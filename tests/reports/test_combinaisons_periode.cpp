@@ -2,12 +2,11 @@
 // chaque case de secteur doit en trouver plusieurs, comme un livre de référence en donnerait pour
 // un thème ordinaire. Les chiffres de chaque secteur sont écrits pour qui récrit ses règles.
 #include "chart/GrillePalais.h"
-#include "chart/test_theme_essai.h"
 #include "composition/Combinaisons.h"
-#include "composition/ReferenceComposition.h"
 #include "reports/Interpretation.h"
+#include "reports/rapports_essai.h"
+#include "support/NaissanceEssai.h"
 
-#include <QFile>
 #include <QSet>
 #include <gtest/gtest.h>
 #include <array>
@@ -44,42 +43,26 @@ class CombinaisonsPeriode : public ::testing::Test, public ProgrammeThemeEssai
 protected:
     void SetUp() override
     {
-        const Resultat<void> pret = prepare();
+        auto pret = PrepareRapports(*this);
         ASSERT_TRUE(pret.ok()) << pret.erreur().detail.toStdString();
-        // Chaque thème récrit la fiche : sans attendre le disque, l'essai reste court.
-        ASSERT_TRUE(donnees.personnes.execute(QStringLiteral("PRAGMA synchronous = OFF")).ok());
-        auto lue = composition::ChargeReferenceComposition(donnees.reference);
-        ASSERT_TRUE(lue.ok());
-        reference = lue.valeur();
-        // Un fichier à la place du dossier des copies : les thèmes se dressent sans copie PDF.
-        QFile bouchon(dossier.fichier(QStringLiteral("Dossiers")));
-        ASSERT_TRUE(bouchon.open(QIODevice::WriteOnly));
+        reference = std::move(pret).valeur();
+        const Resultat<void> serie = PrepareSerieDeThemes(*this);
+        ASSERT_TRUE(serie.ok()) << serie.erreur().detail.toStdString();
         theme::InitGrillePalais(ctx.theme, static_cast<int>(theme::ModeGrille::Theme));
         // Comme la touche « Analyse » avant l'interprétation.
         ctx.modes.MethodeAstresMobiles = true;
         ctx.modes.MethodePortails = true;
     }
 
-    void choisit(bool homme, ValeurDate naissance, ValeurDate etude)
+    // Comme la touche « Analyse » : la naissance posée, la décennie cherchée à nouveau pour
+    // chaque thème, à la date d'étude donnée.
+    void choisit(const NaissanceEssai& naissance, ValeurDate etude)
     {
-        plateforme::Recordset& p = donnees.PERSONNE;
-        p.Edit();
-        p.setField(QStringLiteral("sexe"), homme ? QStringLiteral("M") : QStringLiteral("F"));
-        const ValeurDate::Parties d = naissance.parties();
-        p.setField(QStringLiteral("Date"), QStringLiteral("%1-%2-%3")
-                                               .arg(d.annee)
-                                               .arg(d.mois, 2, 10, QLatin1Char('0'))
-                                               .arg(d.jour, 2, 10, QLatin1Char('0')));
-        p.setField(QStringLiteral("heure"), naissance.formatHHmm());
-        ASSERT_TRUE(p.Update().ok());
-        ctx.panneauNaissance.Homme = homme;
-        ctx.lieux.DateNaissanceCorrigee = naissance;
-        ctx.panneauNaissance.Label3 = naissance.formatJJMMAAAAHHmm();
+        const Resultat<void> posee = PoseNaissance(*this, naissance);
+        ASSERT_TRUE(posee.ok()) << posee.erreur().detail.toStdString();
         ctx.panneauEtude.TexteDate = etude.formatJJMMAAAA();
         ctx.panneauEtude.DateCalendrier = etude.dateSeule();
         ctx.panneauEtude.Heure = ValeurDate(0.5);
-        // Comme la touche « Analyse » : la décennie se cherche à nouveau pour chaque thème.
-        ctx.modes.DecennieFixee = false;
     }
 
     composition::ReferenceComposition reference;
@@ -103,10 +86,11 @@ TEST_F(CombinaisonsPeriode, ChaqueCaseDeSecteurTrouvePlusieursCombinaisons)
     {
         const bool homme = hasard() % 2 == 0;
         const int a = annee(hasard);
-        const ValeurDate naissance =
-            ValeurDate::depuis(a, mois(hasard), jour(hasard), heure(hasard), minute(hasard));
+        // Tirés de la minute au mois : l'ordre de toujours, d'où les mêmes naissances.
+        const int mn = minute(hasard), hh = heure(hasard), jj = jour(hasard), mm = mois(hasard);
+        const ValeurDate naissance = ValeurDate::depuis(a, mm, jj, hh, mn);
         const ValeurDate etude = ValeurDate::depuis(a + ageEtude(hasard), 1, 1).plusJours(jourEtude(hasard));
-        choisit(homme, naissance, etude);
+        choisit({homme, naissance}, etude);
         const Resultat<theme::AffichageTheme> affiche = dresse();
         ASSERT_TRUE(affiche.ok()) << naissance.formatJJMMAAAAHHmm().toStdString() << " : "
                                   << affiche.erreur().detail.toStdString();

@@ -2,15 +2,14 @@
 // l'analyse Flash les lisent : chaque palais par ses propres astres, chaque astre index de la
 // Flash par son texte, et deux interprétations qui ne se répètent pas l'une l'autre.
 #include "chart/GrillePalais.h"
-#include "chart/test_theme_essai.h"
 #include "composition/AspectsSecteur.h"
-#include "composition/ReferenceComposition.h"
 #include "medical/ThemeMedical.h"
 #include "reports/AnalyseFlash.h"
 #include "reports/Interpretation.h"
+#include "reports/rapports_essai.h"
 #include "shared/Texte.h"
+#include "support/NaissanceEssai.h"
 
-#include <QFile>
 #include <QHash>
 #include <QRegularExpression>
 #include <algorithm>
@@ -27,23 +26,11 @@ struct NaissancesTirees : ::testing::Test
 {
     void SetUp() override
     {
-        ASSERT_TRUE(p.prepare().ok());
-        for (auto [recordset, table] :
-             {std::pair{&p.donnees.ASTRES, "ASTRES"}, std::pair{&p.donnees.CONFIGURATION, "CONFIG"},
-              std::pair{&p.donnees.ELEMENTS, "ELEMENTS"}, std::pair{&p.donnees.ASPECTS, "ASPECTS"}})
-        {
-            auto ouvert = plateforme::Recordset::ouvre(p.donnees.reference, QLatin1String(table));
-            ASSERT_TRUE(ouvert.ok()) << table;
-            *recordset = std::move(ouvert).valeur();
-        }
-        auto lue = composition::ChargeReferenceComposition(p.donnees.reference);
-        ASSERT_TRUE(lue.ok());
-        reference = lue.valeur();
-        ASSERT_TRUE(p.donnees.personnes.execute(QStringLiteral("PRAGMA synchronous = OFF")).ok());
-        // Un fichier à la place du dossier des copies : les thèmes se dressent sans écrire leur
-        // copie PDF, que ces essais ne lisent pas.
-        QFile bouchon(p.dossier.fichier(QStringLiteral("Dossiers")));
-        ASSERT_TRUE(bouchon.open(QIODevice::WriteOnly));
+        auto pret = PrepareRapports(p);
+        ASSERT_TRUE(pret.ok()) << pret.erreur().detail.toStdString();
+        reference = std::move(pret).valeur();
+        const Resultat<void> serie = PrepareSerieDeThemes(p);
+        ASSERT_TRUE(serie.ok()) << serie.erreur().detail.toStdString();
     }
 
     // Une naissance de 1900 à 2050, à une minute quelconque, d'un sexe tiré lui aussi.
@@ -53,25 +40,11 @@ struct NaissancesTirees : ::testing::Test
         const int jours = static_cast<int>(ValeurDate::depuis(2051, 1, 1).serie() - debut.serie());
         const ValeurDate date = debut.plusJours(alea() % jours).plusMinutes(alea() % 1440);
         const bool homme = alea() % 2 == 0;
-        plateforme::Recordset& fiche = p.donnees.PERSONNE;
-        fiche.Edit();
-        fiche.setField(QStringLiteral("sexe"), homme ? QStringLiteral("M") : QStringLiteral("F"));
-        const ValeurDate::Parties d = date.parties();
-        fiche.setField(QStringLiteral("Date"), QStringLiteral("%1-%2-%3")
-                                                   .arg(d.annee)
-                                                   .arg(d.mois, 2, 10, QLatin1Char('0'))
-                                                   .arg(d.jour, 2, 10, QLatin1Char('0')));
-        fiche.setField(QStringLiteral("heure"), date.formatHHmm());
-        ASSERT_TRUE(fiche.Update().ok());
-        p.ctx.lieux.DateNaissanceCorrigee = date;
-        p.ctx.panneauNaissance.Label3 = date.formatJJMMAAAAHHmm();
-        p.ctx.panneauNaissance.Homme = homme;
         // Comme l'interprétation et la Flash redessinent le thème pour elles.
-        p.ctx.modes.DecennieFixee = false;
         p.ctx.modes.MethodeAstresMobiles = true;
         p.ctx.modes.MethodePortails = true;
         theme::InitGrillePalais(p.ctx.theme, 1);
-        const auto dresse = p.dresse();
+        const auto dresse = DresseNaissance(p, {homme, date});
         ASSERT_TRUE(dresse.ok() && dresse.valeur().dessine);
     }
 

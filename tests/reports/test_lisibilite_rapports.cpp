@@ -2,12 +2,12 @@
 // le thème médical), analyse Flash et pages de calendrier de quelques naissances.
 #include "chart/calendrier/PagesCalendrier.h"
 #include "chart/lisibilite_essai.h"
-#include "chart/test_theme_essai.h"
-#include "composition/ReferenceComposition.h"
 #include "medical/ThemeMedical.h"
 #include "platform/page/Peintre.h"
 #include "reports/AnalyseFlash.h"
 #include "reports/Interpretation.h"
+#include "reports/rapports_essai.h"
+#include "support/NaissanceEssai.h"
 
 #include <QFile>
 #include <QProcess>
@@ -237,39 +237,18 @@ class LisibiliteRapports : public ::testing::Test
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(p.prepare().ok());
-        for (auto [recordset, table] :
-             {std::pair{&p.donnees.ASTRES, "ASTRES"}, std::pair{&p.donnees.CONFIGURATION, "CONFIG"},
-              std::pair{&p.donnees.ELEMENTS, "ELEMENTS"}, std::pair{&p.donnees.ASPECTS, "ASPECTS"}})
-        {
-            auto ouvert = plateforme::Recordset::ouvre(p.donnees.reference, QLatin1String(table));
-            ASSERT_TRUE(ouvert.ok()) << table;
-            *recordset = std::move(ouvert).valeur();
-        }
-        auto lue = composition::ChargeReferenceComposition(p.donnees.reference);
-        ASSERT_TRUE(lue.ok());
-        reference = lue.valeur();
+        auto pret = PrepareRapports(p);
+        ASSERT_TRUE(pret.ok()) << pret.erreur().detail.toStdString();
+        reference = std::move(pret).valeur();
         p.ctx.panneauEtude.DateEtudeCorrigee = ValeurDate::depuis(2024, 3, 1, 12, 0);
     }
 
     void choisit(const Naissance& n)
     {
-        plateforme::Recordset& fiche = p.donnees.PERSONNE;
-        fiche.Edit();
-        fiche.setField(QStringLiteral("sexe"), n.homme ? QStringLiteral("M") : QStringLiteral("F"));
-        const ValeurDate::Parties d = n.date.parties();
-        fiche.setField(QStringLiteral("Date"), QStringLiteral("%1-%2-%3")
-                                                   .arg(d.annee)
-                                                   .arg(d.mois, 2, 10, QLatin1Char('0'))
-                                                   .arg(d.jour, 2, 10, QLatin1Char('0')));
-        fiche.setField(QStringLiteral("heure"), n.date.formatHHmm());
-        ASSERT_TRUE(fiche.Update().ok());
-        p.ctx.lieux.DateNaissanceCorrigee = n.date;
-        p.ctx.panneauNaissance.Label3 = n.date.formatJJMMAAAAHHmm();
         p.ctx.modes.MethodeAstresMobiles = true;
         p.ctx.modes.MethodePortails = true;
-        const auto dresse = p.dresse();
-        ASSERT_TRUE(dresse.ok());
+        const auto dresse = DresseNaissance(p, {n.homme, n.date});
+        ASSERT_TRUE(dresse.ok()) << dresse.erreur().detail.toStdString();
     }
 
     void interpretation()
