@@ -124,12 +124,12 @@ QString AfficheEtudePalais(const Contexte& ctx, const ListesGroupes& listes, Gro
         if (trouves.GroupeTrouve(i) != 1)
             continue;
         rtf += QStringLiteral("\\fs40 {\\b Groupe : ") + ctx.groupes.NomsGroupes(i) +
-               QStringLiteral("} \\par Liste des Astres dans les palais ") +
+               QStringLiteral("} \\par Liste des Astres dans les palais (") +
                QString::number(trouves.NbAstresTrouves(i)) + QLatin1Char('/') +
-               QString::number(listes.NbAstresGroupe(i)) + QStringLiteral("): \\par");
+               QString::number(listes.NbAstresGroupe(i)) + QStringLiteral(") : \\par");
         for (int n : trouves.AstresTrouves(i))
             rtf += QStringLiteral("\\fs36 ") + ctx.astres.NomsFrancaisAstres(n) + QStringLiteral(" \\par");
-        rtf += QStringLiteral(" \\par Liste complètes des Astres du groupe : \\par ") +
+        rtf += QStringLiteral(" \\par Liste complète des Astres du groupe : \\par ") +
                listes.NomsGroupesAstres(i) + QStringLiteral(" \\par\\par ");
     }
     return rtf + QStringLiteral("}");

@@ -86,7 +86,7 @@ TEST(EtudePalais, ChaqueEtudeEtLeursCombinaisonsTrouventLesGroupesDeLeursPalais)
             if (!t.GroupeTrouve(i))
                 continue;
             EXPECT_TRUE(rtf.contains(
-                QStringLiteral("Groupe : Groupe %1} \\par Liste des Astres dans les palais %2/%3)")
+                QStringLiteral("Groupe : Groupe %1} \\par Liste des Astres dans les palais (%2/%3) :")
                     .arg(i)
                     .arg(t.NbAstresTrouves(i))
                     .arg(listes.NbAstresGroupe(i))))
