@@ -371,8 +371,8 @@ int main(int argc, char** argv)
 
     fenetre->boutonOutils(QStringLiteral("Astres"))->click();
     if (etudes::FenetreAstres* astres = fenetre->fenetreAstres();
-        astres && astres->ListView2->topLevelItemCount() > 7)
-        astres->AffAstreSelectionne(astres->ListView2->topLevelItem(7)->text(0));
+        astres && astres->listeAstres->topLevelItemCount() > 7)
+        astres->AffAstreSelectionne(astres->listeAstres->topLevelItem(7)->text(0));
     // La fiche s'écrit après un court minuteur, puis se met en page : de la marge sous les sanitizers.
     captures.prends("astres", fenetre->fenetreAstres(), QRect(0, 0, -1, -1), 400);
     fenetre->boutonOutils(QStringLiteral("Astres"))->click();
@@ -380,9 +380,9 @@ int main(int argc, char** argv)
     // Le palais du Rat (Tý), étudié avec ses palais en opposition et en trigone.
     if (etudes::FenetrePalais* palais = fenetre->fenetrePalais())
     {
-        palais->Toolbar2[14]->click();
-        palais->Toolbar1[0]->click();
-        palais->Toolbar1[1]->click();
+        palais->boutonsPalais[14]->click();
+        palais->boutonsEtudes[0]->click();
+        palais->boutonsEtudes[1]->click();
     }
     captures.prends("palais", fenetre->fenetrePalais());
     fenetre->boutonOutils(QStringLiteral("Palais"))->click();
@@ -421,9 +421,9 @@ int main(int argc, char** argv)
     // Le Yi King : le premier hexagramme de la liste lu, puis l'onglet de l'oracle.
     if (inspecteur::FenetreYiKing* yiKing = fenetre->fenetreYiKing())
     {
-        yiKing->Toolbar1[0]->click();
+        yiKing->boutonsHexagrammes[0]->click();
         captures.prends("yiking", yiKing);
-        yiKing->TabStrip1->setCurrentIndex(1);
+        yiKing->onglets->setCurrentIndex(1);
         captures.prends("oracle", yiKing);
         yiKing->close();
     }
