@@ -187,9 +187,9 @@ TEST_F(CommandesThemeManque, LaRechercheRedessineCommeLesAutresCommandes)
                                {
                                    etudes::FenetreRecherche* recherche = fenetre->fenetreRecherche();
                                    ASSERT_NE(recherche, nullptr);
-                                   recherche->Command1_Click();
+                                   recherche->cliqueValider();
                                    cherche = true;
-                                   EXPECT_EQ(recherche->List1->count(), 0);
+                                   EXPECT_EQ(recherche->listeDates->count(), 0);
                                    recherche->close();
                                });
             m.menuQuatreElements->trigger();
