@@ -353,11 +353,11 @@ int main(int argc, char** argv)
     fenetre->boutonCaracteristiques()->click();
     if (inspecteur::FenetreCaracteristiques* inspecteur = fenetre->fenetreCaracteristiques())
     {
-        const QString vide = inspecteur->Label1()->text();
+        const QString vide = inspecteur->titre()->text();
         for (const QPointF point : {QPointF(9, 8), QPointF(10, 9), QPointF(8, 10), QPointF(14, 3)})
         {
             survole(*fenetre, point.x(), point.y());
-            if (inspecteur->Label1()->text() != vide)
+            if (inspecteur->titre()->text() != vide)
                 break;
         }
     }
