@@ -54,7 +54,7 @@ TEST_F(Analyse, OuvreLesChapitresEtSeFermeAvecLaFenetrePrincipale)
     // Une fermeture demandée pendant l'écriture l'arrête, puis tout se ferme.
     bool fermeturePendant = false;
     dialogues.reponses = {plateforme::Reponse::Non};
-    QObject::connect(chapitres->ProgressBar1(), &QProgressBar::valueChanged,
+    QObject::connect(chapitres->barreProgression(), &QProgressBar::valueChanged,
                      [&](int valeur)
                      {
                          if (valeur > 10 && !fermeturePendant)

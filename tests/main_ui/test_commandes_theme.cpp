@@ -271,7 +271,7 @@ TEST_F(InterpretationDecennie, LInterpretationDecritLaDecennieDeLaDateDEtude)
     ASSERT_TRUE(chapitres && rapport);
     // Seule l'analyse détaillée, où la décennie a son chapitre.
     for (int i = 0; i < 8; ++i)
-        chapitres->Check1(i)->setChecked(i == 6);
+        chapitres->caseChapitre(i)->setChecked(i == 6);
     chapitres->boutonLancer()->click();
     ASSERT_TRUE(rapport);
     const QString texte = texteRapport(rapport->VSPrinter1());

@@ -256,8 +256,8 @@ TEST_F(Orthographe, RapportsEtFenetresSansFauteConnue)
         QPointer<rapports::FenetreRapport> rapport = trouve<rapports::FenetreRapport>();
         ASSERT_TRUE(chapitres && rapport);
         for (int i = 0; i < rapports::ChoixChapitres::kCases; ++i)
-            if (chapitres->Check1(i))
-                chapitres->Check1(i)->setChecked(true);
+            if (chapitres->caseChapitre(i))
+                chapitres->caseChapitre(i)->setChecked(true);
         dialogues.reponses = {plateforme::Reponse::Non, plateforme::Reponse::Non};
         chapitres->boutonLancer()->click();
         lisPage(rapport->VSPrinter1());
