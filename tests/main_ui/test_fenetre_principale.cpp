@@ -71,7 +71,7 @@ TEST_F(FenetreActivee, ReferencesLuesAuPremierUsage)
     EXPECT_FALSE(astres.lue());
     EXPECT_FALSE(f.compositionLue());
 
-    const bool influence = !f.contexte().cases.Check2[CasesAffichage::Influence];
+    const bool influence = !f.contexte().cases.Affichage[CasesAffichage::Influence];
     f.Check2_Click(CasesAffichage::Influence, influence);
     EXPECT_FALSE(astres.lue());
 

@@ -381,7 +381,7 @@ bool FenetrePrincipale::demarre()
 
     Options& o = contexte_.options;
     o.HeuresDarinko = false;
-    contexte_.cases.Check3 = false;
+    contexte_.cases.HeuresDarinko = false;
     o.MeridienRefHeures = -7;
     o.MeridienRefMinutes = -45;
     o.DecalageHeureCalendrier = 1;
@@ -553,7 +553,7 @@ void FenetrePrincipale::litReferencesAuBesoin()
         {
             if (auto lu = theme::ChargeReferenceAstres(donnees_.reference, astres.reference()); !lu)
                 signaleApres(QStringLiteral("Les astres ne peuvent pas être lus."), lu.erreur());
-            theme::ConstruitTablesAstres(astres, contexte_.cases.Check2[CasesAffichage::Influence]);
+            theme::ConstruitTablesAstres(astres, contexte_.cases.Affichage[CasesAffichage::Influence]);
         });
     referenceComposition_.litAuBesoin(
         [this, signaleApres](composition::ReferenceComposition& reference)

@@ -455,10 +455,10 @@ void FenetrePrincipale::montreCases()
     for (int i = 0; i < 6; ++i)
     {
         const QSignalBlocker bloque(casesAffichage_[i]);
-        casesAffichage_[i]->setChecked(contexte_.cases.Check2[i]);
+        casesAffichage_[i]->setChecked(contexte_.cases.Affichage[i]);
     }
     const QSignalBlocker bloque(caseHeure_);
-    caseHeure_->setChecked(contexte_.cases.Check3);
+    caseHeure_->setChecked(contexte_.cases.HeuresDarinko);
 }
 
 void FenetrePrincipale::ImageCombo1_Change(int index)
