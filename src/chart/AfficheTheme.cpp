@@ -53,7 +53,7 @@ calendrier::PersonneNaissance PersonneDuTheme(const Contexte& ctx,
     personne.homme = Champ(p, "sexe").compare(QStringLiteral("M"), Qt::CaseInsensitive) == 0;
     personne.nom = Champ(p, "Nom");
     personne.prenom = Champ(p, "Prenom");
-    personne.dateCorrigee = ctx.panneauNaissance.Label3;
+    personne.dateCorrigee = ctx.panneauNaissance.TexteDateCorrigee;
     personne.heureLegale = Champ(p, "heure").left(5);
     personne.corrige = ctx.panneauNaissance.Corrige;
     personne.pays = donnees.NomPaysNaissance;

@@ -68,7 +68,7 @@ protected:
         p.setField(QStringLiteral("heure"), date.formatHHmm());
         ASSERT_TRUE(p.Update().ok());
         ctx.lieux.DateNaissanceCorrigee = date;
-        ctx.panneauNaissance.Label3 = date.formatJJMMAAAAHHmm();
+        ctx.panneauNaissance.TexteDateCorrigee = date.formatJJMMAAAAHHmm();
         ctx.modes.DecennieFixee = false;
     }
 

@@ -154,7 +154,7 @@ TEST_F(PanneauxFenetre, ChaqueControleLuParUneProcedureAtteintSonModele)
         {"pays d'étude", [&] { choisis(etude().choixPaysEtude, "Canada"); },
          [&] { return e.TextePays == "Canada"; }},
         {"ville d'étude", [&] { etude().choixVilleEtude->setEditText("Toronto"); },
-         [&] { return e.TexteVille == "Toronto" && e.Label11 == "-5.18"; }},
+         [&] { return e.TexteVille == "Toronto" && e.TexteDecalageLieu == "-5.18"; }},
     };
     for (const Cas& c : cas)
     {

@@ -74,7 +74,7 @@ protected:
         ASSERT_TRUE(p.Update().ok());
         ctx.panneauNaissance.Homme = homme;
         ctx.lieux.DateNaissanceCorrigee = naissance;
-        ctx.panneauNaissance.Label3 = naissance.formatJJMMAAAAHHmm();
+        ctx.panneauNaissance.TexteDateCorrigee = naissance.formatJJMMAAAAHHmm();
         ctx.panneauEtude.TexteDate = etude.formatJJMMAAAA();
         ctx.panneauEtude.DateCalendrier = etude.dateSeule();
         ctx.panneauEtude.Heure = ValeurDate(0.5);

@@ -64,7 +64,7 @@ struct NaissancesTirees : ::testing::Test
         fiche.setField(QStringLiteral("heure"), date.formatHHmm());
         ASSERT_TRUE(fiche.Update().ok());
         p.ctx.lieux.DateNaissanceCorrigee = date;
-        p.ctx.panneauNaissance.Label3 = date.formatJJMMAAAAHHmm();
+        p.ctx.panneauNaissance.TexteDateCorrigee = date.formatJJMMAAAAHHmm();
         p.ctx.panneauNaissance.Homme = homme;
         // Comme l'interprétation et la Flash redessinent le thème pour elles.
         p.ctx.modes.DecennieFixee = false;
@@ -124,7 +124,7 @@ TEST_F(NaissancesTirees, ChaquePalaisEstLuParSesPropresAstres)
         if (HasFatalFailure())
             return;
         const QString qui =
-            p.ctx.panneauNaissance.Label3 +
+            p.ctx.panneauNaissance.TexteDateCorrigee +
             (p.ctx.panneauNaissance.Homme ? QStringLiteral(" homme") : QStringLiteral(" femme"));
         for (int P = 1; P <= 12; ++P)
         {

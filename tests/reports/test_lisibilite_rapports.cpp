@@ -233,7 +233,7 @@ protected:
         fiche.setField(QStringLiteral("heure"), n.date.formatHHmm());
         ASSERT_TRUE(fiche.Update().ok());
         p.ctx.lieux.DateNaissanceCorrigee = n.date;
-        p.ctx.panneauNaissance.Label3 = n.date.formatJJMMAAAAHHmm();
+        p.ctx.panneauNaissance.TexteDateCorrigee = n.date.formatJJMMAAAAHHmm();
         p.ctx.modes.MethodeAstresMobiles = true;
         p.ctx.modes.MethodePortails = true;
         const auto dresse = p.dresse();

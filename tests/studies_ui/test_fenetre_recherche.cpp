@@ -54,7 +54,7 @@ protected:
             *recordset = std::move(ouvert).valeur();
         }
         principal::ChargeGroupes(d.GROUPES, d.TYPEDISPO, ctx.groupes);
-        ctx.panneauEtude.Label11 = QStringLiteral("0.00");
+        ctx.panneauEtude.TexteDecalageLieu = QStringLiteral("0.00");
     }
 
     LienRecherche lien()

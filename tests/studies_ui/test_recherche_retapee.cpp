@@ -72,7 +72,7 @@ protected:
         plateforme::ControlesDonnees& d = programme.donnees;
         const calendrier::VilleCourante v =
             OuvrePays(d.paysEtude, d.CORRDATE2, d.Data2, pays, programme.dossier, hasard, ville);
-        ctx.panneauEtude.Label11 = QString::number(v.decalage);
+        ctx.panneauEtude.TexteDecalageLieu = QString::number(v.decalage);
         calendrier::CalculeDecalageLieu(ctx.lieux, Lieux::Etude, v.decalage);
         lieuEtude = pays + QLatin1Char('/') + d.Data2.Fields(QStringLiteral("Ville")).toString();
     }
@@ -152,7 +152,9 @@ protected:
         // La recherche ne touche pas au panneau d'étude.
         EXPECT_EQ(ctx.panneauEtude.TexteDate.toStdString(), avant.TexteDate.toStdString()) << qPrintable(cas);
         EXPECT_EQ(ctx.panneauEtude.Heure, avant.Heure) << qPrintable(cas);
-        EXPECT_EQ(ctx.panneauEtude.Label7.toStdString(), avant.Label7.toStdString()) << qPrintable(cas);
+        EXPECT_EQ(ctx.panneauEtude.TexteDateEtudeCorrigee.toStdString(),
+                  avant.TexteDateEtudeCorrigee.toStdString())
+            << qPrintable(cas);
 
         std::vector<ValeurDate> dates;
         for (int k = 1; k <= t.valeur().nombre; ++k)

@@ -101,7 +101,7 @@ void FenetrePrincipale::DBCombo2_Change()
 {
     villeEtudeTrouvee_ = principal::ChoisitVilleEtude(contexte_, donnees_.Data2,
                                                       panneauEtude_->choixVilleEtude->currentText());
-    panneauEtude_->decalageVilleEtude->setText(contexte_.panneauEtude.Label11);
+    panneauEtude_->decalageVilleEtude->setText(contexte_.panneauEtude.TexteDecalageLieu);
     Cal322_Click();
 }
 
@@ -144,7 +144,7 @@ void FenetrePrincipale::lisPanneauEtude()
     etude.Heure = heureDe(e.heureEtude);
     etude.TextePays = e.choixPaysEtude->currentText();
     etude.TexteVille = e.choixVilleEtude->currentText();
-    etude.Label11 = e.decalageVilleEtude->text();
+    etude.TexteDecalageLieu = e.decalageVilleEtude->text();
     etude.zones.selection = e.choixZone->currentIndex();
 }
 
@@ -153,8 +153,8 @@ void FenetrePrincipale::montrePanneauEtude()
     PanneauDateEtude& e = *panneauEtude_;
     const PanneauEtude& etude = contexte_.panneauEtude;
     e.dateEtude->ecrisDepuisCalendrier();
-    e.decalageVilleEtude->setText(etude.Label11);
-    dateEtudeCorrigee_->setText(etude.Label7);
+    e.decalageVilleEtude->setText(etude.TexteDecalageLieu);
+    dateEtudeCorrigee_->setText(etude.TexteDateEtudeCorrigee);
     montreZones(e.choixZone, etude.zones);
     if (e.isVisible())
         e.adjustSize();

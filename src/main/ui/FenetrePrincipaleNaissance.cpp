@@ -386,7 +386,7 @@ void FenetrePrincipale::lisPanneauNaissance()
     n.Heure = heureDe(c.heureNaissance);
     n.Corrige = c.caseCorrige->isChecked();
     n.Homme = c.choixSexe[0]->isChecked();
-    n.Label1 = c.decalageLieu->text();
+    n.TexteDecalageLieu = c.decalageLieu->text();
     n.zones.selection = c.choixZone->currentIndex();
 }
 
@@ -394,10 +394,10 @@ void FenetrePrincipale::montrePanneauNaissance()
 {
     PanneauCaracteristiques& c = *panneauCaracteristiques_;
     const PanneauNaissance& n = contexte_.panneauNaissance;
-    c.decalageLieu->setText(n.Label1);
-    c.dateCorrigee->setText(n.Label3);
-    c.correctionSaison->setText(n.Label4);
-    c.cadreZones->setEnabled(n.Frame1Actif);
+    c.decalageLieu->setText(n.TexteDecalageLieu);
+    c.dateCorrigee->setText(n.TexteDateCorrigee);
+    c.correctionSaison->setText(n.TexteCorrectionSaison);
+    c.cadreZones->setEnabled(n.CadreZonesActif);
     montreZones(c.choixZone, n.zones);
 }
 
