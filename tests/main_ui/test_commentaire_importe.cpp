@@ -61,7 +61,7 @@ protected:
         fenetre->Image21_Click();
         auto* commandes = fenetre->findChild<echange::ui::CommandesEchangeFenetre*>();
         commandes->choisitFichier = [](const QStringList&) { return QStringLiteral("Amis.tex"); };
-        fenetre->findChild<QToolButton*>(QStringLiteral("Image9"))->click();
+        fenetre->findChild<QToolButton*>(QStringLiteral("iconeImport"))->click();
         ASSERT_EQ(dialogues.messages.size(), 1);
         ASSERT_TRUE(dialogues.messages[0].texte.startsWith("la procédure s’est déroulée avec succès\u202F!"));
     }

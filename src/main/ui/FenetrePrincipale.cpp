@@ -112,7 +112,7 @@ void FenetrePrincipale::construitFenetre()
 {
     // En haut : la barre d'outils principale, puis la bande des options d'affichage.
     barreOutils_ = addToolBar(QStringLiteral("Outils"));
-    barreOutils_->setObjectName(QStringLiteral("Toolbar1"));
+    barreOutils_->setObjectName(QStringLiteral("barreOutils"));
     barreOutils_->setMovable(false);
     barreOutils_->setMinimumHeight(570 / 15);
     // La date d'étude corrigée, dans la barre d'outils : un clic ouvre son panneau.

@@ -159,7 +159,7 @@ QWidget* FenetrePrincipale::construitBarreLaterale()
     // Une rangée de boutons plutôt qu'une barre d'outils : les six tiennent dans la largeur du
     // panneau, sans menu de débordement.
     auto* barre = new QWidget;
-    barre->setObjectName(QStringLiteral("Toolbar2"));
+    barre->setObjectName(QStringLiteral("barreLaterale"));
     auto* h = new QHBoxLayout(barre);
     h->setContentsMargins(0, 0, 0, 0);
     h->setSpacing(0);
@@ -220,12 +220,13 @@ QWidget* FenetrePrincipale::construitSupportEchange()
     legendeSupport_->setAlignment(Qt::AlignCenter);
     v->addWidget(iconeSupport_);
     v->addWidget(legendeSupport_);
-    // Icônes d'export (Image19) et d'import (Image9) de la liste, selon le support.
+    // Icônes d'export et d'import de la liste, selon le support.
     auto* icones = new QHBoxLayout;
     for (const auto& [nom, image, commande] :
-         {std::tuple{"Image19", dessin::CleIcone::Exporte,
+         {std::tuple{"iconeExport", dessin::CleIcone::Exporte,
                      &echange::ui::CommandesEchangeFenetre::exporteListe},
-          std::tuple{"Image9", dessin::CleIcone::Importe, &echange::ui::CommandesEchangeFenetre::importe}})
+          std::tuple{"iconeImport", dessin::CleIcone::Importe,
+                     &echange::ui::CommandesEchangeFenetre::importe}})
     {
         auto* b = new QToolButton;
         b->setObjectName(QString::fromLatin1(nom));
@@ -258,8 +259,8 @@ void FenetrePrincipale::montreSupport(QWidget* icones)
                                    : supportEchange_ == 3 ? dessin::CleIcone::Reseau
                                                           : dessin::CleIcone::Disquette;
     iconeSupport_->setPixmap(dessin::Icone(image).pixmap(32, 32));
-    icones->findChild<QToolButton*>(QStringLiteral("Image19"))->setToolTip(s.bulleExport);
-    icones->findChild<QToolButton*>(QStringLiteral("Image9"))->setToolTip(s.bulleImport);
+    icones->findChild<QToolButton*>(QStringLiteral("iconeExport"))->setToolTip(s.bulleExport);
+    icones->findChild<QToolButton*>(QStringLiteral("iconeImport"))->setToolTip(s.bulleImport);
 }
 
 void FenetrePrincipale::Toolbar1_ButtonClick(const QString& cle)
