@@ -335,14 +335,14 @@ int main(int argc, char** argv)
     // Les trois supports d'échange, puis retour au premier.
     for (int support = 0; support < 3; ++support)
     {
-        fenetre->Image21_Click();
+        fenetre->changeSupport();
         captures.releve(fenetre.get());
     }
     captures.prends("liste", fenetre->panneauListe(), QRect(0, 0, fenetre->panneauListe()->width(), 150));
     fenetre->choisitOnglet(1);
     captures.prends("fiche", fenetre->panneau(), QRect(0, 0, fenetre->panneau()->width(), 330));
     captures.pendantModale<FenetreVilles>("villes", [](FenetreVilles* villes) { villes->close(); });
-    fenetre->Command8_Click();
+    fenetre->chercheVilleNaissance();
 
     fenetre->afficheDateEtude();
     captures.prends("etude", etude);

@@ -350,7 +350,7 @@ TEST_F(BarresOutils, LaBarreLateraleMontreLaListeEtLeSupportFaitLeTour)
     EXPECT_EQ(fenetre->iconeSupport()->toolTip(), "Cliquez pour changer de lecteur");
     for (const QString& support : attendus)
     {
-        fenetre->Image21_Click();
+        fenetre->changeSupport();
         EXPECT_EQ(fenetre->legendeSupport()->text(), support);
     }
 

@@ -58,7 +58,7 @@ protected:
         }
         ASSERT_TRUE(QFile::rename(QDir(dossierDur).filePath("Personnelle.tex"),
                                   QDir(dossierDur).filePath("Amis.tex")));
-        fenetre->Image21_Click();
+        fenetre->changeSupport();
         auto* commandes = fenetre->findChild<echange::ui::CommandesEchangeFenetre*>();
         commandes->choisitFichier = [](const QStringList&) { return QStringLiteral("Amis.tex"); };
         fenetre->findChild<QToolButton*>(QStringLiteral("iconeImport"))->click();

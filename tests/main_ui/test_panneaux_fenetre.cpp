@@ -213,7 +213,7 @@ TEST_F(PanneauxFenetre, LaVilleValideeEstCelleEnSurbrillanceMemeAuClavier)
                            surlignee = liste->currentItem()->text();
                            villes.boutonValider->click();
                        });
-    fenetre->Command8_Click();
+    fenetre->chercheVilleNaissance();
     ASSERT_FALSE(surlignee.isEmpty());
     EXPECT_NE(surlignee, "Paris");
     EXPECT_EQ(personne(2, "Ville"), surlignee);

@@ -88,7 +88,7 @@ TEST_F(PersonneMontree, ApresUnImportLEnTeteEstCeluiDeLaPersonneImportee)
     ASSERT_NE(commandes, nullptr);
     // Le disque dur comme support ; Claire exportée, son fichier renommé en une nouvelle liste.
     while (fenetre->legendeSupport()->text() != principal::DecritSupport(echange::kSupportDisqueDur).legende)
-        fenetre->Image21_Click();
+        fenetre->changeSupport();
     fenetre->cliqueListe(1);
     commandes->exportePersonne();
     const QString disque = echange::DossierDisqueDur(dossier.fichier("inutilise"));
@@ -111,7 +111,7 @@ TEST_F(PersonneMontree, ApresUnImportLExportNommeLaPersonneMontree)
     auto* commandes = fenetre->findChild<echange::ui::CommandesEchangeFenetre*>();
     ASSERT_NE(commandes, nullptr);
     while (fenetre->legendeSupport()->text() != principal::DecritSupport(echange::kSupportDisqueDur).legende)
-        fenetre->Image21_Click();
+        fenetre->changeSupport();
     fenetre->cliqueListe(1);
     commandes->exportePersonne();
     const QString disque = echange::DossierDisqueDur(dossier.fichier("inutilise"));

@@ -331,7 +331,7 @@ protected:
     {
         panneau().Ville->setText(villeNaissance);
         QTimer::singleShot(0, [this] { villes().Abandonner(); });
-        fenetre->Command8_Click();
+        fenetre->chercheVilleNaissance();
     }
 };
 

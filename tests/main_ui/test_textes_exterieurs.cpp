@@ -116,7 +116,7 @@ protected:
 TEST_F(TextesExterieurs, LesNomsImportesSeLisentTelsQuEcrits)
 {
     // L'import par sa commande, sur le disque dur, le fichier « Amis.tex » choisi.
-    fenetre->Image21_Click();
+    fenetre->changeSupport();
     auto* commandes = fenetre->findChild<echange::ui::CommandesEchangeFenetre*>();
     commandes->choisitFichier = [](const QStringList&) { return QStringLiteral("Amis.tex"); };
     fenetre->findChild<QToolButton*>(QStringLiteral("iconeImport"))->click();

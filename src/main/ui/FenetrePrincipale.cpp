@@ -293,16 +293,16 @@ void FenetrePrincipale::relieControles()
                     InitCarac();
                 });
     }
-    connect(p.choixSexe[0], &QRadioButton::clicked, this, [this] { Option1_Click(); });
-    connect(p.choixSexe[1], &QRadioButton::clicked, this, [this] { Option1_Click(); });
+    connect(p.choixSexe[0], &QRadioButton::clicked, this, [this] { changeSexe(); });
+    connect(p.choixSexe[1], &QRadioButton::clicked, this, [this] { changeSexe(); });
     connect(p.caseCorrige, &QCheckBox::clicked, this, [this] { PersonneDateClick(); });
     // Une date tapée est corrigée et enregistrée dès qu'on quitte la zone, avant tout
     // changement de personne.
     connect(p.DateNaissance, &ZoneDate::validee, this, [this] { PersonneDateClick(); });
     connect(p.DateNaissance, &ZoneDate::illisible, this, [this](const QString& t) { dateIllisible(t); });
-    connect(p.choixPaysNaissance, &QComboBox::activated, this, [this] { Combo1_Click(); });
-    connect(p.choixZone, &QComboBox::activated, this, [this] { Combo3_Click(0); });
-    connect(p.boutonChercheVille, &QPushButton::clicked, this, [this] { Command8_Click(); });
+    connect(p.choixPaysNaissance, &QComboBox::activated, this, [this] { changePaysNaissance(); });
+    connect(p.choixZone, &QComboBox::activated, this, [this] { changeZone(0); });
+    connect(p.boutonChercheVille, &QPushButton::clicked, this, [this] { chercheVilleNaissance(); });
 
     PanneauDateEtude& e = *panneauEtude_;
     connect(e.dateEtude, &ZoneDate::dateTapee, this, [this] { Cal322_Click(); });
@@ -311,9 +311,9 @@ void FenetrePrincipale::relieControles()
     connect(e.heureEtude, &QTimeEdit::timeChanged, this, [this] { Cal322_Click(); });
     connect(e.boutonMaintenant, &QPushButton::clicked, this, [this] { Maintenant(); });
     connect(e.boutonFermer, &QPushButton::clicked, panneauEtude_, &QWidget::hide);
-    connect(e.choixPaysEtude, &QComboBox::activated, this, [this] { Combo2_Click(); });
-    connect(e.choixVilleEtude, &QComboBox::currentTextChanged, this, [this] { DBCombo2_Change(); });
-    connect(e.choixZone, &QComboBox::activated, this, [this] { Combo3_Click(1); });
+    connect(e.choixPaysEtude, &QComboBox::activated, this, [this] { changePaysEtude(); });
+    connect(e.choixVilleEtude, &QComboBox::currentTextChanged, this, [this] { changeVilleEtude(); });
+    connect(e.choixZone, &QComboBox::activated, this, [this] { changeZone(1); });
     connect(p.heureNaissance, &QTimeEdit::timeChanged, this,
             [this]
             {
@@ -586,7 +586,7 @@ bool FenetrePrincipale::eventFilter(QObject* objet, QEvent* e)
     if (objet == curseurZoom_ && e->type() == QEvent::MouseButtonRelease)
         cliqueZoom();
     if (objet == iconeSupport_ && e->type() == QEvent::MouseButtonRelease)
-        Image21_Click();
+        changeSupport();
     if (panneauCaracteristiques_ &&
         (objet == panneauCaracteristiques_->imageSigne ||
          objet == panneauCaracteristiques_->imageCompagnon) &&

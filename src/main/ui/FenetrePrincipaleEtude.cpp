@@ -46,7 +46,7 @@ void FenetrePrincipale::ouvrePaysEtude()
         const QSignalBlocker bloque(panneauEtude_->choixVilleEtude);
         panneauEtude_->choixVilleEtude->setEditText(contexte_.reglages.VilleEtude);
     }
-    DBCombo2_Change();
+    changeVilleEtude();
 }
 
 void FenetrePrincipale::chargePaysEtude(const QString& pays)
@@ -82,7 +82,7 @@ void FenetrePrincipale::remplitVillesEtude()
     villes->setEditText(texte);
 }
 
-void FenetrePrincipale::Combo2_Click()
+void FenetrePrincipale::changePaysEtude()
 {
     QComboBox* paysEtude = panneauEtude_->choixPaysEtude;
     const int numero = paysEtude->currentData().toInt();
@@ -94,10 +94,10 @@ void FenetrePrincipale::Combo2_Click()
         const QSignalBlocker bloque(panneauEtude_->choixVilleEtude);
         panneauEtude_->choixVilleEtude->setEditText(QStringLiteral("Aucune"));
     }
-    DBCombo2_Change();
+    changeVilleEtude();
 }
 
-void FenetrePrincipale::DBCombo2_Change()
+void FenetrePrincipale::changeVilleEtude()
 {
     villeEtudeTrouvee_ = principal::ChoisitVilleEtude(contexte_, donnees_.Data2,
                                                       panneauEtude_->choixVilleEtude->currentText());

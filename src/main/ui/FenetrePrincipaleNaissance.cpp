@@ -73,7 +73,7 @@ void FenetrePrincipale::remplitListesPays()
     etude->model()->sort(0);
 }
 
-void FenetrePrincipale::Combo3_Click(int index)
+void FenetrePrincipale::changeZone(int index)
 {
     if (contexte_.lieux.RemplissageZones)
         return;
@@ -98,7 +98,7 @@ void FenetrePrincipale::Combo3_Click(int index)
     PersonneDateClick();
 }
 
-void FenetrePrincipale::Combo1_Click()
+void FenetrePrincipale::changePaysNaissance()
 {
     if (choisitPaysNaissance())
         PersonneDateClick();
@@ -121,7 +121,7 @@ bool FenetrePrincipale::choisitPaysNaissance()
     return true;
 }
 
-void FenetrePrincipale::Command8_Click()
+void FenetrePrincipale::chercheVilleNaissance()
 {
     fenetreVilles()->montre(panneauCaracteristiques_->Ville->text());
 }
@@ -230,7 +230,7 @@ void FenetrePrincipale::MajCarac(const QString& NomSel)
     }
     // Les réactions du panneau, une fois, avec les valeurs de la personne montrée ; l'heure
     // corrigée est refaite par l'appelant.
-    Option1_Click();
+    changeSexe();
     if (paysConnu)
         choisitPaysNaissance();
 }
@@ -308,7 +308,7 @@ void FenetrePrincipale::afficheVilleNaissance()
     calendrier::CalculeDecalageNaissance(contexte_, p);
 }
 
-void FenetrePrincipale::Option1_Click()
+void FenetrePrincipale::changeSexe()
 {
     PanneauCaracteristiques& c = *panneauCaracteristiques_;
     const bool femme = c.choixSexe[1]->isChecked();
