@@ -243,8 +243,8 @@ struct PeriodesDuTheme
         services.CorrigeHeureLegaleEtude = [this, &ctx, &donnees](ValeurDate legale)
         {
             return calendrier::CorrigeHeureLegale(ctx, periodesEtude, legale,
-                                                  calendrier::LisVilleCourante(donnees.Data2), Lieux::Etude,
-                                                  QVariant(), fenetre);
+                                                  calendrier::LisVilleCourante(donnees.VillesEtude),
+                                                  Lieux::Etude, QVariant(), fenetre);
         };
         services.DessineHexagramme = [&ctx, &donnees](page::ControlePage& page, double x, double y,
                                                       int palaisHaut, int palaisBas, bool sens,

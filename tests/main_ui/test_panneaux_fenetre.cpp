@@ -218,7 +218,7 @@ TEST_F(PanneauxFenetre, LaVilleValideeEstCelleEnSurbrillanceMemeAuClavier)
     EXPECT_NE(surlignee, "Paris");
     EXPECT_EQ(personne(2, "Ville"), surlignee);
     EXPECT_EQ(panneau().Ville->text(), surlignee);
-    EXPECT_EQ(villes.decalageVille->text(), fenetre->donnees().Data1.Fields("decalage").toString());
+    EXPECT_EQ(villes.decalageVille->text(), fenetre->donnees().VillesNaissance.Fields("decalage").toString());
 }
 
 } // namespace

@@ -487,7 +487,7 @@ FenetreVilles* FenetrePrincipale::fenetreVilles()
 {
     if (fenetreVilles_)
         return fenetreVilles_;
-    fenetreVilles_ = new FenetreVilles(donnees_.Data1, *dialogues_, this);
+    fenetreVilles_ = new FenetreVilles(donnees_.VillesNaissance, *dialogues_, this);
     connect(fenetreVilles_, &FenetreVilles::villeValidee, this, [this] { villeNaissanceValidee(); });
     connect(fenetreVilles_, &FenetreVilles::villesModifiees, this, [this] { villesModifiees(); });
     return fenetreVilles_;

@@ -68,16 +68,16 @@ void FenetrePrincipale::remplitVillesEtude()
     const QSignalBlocker bloque(villes);
     const QString texte = villes->currentText();
     villes->clear();
-    plateforme::Recordset& Data2 = donnees_.Data2;
-    if (Data2.estOuvert())
+    plateforme::Recordset& table = donnees_.VillesEtude;
+    if (table.estOuvert())
     {
-        const plateforme::Recordset::Signet courante = Data2.Bookmark();
+        const plateforme::Recordset::Signet courante = table.Bookmark();
         QStringList noms;
-        for (Data2.MoveFirst(); !Data2.estEOF(); Data2.MoveNext())
-            noms << Data2.Fields(QStringLiteral("Ville")).toString();
+        for (table.MoveFirst(); !table.estEOF(); table.MoveNext())
+            noms << table.Fields(QStringLiteral("Ville")).toString();
         villes->addItems(noms);
-        if (courante < 0 || !Data2.allerAuSignet(courante))
-            Data2.MoveFirst();
+        if (courante < 0 || !table.allerAuSignet(courante))
+            table.MoveFirst();
     }
     villes->setEditText(texte);
 }
@@ -99,7 +99,7 @@ void FenetrePrincipale::changePaysEtude()
 
 void FenetrePrincipale::changeVilleEtude()
 {
-    villeEtudeTrouvee_ = principal::ChoisitVilleEtude(contexte_, donnees_.Data2,
+    villeEtudeTrouvee_ = principal::ChoisitVilleEtude(contexte_, donnees_.VillesEtude,
                                                       panneauEtude_->choixVilleEtude->currentText());
     panneauEtude_->decalageVilleEtude->setText(contexte_.panneauEtude.TexteDecalageLieu);
     Cal322_Click();
@@ -111,7 +111,7 @@ void FenetrePrincipale::Cal322_Click()
     calendrier::ServicesFenetre services{*dialogues_, [this] { SauveConfig(); }};
     // Sans ville d'étude trouvée, aucune zone ni décalage ne vient d'une ville.
     const calendrier::VilleCourante ville =
-        villeEtudeTrouvee_ ? calendrier::LisVilleCourante(donnees_.Data2) : calendrier::VilleCourante{};
+        villeEtudeTrouvee_ ? calendrier::LisVilleCourante(donnees_.VillesEtude) : calendrier::VilleCourante{};
     principal::CorrigeDateEtude(contexte_, periodesEtude_, ville, services);
     montrePanneauEtude();
 }

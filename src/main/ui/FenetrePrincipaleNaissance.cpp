@@ -130,7 +130,7 @@ void FenetrePrincipale::villeNaissanceValidee()
 {
     if (!panneauSurLigneCourante())
         return;
-    const plateforme::Recordset& villes = donnees_.Data1;
+    const plateforme::Recordset& villes = donnees_.VillesNaissance;
     if (auto fait = principal::ValideVille(contexte_, villes, donnees_.PERSONNE); !fait)
     {
         signaleEchec(QStringLiteral("La ville de naissance n'a pas été enregistrée."), fait.erreur());
@@ -148,8 +148,8 @@ void FenetrePrincipale::villeNaissanceValidee()
 void FenetrePrincipale::villesModifiees()
 {
     // Les villes d'étude montrent le changement quand les deux lieux sont du même pays.
-    if (donnees_.Data2.estOuvert())
-        if (auto relu = donnees_.Data2.Requery(); !relu)
+    if (donnees_.VillesEtude.estOuvert())
+        if (auto relu = donnees_.VillesEtude.Requery(); !relu)
             qWarning("Villes d'étude : %s", qPrintable(relu.erreur().detail));
     remplitVillesEtude();
 }
@@ -295,7 +295,7 @@ void FenetrePrincipale::afficheVilleNaissance()
         return;
     }
     // Sans nom ni numéro trouvé, la première ville du pays.
-    plateforme::Recordset& villes = donnees_.Data1;
+    plateforme::Recordset& villes = donnees_.VillesNaissance;
     if (!villes.estOuvert() || villes.RecordCount() == 0)
         return;
     if (!noville || !villes.FindFirst(QStringLiteral("numville"), qlonglong(*noville)))
@@ -367,9 +367,9 @@ void FenetrePrincipale::PersonneDateClick()
 calendrier::VilleCourante FenetrePrincipale::villeNaissance()
 {
     const plateforme::Recordset& p = donnees_.PERSONNE;
-    if (principal::PlaceSurVilleNaissance(donnees_.Data1, p.Fields(QStringLiteral("Noville")),
+    if (principal::PlaceSurVilleNaissance(donnees_.VillesNaissance, p.Fields(QStringLiteral("Noville")),
                                           panneauCaracteristiques_->Ville->text()))
-        return calendrier::LisVilleCourante(donnees_.Data1);
+        return calendrier::LisVilleCourante(donnees_.VillesNaissance);
     // Sans ville de la table, la zone vient de la fiche (celle que l'utilisateur a choisie), et
     // la longitude du décalage de la fiche.
     calendrier::VilleCourante sansVille;
