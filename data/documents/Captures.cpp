@@ -397,7 +397,7 @@ int main(int argc, char** argv)
 
     fenetre->boutonOutils(QStringLiteral("AnalyseFlash"))->click();
     if (auto* rapport = trouve<rapports::FenetreRapport>())
-        montreFeuille(rapport, 1, rapport->VSPrinter1().nombreFeuilles());
+        montreFeuille(rapport, 1, rapport->pageDocument().nombreFeuilles());
     captures.prends("flash", trouve<rapports::FenetreRapport>());
     if (auto* rapport = trouve<rapports::FenetreRapport>())
         rapport->close();
@@ -448,7 +448,7 @@ int main(int argc, char** argv)
 
     module([](medical::FenetreModules* modules) { modules->ThemeMedicalClick(); });
     if (medical::FenetreDocuments* documents = fenetre->fenetreDocuments())
-        montreFeuille(documents, 1, documents->VSPrinter1().nombreFeuilles());
+        montreFeuille(documents, 1, documents->pageDocument().nombreFeuilles());
     captures.prends("medical", fenetre->fenetreDocuments());
     // Fermée, elle se détruit au retour dans la boucle d'événements : ici, tout de suite, pour
     // que l'uranologie en ouvre une neuve.

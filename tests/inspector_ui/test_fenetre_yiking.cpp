@@ -57,7 +57,7 @@ protected:
     QString TextesPage() const
     {
         QString tout;
-        for (const page::Feuille& f : fenetre->VSPrinter1().document().feuilles)
+        for (const page::Feuille& f : fenetre->pageDocument().document().feuilles)
             for (const page::Operation& op : f.operations)
             {
                 if (const auto* t = std::get_if<page::OpTexte>(&op))
@@ -119,7 +119,7 @@ TEST_F(FenetreYiKingEssai, ListeParTrigrammesInferieurPuisSuperieur)
 TEST_F(FenetreYiKingEssai, ClicSurUnHexagrammeEcritSaDescription)
 {
     fenetre->boutonsHexagrammes[1]->click();
-    EXPECT_TRUE(fenetre->VSPrinter1().document().termine);
+    EXPECT_TRUE(fenetre->pageDocument().document().termine);
     const QString page = TextesPage();
     EXPECT_TRUE(page.contains("le Yi King"));
     EXPECT_TRUE(page.contains("Éléments sur l’hexagramme"));
@@ -191,7 +191,7 @@ TEST_F(FenetreYiKingEssai, OracleIncompletSignaleLaCaseVide)
     EXPECT_EQ(dialogues.messages[0].titre, "ATTENTION");
     EXPECT_EQ(fenetre->numeroHexagramme->text(), "N°");
     EXPECT_EQ(fenetre->sensHexagramme->text(), "Nom");
-    EXPECT_EQ(fenetre->VSPrinter1().nombreFeuilles(), 1);
+    EXPECT_EQ(fenetre->pageDocument().nombreFeuilles(), 1);
     EXPECT_EQ(TextesPage(), "");
     EXPECT_EQ(dialogues.profondeurSablier, 0);
 

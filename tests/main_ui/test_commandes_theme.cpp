@@ -274,7 +274,7 @@ TEST_F(InterpretationDecennie, LInterpretationDecritLaDecennieDeLaDateDEtude)
         chapitres->caseChapitre(i)->setChecked(i == 6);
     chapitres->boutonLancer()->click();
     ASSERT_TRUE(rapport);
-    const QString texte = texteRapport(rapport->VSPrinter1());
+    const QString texte = texteRapport(rapport->pageDocument());
     EXPECT_TRUE(texte.contains(QStringLiteral("Sous le signe : ") + signeEtude)) << signeEtude.toStdString();
     // Le drapeau revient tel que le bouton l'a posé.
     EXPECT_TRUE(ctx.modes.DecennieFixee);

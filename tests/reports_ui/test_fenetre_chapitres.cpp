@@ -156,7 +156,7 @@ TEST_F(FenetreChapitresEssai, LancementCopiePdfPuisLaFenetreSEnVa)
     supprimeDifferes();
     EXPECT_TRUE(chapitres.isNull());
     ASSERT_FALSE(rapport.isNull());
-    EXPECT_GT(rapport->VSPrinter1().nombreFeuilles(), 30);
+    EXPECT_GT(rapport->pageDocument().nombreFeuilles(), 30);
     EXPECT_TRUE(rapport->barreOutils().isEnabled());
 }
 

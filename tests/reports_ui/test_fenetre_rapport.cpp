@@ -29,7 +29,7 @@ protected:
         r.Flash = [this](FenetreRapport& f)
         {
             ++flash;
-            f.VSPrinter1().TextRTF(QStringLiteral("Analyse Flash"));
+            f.pageDocument().TextRTF(QStringLiteral("Analyse Flash"));
             return true;
         };
         r.MontreChapitres = [this](FenetreRapport&) { ++chapitres; };
@@ -221,8 +221,8 @@ TEST_F(FenetreRapportEssai, LaPageSuitLaTailleDeLaFenetre)
 TEST_F(FenetreRapportEssai, DocumentDesRapportsALEcran)
 {
     FenetreRapport& f = FenetreRapport::Touche(instance, ctx, dialogues, magasin, relais());
-    EcritDocumentEssai(f.VSPrinter1(), f.TableauAssistantsEnCours);
-    EXPECT_EQ(f.VSPrinter1().nombreFeuilles(), 5);
+    EcritDocumentEssai(f.pageDocument(), f.TableauAssistantsEnCours);
+    EXPECT_EQ(f.pageDocument().nombreFeuilles(), 5);
     f.setWindowState(Qt::WindowNoState);
     f.resize(1000, 800);
     f.show();
@@ -239,7 +239,7 @@ TEST_F(FenetreRapportEssai, DocumentDesRapportsALEcran)
         QApplication::processEvents();
         f.grab().save(captures + QStringLiteral("/fenetre_rapport_zoom.png"));
         EXPECT_TRUE(
-            page::EcritPdf(f.VSPrinter1().document(), captures + QStringLiteral("/rapport.pdf")).ok());
+            page::EcritPdf(f.pageDocument().document(), captures + QStringLiteral("/rapport.pdf")).ok());
     }
     delete instance;
 }

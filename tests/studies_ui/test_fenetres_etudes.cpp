@@ -154,9 +154,9 @@ TEST_F(FenetresEtudes, AstresLaFicheArriveSurLaPageParLeMinuteur)
     f.AffAstreSelectionne(QStringLiteral("083"));
     EXPECT_TRUE(f.minuteurPage().isActive());
     EXPECT_TRUE(f.legendeAstre->text().startsWith(QStringLiteral("Astre PRIMAIRE, Nature\u00A0: ")));
-    EXPECT_FALSE(TexteDocument(f.VSPrinter1().document()).contains(QStringLiteral("Trésor")));
+    EXPECT_FALSE(TexteDocument(f.pageDocument().document()).contains(QStringLiteral("Trésor")));
     AttendsMinuteur(f.minuteurPage());
-    const QString texte = TexteDocument(f.VSPrinter1().document());
+    const QString texte = TexteDocument(f.pageDocument().document());
     EXPECT_TRUE(texte.contains(QStringLiteral("Trésor"))) << texte.left(200).toStdString();
     EXPECT_TRUE(texte.contains(QStringLiteral("Aliments")));
     EXPECT_TRUE(texte.contains(QStringLiteral("Liste complète des Astres du groupe")));
@@ -212,8 +212,8 @@ TEST_F(FenetresEtudes, PalaisGrilleEtudesEtTailles)
         EXPECT_GT(trouves, 0) << mode;
     }
     AttendsMinuteur(f->minuteurPage());
-    EXPECT_TRUE(
-        TexteDocument(f->VSPrinter1().document()).startsWith(QStringLiteral("Étude sur les palais opposés")));
+    EXPECT_TRUE(TexteDocument(f->pageDocument().document())
+                    .startsWith(QStringLiteral("Étude sur les palais opposés")));
 
     // « Détail » relâché : taille compacte sans la page ; enfoncé : la page revient.
     f->boutonsEtudes[7]->click();

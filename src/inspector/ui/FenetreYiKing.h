@@ -91,7 +91,7 @@ public:
     void deposeTrait(int indiceCase, const QObject* source);
 
     Oracle& oracle() { return *oracle_; }
-    page::ControlePage& VSPrinter1() { return page_; }
+    page::ControlePage& pageDocument() { return page_; }
     page::VuePage* vuePage() const { return vuePage_; }
 
     QToolBar* barreOutils = nullptr;

@@ -56,7 +56,7 @@ FenetreDocuments::FenetreDocuments(Contexte& ctx, plateforme::ControlesDonnees& 
     barre_ = page::BarreDocument(this, [this](const QString& cle) { cliqueOutil(cle); });
 
     vue_ = new page::VuePage(page_, this);
-    vue_->setObjectName(QStringLiteral("VSPrinter1"));
+    vue_->setObjectName(QStringLiteral("vuePage"));
 
     statut_ = new QStatusBar(this);
     statut_->setObjectName(QStringLiteral("barreEtat"));

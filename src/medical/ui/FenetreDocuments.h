@@ -48,7 +48,7 @@ public:
     // Construit le document selon les drapeaux et en garde la copie PDF.
     void charge();
 
-    page::ControlePage& VSPrinter1() { return page_; }
+    page::ControlePage& pageDocument() { return page_; }
     page::VuePage& vue() { return *vue_; }
     QToolBar& barreOutils() { return *barre_; }
     QString textePanneau(int n) const;

@@ -197,7 +197,7 @@ void FenetreChapitres::lance()
     suivi.uranologie = [&rapport](page::ControlePage& page, medical::ProgressionUranologie progression)
     { rapport.TraiteUranologie(page, std::move(progression)); };
     const FinInterpretation fin = Interpretation(
-        rapport.VSPrinter1(), {ctx_, services_.donnees, services_.reference, services_.etat}, choix, suivi);
+        rapport.pageDocument(), {ctx_, services_.donnees, services_.reference, services_.etat}, choix, suivi);
 
     services_.dialogues.sablier(false);
     if (fin == FinInterpretation::Terminee &&
@@ -206,13 +206,13 @@ void FenetreChapitres::lance()
             plateforme::Boutons::OuiNon, QStringLiteral("Question")) == plateforme::Reponse::Oui)
     {
         const plateforme::Recordset& personne = services_.donnees.PERSONNE;
-        dessin::SauvePdfDossier(rapport.VSPrinter1(), ctx_.RepertoireAppli,
+        dessin::SauvePdfDossier(rapport.pageDocument(), ctx_.RepertoireAppli,
                                 texte::NettoieTexte(personne.Fields(QStringLiteral("Nom"))) +
                                     QLatin1Char(' ') +
                                     texte::NettoieTexte(personne.Fields(QStringLiteral("Prenom"))),
                                 QStringLiteral("Interpretation.pdf"));
     }
-    rapport.VSPrinter1().PenWidth = 1;
+    rapport.pageDocument().PenWidth = 1;
     active(true);
     enCours_ = false;
     if (services_.occupe)

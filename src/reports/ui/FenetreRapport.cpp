@@ -88,7 +88,7 @@ FenetreRapport::FenetreRapport(Contexte& ctx, plateforme::Dialogues& dialogues,
     page::MontreSitePartenaire(barre_, AdresseSitePartenaire(magasin_));
 
     vue_ = new page::VuePage(page_, this);
-    vue_->setObjectName(QStringLiteral("VSPrinter1"));
+    vue_->setObjectName(QStringLiteral("vuePage"));
     InstalleCellulesRapport(page_, TableauAssistantsEnCours);
 
     imprime = [](const page::Document& document, QWidget* parent)

@@ -76,7 +76,7 @@ public:
     // fenêtre des chapitres. Faux quand l'analyse Flash n'a rien écrit.
     bool charge();
 
-    page::ControlePage& VSPrinter1() { return page_; }
+    page::ControlePage& pageDocument() { return page_; }
     page::VuePage& vue() { return *vue_; }
     QToolBar& barreOutils() { return *barre_; }
     // Vrai le temps qu'un tableau d'assistants s'ajoute : sa troisième colonne est en gras.

@@ -46,7 +46,7 @@ public:
     QComboBox* choixSelection = nullptr; // sélections d'astres enregistrées
     QLabel* legendeAstre = nullptr;
     QToolBar* barreOutils = nullptr;
-    page::ControlePage& VSPrinter1() { return page_; }
+    page::ControlePage& pageDocument() { return page_; }
     page::VuePage* vuePage() const { return vuePage_; }
     // La page s'écrit un instant après le dernier changement.
     QTimer& minuteurPage() { return minuteurPage_; }

@@ -44,7 +44,7 @@ public:
 
     std::array<QToolButton*, 16> boutonsPalais{};
     std::array<QToolButton*, 9> boutonsEtudes{};
-    page::ControlePage& VSPrinter1() { return page_; }
+    page::ControlePage& pageDocument() { return page_; }
     page::VuePage* vuePage() const { return vuePage_; }
     // La page s'écrit un instant après le dernier changement.
     QTimer& minuteurPage() { return minuteurPage_; }
