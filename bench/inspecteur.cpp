@@ -90,7 +90,7 @@ void DeplacementJusquALaDescription(benchmark::State& etat)
         fenetre.montre(r.affichage);
         benchmark::DoNotOptimize(r);
     }
-    if (fenetre.Label1()->text() == QStringLiteral("."))
+    if (fenetre.titre()->text() == QStringLiteral("."))
         etat.SkipWithError("rien n'a été décrit");
 }
 BENCHMARK(DeplacementJusquALaDescription)

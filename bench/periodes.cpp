@@ -33,7 +33,7 @@ struct Chantier
         ctx.panneauEtude.TexteDate = QStringLiteral("14/12/2026");
         ctx.panneauEtude.DateCalendrier = ValeurDate::depuis(2026, 12, 14);
         ctx.panneauEtude.Heure = ValeurDate::depuis(1899, 12, 30, 6);
-        ctx.panneauEtude.Label11 = QStringLiteral("0.00");
+        ctx.panneauEtude.TexteDecalageLieu = QStringLiteral("0.00");
         naissance.NumCuc = 4;
         naissance.NumPalaisDestin = 3;
         naissance.qualitecosm = QStringLiteral("C");

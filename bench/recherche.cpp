@@ -17,7 +17,7 @@ Contexte ContexteRecherche()
     Contexte ctx;
     ctx.arbres = arbres;
     ctx.modes.MethodePortails = true;
-    ctx.panneauEtude.Label11 = QStringLiteral("0.00");
+    ctx.panneauEtude.TexteDecalageLieu = QStringLiteral("0.00");
     ctx.panneauNaissance.Homme = true;
     ctx.lieux.DateNaissanceCorrigee = ValeurDate::depuis(1970, 6, 10, 12);
     ctx.calendrier.BrancheAnnee = QStringLiteral("Tuat");

@@ -335,14 +335,14 @@ int main(int argc, char** argv)
     // Les trois supports d'échange, puis retour au premier.
     for (int support = 0; support < 3; ++support)
     {
-        fenetre->Image21_Click();
+        fenetre->changeSupport();
         captures.releve(fenetre.get());
     }
     captures.prends("liste", fenetre->panneauListe(), QRect(0, 0, fenetre->panneauListe()->width(), 150));
     fenetre->choisitOnglet(1);
     captures.prends("fiche", fenetre->panneau(), QRect(0, 0, fenetre->panneau()->width(), 330));
     captures.pendantModale<FenetreVilles>("villes", [](FenetreVilles* villes) { villes->close(); });
-    fenetre->Command8_Click();
+    fenetre->chercheVilleNaissance();
 
     fenetre->afficheDateEtude();
     captures.prends("etude", etude);
@@ -353,11 +353,11 @@ int main(int argc, char** argv)
     fenetre->boutonCaracteristiques()->click();
     if (inspecteur::FenetreCaracteristiques* inspecteur = fenetre->fenetreCaracteristiques())
     {
-        const QString vide = inspecteur->Label1()->text();
+        const QString vide = inspecteur->titre()->text();
         for (const QPointF point : {QPointF(9, 8), QPointF(10, 9), QPointF(8, 10), QPointF(14, 3)})
         {
             survole(*fenetre, point.x(), point.y());
-            if (inspecteur->Label1()->text() != vide)
+            if (inspecteur->titre()->text() != vide)
                 break;
         }
     }
@@ -371,8 +371,8 @@ int main(int argc, char** argv)
 
     fenetre->boutonOutils(QStringLiteral("Astres"))->click();
     if (etudes::FenetreAstres* astres = fenetre->fenetreAstres();
-        astres && astres->ListView2->topLevelItemCount() > 7)
-        astres->AffAstreSelectionne(astres->ListView2->topLevelItem(7)->text(0));
+        astres && astres->listeAstres->topLevelItemCount() > 7)
+        astres->AffAstreSelectionne(astres->listeAstres->topLevelItem(7)->text(0));
     // La fiche s'écrit après un court minuteur, puis se met en page : de la marge sous les sanitizers.
     captures.prends("astres", fenetre->fenetreAstres(), QRect(0, 0, -1, -1), 400);
     fenetre->boutonOutils(QStringLiteral("Astres"))->click();
@@ -380,9 +380,9 @@ int main(int argc, char** argv)
     // Le palais du Rat (Tý), étudié avec ses palais en opposition et en trigone.
     if (etudes::FenetrePalais* palais = fenetre->fenetrePalais())
     {
-        palais->Toolbar2[14]->click();
-        palais->Toolbar1[0]->click();
-        palais->Toolbar1[1]->click();
+        palais->boutonsPalais[14]->click();
+        palais->boutonsEtudes[0]->click();
+        palais->boutonsEtudes[1]->click();
     }
     captures.prends("palais", fenetre->fenetrePalais());
     fenetre->boutonOutils(QStringLiteral("Palais"))->click();
@@ -397,7 +397,7 @@ int main(int argc, char** argv)
 
     fenetre->boutonOutils(QStringLiteral("AnalyseFlash"))->click();
     if (auto* rapport = trouve<rapports::FenetreRapport>())
-        montreFeuille(rapport, 1, rapport->VSPrinter1().nombreFeuilles());
+        montreFeuille(rapport, 1, rapport->pageDocument().nombreFeuilles());
     captures.prends("flash", trouve<rapports::FenetreRapport>());
     if (auto* rapport = trouve<rapports::FenetreRapport>())
         rapport->close();
@@ -421,9 +421,9 @@ int main(int argc, char** argv)
     // Le Yi King : le premier hexagramme de la liste lu, puis l'onglet de l'oracle.
     if (inspecteur::FenetreYiKing* yiKing = fenetre->fenetreYiKing())
     {
-        yiKing->Toolbar1[0]->click();
+        yiKing->boutonsHexagrammes[0]->click();
         captures.prends("yiking", yiKing);
-        yiKing->TabStrip1->setCurrentIndex(1);
+        yiKing->onglets->setCurrentIndex(1);
         captures.prends("oracle", yiKing);
         yiKing->close();
     }
@@ -448,7 +448,7 @@ int main(int argc, char** argv)
 
     module([](medical::FenetreModules* modules) { modules->ThemeMedicalClick(); });
     if (medical::FenetreDocuments* documents = fenetre->fenetreDocuments())
-        montreFeuille(documents, 1, documents->VSPrinter1().nombreFeuilles());
+        montreFeuille(documents, 1, documents->pageDocument().nombreFeuilles());
     captures.prends("medical", fenetre->fenetreDocuments());
     // Fermée, elle se détruit au retour dans la boucle d'événements : ici, tout de suite, pour
     // que l'uranologie en ouvre une neuve.

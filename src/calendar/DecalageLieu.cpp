@@ -110,10 +110,10 @@ Resultat<void> CorrigeDate(Contexte& ctx, int SiCorrige, const PeriodesLegales& 
         // correction de lieu met à 0.00.
         const QVariant decalage = personne.Fields(QStringLiteral("DECALAGE"));
         if (ctx.lieux.SansCorrectionLieu)
-            panneau.Label1 = QStringLiteral("0.00");
+            panneau.TexteDecalageLieu = QStringLiteral("0.00");
         else
         {
-            panneau.Label1 = TexteDecalageLieu(decalage);
+            panneau.TexteDecalageLieu = TexteDecalageLieu(decalage);
             date = date.plusMinutes(MinutesHMn(DecalageFiche(decalage).value_or(0.0)));
         }
     }
@@ -121,11 +121,11 @@ Resultat<void> CorrigeDate(Contexte& ctx, int SiCorrige, const PeriodesLegales& 
     {
         // L'heure saisie est solaire : aucune correction d'été ou d'hiver, quelle que soit celle de
         // la personne montrée avant.
-        panneau.Label4 = QStringLiteral("Aucun");
+        panneau.TexteCorrectionSaison = QStringLiteral("Aucun");
     }
 
     ctx.lieux.DateNaissanceCorrigee = date;
-    panneau.Label3 = date.formatJJMMAAAAHHmm();
+    panneau.TexteDateCorrigee = date.formatJJMMAAAAHHmm();
 
     const QString zone = panneau.zones.texte();
     personne.Edit();

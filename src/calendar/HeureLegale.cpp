@@ -104,7 +104,7 @@ ValeurDate chercheJour(ValeurDate base, int sens, int jour, int rang, int heures
 void appliqueDecalage(CorrectionLegale& r, ValeurDate d, double hmn)
 {
     r.resultat = d.plusMinutes(-MinutesHMn(hmn));
-    r.Label4 = FormatHeuresCorrection(-hmn) + kSuffixeHMn;
+    r.TexteCorrectionSaison = FormatHeuresCorrection(-hmn) + kSuffixeHMn;
 }
 
 // Aucune période ne couvre la date : une heure de correction.
@@ -272,7 +272,7 @@ CorrectionLegale CalculeCorrectionLegale(const PeriodesLegales& Periodes, Valeur
     {
         r.SansCorrectionLieu = true;
         r.resultat = d;
-        r.Label4 = QStringLiteral("Aucun");
+        r.TexteCorrectionSaison = QStringLiteral("Aucun");
         return r;
     }
     if (ligne.decalage == code::DeuxCorrections)
@@ -280,7 +280,7 @@ CorrectionLegale CalculeCorrectionLegale(const PeriodesLegales& Periodes, Valeur
         const QStringList& p = ligne.correction;
         const int heures = ville.decalage < parametre(p, 0) ? parametreEntier(p, 1) : parametreEntier(p, 2);
         r.resultat = d.plusHeures(heures);
-        r.Label4 = FormatHeuresCorrection(heures) + kSuffixeHMn;
+        r.TexteCorrectionSaison = FormatHeuresCorrection(heures) + kSuffixeHMn;
         return r;
     }
     if (!regleEte)
@@ -377,8 +377,8 @@ ValeurDate CorrigeHeureLegale(Contexte& ctx, const PeriodesLegales& Periodes, Va
         // Le cadre des zones est celui du panneau de naissance : seul ce lieu le commande.
         if (naissance)
         {
-            panneau.Frame1Actif = true;
-            panneau.Option2Actives = true;
+            panneau.CadreZonesActif = true;
+            panneau.OptionsZoneActives = true;
         }
         lieux.RemplissageZones = true;
         for (int i = 0; !c.cleZone.isEmpty() && i < zones.elements.size(); ++i)
@@ -397,7 +397,7 @@ ValeurDate CorrigeHeureLegale(Contexte& ctx, const PeriodesLegales& Periodes, Va
         zones.vide();
         zones.visible = false;
         if (naissance)
-            panneau.Frame1Actif = false;
+            panneau.CadreZonesActif = false;
         else if (!ctx.reglages.ZoneDateEtude.isEmpty())
         {
             ctx.reglages.ZoneDateEtude.clear();
@@ -407,7 +407,7 @@ ValeurDate CorrigeHeureLegale(Contexte& ctx, const PeriodesLegales& Periodes, Va
     }
 
     if (naissance)
-        panneau.Label4 = c.Label4;
+        panneau.TexteCorrectionSaison = c.TexteCorrectionSaison;
     return c.resultat;
 }
 

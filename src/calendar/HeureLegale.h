@@ -76,7 +76,7 @@ struct CorrectionLegale
     ValeurDate resultat;            // heure légale moins le décalage en vigueur
     bool periodeTrouvee = false;
     bool SansCorrectionLieu = false;
-    QString Label4;                 // « Correction été/Hiver »
+    QString TexteCorrectionSaison; // « Correction été/Hiver »
 
     bool avecZones = false;         // la période trouvée a des zones
     QStringList legendes;           // légendes de ses zones, dans l'ordre de la table

@@ -53,7 +53,7 @@ calendrier::PersonneNaissance PersonneDuTheme(const Contexte& ctx,
     personne.homme = Champ(p, "sexe").compare(QStringLiteral("M"), Qt::CaseInsensitive) == 0;
     personne.nom = Champ(p, "Nom");
     personne.prenom = Champ(p, "Prenom");
-    personne.dateCorrigee = ctx.panneauNaissance.Label3;
+    personne.dateCorrigee = ctx.panneauNaissance.TexteDateCorrigee;
     personne.heureLegale = Champ(p, "heure").left(5);
     personne.corrige = ctx.panneauNaissance.Corrige;
     personne.pays = donnees.NomPaysNaissance;
@@ -243,8 +243,8 @@ struct PeriodesDuTheme
         services.CorrigeHeureLegaleEtude = [this, &ctx, &donnees](ValeurDate legale)
         {
             return calendrier::CorrigeHeureLegale(ctx, periodesEtude, legale,
-                                                  calendrier::LisVilleCourante(donnees.Data2), Lieux::Etude,
-                                                  QVariant(), fenetre);
+                                                  calendrier::LisVilleCourante(donnees.VillesEtude),
+                                                  Lieux::Etude, QVariant(), fenetre);
         };
         services.DessineHexagramme = [&ctx, &donnees](page::ControlePage& page, double x, double y,
                                                       int palaisHaut, int palaisBas, bool sens,

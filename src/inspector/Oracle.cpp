@@ -100,11 +100,11 @@ Oracle::Oracle(const FabriqueMinuteurs& fabrique, std::uint64_t graine) : genera
 {
     for (int c = 0; c < 3; ++c)
     {
-        Timer1_[c] = fabrique();
-        Timer1_[c]->Timer = [this, c] { Timer1_Timer(c); };
+        minuteursPieces_[c] = fabrique();
+        minuteursPieces_[c]->Timer = [this, c] { echeancePiece(c); };
     }
-    Timer2_ = fabrique();
-    Timer2_->Timer = [this] { Timer2_Timer(); };
+    minuteurArret_ = fabrique();
+    minuteurArret_->Timer = [this] { echeanceArret(); };
     InitPiece();
 }
 
@@ -119,7 +119,7 @@ void Oracle::InitPiece()
     for (int c = 0; c < 3; ++c)
     {
         FacePiece[c] = Tire(generateur_, 0, 9);
-        Timer1_[c]->setInterval(Tire(generateur_, 20, 139));
+        minuteursPieces_[c]->setInterval(Tire(generateur_, 20, 139));
     }
 }
 
@@ -127,7 +127,7 @@ void Oracle::appuie()
 {
     if (!panneauActif)
         return;
-    for (auto& minuteur : Timer1_)
+    for (auto& minuteur : minuteursPieces_)
         minuteur->start();
 }
 
@@ -136,18 +136,18 @@ void Oracle::relache()
     if (!panneauActif)
         return;
     panneauActif = false;
-    Timer2_->setInterval(Tire(generateur_, 1500, 3999));
-    Timer2_->start();
+    minuteurArret_->setInterval(Tire(generateur_, 1500, 3999));
+    minuteurArret_->start();
     signaleChangement();
 }
 
-void Oracle::Timer2_Timer()
+void Oracle::echeanceArret()
 {
-    Timer2_->stop();
+    minuteurArret_->stop();
     finTirage = true;
 }
 
-void Oracle::Timer1_Timer(int piece)
+void Oracle::echeancePiece(int piece)
 {
     int& face = FacePiece[piece];
     ++face;
@@ -157,9 +157,10 @@ void Oracle::Timer1_Timer(int piece)
         face = 0;
     // Une fois l'arrêt demandé, la pièce s'immobilise sur l'image 0 (pas 1) ou 6 (pas 7).
     if ((face == 7 || face == 1) && finTirage)
-        Timer1_[piece]->stop();
+        minuteursPieces_[piece]->stop();
 
-    const bool tourne = Timer1_[0]->isActive() || Timer1_[1]->isActive() || Timer1_[2]->isActive();
+    const bool tourne =
+        minuteursPieces_[0]->isActive() || minuteursPieces_[1]->isActive() || minuteursPieces_[2]->isActive();
     if (!tourne && finTirage)
     {
         finTirage = false;

@@ -78,9 +78,9 @@ public:
     // Bouton relâché : le panneau se désactive et l'arrêt est programmé (1,5 à 4 s).
     void relache();
     // Échéance du minuteur d'arrêt.
-    void Timer2_Timer();
+    void echeanceArret();
     // Échéance du minuteur de la pièce (0 à 2).
-    void Timer1_Timer(int piece);
+    void echeancePiece(int piece);
 
     // Prépare les pièces du prochain tirage : image de départ et vitesse de chacune.
     void InitPiece();
@@ -89,8 +89,8 @@ public:
     // Pose à la main le trait de valeur v (6 à 9) dans la case (0 à 5).
     void pose(int indiceCase, int valeur);
 
-    Minuteur& Timer1(int piece) { return *Timer1_[piece]; }
-    Minuteur& Timer2() { return *Timer2_; }
+    Minuteur& minuteurPiece(int piece) { return *minuteursPieces_[piece]; }
+    Minuteur& minuteurArret() { return *minuteurArret_; }
 
     int NumTrait = 0;
     std::array<int, 3> FacePiece{};
@@ -111,8 +111,8 @@ public:
 private:
     void signaleChangement();
 
-    std::array<std::unique_ptr<Minuteur>, 3> Timer1_;
-    std::unique_ptr<Minuteur> Timer2_;
+    std::array<std::unique_ptr<Minuteur>, 3> minuteursPieces_;
+    std::unique_ptr<Minuteur> minuteurArret_;
     std::mt19937_64 generateur_;
 };
 

@@ -824,24 +824,25 @@ Resultat<void> Open_Bdd_Pays(plateforme::ControlesDonnees& c, const QString& rep
                              const QString& NomPays)
 {
     close_Pays(c);
-    return ouvrePays(c.paysNaissance, c.CORRDATE, c.Data1, c.NomPaysNaissance, repertoireAppli, NomPays);
+    return ouvrePays(c.paysNaissance, c.CORRDATE, c.VillesNaissance, c.NomPaysNaissance, repertoireAppli,
+                     NomPays);
 }
 
 Resultat<void> Open_Bdd_Pays_Etude(plateforme::ControlesDonnees& c, const QString& repertoireAppli,
                                    const QString& NomPays)
 {
     close_Pays_Etude(c);
-    return ouvrePays(c.paysEtude, c.CORRDATE2, c.Data2, c.NomPaysEtude, repertoireAppli, NomPays);
+    return ouvrePays(c.paysEtude, c.CORRDATE2, c.VillesEtude, c.NomPaysEtude, repertoireAppli, NomPays);
 }
 
 void close_Pays(plateforme::ControlesDonnees& c)
 {
-    fermePays(c.paysNaissance, c.CORRDATE, c.Data1, c.NomPaysNaissance);
+    fermePays(c.paysNaissance, c.CORRDATE, c.VillesNaissance, c.NomPaysNaissance);
 }
 
 void close_Pays_Etude(plateforme::ControlesDonnees& c)
 {
-    fermePays(c.paysEtude, c.CORRDATE2, c.Data2, c.NomPaysEtude);
+    fermePays(c.paysEtude, c.CORRDATE2, c.VillesEtude, c.NomPaysEtude);
 }
 
 void close_Bdd(plateforme::ControlesDonnees& c)

@@ -184,7 +184,7 @@ QList<plateforme::MagasinReglages::Paire> PairesReglages(const Contexte& ctx)
         {"ConfFenHeight", texteNombre(r.ConfFenHeight)},
         {"ConfFenWidth", texteNombre(r.ConfFenWidth)},
         {"LargeurListe", texteNombre(r.LargeurListe)},
-        {"HeureDarinko", ctx.cases.Check3 ? QStringLiteral("1") : QStringLiteral("0")},
+        {"HeureDarinko", ctx.cases.HeuresDarinko ? QStringLiteral("1") : QStringLiteral("0")},
         {"CommentDetaille", QString::number(r.CommentDetaille)},
     };
     for (auto taille = r.TaillesFenetres.cbegin(); taille != r.TaillesFenetres.cend(); ++taille)

@@ -23,12 +23,12 @@ bool ChoisitVilleEtude(Contexte& ctx, plateforme::Recordset& villes, const QStri
         double decalage = texte::LisNombre(villes.Fields(QStringLiteral("decalage")).toString());
         if (!texte::DecalageLisible(decalage))
             decalage = 0.0;
-        etude.Label11 = QString::number(decalage);
+        etude.TexteDecalageLieu = QString::number(decalage);
         calendrier::CalculeDecalageLieu(lieux, Lieux::Etude, decalage);
         return true;
     }
     // Aucune ville : la date d'étude ne reçoit pas le décalage de la ville d'avant.
-    etude.Label11 = kDecalageNul;
+    etude.TexteDecalageLieu = kDecalageNul;
     lieux.DecalMinutesRef(Lieux::Etude) = 0;
     lieux.DecalHeuresRef(Lieux::Etude) = 0;
     lieux.DecalMinutes(Lieux::Etude) = 0;

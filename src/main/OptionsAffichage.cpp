@@ -14,9 +14,9 @@ void appelle(const std::function<void()>& f)
 
 void CocheCaseAffichage(Contexte& ctx, int index, bool coche, const ReactionsCases& reactions)
 {
-    if (index < 0 || index > 5 || ctx.cases.Check2[index] == coche)
+    if (index < 0 || index > 5 || ctx.cases.Affichage[index] == coche)
         return;
-    ctx.cases.Check2[index] = coche;
+    ctx.cases.Affichage[index] = coche;
     Options& o = ctx.options;
     switch (index)
     {
@@ -51,9 +51,9 @@ void CocheCaseAffichage(Contexte& ctx, int index, bool coche, const ReactionsCas
 
 void CocheCaseHeures(Contexte& ctx, bool coche, const ReactionsCases& reactions)
 {
-    if (ctx.cases.Check3 == coche)
+    if (ctx.cases.HeuresDarinko == coche)
         return;
-    ctx.cases.Check3 = coche;
+    ctx.cases.HeuresDarinko = coche;
     ctx.options.HeuresDarinko = coche;
     ctx.options.MeridienRefHeures = -7;
     ctx.options.MeridienRefMinutes = -45;
@@ -66,14 +66,14 @@ void MontreOptionsDansCases(Contexte& ctx)
 {
     const Options& o = ctx.options;
     CasesAffichage& c = ctx.cases;
-    c.Check2[CasesAffichage::LangueFrancaise] = !o.Langue;
-    c.Check2[CasesAffichage::Brillance] = o.AffBrillance;
-    c.Check2[CasesAffichage::Influence] = o.AffFaste;
-    c.Check2[CasesAffichage::Couleur] = o.AffCouleurElement;
-    c.Check2[CasesAffichage::Qualite] = o.AffYinYang;
-    c.Check2[CasesAffichage::Couples] = o.AffCouple;
+    c.Affichage[CasesAffichage::LangueFrancaise] = !o.Langue;
+    c.Affichage[CasesAffichage::Brillance] = o.AffBrillance;
+    c.Affichage[CasesAffichage::Influence] = o.AffFaste;
+    c.Affichage[CasesAffichage::Couleur] = o.AffCouleurElement;
+    c.Affichage[CasesAffichage::Qualite] = o.AffYinYang;
+    c.Affichage[CasesAffichage::Couples] = o.AffCouple;
     c.CoupleAstre = o.AffCouple;
-    c.Check3 = o.HeuresDarinko;
+    c.HeuresDarinko = o.HeuresDarinko;
 }
 
 void ChoisitGroupe(Contexte& ctx, int position, const QString& texte)

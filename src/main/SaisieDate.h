@@ -9,8 +9,8 @@
 namespace principal
 {
 
-// Les deux zones de date de la fenêtre principale : naissance (avec son calendrier Cal321) et
-// étude (Cal322). Elles ne diffèrent que par les places du curseur des flèches vers le bas.
+// Les deux zones de date de la fenêtre principale : naissance et étude, chacune
+// avec son calendrier. Elles ne diffèrent que par les places du curseur des flèches vers le bas.
 enum class CoteDate
 {
     Naissance,

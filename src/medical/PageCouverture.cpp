@@ -34,7 +34,7 @@ QString VilleNaissance(plateforme::ControlesDonnees& donnees)
     if (!ville.isNull())
         return ville.toString();
     const auto noville = principal::EntierChamp(donnees.PERSONNE.Fields(QStringLiteral("Noville")));
-    plateforme::Recordset& villes = donnees.Data1;
+    plateforme::Recordset& villes = donnees.VillesNaissance;
     if ((noville && *noville == 0) || !villes.estOuvert() || villes.RecordCount() == 0)
         return {};
     const auto signet = villes.estBOF() || villes.estEOF() ? std::optional<qint64>() : villes.Bookmark();

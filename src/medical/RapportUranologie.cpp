@@ -282,7 +282,7 @@ Resultat<void> TraiteUranologie(page::ControlePage& vsprinter, Contexte& ctx, Do
     Resultat<calendrier::PeriodesLegales> periodes = calendrier::LisPeriodes(donnees.CORRDATE2);
     if (!periodes)
         return periodes.erreur();
-    const calendrier::VilleCourante ville = calendrier::LisVilleCourante(donnees.Data2);
+    const calendrier::VilleCourante ville = calendrier::LisVilleCourante(donnees.VillesEtude);
     // Les heures légales de toute l'uranologie sont une seule action : l'avertissement de zone
     // inconnue n'apparaît qu'une fois.
     calendrier::UneActionUtilisateur action(ctx.lieux);

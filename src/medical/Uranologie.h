@@ -127,7 +127,7 @@ Resultat<void> TraiteUranologie(page::ControlePage& vsprinter, Contexte& ctx, Do
                                 ServicesUranologie& services);
 
 // La même, telle que le programme l'appelle : éphémérides de Swiss Ephemeris, heures du pays
-// et de la ville d'étude (CORRDATE2, Data2), ouverture lue dans ASPECTS.
+// et de la ville d'étude (CORRDATE2, VillesEtude), ouverture lue dans ASPECTS.
 Resultat<void> TraiteUranologie(page::ControlePage& vsprinter, Contexte& ctx, DonneesUranologie& u,
                                 plateforme::ControlesDonnees& donnees, calendrier::ServicesFenetre& fenetre,
                                 ProgressionUranologie progression);

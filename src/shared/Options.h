@@ -58,7 +58,7 @@ struct CasesAffichage
         Couples = 5
     };
     // État à la création de la fenêtre : Brillance, Influence, Couleur, Qualité et Couples cochées.
-    bool Check2[6] = {false, true, true, true, true, true};
-    bool Check3 = false;
+    bool Affichage[6] = {false, true, true, true, true, true};
+    bool HeuresDarinko = false;
     bool CoupleAstre = false;
 };

@@ -42,11 +42,11 @@ struct PanneauNaissance
     QString TexteDate = kZoneDateVide; // zone de date de naissance, « jj/mm/aaaa »
     ValeurDate Heure;                  // heure de naissance (fraction du jour)
     bool Corrige = true;               // case « Corrige »
-    QString Label1;                    // « Décalage lieu : » décalage de la ville en h.mn
-    QString Label3;                    // « Date corrigée »
-    QString Label4;                    // « Correction été/Hiver »
-    bool Frame1Actif = false;          // cadre « Zones spéciales »
-    bool Option2Actives = false;       // options « Occupée » et « Libre » du cadre
+    QString TexteDecalageLieu;         // « Décalage lieu : » décalage de la ville en h.mn
+    QString TexteDateCorrigee;         // « Date corrigée »
+    QString TexteCorrectionSaison;     // « Correction été/Hiver »
+    bool CadreZonesActif = false;      // cadre « Zones spéciales »
+    bool OptionsZoneActives = false;   // options « Occupée » et « Libre » du cadre
     ListeZones zones;                  // zone du lieu de naissance
     bool Homme = true;                 // option « Homme » (sinon « Femme »)
 };
@@ -60,7 +60,7 @@ struct PanneauEtude
     QString TextePays;              // pays d'étude
     QString TexteVille;             // ville d'étude
     ListeZones zones;               // zone du lieu d'étude
-    QString Label7;                 // « Date étude prévisionnelle » : date-heure corrigée
-    QString Label11;                // décalage de la ville d'étude en h.mn
+    QString TexteDateEtudeCorrigee; // « Date étude prévisionnelle » : date-heure corrigée
+    QString TexteDecalageLieu;      // décalage de la ville d'étude en h.mn
     ValeurDate DateEtudeCorrigee;   // heure solaire du lieu d'étude
 };

@@ -178,7 +178,7 @@ LieuEtudeRecherche LieuEtudeDuTheme(plateforme::ControlesDonnees& donnees)
         lieu.periodes = lues.valeur();
     else
         qWarning("Périodes du pays d'étude illisibles : %s", qPrintable(lues.erreur().detail));
-    lieu.ville = calendrier::LisVilleCourante(donnees.Data2);
+    lieu.ville = calendrier::LisVilleCourante(donnees.VillesEtude);
     return lieu;
 }
 

@@ -54,7 +54,7 @@ struct CasCode
     ValeurDate legale;
     double decalageVille;
     ValeurDate attendue;
-    const char* label4;
+    const char* correctionSaison;
 };
 
 class CodesDecalage : public Banc, public ::testing::WithParamInterface<CasCode>
@@ -67,7 +67,7 @@ TEST_P(CodesDecalage, DonneLHeureUniverselleEtLeLibelle)
     VilleCourante ville;
     ville.decalage = c.decalageVille;
     EXPECT_EQ(corrige(c.periodes, c.legale, ville).formatJJMMAAAAHHmm(), c.attendue.formatJJMMAAAAHHmm());
-    EXPECT_EQ(ctx.panneauNaissance.Label4, QString::fromUtf8(c.label4));
+    EXPECT_EQ(ctx.panneauNaissance.TexteCorrectionSaison, QString::fromUtf8(c.correctionSaison));
 }
 
 const QString kEte2009 = QStringLiteral("1,2,1,3,10,2,3");
@@ -142,7 +142,7 @@ TEST_F(Banc, BornesDesPeriodes)
     EXPECT_EQ(corrige(p, dt(2000, 1, 1)), dt(1999, 12, 31, 23)) << "le début est couvert";
     EXPECT_EQ(corrige(p, dt(2001, 1, 1)), dt(2000, 12, 31, 22)) << "la fin appartient à la période suivante";
     EXPECT_EQ(corrige(p, dt(2002, 6, 1)), dt(2002, 5, 31, 23)) << "un trou : une heure";
-    EXPECT_EQ(ctx.panneauNaissance.Label4, QStringLiteral("-1.00 h.mn"));
+    EXPECT_EQ(ctx.panneauNaissance.TexteCorrectionSaison, QStringLiteral("-1.00 h.mn"));
     EXPECT_EQ(corrige(p, dt(2004, 1, 1)), dt(2003, 12, 31, 23)) << "après la dernière période";
 }
 
@@ -167,11 +167,11 @@ TEST_F(Banc, SansCorrectionLieuSuitLaDernierePeriode)
     EXPECT_FALSE(ctx.lieux.SansCorrectionLieu);
 }
 
-TEST_F(Banc, Label4NEstEcritQuePourLaNaissance)
+TEST_F(Banc, CorrectionSaisonNEstEcriteQuePourLaNaissance)
 {
-    ctx.panneauNaissance.Label4 = QStringLiteral("avant");
+    ctx.panneauNaissance.TexteCorrectionSaison = QStringLiteral("avant");
     corrige(unePeriode(1), dt(2000, 6, 1), {}, Lieux::Etude);
-    EXPECT_EQ(ctx.panneauNaissance.Label4, QStringLiteral("avant"));
+    EXPECT_EQ(ctx.panneauNaissance.TexteCorrectionSaison, QStringLiteral("avant"));
 }
 
 // Période à zones de 1942 : légendes dans l'ordre inverse de leurs clés.
@@ -194,7 +194,7 @@ TEST_F(Banc, LaZoneDeLaVilleChoisitLaLigneEtLElementDeLaListe)
     EXPECT_EQ(zones.elements, QStringList({QStringLiteral("1 Zone occupée"), QStringLiteral("2 Zone libre")}));
     EXPECT_EQ(zones.texte(), QStringLiteral("1 Zone occupée"));
     EXPECT_TRUE(zones.visible);
-    EXPECT_TRUE(ctx.panneauNaissance.Frame1Actif);
+    EXPECT_TRUE(ctx.panneauNaissance.CadreZonesActif);
     EXPECT_FALSE(ctx.lieux.RemplissageZones);
     EXPECT_TRUE(dialogues.messages.isEmpty());
 }
@@ -243,7 +243,7 @@ TEST_F(Banc, SeuleLaCorrectionDuLieuDEtudeEffaceSaZone)
     corrige(unePeriode(1), dt(2000, 6, 1), {}, Lieux::Naissance);
     EXPECT_EQ(ctx.reglages.ZoneDateEtude, QStringLiteral("2"));
     EXPECT_EQ(sauvegardes, 0);
-    EXPECT_FALSE(ctx.panneauNaissance.Frame1Actif);
+    EXPECT_FALSE(ctx.panneauNaissance.CadreZonesActif);
     EXPECT_FALSE(ctx.panneauNaissance.zones.visible);
 
     corrige(unePeriode(1), dt(2000, 6, 1), {}, Lieux::Etude);
@@ -256,7 +256,7 @@ TEST_F(Banc, LeLieuDEtudeNeTouchePasAuCadreDeNaissance)
 {
     corrige(periodesAZones(), dt(1940, 6, 1), {}, Lieux::Naissance, QStringLiteral("1"));
     corrige(unePeriode(1), dt(2000, 6, 1), {}, Lieux::Etude);
-    EXPECT_TRUE(ctx.panneauNaissance.Frame1Actif);
+    EXPECT_TRUE(ctx.panneauNaissance.CadreZonesActif);
     EXPECT_TRUE(ctx.panneauNaissance.zones.visible);
 }
 
@@ -295,7 +295,7 @@ TEST_F(Banc, RegleEteDeZonesSansSaLigneDeZoneNeCouvreRien)
 {
     EXPECT_EQ(corrige(unePeriode(code::EteZones, {}, QStringLiteral("1,2,1,3,10,2,3")), dt(2009, 7, 1, 12)),
               dt(2009, 7, 1, 11));
-    EXPECT_EQ(ctx.panneauNaissance.Label4, QStringLiteral("-1.00 h.mn"));
+    EXPECT_EQ(ctx.panneauNaissance.TexteCorrectionSaison, QStringLiteral("-1.00 h.mn"));
 }
 
 TEST(ValeursHMn, MinutesArrondiesAuPlusProche)

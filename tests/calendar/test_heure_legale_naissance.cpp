@@ -84,9 +84,9 @@ TEST_F(Naissance, HeureLegaleDevientHeureSolaireEtLaFicheEstEcrite)
 {
     ASSERT_TRUE(corrige().ok());
     EXPECT_EQ(aLaMinute(ctx.lieux.DateNaissanceCorrigee), aLaMinute(dt(2009, 7, 14, 13, 9)));
-    EXPECT_EQ(ctx.panneauNaissance.Label3, QStringLiteral("14/07/2009 13:09"));
-    EXPECT_EQ(ctx.panneauNaissance.Label1, QStringLiteral("0.09"));
-    EXPECT_EQ(ctx.panneauNaissance.Label4, QStringLiteral("-1.00 h.mn"));
+    EXPECT_EQ(ctx.panneauNaissance.TexteDateCorrigee, QStringLiteral("14/07/2009 13:09"));
+    EXPECT_EQ(ctx.panneauNaissance.TexteDecalageLieu, QStringLiteral("0.09"));
+    EXPECT_EQ(ctx.panneauNaissance.TexteCorrectionSaison, QStringLiteral("-1.00 h.mn"));
     relis();
     EXPECT_EQ(champ("Date"), QStringLiteral("2009-07-14"));
     EXPECT_EQ(champ("heure"), QStringLiteral("14:00"));
@@ -114,7 +114,7 @@ TEST_F(Naissance, DecalagesDeVille)
         fixeDecalage(c.decalage);
         ASSERT_TRUE(corrige().ok());
         EXPECT_EQ(aLaMinute(ctx.lieux.DateNaissanceCorrigee), aLaMinute(c.attendue)) << qPrintable(c.decalage.toString());
-        EXPECT_EQ(ctx.panneauNaissance.Label1, QString::fromLatin1(c.label1));
+        EXPECT_EQ(ctx.panneauNaissance.TexteDecalageLieu, QString::fromLatin1(c.label1));
     }
 }
 
@@ -123,26 +123,26 @@ TEST_F(Naissance, PeriodeSansCorrectionDeLieuPuisRetourDuDecalage)
     ctx.panneauNaissance.TexteDate = QStringLiteral("14/07/1880");
     ASSERT_TRUE(corrige().ok());
     EXPECT_EQ(aLaMinute(ctx.lieux.DateNaissanceCorrigee), aLaMinute(dt(1880, 7, 14, 14)));
-    EXPECT_EQ(ctx.panneauNaissance.Label1, QStringLiteral("0.00"));
-    EXPECT_EQ(ctx.panneauNaissance.Label4, QStringLiteral("Aucun"));
+    EXPECT_EQ(ctx.panneauNaissance.TexteDecalageLieu, QStringLiteral("0.00"));
+    EXPECT_EQ(ctx.panneauNaissance.TexteCorrectionSaison, QStringLiteral("Aucun"));
 
     // Le libellé à 0.00 ne fait pas perdre le décalage de la ville à la date suivante.
     ctx.panneauNaissance.TexteDate = QStringLiteral("14/07/1980");
     ASSERT_TRUE(corrige().ok());
     EXPECT_EQ(aLaMinute(ctx.lieux.DateNaissanceCorrigee), aLaMinute(dt(1980, 7, 14, 13, 9)));
-    EXPECT_EQ(ctx.panneauNaissance.Label1, QStringLiteral("0.09"));
+    EXPECT_EQ(ctx.panneauNaissance.TexteDecalageLieu, QStringLiteral("0.09"));
 }
 
 TEST_F(Naissance, SansCorrectionLHeureSaisieEstSolaire)
 {
-    ctx.panneauNaissance.Label1 = QStringLiteral("intact");
-    ctx.panneauNaissance.Label4 = QStringLiteral("intact");
+    ctx.panneauNaissance.TexteDecalageLieu = QStringLiteral("intact");
+    ctx.panneauNaissance.TexteCorrectionSaison = QStringLiteral("intact");
     ctx.panneauNaissance.Corrige = false;
     ASSERT_TRUE(corrige(0).ok());
     EXPECT_EQ(aLaMinute(ctx.lieux.DateNaissanceCorrigee), aLaMinute(dt(2009, 7, 14, 14)));
-    EXPECT_EQ(ctx.panneauNaissance.Label1, QStringLiteral("intact"));
+    EXPECT_EQ(ctx.panneauNaissance.TexteDecalageLieu, QStringLiteral("intact"));
     // Aucune correction d'été ou d'hiver : rien de celle de la personne montrée avant.
-    EXPECT_EQ(ctx.panneauNaissance.Label4, QStringLiteral("Aucun"));
+    EXPECT_EQ(ctx.panneauNaissance.TexteCorrectionSaison, QStringLiteral("Aucun"));
     relis();
     EXPECT_EQ(champ("Date"), QStringLiteral("2009-07-14"));
     EXPECT_EQ(personne.Fields(QStringLiteral("CORRIGE")).toInt(), 0);

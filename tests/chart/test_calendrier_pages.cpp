@@ -186,14 +186,14 @@ TEST_F(PagesCalendrier, LaDateEtLHeureDEtudeRedeviennentCellesDAvant)
     theme::DemandePagesCalendrier(ctx, theme::PageCalendrier::Annee);
     ctx.modes.ModeCalendrier = false;
     ASSERT_TRUE(dresse().ok());
-    const QString dateCorrigeeAvant = ctx.panneauEtude.Label7;
+    const QString dateCorrigeeAvant = ctx.panneauEtude.TexteDateEtudeCorrigee;
     ASSERT_TRUE(dateCorrigeeAvant.startsWith("01/03/2024 1")) << dateCorrigeeAvant.toStdString();
 
     dresseAvec(theme::PageCalendrier::Annee, 2024, 3, 1);
     EXPECT_EQ(ctx.panneauEtude.TexteDate, "01/03/2024");
     EXPECT_EQ(ctx.panneauEtude.DateCalendrier, ValeurDate::depuis(2024, 3, 1));
     EXPECT_DOUBLE_EQ(ctx.panneauEtude.Heure.serie(), 0.75);
-    EXPECT_EQ(ctx.panneauEtude.Label7, dateCorrigeeAvant);
+    EXPECT_EQ(ctx.panneauEtude.TexteDateEtudeCorrigee, dateCorrigeeAvant);
     EXPECT_FALSE(ctx.modes.ModeCalendrier);
     EXPECT_FALSE(ctx.periodes.PortailsSansTrace);
     EXPECT_EQ(ctx.periodes.IndexJourCalendrier, 1);
@@ -305,8 +305,8 @@ TEST_F(PagesCalendrier, AnalyseStructurelle)
     EXPECT_EQ(ctx.theme.GrillePalais(1)(1), r.NumPalaisDecennieFixee);
     EXPECT_EQ(ctx.theme.GrillePalais(2)(2), r.PortailJour);
     // L'en-tête montre la date et l'heure d'étude corrigées, pas minuit.
-    EXPECT_TRUE(texte(1, "Date étude\u00A0: " + ctx.panneauEtude.Label7));
-    EXPECT_FALSE(ctx.panneauEtude.Label7.endsWith("00:00"));
+    EXPECT_TRUE(texte(1, "Date étude\u00A0: " + ctx.panneauEtude.TexteDateEtudeCorrigee));
+    EXPECT_FALSE(ctx.panneauEtude.TexteDateEtudeCorrigee.endsWith("00:00"));
 }
 
 TEST_F(PagesCalendrier, AnneeEcriteEnPdfEtRelue)

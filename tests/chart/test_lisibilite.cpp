@@ -80,7 +80,7 @@ protected:
         p.setField(QStringLiteral("heure"), n.date.formatHHmm());
         ASSERT_TRUE(p.Update().ok());
         ctx.lieux.DateNaissanceCorrigee = n.date;
-        ctx.panneauNaissance.Label3 = n.date.formatJJMMAAAAHHmm();
+        ctx.panneauNaissance.TexteDateCorrigee = n.date.formatJJMMAAAAHHmm();
         ctx.modes.DecennieFixee = false;
     }
 

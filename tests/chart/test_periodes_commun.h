@@ -25,7 +25,7 @@ struct ChantierPeriodes
     {
         theme::InitVarPalais(ctx.palais, false);
         theme::RempliCoordPortails(ctx.palais);
-        ctx.panneauEtude.Label11 = QStringLiteral("0.00");
+        ctx.panneauEtude.TexteDecalageLieu = QStringLiteral("0.00");
         ctx.modes.MethodePortails = true;
     }
 

@@ -147,7 +147,7 @@ TEST(Portails, DatesDEtudeAutourDuNouvelAnEtDuMoisIntercalaire)
         EXPECT_EQ(ctx.periodes.PortailJour, attendu.jour);
         EXPECT_EQ(ctx.periodes.PortailHeure, attendu.heure);
         EXPECT_EQ(ctx.periodes.DateHeureEtude, ctx.periodes.DateEtudeJour);
-        EXPECT_EQ(ctx.panneauEtude.Label7, ctx.periodes.DateEtudeJour.formatJJMMAAAAHHmm());
+        EXPECT_EQ(ctx.panneauEtude.TexteDateEtudeCorrigee, ctx.periodes.DateEtudeJour.formatJJMMAAAAHHmm());
     }
 }
 
@@ -167,10 +167,10 @@ TEST(Portails, DecalageDeLaVilleDEtude)
 {
     ChantierPeriodes c;
     c.avanceLegaleHeures = 1;
-    c.ctx.panneauEtude.Label11 = QStringLiteral("-0,30");
+    c.ctx.panneauEtude.TexteDecalageLieu = QStringLiteral("-0,30");
     c.etudie(QStringLiteral("10/06/2009"), 12, 0);
     ASSERT_TRUE(CalculePortailsEtude(c.ctx, QStringLiteral("Tî"), c.naissance, c.services).ok());
-    EXPECT_EQ(c.ctx.panneauEtude.Label11, "-0.30");
+    EXPECT_EQ(c.ctx.panneauEtude.TexteDecalageLieu, "-0.30");
     EXPECT_EQ(c.ctx.periodes.DateEtudeLegale.formatJJMMAAAAHHmm(), "10/06/2009 12:00");
     EXPECT_EQ(c.ctx.periodes.DateEtudeJour.formatJJMMAAAAHHmm(), "10/06/2009 10:30");
 
@@ -181,7 +181,7 @@ TEST(Portails, DecalageDeLaVilleDEtude)
         return legale.plusHeures(-1);
     };
     ASSERT_TRUE(CalculePortailsEtude(c.ctx, QStringLiteral("Tî"), c.naissance, c.services).ok());
-    EXPECT_EQ(c.ctx.panneauEtude.Label11, "0.00");
+    EXPECT_EQ(c.ctx.panneauEtude.TexteDecalageLieu, "0.00");
     EXPECT_EQ(c.ctx.periodes.DateEtudeJour.formatJJMMAAAAHHmm(), "10/06/2009 11:00");
 }
 

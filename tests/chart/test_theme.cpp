@@ -248,7 +248,7 @@ TEST_F(ProgrammeTheme, PortailsEtAstresAnnuelsDeLaDateDEtude)
         EXPECT_GE(portail, 1);
         EXPECT_LE(portail, 12);
     }
-    EXPECT_EQ(ctx.panneauEtude.Label7, "01/03/2024 11:00");
+    EXPECT_EQ(ctx.panneauEtude.TexteDateEtudeCorrigee, "01/03/2024 11:00");
     // Astres annuels de la branche de l'année : le Grand Duc (66) dans le palais de la branche.
     EXPECT_EQ(ctx.astres.PalaisAstre(66), 5);
     EXPECT_TRUE(texte("N°\u00A0: " + QString::number(ctx.periodes.NumHexagrammeAnnee)));

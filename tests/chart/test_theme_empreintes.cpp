@@ -170,7 +170,7 @@ protected:
         p.setField(QStringLiteral("heure"), naissance.formatHHmm());
         ASSERT_TRUE(p.Update().ok());
         ctx.lieux.DateNaissanceCorrigee = naissance;
-        ctx.panneauNaissance.Label3 = naissance.formatJJMMAAAAHHmm();
+        ctx.panneauNaissance.TexteDateCorrigee = naissance.formatJJMMAAAAHHmm();
         ctx.modes.MethodePortails = c.portails;
         ctx.modes.MethodeAstresMobiles = c.astresMobiles;
         ctx.cases.CoupleAstre = c.couples;

@@ -53,7 +53,7 @@ struct ProgrammeThemeEssai
         theme::InitVarPalais(ctx.palais, false);
         ctx.RepertoireAppli = dossier.chemin();
         ctx.lieux.DateNaissanceCorrigee = ValeurDate::depuis(1984, 6, 15, 10, 30);
-        ctx.panneauNaissance.Label3 = QStringLiteral("15/06/1984 10:30");
+        ctx.panneauNaissance.TexteDateCorrigee = QStringLiteral("15/06/1984 10:30");
         // Date d'étude : le 1er mars 2024 à midi, sans pays d'étude ouvert.
         ctx.panneauEtude.TexteDate = QStringLiteral("01/03/2024");
         ctx.panneauEtude.Heure = ValeurDate(0.5);

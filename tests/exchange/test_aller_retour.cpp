@@ -94,7 +94,7 @@ protected:
             ASSERT_FALSE(personne.estEOF());
             const ValeurDate date = ValeurDate::depuis(n.annee, n.mois, n.jour, n.heure, n.minute);
             programme.ctx.lieux.DateNaissanceCorrigee = date;
-            programme.ctx.panneauNaissance.Label3 = date.formatJJMMAAAAHHmm();
+            programme.ctx.panneauNaissance.TexteDateCorrigee = date.formatJJMMAAAAHHmm();
             ASSERT_TRUE(programme.dresse().ok()) << n.nom;
             personne.MoveNext();
         }

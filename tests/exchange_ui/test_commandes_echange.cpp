@@ -40,9 +40,9 @@ TEST(FenetreFichiersExport, ImporteAbandonneEtCaseDeFermeture)
         [](FenetreFichiersExport* f)
         {
             EXPECT_EQ(f->windowTitle(), "Liste des fichiers exports");
-            EXPECT_EQ(f->List1->currentRow(), 0); // le premier nom est choisi d'emblée
+            EXPECT_EQ(f->listeFichiers->currentRow(), 0); // le premier nom est choisi d'emblée
             EXPECT_TRUE(f->boutonImporte->isDefault());
-            f->List1->setCurrentRow(1);
+            f->listeFichiers->setCurrentRow(1);
             f->boutonImporte->click();
         });
     EXPECT_EQ(FenetreFichiersExport::choisit(fichiers, nullptr), "Personnelle.tex");

@@ -65,8 +65,8 @@ protected:
         const QString textes[3] = {id, code, mdp};
         for (int i = 0; i < 3; ++i)
         {
-            f.Text1[i]->setText(textes[i]);
-            Q_EMIT f.Text1[i]->textEdited(textes[i]);
+            f.saisiesIdentification[i]->setText(textes[i]);
+            Q_EMIT f.saisiesIdentification[i]->textEdited(textes[i]);
         }
         f.Valider->click();
     }
@@ -96,8 +96,8 @@ TEST_F(FenetresInternet, SansServeurLaFenetreLeDitEtAttendLIdentification)
     EXPECT_TRUE(f.avisServeur->isVisible());
     EXPECT_TRUE(f.serveur->text().isEmpty());
     EXPECT_TRUE(f.Valider->isVisible());
-    EXPECT_FALSE(f.Command10[1]->isVisible()); // hauteur réduite : l'export ne s'atteint pas
-    EXPECT_EQ(f.Text1[2]->echoMode(), QLineEdit::Password);
+    EXPECT_FALSE(f.boutonsExport[1]->isVisible()); // hauteur réduite : l'export ne s'atteint pas
+    EXPECT_EQ(f.saisiesIdentification[2]->echoMode(), QLineEdit::Password);
     EXPECT_EQ(f.motDePasseServeur->echoMode(), QLineEdit::Password);
     EXPECT_FALSE(f.ftpSimple->isChecked()); // chiffré par défaut
 }
@@ -112,16 +112,16 @@ TEST_F(FenetresInternet, ExportPuisImportParLesFenetresSansEcrireUnMotDePasse)
         f.show();
         QApplication::processEvents();
         tape(f, "Marie", "1234", "motdepasse-du-compte");
-        EXPECT_TRUE(f.Command10[1]->isVisible());
-        EXPECT_TRUE(f.Text1[0]->isReadOnly());
-        f.Command10_Click(1);
+        EXPECT_TRUE(f.boutonsExport[1]->isVisible());
+        EXPECT_TRUE(f.saisiesIdentification[0]->isReadOnly());
+        f.exporte(1);
         EXPECT_EQ(textes(),
                   (QStringList{
                       texte::Typographie("Export CAMPAGNE|Vous voulez exporter les thèmes de toute la "
                                          "liste\nVous devez être déjà connecté à INTERNET !!!\nVoulez-vous "
                                          "continuer ?"),
                       texte::Typographie("ATTENTION|L'exportation s'est déroulée avec succès !")}));
-        EXPECT_EQ(f.ProgressBar1->value(), 100);
+        EXPECT_EQ(f.barreProgression->value(), 100);
     }
     const QString rep = *RepertoireDuCompte({"Marie", "1234", "motdepasse-du-compte"});
     EXPECT_TRUE(QFile::exists(serveur.chemin("expKelan/" + rep + "/Personnelle.tex")));
@@ -336,7 +336,7 @@ TEST_F(FenetresInternet, UnSeulMotDePasseALEcran)
     f.motDePasseServeur->setText("secret-du-serveur");
     f.Valider->click();
     EXPECT_EQ(motsDePasseVisibles(f), 1);
-    EXPECT_TRUE(f.Text1[2]->isVisible());
+    EXPECT_TRUE(f.saisiesIdentification[2]->isVisible());
     EXPECT_EQ(coffre.lis(kSecretServeur), "secret-du-serveur");
 
     // « Serveur d'échange… » y ramène.

@@ -214,8 +214,8 @@ TEST(Oracle, HasardInjecteEtBornesDesTirages)
         for (int c = 0; c < 3; ++c)
         {
             ++faces[a.FacePiece[c]];
-            minIntervalle = std::min(minIntervalle, a.Timer1(c).interval());
-            maxIntervalle = std::max(maxIntervalle, a.Timer1(c).interval());
+            minIntervalle = std::min(minIntervalle, a.minuteurPiece(c).interval());
+            maxIntervalle = std::max(maxIntervalle, a.minuteurPiece(c).interval());
         }
     }
     EXPECT_EQ(faces.begin()->first, 0);

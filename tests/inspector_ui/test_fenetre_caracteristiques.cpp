@@ -67,7 +67,7 @@ TEST_F(CaracteristiquesEssai, LePointeurDecritLaPageAChaqueZoom)
             const QPointF pourcent = pointDe(point);
             const page::PointFeuille p{0, page.MarginLeft + pourcent.x() * largeur / 100,
                                        page.MarginTop + pourcent.y() * hauteur / 100};
-            f->Label1()->setText(QStringLiteral("-"));
+            f->titre()->setText(QStringLiteral("-"));
             panneaux[3].clear();
             const QPointF surface = vue.surfaceDe(p);
             if (vue.pointSous(surface.toPoint()))
@@ -84,7 +84,7 @@ TEST_F(CaracteristiquesEssai, LePointeurDecritLaPageAChaqueZoom)
                 EXPECT_EQ(panneaux[3], QString::fromUtf8(point.panneau3))
                     << point.quoi << " à " << zoom << " %";
             }
-            EXPECT_EQ(f->Label1()->text(), titre.isEmpty() ? QStringLiteral("-") : titre)
+            EXPECT_EQ(f->titre()->text(), titre.isEmpty() ? QStringLiteral("-") : titre)
                 << point.quoi << " à " << zoom << " %";
         }
     }
@@ -131,11 +131,11 @@ TEST_F(CaracteristiquesEssai, PlaceEtTailleGardees)
     f->show();
     f->resize(500, 400);
     EXPECT_GT(sauvegardes, 0);
-    EXPECT_EQ(f->RichTextBox1()->width(), 500 - f->RichTextBox1()->x());
-    EXPECT_EQ(f->Check1()->x() + f->Check1()->width(), 500);
+    EXPECT_EQ(f->texteDescription()->width(), 500 - f->texteDescription()->x());
+    EXPECT_EQ(f->caseDetails()->x() + f->caseDetails()->width(), 500);
     // Trop petite pour le texte : il garde une taille minimale.
     f->resize(20, 20);
-    EXPECT_GT(f->RichTextBox1()->width(), 0);
+    EXPECT_GT(f->texteDescription()->width(), 0);
     f->resize(500, 400);
     f->move(120, 80);
     f->close();
@@ -147,9 +147,9 @@ TEST_F(CaracteristiquesEssai, LeDetailEstGardeAussitot)
 {
     reglages.CommentDetaille = 1;
     FenetreCaracteristiques* f = ouvreFenetre();
-    EXPECT_TRUE(f->Check1()->isChecked());
+    EXPECT_TRUE(f->caseDetails()->isChecked());
     EXPECT_EQ(sauvegardes, 0);
-    f->Check1()->click();
+    f->caseDetails()->click();
     EXPECT_EQ(reglages.CommentDetaille, 0);
     EXPECT_EQ(sauvegardes, 1);
     EXPECT_FALSE(f->detaille());
@@ -160,8 +160,8 @@ TEST_F(CaracteristiquesEssai, ImprimeLaSelectionOuToutLeTexte)
     FenetreCaracteristiques* f = ouvreFenetre();
     SourcesDescriptions s = sources();
     f->montre(AffBarre(s, 11, "+"));
-    EXPECT_EQ(f->Label1()->text(), "Barres de Coupe et de Néant");
-    EXPECT_TRUE(f->RichTextBox1()->toPlainText().contains("La coupe tranche les appuis."));
+    EXPECT_EQ(f->titre()->text(), "Barres de Coupe et de Néant");
+    EXPECT_TRUE(f->texteDescription()->toPlainText().contains("La coupe tranche les appuis."));
 
     const auto imprime = [&](const QString& nom)
     {
@@ -179,9 +179,10 @@ TEST_F(CaracteristiquesEssai, ImprimeLaSelectionOuToutLeTexte)
     EXPECT_TRUE(tout.contains("La coupe tranche les appuis.")) << tout.toStdString();
     EXPECT_TRUE(tout.contains("Le néant vide les promesses.")) << tout.toStdString();
 
-    QTextCursor curseur = f->RichTextBox1()->document()->find(QStringLiteral("Le néant vide les promesses."));
+    QTextCursor curseur =
+        f->texteDescription()->document()->find(QStringLiteral("Le néant vide les promesses."));
     ASSERT_FALSE(curseur.isNull());
-    f->RichTextBox1()->setTextCursor(curseur);
+    f->texteDescription()->setTextCursor(curseur);
     const QString selection = imprime(QStringLiteral("selection.pdf"));
     EXPECT_TRUE(selection.contains("Le néant vide les promesses.")) << selection.toStdString();
     EXPECT_FALSE(selection.contains("La coupe")) << selection.toStdString();
@@ -206,19 +207,19 @@ TEST_F(CaracteristiquesEssai, LesValeursLonguesPassentALaLigneSansEtreEcourtees)
     a.Legende3 = QStringLiteral("Nature");
     a.Valeur3 = QStringLiteral("Métal Yang");
     f->montre(a);
-    const QLabel* valeurs[] = {f->Label2(), f->Label3(), f->Label4()};
+    const QLabel* valeurs[] = {f->valeur1(), f->valeur2(), f->valeur3()};
     for (const QLabel* v : valeurs)
     {
         EXPECT_FALSE(v->text().contains(QChar(0x2026))) << v->text().toStdString();
         EXPECT_LE(v->geometry().right(), f->width()) << v->text().toStdString();
         EXPECT_GE(v->height(), v->heightForWidth(v->width())) << v->text().toStdString();
     }
-    EXPECT_EQ(f->Label2()->text(), *a.Valeur1);
+    EXPECT_EQ(f->valeur1()->text(), *a.Valeur1);
     // Rien ne se chevauche : chaque ligne sous la précédente, la case puis le texte dessous.
-    EXPECT_GT(f->Label3()->y(), f->Label2()->geometry().bottom());
-    EXPECT_GT(f->Label4()->y(), f->Label3()->geometry().bottom());
-    EXPECT_GT(f->Check1()->y(), f->Label4()->geometry().bottom());
-    EXPECT_GT(f->RichTextBox1()->y(), f->Check1()->geometry().bottom());
+    EXPECT_GT(f->valeur2()->y(), f->valeur1()->geometry().bottom());
+    EXPECT_GT(f->valeur3()->y(), f->valeur2()->geometry().bottom());
+    EXPECT_GT(f->caseDetails()->y(), f->valeur3()->geometry().bottom());
+    EXPECT_GT(f->texteDescription()->y(), f->caseDetails()->geometry().bottom());
 }
 
 } // namespace

@@ -57,7 +57,7 @@ protected:
     QString TextesPage() const
     {
         QString tout;
-        for (const page::Feuille& f : fenetre->VSPrinter1().document().feuilles)
+        for (const page::Feuille& f : fenetre->pageDocument().document().feuilles)
             for (const page::Operation& op : f.operations)
             {
                 if (const auto* t = std::get_if<page::OpTexte>(&op))
@@ -73,16 +73,16 @@ protected:
     {
         const int rang[10] = {0, 0, 0, 0, 0, 0, 3, 0, 2, 1}; // valeur -> rang du trait disponible
         for (int i = 0; i < 6; ++i)
-            fenetre->Image2_DragDrop(5 - i, fenetre->Image1[rang[traits[i]]]);
+            fenetre->deposeTrait(5 - i, fenetre->traitsDisponibles[rang[traits[i]]]);
     }
 
     // Un tirage complet, comme l'utilisateur le fait : appui, relâchement, attente de l'arrêt.
     void Tire()
     {
-        QTest::mousePress(fenetre->Command2, Qt::LeftButton);
+        QTest::mousePress(fenetre->boutonTirage, Qt::LeftButton);
         horloge.avanceJusqua(horloge.maintenant + 300);
-        QTest::mouseRelease(fenetre->Command2, Qt::LeftButton);
-        while (!fenetre->Picture1->isEnabled() && horloge.avance())
+        QTest::mouseRelease(fenetre->boutonTirage, Qt::LeftButton);
+        while (!fenetre->panneauOracle->isEnabled() && horloge.avance())
         {
         }
     }
@@ -106,7 +106,7 @@ TEST_F(FenetreYiKingEssai, ListeParTrigrammesInferieurPuisSuperieur)
     } cas[] = {{1, 1}, {2, 34}, {8, 43}, {9, 25}, {57, 10}, {64, 58}};
     for (const auto& c : cas)
     {
-        const QToolButton* b = fenetre->Toolbar1[c.bouton - 1];
+        const QToolButton* b = fenetre->boutonsHexagrammes[c.bouton - 1];
         EXPECT_EQ(b->property("Tag").toInt(), c.hexagramme);
         EXPECT_EQ(b->text(), QStringLiteral("N° %1").arg(c.hexagramme));
         EXPECT_EQ(b->toolTip(), QStringLiteral("N° %1 - %2 %3")
@@ -118,8 +118,8 @@ TEST_F(FenetreYiKingEssai, ListeParTrigrammesInferieurPuisSuperieur)
 
 TEST_F(FenetreYiKingEssai, ClicSurUnHexagrammeEcritSaDescription)
 {
-    fenetre->Toolbar1[1]->click();
-    EXPECT_TRUE(fenetre->VSPrinter1().document().termine);
+    fenetre->boutonsHexagrammes[1]->click();
+    EXPECT_TRUE(fenetre->pageDocument().document().termine);
     const QString page = TextesPage();
     EXPECT_TRUE(page.contains("le Yi King"));
     EXPECT_TRUE(page.contains("Éléments sur l’hexagramme"));
@@ -129,7 +129,7 @@ TEST_F(FenetreYiKingEssai, ClicSurUnHexagrammeEcritSaDescription)
     EXPECT_EQ(dialogues.profondeurSablier, 0);
 
     // Un second clic remplace la description au lieu de l'ajouter.
-    fenetre->Toolbar1[0]->click();
+    fenetre->boutonsHexagrammes[0]->click();
     EXPECT_FALSE(TextesPage().contains("[:/images/H34.svg]"));
 }
 
@@ -137,28 +137,28 @@ TEST_F(FenetreYiKingEssai, OngletsDeLaColonneEtModesDeLOracle)
 {
     auto* pile = fenetre->findChild<QStackedWidget*>();
     ASSERT_NE(pile, nullptr);
-    EXPECT_FALSE(pile->currentWidget()->isAncestorOf(fenetre->Picture1));
-    EXPECT_FALSE(fenetre->Command1->isEnabled());
-    EXPECT_TRUE(fenetre->Label5->text().startsWith("Pour le tirage Automatique"));
+    EXPECT_FALSE(pile->currentWidget()->isAncestorOf(fenetre->panneauOracle));
+    EXPECT_FALSE(fenetre->boutonLire->isEnabled());
+    EXPECT_TRUE(fenetre->consigneTirage->text().startsWith("Pour le tirage Automatique"));
 
-    fenetre->TabStrip1->setCurrentIndex(1);
-    EXPECT_TRUE(pile->currentWidget()->isAncestorOf(fenetre->Picture1));
-    EXPECT_FALSE(fenetre->Toolbar1[0]->isEnabled());
+    fenetre->onglets->setCurrentIndex(1);
+    EXPECT_TRUE(pile->currentWidget()->isAncestorOf(fenetre->panneauOracle));
+    EXPECT_FALSE(fenetre->boutonsHexagrammes[0]->isEnabled());
 
-    fenetre->Image2_DragDrop(5, fenetre->Image1[0]);
-    fenetre->TabStrip2->setCurrentIndex(1);
-    EXPECT_TRUE(fenetre->Command1->isEnabled());
-    EXPECT_TRUE(fenetre->Picture2->isHidden());
-    EXPECT_TRUE(fenetre->Label5->text().startsWith("Pour le tirage manuel"));
-    fenetre->TabStrip2->setCurrentIndex(0);
-    EXPECT_FALSE(fenetre->Command1->isEnabled());
-    EXPECT_FALSE(fenetre->Picture2->isHidden());
+    fenetre->deposeTrait(5, fenetre->traitsDisponibles[0]);
+    fenetre->ongletsTirage->setCurrentIndex(1);
+    EXPECT_TRUE(fenetre->boutonLire->isEnabled());
+    EXPECT_TRUE(fenetre->panneauPieces->isHidden());
+    EXPECT_TRUE(fenetre->consigneTirage->text().startsWith("Pour le tirage manuel"));
+    fenetre->ongletsTirage->setCurrentIndex(0);
+    EXPECT_FALSE(fenetre->boutonLire->isEnabled());
+    EXPECT_FALSE(fenetre->panneauPieces->isHidden());
     // Changer de mode ne vide pas les cases.
     EXPECT_EQ(fenetre->oracle().cases[5].valeur, "7");
 
-    fenetre->TabStrip1->setCurrentIndex(0);
-    EXPECT_FALSE(pile->currentWidget()->isAncestorOf(fenetre->Picture1));
-    EXPECT_TRUE(fenetre->Toolbar1[0]->isEnabled());
+    fenetre->onglets->setCurrentIndex(0);
+    EXPECT_FALSE(pile->currentWidget()->isAncestorOf(fenetre->panneauOracle));
+    EXPECT_TRUE(fenetre->boutonsHexagrammes[0]->isEnabled());
 }
 
 TEST_F(FenetreYiKingEssai, DeposerUnTraitRemplitOuRemplaceLaCase)
@@ -171,34 +171,34 @@ TEST_F(FenetreYiKingEssai, DeposerUnTraitRemplitOuRemplaceLaCase)
     } depots[] = {{0, 5, "7"}, {1, 0, "9"}, {2, 3, "8"}, {3, 5, "6"}};
     for (const auto& d : depots)
     {
-        fenetre->Image2_DragDrop(d.indiceCase, fenetre->Image1[d.trait]);
+        fenetre->deposeTrait(d.indiceCase, fenetre->traitsDisponibles[d.trait]);
         EXPECT_EQ(fenetre->oracle().cases[d.indiceCase].valeur, d.valeur);
-        EXPECT_FALSE(fenetre->Image2[d.indiceCase]->pixmap().isNull());
+        EXPECT_FALSE(fenetre->casesTraits[d.indiceCase]->pixmap().isNull());
     }
     // Un objet qui n'est pas un des quatre traits ne pose rien.
-    fenetre->Image2_DragDrop(1, fenetre->Command1);
-    fenetre->Image2_DragDrop(1, nullptr);
+    fenetre->deposeTrait(1, fenetre->boutonLire);
+    fenetre->deposeTrait(1, nullptr);
     EXPECT_EQ(fenetre->oracle().cases[1].valeur, "0");
-    EXPECT_TRUE(fenetre->Image2[1]->pixmap().isNull());
+    EXPECT_TRUE(fenetre->casesTraits[1]->pixmap().isNull());
 }
 
 TEST_F(FenetreYiKingEssai, OracleIncompletSignaleLaCaseVide)
 {
-    fenetre->Image2_DragDrop(5, fenetre->Image1[0]);
-    fenetre->Command1_Click();
+    fenetre->deposeTrait(5, fenetre->traitsDisponibles[0]);
+    fenetre->litCases();
     ASSERT_EQ(dialogues.messages.size(), 1);
     EXPECT_EQ(dialogues.messages[0].texte, "Vous devez poser un trait sur la position N° 6");
     EXPECT_EQ(dialogues.messages[0].titre, "ATTENTION");
-    EXPECT_EQ(fenetre->Label1_4->text(), "N°");
-    EXPECT_EQ(fenetre->Label1_3->text(), "Nom");
-    EXPECT_EQ(fenetre->VSPrinter1().nombreFeuilles(), 1);
+    EXPECT_EQ(fenetre->numeroHexagramme->text(), "N°");
+    EXPECT_EQ(fenetre->sensHexagramme->text(), "Nom");
+    EXPECT_EQ(fenetre->pageDocument().nombreFeuilles(), 1);
     EXPECT_EQ(TextesPage(), "");
     EXPECT_EQ(dialogues.profondeurSablier, 0);
 
     Pose({7, 7, 7, 7, 7, 7});
-    fenetre->Image2_DragDrop(2, fenetre->Image1[0]);
+    fenetre->deposeTrait(2, fenetre->traitsDisponibles[0]);
     fenetre->oracle().cases[2].valeur = "0";
-    fenetre->Command1_Click();
+    fenetre->litCases();
     EXPECT_EQ(dialogues.messages.back().texte, "Vous devez poser un trait sur la position N° 4");
 }
 
@@ -220,12 +220,12 @@ TEST_F(FenetreYiKingEssai, LectureDesTraitsPoses)
     for (const auto& c : cas)
     {
         Pose(c.traits);
-        fenetre->Command1_Click();
+        fenetre->litCases();
         EXPECT_TRUE(dialogues.messages.isEmpty());
-        EXPECT_EQ(fenetre->Label1_4->text(), QStringLiteral("N°%1").arg(c.hexagramme));
-        EXPECT_EQ(fenetre->Label1_3->text(), Champ(c.hexagramme, "comment"));
-        EXPECT_EQ(fenetre->Label3->text(), QString::fromUtf8(c.evolution));
-        EXPECT_FALSE(fenetre->Image3->pixmap().isNull());
+        EXPECT_EQ(fenetre->numeroHexagramme->text(), QStringLiteral("N°%1").arg(c.hexagramme));
+        EXPECT_EQ(fenetre->sensHexagramme->text(), Champ(c.hexagramme, "comment"));
+        EXPECT_EQ(fenetre->traitsEvolution->text(), QString::fromUtf8(c.evolution));
+        EXPECT_FALSE(fenetre->imageHexagramme->pixmap().isNull());
         const QString page = TextesPage();
         EXPECT_TRUE(page.contains("trouvé par l’Oracle"));
         EXPECT_TRUE(page.contains(QStringLiteral("[:/images/H%1.svg]").arg(c.hexagramme)));
@@ -234,69 +234,69 @@ TEST_F(FenetreYiKingEssai, LectureDesTraitsPoses)
 
 TEST_F(FenetreYiKingEssai, SixTiragesALaSourisPuisLectureSansClic)
 {
-    fenetre->TabStrip1->setCurrentIndex(1);
-    EXPECT_EQ(fenetre->Command2->text(), "Premier tirage");
-    EXPECT_EQ(fenetre->Label6->text(), "= ?");
+    fenetre->onglets->setCurrentIndex(1);
+    EXPECT_EQ(fenetre->boutonTirage->text(), "Premier tirage");
+    EXPECT_EQ(fenetre->sommeTirage->text(), "= ?");
 
-    QTest::mousePress(fenetre->Command2, Qt::LeftButton);
+    QTest::mousePress(fenetre->boutonTirage, Qt::LeftButton);
     EXPECT_TRUE(horloge.minuteurs[0]->isActive());
     horloge.avanceJusqua(500);
-    QTest::mouseRelease(fenetre->Command2, Qt::LeftButton);
+    QTest::mouseRelease(fenetre->boutonTirage, Qt::LeftButton);
     // Rien ne peut partir tant que le trait n'est pas inscrit ; la liste et la barre restent libres.
-    EXPECT_FALSE(fenetre->Picture1->isEnabled());
-    EXPECT_FALSE(fenetre->Command2->isEnabled());
-    EXPECT_FALSE(fenetre->Image1[0]->isEnabled());
-    EXPECT_TRUE(fenetre->TabStrip1->isEnabled());
-    EXPECT_TRUE(fenetre->Toolbar2->isEnabled());
-    while (!fenetre->Picture1->isEnabled() && horloge.avance())
+    EXPECT_FALSE(fenetre->panneauOracle->isEnabled());
+    EXPECT_FALSE(fenetre->boutonTirage->isEnabled());
+    EXPECT_FALSE(fenetre->traitsDisponibles[0]->isEnabled());
+    EXPECT_TRUE(fenetre->onglets->isEnabled());
+    EXPECT_TRUE(fenetre->barreOutils->isEnabled());
+    while (!fenetre->panneauOracle->isEnabled() && horloge.avance())
     {
     }
-    EXPECT_TRUE(fenetre->Picture1->isEnabled());
-    EXPECT_EQ(fenetre->Command2->text(), "Deuxième tirage");
-    EXPECT_TRUE(fenetre->Label6->text().startsWith("= "));
-    EXPECT_FALSE(fenetre->Image2[5]->pixmap().isNull());
-    for (QLabel* piece : fenetre->Image5)
+    EXPECT_TRUE(fenetre->panneauOracle->isEnabled());
+    EXPECT_EQ(fenetre->boutonTirage->text(), "Deuxième tirage");
+    EXPECT_TRUE(fenetre->sommeTirage->text().startsWith("= "));
+    EXPECT_FALSE(fenetre->casesTraits[5]->pixmap().isNull());
+    for (QLabel* piece : fenetre->imagesPieces)
         EXPECT_FALSE(piece->pixmap().isNull());
 
     for (int k = 2; k <= 6; ++k)
         Tire();
     // En mode « Auto », « >> » reste désactivé : la lecture vient du sixième tirage.
-    EXPECT_FALSE(fenetre->Command1->isEnabled());
-    EXPECT_EQ(fenetre->Command2->text(), "Nouveau tirage");
-    EXPECT_TRUE(fenetre->Label1_4->text().startsWith("N°"));
-    EXPECT_NE(fenetre->Label1_4->text(), "N°");
+    EXPECT_FALSE(fenetre->boutonLire->isEnabled());
+    EXPECT_EQ(fenetre->boutonTirage->text(), "Nouveau tirage");
+    EXPECT_TRUE(fenetre->numeroHexagramme->text().startsWith("N°"));
+    EXPECT_NE(fenetre->numeroHexagramme->text(), "N°");
     EXPECT_TRUE(TextesPage().contains("trouvé par l’Oracle"));
     EXPECT_TRUE(dialogues.messages.isEmpty());
 
     // Une nouvelle série efface les images des cinq cases du haut.
     Tire();
     for (int s = 0; s <= 4; ++s)
-        EXPECT_TRUE(fenetre->Image2[s]->pixmap().isNull()) << s;
-    EXPECT_FALSE(fenetre->Image2[5]->pixmap().isNull());
+        EXPECT_TRUE(fenetre->casesTraits[s]->pixmap().isNull()) << s;
+    EXPECT_FALSE(fenetre->casesTraits[5]->pixmap().isNull());
 }
 
 TEST_F(FenetreYiKingEssai, BarreDuHaut)
 {
     const QStringList cles = {"Imprime", "Pelorin", "OracleAuto", "OracleManuel", "Quitter"};
     QStringList trouvees;
-    for (QAction* a : fenetre->Toolbar2->actions())
+    for (QAction* a : fenetre->barreOutils->actions())
         trouvees << a->objectName();
     EXPECT_EQ(trouvees, cles);
 
     // Le site partenaire est un réglage vide par défaut : sans adresse, pas de bouton.
-    QAction* site = fenetre->Toolbar2->findChild<QAction*>(QStringLiteral("Pelorin"));
+    QAction* site = fenetre->barreOutils->findChild<QAction*>(QStringLiteral("Pelorin"));
     ASSERT_NE(site, nullptr);
     EXPECT_FALSE(site->isVisible());
     fenetre->montreSitePartenaire(QStringLiteral("https://exemple.org/partenaire"));
     EXPECT_TRUE(site->isVisible());
-    fenetre->Toolbar2_ButtonClick("Pelorin");
+    fenetre->cliqueOutil("Pelorin");
     EXPECT_EQ(adresses, QStringList{"https://exemple.org/partenaire"});
 
     // Quitter décharge la fenêtre, même pendant un tirage.
-    fenetre->TabStrip1->setCurrentIndex(1);
-    QTest::mousePress(fenetre->Command2, Qt::LeftButton);
-    QTest::mouseRelease(fenetre->Command2, Qt::LeftButton);
-    fenetre->Toolbar2_ButtonClick("Quitter");
+    fenetre->onglets->setCurrentIndex(1);
+    QTest::mousePress(fenetre->boutonTirage, Qt::LeftButton);
+    QTest::mouseRelease(fenetre->boutonTirage, Qt::LeftButton);
+    fenetre->cliqueOutil("Quitter");
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(fenetre.isNull());
 }
@@ -305,7 +305,7 @@ TEST_F(FenetreYiKingEssai, BarreDuHaut)
 TEST_F(FenetreYiKingEssai, CapturesDeLaListeEtDUneConsultation)
 {
     const QString dossier = qEnvironmentVariable("KELAN_CAPTURES");
-    fenetre->Toolbar1[20]->click();
+    fenetre->boutonsHexagrammes[20]->click();
     const QImage liste = fenetre->grab().toImage();
     EXPECT_FALSE(liste.isNull());
     if (!dossier.isEmpty())
@@ -313,7 +313,7 @@ TEST_F(FenetreYiKingEssai, CapturesDeLaListeEtDUneConsultation)
         EXPECT_TRUE(liste.save(QDir(dossier).filePath("yiking_liste.png")));
     }
 
-    fenetre->TabStrip1->setCurrentIndex(1);
+    fenetre->onglets->setCurrentIndex(1);
     for (int k = 0; k < 6; ++k)
         Tire();
     const QImage image = fenetre->grab().toImage();
@@ -344,14 +344,14 @@ TEST(FenetreYiKingHorloge, UnTirageSurLesMinuteursDuProgramme)
     FenetreYiKing fenetre(noms, HEXAGRAMMES, dialogues);
     fenetre.setAttribute(Qt::WA_DeleteOnClose, false);
     fenetre.show();
-    fenetre.TabStrip1->setCurrentIndex(1);
+    fenetre.onglets->setCurrentIndex(1);
 
-    QTest::mousePress(fenetre.Command2, Qt::LeftButton);
+    QTest::mousePress(fenetre.boutonTirage, Qt::LeftButton);
     QTest::qWait(200);
-    QTest::mouseRelease(fenetre.Command2, Qt::LeftButton);
-    EXPECT_FALSE(fenetre.Picture1->isEnabled());
+    QTest::mouseRelease(fenetre.boutonTirage, Qt::LeftButton);
+    EXPECT_FALSE(fenetre.panneauOracle->isEnabled());
     // L'arrêt vient au plus tard 4 s après le relâchement, puis chaque pièce finit son tour.
-    EXPECT_TRUE(QTest::qWaitFor([&] { return fenetre.Picture1->isEnabled(); }, 10000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return fenetre.panneauOracle->isEnabled(); }, 10000));
     EXPECT_EQ(fenetre.oracle().NumTrait, 1);
     EXPECT_NE(fenetre.oracle().cases[5].valeur, "0");
 }
@@ -372,14 +372,14 @@ TEST_F(FenetreYiKingEssai, LesBoutonsOracleEtManuelOuvrentLOracleDansLeurMode)
     } cas[] = {{"OracleManuel", 1}, {"OracleAuto", 0}};
     for (const auto& c : cas)
     {
-        fenetre->TabStrip1->setCurrentIndex(0);
-        auto* action = fenetre->Toolbar2->findChild<QAction*>(QString::fromUtf8(c.cle));
+        fenetre->onglets->setCurrentIndex(0);
+        auto* action = fenetre->barreOutils->findChild<QAction*>(QString::fromUtf8(c.cle));
         ASSERT_NE(action, nullptr) << c.cle;
         action->trigger();
-        EXPECT_EQ(fenetre->TabStrip1->currentIndex(), 1) << c.cle;
-        EXPECT_TRUE(pile->currentWidget()->isAncestorOf(fenetre->Picture1)) << c.cle;
-        EXPECT_EQ(fenetre->TabStrip2->currentIndex(), c.mode) << c.cle;
-        EXPECT_EQ(fenetre->Command1->isEnabled(), c.mode == 1) << c.cle;
+        EXPECT_EQ(fenetre->onglets->currentIndex(), 1) << c.cle;
+        EXPECT_TRUE(pile->currentWidget()->isAncestorOf(fenetre->panneauOracle)) << c.cle;
+        EXPECT_EQ(fenetre->ongletsTirage->currentIndex(), c.mode) << c.cle;
+        EXPECT_EQ(fenetre->boutonLire->isEnabled(), c.mode == 1) << c.cle;
     }
 }
 
@@ -391,10 +391,10 @@ TEST_F(FenetreYiKingEssai, TientDansUnEcranDe1280Sur720EtLOngletDeLOracleResteAt
     // Même plus basse que son panneau, la fenêtre montre l'onglet et fait défiler l'oracle.
     fenetre->resize(fenetre->minimumSize());
     QApplication::processEvents();
-    const QRect onglets(fenetre->TabStrip1->mapTo(fenetre.data(), QPoint(0, 0)), fenetre->TabStrip1->size());
+    const QRect onglets(fenetre->onglets->mapTo(fenetre.data(), QPoint(0, 0)), fenetre->onglets->size());
     EXPECT_TRUE(fenetre->rect().contains(onglets)) << onglets.y() << " " << fenetre->height();
-    fenetre->TabStrip1->setCurrentIndex(1);
-    auto* defilement = qobject_cast<QScrollArea*>(fenetre->Picture1->parentWidget()->parentWidget());
+    fenetre->onglets->setCurrentIndex(1);
+    auto* defilement = qobject_cast<QScrollArea*>(fenetre->panneauOracle->parentWidget()->parentWidget());
     ASSERT_NE(defilement, nullptr);
     EXPECT_GT(defilement->verticalScrollBar()->maximum(), 0);
 }

@@ -253,7 +253,7 @@ TEST(OuvertureBases, FichiersDePays)
     plateforme::ControlesDonnees c;
     ASSERT_TRUE(Open_Bdd_Pays(c, d.chemin(), "France").ok());
     EXPECT_EQ(c.NomPaysNaissance, "France");
-    EXPECT_FALSE(c.Data1.estEOF());
+    EXPECT_FALSE(c.VillesNaissance.estEOF());
     ASSERT_TRUE(Open_Bdd_Pays_Etude(c, d.chemin(), "France").ok());
     // Un nom de pays ne sort jamais du dossier du programme.
     for (const QString& nom : QStringList{"../France", "..", "a/b", "", QString("x") + QChar(1)})

@@ -47,7 +47,7 @@ TEST_F(ConfigurationTest, PremiereOuvertureEcritLesDefauts)
     // Les six cases montrent les défauts : « Influence » et « Couples » décochées.
     const bool attendu[6] = {false, true, false, true, true, false};
     for (int i = 0; i < 6; ++i)
-        EXPECT_EQ(ctx.cases.Check2[i], attendu[i]) << i;
+        EXPECT_EQ(ctx.cases.Affichage[i], attendu[i]) << i;
     EXPECT_FALSE(ctx.cases.CoupleAstre);
     EXPECT_EQ(sauvegardes, 1);
     EXPECT_EQ(magasin.litSection(kApplicationReglages, "config").size(), 27);
@@ -62,7 +62,7 @@ TEST_F(ConfigurationTest, AllerRetourSansPerte)
 {
     ctx.options.AffFaste = true;
     ctx.options.Langue = false;
-    ctx.cases.Check3 = true;
+    ctx.cases.HeuresDarinko = true;
     ctx.reglages.NomListe = "Liste Célébrités";
     ctx.reglages.Identification = "dorel=1;x";
     ctx.reglages.CodeAcces = "c=1";
@@ -84,12 +84,12 @@ TEST_F(ConfigurationTest, AllerRetourSansPerte)
     EXPECT_EQ(relu.reglages.CodeAcces, "c=1");
     EXPECT_EQ(relu.reglages.AmiCodeAcces, "ami 2");
     EXPECT_TRUE(relu.options.AffFaste);
-    EXPECT_TRUE(relu.cases.Check2[CasesAffichage::Influence]);
-    EXPECT_FALSE(relu.cases.Check2[CasesAffichage::Qualite]);
+    EXPECT_TRUE(relu.cases.Affichage[CasesAffichage::Influence]);
+    EXPECT_FALSE(relu.cases.Affichage[CasesAffichage::Qualite]);
     EXPECT_FALSE(relu.options.Langue);
-    EXPECT_TRUE(relu.cases.Check2[CasesAffichage::LangueFrancaise]);
+    EXPECT_TRUE(relu.cases.Affichage[CasesAffichage::LangueFrancaise]);
     EXPECT_TRUE(relu.options.HeuresDarinko);
-    EXPECT_TRUE(relu.cases.Check3);
+    EXPECT_TRUE(relu.cases.HeuresDarinko);
     EXPECT_EQ(relu.reglages.NomListe, "Liste Célébrités");
     EXPECT_EQ(relu.reglages.Identification, "dorel=1;x");
     EXPECT_DOUBLE_EQ(relu.reglages.ConfFenTop, 1234.5);
@@ -235,11 +235,11 @@ TEST(CasesAffichage, InfluenceEtQualiteExclusives)
     int sauvegardes = 0;
     int hierarchies = 0;
     ReactionsCases r{[&] { ++sauvegardes; }, [&] { ++hierarchies; }};
-    ctx.cases.Check2[CasesAffichage::Influence] = false;
-    ctx.cases.Check2[CasesAffichage::Qualite] = true;
+    ctx.cases.Affichage[CasesAffichage::Influence] = false;
+    ctx.cases.Affichage[CasesAffichage::Qualite] = true;
     CocheCaseAffichage(ctx, CasesAffichage::Influence, true, r);
     EXPECT_TRUE(ctx.options.AffFaste);
-    EXPECT_FALSE(ctx.cases.Check2[CasesAffichage::Qualite]);
+    EXPECT_FALSE(ctx.cases.Affichage[CasesAffichage::Qualite]);
     EXPECT_FALSE(ctx.options.AffYinYang);
     EXPECT_EQ(hierarchies, 1);
     EXPECT_EQ(sauvegardes, 2);

@@ -47,14 +47,14 @@ protected:
 TEST_F(Etude, LaVilleDonneLeDecalageDuLieuDEtude)
 {
     ASSERT_TRUE(principal::ChoisitVilleEtude(ctx, villes, "lahore"));
-    EXPECT_EQ(ctx.panneauEtude.Label11, "4.54");
+    EXPECT_EQ(ctx.panneauEtude.TexteDecalageLieu, "4.54");
     const Lieux& l = ctx.lieux;
     EXPECT_NEAR(l.DecalMinutesRef(Lieux::Etude), -9, 1e-4);
     EXPECT_NEAR(l.DecalHeuresRef(Lieux::Etude), 3, 1e-4);
     EXPECT_NEAR(l.LongitudeLieu(Lieux::Etude), 73.5, 1e-4);
     // Une heure d'hiver : 13:37 en temps universel, puis 4 h 54 ; les secondes ne comptent pas.
     EXPECT_EQ(corrige().formatJJMMAAAAHHmm(), "14/03/2021 18:31");
-    EXPECT_EQ(ctx.panneauEtude.Label7, "14/03/2021 18:31");
+    EXPECT_EQ(ctx.panneauEtude.TexteDateEtudeCorrigee, "14/03/2021 18:31");
     EXPECT_EQ(ctx.panneauEtude.TexteDate, "14/03/2021");
     EXPECT_EQ(sauvegardes, 1);
 
@@ -69,14 +69,14 @@ TEST_F(Etude, UnePeriodeSansCorrectionDeLieuNAjouteRien)
     ctx.panneauEtude.DateCalendrier = ValeurDate::depuis(1850, 3, 14);
     ASSERT_TRUE(principal::ChoisitVilleEtude(ctx, villes, "Lahore"));
     EXPECT_EQ(corrige().formatJJMMAAAAHHmm(), "14/03/1850 14:37");
-    EXPECT_EQ(ctx.panneauEtude.Label11, "0.00");
+    EXPECT_EQ(ctx.panneauEtude.TexteDecalageLieu, "0.00");
 }
 
 TEST_F(Etude, SansVilleTrouveeLaDateNePrendPasLeDecalageDeLaVilleDAvant)
 {
     ASSERT_TRUE(principal::ChoisitVilleEtude(ctx, villes, "Lahore"));
     EXPECT_FALSE(principal::ChoisitVilleEtude(ctx, villes, "Aucune"));
-    EXPECT_EQ(ctx.panneauEtude.Label11, "0.00");
+    EXPECT_EQ(ctx.panneauEtude.TexteDecalageLieu, "0.00");
     for (const auto* t : {&ctx.lieux.DecalMinutesRef, &ctx.lieux.DecalHeuresRef, &ctx.lieux.DecalMinutes,
                           &ctx.lieux.DecalHeures})
         EXPECT_EQ((*t)(Lieux::Etude), 0.0f);
@@ -96,7 +96,7 @@ TEST_F(Etude, LeDecalageDuLibelleSeLitAvecUneVirguleOuSansNombre)
         {"-4,30", "14/03/2021 09:07"}, {"dec Ville", "14/03/2021 13:37"}, {"0.09", "14/03/2021 13:46"}};
     for (const Cas& c : cas)
     {
-        ctx.panneauEtude.Label11 = QString::fromUtf8(c.label11);
+        ctx.panneauEtude.TexteDecalageLieu = QString::fromUtf8(c.label11);
         EXPECT_EQ(corrige(false).formatJJMMAAAAHHmm(), c.attendu) << c.label11;
     }
 }

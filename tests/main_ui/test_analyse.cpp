@@ -54,7 +54,7 @@ TEST_F(Analyse, OuvreLesChapitresEtSeFermeAvecLaFenetrePrincipale)
     // Une fermeture demandée pendant l'écriture l'arrête, puis tout se ferme.
     bool fermeturePendant = false;
     dialogues.reponses = {plateforme::Reponse::Non};
-    QObject::connect(chapitres->ProgressBar1(), &QProgressBar::valueChanged,
+    QObject::connect(chapitres->barreProgression(), &QProgressBar::valueChanged,
                      [&](int valeur)
                      {
                          if (valeur > 10 && !fermeturePendant)
@@ -102,7 +102,7 @@ TEST_F(Analyse, LaToucheFlashEcritLAnalyseUneFoisEtRendLesMethodes)
     ASSERT_TRUE(rapport);
     EXPECT_TRUE(rapport->isVisible());
     EXPECT_FALSE(trouve<rapports::FenetreChapitres>());
-    const QString texte = TexteDocument(rapport->VSPrinter1());
+    const QString texte = TexteDocument(rapport->pageDocument());
     for (const char* titre : {"VOTRE PROFIL DOMINANT", "L’Âge sur le cycle de vie", "TRIGONE MAJEUR DU NATIF",
                               "ASPECTS DE L’HEURE", "Lecture pour un homme."})
         EXPECT_TRUE(texte.contains(QString::fromUtf8(titre))) << titre;
@@ -111,10 +111,10 @@ TEST_F(Analyse, LaToucheFlashEcritLAnalyseUneFoisEtRendLesMethodes)
     EXPECT_TRUE(fenetre->isEnabled());
 
     // La fenêtre ouverte vient devant sans nouvelle analyse.
-    const int feuilles = rapport->VSPrinter1().nombreFeuilles();
+    const int feuilles = rapport->pageDocument().nombreFeuilles();
     fenetre->boutonOutils(QStringLiteral("AnalyseFlash"))->click();
     EXPECT_EQ(dialogues.messages.size(), avant + 1);
-    EXPECT_EQ(rapport->VSPrinter1().nombreFeuilles(), feuilles);
+    EXPECT_EQ(rapport->pageDocument().nombreFeuilles(), feuilles);
     rapport->close();
 }
 

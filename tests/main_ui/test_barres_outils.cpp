@@ -142,8 +142,8 @@ TEST_F(BarresOutils, LeMenuDesDecenniesChoisitSansRedessinerEtLeBoutonFixeLaDece
 TEST_F(BarresOutils, ChaqueBoutonMontreSonIconeEtLesDecenniesLeurNumero)
 {
     QList<QAbstractButton*> boutons = {fenetre->boutonCaracteristiques(),
-                                       fenetre->findChild<QToolButton*>(QStringLiteral("Image19")),
-                                       fenetre->findChild<QToolButton*>(QStringLiteral("Image9"))};
+                                       fenetre->findChild<QToolButton*>(QStringLiteral("iconeExport")),
+                                       fenetre->findChild<QToolButton*>(QStringLiteral("iconeImport"))};
     for (const char* cle : {"Imprime", "Astres", "Palais", "AstresMobiles", "Portails", "Décennies",
                             "Calcule", "Analyse", "AnalyseFlash", "Calendrier", "Sortie", "Ajoute",
                             "Supprime", "Liste", "Crédit", "Internet", "Aide"})
@@ -350,7 +350,7 @@ TEST_F(BarresOutils, LaBarreLateraleMontreLaListeEtLeSupportFaitLeTour)
     EXPECT_EQ(fenetre->iconeSupport()->toolTip(), "Cliquez pour changer de lecteur");
     for (const QString& support : attendus)
     {
-        fenetre->Image21_Click();
+        fenetre->changeSupport();
         EXPECT_EQ(fenetre->legendeSupport()->text(), support);
     }
 

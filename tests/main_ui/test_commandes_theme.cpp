@@ -187,9 +187,9 @@ TEST_F(CommandesThemeManque, LaRechercheRedessineCommeLesAutresCommandes)
                                {
                                    etudes::FenetreRecherche* recherche = fenetre->fenetreRecherche();
                                    ASSERT_NE(recherche, nullptr);
-                                   recherche->Command1_Click();
+                                   recherche->cliqueValider();
                                    cherche = true;
-                                   EXPECT_EQ(recherche->List1->count(), 0);
+                                   EXPECT_EQ(recherche->listeDates->count(), 0);
                                    recherche->close();
                                });
             m.menuQuatreElements->trigger();
@@ -271,10 +271,10 @@ TEST_F(InterpretationDecennie, LInterpretationDecritLaDecennieDeLaDateDEtude)
     ASSERT_TRUE(chapitres && rapport);
     // Seule l'analyse détaillée, où la décennie a son chapitre.
     for (int i = 0; i < 8; ++i)
-        chapitres->Check1(i)->setChecked(i == 6);
+        chapitres->caseChapitre(i)->setChecked(i == 6);
     chapitres->boutonLancer()->click();
     ASSERT_TRUE(rapport);
-    const QString texte = texteRapport(rapport->VSPrinter1());
+    const QString texte = texteRapport(rapport->pageDocument());
     EXPECT_TRUE(texte.contains(QStringLiteral("Sous le signe : ") + signeEtude)) << signeEtude.toStdString();
     // Le drapeau revient tel que le bouton l'a posé.
     EXPECT_TRUE(ctx.modes.DecennieFixee);

@@ -58,10 +58,10 @@ protected:
         }
         ASSERT_TRUE(QFile::rename(QDir(dossierDur).filePath("Personnelle.tex"),
                                   QDir(dossierDur).filePath("Amis.tex")));
-        fenetre->Image21_Click();
+        fenetre->changeSupport();
         auto* commandes = fenetre->findChild<echange::ui::CommandesEchangeFenetre*>();
         commandes->choisitFichier = [](const QStringList&) { return QStringLiteral("Amis.tex"); };
-        fenetre->findChild<QToolButton*>(QStringLiteral("Image9"))->click();
+        fenetre->findChild<QToolButton*>(QStringLiteral("iconeImport"))->click();
         ASSERT_EQ(dialogues.messages.size(), 1);
         ASSERT_TRUE(dialogues.messages[0].texte.startsWith("la procédure s’est déroulée avec succès\u202F!"));
     }

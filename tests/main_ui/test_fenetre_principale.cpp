@@ -71,8 +71,8 @@ TEST_F(FenetreActivee, ReferencesLuesAuPremierUsage)
     EXPECT_FALSE(astres.lue());
     EXPECT_FALSE(f.compositionLue());
 
-    const bool influence = !f.contexte().cases.Check2[CasesAffichage::Influence];
-    f.Check2_Click(CasesAffichage::Influence, influence);
+    const bool influence = !f.contexte().cases.Affichage[CasesAffichage::Influence];
+    f.cocheAffichage(CasesAffichage::Influence, influence);
     EXPECT_FALSE(astres.lue());
 
     // Les mêmes tables lues directement, pour l'état de la case et pour l'autre.

@@ -57,7 +57,7 @@ TEST_F(FenetresAnnexes, LeClicSurLeSigneMontreSaDescriptionQueLaFermetureEmporte
     QTest::mouseClick(signe, Qt::LeftButton);
     ASSERT_NE(fenetre->fenetreDocuments(), nullptr);
     EXPECT_TRUE(fenetre->fenetreDocuments()->isVisible());
-    EXPECT_FALSE(texte(fenetre->fenetreDocuments()->VSPrinter1().document()).isEmpty());
+    EXPECT_FALSE(texte(fenetre->fenetreDocuments()->pageDocument().document()).isEmpty());
     fenetre->close();
     EXPECT_TRUE(fenetre->fenetreDocuments() == nullptr || !fenetre->fenetreDocuments()->isVisible());
 }

@@ -115,7 +115,7 @@ TEST_F(FenetresPossedees, LesChapitresParaissentAuDessusDuRapportQuiResteAuDessu
     // Pendant l'écriture, la fenêtre principale ne prend rien ; le rapport qu'elle possède, si.
     bool vuPendant = false;
     dialogues.reponses = {plateforme::Reponse::Non};
-    QObject::connect(chapitres->ProgressBar1(), &QProgressBar::valueChanged,
+    QObject::connect(chapitres->barreProgression(), &QProgressBar::valueChanged,
                      [&]
                      {
                          if (vuPendant)

@@ -158,7 +158,7 @@ TEST_F(Modules, UranologieRefuseeEn3001PuisEcriteParLeRelais)
     EXPECT_TRUE(fenetre->fenetreDocuments()->isVisible());
     EXPECT_EQ(fenetre->fenetreDocuments()->windowTitle(), QStringLiteral("Éléments d’Uranologie"));
     QString texte;
-    for (const page::Feuille& f : fenetre->fenetreDocuments()->VSPrinter1().document().feuilles)
+    for (const page::Feuille& f : fenetre->fenetreDocuments()->pageDocument().document().feuilles)
         for (const page::Operation& op : f.operations)
             if (const auto* t = std::get_if<page::OpTexte>(&op))
                 texte += t->texte + QLatin1Char(' ');

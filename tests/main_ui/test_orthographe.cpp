@@ -223,7 +223,7 @@ protected:
     void lisDocuments()
     {
         if (medical::FenetreDocuments* d = fenetre->fenetreDocuments())
-            lisPage(d->VSPrinter1());
+            lisPage(d->pageDocument());
         lisPage(fenetre->pageTheme());
     }
 
@@ -256,11 +256,11 @@ TEST_F(Orthographe, RapportsEtFenetresSansFauteConnue)
         QPointer<rapports::FenetreRapport> rapport = trouve<rapports::FenetreRapport>();
         ASSERT_TRUE(chapitres && rapport);
         for (int i = 0; i < rapports::ChoixChapitres::kCases; ++i)
-            if (chapitres->Check1(i))
-                chapitres->Check1(i)->setChecked(true);
+            if (chapitres->caseChapitre(i))
+                chapitres->caseChapitre(i)->setChecked(true);
         dialogues.reponses = {plateforme::Reponse::Non, plateforme::Reponse::Non};
         chapitres->boutonLancer()->click();
-        lisPage(rapport->VSPrinter1());
+        lisPage(rapport->pageDocument());
         TextesFenetres(fenetres);
         rapport->close();
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -270,7 +270,7 @@ TEST_F(Orthographe, RapportsEtFenetresSansFauteConnue)
         bouton("AnalyseFlash")->click();
         rapport = trouve<rapports::FenetreRapport>();
         ASSERT_TRUE(rapport);
-        lisPage(rapport->VSPrinter1());
+        lisPage(rapport->pageDocument());
         rapport->close();
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 

@@ -154,7 +154,7 @@ TEST_F(PanneauxFenetre, ChaqueControleLuParUneProcedureAtteintSonModele)
         {"pays d'étude", [&] { choisis(etude().choixPaysEtude, "Canada"); },
          [&] { return e.TextePays == "Canada"; }},
         {"ville d'étude", [&] { etude().choixVilleEtude->setEditText("Toronto"); },
-         [&] { return e.TexteVille == "Toronto" && e.Label11 == "-5.18"; }},
+         [&] { return e.TexteVille == "Toronto" && e.TexteDecalageLieu == "-5.18"; }},
     };
     for (const Cas& c : cas)
     {
@@ -213,12 +213,12 @@ TEST_F(PanneauxFenetre, LaVilleValideeEstCelleEnSurbrillanceMemeAuClavier)
                            surlignee = liste->currentItem()->text();
                            villes.boutonValider->click();
                        });
-    fenetre->Command8_Click();
+    fenetre->chercheVilleNaissance();
     ASSERT_FALSE(surlignee.isEmpty());
     EXPECT_NE(surlignee, "Paris");
     EXPECT_EQ(personne(2, "Ville"), surlignee);
     EXPECT_EQ(panneau().Ville->text(), surlignee);
-    EXPECT_EQ(villes.decalageVille->text(), fenetre->donnees().Data1.Fields("decalage").toString());
+    EXPECT_EQ(villes.decalageVille->text(), fenetre->donnees().VillesNaissance.Fields("decalage").toString());
 }
 
 } // namespace

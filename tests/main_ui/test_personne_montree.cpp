@@ -61,7 +61,7 @@ protected:
         ASSERT_NE(commandes, nullptr);
         while (fenetre->legendeSupport()->text() !=
                principal::DecritSupport(echange::kSupportDisqueDur).legende)
-            fenetre->Image21_Click();
+            fenetre->changeSupport();
         fenetre->cliqueListe(1);
         commandes->exportePersonne();
         const QString disque = echange::DossierDisqueDur(dossier.fichier("inutilise"));

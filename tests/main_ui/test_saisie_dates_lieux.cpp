@@ -303,7 +303,7 @@ class EssaiFenetreVilles : public SaisieDatesLieux
 {
 protected:
     ::FenetreVilles& villes() { return *fenetre->fenetreVilles(); }
-    QString villeCourante() { return fenetre->donnees().Data1.Fields("Ville").toString(); }
+    QString villeCourante() { return fenetre->donnees().VillesNaissance.Fields("Ville").toString(); }
     QVariant villeStockee(const QString& nom, const char* champ)
     {
         return champStocke(dossier.fichier("France.pys"),
@@ -331,7 +331,7 @@ protected:
     {
         panneau().Ville->setText(villeNaissance);
         QTimer::singleShot(0, [this] { villes().Abandonner(); });
-        fenetre->Command8_Click();
+        fenetre->chercheVilleNaissance();
     }
 };
 
@@ -474,7 +474,7 @@ TEST_F(EssaiFenetreVilles, SupprimerDemandeDeuxFoisEtGardeLaDerniereVille)
     dialogues.reponses = {Reponse::Oui, Reponse::Oui};
     villes().supprimeVille();
     EXPECT_EQ(dialogues.messages.last().texte, "Vous ne pouvez pas supprimer la dernière ville\u202F!");
-    EXPECT_EQ(fenetre->donnees().Data1.RecordCount(), 1);
+    EXPECT_EQ(fenetre->donnees().VillesNaissance.RecordCount(), 1);
 }
 
 } // namespace

@@ -114,7 +114,7 @@ TEST_F(SecuriteDonnees, BaseAbimeeRestaureeDepuisLaFenetre)
     EXPECT_EQ(personnesMontrees(), 40);
     // La base restaurée s'écrit : « Ajouter » ajoute bien une personne au fichier.
     dialogues.messages.clear();
-    fenetre->Toolbar2_ButtonClick("Ajoute");
+    fenetre->cliqueOutilLateral("Ajoute");
     EXPECT_EQ(personnesMontrees(), 41);
     fenetre.reset();
     plateforme::BaseDonnees relue;

@@ -116,10 +116,10 @@ protected:
 TEST_F(TextesExterieurs, LesNomsImportesSeLisentTelsQuEcrits)
 {
     // L'import par sa commande, sur le disque dur, le fichier « Amis.tex » choisi.
-    fenetre->Image21_Click();
+    fenetre->changeSupport();
     auto* commandes = fenetre->findChild<echange::ui::CommandesEchangeFenetre*>();
     commandes->choisitFichier = [](const QStringList&) { return QStringLiteral("Amis.tex"); };
-    fenetre->findChild<QToolButton*>(QStringLiteral("Image9"))->click();
+    fenetre->findChild<QToolButton*>(QStringLiteral("iconeImport"))->click();
     ASSERT_EQ(lues_.size(), 1);
     EXPECT_TRUE(lues_[0].startsWith("la procédure s’est déroulée avec succès\u202F!")) << qPrintable(lues_[0]);
 

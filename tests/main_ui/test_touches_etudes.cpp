@@ -37,7 +37,7 @@ TEST_F(TouchesEtudes, LesTouchesOuvrentFermentEtSontRelacheesParLaFenetre)
     ASSERT_NE(fenetre->fenetreAstres(), nullptr);
     EXPECT_TRUE(fenetre->fenetreAstres()->isVisible());
     // Fermée par sa propre touche « Ferme », la fenêtre relâche celle de la barre principale.
-    fenetre->fenetreAstres()->Toolbar1_ButtonClick(QStringLiteral("Ferme"));
+    fenetre->fenetreAstres()->cliqueOutil(QStringLiteral("Ferme"));
     detruitFermees();
     EXPECT_EQ(fenetre->fenetreAstres(), nullptr);
     EXPECT_FALSE(enfoncee(QStringLiteral("Astres")));
@@ -63,13 +63,13 @@ TEST_F(TouchesEtudes, LePalaisDuDestinChoisiParLeThemeSeVoitSurLaGrille)
     fenetre->doubleCliqueListe(0);
     const int destin = fenetre->contexte().theme.NumPalaisDestin;
     ASSERT_GT(destin, 0);
-    for (QToolButton* b : fenetre->fenetrePalais()->Toolbar2)
+    for (QToolButton* b : fenetre->fenetrePalais()->boutonsPalais)
         EXPECT_EQ(b->isChecked(), b->property("tag").toInt() == destin) << b->text().toStdString();
 
     // Une étude redessine le thème de la fenêtre principale.
     fenetre->pageTheme().Action(3);
     ASSERT_TRUE(fenetre->pageTheme().feuilleCourante().operations.empty());
-    fenetre->fenetrePalais()->Toolbar1[0]->click();
+    fenetre->fenetrePalais()->boutonsEtudes[0]->click();
     EXPECT_GT(fenetre->pageTheme().document().feuilles.first().operations.size(), 100u);
     EXPECT_EQ(fenetre->contexte().personne.ModeSelectionPalais, 1);
 }
@@ -85,11 +85,12 @@ TEST_F(TouchesEtudes, Captures)
     fenetre->doubleCliqueListe(0);
     appuie(QStringLiteral("Astres"));
     appuie(QStringLiteral("Palais"));
-    fenetre->fenetreAstres()->Combo1->setCurrentIndex(1);
-    fenetre->fenetreAstres()->Toolbar1_ButtonClick(QStringLiteral("Applique"));
-    fenetre->fenetrePalais()->Toolbar1[1]->click();
+    fenetre->fenetreAstres()->choixSelection->setCurrentIndex(1);
+    fenetre->fenetreAstres()->cliqueOutil(QStringLiteral("Applique"));
+    fenetre->fenetrePalais()->boutonsEtudes[1]->click();
     // La page de chaque fenêtre s'écrit quand son minuteur part.
-    for (QTimer* minuteur : {&fenetre->fenetreAstres()->Timer1(), &fenetre->fenetrePalais()->Timer1()})
+    for (QTimer* minuteur :
+         {&fenetre->fenetreAstres()->minuteurPage(), &fenetre->fenetrePalais()->minuteurPage()})
         for (int essai = 0; essai < 200 && minuteur->isActive(); ++essai)
             QTest::qWait(10);
     QTest::qWait(50);

@@ -89,9 +89,9 @@ struct UranologieEcrite
         ASSERT_TRUE(p.donnees.paysEtude.ouvre(p.dossier.fichier("France.pys")).ok());
         p.donnees.CORRDATE2 =
             plateforme::Recordset::ouvre(p.donnees.paysEtude, QStringLiteral("DECALAGE")).valeur();
-        p.donnees.Data2 =
+        p.donnees.VillesEtude =
             plateforme::Recordset::ouvre(p.donnees.paysEtude, QStringLiteral("France")).valeur();
-        ASSERT_TRUE(p.donnees.Data2.FindFirst(QStringLiteral("Ville"), QStringLiteral("Paris")));
+        ASSERT_TRUE(p.donnees.VillesEtude.FindFirst(QStringLiteral("Ville"), QStringLiteral("Paris")));
         // Comme la fenêtre principale : ASPECTS ouvert, d'où vient le texte d'ouverture.
         p.donnees.ASPECTS = plateforme::Recordset::ouvre(p.donnees.reference, QStringLiteral("ASPECTS")).valeur();
         calendrier::CalculeDecalageLieu(p.ctx.lieux, Lieux::Etude, 0.09);

@@ -80,7 +80,7 @@ TEST_F(DocumentsEssai, ThemeMedicalAvecSaPageDeGardeEtSaCopiePdf)
     EXPECT_EQ(fenetre->textePanneau(1), QStringLiteral("Calculs terminés"));
     EXPECT_EQ(p.dialogues.profondeurSablier, 0);
 
-    const page::Document& document = fenetre->VSPrinter1().document();
+    const page::Document& document = fenetre->pageDocument().document();
     ASSERT_GE(document.feuilles.size(), 3);
     EXPECT_TRUE(document.termine);
     // La page de garde seule sur la première feuille, le thème commence la deuxième.
@@ -112,7 +112,7 @@ TEST_F(DocumentsEssai, DescriptionDuSigneEtDemandeSuivanteServie)
     ASSERT_TRUE(fenetre);
     EXPECT_EQ(fenetre->windowTitle(), QStringLiteral("Description du signe"));
     EXPECT_TRUE(fenetre->textePanneau(1).isEmpty());
-    const page::Feuille& feuille = fenetre->VSPrinter1().document().feuilles.first();
+    const page::Feuille& feuille = fenetre->pageDocument().document().feuilles.first();
     ASSERT_EQ(OperationsDe<page::OpImage>(feuille).size(), 1u);
     EXPECT_TRUE(OperationsDe<page::OpImage>(feuille).front().source.contains(QStringLiteral("S")));
     EXPECT_TRUE(TexteDe(feuille).contains(QStringLiteral("RAT")));
@@ -129,7 +129,8 @@ TEST_F(DocumentsEssai, DescriptionDuSigneEtDemandeSuivanteServie)
     EXPECT_EQ(fenetre.data(), avant);
     EXPECT_EQ(fenetre->windowTitle(), QStringLiteral("Thème médical"));
     EXPECT_TRUE(QFile::exists(Dossier() + QStringLiteral("ThemeMedical.pdf")));
-    EXPECT_TRUE(TexteDe(fenetre->VSPrinter1().document()).contains(QStringLiteral("Tendance à la carence")));
+    EXPECT_TRUE(
+        TexteDe(fenetre->pageDocument().document()).contains(QStringLiteral("Tendance à la carence")));
     fenetre->close();
     QApplication::processEvents();
 }

@@ -312,8 +312,8 @@ TEST_F(ModulesEssai, ThemeMedicalDansLaFenetreDesDocuments)
     ASSERT_TRUE(documents);
     EXPECT_TRUE(documents->isVisible());
     EXPECT_EQ(documents->windowTitle(), QStringLiteral("Thème médical"));
-    EXPECT_TRUE(
-        TexteDocument(documents->VSPrinter1().document()).contains(QStringLiteral("Tendance à la carence")));
+    EXPECT_TRUE(TexteDocument(documents->pageDocument().document())
+                    .contains(QStringLiteral("Tendance à la carence")));
     EXPECT_TRUE(QFile::exists(dossierPersonne() + QStringLiteral("ThemeMedical.pdf")));
     EXPECT_TRUE(fermee());
 }
@@ -389,7 +389,7 @@ TEST_F(ModulesEssai, UranologieDeLAn3000DansLaFenetreDesDocuments)
     ASSERT_TRUE(documents);
     EXPECT_TRUE(documents->isVisible());
     EXPECT_EQ(documents->windowTitle(), QStringLiteral("Éléments d’Uranologie"));
-    const page::Document& document = documents->VSPrinter1().document();
+    const page::Document& document = documents->pageDocument().document();
     EXPECT_TRUE(document.termine);
     const QString texte = TexteDocument(document);
     EXPECT_TRUE(texte.contains(QStringLiteral("Uranologie Chinoise")));

@@ -395,7 +395,7 @@ TEST_F(FlashEssai, PersonneSansDecennieUneFemme)
     ASSERT_TRUE(p.donnees.PERSONNE.Requery().ok());
     p.donnees.PERSONNE.MoveLast();
     p.ctx.lieux.DateNaissanceCorrigee = ValeurDate::depuis(1990, 2, 20, 8, 15);
-    p.ctx.panneauNaissance.Label3 = QStringLiteral("20/02/1990 08:15");
+    p.ctx.panneauNaissance.TexteDateCorrigee = QStringLiteral("20/02/1990 08:15");
     p.ctx.panneauNaissance.Homme = false;
     // Le thème tracé n'a pas trouvé l'année d'étude dans la décennie.
     avantEcriture = [this] { p.ctx.periodes.NumPalaisAnneeDecennie = 0; };

@@ -97,7 +97,7 @@ TEST_F(NaissancesTirees, ChaquePalaisEstLuParSesPropresAstres)
         if (HasFatalFailure())
             return;
         const QString qui =
-            p.ctx.panneauNaissance.Label3 +
+            p.ctx.panneauNaissance.TexteDateCorrigee +
             (p.ctx.panneauNaissance.Homme ? QStringLiteral(" homme") : QStringLiteral(" femme"));
         for (int P = 1; P <= 12; ++P)
         {

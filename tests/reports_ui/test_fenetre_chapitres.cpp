@@ -100,12 +100,12 @@ TEST_F(FenetreChapitresEssai, CasesLuesDuReglageEtEnregistrees)
     for (int i = 0; i < 8; ++i)
     {
         const bool attendu = i < 1 || i > 3;
-        EXPECT_EQ(f->Check1(i)->isChecked(), attendu) << i;
-        EXPECT_EQ(f->Check1(i)->font().bold(), attendu) << i;
+        EXPECT_EQ(f->caseChapitre(i)->isChecked(), attendu) << i;
+        EXPECT_EQ(f->caseChapitre(i)->font().bold(), attendu) << i;
     }
     EXPECT_EQ(p.ctx.reglages.Chapitres, "10001111");
     EXPECT_GT(sauvegardes, 0);
-    EXPECT_FALSE(f->Check1(2)->isVisibleTo(f));
+    EXPECT_FALSE(f->caseChapitre(2)->isVisibleTo(f));
     delete rapport.data();
     supprimeDifferes();
 
@@ -114,7 +114,7 @@ TEST_F(FenetreChapitresEssai, CasesLuesDuReglageEtEnregistrees)
                   QStringLiteral("10000101"));
     f = ouvre();
     for (int i = 0; i < 8; ++i)
-        EXPECT_EQ(f->Check1(i)->isChecked(), i == 0 || i == 5 || i == 7) << i;
+        EXPECT_EQ(f->caseChapitre(i)->isChecked(), i == 0 || i == 5 || i == 7) << i;
 
     // Chaque clic enregistre ; seule la case de l'uranologie cochée avertit.
     dialogues.messages.clear();
@@ -127,7 +127,7 @@ TEST_F(FenetreChapitresEssai, CasesLuesDuReglageEtEnregistrees)
     for (const auto& c : clics)
     {
         const qsizetype messages = dialogues.messages.size();
-        f->Check1(c.index)->click();
+        f->caseChapitre(c.index)->click();
         EXPECT_EQ(dialogues.messages.size() - messages, c.avertit ? 1 : 0) << c.index;
     }
     EXPECT_EQ(sauvegardes - avant, 5);
@@ -141,11 +141,11 @@ TEST_F(FenetreChapitresEssai, LancementCopiePdfPuisLaFenetreSEnVa)
     QList<int> valeurs;
     dialogues.aChaquePassage = [&](int)
     {
-        valeurs << f->ProgressBar1()->value();
+        valeurs << f->barreProgression()->value();
         // Pendant l'écriture, ni relance, ni cases, ni barre du rapport.
         EXPECT_FALSE(f->boutonLancer()->isEnabled());
-        EXPECT_FALSE(f->Check1(0)->isEnabled());
-        EXPECT_FALSE(rapport->Toolbar1().isEnabled());
+        EXPECT_FALSE(f->caseChapitre(0)->isEnabled());
+        EXPECT_FALSE(rapport->barreOutils().isEnabled());
     };
     f->boutonLancer()->click();
     ASSERT_FALSE(valeurs.isEmpty());
@@ -156,8 +156,8 @@ TEST_F(FenetreChapitresEssai, LancementCopiePdfPuisLaFenetreSEnVa)
     supprimeDifferes();
     EXPECT_TRUE(chapitres.isNull());
     ASSERT_FALSE(rapport.isNull());
-    EXPECT_GT(rapport->VSPrinter1().nombreFeuilles(), 30);
-    EXPECT_TRUE(rapport->Toolbar1().isEnabled());
+    EXPECT_GT(rapport->pageDocument().nombreFeuilles(), 30);
+    EXPECT_TRUE(rapport->barreOutils().isEnabled());
 }
 
 TEST_F(FenetreChapitresEssai, AbandonOuFermeturePendantLEcriture)

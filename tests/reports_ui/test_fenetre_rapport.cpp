@@ -29,7 +29,7 @@ protected:
         r.Flash = [this](FenetreRapport& f)
         {
             ++flash;
-            f.VSPrinter1().TextRTF(QStringLiteral("Analyse Flash"));
+            f.pageDocument().TextRTF(QStringLiteral("Analyse Flash"));
             return true;
         };
         r.MontreChapitres = [this](FenetreRapport&) { ++chapitres; };
@@ -60,7 +60,7 @@ TEST_F(FenetreRapportEssai, TitreEtBarreDOutils)
         const char* cle;
         const char* bulle;
     } boutons[] = {{"Imprime", "Imprimer"}, {"Pelorin", "Site partenaire"}, {"Quitter", "Fermer"}};
-    const QList<QAction*> actions = f.Toolbar1().actions();
+    const QList<QAction*> actions = f.barreOutils().actions();
     ASSERT_EQ(actions.size(), 3);
     for (int i = 0; i < 3; ++i)
     {
@@ -186,17 +186,17 @@ TEST_F(FenetreRapportEssai, BoutonsImprimeSiteEtQuitter)
         ouvertes << url;
         return true;
     };
-    f.Toolbar1().actions()[0]->trigger();
+    f.barreOutils().actions()[0]->trigger();
     EXPECT_EQ(impressions, 1);
     // Sans site partenaire réglé, son bouton est caché ; réglé, il ouvre son adresse.
-    EXPECT_FALSE(f.Toolbar1().actions()[1]->isVisible());
+    EXPECT_FALSE(f.barreOutils().actions()[1]->isVisible());
     magasin.ecris("SORVANEL", "Config", "SiteCredits", "https://exemple.org/merci");
-    f.Toolbar1_ButtonClick("Pelorin");
+    f.cliqueOutil("Pelorin");
     ASSERT_EQ(ouvertes.size(), 1);
     EXPECT_EQ(ouvertes[0], QUrl("https://exemple.org/merci"));
 
     f.show();
-    f.Toolbar1().actions()[2]->trigger();
+    f.barreOutils().actions()[2]->trigger();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(instance.isNull());
     EXPECT_EQ(chapitresFermes, 1) << "la fenêtre des chapitres part avec celle des rapports";
@@ -221,8 +221,8 @@ TEST_F(FenetreRapportEssai, LaPageSuitLaTailleDeLaFenetre)
 TEST_F(FenetreRapportEssai, DocumentDesRapportsALEcran)
 {
     FenetreRapport& f = FenetreRapport::Touche(instance, ctx, dialogues, magasin, relais());
-    EcritDocumentEssai(f.VSPrinter1(), f.TableauAssistantsEnCours);
-    EXPECT_EQ(f.VSPrinter1().nombreFeuilles(), 5);
+    EcritDocumentEssai(f.pageDocument(), f.TableauAssistantsEnCours);
+    EXPECT_EQ(f.pageDocument().nombreFeuilles(), 5);
     f.setWindowState(Qt::WindowNoState);
     f.resize(1000, 800);
     f.show();
@@ -239,7 +239,7 @@ TEST_F(FenetreRapportEssai, DocumentDesRapportsALEcran)
         QApplication::processEvents();
         f.grab().save(captures + QStringLiteral("/fenetre_rapport_zoom.png"));
         EXPECT_TRUE(
-            page::EcritPdf(f.VSPrinter1().document(), captures + QStringLiteral("/rapport.pdf")).ok());
+            page::EcritPdf(f.pageDocument().document(), captures + QStringLiteral("/rapport.pdf")).ok());
     }
     delete instance;
 }

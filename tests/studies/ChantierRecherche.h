@@ -19,7 +19,7 @@ struct ChantierRecherche
     {
         ctx.modes.MethodePortails = true;
         ctx.modes.MethodeAstresMobiles = true;
-        ctx.panneauEtude.Label11 = QStringLiteral("0.47");
+        ctx.panneauEtude.TexteDecalageLieu = QStringLiteral("0.47");
         ctx.panneauNaissance.Homme = true;
         ctx.lieux.DateNaissanceCorrigee = ValeurDate::depuis(1978, 6, 10, 12, 0);
         ctx.calendrier.BrancheAnnee = QStringLiteral("Ngo");

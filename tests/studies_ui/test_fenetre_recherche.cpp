@@ -54,7 +54,7 @@ protected:
             *recordset = std::move(ouvert).valeur();
         }
         principal::ChargeGroupes(d.GROUPES, d.TYPEDISPO, ctx.groupes);
-        ctx.panneauEtude.Label11 = QStringLiteral("0.00");
+        ctx.panneauEtude.TexteDecalageLieu = QStringLiteral("0.00");
     }
 
     LienRecherche lien()
@@ -131,38 +131,38 @@ TEST_F(FenetreRechercheEssai, ModeElementsChargementEtRaccourcis)
     EXPECT_EQ(f->windowTitle(), QStringLiteral("Sélection des éléments de recherche"));
     EXPECT_TRUE(f->panneauNiveaux->isVisible());
     EXPECT_FALSE(f->panneauAstre->isVisible());
-    EXPECT_FALSE(f->List1->isVisible());
-    EXPECT_EQ(f->Command1->text(), QStringLiteral("Valider Sélection..."));
-    EXPECT_FALSE(f->Command2->isEnabled());
-    ASSERT_EQ(f->ImageCombo1->count(), 9);
-    EXPECT_EQ(f->ImageCombo1->itemText(0), QStringLiteral("Indifférent "));
-    EXPECT_EQ(f->ImageCombo1->itemText(8), QStringLiteral("3/4 d’Obscurité"));
-    EXPECT_FALSE(f->ImageCombo1->itemIcon(5).isNull());
+    EXPECT_FALSE(f->listeDates->isVisible());
+    EXPECT_EQ(f->boutonValider->text(), QStringLiteral("Valider Sélection..."));
+    EXPECT_FALSE(f->boutonSelectionneDate->isEnabled());
+    ASSERT_EQ(f->choixPhaseLune->count(), 9);
+    EXPECT_EQ(f->choixPhaseLune->itemText(0), QStringLiteral("Indifférent "));
+    EXPECT_EQ(f->choixPhaseLune->itemText(8), QStringLiteral("3/4 d’Obscurité"));
+    EXPECT_FALSE(f->choixPhaseLune->itemIcon(5).isNull());
     for (int k = 1; k <= 4; ++k)
     {
-        EXPECT_TRUE(f->Option1[static_cast<std::size_t>(5 * k - 5)]->isChecked()) << k;
-        EXPECT_TRUE(f->Option2[static_cast<std::size_t>(3 * k - 3)]->isChecked()) << k;
+        EXPECT_TRUE(f->optionsElement[static_cast<std::size_t>(5 * k - 5)]->isChecked()) << k;
+        EXPECT_TRUE(f->optionsParite[static_cast<std::size_t>(3 * k - 3)]->isChecked()) << k;
     }
     const SelectionRecherche depart = f->selection();
     EXPECT_EQ(depart.phase, 1);
     EXPECT_EQ(depart.niveaux[3].element, 1);
 
     // « Eau » en haut : production Bois, Feu, Terre ; « Bois » : opposition Terre, Eau, Feu.
-    f->Option1[4]->setChecked(true);
-    f->Option2[1]->setChecked(true);
-    f->Image3_Click();
+    f->optionsElement[4]->setChecked(true);
+    f->optionsParite[1]->setChecked(true);
+    f->cliqueProduction();
     SelectionRecherche s = f->selection();
     EXPECT_EQ((std::array{s.niveaux[1].element, s.niveaux[2].element, s.niveaux[3].element}),
               (std::array{1, 2, 3}));
     EXPECT_EQ(s.niveaux[0].parite, 1);
     EXPECT_EQ(s.niveaux[1].parite, 0); // les parités restent
-    f->Option1[0]->setChecked(true);
-    f->Image4_Click();
+    f->optionsElement[0]->setChecked(true);
+    f->cliqueOpposition();
     s = f->selection();
     EXPECT_EQ((std::array{s.niveaux[1].element, s.niveaux[2].element, s.niveaux[3].element}),
               (std::array{3, 5, 2}));
     // Aucune phase choisie : position 10, qu'aucune phase n'admet.
-    f->ImageCombo1->setCurrentIndex(-1);
+    f->choixPhaseLune->setCurrentIndex(-1);
     EXPECT_EQ(f->selection().phase, 10);
     fermeEtDetruit(f);
 }
@@ -174,17 +174,17 @@ TEST_F(FenetreRechercheEssai, ModeElementsRechercheChoixEtAnalyseStructurelle)
     FenetreRecherche* f = ouvre(kRechercheElements);
     // Terre, Terre, Feu, Eau yin.
     for (int i : {2, 7, 11, 19})
-        f->Option1[static_cast<std::size_t>(i)]->setChecked(true);
-    f->Option2[11]->setChecked(true);
+        f->optionsElement[static_cast<std::size_t>(i)]->setChecked(true);
+    f->optionsParite[11]->setChecked(true);
     bool commandesEteintes = true;
     dialogues.pendant = [&]
     {
-        commandesEteintes = commandesEteintes && !f->Command1->isEnabled() && !f->Command2->isEnabled() &&
-                            !f->List1->isEnabled() && !f->panneauNiveaux->isEnabled() &&
-                            f->rechercheEnCours();
+        commandesEteintes = commandesEteintes && !f->boutonValider->isEnabled() &&
+                            !f->boutonSelectionneDate->isEnabled() && !f->listeDates->isEnabled() &&
+                            !f->panneauNiveaux->isEnabled() && f->rechercheEnCours();
     };
     const PanneauEtude etudeAvant = ctx.panneauEtude;
-    f->Command1_Click();
+    f->cliqueValider();
     dialogues.pendant = {};
     EXPECT_TRUE(commandesEteintes);
     EXPECT_GT(dialogues.passages, 2);
@@ -199,14 +199,14 @@ TEST_F(FenetreRechercheEssai, ModeElementsRechercheChoixEtAnalyseStructurelle)
     EXPECT_FALSE(modesDessines[0].ModeCalendrier);
 
     EXPECT_TRUE(f->etatResultats());
-    EXPECT_EQ(f->Command1->text(), QStringLiteral("Nouvelle sélection"));
-    EXPECT_TRUE(f->List1->isVisible());
-    EXPECT_TRUE(f->Command1->isEnabled());
-    EXPECT_TRUE(f->Command2->isEnabled());
-    const QStringList lignes = Lignes(f->List1);
+    EXPECT_EQ(f->boutonValider->text(), QStringLiteral("Nouvelle sélection"));
+    EXPECT_TRUE(f->listeDates->isVisible());
+    EXPECT_TRUE(f->boutonValider->isEnabled());
+    EXPECT_TRUE(f->boutonSelectionneDate->isEnabled());
+    const QStringList lignes = Lignes(f->listeDates);
     ASSERT_FALSE(lignes.isEmpty());
     EXPECT_TRUE(lignes.first().startsWith(QStringLiteral("date\u00A0: ")));
-    EXPECT_TRUE(f->Label6->text().startsWith(QStringLiteral("Année\u00A0: ")));
+    EXPECT_TRUE(f->ligneProgression->text().startsWith(QStringLiteral("Année\u00A0: ")));
     // Rien n'est choisi tant que l'utilisateur ne choisit pas : le panneau d'étude garde sa date.
     EXPECT_TRUE(datesChoisies.empty());
     EXPECT_EQ(ctx.panneauEtude.DateCalendrier, etudeAvant.DateCalendrier);
@@ -218,11 +218,11 @@ TEST_F(FenetreRechercheEssai, ModeElementsRechercheChoixEtAnalyseStructurelle)
     // Une ligne choisie : la date d'étude ; « Sélectionne date » : l'analyse structurelle.
     datesChoisies.clear();
     const int ligne = std::min(2, f->trouvees().nombre - 1);
-    f->List1_Click(ligne);
+    f->cliqueDate(ligne);
     ASSERT_EQ(datesChoisies.size(), 1u);
     EXPECT_EQ(datesChoisies[0], f->trouvees().DatesTrouvees(ligne + 1));
-    EXPECT_EQ(f->Label6->text(), lignes[ligne]);
-    f->Command2_Click();
+    EXPECT_EQ(f->ligneProgression->text(), lignes[ligne]);
+    f->cliqueSelectionneDate();
     ASSERT_EQ(modesDessines.size(), 2u);
     EXPECT_TRUE(modesDessines[1].AnalyseStructurelle);
     EXPECT_TRUE(modesDessines[1].ModeCalendrier);
@@ -233,16 +233,16 @@ TEST_F(FenetreRechercheEssai, ModeElementsRechercheChoixEtAnalyseStructurelle)
 
     // Un double clic fait les deux.
     datesChoisies.clear();
-    f->List1_DblClick(0);
+    f->doubleCliqueDate(0);
     EXPECT_EQ(datesChoisies.size(), 1u);
     EXPECT_EQ(modesDessines.size(), 3u);
 
     // « Nouvelle sélection » : retour à la sélection, liste vidée, choix gardés.
-    f->Command1_Click();
+    f->cliqueValider();
     EXPECT_FALSE(f->etatResultats());
-    EXPECT_EQ(f->List1->count(), 0);
-    EXPECT_FALSE(f->List1->isVisible());
-    EXPECT_TRUE(f->Option2[11]->isChecked());
+    EXPECT_EQ(f->listeDates->count(), 0);
+    EXPECT_FALSE(f->listeDates->isVisible());
+    EXPECT_TRUE(f->optionsParite[11]->isChecked());
     fermeEtDetruit(f);
 }
 
@@ -251,7 +251,7 @@ TEST_F(FenetreRechercheEssai, PasDeSolutionNeChoisitRien)
     FenetreRecherche* f = ouvre(kRechercheElements);
     // Les portails des dix années, calculés un à un : deux palais voisins n'en sont jamais, dont
     // l'un au moins est seul de son élément et de sa parité.
-    f->Command1_Click();
+    f->cliqueValider();
     const int premiere = PremiereAnneeRecherche(ctx);
     QSet<int> portails;
     const Modes m = ctx.modes;
@@ -274,22 +274,22 @@ TEST_F(FenetreRechercheEssai, PasDeSolutionNeChoisitRien)
     auto manquant =
         std::find_if(seuls.begin(), seuls.end(), [&](const auto& p) { return !portails.contains(p.first); });
     ASSERT_NE(manquant, seuls.end());
-    f->Command1_Click(); // nouvelle sélection
-    f->Option1[static_cast<std::size_t>(manquant->second.first - 1)]->setChecked(true);
-    f->Option2[static_cast<std::size_t>(manquant->second.second)]->setChecked(true);
+    f->cliqueValider(); // nouvelle sélection
+    f->optionsElement[static_cast<std::size_t>(manquant->second.first - 1)]->setChecked(true);
+    f->optionsParite[static_cast<std::size_t>(manquant->second.second)]->setChecked(true);
     datesChoisies.clear();
     modesDessines.clear();
     const QString dateAvant = ctx.panneauEtude.TexteDate;
-    f->Command1_Click();
-    ASSERT_EQ(Lignes(f->List1), QStringList{QStringLiteral("Pas de solution...")});
-    EXPECT_FALSE(f->Command2->isEnabled());
+    f->cliqueValider();
+    ASSERT_EQ(Lignes(f->listeDates), QStringList{QStringLiteral("Pas de solution...")});
+    EXPECT_FALSE(f->boutonSelectionneDate->isEnabled());
     EXPECT_TRUE(datesChoisies.empty());
     EXPECT_EQ(ctx.panneauEtude.TexteDate, dateAvant);
-    f->List1_Click(0);
-    f->List1_DblClick(0);
+    f->cliqueDate(0);
+    f->doubleCliqueDate(0);
     EXPECT_TRUE(datesChoisies.empty());
     EXPECT_EQ(modesDessines.size(), 1u); // seulement le thème d'avant la recherche
-    EXPECT_NE(f->Label6->text(), QStringLiteral("date\u00A0: 30/12/1899 00:00"));
+    EXPECT_NE(f->ligneProgression->text(), QStringLiteral("date\u00A0: 30/12/1899 00:00"));
     fermeEtDetruit(f);
 }
 
@@ -334,11 +334,11 @@ TEST_F(FenetreRechercheEssai, LeTreiziemeMoisDUneAnneeIntercalaireEstCherche)
         const QString texte = CritereRecherchePalais(ctx.palais.TabPalais, voulue, cherches[k], true);
         for (int e = 1; e <= 5; ++e)
             if (ctx.noms.NomsElements(e) == texte.mid(1))
-                f->Option1[5 * k + static_cast<std::size_t>(e - 1)]->setChecked(true);
-        f->Option2[3 * k + (texte.startsWith(QLatin1Char('+')) ? 1 : 2)]->setChecked(true);
+                f->optionsElement[5 * k + static_cast<std::size_t>(e - 1)]->setChecked(true);
+        f->optionsParite[3 * k + (texte.startsWith(QLatin1Char('+')) ? 1 : 2)]->setChecked(true);
     }
     const SelectionRecherche s = f->selection();
-    f->Command1_Click();
+    f->cliqueValider();
     ASSERT_TRUE(dialogues.messages.isEmpty());
 
     std::vector<ValeurDate> dansLeMois;
@@ -349,9 +349,9 @@ TEST_F(FenetreRechercheEssai, LeTreiziemeMoisDUneAnneeIntercalaireEstCherche)
         // La première heure chinoise commence la veille au soir.
         if (date < debutMois.plusJours(-1) || date > debutMois.plusJours(31))
             continue;
-        f->List1_Click(k - 1);
+        f->cliqueDate(k - 1);
         dialogues.reponses = {plateforme::Reponse::Non}; // pas de copie PDF de la page
-        f->Command2_Click();
+        f->cliqueSelectionneDate();
         if (ctx.calendrier.DateDebutMoisEtude.dateSeule() != debutMois)
             continue;
         dansLeMois.push_back(date);
@@ -379,26 +379,26 @@ TEST_F(FenetreRechercheEssai, ModeAstreDescriptionRechercheEtAstreManquant)
     FenetreRecherche* f = ouvre(kRechercheAstre);
     EXPECT_FALSE(f->panneauNiveaux->isVisible());
     EXPECT_TRUE(f->panneauAstre->isVisible());
-    ASSERT_EQ(f->Combo1->count(), TablesAstres::kNombre);
-    EXPECT_EQ(f->Combo1->currentIndex(), 0);
-    EXPECT_EQ(f->Combo1->itemData(0).toInt(), 1);
-    EXPECT_EQ(f->Label9->text(), ctx.astres.reference().fiches(1).Hierarchie);
+    ASSERT_EQ(f->choixAstre->count(), TablesAstres::kNombre);
+    EXPECT_EQ(f->choixAstre->currentIndex(), 0);
+    EXPECT_EQ(f->choixAstre->itemData(0).toInt(), 1);
+    EXPECT_EQ(f->hierarchieAstre->text(), ctx.astres.reference().fiches(1).Hierarchie);
 
     // L'Empereur Pourpre (104) : sa fiche et ses groupes, un par ligne.
-    f->Combo1->setCurrentIndex(103);
+    f->choixAstre->setCurrentIndex(103);
     const FicheAstre& empereur = ctx.astres.reference().fiches(104);
-    EXPECT_EQ(f->Label9->text(), empereur.Hierarchie);
-    EXPECT_EQ(f->Label10->text(), empereur.Nature);
-    EXPECT_EQ(f->Label11->text(), empereur.Element);
-    EXPECT_EQ(f->Label13->text(), empereur.TYPEDISPO);
+    EXPECT_EQ(f->hierarchieAstre->text(), empereur.Hierarchie);
+    EXPECT_EQ(f->natureAstre->text(), empereur.Nature);
+    EXPECT_EQ(f->elementAstre->text(), empereur.Element);
+    EXPECT_EQ(f->dispositionAstre->text(), empereur.TYPEDISPO);
     const QVector<int> groupes = GroupesAstre(ctx.groupes, empereur, kDernierGroupe);
     ASSERT_FALSE(groupes.isEmpty());
-    EXPECT_EQ(f->RichTextBox1->toPlainText().split(QLatin1Char('\n')).size(), groupes.size());
-    EXPECT_TRUE(f->RichTextBox1->toPlainText().startsWith(ctx.groupes.NomsGroupes(groupes.first())));
+    EXPECT_EQ(f->groupesAstre->toPlainText().split(QLatin1Char('\n')).size(), groupes.size());
+    EXPECT_TRUE(f->groupesAstre->toPlainText().startsWith(ctx.groupes.NomsGroupes(groupes.first())));
 
-    f->Check1[0]->setChecked(true);
-    f->Command1_Click();
-    const QStringList lignes = Lignes(f->List1);
+    f->casesPalais[0]->setChecked(true);
+    f->cliqueValider();
+    const QStringList lignes = Lignes(f->listeDates);
     ASSERT_FALSE(lignes.isEmpty());
     EXPECT_NE(lignes.first(), QStringLiteral("Pas de solution..."));
     const SelectionRecherche s = f->selection();
@@ -410,18 +410,18 @@ TEST_F(FenetreRechercheEssai, ModeAstreDescriptionRechercheEtAstreManquant)
     EXPECT_EQ(lignes, rechercheDirecte(s));
 
     // Un nom tapé qui n'est pas celui d'un astre : la description reste, la recherche refuse.
-    f->Command1_Click();
-    const QString hierarchie = f->Label9->text();
+    f->cliqueValider();
+    const QString hierarchie = f->hierarchieAstre->text();
     modesDessines.clear();
-    f->Combo1->setEditText(QStringLiteral("Astre inconnu"));
-    f->Command1_Click();
+    f->choixAstre->setEditText(QStringLiteral("Astre inconnu"));
+    f->cliqueValider();
     ASSERT_EQ(dialogues.messages.size(), 1);
     EXPECT_EQ(dialogues.messages[0].titre, QStringLiteral("Avertissement"));
     EXPECT_TRUE(modesDessines.empty());
     EXPECT_FALSE(f->etatResultats());
-    EXPECT_EQ(f->Label9->text(), hierarchie);
+    EXPECT_EQ(f->hierarchieAstre->text(), hierarchie);
     // Retapé en entier, sans égard à la casse : l'astre est choisi de nouveau.
-    f->Combo1->setEditText(f->Combo1->itemText(103).toUpper());
+    f->choixAstre->setEditText(f->choixAstre->itemText(103).toUpper());
     EXPECT_EQ(f->selection().NumAstreRecherche, 104);
     fermeEtDetruit(f);
 }
@@ -431,9 +431,9 @@ TEST_F(FenetreRechercheEssai, FermerPendantLaRechercheLAnnuleEtFermeEnsuite)
     const ValeurDate avant =
         ValeurDate(ctx.panneauEtude.DateCalendrier.serie() + ctx.panneauEtude.Heure.heureSeule());
     QPointer<FenetreRecherche> f = ouvre(kRechercheAstre);
-    f->Combo1->setCurrentIndex(103);
-    f->Check1[0]->setChecked(true);
-    f->Check1[1]->setChecked(true);
+    f->choixAstre->setCurrentIndex(103);
+    f->casesPalais[0]->setChecked(true);
+    f->casesPalais[1]->setChecked(true);
     int passages = 0;
     dialogues.pendant = [&]
     {
@@ -442,14 +442,14 @@ TEST_F(FenetreRechercheEssai, FermerPendantLaRechercheLAnnuleEtFermeEnsuite)
             EXPECT_FALSE(f->close()); // refusée tant que la recherche tourne
         }
     };
-    f->Command1_Click();
+    f->cliqueValider();
     dialogues.pendant = {};
     // La recherche s'est arrêtée à ce passage même, la fenêtre s'est fermée ensuite.
     EXPECT_EQ(passages, 3);
     ASSERT_FALSE(f.isNull());
     EXPECT_FALSE(f->isVisible());
     EXPECT_TRUE(f->trouvees().annulee);
-    EXPECT_EQ(f->List1->count(), 0);
+    EXPECT_EQ(f->listeDates->count(), 0);
     // Le panneau d'étude garde la date d'avant la recherche.
     EXPECT_TRUE(datesChoisies.empty());
     EXPECT_EQ(ValeurDate(ctx.panneauEtude.DateCalendrier.serie() + ctx.panneauEtude.Heure.heureSeule())

@@ -91,21 +91,22 @@ TEST_F(FenetresEtudes, AstresOuvertureTriSelectionEtRetour)
     etat.IndexSelectionAstres = 1; // les quatorze astres majeurs
     auto* f = new FenetreAstres(ctx, programme.donnees, etat, redessine());
     f->show();
-    ASSERT_EQ(f->ListView2->topLevelItemCount(), 114);
-    ASSERT_EQ(f->Combo1->count(), 6);
-    EXPECT_EQ(f->Combo1->itemText(0), QStringLiteral("Aucune sélection"));
-    EXPECT_EQ(f->Combo1->currentIndex(), 1);
+    ASSERT_EQ(f->listeAstres->topLevelItemCount(), 114);
+    ASSERT_EQ(f->choixSelection->count(), 6);
+    EXPECT_EQ(f->choixSelection->itemText(0), QStringLiteral("Aucune sélection"));
+    EXPECT_EQ(f->choixSelection->currentIndex(), 1);
     const QVector<int> majeurs = {8, 34, 45, 63, 64, 67, 69, 70, 71, 81, 83, 93, 104, 111};
     for (int n = 1; n <= 114; ++n)
     {
         EXPECT_EQ(ctx.astres.MarqueAstres(n), majeurs.contains(n) ? 1 : 0) << n;
-        EXPECT_EQ(f->ListView2->topLevelItem(n - 1)->checkState(0) == Qt::Checked, majeurs.contains(n)) << n;
+        EXPECT_EQ(f->listeAstres->topLevelItem(n - 1)->checkState(0) == Qt::Checked, majeurs.contains(n))
+            << n;
     }
 
     // Trié sur le nom, puis une sélection : la liste revient à l'ordre des numéros d'abord.
-    f->ListView2_ColumnClick(1);
+    f->cliqueColonne(1);
     EXPECT_NE(f->numerosAffiches().first(), 1);
-    f->Combo1->setCurrentIndex(4); // les quatre transformations
+    f->choixSelection->setCurrentIndex(4); // les quatre transformations
     QVector<int> numeros;
     for (int n = 1; n <= 114; ++n)
         numeros.append(n);
@@ -114,19 +115,19 @@ TEST_F(FenetresEtudes, AstresOuvertureTriSelectionEtRetour)
         EXPECT_EQ(ctx.astres.MarqueAstres(n), n >= 24 && n <= 27 ? 1 : 0) << n;
 
     // Une coche à la main marque l'astre ; rouverte, la fenêtre réapplique la sélection.
-    f->ListView2->topLevelItem(0)->setCheckState(0, Qt::Checked);
+    f->listeAstres->topLevelItem(0)->setCheckState(0, Qt::Checked);
     EXPECT_EQ(ctx.astres.MarqueAstres(1), 1);
     f->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(ctx.astres.MarqueAstres(1), 1); // les marques survivent à la fenêtre
     auto* g = new FenetreAstres(ctx, programme.donnees, etat, redessine());
     g->show();
-    EXPECT_EQ(g->Combo1->currentIndex(), 4);
+    EXPECT_EQ(g->choixSelection->currentIndex(), 4);
     EXPECT_EQ(ctx.astres.MarqueAstres(1), 0);
     EXPECT_EQ(ctx.astres.MarqueAstres(26), 1);
 
     // La première position efface tout.
-    g->Combo1->setCurrentIndex(0);
+    g->choixSelection->setCurrentIndex(0);
     for (int n = 1; n <= 114; ++n)
         ASSERT_EQ(ctx.astres.MarqueAstres(n), 0) << n;
     delete g;
@@ -137,9 +138,9 @@ TEST_F(FenetresEtudes, AstresAppliqueDessineUneMarqueDevantChaqueAstreChoisi)
     EXPECT_EQ(ImagesDeMarque(programme.page.document()), 0);
     FenetreAstres f(ctx, programme.donnees, etat, redessine());
     f.show();
-    f.Combo1->setCurrentIndex(1);
+    f.choixSelection->setCurrentIndex(1);
     const int avant = dessins;
-    f.Toolbar1_ButtonClick(QStringLiteral("Applique"));
+    f.cliqueOutil(QStringLiteral("Applique"));
     EXPECT_EQ(dessins, avant + 1);
     // Les quatorze astres majeurs sont toujours placés, une fois chacun.
     EXPECT_EQ(ImagesDeMarque(programme.page.document()), 14);
@@ -149,13 +150,13 @@ TEST_F(FenetresEtudes, AstresLaFicheArriveSurLaPageParLeMinuteur)
 {
     FenetreAstres f(ctx, programme.donnees, etat, redessine());
     f.show();
-    AttendsMinuteur(f.Timer1());
+    AttendsMinuteur(f.minuteurPage());
     f.AffAstreSelectionne(QStringLiteral("083"));
-    EXPECT_TRUE(f.Timer1().isActive());
-    EXPECT_TRUE(f.Label1->text().startsWith(QStringLiteral("Astre PRIMAIRE, Nature\u00A0: ")));
-    EXPECT_FALSE(TexteDocument(f.VSPrinter1().document()).contains(QStringLiteral("Trésor")));
-    AttendsMinuteur(f.Timer1());
-    const QString texte = TexteDocument(f.VSPrinter1().document());
+    EXPECT_TRUE(f.minuteurPage().isActive());
+    EXPECT_TRUE(f.legendeAstre->text().startsWith(QStringLiteral("Astre PRIMAIRE, Nature\u00A0: ")));
+    EXPECT_FALSE(TexteDocument(f.pageDocument().document()).contains(QStringLiteral("Trésor")));
+    AttendsMinuteur(f.minuteurPage());
+    const QString texte = TexteDocument(f.pageDocument().document());
     EXPECT_TRUE(texte.contains(QStringLiteral("Trésor"))) << texte.left(200).toStdString();
     EXPECT_TRUE(texte.contains(QStringLiteral("Aliments")));
     EXPECT_TRUE(texte.contains(QStringLiteral("Liste complète des Astres du groupe")));
@@ -168,12 +169,12 @@ TEST_F(FenetresEtudes, PalaisGrilleEtudesEtTailles)
     ASSERT_EQ(ctx.personne.NumPalaisSelectionne, destin);
     auto* f = new FenetrePalais(ctx, redessine());
     f->show();
-    for (QToolButton* b : f->Toolbar2)
+    for (QToolButton* b : f->boutonsPalais)
         EXPECT_EQ(b->isChecked(), b->property("tag").toInt() == destin) << b->text().toStdString();
 
     // Choisir un palais ne dessine rien ; il ne se retire pas sur la grille.
     const int avant = dessins;
-    QToolButton* ti = f->Toolbar2[14];
+    QToolButton* ti = f->boutonsPalais[14];
     ASSERT_EQ(ti->text(), QStringLiteral("Tî"));
     ti->click();
     ti->click();
@@ -186,14 +187,15 @@ TEST_F(FenetresEtudes, PalaisGrilleEtudesEtTailles)
     for (int bouton = 1; bouton <= 8; ++bouton)
     {
         for (int i = 0; i < 7; ++i)
-            f->Toolbar1[static_cast<std::size_t>(i)]->setChecked(bouton == 8 || i == bouton - 1);
+            f->boutonsEtudes[static_cast<std::size_t>(i)]->setChecked(bouton == 8 || i == bouton - 1);
         const int dessinsAvant = dessins;
-        f->Toolbar1_ButtonClick(bouton == 8 ? 1 : bouton);
+        f->cliqueEtude(bouton == 8 ? 1 : bouton);
         EXPECT_EQ(dessins, dessinsAvant + 1);
         const int mode = ctx.personne.ModeSelectionPalais;
-        EXPECT_EQ(mode, bouton == 8
-                            ? 127
-                            : f->Toolbar1[static_cast<std::size_t>(bouton - 1)]->property("tag").toInt());
+        EXPECT_EQ(mode,
+                  bouton == 8
+                      ? 127
+                      : f->boutonsEtudes[static_cast<std::size_t>(bouton - 1)]->property("tag").toInt());
         QVector<int> etudies = PalaisEtudies(1, mode);
         etudies.append(1);
         int trouves = 0;
@@ -209,24 +211,24 @@ TEST_F(FenetresEtudes, PalaisGrilleEtudesEtTailles)
         }
         EXPECT_GT(trouves, 0) << mode;
     }
-    AttendsMinuteur(f->Timer1());
-    EXPECT_TRUE(
-        TexteDocument(f->VSPrinter1().document()).startsWith(QStringLiteral("Étude sur les palais opposés")));
+    AttendsMinuteur(f->minuteurPage());
+    EXPECT_TRUE(TexteDocument(f->pageDocument().document())
+                    .startsWith(QStringLiteral("Étude sur les palais opposés")));
 
     // « Détail » relâché : taille compacte sans la page ; enfoncé : la page revient.
-    f->Toolbar1[7]->click();
+    f->boutonsEtudes[7]->click();
     EXPECT_EQ(f->size(), QSize(143, 341));
     EXPECT_FALSE(f->vuePage()->isVisible());
-    f->Toolbar1[7]->click();
+    f->boutonsEtudes[7]->click();
     EXPECT_GE(f->width(), 405);
     EXPECT_TRUE(f->vuePage()->isVisible());
 
     // Une étude pressée sans palais choisi ne fait que changer le masque.
     ctx.personne.NumPalaisSelectionne = 0;
     const int dessinsAvant = dessins;
-    f->Toolbar1[0]->click();
+    f->boutonsEtudes[0]->click();
     EXPECT_EQ(dessins, dessinsAvant);
-    f->Toolbar1[8]->click(); // « Sortie »
+    f->boutonsEtudes[8]->click(); // « Sortie »
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
@@ -249,9 +251,9 @@ TEST_F(FenetresEtudes, PalaisTeintesSurLeThemeJusquALaFermeture)
 {
     auto* f = new FenetrePalais(ctx, redessine());
     f->show();
-    f->Toolbar2[14]->click(); // Tî
-    f->Toolbar1[0]->click();  // « Opp. »
-    f->Toolbar1[2]->click();  // « Carré »
+    f->boutonsPalais[14]->click(); // Tî
+    f->boutonsEtudes[0]->click();  // « Opp. »
+    f->boutonsEtudes[2]->click();  // « Carré »
     // Tî en gris ; 7, 4 et 10 en rose, plus la décennie quand elle est ailleurs.
     const auto [gris, roses] = FondsEtudes(programme.page);
     EXPECT_EQ(gris, 1);
@@ -260,7 +262,7 @@ TEST_F(FenetresEtudes, PalaisTeintesSurLeThemeJusquALaFermeture)
 
     // Fermée, la fenêtre remet les études à zéro et le thème redessiné n'en garde rien.
     const int avant = dessins;
-    f->Toolbar1[8]->click(); // « Sortie »
+    f->boutonsEtudes[8]->click(); // « Sortie »
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(ctx.personne.ModeSelectionPalais, 0);
     EXPECT_EQ(dessins, avant + 1);
@@ -275,15 +277,15 @@ TEST_F(FenetresEtudes, Captures)
         GTEST_SKIP() << "KELAN_CAPTURES non défini";
     FenetreAstres astres(ctx, programme.donnees, etat, redessine());
     astres.show();
-    astres.Combo1->setCurrentIndex(1);
+    astres.choixSelection->setCurrentIndex(1);
     astres.AffAstreSelectionne(QStringLiteral("058"));
     FenetrePalais palais(ctx, redessine());
     palais.show();
-    palais.Toolbar2[14]->click();
-    palais.Toolbar1[0]->click();
-    palais.Toolbar1[2]->click();
-    AttendsMinuteur(astres.Timer1());
-    AttendsMinuteur(palais.Timer1());
+    palais.boutonsPalais[14]->click();
+    palais.boutonsEtudes[0]->click();
+    palais.boutonsEtudes[2]->click();
+    AttendsMinuteur(astres.minuteurPage());
+    AttendsMinuteur(palais.minuteurPage());
     page::VuePage theme(programme.page);
     theme.resize(760, 900);
     theme.setZoomMode(page::VuePage::kPageEntiere);
@@ -310,12 +312,12 @@ TEST_F(FenetresEtudes, LaColonneGroupeSepareLesGroupesSansMarquesDeTexteRiche)
 {
     FenetreAstres f(ctx, programme.donnees, etat, redessine());
     f.show();
-    ASSERT_EQ(f.ListView2->topLevelItemCount(), 114);
+    ASSERT_EQ(f.listeAstres->topLevelItemCount(), 114);
     const int colonne = static_cast<int>(Colonne::Groupe);
     int plusieurs = 0;
-    for (int i = 0; i < f.ListView2->topLevelItemCount(); ++i)
+    for (int i = 0; i < f.listeAstres->topLevelItemCount(); ++i)
     {
-        const QTreeWidgetItem* item = f.ListView2->topLevelItem(i);
+        const QTreeWidgetItem* item = f.listeAstres->topLevelItem(i);
         EXPECT_FALSE(item->text(colonne).contains(QStringLiteral("\\par"))) << i;
         if (item->text(colonne).contains(QStringLiteral(" / ")))
         {

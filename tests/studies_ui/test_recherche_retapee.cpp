@@ -57,13 +57,14 @@ protected:
     {
         plateforme::ControlesDonnees& d = programme.donnees;
         const calendrier::VilleCourante v =
-            OuvrePays(d.paysNaissance, d.CORRDATE, d.Data1, pays, programme.dossier, hasard, ville);
+            OuvrePays(d.paysNaissance, d.CORRDATE, d.VillesNaissance, pays, programme.dossier, hasard, ville);
         const calendrier::CorrectionLegale c =
             calendrier::CalculeCorrectionLegale(calendrier::LisPeriodes(d.CORRDATE).valeur(), legale, v, {});
         ctx.lieux.DateNaissanceCorrigee =
             c.SansCorrectionLieu ? c.resultat : c.resultat.plusMinutes(calendrier::MinutesHMn(v.decalage));
         calendrier::CalculeDecalageLieu(ctx.lieux, Lieux::Naissance, v.decalage);
-        lieuNaissance = pays + QLatin1Char('/') + d.Data1.Fields(QStringLiteral("Ville")).toString();
+        lieuNaissance =
+            pays + QLatin1Char('/') + d.VillesNaissance.Fields(QStringLiteral("Ville")).toString();
     }
 
     // Le pays et la ville d'étude du panneau.
@@ -71,10 +72,10 @@ protected:
     {
         plateforme::ControlesDonnees& d = programme.donnees;
         const calendrier::VilleCourante v =
-            OuvrePays(d.paysEtude, d.CORRDATE2, d.Data2, pays, programme.dossier, hasard, ville);
-        ctx.panneauEtude.Label11 = QString::number(v.decalage);
+            OuvrePays(d.paysEtude, d.CORRDATE2, d.VillesEtude, pays, programme.dossier, hasard, ville);
+        ctx.panneauEtude.TexteDecalageLieu = QString::number(v.decalage);
         calendrier::CalculeDecalageLieu(ctx.lieux, Lieux::Etude, v.decalage);
-        lieuEtude = pays + QLatin1Char('/') + d.Data2.Fields(QStringLiteral("Ville")).toString();
+        lieuEtude = pays + QLatin1Char('/') + d.VillesEtude.Fields(QStringLiteral("Ville")).toString();
     }
 
     // La date tapée sur le panneau d'étude, puis le thème dessiné pour elle : ce que la recherche
@@ -98,8 +99,9 @@ protected:
         periodes::ServicesPeriodes services{programme.dialogues, {}, {}, {}, {}};
         services.CorrigeHeureLegaleEtude = [&](ValeurDate l)
         {
-            return calendrier::CorrigeHeureLegale(ctx, periodes, l, calendrier::LisVilleCourante(d.Data2),
-                                                  Lieux::Etude, QVariant(), fenetre);
+            return calendrier::CorrigeHeureLegale(ctx, periodes, l,
+                                                  calendrier::LisVilleCourante(d.VillesEtude), Lieux::Etude,
+                                                  QVariant(), fenetre);
         };
         periodes::NaissanceTheme naissance;
         naissance.HeureChinNaissance = ctx.theme.HeureChinNaissance;
@@ -152,7 +154,9 @@ protected:
         // La recherche ne touche pas au panneau d'étude.
         EXPECT_EQ(ctx.panneauEtude.TexteDate.toStdString(), avant.TexteDate.toStdString()) << qPrintable(cas);
         EXPECT_EQ(ctx.panneauEtude.Heure, avant.Heure) << qPrintable(cas);
-        EXPECT_EQ(ctx.panneauEtude.Label7.toStdString(), avant.Label7.toStdString()) << qPrintable(cas);
+        EXPECT_EQ(ctx.panneauEtude.TexteDateEtudeCorrigee.toStdString(),
+                  avant.TexteDateEtudeCorrigee.toStdString())
+            << qPrintable(cas);
 
         std::vector<ValeurDate> dates;
         for (int k = 1; k <= t.valeur().nombre; ++k)

@@ -43,7 +43,7 @@ inline Resultat<void> PoseNaissance(ProgrammeThemeEssai& p, const NaissanceEssai
         return r;
     p.ctx.panneauNaissance.Homme = n.homme;
     p.ctx.lieux.DateNaissanceCorrigee = n.date;
-    p.ctx.panneauNaissance.Label3 = n.date.formatJJMMAAAAHHmm();
+    p.ctx.panneauNaissance.TexteDateCorrigee = n.date.formatJJMMAAAAHHmm();
     p.ctx.modes.DecennieFixee = false;
     return {};
 }

@@ -69,7 +69,8 @@ void DessineEnTete(ChantierCalendrier& c, int P, const PhaseLune& phase)
 
     v.FontSize = 10;
     v.TextColor = kVertFonce;
-    dessin::InscritTexteDroite(v, 98, 12.5, QStringLiteral("Date étude : ") + ctx.panneauEtude.Label7);
+    dessin::InscritTexteDroite(v, 98, 12.5,
+                               QStringLiteral("Date étude : ") + ctx.panneauEtude.TexteDateEtudeCorrigee);
     dessin::InscritTexteDroite(v, 98, 14.5,
                                QStringLiteral("Âge (grégorien) : %1").arg(ctx.periodes.AgeGregorien));
     dessin::InscritTexteDroite(v, 98, 16.5, QStringLiteral("Âge (Souei) : %1").arg(ctx.periodes.AgeSouei));
@@ -88,7 +89,7 @@ void DessineEnTete(ChantierCalendrier& c, int P, const PhaseLune& phase)
     constexpr double kBlanc = 120; // twips entre un signe et le texte
     const double PW = v.PageWidth();
     double droiteBloc = dessin::PositionX(v, 98);
-    for (const QString& t : {QStringLiteral("Date étude : ") + ctx.panneauEtude.Label7,
+    for (const QString& t : {QStringLiteral("Date étude : ") + ctx.panneauEtude.TexteDateEtudeCorrigee,
                              QStringLiteral("Phase lune : ") + phase.libelle})
         droiteBloc = std::min(droiteBloc, dessin::PositionX(v, 98) - v.TextWidth(t));
     const double largeurMax =

@@ -23,14 +23,14 @@ namespace
 // période n'en veut pas.
 ValeurDate ajouteDecalageVille(Contexte& ctx, ValeurDate corrigee)
 {
-    QString& Label11 = ctx.panneauEtude.Label11;
+    QString& decalage = ctx.panneauEtude.TexteDecalageLieu;
     if (ctx.lieux.SansCorrectionLieu)
     {
-        Label11 = QStringLiteral("0.00");
+        decalage = QStringLiteral("0.00");
         return corrigee;
     }
-    Label11.replace(QLatin1Char(','), QLatin1Char('.'));
-    return corrigee.plusMinutes(calendrier::MinutesHMn(texte::LisNombre(Label11)));
+    decalage.replace(QLatin1Char(','), QLatin1Char('.'));
+    return corrigee.plusMinutes(calendrier::MinutesHMn(texte::LisNombre(decalage)));
 }
 
 // « hh:mm » d'un nombre de minutes depuis minuit, ramené dans la journée.
@@ -81,7 +81,7 @@ Resultat<ValeurDate> DateEtudeSolaire(Contexte& ctx, ServicesPeriodes& services)
     ctx.periodes.DateEtudeLegale = jour->plusMinutes(heure.heure * 60 + heure.minute);
     const ValeurDate solaire =
         ajouteDecalageVille(ctx, services.CorrigeHeureLegaleEtude(ctx.periodes.DateEtudeLegale));
-    ctx.panneauEtude.Label7 = solaire.formatJJMMAAAAHHmm();
+    ctx.panneauEtude.TexteDateEtudeCorrigee = solaire.formatJJMMAAAAHHmm();
     return solaire;
 }
 
@@ -175,7 +175,7 @@ Resultat<std::optional<CouronnePortails>> CalculePortailsEtude(Contexte& ctx, co
         r.DebutPremiereHeure = texteMinutes((ctx.options.HeuresDarinko ? 0 : 23 * 60) + ecart);
     }
     couronne.T = T;
-    ctx.panneauEtude.Label7 = T.formatJJMMAAAAHHmm();
+    ctx.panneauEtude.TexteDateEtudeCorrigee = T.formatJJMMAAAAHHmm();
     r.DateEtudeJour = T;
 
     const calendrier::AnneeChinoise annee = anneeChinoiseOuverte(ctx, T);

@@ -360,13 +360,14 @@ void AfficheDateEtude(page::ControlePage& page, Contexte& ctx)
                           QStringLiteral("  ou  ") + cal.anneeEtude.Arbre + QLatin1Char(' ') +
                           cal.TexteAnneeEtude + QStringLiteral(" - ") + cal.TexteNumAnneeEtude;
     const TypeCadre& cadre = ctx.palais.CoordPortails(2);
-    const QString& Label7 = ctx.panneauEtude.Label7;
+    const QString& dateCorrigee = ctx.panneauEtude.TexteDateEtudeCorrigee;
     page.FontSize = 9;
     page.FontBold = true;
     page.TextColor = kVert;
-    dessin::InscritTexte(page, ctx, cadre.X1 + 0.25, cadre.Y1 - 4.8,
-                         QStringLiteral("Date d'étude : %1 - Mois : %2").arg(Label7).arg(cal.MoisChinEtude));
-    r.TexteDateEtude = Label7 + QStringLiteral("\\par ") + r.LibelleAnneeEtude +
+    dessin::InscritTexte(
+        page, ctx, cadre.X1 + 0.25, cadre.Y1 - 4.8,
+        QStringLiteral("Date d'étude : %1 - Mois : %2").arg(dateCorrigee).arg(cal.MoisChinEtude));
+    r.TexteDateEtude = dateCorrigee + QStringLiteral("\\par ") + r.LibelleAnneeEtude +
                        QStringLiteral(" - Mois : %1").arg(cal.MoisChinEtude);
     page.FontSize = 6;
     page.FontBold = false;

@@ -14,13 +14,13 @@ FenetreExportInternet::FenetreExportInternet(Export e, plateforme::Dialogues& di
                        QStringLiteral("Choisissez votre Export..."), dialogues, magasin, coffre, parent),
       export_(std::move(e))
 {
-    Command10[0] = new QPushButton(QStringLiteral("le thème de\u00A0: ") + export_.nomPrenom);
-    Command10[1] = new QPushButton(QStringLiteral("Exporte tous les thèmes"));
+    boutonsExport[0] = new QPushButton(QStringLiteral("le thème de\u00A0: ") + export_.nomPrenom);
+    boutonsExport[1] = new QPushButton(QStringLiteral("Exporte tous les thèmes"));
     auto* h = new QHBoxLayout;
     for (int i = 0; i < 2; ++i)
     {
-        h->addWidget(Command10[i]);
-        connect(Command10[i], &QPushButton::clicked, this, [this, i] { Command10_Click(i); });
+        h->addWidget(boutonsExport[i]);
+        connect(boutonsExport[i], &QPushButton::clicked, this, [this, i] { exporte(i); });
     }
     corps_->insertLayout(0, h);
     montreIdentification();
@@ -46,16 +46,16 @@ void FenetreExportInternet::valide()
 void FenetreExportInternet::montreIdentification()
 {
     const IdentificationEchange id = identification();
-    Text1[0]->setText(id.Identification);
-    Text1[1]->setText(id.CodeAcces);
-    Text1[2]->setText(id.Password);
+    saisiesIdentification[0]->setText(id.Identification);
+    saisiesIdentification[1]->setText(id.CodeAcces);
+    saisiesIdentification[2]->setText(id.Password);
     const bool complete = id.complete() && connexionComplete();
     Valider->setVisible(!complete);
     verrouilleIdentification(complete);
     hauteurReduite(!complete);
 }
 
-void FenetreExportInternet::Command10_Click(int index)
+void FenetreExportInternet::exporte(int index)
 {
     progression(10);
     const SelectionExport selection =

@@ -27,9 +27,9 @@ public:
                           CoffreSecrets& coffre, QWidget* parent = nullptr);
 
     // Export d'une personne (0) ou de toute la liste (1).
-    void Command10_Click(int index);
+    void exporte(int index);
 
-    QPushButton* Command10[2] = {};
+    QPushButton* boutonsExport[2] = {};
 
 protected:
     IdentificationEchange identification() const override;

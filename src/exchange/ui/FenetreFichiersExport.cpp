@@ -9,11 +9,11 @@ FenetreFichiersExport::FenetreFichiersExport(const QStringList& fichiers, QWidge
 {
     setWindowTitle(QStringLiteral("Liste des fichiers exports"));
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
-    List1 = new QListWidget;
-    List1->addItems(fichiers);
+    listeFichiers = new QListWidget;
+    listeFichiers->addItems(fichiers);
     // À l'ouverture, le premier nom est choisi.
-    if (List1->count() > 0)
-        List1->setCurrentRow(0);
+    if (listeFichiers->count() > 0)
+        listeFichiers->setCurrentRow(0);
     boutonImporte = new QPushButton(QStringLiteral("Importe"));
     boutonImporte->setDefault(true);
     boutonAbandonne = new QPushButton(QStringLiteral("Abandonne"));
@@ -22,18 +22,18 @@ FenetreFichiersExport::FenetreFichiersExport(const QStringList& fichiers, QWidge
     boutons->addWidget(boutonImporte);
     boutons->addWidget(boutonAbandonne);
     auto* v = new QVBoxLayout(this);
-    v->addWidget(List1);
+    v->addWidget(listeFichiers);
     v->addLayout(boutons);
     resize(360, 260);
 
     connect(boutonImporte, &QPushButton::clicked, this,
             [this]
             {
-                if (QListWidgetItem* e = List1->currentItem())
+                if (QListWidgetItem* e = listeFichiers->currentItem())
                     choisi_ = e->text();
                 accept();
             });
-    connect(List1, &QListWidget::itemDoubleClicked, boutonImporte, &QPushButton::click);
+    connect(listeFichiers, &QListWidget::itemDoubleClicked, boutonImporte, &QPushButton::click);
     connect(boutonAbandonne, &QPushButton::clicked, this,
             [this]
             {

@@ -21,7 +21,7 @@ public:
     // Montre la fenêtre, modale, et rend le nom choisi.
     static QString choisit(const QStringList& fichiers, QWidget* parent);
 
-    QListWidget* List1 = nullptr;
+    QListWidget* listeFichiers = nullptr;
     QPushButton* boutonImporte = nullptr;
     QPushButton* boutonAbandonne = nullptr;
 

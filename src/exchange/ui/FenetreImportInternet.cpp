@@ -17,9 +17,9 @@ FenetreImportInternet::FenetreImportInternet(QString dossierLocal, plateforme::D
 {
     issue.etat = IssueTransfert::Abandonne;
     const IdentificationEchange id = identification();
-    Text1[0]->setText(id.Identification);
-    Text1[1]->setText(id.CodeAcces);
-    Text1[2]->setText(id.Password);
+    saisiesIdentification[0]->setText(id.Identification);
+    saisiesIdentification[1]->setText(id.CodeAcces);
+    saisiesIdentification[2]->setText(id.Password);
     verrouilleIdentification(true);
 }
 

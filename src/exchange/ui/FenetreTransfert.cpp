@@ -44,12 +44,13 @@ FenetreTransfert::FenetreTransfert(const QString& titre, const QString& titreIde
     const char* libelles[3] = {"Identif.", "Code Accès", "Mot de passe"};
     for (int i = 0; i < 3; ++i)
     {
-        Text1[i] = new QLineEdit;
-        Text1[i]->setMaxLength(64);
-        f->addRow(QString::fromUtf8(libelles[i]), Text1[i]);
-        connect(Text1[i], &QLineEdit::textEdited, this, [this] { Valider->setEnabled(true); });
+        saisiesIdentification[i] = new QLineEdit;
+        saisiesIdentification[i]->setMaxLength(64);
+        f->addRow(QString::fromUtf8(libelles[i]), saisiesIdentification[i]);
+        connect(saisiesIdentification[i], &QLineEdit::textEdited, this,
+                [this] { Valider->setEnabled(true); });
     }
-    Text1[2]->setEchoMode(QLineEdit::Password);
+    saisiesIdentification[2]->setEchoMode(QLineEdit::Password);
     serveur = new QLineEdit(reglages_.serveur);
     serveur->setPlaceholderText(QStringLiteral("adresse du serveur d’échange"));
     avisServeur =
@@ -106,27 +107,27 @@ FenetreTransfert::FenetreTransfert(const QString& titre, const QString& titreIde
     corps_->addLayout(anim);
     auto* cr = new QGroupBox(QStringLiteral("Compte-rendu de l’export"));
     auto* c = new QVBoxLayout(cr);
-    Label1 = new QLabel(statutInitial);
+    legendeStatut = new QLabel(statutInitial);
     // Il dit les noms des fichiers et les réponses du serveur du partenaire.
-    plateforme::EnTexteSimple(*Label1);
-    ProgressBar1 = new QProgressBar;
-    ProgressBar1->setRange(0, 100);
-    ProgressBar1->setValue(0);
-    Command4 = new QPushButton(QStringLiteral("Abandon du transfert"));
-    Command4->setEnabled(false);
-    c->addWidget(Label1);
-    c->addWidget(ProgressBar1);
-    c->addWidget(Command4, 0, Qt::AlignRight);
+    plateforme::EnTexteSimple(*legendeStatut);
+    barreProgression = new QProgressBar;
+    barreProgression->setRange(0, 100);
+    barreProgression->setValue(0);
+    boutonAbandon = new QPushButton(QStringLiteral("Abandon du transfert"));
+    boutonAbandon->setEnabled(false);
+    c->addWidget(legendeStatut);
+    c->addWidget(barreProgression);
+    c->addWidget(boutonAbandon, 0, Qt::AlignRight);
     corps_->addWidget(cr);
     v->addWidget(pleine_);
 
-    Timer1_ = new QTimer(this);
-    Timer1_->setInterval(500);
-    connect(Timer1_, &QTimer::timeout, this, &FenetreTransfert::tic);
+    minuteurAnimation_ = new QTimer(this);
+    minuteurAnimation_->setInterval(500);
+    connect(minuteurAnimation_, &QTimer::timeout, this, &FenetreTransfert::tic);
     connect(Valider, &QPushButton::clicked, this, &FenetreTransfert::Valider_Click);
-    connect(Command4, &QPushButton::clicked, this, &FenetreTransfert::Command4_Click);
+    connect(boutonAbandon, &QPushButton::clicked, this, &FenetreTransfert::abandonne);
     EtapeAnimation = 1;
-    Timer1_->start();
+    minuteurAnimation_->start();
     montreServeur(!connexionComplete());
 }
 
@@ -144,12 +145,12 @@ void FenetreTransfert::montreServeur(bool serveurMontre)
 
 void FenetreTransfert::statut(const QString& texte)
 {
-    Label1->setText(texte);
+    legendeStatut->setText(texte);
 }
 
 void FenetreTransfert::progression(int valeur)
 {
-    ProgressBar1->setValue(valeur);
+    barreProgression->setValue(valeur);
 }
 
 bool FenetreTransfert::laissePasser()
@@ -173,7 +174,7 @@ void FenetreTransfert::hauteurReduite(bool reduite)
 
 void FenetreTransfert::verrouilleIdentification(bool verrou)
 {
-    for (QLineEdit* t : Text1)
+    for (QLineEdit* t : saisiesIdentification)
         t->setReadOnly(verrou);
 }
 
@@ -190,7 +191,7 @@ void FenetreTransfert::Valider_Click()
         avisServeur->setVisible(reglages_.serveur.isEmpty());
         montreServeur(false);
         // L'identification déjà remplie suit aussitôt ; sinon elle attend l'utilisateur.
-        const bool remplie = std::all_of(std::begin(Text1), std::end(Text1),
+        const bool remplie = std::all_of(std::begin(saisiesIdentification), std::end(saisiesIdentification),
                                          [](const QLineEdit* t) { return !t->text().isEmpty(); });
         if (!remplie)
         {
@@ -198,7 +199,8 @@ void FenetreTransfert::Valider_Click()
             return;
         }
     }
-    IdentificationEchange id{Text1[0]->text().trimmed(), Text1[1]->text().trimmed(), Text1[2]->text()};
+    IdentificationEchange id{saisiesIdentification[0]->text().trimmed(),
+                             saisiesIdentification[1]->text().trimmed(), saisiesIdentification[2]->text()};
     if (!RepertoireDuCompte(id))
     {
         dialogues_.message(RepertoireDuCompte(id).erreur().message, plateforme::Boutons::Ok,
@@ -234,8 +236,8 @@ void FenetreTransfert::commenceTransfert()
     abandon_ = false;
     TransfertEnCours = true;
     EtapeAnimation = 3;
-    Timer1_->start();
-    Command4->setEnabled(true);
+    minuteurAnimation_->start();
+    boutonAbandon->setEnabled(true);
     QApplication::setOverrideCursor(Qt::BusyCursor);
 }
 
@@ -243,7 +245,7 @@ void FenetreTransfert::finTransfert()
 {
     TransfertEnCours = false;
     EtapeAnimation = 0;
-    Command4->setEnabled(false);
+    boutonAbandon->setEnabled(false);
     QApplication::restoreOverrideCursor();
     tic();
 }
@@ -256,14 +258,14 @@ void FenetreTransfert::signaleEchec(const QString& premiereLigne)
         plateforme::Boutons::Ok, QStringLiteral("ATTENTION"));
 }
 
-void FenetreTransfert::Command4_Click()
+void FenetreTransfert::abandonne()
 {
-    Command4->setEnabled(false);
+    boutonAbandon->setEnabled(false);
     if (TransfertEnCours)
         abandon_ = true;
     dialogues_.message(QStringLiteral("Le transfert a été abandonné avec succès !"), plateforme::Boutons::Ok,
                        QStringLiteral("Avertissement"));
-    ProgressBar1->setValue(0);
+    barreProgression->setValue(0);
 }
 
 void FenetreTransfert::closeEvent(QCloseEvent* e)
@@ -299,7 +301,7 @@ void FenetreTransfert::tic()
     default:
         for (QLabel* l : animation)
             l->setEnabled(false);
-        Timer1_->stop();
+        minuteurAnimation_->stop();
     }
 }
 

@@ -37,7 +37,8 @@ public:
     bool laissePasser() override;
 
     // Contrôles, pour les tests.
-    QLineEdit* Text1[3] = {}; // Identif., Code Accès, mot de passe (« Password » des réglages)
+    QLineEdit* saisiesIdentification[3] =
+        {}; // Identif., Code Accès, mot de passe (« Password » des réglages)
     QLineEdit* serveur = nullptr;
     QSpinBox* port = nullptr;
     QLineEdit* utilisateur = nullptr;
@@ -46,9 +47,9 @@ public:
     QLabel* avisServeur = nullptr;
     QPushButton* Valider = nullptr;
     QPushButton* boutonServeur = nullptr; // « Serveur d'échange… » : les réglages du serveur
-    QPushButton* Command4 = nullptr;      // « Abandon du transfert »
-    QLabel* Label1 = nullptr;             // statut
-    QProgressBar* ProgressBar1 = nullptr;
+    QPushButton* boutonAbandon = nullptr; // « Abandon du transfert »
+    QLabel* legendeStatut = nullptr;
+    QProgressBar* barreProgression = nullptr;
     QLabel* animation[3] = {};
     int EtapeAnimation = 0;
     bool TransfertEnCours = false;
@@ -90,10 +91,10 @@ protected:
 
 private:
     void Valider_Click();
-    void Command4_Click();
+    void abandonne();
     void tic();
 
-    QTimer* Timer1_ = nullptr;
+    QTimer* minuteurAnimation_ = nullptr;
     bool phase_ = false;
 };
 

@@ -116,54 +116,54 @@ FenetreCaracteristiques::FenetreCaracteristiques(Reglages& reglages, std::functi
     setWindowTitle(QStringLiteral("Caractéristiques des éléments du thème"));
     setAttribute(Qt::WA_DeleteOnClose);
 
-    Command1_ = new QToolButton(this);
-    Command1_->setText(QStringLiteral("Imprime"));
-    Command1_->setIcon(dessin::Icone(dessin::CleIcone::Imprime));
-    Command1_->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    boutonImprime_ = new QToolButton(this);
+    boutonImprime_->setText(QStringLiteral("Imprime"));
+    boutonImprime_->setIcon(dessin::Icone(dessin::CleIcone::Imprime));
+    boutonImprime_->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     QFont petite(QStringLiteral("Arial"));
     petite.setPointSizeF(8.25);
-    Command1_->setFont(petite);
-    Command1_->setGeometry(0, 0, EnPixels(*this, 765), EnPixels(*this, 930));
-    Label1_ = Etiquette(this, QStringLiteral("."), 9.75, true);
-    Label7_ = Etiquette(this, QStringLiteral("Positionnement\u00A0: "), 8.25, false);
-    Label6_ = Etiquette(this, QStringLiteral("Qualité\u00A0: "), 8.25, false);
-    Label5_ = Etiquette(this, QStringLiteral("Nature"), 8.25, false);
-    Label2_ = Valeur(this);
-    Label3_ = Valeur(this);
-    Label4_ = Valeur(this);
+    boutonImprime_->setFont(petite);
+    boutonImprime_->setGeometry(0, 0, EnPixels(*this, 765), EnPixels(*this, 930));
+    titre_ = Etiquette(this, QStringLiteral("."), 9.75, true);
+    legende1_ = Etiquette(this, QStringLiteral("Positionnement\u00A0: "), 8.25, false);
+    legende2_ = Etiquette(this, QStringLiteral("Qualité\u00A0: "), 8.25, false);
+    legende3_ = Etiquette(this, QStringLiteral("Nature"), 8.25, false);
+    valeur1_ = Valeur(this);
+    valeur2_ = Valeur(this);
+    valeur3_ = Valeur(this);
     const struct
     {
         QLabel* etiquette;
         double x, y;
-    } places[] = {{Label1_, 825, 30},   {Label7_, 810, 270}, {Label2_, 2040, 270}, {Label6_, 810, 495},
-                  {Label3_, 2040, 480}, {Label5_, 810, 720}, {Label4_, 2040, 705}};
+    } places[] = {{titre_, 825, 30},     {legende1_, 810, 270}, {valeur1_, 2040, 270}, {legende2_, 810, 495},
+                  {valeur2_, 2040, 480}, {legende3_, 810, 720}, {valeur3_, 2040, 705}};
     for (const auto& p : places)
     {
         p.etiquette->move(EnPixels(*this, p.x), EnPixels(*this, p.y));
         p.etiquette->adjustSize();
     }
 
-    Check1_ = new QCheckBox(QStringLiteral("Plus détaillés"), this);
-    Check1_->setFont(petite);
-    Check1_->setStyleSheet(QStringLiteral("color: #C04000"));
-    Check1_->setGeometry(EnPixels(*this, 5640), EnPixels(*this, 705), EnPixels(*this, 1350),
-                         EnPixels(*this, 195));
-    Check1_->adjustSize();
+    caseDetails_ = new QCheckBox(QStringLiteral("Plus détaillés"), this);
+    caseDetails_->setFont(petite);
+    caseDetails_->setStyleSheet(QStringLiteral("color: #C04000"));
+    caseDetails_->setGeometry(EnPixels(*this, 5640), EnPixels(*this, 705), EnPixels(*this, 1350),
+                              EnPixels(*this, 195));
+    caseDetails_->adjustSize();
 
-    RichTextBox1_ = new QTextEdit(this);
-    RichTextBox1_->setReadOnly(true);
-    RichTextBox1_->move(EnPixels(*this, 45), EnPixels(*this, 945));
+    texteDescription_ = new QTextEdit(this);
+    texteDescription_->setReadOnly(true);
+    texteDescription_->move(EnPixels(*this, 45), EnPixels(*this, 945));
     placeValeurs();
 
-    Check1_->setChecked(reglages_.CommentDetaille == 1);
-    connect(Check1_, &QCheckBox::toggled, this,
+    caseDetails_->setChecked(reglages_.CommentDetaille == 1);
+    connect(caseDetails_, &QCheckBox::toggled, this,
             [this](bool coche)
             {
                 reglages_.CommentDetaille = coche ? 1 : 0;
                 if (sauveReglages_)
                     sauveReglages_();
             });
-    connect(Command1_, &QToolButton::clicked, this, &FenetreCaracteristiques::Command1_Click);
+    connect(boutonImprime_, &QToolButton::clicked, this, &FenetreCaracteristiques::imprime);
 
     resize(EnPixels(*this, kLargeurDessin), EnPixels(*this, kHauteurDessin));
     if (reglages_.ConfFenWidth != 0)
@@ -196,23 +196,24 @@ void FenetreCaracteristiques::montre(const AffichageElement& a)
         l->setToolTip(QString());
         l->adjustSize();
     };
-    pose(Label1_, a.Titre);
-    pose(Label7_, a.Legende1);
-    pose(Label2_, a.Valeur1);
-    pose(Label6_, a.Legende2);
-    pose(Label3_, a.Valeur2);
-    pose(Label5_, a.Legende3);
-    pose(Label4_, a.Valeur3);
+    pose(titre_, a.Titre);
+    pose(legende1_, a.Legende1);
+    pose(valeur1_, a.Valeur1);
+    pose(legende2_, a.Legende2);
+    pose(valeur2_, a.Valeur2);
+    pose(legende3_, a.Legende3);
+    pose(valeur3_, a.Valeur3);
     placeValeurs();
     if (a.TexteRtf)
-        RemplitDocument(*RichTextBox1_, *a.TexteRtf);
+        RemplitDocument(*texteDescription_, *a.TexteRtf);
 }
 
 void FenetreCaracteristiques::placeValeurs()
 {
     // Une légende plus longue que sa colonne repousse les valeurs au lieu de les chevaucher.
-    const int colonne = std::max({EnPixels(*this, 2040), Label7_->x() + Label7_->width() + 4,
-                                  Label6_->x() + Label6_->width() + 4, Label5_->x() + Label5_->width() + 4});
+    const int colonne =
+        std::max({EnPixels(*this, 2040), legende1_->x() + legende1_->width() + 4,
+                  legende2_->x() + legende2_->width() + 4, legende3_->x() + legende3_->width() + 4});
     // Une valeur trop longue pour la largeur de la fenêtre passe à la ligne : les lignes suivantes,
     // la case et le texte descendent d'autant.
     const int largeur = std::max(width() - 4 - colonne, 40);
@@ -224,7 +225,8 @@ void FenetreCaracteristiques::placeValeurs()
         QLabel* legende;
         QLabel* valeur;
         double yLegende, yValeur;
-    } lignes[] = {{Label7_, Label2_, 270, 270}, {Label6_, Label3_, 495, 480}, {Label5_, Label4_, 720, 705}};
+    } lignes[] = {
+        {legende1_, valeur1_, 270, 270}, {legende2_, valeur2_, 495, 480}, {legende3_, valeur3_, 720, 705}};
     for (const auto& l : lignes)
     {
         const int decalage = std::max(0, bas + 1 - EnPixels(*this, l.yValeur));
@@ -235,35 +237,35 @@ void FenetreCaracteristiques::placeValeurs()
         bas = l.valeur->geometry().bottom();
     }
     // La case a sa ligne à elle, à droite, sous les valeurs.
-    Check1_->move(width() - Check1_->width(), bas + 2);
+    caseDetails_->move(width() - caseDetails_->width(), bas + 2);
     {
-        const int hautTexte = std::max(EnPixels(*this, 945), Check1_->geometry().bottom() + 3);
+        const int hautTexte = std::max(EnPixels(*this, 945), caseDetails_->geometry().bottom() + 3);
         const int minimum = EnPixels(*this, kTailleMinimale);
-        RichTextBox1_->setGeometry(RichTextBox1_->x(), hautTexte,
-                                   std::max(width() - RichTextBox1_->x(), minimum),
-                                   std::max(height() - hautTexte, minimum));
+        texteDescription_->setGeometry(texteDescription_->x(), hautTexte,
+                                       std::max(width() - texteDescription_->x(), minimum),
+                                       std::max(height() - hautTexte, minimum));
     }
 }
 
 bool FenetreCaracteristiques::detaille() const
 {
-    return Check1_->isChecked();
+    return caseDetails_->isChecked();
 }
 
 void FenetreCaracteristiques::imprimeSur(QPrinter& imprimante)
 {
-    imprimante.setPrintRange(RichTextBox1_->textCursor().hasSelection() ? QPrinter::Selection
-                                                                        : QPrinter::AllPages);
-    RichTextBox1_->print(&imprimante);
+    imprimante.setPrintRange(texteDescription_->textCursor().hasSelection() ? QPrinter::Selection
+                                                                            : QPrinter::AllPages);
+    texteDescription_->print(&imprimante);
 }
 
-void FenetreCaracteristiques::Command1_Click()
+void FenetreCaracteristiques::imprime()
 {
     QPrinter imprimante;
     QPrintDialog dialogue(&imprimante, this);
     dialogue.setOption(QAbstractPrintDialog::PrintPageRange, false);
     // Avec une sélection, le dialogue s'ouvre sur elle.
-    const bool selection = RichTextBox1_->textCursor().hasSelection();
+    const bool selection = texteDescription_->textCursor().hasSelection();
     dialogue.setOption(QAbstractPrintDialog::PrintSelection, selection);
     if (selection)
         dialogue.setPrintRange(QAbstractPrintDialog::Selection);

@@ -43,18 +43,19 @@ public:
     // Imprime la sélection du texte, ou tout le texte quand rien n'est choisi.
     void imprimeSur(QPrinter& imprimante);
     // « Imprime » : le dialogue d'impression, ouvert sur la sélection quand il y en a une.
-    void Command1_Click();
+    void imprime();
 
-    QLabel* Label1() const { return Label1_; }
-    QLabel* Label2() const { return Label2_; }
-    QLabel* Label3() const { return Label3_; }
-    QLabel* Label4() const { return Label4_; }
-    QLabel* Label5() const { return Label5_; }
-    QLabel* Label6() const { return Label6_; }
-    QLabel* Label7() const { return Label7_; }
-    QCheckBox* Check1() const { return Check1_; }
-    QTextEdit* RichTextBox1() const { return RichTextBox1_; }
-    QToolButton* Command1() const { return Command1_; }
+    // Le titre de l'élément, puis trois lignes « légende : valeur ».
+    QLabel* titre() const { return titre_; }
+    QLabel* legende1() const { return legende1_; }
+    QLabel* valeur1() const { return valeur1_; }
+    QLabel* legende2() const { return legende2_; }
+    QLabel* valeur2() const { return valeur2_; }
+    QLabel* legende3() const { return legende3_; }
+    QLabel* valeur3() const { return valeur3_; }
+    QCheckBox* caseDetails() const { return caseDetails_; }
+    QTextEdit* texteDescription() const { return texteDescription_; }
+    QToolButton* boutonImprime() const { return boutonImprime_; }
 
 protected:
     void resizeEvent(QResizeEvent* evenement) override;
@@ -66,16 +67,16 @@ private:
 
     Reglages& reglages_;
     std::function<void()> sauveReglages_;
-    QLabel* Label1_ = nullptr;
-    QLabel* Label2_ = nullptr;
-    QLabel* Label3_ = nullptr;
-    QLabel* Label4_ = nullptr;
-    QLabel* Label5_ = nullptr;
-    QLabel* Label6_ = nullptr;
-    QLabel* Label7_ = nullptr;
-    QCheckBox* Check1_ = nullptr;
-    QToolButton* Command1_ = nullptr;
-    QTextEdit* RichTextBox1_ = nullptr;
+    QLabel* titre_ = nullptr;
+    QLabel* legende1_ = nullptr;
+    QLabel* valeur1_ = nullptr;
+    QLabel* legende2_ = nullptr;
+    QLabel* valeur2_ = nullptr;
+    QLabel* legende3_ = nullptr;
+    QLabel* valeur3_ = nullptr;
+    QCheckBox* caseDetails_ = nullptr;
+    QToolButton* boutonImprime_ = nullptr;
+    QTextEdit* texteDescription_ = nullptr;
     bool placeRetenue_ = false;
 };
 

@@ -103,7 +103,7 @@ void CaseTrait::dragEnterEvent(QDragEnterEvent* evenement)
 
 void CaseTrait::dropEvent(QDropEvent* evenement)
 {
-    fenetre_.Image2_DragDrop(indice_, evenement->source());
+    fenetre_.deposeTrait(indice_, evenement->source());
     evenement->acceptProposedAction();
 }
 
@@ -126,8 +126,8 @@ FenetreYiKing::FenetreYiKing(const TablesNoms& noms, plateforme::Recordset& HEXA
     racine->setContentsMargins(0, 0, 0, 0);
     racine->setSpacing(0);
 
-    Toolbar2 = new QToolBar(this);
-    Toolbar2->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    barreOutils = new QToolBar(this);
+    barreOutils->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     const struct
     {
         const char* cle;
@@ -143,14 +143,13 @@ FenetreYiKing::FenetreYiKing(const TablesNoms& noms, plateforme::Recordset& HEXA
     };
     for (const auto& b : boutons)
     {
-        QAction* action = Toolbar2->addAction(dessin::Icone(b.icone), QString::fromUtf8(b.legende));
+        QAction* action = barreOutils->addAction(dessin::Icone(b.icone), QString::fromUtf8(b.legende));
         action->setObjectName(QString::fromUtf8(b.cle));
         action->setToolTip(QString::fromUtf8(b.bulle));
-        connect(action, &QAction::triggered, this,
-                [this, cle = action->objectName()] { Toolbar2_ButtonClick(cle); });
+        connect(action, &QAction::triggered, this, [this, cle = action->objectName()] { cliqueOutil(cle); });
     }
     montreSitePartenaire(QString());
-    racine->addWidget(Toolbar2);
+    racine->addWidget(barreOutils);
 
     auto* corps = new QHBoxLayout;
     corps->setSpacing(4);
@@ -164,18 +163,18 @@ FenetreYiKing::FenetreYiKing(const TablesNoms& noms, plateforme::Recordset& HEXA
     corps->addWidget(vuePage_, 1);
     racine->addLayout(corps, 1);
 
-    StatusBar1 = new QStatusBar(this);
-    racine->addWidget(StatusBar1);
+    barreEtat = new QStatusBar(this);
+    racine->addWidget(barreEtat);
 
     connect(&page_, &page::ControlePage::impressionDemandee, this,
             [this] { page::ImprimeAvecDialogue(page_.document(), this); });
 
     oracle_->montreFace = [this](int piece, int image) { montreFace(piece, image); };
     oracle_->changement = [this] { actualiseOracle(); };
-    oracle_->lectureDemandee = [this] { Command1_Click(); };
+    oracle_->lectureDemandee = [this] { litCases(); };
 
-    TabStrip2_Click(0);
-    TabStrip1_Click(0);
+    choisitModeTirage(0);
+    choisitOnglet(0);
     for (int c = 0; c < 3; ++c)
         montreFace(c, 0);
     actualiseOracle();
@@ -222,29 +221,29 @@ void FenetreYiKing::construitListe(QWidget* colonne)
                     .arg(n)
                     .arg(texte::NettoieTexte(HEXAGRAMMES_[QStringLiteral("Nom")]),
                          texte::NettoieTexte(HEXAGRAMMES_[QStringLiteral("comment")]))));
-            connect(bouton, &QToolButton::clicked, this, [this, k] { Toolbar1_ButtonClick(k); });
+            connect(bouton, &QToolButton::clicked, this, [this, k] { cliqueHexagramme(k); });
             grille->addWidget(bouton, i - 1, j - 1);
-            Toolbar1[k - 1] = bouton;
+            boutonsHexagrammes[k - 1] = bouton;
         }
     defilement->setWidget(liste_);
     pile->addWidget(defilement);
 
     // Le panneau de l'oracle défile quand la fenêtre est plus basse que lui : rien n'est hors d'atteinte.
-    Picture1 = construitOracle();
+    panneauOracle = construitOracle();
     auto* defilementOracle = new QScrollArea(pile);
     defilementOracle->setWidgetResizable(true);
     defilementOracle->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     defilementOracle->setFrameShape(QFrame::NoFrame);
-    defilementOracle->setWidget(Picture1);
+    defilementOracle->setWidget(panneauOracle);
     pile->addWidget(defilementOracle);
     disposition->addWidget(pile, 1);
 
-    TabStrip1 = new QTabBar(colonne);
-    TabStrip1->setShape(QTabBar::RoundedSouth);
-    TabStrip1->addTab(QStringLiteral("Liste Hexagrammes"));
-    TabStrip1->addTab(QStringLiteral("Consultation de l’Oracle"));
-    connect(TabStrip1, &QTabBar::currentChanged, this, &FenetreYiKing::TabStrip1_Click);
-    disposition->addWidget(TabStrip1);
+    onglets = new QTabBar(colonne);
+    onglets->setShape(QTabBar::RoundedSouth);
+    onglets->addTab(QStringLiteral("Liste Hexagrammes"));
+    onglets->addTab(QStringLiteral("Consultation de l’Oracle"));
+    connect(onglets, &QTabBar::currentChanged, this, &FenetreYiKing::choisitOnglet);
+    disposition->addWidget(onglets);
 }
 
 QWidget* FenetreYiKing::construitOracle()
@@ -256,41 +255,41 @@ QWidget* FenetreYiKing::construitOracle()
     titre->setAlignment(Qt::AlignCenter);
     disposition->addWidget(titre);
 
-    TabStrip2 = new QTabBar(panneau);
-    TabStrip2->addTab(QStringLiteral("Auto"));
-    TabStrip2->addTab(QStringLiteral("Manuel"));
-    connect(TabStrip2, &QTabBar::currentChanged, this, &FenetreYiKing::TabStrip2_Click);
-    disposition->addWidget(TabStrip2);
+    ongletsTirage = new QTabBar(panneau);
+    ongletsTirage->addTab(QStringLiteral("Auto"));
+    ongletsTirage->addTab(QStringLiteral("Manuel"));
+    connect(ongletsTirage, &QTabBar::currentChanged, this, &FenetreYiKing::choisitModeTirage);
+    disposition->addWidget(ongletsTirage);
 
-    Label5 = new QLabel(panneau);
-    Label5->setWordWrap(true);
-    Label5->setStyleSheet(QStringLiteral("color: #c00000;"));
-    disposition->addWidget(Label5);
+    consigneTirage = new QLabel(panneau);
+    consigneTirage->setWordWrap(true);
+    consigneTirage->setStyleSheet(QStringLiteral("color: #c00000;"));
+    disposition->addWidget(consigneTirage);
 
-    Picture2 = new QWidget(panneau);
-    auto* pieces = new QGridLayout(Picture2);
+    panneauPieces = new QWidget(panneau);
+    auto* pieces = new QGridLayout(panneauPieces);
     for (int c = 0; c < 3; ++c)
     {
-        Image5[c] = new QLabel(Picture2);
-        Image5[c]->setFixedSize(kTaillePiece);
-        pieces->addWidget(Image5[c], 0, c, Qt::AlignCenter);
+        imagesPieces[c] = new QLabel(panneauPieces);
+        imagesPieces[c]->setFixedSize(kTaillePiece);
+        pieces->addWidget(imagesPieces[c], 0, c, Qt::AlignCenter);
     }
-    Label6 = Titre(QString(), Picture2);
-    pieces->addWidget(Label6, 0, 3);
-    Command2 = new QPushButton(Picture2);
-    Command2->setToolTip(
+    sommeTirage = Titre(QString(), panneauPieces);
+    pieces->addWidget(sommeTirage, 0, 3);
+    boutonTirage = new QPushButton(panneauPieces);
+    boutonTirage->setToolTip(
         QStringLiteral("Gardez le bouton appuyé pour faire varier le temps de rotation des pièces"));
-    connect(Command2, &QPushButton::pressed, this, [this] { oracle_->appuie(); });
-    connect(Command2, &QPushButton::released, this, [this] { oracle_->relache(); });
-    pieces->addWidget(Command2, 1, 0, 1, 4);
-    disposition->addWidget(Picture2);
+    connect(boutonTirage, &QPushButton::pressed, this, [this] { oracle_->appuie(); });
+    connect(boutonTirage, &QPushButton::released, this, [this] { oracle_->relache(); });
+    pieces->addWidget(boutonTirage, 1, 0, 1, 4);
+    disposition->addWidget(panneauPieces);
 
     disposition->addWidget(Titre(QStringLiteral("Traits disponibles"), panneau));
     auto* traits = new QGridLayout;
     for (int t = 0; t < 4; ++t)
     {
-        Image1[t] = new ImageTrait(kValeursTraits[t], panneau);
-        traits->addWidget(Image1[t], 0, t, Qt::AlignCenter);
+        traitsDisponibles[t] = new ImageTrait(kValeursTraits[t], panneau);
+        traits->addWidget(traitsDisponibles[t], 0, t, Qt::AlignCenter);
         traits->addWidget(new QLabel(QString::number(kValeursTraits[t]), panneau), 1, t, Qt::AlignCenter);
     }
     disposition->addLayout(traits);
@@ -300,71 +299,71 @@ QWidget* FenetreYiKing::construitOracle()
     oracle->addWidget(Titre(QStringLiteral("Ce que dit l’Oracle"), panneau), 0, 0, 1, 2);
     for (int s = 0; s < 6; ++s)
     {
-        Image2[s] = new CaseTrait(*this, s, panneau);
+        casesTraits[s] = new CaseTrait(*this, s, panneau);
         oracle->addWidget(new QLabel(QStringLiteral("Traits %1").arg(6 - s), panneau), s + 1, 0);
-        oracle->addWidget(Image2[s], s + 1, 1);
+        oracle->addWidget(casesTraits[s], s + 1, 1);
     }
     bas->addLayout(oracle);
 
     auto* resultat = new QVBoxLayout;
     resultat->addWidget(Titre(QStringLiteral("Résultat"), panneau));
-    Image3 = new QLabel(panneau);
-    Image3->setFixedSize(kTailleHexagramme);
-    resultat->addWidget(Image3);
-    Label1_4 = Titre(QStringLiteral("N°"), panneau);
-    resultat->addWidget(Label1_4);
-    Label1_3 = new QLabel(QStringLiteral("Nom"), panneau);
-    Label1_3->setWordWrap(true);
-    resultat->addWidget(Label1_3);
-    Command1 = new QPushButton(QStringLiteral(">>"), panneau);
-    Command1->setToolTip(QStringLiteral("Lire l’hexagramme des six traits"));
-    connect(Command1, &QPushButton::clicked, this, &FenetreYiKing::Command1_Click);
-    resultat->addWidget(Command1);
+    imageHexagramme = new QLabel(panneau);
+    imageHexagramme->setFixedSize(kTailleHexagramme);
+    resultat->addWidget(imageHexagramme);
+    numeroHexagramme = Titre(QStringLiteral("N°"), panneau);
+    resultat->addWidget(numeroHexagramme);
+    sensHexagramme = new QLabel(QStringLiteral("Nom"), panneau);
+    sensHexagramme->setWordWrap(true);
+    resultat->addWidget(sensHexagramme);
+    boutonLire = new QPushButton(QStringLiteral(">>"), panneau);
+    boutonLire->setToolTip(QStringLiteral("Lire l’hexagramme des six traits"));
+    connect(boutonLire, &QPushButton::clicked, this, &FenetreYiKing::litCases);
+    resultat->addWidget(boutonLire);
     resultat->addStretch(1);
     bas->addLayout(resultat, 1);
     disposition->addLayout(bas);
 
     disposition->addWidget(Titre(QStringLiteral("Les traits en évolution"), panneau));
-    Label3 = Titre(QString(), panneau);
-    Label3->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Label3->setStyleSheet(QStringLiteral("color: #008000;"));
-    disposition->addWidget(Label3);
+    traitsEvolution = Titre(QString(), panneau);
+    traitsEvolution->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    traitsEvolution->setStyleSheet(QStringLiteral("color: #008000;"));
+    disposition->addWidget(traitsEvolution);
     disposition->addStretch(1);
     return panneau;
 }
 
-void FenetreYiKing::TabStrip1_Click(int onglet)
+void FenetreYiKing::choisitOnglet(int onglet)
 {
     const bool oracle = onglet == 1;
     liste_->setEnabled(!oracle);
     pile_->setCurrentIndex(oracle ? 1 : 0);
-    if (TabStrip1->currentIndex() != onglet)
-        TabStrip1->setCurrentIndex(onglet);
+    if (onglets->currentIndex() != onglet)
+        onglets->setCurrentIndex(onglet);
 }
 
-void FenetreYiKing::TabStrip2_Click(int onglet)
+void FenetreYiKing::choisitModeTirage(int onglet)
 {
     const bool manuel = onglet == 1;
-    Label5->setText(manuel ? kConsigneManuel : kConsigneAuto);
-    Picture2->setVisible(!manuel);
-    Command1->setEnabled(manuel);
-    if (TabStrip2->currentIndex() != onglet)
-        TabStrip2->setCurrentIndex(onglet);
+    consigneTirage->setText(manuel ? kConsigneManuel : kConsigneAuto);
+    panneauPieces->setVisible(!manuel);
+    boutonLire->setEnabled(manuel);
+    if (ongletsTirage->currentIndex() != onglet)
+        ongletsTirage->setCurrentIndex(onglet);
 }
 
-void FenetreYiKing::Toolbar1_ButtonClick(int numero)
+void FenetreYiKing::cliqueHexagramme(int numero)
 {
-    ecritHexagramme(Toolbar1[numero - 1]->property("Tag").toInt(),
+    ecritHexagramme(boutonsHexagrammes[numero - 1]->property("Tag").toInt(),
                     QStringLiteral("Éléments sur l’hexagramme"));
 }
 
 void FenetreYiKing::montreSitePartenaire(const QString& adresse)
 {
     sitePartenaire_ = adresse;
-    page::MontreSitePartenaire(Toolbar2, adresse);
+    page::MontreSitePartenaire(barreOutils, adresse);
 }
 
-void FenetreYiKing::Toolbar2_ButtonClick(const QString& cle)
+void FenetreYiKing::cliqueOutil(const QString& cle)
 {
     if (cle == QLatin1String("Imprime"))
         page_.Action(9);
@@ -373,14 +372,14 @@ void FenetreYiKing::Toolbar2_ButtonClick(const QString& cle)
     else if (cle == QLatin1String("OracleAuto") || cle == QLatin1String("OracleManuel"))
     {
         // Ce que promet la bulle : l'oracle, tiré par le logiciel ou posé à la main.
-        TabStrip1_Click(1);
-        TabStrip2_Click(cle == QLatin1String("OracleManuel") ? 1 : 0);
+        choisitOnglet(1);
+        choisitModeTirage(cle == QLatin1String("OracleManuel") ? 1 : 0);
     }
     else if (cle == QLatin1String("Quitter"))
         close();
 }
 
-void FenetreYiKing::Command1_Click()
+void FenetreYiKing::litCases()
 {
     plateforme::SablierPortee sablier(dialogues_);
     const LectureOracle lecture = LitCases(oracle_->cases, noms_);
@@ -391,22 +390,22 @@ void FenetreYiKing::Command1_Click()
             plateforme::Boutons::Ok, QStringLiteral("ATTENTION"));
         return;
     }
-    Image3->setPixmap(ImageYiKing(QStringLiteral("H%1").arg(lecture.numero), kTailleHexagramme));
+    imageHexagramme->setPixmap(ImageYiKing(QStringLiteral("H%1").arg(lecture.numero), kTailleHexagramme));
     HEXAGRAMMES_.MoveFirst();
     HEXAGRAMMES_.FindFirst(QStringLiteral("num"), lecture.numero);
     const int num = HEXAGRAMMES_[QStringLiteral("num")].toInt();
-    Label1_4->setText(QStringLiteral("N°%1").arg(num));
-    Label1_3->setText(texte::NettoieTexte(HEXAGRAMMES_[QStringLiteral("comment")]));
+    numeroHexagramme->setText(QStringLiteral("N°%1").arg(num));
+    sensHexagramme->setText(texte::NettoieTexte(HEXAGRAMMES_[QStringLiteral("comment")]));
     // Une ligne par trait : l'étiquette n'a que faire des retours chariot.
-    Label3->setText(lecture.evolution.isEmpty()
-                        ? QStringLiteral("Aucun")
-                        : lecture.evolution.trimmed().replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    traitsEvolution->setText(lecture.evolution.isEmpty() ? QStringLiteral("Aucun")
+                                                         : lecture.evolution.trimmed().replace(
+                                                               QStringLiteral("\r\n"), QStringLiteral("\n")));
     ecritHexagramme(num, QStringLiteral("Éléments sur l’hexagramme trouvé par l’Oracle"));
 }
 
-void FenetreYiKing::Image2_DragDrop(int indiceCase, const QObject* source)
+void FenetreYiKing::deposeTrait(int indiceCase, const QObject* source)
 {
-    for (const ImageTrait* trait : Image1)
+    for (const ImageTrait* trait : traitsDisponibles)
         if (trait == source)
             oracle_->pose(indiceCase, trait->valeur());
 }
@@ -417,18 +416,18 @@ void FenetreYiKing::actualiseOracle()
     {
         const CaseOracle& c = oracle_->cases[s];
         if (c.image.isEmpty())
-            Image2[s]->clear();
+            casesTraits[s]->clear();
         else
-            Image2[s]->setPixmap(ImageYiKing(c.image, kTailleTrait));
+            casesTraits[s]->setPixmap(ImageYiKing(c.image, kTailleTrait));
     }
-    Label6->setText(oracle_->texteSomme);
-    Command2->setText(oracle_->legendeBouton);
-    Picture1->setEnabled(oracle_->panneauActif);
+    sommeTirage->setText(oracle_->texteSomme);
+    boutonTirage->setText(oracle_->legendeBouton);
+    panneauOracle->setEnabled(oracle_->panneauActif);
 }
 
 void FenetreYiKing::montreFace(int piece, int image)
 {
-    Image5[piece]->setPixmap(ImageYiKing(ClePiece(image), kTaillePiece));
+    imagesPieces[piece]->setPixmap(ImageYiKing(ClePiece(image), kTaillePiece));
 }
 
 void FenetreYiKing::ecritHexagramme(int numero, const QString& titre)

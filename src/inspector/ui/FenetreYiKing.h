@@ -80,38 +80,39 @@ public:
     ~FenetreYiKing() override;
 
     // Les actions, comme l'utilisateur les fait.
-    void TabStrip1_Click(int onglet); // 0 liste, 1 oracle
-    void TabStrip2_Click(int onglet); // 0 « Auto », 1 « Manuel »
-    void Toolbar1_ButtonClick(int numero);
-    void Toolbar2_ButtonClick(const QString& cle);
+    void choisitOnglet(int onglet);     // 0 liste, 1 oracle
+    void choisitModeTirage(int onglet); // 0 « Auto », 1 « Manuel »
+    void cliqueHexagramme(int numero);
+    void cliqueOutil(const QString& cle);
     // L'adresse du site partenaire qu'ouvre « Pelorin » ; vide, le bouton est caché.
     void montreSitePartenaire(const QString& adresse);
-    void Command1_Click(); // « >> » : lit les cases
+    void litCases(); // « >> » : lit les cases
     // Dépôt d'un objet glissé sur une case : seuls les quatre traits disponibles comptent.
-    void Image2_DragDrop(int indiceCase, const QObject* source);
+    void deposeTrait(int indiceCase, const QObject* source);
 
     Oracle& oracle() { return *oracle_; }
-    page::ControlePage& VSPrinter1() { return page_; }
+    page::ControlePage& pageDocument() { return page_; }
     page::VuePage* vuePage() const { return vuePage_; }
 
-    QToolBar* Toolbar2 = nullptr;
-    std::array<QToolButton*, 64> Toolbar1{}; // boutons de la liste, par trigrammes inférieur puis supérieur
-    QTabBar* TabStrip1 = nullptr;
-    QWidget* Picture1 = nullptr; // panneau de l'oracle
-    QTabBar* TabStrip2 = nullptr;
-    QLabel* Label5 = nullptr;    // consigne du mode
-    QWidget* Picture2 = nullptr; // panneau des pièces
-    std::array<QLabel*, 3> Image5{};
-    QLabel* Label6 = nullptr; // somme du tirage
-    QPushButton* Command2 = nullptr;
-    std::array<ImageTrait*, 4> Image1{};
-    std::array<CaseTrait*, 6> Image2{};
-    QPushButton* Command1 = nullptr;
-    QLabel* Image3 = nullptr;   // image de l'hexagramme trouvé
-    QLabel* Label1_4 = nullptr; // numéro
-    QLabel* Label1_3 = nullptr; // sens
-    QLabel* Label3 = nullptr;   // traits en évolution
-    QStatusBar* StatusBar1 = nullptr;
+    QToolBar* barreOutils = nullptr;
+    std::array<QToolButton*, 64> boutonsHexagrammes{}; // par trigrammes inférieur puis supérieur
+    QTabBar* onglets = nullptr;
+    QWidget* panneauOracle = nullptr;
+    QTabBar* ongletsTirage = nullptr;
+    QLabel* consigneTirage = nullptr;
+    QWidget* panneauPieces = nullptr;
+    std::array<QLabel*, 3> imagesPieces{};
+    QLabel* sommeTirage = nullptr;
+    QPushButton* boutonTirage = nullptr;
+    std::array<ImageTrait*, 4> traitsDisponibles{};
+    std::array<CaseTrait*, 6> casesTraits{};
+    QPushButton* boutonLire = nullptr;
+    // L'hexagramme trouvé.
+    QLabel* imageHexagramme = nullptr;
+    QLabel* numeroHexagramme = nullptr;
+    QLabel* sensHexagramme = nullptr;
+    QLabel* traitsEvolution = nullptr;
+    QStatusBar* barreEtat = nullptr;
 
 private:
     void construitListe(QWidget* colonne);

@@ -109,7 +109,7 @@ void FenetrePrincipale::construitFenetre()
 {
     // En haut : la barre d'outils principale, puis la bande des options d'affichage.
     barreOutils_ = addToolBar(QStringLiteral("Outils"));
-    barreOutils_->setObjectName(QStringLiteral("Toolbar1"));
+    barreOutils_->setObjectName(QStringLiteral("barreOutils"));
     barreOutils_->setMovable(false);
     barreOutils_->setMinimumHeight(570 / 15);
     // La date d'étude corrigée, dans la barre d'outils : un clic ouvre son panneau.
@@ -290,16 +290,16 @@ void FenetrePrincipale::relieControles()
                     InitCarac();
                 });
     }
-    connect(p.choixSexe[0], &QRadioButton::clicked, this, [this] { Option1_Click(); });
-    connect(p.choixSexe[1], &QRadioButton::clicked, this, [this] { Option1_Click(); });
+    connect(p.choixSexe[0], &QRadioButton::clicked, this, [this] { changeSexe(); });
+    connect(p.choixSexe[1], &QRadioButton::clicked, this, [this] { changeSexe(); });
     connect(p.caseCorrige, &QCheckBox::clicked, this, [this] { PersonneDateClick(); });
     // Une date tapée est corrigée et enregistrée dès qu'on quitte la zone, avant tout
     // changement de personne.
     connect(p.DateNaissance, &ZoneDate::validee, this, [this] { PersonneDateClick(); });
     connect(p.DateNaissance, &ZoneDate::illisible, this, [this](const QString& t) { dateIllisible(t); });
-    connect(p.choixPaysNaissance, &QComboBox::activated, this, [this] { Combo1_Click(); });
-    connect(p.choixZone, &QComboBox::activated, this, [this] { Combo3_Click(0); });
-    connect(p.boutonChercheVille, &QPushButton::clicked, this, [this] { Command8_Click(); });
+    connect(p.choixPaysNaissance, &QComboBox::activated, this, [this] { changePaysNaissance(); });
+    connect(p.choixZone, &QComboBox::activated, this, [this] { changeZone(0); });
+    connect(p.boutonChercheVille, &QPushButton::clicked, this, [this] { chercheVilleNaissance(); });
 
     PanneauDateEtude& e = *panneauEtude_;
     connect(e.dateEtude, &ZoneDate::dateTapee, this, [this] { Cal322_Click(); });
@@ -308,9 +308,9 @@ void FenetrePrincipale::relieControles()
     connect(e.heureEtude, &QTimeEdit::timeChanged, this, [this] { Cal322_Click(); });
     connect(e.boutonMaintenant, &QPushButton::clicked, this, [this] { Maintenant(); });
     connect(e.boutonFermer, &QPushButton::clicked, panneauEtude_, &QWidget::hide);
-    connect(e.choixPaysEtude, &QComboBox::activated, this, [this] { Combo2_Click(); });
-    connect(e.choixVilleEtude, &QComboBox::currentTextChanged, this, [this] { DBCombo2_Change(); });
-    connect(e.choixZone, &QComboBox::activated, this, [this] { Combo3_Click(1); });
+    connect(e.choixPaysEtude, &QComboBox::activated, this, [this] { changePaysEtude(); });
+    connect(e.choixVilleEtude, &QComboBox::currentTextChanged, this, [this] { changeVilleEtude(); });
+    connect(e.choixZone, &QComboBox::activated, this, [this] { changeZone(1); });
     connect(p.heureNaissance, &QTimeEdit::timeChanged, this,
             [this]
             {
@@ -378,7 +378,7 @@ bool FenetrePrincipale::demarre()
 
     Options& o = contexte_.options;
     o.HeuresDarinko = false;
-    contexte_.cases.Check3 = false;
+    contexte_.cases.HeuresDarinko = false;
     o.MeridienRefHeures = -7;
     o.MeridienRefMinutes = -45;
     o.DecalageHeureCalendrier = 1;
@@ -504,7 +504,7 @@ void FenetrePrincipale::litReferencesAuBesoin()
         {
             if (auto lu = theme::ChargeReferenceAstres(donnees_.reference, astres.reference()); !lu)
                 signaleApres(QStringLiteral("Les astres ne peuvent pas être lus."), lu.erreur());
-            theme::ConstruitTablesAstres(astres, contexte_.cases.Check2[CasesAffichage::Influence]);
+            theme::ConstruitTablesAstres(astres, contexte_.cases.Affichage[CasesAffichage::Influence]);
         });
     referenceComposition_.litAuBesoin(
         [this, signaleApres](composition::ReferenceComposition& reference)
@@ -537,7 +537,7 @@ bool FenetrePrincipale::eventFilter(QObject* objet, QEvent* e)
     if (objet == curseurZoom_ && e->type() == QEvent::MouseButtonRelease)
         cliqueZoom();
     if (objet == iconeSupport_ && e->type() == QEvent::MouseButtonRelease)
-        Image21_Click();
+        changeSupport();
     if (panneauCaracteristiques_ &&
         (objet == panneauCaracteristiques_->imageSigne ||
          objet == panneauCaracteristiques_->imageCompagnon) &&

@@ -118,16 +118,16 @@ public:
     // Date et lieu d'étude : la date d'étude corrigée est recalculée et enregistrée, sans
     // redessiner le thème.
     void Cal322_Click();
-    void Combo2_Click();     // pays d'étude choisi
-    void DBCombo2_Change();  // ville d'étude tapée ou choisie
+    void changePaysEtude();  // pays d'étude choisi
+    void changeVilleEtude(); // ville d'étude tapée ou choisie
     void Maintenant();       // « Maintenant » : la date et l'heure du moment
     void afficheDateEtude(); // clic sur « Date étude prévisionnelle » : le panneau d'étude
     // Pays de naissance choisi dans la liste des pays.
-    void Combo1_Click();
+    void changePaysNaissance();
     // Zone spéciale choisie : 0 lieu de naissance, 1 lieu d'étude.
-    void Combo3_Click(int index);
+    void changeZone(int index);
     // « Cherche décalage ville » : la fenêtre des villes du pays de naissance.
-    void Command8_Click();
+    void chercheVilleNaissance();
 
     // Navigation, comme l'utilisateur la fait.
     void choisitListe(int index);      // choix dans la liste des listes
@@ -149,17 +149,17 @@ public:
 
     // Barre d'outils principale : boutons de méthode (7 « AstresMobiles », 8 « Portails »,
     // 9 « Décennies ») par leur position, les autres par leur clé.
-    void Toolbar1_ButtonClick(const QString& cle);
+    void cliqueOutil(const QString& cle);
     // Choix k (1 à 14) dans le menu du bouton des décennies.
-    void Toolbar1_ButtonMenuClick(int k);
+    void choisitDecennie(int k);
     // Barre d'outils latérale, par clé.
-    void Toolbar2_ButtonClick(const QString& cle);
+    void cliqueOutilLateral(const QString& cle);
     // Icône du support d'échange : disquette, disque dur, Internet, puis disquette.
-    void Image21_Click();
+    void changeSupport();
     // Cases d'affichage (0 à 5), case d'heure et liste des groupes, comme l'utilisateur les change.
-    void Check2_Click(int index, bool coche);
-    void Check3_Click(bool coche);
-    void ImageCombo1_Change(int index);
+    void cocheAffichage(int index, bool coche);
+    void cocheHeure(bool coche);
+    void choisitGroupe(int index);
     // Commentaire de la personne montrée : enregistré dans sa fiche s'il a changé.
     void SauvComment();
     void afficheCommentaires();
@@ -290,7 +290,7 @@ private:
     void ecritChampsLies();
     // Le panneau montre-t-il la ligne courante de la liste ouverte ?
     bool panneauSurLigneCourante() const;
-    void Option1_Click();
+    void changeSexe();
     // Choisit dans la liste le pays de la personne et ouvre son fichier ; faux quand la liste
     // des pays ne le connaît pas.
     bool paysNaissanceChoisi();

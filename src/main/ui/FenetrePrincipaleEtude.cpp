@@ -46,7 +46,7 @@ void FenetrePrincipale::ouvrePaysEtude()
         const QSignalBlocker bloque(panneauEtude_->choixVilleEtude);
         panneauEtude_->choixVilleEtude->setEditText(contexte_.reglages.VilleEtude);
     }
-    DBCombo2_Change();
+    changeVilleEtude();
 }
 
 void FenetrePrincipale::chargePaysEtude(const QString& pays)
@@ -68,21 +68,21 @@ void FenetrePrincipale::remplitVillesEtude()
     const QSignalBlocker bloque(villes);
     const QString texte = villes->currentText();
     villes->clear();
-    plateforme::Recordset& Data2 = donnees_.Data2;
-    if (Data2.estOuvert())
+    plateforme::Recordset& table = donnees_.VillesEtude;
+    if (table.estOuvert())
     {
-        const plateforme::Recordset::Signet courante = Data2.Bookmark();
+        const plateforme::Recordset::Signet courante = table.Bookmark();
         QStringList noms;
-        for (Data2.MoveFirst(); !Data2.estEOF(); Data2.MoveNext())
-            noms << Data2.Fields(QStringLiteral("Ville")).toString();
+        for (table.MoveFirst(); !table.estEOF(); table.MoveNext())
+            noms << table.Fields(QStringLiteral("Ville")).toString();
         villes->addItems(noms);
-        if (courante < 0 || !Data2.allerAuSignet(courante))
-            Data2.MoveFirst();
+        if (courante < 0 || !table.allerAuSignet(courante))
+            table.MoveFirst();
     }
     villes->setEditText(texte);
 }
 
-void FenetrePrincipale::Combo2_Click()
+void FenetrePrincipale::changePaysEtude()
 {
     QComboBox* paysEtude = panneauEtude_->choixPaysEtude;
     const int numero = paysEtude->currentData().toInt();
@@ -94,14 +94,14 @@ void FenetrePrincipale::Combo2_Click()
         const QSignalBlocker bloque(panneauEtude_->choixVilleEtude);
         panneauEtude_->choixVilleEtude->setEditText(QStringLiteral("Aucune"));
     }
-    DBCombo2_Change();
+    changeVilleEtude();
 }
 
-void FenetrePrincipale::DBCombo2_Change()
+void FenetrePrincipale::changeVilleEtude()
 {
-    villeEtudeTrouvee_ = principal::ChoisitVilleEtude(contexte_, donnees_.Data2,
+    villeEtudeTrouvee_ = principal::ChoisitVilleEtude(contexte_, donnees_.VillesEtude,
                                                       panneauEtude_->choixVilleEtude->currentText());
-    panneauEtude_->decalageVilleEtude->setText(contexte_.panneauEtude.Label11);
+    panneauEtude_->decalageVilleEtude->setText(contexte_.panneauEtude.TexteDecalageLieu);
     Cal322_Click();
 }
 
@@ -111,7 +111,7 @@ void FenetrePrincipale::Cal322_Click()
     calendrier::ServicesFenetre services{*dialogues_, [this] { SauveConfig(); }};
     // Sans ville d'étude trouvée, aucune zone ni décalage ne vient d'une ville.
     const calendrier::VilleCourante ville =
-        villeEtudeTrouvee_ ? calendrier::LisVilleCourante(donnees_.Data2) : calendrier::VilleCourante{};
+        villeEtudeTrouvee_ ? calendrier::LisVilleCourante(donnees_.VillesEtude) : calendrier::VilleCourante{};
     principal::CorrigeDateEtude(contexte_, periodesEtude_, ville, services);
     montrePanneauEtude();
 }
@@ -144,7 +144,7 @@ void FenetrePrincipale::lisPanneauEtude()
     etude.Heure = heureDe(e.heureEtude);
     etude.TextePays = e.choixPaysEtude->currentText();
     etude.TexteVille = e.choixVilleEtude->currentText();
-    etude.Label11 = e.decalageVilleEtude->text();
+    etude.TexteDecalageLieu = e.decalageVilleEtude->text();
     etude.zones.selection = e.choixZone->currentIndex();
 }
 
@@ -153,8 +153,8 @@ void FenetrePrincipale::montrePanneauEtude()
     PanneauDateEtude& e = *panneauEtude_;
     const PanneauEtude& etude = contexte_.panneauEtude;
     e.dateEtude->ecrisDepuisCalendrier();
-    e.decalageVilleEtude->setText(etude.Label11);
-    dateEtudeCorrigee_->setText(etude.Label7);
+    e.decalageVilleEtude->setText(etude.TexteDecalageLieu);
+    dateEtudeCorrigee_->setText(etude.TexteDateEtudeCorrigee);
     montreZones(e.choixZone, etude.zones);
     if (e.isVisible())
         e.adjustSize();

@@ -73,7 +73,7 @@ void FenetrePrincipale::remplitListesPays()
     etude->model()->sort(0);
 }
 
-void FenetrePrincipale::Combo3_Click(int index)
+void FenetrePrincipale::changeZone(int index)
 {
     if (contexte_.lieux.RemplissageZones)
         return;
@@ -98,7 +98,7 @@ void FenetrePrincipale::Combo3_Click(int index)
     PersonneDateClick();
 }
 
-void FenetrePrincipale::Combo1_Click()
+void FenetrePrincipale::changePaysNaissance()
 {
     if (choisitPaysNaissance())
         PersonneDateClick();
@@ -125,13 +125,13 @@ FenetreVilles* FenetrePrincipale::fenetreVilles()
 {
     if (fenetreVilles_)
         return fenetreVilles_;
-    fenetreVilles_ = new FenetreVilles(donnees_.Data1, *dialogues_, this);
+    fenetreVilles_ = new FenetreVilles(donnees_.VillesNaissance, *dialogues_, this);
     connect(fenetreVilles_, &FenetreVilles::villeValidee, this, [this] { villeNaissanceValidee(); });
     connect(fenetreVilles_, &FenetreVilles::villesModifiees, this, [this] { villesModifiees(); });
     return fenetreVilles_;
 }
 
-void FenetrePrincipale::Command8_Click()
+void FenetrePrincipale::chercheVilleNaissance()
 {
     fenetreVilles()->montre(panneauCaracteristiques_->Ville->text());
 }
@@ -140,7 +140,7 @@ void FenetrePrincipale::villeNaissanceValidee()
 {
     if (!panneauSurLigneCourante())
         return;
-    const plateforme::Recordset& villes = donnees_.Data1;
+    const plateforme::Recordset& villes = donnees_.VillesNaissance;
     if (auto fait = principal::ValideVille(contexte_, villes, donnees_.PERSONNE); !fait)
     {
         signaleEchec(QStringLiteral("La ville de naissance n'a pas été enregistrée."), fait.erreur());
@@ -158,8 +158,8 @@ void FenetrePrincipale::villeNaissanceValidee()
 void FenetrePrincipale::villesModifiees()
 {
     // Les villes d'étude montrent le changement quand les deux lieux sont du même pays.
-    if (donnees_.Data2.estOuvert())
-        if (auto relu = donnees_.Data2.Requery(); !relu)
+    if (donnees_.VillesEtude.estOuvert())
+        if (auto relu = donnees_.VillesEtude.Requery(); !relu)
             qWarning("Villes d'étude : %s", qPrintable(relu.erreur().detail));
     remplitVillesEtude();
 }
@@ -240,7 +240,7 @@ void FenetrePrincipale::MajCarac(const QString& NomSel)
     }
     // Les réactions du panneau, une fois, avec les valeurs de la personne montrée ; l'heure
     // corrigée est refaite par l'appelant.
-    Option1_Click();
+    changeSexe();
     if (paysConnu)
         choisitPaysNaissance();
 }
@@ -305,7 +305,7 @@ void FenetrePrincipale::afficheVilleNaissance()
         return;
     }
     // Sans nom ni numéro trouvé, la première ville du pays.
-    plateforme::Recordset& villes = donnees_.Data1;
+    plateforme::Recordset& villes = donnees_.VillesNaissance;
     if (!villes.estOuvert() || villes.RecordCount() == 0)
         return;
     if (!noville || !villes.FindFirst(QStringLiteral("numville"), qlonglong(*noville)))
@@ -318,7 +318,7 @@ void FenetrePrincipale::afficheVilleNaissance()
     calendrier::CalculeDecalageNaissance(contexte_, p);
 }
 
-void FenetrePrincipale::Option1_Click()
+void FenetrePrincipale::changeSexe()
 {
     PanneauCaracteristiques& c = *panneauCaracteristiques_;
     const bool femme = c.choixSexe[1]->isChecked();
@@ -377,9 +377,9 @@ void FenetrePrincipale::PersonneDateClick()
 calendrier::VilleCourante FenetrePrincipale::villeNaissance()
 {
     const plateforme::Recordset& p = donnees_.PERSONNE;
-    if (principal::PlaceSurVilleNaissance(donnees_.Data1, p.Fields(QStringLiteral("Noville")),
+    if (principal::PlaceSurVilleNaissance(donnees_.VillesNaissance, p.Fields(QStringLiteral("Noville")),
                                           panneauCaracteristiques_->Ville->text()))
-        return calendrier::LisVilleCourante(donnees_.Data1);
+        return calendrier::LisVilleCourante(donnees_.VillesNaissance);
     // Sans ville de la table, la zone vient de la fiche (celle que l'utilisateur a choisie), et
     // la longitude du décalage de la fiche.
     calendrier::VilleCourante sansVille;
@@ -396,7 +396,7 @@ void FenetrePrincipale::lisPanneauNaissance()
     n.Heure = heureDe(c.heureNaissance);
     n.Corrige = c.caseCorrige->isChecked();
     n.Homme = c.choixSexe[0]->isChecked();
-    n.Label1 = c.decalageLieu->text();
+    n.TexteDecalageLieu = c.decalageLieu->text();
     n.zones.selection = c.choixZone->currentIndex();
 }
 
@@ -404,10 +404,10 @@ void FenetrePrincipale::montrePanneauNaissance()
 {
     PanneauCaracteristiques& c = *panneauCaracteristiques_;
     const PanneauNaissance& n = contexte_.panneauNaissance;
-    c.decalageLieu->setText(n.Label1);
-    c.dateCorrigee->setText(n.Label3);
-    c.correctionSaison->setText(n.Label4);
-    c.cadreZones->setEnabled(n.Frame1Actif);
+    c.decalageLieu->setText(n.TexteDecalageLieu);
+    c.dateCorrigee->setText(n.TexteDateCorrigee);
+    c.correctionSaison->setText(n.TexteCorrectionSaison);
+    c.cadreZones->setEnabled(n.CadreZonesActif);
     montreZones(c.choixZone, n.zones);
 }
 

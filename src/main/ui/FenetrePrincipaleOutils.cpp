@@ -95,7 +95,7 @@ void FenetrePrincipale::construitBarreOutils()
     for (int k = 1; k <= 14; ++k)
         menuDecennies_->addAction(k == 1 ? QStringLiteral("1re décennie")
                                          : QStringLiteral("%1e décennie").arg(k),
-                                  this, [this, k] { Toolbar1_ButtonMenuClick(k); });
+                                  this, [this, k] { choisitDecennie(k); });
     decennies->setMenu(menuDecennies_);
     decennies->setPopupMode(QToolButton::MenuButtonPopup);
     barreOutils_->addSeparator();
@@ -113,8 +113,7 @@ void FenetrePrincipale::construitBarreOutils()
     bouton(QStringLiteral("Sortie"), QStringLiteral("Sortie"), Icone(CleIcone::Quitte), false);
 
     for (auto it = boutonsOutils_.cbegin(); it != boutonsOutils_.cend(); ++it)
-        connect(it.value(), &QToolButton::clicked, this,
-                [this, cle = it.key()] { Toolbar1_ButtonClick(cle); });
+        connect(it.value(), &QToolButton::clicked, this, [this, cle = it.key()] { cliqueOutil(cle); });
     connect(&page_, &page::ControlePage::impressionDemandee, this,
             [this] { page::ImprimeAvecDialogue(page_.document(), this); });
 }
@@ -141,16 +140,16 @@ void FenetrePrincipale::construitOptionsAffichage()
         casesAffichage_[i]->setToolTip(QString::fromUtf8(cases[i].bulle));
         options->insertWidget(i, casesAffichage_[i]);
         connect(casesAffichage_[i], &QCheckBox::clicked, this,
-                [this, i](bool coche) { Check2_Click(i, coche); });
+                [this, i](bool coche) { cocheAffichage(i, coche); });
     }
     caseHeure_ = new QCheckBox(QStringLiteral("Heures dès minuit"));
     caseHeure_->setToolTip(
         QStringLiteral("Compter les heures chinoises à partir de minuit (la première de 0 h à "
                        "2 h) plutôt qu’à partir de 23 h"));
     static_cast<QBoxLayout*>(zoneDateEtude_->layout())->addWidget(caseHeure_);
-    connect(caseHeure_, &QCheckBox::clicked, this, [this](bool coche) { Check3_Click(coche); });
+    connect(caseHeure_, &QCheckBox::clicked, this, [this](bool coche) { cocheHeure(coche); });
     choixGroupe_->setToolTip(QStringLiteral("Mise en évidence d’un Groupe"));
-    connect(choixGroupe_, &QComboBox::activated, this, [this](int index) { ImageCombo1_Change(index); });
+    connect(choixGroupe_, &QComboBox::activated, this, [this](int index) { choisitGroupe(index); });
     montreCases();
 }
 
@@ -159,7 +158,7 @@ QWidget* FenetrePrincipale::construitBarreLaterale()
     // Une rangée de boutons plutôt qu'une barre d'outils : les six tiennent dans la largeur du
     // panneau, sans menu de débordement.
     auto* barre = new QWidget;
-    barre->setObjectName(QStringLiteral("Toolbar2"));
+    barre->setObjectName(QStringLiteral("barreLaterale"));
     auto* h = new QHBoxLayout(barre);
     h->setContentsMargins(0, 0, 0, 0);
     h->setSpacing(0);
@@ -171,7 +170,7 @@ QWidget* FenetrePrincipale::construitBarreLaterale()
         b->setAutoRaise(true);
         boutonsOutils_.insert(cle, b);
         h->addWidget(b);
-        connect(b, &QToolButton::clicked, this, [this, cle] { Toolbar2_ButtonClick(cle); });
+        connect(b, &QToolButton::clicked, this, [this, cle] { cliqueOutilLateral(cle); });
     };
     auto separateur = [h] { h->addSpacing(6); };
     using dessin::CleIcone;
@@ -220,12 +219,13 @@ QWidget* FenetrePrincipale::construitSupportEchange()
     legendeSupport_->setAlignment(Qt::AlignCenter);
     v->addWidget(iconeSupport_);
     v->addWidget(legendeSupport_);
-    // Icônes d'export (Image19) et d'import (Image9) de la liste, selon le support.
+    // Icônes d'export et d'import de la liste, selon le support.
     auto* icones = new QHBoxLayout;
     for (const auto& [nom, image, commande] :
-         {std::tuple{"Image19", dessin::CleIcone::Exporte,
+         {std::tuple{"iconeExport", dessin::CleIcone::Exporte,
                      &echange::ui::CommandesEchangeFenetre::exporteListe},
-          std::tuple{"Image9", dessin::CleIcone::Importe, &echange::ui::CommandesEchangeFenetre::importe}})
+          std::tuple{"iconeImport", dessin::CleIcone::Importe,
+                     &echange::ui::CommandesEchangeFenetre::importe}})
     {
         auto* b = new QToolButton;
         b->setObjectName(QString::fromLatin1(nom));
@@ -240,7 +240,7 @@ QWidget* FenetrePrincipale::construitSupportEchange()
     return strip;
 }
 
-void FenetrePrincipale::Image21_Click()
+void FenetrePrincipale::changeSupport()
 {
     const int suivant = principal::SupportSuivant(supportEchange_);
     if (suivant == supportEchange_)
@@ -258,11 +258,11 @@ void FenetrePrincipale::montreSupport(QWidget* icones)
                                    : supportEchange_ == 3 ? dessin::CleIcone::Reseau
                                                           : dessin::CleIcone::Disquette;
     iconeSupport_->setPixmap(dessin::Icone(image).pixmap(32, 32));
-    icones->findChild<QToolButton*>(QStringLiteral("Image19"))->setToolTip(s.bulleExport);
-    icones->findChild<QToolButton*>(QStringLiteral("Image9"))->setToolTip(s.bulleImport);
+    icones->findChild<QToolButton*>(QStringLiteral("iconeExport"))->setToolTip(s.bulleExport);
+    icones->findChild<QToolButton*>(QStringLiteral("iconeImport"))->setToolTip(s.bulleImport);
 }
 
-void FenetrePrincipale::Toolbar1_ButtonClick(const QString& cle)
+void FenetrePrincipale::cliqueOutil(const QString& cle)
 {
     Modes& m = contexte_.modes;
     QToolButton* b = boutonOutils(cle);
@@ -357,7 +357,7 @@ void FenetrePrincipale::basculeFenetreEtude(const QString& cle)
     QApplication::restoreOverrideCursor();
 }
 
-void FenetrePrincipale::Toolbar1_ButtonMenuClick(int k)
+void FenetrePrincipale::choisitDecennie(int k)
 {
     if (k < 1 || k > 14)
         return;
@@ -404,7 +404,7 @@ void FenetrePrincipale::imprime()
     }
 }
 
-void FenetrePrincipale::Toolbar2_ButtonClick(const QString& cle)
+void FenetrePrincipale::cliqueOutilLateral(const QString& cle)
 {
     const QString dossier = contexte_.RepertoireAppli;
     if (cle == QStringLiteral("Ajoute"))
@@ -438,13 +438,13 @@ principal::ReactionsCases FenetrePrincipale::reactionsCases()
     return r;
 }
 
-void FenetrePrincipale::Check2_Click(int index, bool coche)
+void FenetrePrincipale::cocheAffichage(int index, bool coche)
 {
     principal::CocheCaseAffichage(contexte_, index, coche, reactionsCases());
     montreCases();
 }
 
-void FenetrePrincipale::Check3_Click(bool coche)
+void FenetrePrincipale::cocheHeure(bool coche)
 {
     principal::CocheCaseHeures(contexte_, coche, reactionsCases());
     montreCases();
@@ -455,13 +455,13 @@ void FenetrePrincipale::montreCases()
     for (int i = 0; i < 6; ++i)
     {
         const QSignalBlocker bloque(casesAffichage_[i]);
-        casesAffichage_[i]->setChecked(contexte_.cases.Check2[i]);
+        casesAffichage_[i]->setChecked(contexte_.cases.Affichage[i]);
     }
     const QSignalBlocker bloque(caseHeure_);
-    caseHeure_->setChecked(contexte_.cases.Check3);
+    caseHeure_->setChecked(contexte_.cases.HeuresDarinko);
 }
 
-void FenetrePrincipale::ImageCombo1_Change(int index)
+void FenetrePrincipale::choisitGroupe(int index)
 {
     if (index < 0)
         return;

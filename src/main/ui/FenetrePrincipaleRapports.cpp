@@ -108,7 +108,7 @@ rapports::RelaisRapport FenetrePrincipale::relaisRapport()
         suivi.redessineTheme = [this] { return themePret(); };
         rapportEnCours_ = true;
         const bool ecrite = rapports::Flash(
-            fenetre.VSPrinter1(), {contexte_, donnees_, *referenceComposition_, etatComposition_}, suivi);
+            fenetre.pageDocument(), {contexte_, donnees_, *referenceComposition_, etatComposition_}, suivi);
         rapportEnCours_ = false;
         return ecrite;
     };

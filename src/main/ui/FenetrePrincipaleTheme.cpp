@@ -57,7 +57,7 @@ bool FenetrePrincipale::themePret()
     // La page d'un thème manqué est à moitié tracée : elle ne s'imprime pas comme un thème.
     boutonOutils(QStringLiteral("Imprime"))->setEnabled(dessine);
     // Une fenêtre des rapports qui attend encore ses chapitres écrirait depuis le thème manqué.
-    if (!dessine && rapport_ && !rapportEnCours_ && pageBlanche(rapport_->VSPrinter1()))
+    if (!dessine && rapport_ && !rapportEnCours_ && pageBlanche(rapport_->pageDocument()))
         rapport_->close();
     return dessine && !fermetureDemandee_;
 }

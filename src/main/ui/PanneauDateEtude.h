@@ -18,7 +18,7 @@ class PanneauDateEtude : public QWidget
 public:
     explicit PanneauDateEtude(QWidget* parent = nullptr);
 
-    ZoneDate* dateEtude = nullptr;           // date d'étude, avec son calendrier Cal322
+    ZoneDate* dateEtude = nullptr;           // date d'étude, avec son calendrier
     QTimeEdit* heureEtude = nullptr;         // heure d'étude
     QPushButton* boutonMaintenant = nullptr; // « Maintenant »
     QPushButton* boutonFermer = nullptr;     // « x » : ferme le panneau

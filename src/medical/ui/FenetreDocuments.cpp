@@ -53,13 +53,13 @@ FenetreDocuments::FenetreDocuments(Contexte& ctx, plateforme::ControlesDonnees& 
     resize(Pixels(8085), Pixels(6300));
     setWindowState(Qt::WindowMaximized);
 
-    barre_ = page::BarreDocument(this, [this](const QString& cle) { Toolbar1_ButtonClick(cle); });
+    barre_ = page::BarreDocument(this, [this](const QString& cle) { cliqueOutil(cle); });
 
     vue_ = new page::VuePage(page_, this);
-    vue_->setObjectName(QStringLiteral("VSPrinter1"));
+    vue_->setObjectName(QStringLiteral("vuePage"));
 
     statut_ = new QStatusBar(this);
-    statut_->setObjectName(QStringLiteral("StatusBar1"));
+    statut_->setObjectName(QStringLiteral("barreEtat"));
     statut_->setSizeGripEnabled(false);
     for (QLabel*& panneau : panneaux_)
     {
@@ -117,7 +117,7 @@ void FenetreDocuments::montreSitePartenaire(const QString& adresse)
     page::MontreSitePartenaire(barre_, adresse);
 }
 
-void FenetreDocuments::Toolbar1_ButtonClick(const QString& cle)
+void FenetreDocuments::cliqueOutil(const QString& cle)
 {
     if (cle == QStringLiteral("Imprime"))
         page_.Action(9);

@@ -48,12 +48,12 @@ public:
     // Construit le document selon les drapeaux et en garde la copie PDF.
     void charge();
 
-    page::ControlePage& VSPrinter1() { return page_; }
+    page::ControlePage& pageDocument() { return page_; }
     page::VuePage& vue() { return *vue_; }
-    QToolBar& Toolbar1() { return *barre_; }
+    QToolBar& barreOutils() { return *barre_; }
     QString textePanneau(int n) const;
     // Clic d'un bouton de la barre, par sa clé : « Imprime », « Pelorin », « Quitter ».
-    void Toolbar1_ButtonClick(const QString& cle);
+    void cliqueOutil(const QString& cle);
     // L'adresse du site partenaire qu'ouvre « Pelorin » ; vide, le bouton est caché.
     void montreSitePartenaire(const QString& adresse);
 

@@ -404,7 +404,7 @@ FenetreDocuments* FenetreModules::Uranologie()
     m.ModeUranologie = true;
     // La fenêtre des documents prend son titre d'uranologie ; la page reçoit le nouveau document.
     documents->charge();
-    page::ControlePage& page = documents->VSPrinter1();
+    page::ControlePage& page = documents->pageDocument();
     page.Action(3);
     AffichePageGarde(page, ctx_, donnees_, QStringLiteral("Uranologie Chinoise"));
     Resultat<void> ecrite;

@@ -46,9 +46,9 @@ struct ControlesDonnees
     Recordset ListePays;
     // Pays de naissance : périodes d'heure légale et villes ; de même pour le pays d'étude.
     Recordset CORRDATE;
-    Recordset Data1;
+    Recordset VillesNaissance;
     Recordset CORRDATE2;
-    Recordset Data2;
+    Recordset VillesEtude;
     QString NomPaysNaissance;
     QString NomPaysEtude;
 };

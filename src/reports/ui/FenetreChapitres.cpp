@@ -78,7 +78,7 @@ FenetreChapitres::FenetreChapitres(FenetreRapport& rapport, Contexte& ctx, Servi
     : QWidget(&rapport, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), rapport_(&rapport),
       ctx_(ctx), services_(std::move(services))
 {
-    setObjectName(QStringLiteral("Form6"));
+    setObjectName(QStringLiteral("fenetreChapitres"));
     setWindowTitle(QStringLiteral("Progression de l’analyse"));
     setAttribute(Qt::WA_DeleteOnClose);
 
@@ -100,11 +100,11 @@ FenetreChapitres::FenetreChapitres(FenetreRapport& rapport, Contexte& ctx, Servi
             continue;
         }
         auto* box = new QCheckBox(QString::fromUtf8(c.legende));
-        box->setObjectName(QStringLiteral("Check1_%1").arg(c.index));
+        box->setObjectName(QStringLiteral("caseChapitre%1").arg(c.index));
         box->setVisible(c.index != 2 && c.index != 3);
         cases_[static_cast<size_t>(c.index)] = box;
         colonne->addWidget(box);
-        connect(box, &QCheckBox::clicked, this, [this, i = c.index] { Check1_Click(i); });
+        connect(box, &QCheckBox::clicked, this, [this, i = c.index] { cliqueChapitre(i); });
     }
     grille->addLayout(colonne, 1, 0, 2, 1);
     abandon_ = new QPushButton(QStringLiteral("Abandon"));
@@ -117,8 +117,8 @@ FenetreChapitres::FenetreChapitres(FenetreRapport& rapport, Contexte& ctx, Servi
     progression_->setRange(0, 100);
     progression_->setValue(0);
     grille->addWidget(progression_, 3, 0, 1, 2);
-    connect(lancer_, &QPushButton::clicked, this, [this] { Command1_Click(); });
-    connect(abandon_, &QPushButton::clicked, this, [this] { Command2_Click(); });
+    connect(lancer_, &QPushButton::clicked, this, [this] { lance(); });
+    connect(abandon_, &QPushButton::clicked, this, [this] { abandonne(); });
 
     // Chargement : le réglage tel qu'il est enregistré, huit « 1 » sans lui.
     QString valeur = kChapitresParDefaut;
@@ -130,7 +130,7 @@ FenetreChapitres::FenetreChapitres(FenetreRapport& rapport, Contexte& ctx, Servi
     ctx_.reglages.Chapitres = TexteChapitres(choix);
     for (int i = 0; i < ChoixChapitres::kCases; ++i)
     {
-        Check1(i)->setChecked(choix[i]);
+        caseChapitre(i)->setChecked(choix[i]);
         metEnGras(i);
     }
     setFixedSize(sizeHint().expandedTo(QSize(375, 225)));
@@ -139,20 +139,20 @@ FenetreChapitres::FenetreChapitres(FenetreRapport& rapport, Contexte& ctx, Servi
 void FenetreChapitres::metEnGras(int index)
 {
     QFont police(QStringLiteral("Arial"), 8);
-    police.setBold(Check1(index)->isChecked());
-    Check1(index)->setFont(police);
+    police.setBold(caseChapitre(index)->isChecked());
+    caseChapitre(index)->setFont(police);
 }
 
-void FenetreChapitres::Check1_Click(int index)
+void FenetreChapitres::cliqueChapitre(int index)
 {
     metEnGras(index);
     ChoixChapitres choix;
     for (int i = 0; i < ChoixChapitres::kCases; ++i)
-        choix[i] = Check1(i)->isChecked();
+        choix[i] = caseChapitre(i)->isChecked();
     ctx_.reglages.Chapitres = TexteChapitres(choix);
     if (services_.sauveConfig)
         services_.sauveConfig();
-    if (index == ChoixChapitres::kUranologie && Check1(index)->isChecked())
+    if (index == ChoixChapitres::kUranologie && caseChapitre(index)->isChecked())
         services_.dialogues.message(
             QStringLiteral("Le traitement peut être très long sur un ordinateur peut "
                            "puissant.\rLes éléments Uranologiques sont accessibles par "
@@ -160,17 +160,17 @@ void FenetreChapitres::Check1_Click(int index)
             plateforme::Boutons::Ok, QStringLiteral("Avertissement"));
 }
 
-void FenetreChapitres::Command1_Click()
+void FenetreChapitres::lance()
 {
     if (enCours_ || !rapport_)
         return;
     ChoixChapitres choix;
     for (int i = 0; i < ChoixChapitres::kCases; ++i)
-        choix[i] = Check1(i)->isChecked();
+        choix[i] = caseChapitre(i)->isChecked();
     const auto active = [this](bool oui)
     {
         if (rapport_)
-            rapport_->Toolbar1().setEnabled(oui);
+            rapport_->barreOutils().setEnabled(oui);
         for (QCheckBox* box : cases_)
             box->setEnabled(oui);
         lancer_->setEnabled(oui);
@@ -197,7 +197,7 @@ void FenetreChapitres::Command1_Click()
     suivi.uranologie = [&rapport](page::ControlePage& page, medical::ProgressionUranologie progression)
     { rapport.TraiteUranologie(page, std::move(progression)); };
     const FinInterpretation fin = Interpretation(
-        rapport.VSPrinter1(), {ctx_, services_.donnees, services_.reference, services_.etat}, choix, suivi);
+        rapport.pageDocument(), {ctx_, services_.donnees, services_.reference, services_.etat}, choix, suivi);
 
     services_.dialogues.sablier(false);
     if (fin == FinInterpretation::Terminee &&
@@ -206,13 +206,13 @@ void FenetreChapitres::Command1_Click()
             plateforme::Boutons::OuiNon, QStringLiteral("Question")) == plateforme::Reponse::Oui)
     {
         const plateforme::Recordset& personne = services_.donnees.PERSONNE;
-        dessin::SauvePdfDossier(rapport.VSPrinter1(), ctx_.RepertoireAppli,
+        dessin::SauvePdfDossier(rapport.pageDocument(), ctx_.RepertoireAppli,
                                 texte::NettoieTexte(personne.Fields(QStringLiteral("Nom"))) +
                                     QLatin1Char(' ') +
                                     texte::NettoieTexte(personne.Fields(QStringLiteral("Prenom"))),
                                 QStringLiteral("Interpretation.pdf"));
     }
-    rapport.VSPrinter1().PenWidth = 1;
+    rapport.pageDocument().PenWidth = 1;
     active(true);
     enCours_ = false;
     if (services_.occupe)
@@ -225,7 +225,7 @@ void FenetreChapitres::Command1_Click()
     close();
 }
 
-void FenetreChapitres::Command2_Click()
+void FenetreChapitres::abandonne()
 {
     if (enCours_)
     {
@@ -241,10 +241,10 @@ FenetreChapitres* MontreChapitres(FenetreRapport& rapport, Contexte& ctx, Servic
     auto* fenetre = new FenetreChapitres(rapport, ctx, std::move(services));
     for (int i : {ChoixChapitres::kHexagrammeDestin, ChoixChapitres::kHexagrammeAnnee,
                   ChoixChapitres::kHexagrammeDecennie})
-        if (fenetre->Check1(i)->isChecked())
+        if (fenetre->caseChapitre(i)->isChecked())
         {
-            fenetre->Check1(i)->setChecked(false);
-            fenetre->Check1_Click(i);
+            fenetre->caseChapitre(i)->setChecked(false);
+            fenetre->cliqueChapitre(i);
         }
     QPointer<FenetreChapitres> garde(fenetre);
     rapport.demandeFermeture = [garde]

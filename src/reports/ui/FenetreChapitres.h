@@ -48,17 +48,17 @@ class FenetreChapitres : public QWidget
 public:
     FenetreChapitres(FenetreRapport& rapport, Contexte& ctx, ServicesChapitres services);
 
-    QCheckBox* Check1(int index) const { return cases_[static_cast<size_t>(index)]; }
+    QCheckBox* caseChapitre(int index) const { return cases_[static_cast<size_t>(index)]; }
     QPushButton* boutonLancer() const { return lancer_; }
     QPushButton* boutonAbandon() const { return abandon_; }
-    QProgressBar* ProgressBar1() const { return progression_; }
+    QProgressBar* barreProgression() const { return progression_; }
 
     // Clic d'une case (et tout changement de sa valeur fait par le code).
-    void Check1_Click(int index);
+    void cliqueChapitre(int index);
     // « Lancer l'analyse » : l'interprétation, la question de la copie PDF, puis la fenêtre s'en va.
-    void Command1_Click();
+    void lance();
     // « Abandon » : ferme la fenêtre des rapports ; pendant l'écriture, l'arrête d'abord.
-    void Command2_Click();
+    void abandonne();
 
     bool enCours() const { return enCours_; }
     // Arrête l'écriture au prochain point de progression ; les fenêtres se ferment ensuite.

@@ -84,11 +84,11 @@ FenetreRapport::FenetreRapport(Contexte& ctx, plateforme::Dialogues& dialogues,
     // qu'agrandie sur tout l'écran, barres d'outils comprises.
     resize(Pixels(8445), Pixels(6495));
 
-    barre_ = page::BarreDocument(this, [this](const QString& cle) { Toolbar1_ButtonClick(cle); });
+    barre_ = page::BarreDocument(this, [this](const QString& cle) { cliqueOutil(cle); });
     page::MontreSitePartenaire(barre_, AdresseSitePartenaire(magasin_));
 
     vue_ = new page::VuePage(page_, this);
-    vue_->setObjectName(QStringLiteral("VSPrinter1"));
+    vue_->setObjectName(QStringLiteral("vuePage"));
     InstalleCellulesRapport(page_, TableauAssistantsEnCours);
 
     imprime = [](const page::Document& document, QWidget* parent)
@@ -142,7 +142,7 @@ void FenetreRapport::TraiteUranologie(page::ControlePage& vsprinter,
         qWarning("Fenêtre des rapports : l'uranologie n'est pas encore branchée");
 }
 
-void FenetreRapport::Toolbar1_ButtonClick(const QString& cle)
+void FenetreRapport::cliqueOutil(const QString& cle)
 {
     if (cle == QStringLiteral("Imprime"))
         page_.Action(9);

@@ -76,9 +76,9 @@ public:
     // fenêtre des chapitres. Faux quand l'analyse Flash n'a rien écrit.
     bool charge();
 
-    page::ControlePage& VSPrinter1() { return page_; }
+    page::ControlePage& pageDocument() { return page_; }
     page::VuePage& vue() { return *vue_; }
-    QToolBar& Toolbar1() { return *barre_; }
+    QToolBar& barreOutils() { return *barre_; }
     // Vrai le temps qu'un tableau d'assistants s'ajoute : sa troisième colonne est en gras.
     bool TableauAssistantsEnCours = false;
 
@@ -86,7 +86,7 @@ public:
     void TraiteUranologie(page::ControlePage& vsprinter, medical::ProgressionUranologie progression = {});
 
     // Clic d'un bouton de la barre, par sa clé : « Imprime », « Pelorin », « Quitter ».
-    void Toolbar1_ButtonClick(const QString& cle);
+    void cliqueOutil(const QString& cle);
 
     // Impression du document et ouverture d'une adresse, remplaçables dans les essais.
     std::function<bool(const page::Document&, QWidget*)> imprime;

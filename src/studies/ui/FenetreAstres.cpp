@@ -36,13 +36,13 @@ FenetreAstres::FenetreAstres(Contexte& ctx, plateforme::ControlesDonnees& donnee
 
     auto* colonnes = new QHBoxLayout;
     colonnes->setContentsMargins(0, 0, 0, 0);
-    ListView2 = new QTreeWidget;
-    ListView2->setRootIsDecorated(false);
-    ListView2->setUniformRowHeights(true);
-    ListView2->setFixedWidth(Pixels(4470));
-    ListView2->header()->setSectionsClickable(true);
-    ListView2->header()->setSortIndicatorShown(true);
-    colonnes->addWidget(ListView2);
+    listeAstres = new QTreeWidget;
+    listeAstres->setRootIsDecorated(false);
+    listeAstres->setUniformRowHeights(true);
+    listeAstres->setFixedWidth(Pixels(4470));
+    listeAstres->header()->setSectionsClickable(true);
+    listeAstres->header()->setSortIndicatorShown(true);
+    colonnes->addWidget(listeAstres);
     vuePage_ = new page::VuePage(page_, this);
     new LargeurPage(*vuePage_);
     colonnes->addWidget(vuePage_, 1);
@@ -52,35 +52,36 @@ FenetreAstres::FenetreAstres(Contexte& ctx, plateforme::ControlesDonnees& donnee
     auto* basLignes = new QHBoxLayout(bas);
     basLignes->setContentsMargins(4, 2, 4, 2);
     auto* gauche = new QVBoxLayout;
-    Combo1 = new QComboBox;
-    Combo1->setFixedWidth(Pixels(4575));
-    Combo1->setStyleSheet(QStringLiteral("QComboBox { font-family: Arial; font-size: 8.25pt; "
-                                         "background: #FEFBE4; color: #2774A7; }"));
-    Label1 = new QLabel;
-    Label1->setStyleSheet(QStringLiteral("QLabel { font-family: Arial; font-size: 9.75pt; font-weight: bold; "
-                                         "color: #2774A7; }"));
-    gauche->addWidget(Combo1);
-    gauche->addWidget(Label1);
+    choixSelection = new QComboBox;
+    choixSelection->setFixedWidth(Pixels(4575));
+    choixSelection->setStyleSheet(QStringLiteral("QComboBox { font-family: Arial; font-size: 8.25pt; "
+                                                 "background: #FEFBE4; color: #2774A7; }"));
+    legendeAstre = new QLabel;
+    legendeAstre->setStyleSheet(
+        QStringLiteral("QLabel { font-family: Arial; font-size: 9.75pt; font-weight: bold; "
+                       "color: #2774A7; }"));
+    gauche->addWidget(choixSelection);
+    gauche->addWidget(legendeAstre);
     basLignes->addLayout(gauche, 1);
-    Toolbar1 = new QToolBar;
+    barreOutils = new QToolBar;
     auto bouton = [this](const QString& cle, const QString& bulle, const QIcon& icone)
     {
-        QAction* a = Toolbar1->addAction(icone, cle);
+        QAction* a = barreOutils->addAction(icone, cle);
         a->setToolTip(bulle);
         a->setObjectName(cle);
-        connect(a, &QAction::triggered, this, [this, cle] { Toolbar1_ButtonClick(cle); });
+        connect(a, &QAction::triggered, this, [this, cle] { cliqueOutil(cle); });
     };
     bouton(QStringLiteral("Applique"), QStringLiteral("Applique la sélection"),
            dessin::Icone(dessin::CleIcone::Valide));
     bouton(QStringLiteral("Imprime"), QStringLiteral("Imprime Le document"),
            dessin::Icone(dessin::CleIcone::Imprime));
-    Toolbar1->addSeparator();
+    barreOutils->addSeparator();
     bouton(QStringLiteral("Ferme"), QStringLiteral("Ferme la fenêtre"),
            dessin::Icone(dessin::CleIcone::Quitte));
-    basLignes->addWidget(Toolbar1, 0, Qt::AlignRight | Qt::AlignVCenter);
+    basLignes->addWidget(barreOutils, 0, Qt::AlignRight | Qt::AlignVCenter);
 
     // La liste et, à côté, la fiche à un zoom où elle se lit.
-    resize(std::max(Pixels(10395), ListView2->width() + LargeurPage::largeurLisible()), Pixels(8625));
+    resize(std::max(Pixels(10395), listeAstres->width() + LargeurPage::largeurLisible()), Pixels(8625));
 
     auto* tout = new QVBoxLayout(this);
     tout->setContentsMargins(0, 0, 0, 0);
@@ -88,29 +89,29 @@ FenetreAstres::FenetreAstres(Contexte& ctx, plateforme::ControlesDonnees& donnee
     tout->addLayout(colonnes, 1);
     tout->addWidget(bas);
 
-    timer_.setSingleShot(true);
-    timer_.setInterval(10);
-    connect(&timer_, &QTimer::timeout, this, &FenetreAstres::ecritPage);
+    minuteurPage_.setSingleShot(true);
+    minuteurPage_.setInterval(10);
+    connect(&minuteurPage_, &QTimer::timeout, this, &FenetreAstres::ecritPage);
     connect(&page_, &page::ControlePage::impressionDemandee, this,
             [this] { page::ImprimeAvecDialogue(page_.document(), this); });
-    connect(ListView2->header(), &QHeaderView::sectionClicked, this, &FenetreAstres::ListView2_ColumnClick);
-    connect(ListView2, &QTreeWidget::itemChanged, this,
+    connect(listeAstres->header(), &QHeaderView::sectionClicked, this, &FenetreAstres::cliqueColonne);
+    connect(listeAstres, &QTreeWidget::itemChanged, this,
             [this](QTreeWidgetItem* item, int colonne)
             {
                 if (colonne == 0 && !remplissage_)
-                    ListView2_ItemCheck(item);
+                    cocheAstre(item);
             });
-    connect(ListView2, &QTreeWidget::itemClicked, this,
+    connect(listeAstres, &QTreeWidget::itemClicked, this,
             [this](QTreeWidgetItem* item) { AffAstreSelectionne(item->text(0)); });
 
     // Chargement : les sélections dans l'ordre de la table, aucune choisie encore.
     selections_ = LitSelections(donnees_.SelectionAstres);
-    Combo1->blockSignals(true);
+    choixSelection->blockSignals(true);
     for (const SelectionEnregistree& sel : selections_)
-        Combo1->addItem(sel.nom);
-    Combo1->setCurrentIndex(-1);
-    Combo1->blockSignals(false);
-    connect(Combo1, &QComboBox::currentIndexChanged, this, &FenetreAstres::Combo1_Click);
+        choixSelection->addItem(sel.nom);
+    choixSelection->setCurrentIndex(-1);
+    choixSelection->blockSignals(false);
+    connect(choixSelection, &QComboBox::currentIndexChanged, this, &FenetreAstres::choisitSelection);
 }
 
 void FenetreAstres::showEvent(QShowEvent* e)
@@ -120,14 +121,14 @@ void FenetreAstres::showEvent(QShowEvent* e)
         return;
     FirstChargement = true;
     majListView2();
-    if (ListView2->topLevelItemCount() > 0)
-        AffAstreSelectionne(ListView2->topLevelItem(0)->text(0));
+    if (listeAstres->topLevelItemCount() > 0)
+        AffAstreSelectionne(listeAstres->topLevelItem(0)->text(0));
     // La dernière sélection choisie revient, même quand la liste la montre déjà.
     const int position = std::clamp(etat_.IndexSelectionAstres, 0, std::max(0, int(selections_.size()) - 1));
-    Combo1->blockSignals(true);
-    Combo1->setCurrentIndex(position);
-    Combo1->blockSignals(false);
-    Combo1_Click(position);
+    choixSelection->blockSignals(true);
+    choixSelection->setCurrentIndex(position);
+    choixSelection->blockSignals(false);
+    choisitSelection(position);
 }
 
 void FenetreAstres::majListView2()
@@ -136,14 +137,14 @@ void FenetreAstres::majListView2()
     ctx_.astres.MarqueAstres.remplit(0);
     listes_ = ConstruitListesGroupes(ctx_.astres, ctx_.groupes, kDernierGroupe);
     lignes_ = LignesAstres(ctx_);
-    ListView2->clear();
+    listeAstres->clear();
     QStringList legendes;
     for (int c = 0; c < kNombreColonnes; ++c)
         legendes << LegendeColonne(static_cast<Colonne>(c));
-    ListView2->setHeaderLabels(legendes);
+    listeAstres->setHeaderLabels(legendes);
     // La case à cocher et l'icône prennent place dans la première colonne, en plus du numéro.
     for (int c = 0; c < kNombreColonnes; ++c)
-        ListView2->setColumnWidth(c, Pixels(LargeurColonne(static_cast<Colonne>(c))) + (c == 0 ? 24 : 0));
+        listeAstres->setColumnWidth(c, Pixels(LargeurColonne(static_cast<Colonne>(c))) + (c == 0 ? 24 : 0));
     const QIcon icone = style()->standardIcon(QStyle::SP_FileIcon);
     for (int r = 0; r < lignes_.size(); ++r)
     {
@@ -155,40 +156,40 @@ void FenetreAstres::majListView2()
         item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
         item->setCheckState(0, Qt::Unchecked);
         item->setToolTip(static_cast<int>(Colonne::Groupe), groupes.join(QLatin1Char('\n')));
-        ListView2->addTopLevelItem(item);
+        listeAstres->addTopLevelItem(item);
     }
     tri_ = {};
-    ListView2->header()->setSortIndicator(0, Qt::AscendingOrder);
+    listeAstres->header()->setSortIndicator(0, Qt::AscendingOrder);
     remplissage_ = false;
 }
 
 QVector<int> FenetreAstres::numerosAffiches() const
 {
     QVector<int> numeros;
-    for (int i = 0; i < ListView2->topLevelItemCount(); ++i)
-        numeros.append(lignes_[ListView2->topLevelItem(i)->data(0, kRoleNumero).toInt()].numAstre);
+    for (int i = 0; i < listeAstres->topLevelItemCount(); ++i)
+        numeros.append(lignes_[listeAstres->topLevelItem(i)->data(0, kRoleNumero).toInt()].numAstre);
     return numeros;
 }
 
 void FenetreAstres::trie()
 {
     QVector<int> ordre;
-    for (int i = 0; i < ListView2->topLevelItemCount(); ++i)
-        ordre.append(ListView2->topLevelItem(i)->data(0, kRoleNumero).toInt());
+    for (int i = 0; i < listeAstres->topLevelItemCount(); ++i)
+        ordre.append(listeAstres->topLevelItem(i)->data(0, kRoleNumero).toInt());
     ordre = OrdreLignes(lignes_, ordre, tri_);
     QVector<QTreeWidgetItem*> parRang(lignes_.size(), nullptr);
-    while (ListView2->topLevelItemCount() > 0)
+    while (listeAstres->topLevelItemCount() > 0)
     {
-        QTreeWidgetItem* item = ListView2->takeTopLevelItem(0);
+        QTreeWidgetItem* item = listeAstres->takeTopLevelItem(0);
         parRang[item->data(0, kRoleNumero).toInt()] = item;
     }
     for (int r : ordre)
-        ListView2->addTopLevelItem(parRang[r]);
-    ListView2->header()->setSortIndicator(static_cast<int>(tri_.colonne),
-                                          tri_.descendant ? Qt::DescendingOrder : Qt::AscendingOrder);
+        listeAstres->addTopLevelItem(parRang[r]);
+    listeAstres->header()->setSortIndicator(static_cast<int>(tri_.colonne),
+                                            tri_.descendant ? Qt::DescendingOrder : Qt::AscendingOrder);
 }
 
-void FenetreAstres::ListView2_ColumnClick(int colonne)
+void FenetreAstres::cliqueColonne(int colonne)
 {
     if (colonne < 0 || colonne >= kNombreColonnes)
         return;
@@ -196,7 +197,7 @@ void FenetreAstres::ListView2_ColumnClick(int colonne)
     trie();
 }
 
-void FenetreAstres::Combo1_Click(int position)
+void FenetreAstres::choisitSelection(int position)
 {
     if (position < 0)
         return;
@@ -205,16 +206,16 @@ void FenetreAstres::Combo1_Click(int position)
     etat_.IndexSelectionAstres = position;
     AppliqueSelection(ctx_.astres.MarqueAstres, numerosAffiches(), selections_, position);
     remplissage_ = true;
-    for (int i = 0; i < ListView2->topLevelItemCount(); ++i)
+    for (int i = 0; i < listeAstres->topLevelItemCount(); ++i)
     {
-        QTreeWidgetItem* item = ListView2->topLevelItem(i);
+        QTreeWidgetItem* item = listeAstres->topLevelItem(i);
         const int n = lignes_[item->data(0, kRoleNumero).toInt()].numAstre;
         item->setCheckState(0, ctx_.astres.MarqueAstres(n) ? Qt::Checked : Qt::Unchecked);
     }
     remplissage_ = false;
 }
 
-void FenetreAstres::ListView2_ItemCheck(QTreeWidgetItem* item)
+void FenetreAstres::cocheAstre(QTreeWidgetItem* item)
 {
     const int n = lignes_[item->data(0, kRoleNumero).toInt()].numAstre;
     ctx_.astres.MarqueAstres(n) = item->checkState(0) == Qt::Checked ? 1 : 0;
@@ -222,28 +223,28 @@ void FenetreAstres::ListView2_ItemCheck(QTreeWidgetItem* item)
 
 void FenetreAstres::AffAstreSelectionne(const QString& CAstre)
 {
-    for (int i = 0; i < ListView2->topLevelItemCount(); ++i)
+    for (int i = 0; i < listeAstres->topLevelItemCount(); ++i)
     {
-        QTreeWidgetItem* item = ListView2->topLevelItem(i);
+        QTreeWidgetItem* item = listeAstres->topLevelItem(i);
         if (!item->text(0).startsWith(CAstre))
             continue;
         const LigneAstre& ligne = lignes_[item->data(0, kRoleNumero).toInt()];
-        Label1->setText(LegendeAstre(ligne));
+        legendeAstre->setText(LegendeAstre(ligne));
         RtfAstre_ = ComposeFicheAstre(ctx_, ligne, LitTextesAstre(donnees_.ASTRES, ligne.numAstre), listes_);
-        timer_.start();
+        minuteurPage_.start();
         return;
     }
 }
 
 void FenetreAstres::ecritPage()
 {
-    timer_.stop();
+    minuteurPage_.stop();
     page_.Action(3);
     page_.TextRTF(RtfAstre_);
     page_.Action(6);
 }
 
-void FenetreAstres::Toolbar1_ButtonClick(const QString& cle)
+void FenetreAstres::cliqueOutil(const QString& cle)
 {
     if (cle == QStringLiteral("Applique"))
     {

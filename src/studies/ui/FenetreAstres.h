@@ -38,17 +38,18 @@ public:
     // Les actions, comme l'utilisateur les fait.
     void majListView2();
     void AffAstreSelectionne(const QString& CAstre);
-    void Combo1_Click(int position);
-    void ListView2_ColumnClick(int colonne);
-    void Toolbar1_ButtonClick(const QString& cle);
+    void choisitSelection(int position);
+    void cliqueColonne(int colonne);
+    void cliqueOutil(const QString& cle);
 
-    QTreeWidget* ListView2 = nullptr;
-    QComboBox* Combo1 = nullptr;
-    QLabel* Label1 = nullptr;
-    QToolBar* Toolbar1 = nullptr;
-    page::ControlePage& VSPrinter1() { return page_; }
+    QTreeWidget* listeAstres = nullptr;
+    QComboBox* choixSelection = nullptr; // sélections d'astres enregistrées
+    QLabel* legendeAstre = nullptr;
+    QToolBar* barreOutils = nullptr;
+    page::ControlePage& pageDocument() { return page_; }
     page::VuePage* vuePage() const { return vuePage_; }
-    QTimer& Timer1() { return timer_; }
+    // La page s'écrit un instant après le dernier changement.
+    QTimer& minuteurPage() { return minuteurPage_; }
     const QString& RtfAstre() const { return RtfAstre_; }
     // Numéros d'astre des lignes, de haut en bas.
     QVector<int> numerosAffiches() const;
@@ -58,7 +59,7 @@ protected:
 
 private:
     void ecritPage();
-    void ListView2_ItemCheck(QTreeWidgetItem* item);
+    void cocheAstre(QTreeWidgetItem* item);
     // Range les lignes dans l'ordre du tri courant.
     void trie();
 
@@ -68,7 +69,7 @@ private:
     std::function<void()> redessineTheme_;
     page::ControlePage page_;
     page::VuePage* vuePage_ = nullptr;
-    QTimer timer_;
+    QTimer minuteurPage_;
     QString RtfAstre_;
     QVector<LigneAstre> lignes_;
     ListesGroupes listes_;

@@ -74,13 +74,13 @@ FenetrePalais::FenetrePalais(Contexte& ctx, std::function<void()> redessineTheme
         b->setCheckable(kGrille[i].branche > 0);
         b->setEnabled(kGrille[i].branche > 0);
         b->setFixedSize(32, 24);
-        connect(b, &QToolButton::clicked, this, [this, i] { Toolbar2_ButtonClick(i); });
+        connect(b, &QToolButton::clicked, this, [this, i] { cliquePalais(i); });
         g->addWidget(b, i / 4, i % 4);
-        Toolbar2[static_cast<std::size_t>(i)] = b;
+        boutonsPalais[static_cast<std::size_t>(i)] = b;
     }
-    Line1_ = new QFrame;
-    Line1_->setFrameShape(QFrame::HLine);
-    Line1_->setStyleSheet(QStringLiteral("color: #459AD3;"));
+    separation_ = new QFrame;
+    separation_->setFrameShape(QFrame::HLine);
+    separation_->setStyleSheet(QStringLiteral("color: #459AD3;"));
     etudes_ = new QWidget;
     auto* e = new QGridLayout(etudes_);
     e->setContentsMargins(5, 2, 2, 2);
@@ -93,17 +93,17 @@ FenetrePalais::FenetrePalais(Contexte& ctx, std::function<void()> redessineTheme
         b->setProperty("tag", kEtudes[i].bit);
         b->setCheckable(i < 8);
         b->setFixedSize(42, 24);
-        connect(b, &QToolButton::clicked, this, [this, i] { Toolbar1_ButtonClick(i + 1); });
+        connect(b, &QToolButton::clicked, this, [this, i] { cliqueEtude(i + 1); });
         e->addWidget(b, i / 3, i % 3);
-        Toolbar1[static_cast<std::size_t>(i)] = b;
+        boutonsEtudes[static_cast<std::size_t>(i)] = b;
     }
-    Toolbar1[7]->setChecked(true);
+    boutonsEtudes[7]->setChecked(true);
 
     auto* colonne = new QVBoxLayout;
     colonne->setContentsMargins(0, 0, 0, 0);
     colonne->setSpacing(2);
     colonne->addWidget(grille_);
-    colonne->addWidget(Line1_);
+    colonne->addWidget(separation_);
     colonne->addWidget(etudes_);
     colonne->addStretch(1);
     vuePage_ = new page::VuePage(page_, this);
@@ -115,9 +115,9 @@ FenetrePalais::FenetrePalais(Contexte& ctx, std::function<void()> redessineTheme
     tout->addLayout(colonne);
     tout->addWidget(vuePage_, 1);
 
-    timer_.setSingleShot(true);
-    timer_.setInterval(10);
-    connect(&timer_, &QTimer::timeout, this, &FenetrePalais::ecritPage);
+    minuteurPage_.setSingleShot(true);
+    minuteurPage_.setInterval(10);
+    connect(&minuteurPage_, &QTimer::timeout, this, &FenetrePalais::ecritPage);
 
     // Chargement : listes complètes des 46 groupes, taille de la fenêtre, boutons du contexte.
     listes_ = ConstruitListesGroupes(ctx_.astres, ctx_.groupes, TablesGroupes::kNombre);
@@ -134,22 +134,23 @@ int FenetrePalais::largeurDetail() const
 
 bool FenetrePalais::detail() const
 {
-    return Toolbar1[7]->isChecked();
+    return boutonsEtudes[7]->isChecked();
 }
 
 void FenetrePalais::suitTheme()
 {
     const int choisi = ctx_.personne.NumPalaisSelectionne;
-    for (QToolButton* b : Toolbar2)
+    for (QToolButton* b : boutonsPalais)
         if (b->isCheckable())
             b->setChecked(b->property("tag").toInt() == choisi);
     for (int i = 0; i < 7; ++i)
-        Toolbar1[static_cast<std::size_t>(i)]->setChecked(ctx_.personne.ModeSelectionPalais & kEtudes[i].bit);
+        boutonsEtudes[static_cast<std::size_t>(i)]->setChecked(ctx_.personne.ModeSelectionPalais &
+                                                               kEtudes[i].bit);
 }
 
-void FenetrePalais::Toolbar2_ButtonClick(int indice)
+void FenetrePalais::cliquePalais(int indice)
 {
-    QToolButton* b = Toolbar2[static_cast<std::size_t>(indice)];
+    QToolButton* b = boutonsPalais[static_cast<std::size_t>(indice)];
     if (!b->isCheckable())
         return;
     // Un palais choisi ne se retire pas sur la grille.
@@ -158,13 +159,13 @@ void FenetrePalais::Toolbar2_ButtonClick(int indice)
         b->setChecked(true);
         return;
     }
-    for (QToolButton* autre : Toolbar2)
+    for (QToolButton* autre : boutonsPalais)
         if (autre != b)
             autre->setChecked(false);
     ctx_.personne.NumPalaisSelectionne = b->property("tag").toInt();
 }
 
-void FenetrePalais::Toolbar1_ButtonClick(int bouton)
+void FenetrePalais::cliqueEtude(int bouton)
 {
     if (bouton == 9)
     {
@@ -179,7 +180,7 @@ void FenetrePalais::Toolbar1_ButtonClick(int bouton)
     }
     int mode = 0;
     for (int i = 0; i < 7; ++i)
-        if (Toolbar1[static_cast<std::size_t>(i)]->isChecked())
+        if (boutonsEtudes[static_cast<std::size_t>(i)]->isChecked())
             mode += kEtudes[i].bit;
     ctx_.personne.ModeSelectionPalais = mode;
     if (ctx_.personne.NumPalaisSelectionne == 0)
@@ -207,13 +208,13 @@ void FenetrePalais::closeEvent(QCloseEvent* e)
 void FenetrePalais::AfficheEtudePalais()
 {
     RtfEtudePalais_ = etudes::AfficheEtudePalais(ctx_, listes_, trouves_);
-    timer_.start();
+    minuteurPage_.start();
 }
 
 void FenetrePalais::ecritPage()
 {
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    timer_.stop();
+    minuteurPage_.stop();
     page_.Action(3);
     page_.TextRTF(RtfEtudePalais_);
     page_.Action(6);

@@ -37,16 +37,17 @@ public:
 
     // Les actions, comme l'utilisateur les fait : bouton de la grille (0 à 15, ligne par ligne)
     // et bouton d'étude (1 à 9).
-    void Toolbar2_ButtonClick(int indice);
-    void Toolbar1_ButtonClick(int bouton);
+    void cliquePalais(int indice);
+    void cliqueEtude(int bouton);
     void AfficheEtudePalais();
     void RedimFenetre();
 
-    std::array<QToolButton*, 16> Toolbar2{};
-    std::array<QToolButton*, 9> Toolbar1{};
-    page::ControlePage& VSPrinter1() { return page_; }
+    std::array<QToolButton*, 16> boutonsPalais{};
+    std::array<QToolButton*, 9> boutonsEtudes{};
+    page::ControlePage& pageDocument() { return page_; }
     page::VuePage* vuePage() const { return vuePage_; }
-    QTimer& Timer1() { return timer_; }
+    // La page s'écrit un instant après le dernier changement.
+    QTimer& minuteurPage() { return minuteurPage_; }
     const QString& RtfEtudePalais() const { return RtfEtudePalais_; }
     const GroupesTrouves& trouves() const { return trouves_; }
     const ListesGroupes& listes() const { return listes_; }
@@ -65,9 +66,9 @@ private:
     page::ControlePage page_;
     page::VuePage* vuePage_ = nullptr;
     QWidget* grille_ = nullptr;
-    QFrame* Line1_ = nullptr;
+    QFrame* separation_ = nullptr;
     QWidget* etudes_ = nullptr;
-    QTimer timer_;
+    QTimer minuteurPage_;
     QString RtfEtudePalais_;
     ListesGroupes listes_;
     GroupesTrouves trouves_;

@@ -92,40 +92,40 @@ FenetreRecherche::FenetreRecherche(Contexte& ctx, plateforme::ControlesDonnees& 
     colonne->addWidget(panneauNiveaux);
     colonne->addWidget(panneauAstre);
 
-    Command1 = new QPushButton(kValider);
-    Command1->setMinimumWidth(180);
-    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
-    colonne->addWidget(Command1, 0, Qt::AlignHCenter);
+    boutonValider = new QPushButton(kValider);
+    boutonValider->setMinimumWidth(180);
+    connect(boutonValider, &QPushButton::clicked, this, [this] { cliqueValider(); });
+    colonne->addWidget(boutonValider, 0, Qt::AlignHCenter);
     resultats_ = construitResultats();
     colonne->addWidget(resultats_);
 
     // Le chargement : la sélection, sans résultats.
-    Command1->setEnabled(true);
-    Command2->setEnabled(false);
+    boutonValider->setEnabled(true);
+    boutonSelectionneDate->setEnabled(false);
     montreEtat(false);
     if (ModeRecherche_ == kRechercheAstre)
     {
         panneauNiveaux->hide();
         panneauAstre->show();
-        const QSignalBlocker bloque(Combo1);
-        Combo1->clear();
+        const QSignalBlocker bloque(choixAstre);
+        choixAstre->clear();
         for (int n = 1; n <= TablesAstres::kNombre; ++n)
         {
             const FicheAstre& f = ctx_.astres.reference().fiches(n);
-            Combo1->addItem(ctx_.options.Langue ? f.nomChinoisAstre : f.nomFrancaisAstre, f.numAstre);
+            choixAstre->addItem(ctx_.options.Langue ? f.nomChinoisAstre : f.nomFrancaisAstre, f.numAstre);
         }
-        Combo1->setCurrentIndex(-1);
-        Combo1->setCurrentIndex(0);
-        Combo1_Click();
+        choixAstre->setCurrentIndex(-1);
+        choixAstre->setCurrentIndex(0);
+        choisitAstre();
     }
     else
     {
-        ImageCombo1->clear();
-        ImageCombo1->addItem(IconeImage(QStringLiteral("Indif")), QStringLiteral("Indifférent "));
+        choixPhaseLune->clear();
+        choixPhaseLune->addItem(IconeImage(QStringLiteral("Indif")), QStringLiteral("Indifférent "));
         for (int e = 1; e <= 8; ++e)
-            ImageCombo1->addItem(IconeImage(QStringLiteral("lune%1").arg(e)),
-                                 QString::fromUtf8(kPhases[e - 1]));
-        ImageCombo1->setCurrentIndex(0);
+            choixPhaseLune->addItem(IconeImage(QStringLiteral("lune%1").arg(e)),
+                                    QString::fromUtf8(kPhases[e - 1]));
+        choixPhaseLune->setCurrentIndex(0);
         panneauAstre->hide();
         panneauNiveaux->show();
     }
@@ -147,7 +147,7 @@ QWidget* FenetreRecherche::construitNiveaux()
             auto* option = new QRadioButton(QString::fromUtf8(kElements[r]));
             elements->addButton(option);
             ligne->addWidget(option);
-            Option1[static_cast<std::size_t>(5 * k - 5 + r)] = option;
+            optionsElement[static_cast<std::size_t>(5 * k - 5 + r)] = option;
         }
         ligne->addSpacing(16);
         auto* parites = new QButtonGroup(cadre);
@@ -156,10 +156,10 @@ QWidget* FenetreRecherche::construitNiveaux()
             auto* option = new QRadioButton(QString::fromUtf8(kParites[p]));
             parites->addButton(option);
             ligne->addWidget(option);
-            Option2[static_cast<std::size_t>(3 * k - 3 + p)] = option;
+            optionsParite[static_cast<std::size_t>(3 * k - 3 + p)] = option;
         }
-        Option1[static_cast<std::size_t>(5 * k - 5)]->setChecked(true);
-        Option2[static_cast<std::size_t>(3 * k - 3)]->setChecked(true);
+        optionsElement[static_cast<std::size_t>(5 * k - 5)]->setChecked(true);
+        optionsParite[static_cast<std::size_t>(3 * k - 3)]->setChecked(true);
         grille->addWidget(Legende(QString::fromUtf8(kNiveaux[k - 1])), k - 1, 0);
         grille->addWidget(cadre, k - 1, 1);
     }
@@ -175,21 +175,22 @@ QWidget* FenetreRecherche::construitNiveaux()
         b->setStyleSheet(QStringLiteral("font-size: 16pt; color: #004000"));
         return b;
     };
-    Image3 = bouton(
+    boutonProduction = bouton(
         QStringLiteral("⟳"),
         QStringLiteral("Positionne les 3 derniers éléments en cycle de production par rapport au 1er"));
-    Image4 = bouton(QStringLiteral("✕"),
-                    QStringLiteral("Positionne les 3 derniers éléments en cycle d’opposition au 1er"));
-    connect(Image3, &QToolButton::clicked, this, [this] { Image3_Click(); });
-    connect(Image4, &QToolButton::clicked, this, [this] { Image4_Click(); });
-    raccourcis->addWidget(Image3);
-    raccourcis->addWidget(Image4);
+    boutonOpposition =
+        bouton(QStringLiteral("✕"),
+               QStringLiteral("Positionne les 3 derniers éléments en cycle d’opposition au 1er"));
+    connect(boutonProduction, &QToolButton::clicked, this, [this] { cliqueProduction(); });
+    connect(boutonOpposition, &QToolButton::clicked, this, [this] { cliqueOpposition(); });
+    raccourcis->addWidget(boutonProduction);
+    raccourcis->addWidget(boutonOpposition);
     raccourcis->addSpacing(24);
     raccourcis->addWidget(Legende(QStringLiteral("Phase lune\u00A0:")));
-    ImageCombo1 = new QComboBox;
-    ImageCombo1->setIconSize(QSize(20, 20));
-    ImageCombo1->setMinimumWidth(190);
-    raccourcis->addWidget(ImageCombo1);
+    choixPhaseLune = new QComboBox;
+    choixPhaseLune->setIconSize(QSize(20, 20));
+    choixPhaseLune->setMinimumWidth(190);
+    raccourcis->addWidget(choixPhaseLune);
     raccourcis->addStretch();
     grille->addLayout(raccourcis, 4, 0, 1, 2);
     return panneau;
@@ -201,34 +202,35 @@ QWidget* FenetreRecherche::construitAstre()
     auto* grille = new QGridLayout(panneau);
     grille->setContentsMargins(0, 0, 0, 0);
     grille->addWidget(Legende(QStringLiteral("Sélectionnez l’Astre")), 0, 0, 1, 2);
-    Combo1 = new QComboBox;
-    Combo1->setEditable(true);
-    Combo1->setInsertPolicy(QComboBox::NoInsert);
-    Combo1->setMinimumWidth(260);
-    connect(Combo1, &QComboBox::currentIndexChanged, this, [this] { Combo1_Click(); });
-    connect(Combo1, &QComboBox::editTextChanged, this, [this](const QString& t) { texteAstreTape(t); });
-    grille->addWidget(Combo1, 1, 0, 1, 2);
+    choixAstre = new QComboBox;
+    choixAstre->setEditable(true);
+    choixAstre->setInsertPolicy(QComboBox::NoInsert);
+    choixAstre->setMinimumWidth(260);
+    connect(choixAstre, &QComboBox::currentIndexChanged, this, [this] { choisitAstre(); });
+    connect(choixAstre, &QComboBox::editTextChanged, this, [this](const QString& t) { texteAstreTape(t); });
+    grille->addWidget(choixAstre, 1, 0, 1, 2);
 
     int ligne = 2;
-    for (auto [legende, valeur] : {std::pair{"Hiérarchie", &Label9}, std::pair{"Nature", &Label10},
-                                   std::pair{"Élément", &Label11}, std::pair{"Disposition", &Label13}})
+    for (auto [legende, valeur] :
+         {std::pair{"Hiérarchie", &hierarchieAstre}, std::pair{"Nature", &natureAstre},
+          std::pair{"Élément", &elementAstre}, std::pair{"Disposition", &dispositionAstre}})
     {
         *valeur = Valeur();
         grille->addWidget(Legende(QString::fromUtf8(legende)), ligne, 0);
         grille->addWidget(*valeur, ligne++, 1);
     }
     grille->addWidget(Legende(QStringLiteral("Groupe")), ligne, 0, Qt::AlignTop);
-    RichTextBox1 = new QTextEdit;
-    RichTextBox1->setReadOnly(true);
-    RichTextBox1->setFixedHeight(64);
-    grille->addWidget(RichTextBox1, ligne++, 1);
+    groupesAstre = new QTextEdit;
+    groupesAstre->setReadOnly(true);
+    groupesAstre->setFixedHeight(64);
+    grille->addWidget(groupesAstre, ligne++, 1);
 
     grille->addWidget(Legende(QStringLiteral("Tenir compte du/des")), ligne, 0);
     auto* cases = new QHBoxLayout;
-    Check1[0] = new QCheckBox(QStringLiteral("Palais opposé"));
-    Check1[1] = new QCheckBox(QStringLiteral("Palais au trigone"));
-    cases->addWidget(Check1[0]);
-    cases->addWidget(Check1[1]);
+    casesPalais[0] = new QCheckBox(QStringLiteral("Palais opposé"));
+    casesPalais[1] = new QCheckBox(QStringLiteral("Palais au trigone"));
+    cases->addWidget(casesPalais[0]);
+    cases->addWidget(casesPalais[1]);
     grille->addLayout(cases, ligne, 1);
     return panneau;
 }
@@ -239,43 +241,43 @@ QWidget* FenetreRecherche::construitResultats()
     auto* colonne = new QVBoxLayout(panneau);
     colonne->setContentsMargins(0, 0, 0, 0);
     colonne->addWidget(Legende(QStringLiteral("Liste des dates en concordance avec la sélection")));
-    List1 = new QListWidget;
-    List1->setFixedHeight(120);
-    connect(List1, &QListWidget::itemClicked, this,
-            [this](QListWidgetItem* i) { List1_Click(List1->row(i)); });
-    connect(List1, &QListWidget::itemDoubleClicked, this,
-            [this](QListWidgetItem* i) { List1_DblClick(List1->row(i)); });
-    colonne->addWidget(List1);
-    Command2 = new QPushButton(QStringLiteral("Sélectionne date"));
-    connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
-    colonne->addWidget(Command2, 0, Qt::AlignHCenter);
-    Label6 = new QLabel;
-    Label6->setStyleSheet(QStringLiteral("color: #000080"));
-    colonne->addWidget(Label6);
+    listeDates = new QListWidget;
+    listeDates->setFixedHeight(120);
+    connect(listeDates, &QListWidget::itemClicked, this,
+            [this](QListWidgetItem* i) { cliqueDate(listeDates->row(i)); });
+    connect(listeDates, &QListWidget::itemDoubleClicked, this,
+            [this](QListWidgetItem* i) { doubleCliqueDate(listeDates->row(i)); });
+    colonne->addWidget(listeDates);
+    boutonSelectionneDate = new QPushButton(QStringLiteral("Sélectionne date"));
+    connect(boutonSelectionneDate, &QPushButton::clicked, this, [this] { cliqueSelectionneDate(); });
+    colonne->addWidget(boutonSelectionneDate, 0, Qt::AlignHCenter);
+    ligneProgression = new QLabel;
+    ligneProgression->setStyleSheet(QStringLiteral("color: #000080"));
+    colonne->addWidget(ligneProgression);
     return panneau;
 }
 
 bool FenetreRecherche::etatResultats() const
 {
-    return Command1->text() != kValider;
+    return boutonValider->text() != kValider;
 }
 
 void FenetreRecherche::montreEtat(bool resultats)
 {
-    Command1->setText(resultats ? kNouvelle : kValider);
-    Command1->setIcon(dessin::Icone(resultats ? dessin::CleIcone::Recherche : dessin::CleIcone::Valide));
+    boutonValider->setText(resultats ? kNouvelle : kValider);
+    boutonValider->setIcon(dessin::Icone(resultats ? dessin::CleIcone::Recherche : dessin::CleIcone::Valide));
     resultats_->setVisible(resultats);
-    Command1->setDefault(!resultats);
-    Command2->setDefault(resultats);
+    boutonValider->setDefault(!resultats);
+    boutonSelectionneDate->setDefault(resultats);
 }
 
 void FenetreRecherche::permetCommandes(bool actives)
 {
-    for (QWidget* w :
-         {panneauNiveaux, panneauAstre, static_cast<QWidget*>(Command1), static_cast<QWidget*>(List1)})
+    for (QWidget* w : {panneauNiveaux, panneauAstre, static_cast<QWidget*>(boutonValider),
+                       static_cast<QWidget*>(listeDates)})
         w->setEnabled(actives);
     if (!actives)
-        Command2->setEnabled(false);
+        boutonSelectionneDate->setEnabled(false);
 }
 
 SelectionRecherche FenetreRecherche::selection() const
@@ -287,30 +289,30 @@ SelectionRecherche FenetreRecherche::selection() const
         NiveauRecherche& n = s.niveaux[static_cast<std::size_t>(k - 1)];
         n.element = elementNiveau(k);
         for (int p = 0; p < 3; ++p)
-            if (Option2[static_cast<std::size_t>(3 * k - 3 + p)]->isChecked())
+            if (optionsParite[static_cast<std::size_t>(3 * k - 3 + p)]->isChecked())
                 n.parite = p;
     }
-    const int elements = ImageCombo1->count();
-    s.phase = elements == 0                     ? 1
-              : ImageCombo1->currentIndex() < 0 ? elements + 1
-                                                : ImageCombo1->currentIndex() + 1;
-    s.NumAstreRecherche = indexAstre_ >= 0 ? Combo1->itemData(indexAstre_).toInt() : 0;
-    s.PalaisOppose = Check1[0]->isChecked();
-    s.PalaisTrigone = Check1[1]->isChecked();
+    const int elements = choixPhaseLune->count();
+    s.phase = elements == 0                        ? 1
+              : choixPhaseLune->currentIndex() < 0 ? elements + 1
+                                                   : choixPhaseLune->currentIndex() + 1;
+    s.NumAstreRecherche = indexAstre_ >= 0 ? choixAstre->itemData(indexAstre_).toInt() : 0;
+    s.PalaisOppose = casesPalais[0]->isChecked();
+    s.PalaisTrigone = casesPalais[1]->isChecked();
     return s;
 }
 
 int FenetreRecherche::elementNiveau(int niveau) const
 {
     for (int r = 1; r <= 5; ++r)
-        if (Option1[static_cast<std::size_t>(5 * niveau - 6 + r)]->isChecked())
+        if (optionsElement[static_cast<std::size_t>(5 * niveau - 6 + r)]->isChecked())
             return r;
     return 1;
 }
 
 void FenetreRecherche::choisitElement(int niveau, int rang)
 {
-    Option1[static_cast<std::size_t>(5 * niveau - 6 + rang)]->setChecked(true);
+    optionsElement[static_cast<std::size_t>(5 * niveau - 6 + rang)]->setChecked(true);
 }
 
 void FenetreRecherche::enchaineNiveaux(int pas)
@@ -319,21 +321,21 @@ void FenetreRecherche::enchaineNiveaux(int pas)
         choisitElement(k + 1, (elementNiveau(k) + pas - 1) % 5 + 1);
 }
 
-void FenetreRecherche::Image3_Click()
+void FenetreRecherche::cliqueProduction()
 {
     // L'élément produit : Bois, Feu, Terre, Métal, Eau, Bois.
     enchaineNiveaux(1);
 }
 
-void FenetreRecherche::Image4_Click()
+void FenetreRecherche::cliqueOpposition()
 {
     // Deux pas plus loin, l'élément contrôlé : Bois, Terre, Eau, Feu, Métal, Bois.
     enchaineNiveaux(2);
 }
 
-void FenetreRecherche::Combo1_Click()
+void FenetreRecherche::choisitAstre()
 {
-    const int index = Combo1->currentIndex();
+    const int index = choixAstre->currentIndex();
     if (index < 0)
         return;
     indexAstre_ = index;
@@ -343,43 +345,43 @@ void FenetreRecherche::Combo1_Click()
 void FenetreRecherche::texteAstreTape(const QString& texte)
 {
     // Un texte qui ne nomme aucun astre laisse la description, mais plus d'astre choisi.
-    const int index = Combo1->findText(texte, Qt::MatchFixedString);
+    const int index = choixAstre->findText(texte, Qt::MatchFixedString);
     if (index < 0)
     {
         indexAstre_ = -1;
         return;
     }
-    if (index != Combo1->currentIndex())
-        Combo1->setCurrentIndex(index);
+    if (index != choixAstre->currentIndex())
+        choixAstre->setCurrentIndex(index);
     else
-        Combo1_Click();
+        choisitAstre();
 }
 
 void FenetreRecherche::decritAstre(int index)
 {
-    const int numAstre = Combo1->itemData(index).toInt();
+    const int numAstre = choixAstre->itemData(index).toInt();
     if (numAstre < 1 || numAstre > TablesAstres::kNombre)
         return;
     const FicheAstre& f = ctx_.astres.reference().fiches(numAstre);
-    Label9->setText(f.Hierarchie);
-    Label10->setText(f.Nature);
-    Label11->setText(f.Element);
-    Label13->setText(f.TYPEDISPO);
+    hierarchieAstre->setText(f.Hierarchie);
+    natureAstre->setText(f.Nature);
+    elementAstre->setText(f.Element);
+    dispositionAstre->setText(f.TYPEDISPO);
     QString groupes;
     for (const int g : GroupesAstre(ctx_.groupes, f, kDernierGroupe))
         groupes += ctx_.groupes.NomsGroupes(g) + QStringLiteral(" \\par ");
-    RichTextBox1->setPlainText(groupes.isEmpty() ? QString()
+    groupesAstre->setPlainText(groupes.isEmpty() ? QString()
                                                  : TexteRtf(QLatin1Char('{') + groupes + QLatin1Char('}')));
 }
 
-void FenetreRecherche::Command1_Click()
+void FenetreRecherche::cliqueValider()
 {
     if (enCours_)
         return;
     if (etatResultats())
     {
         montreEtat(false);
-        List1->clear();
+        listeDates->clear();
         dialogues_.laissePasserEvenements();
         return;
     }
@@ -390,7 +392,7 @@ void FenetreRecherche::Command1_Click()
         return;
     }
     montreEtat(true);
-    List1->clear();
+    listeDates->clear();
     // Rien sur la fenêtre ne relance ni ne dérange la recherche : seule la fermeture l'annule.
     enCours_ = true;
     annule_ = false;
@@ -423,7 +425,7 @@ void FenetreRecherche::cherche()
         SuiviRecherche suivi;
         suivi.Progression = [this](const QString& texte)
         {
-            Label6->setText(texte::Typographie(texte));
+            ligneProgression->setText(texte::Typographie(texte));
             dialogues_.laissePasserEvenements();
         };
         suivi.Annulee = [this] { return annule_; };
@@ -439,36 +441,36 @@ void FenetreRecherche::cherche()
         // La date d'étude ne change que lorsque l'utilisateur choisit un résultat.
     }
 
-    List1->clear();
+    listeDates->clear();
     if (dessine && !trouvees_.annulee)
         for (const QString& ligne : LignesResultats(trouvees_))
-            List1->addItem(texte::Typographie(ligne));
+            listeDates->addItem(texte::Typographie(ligne));
     enCours_ = false;
     permetCommandes(true);
-    Command2->setEnabled(trouvees_.anneeGardee);
-    List1->setFocus();
+    boutonSelectionneDate->setEnabled(trouvees_.anneeGardee);
+    listeDates->setFocus();
 }
 
-void FenetreRecherche::List1_Click(int ligne)
+void FenetreRecherche::cliqueDate(int ligne)
 {
     // « Pas de solution... » n'a aucune date derrière lui.
     if (enCours_ || ligne < 0 || ligne >= trouvees_.nombre)
         return;
     const ValeurDate date = trouvees_.DatesTrouvees(ligne + 1);
-    Label6->setText(QStringLiteral("date\u00A0: ") + date.formatJJMMAAAAHHmm());
+    ligneProgression->setText(QStringLiteral("date\u00A0: ") + date.formatJJMMAAAAHHmm());
     if (lien_.ChoisitDateEtude)
         lien_.ChoisitDateEtude(date);
 }
 
-void FenetreRecherche::List1_DblClick(int ligne)
+void FenetreRecherche::doubleCliqueDate(int ligne)
 {
     if (enCours_ || ligne < 0 || ligne >= trouvees_.nombre)
         return;
-    List1_Click(ligne);
-    Command2_Click();
+    cliqueDate(ligne);
+    cliqueSelectionneDate();
 }
 
-void FenetreRecherche::Command2_Click()
+void FenetreRecherche::cliqueSelectionneDate()
 {
     if (enCours_)
         return;
@@ -478,7 +480,7 @@ void FenetreRecherche::Command2_Click()
         if (lien_.Redessine)
             lien_.Redessine();
     }
-    Command1->setEnabled(true);
+    boutonValider->setEnabled(true);
 }
 
 void FenetreRecherche::closeEvent(QCloseEvent* e)

@@ -66,32 +66,33 @@ public:
     const TrouveesRecherche& trouvees() const { return trouvees_; }
 
     // Les actions, comme l'utilisateur les fait.
-    void Combo1_Click();
-    void Image3_Click(); // niveaux 2 à 4 en cycle de production depuis le niveau 1
-    void Image4_Click(); // niveaux 2 à 4 en cycle d'opposition
-    void Command1_Click();
-    void Command2_Click();
-    void List1_Click(int ligne);
-    void List1_DblClick(int ligne);
+    void choisitAstre();
+    void cliqueProduction(); // niveaux 2 à 4 en cycle de production depuis le niveau 1
+    void cliqueOpposition(); // niveaux 2 à 4 en cycle d'opposition
+    void cliqueValider();    // « Valider Sélection... », ou « Nouvelle sélection » sur les résultats
+    void cliqueSelectionneDate();
+    void cliqueDate(int ligne);
+    void doubleCliqueDate(int ligne);
 
     // Niveaux 1 à 4 : éléments « Bois » à « Eau » (5k - 5 à 5k - 1) et parités « Parité
     // indif. », « Yang », « Yin » (3k - 3 à 3k - 1).
-    std::array<QRadioButton*, 20> Option1{};
-    std::array<QRadioButton*, 12> Option2{};
-    QToolButton* Image3 = nullptr;
-    QToolButton* Image4 = nullptr;
-    QComboBox* ImageCombo1 = nullptr;   // phase de la Lune
-    QComboBox* Combo1 = nullptr;        // astres
-    QLabel* Label9 = nullptr;           // hiérarchie
-    QLabel* Label10 = nullptr;          // nature
-    QLabel* Label11 = nullptr;          // élément
-    QLabel* Label13 = nullptr;          // disposition
-    QTextEdit* RichTextBox1 = nullptr;  // groupes
-    std::array<QCheckBox*, 2> Check1{}; // « Palais opposé », « Palais au trigone »
-    QPushButton* Command1 = nullptr;
-    QPushButton* Command2 = nullptr;
-    QListWidget* List1 = nullptr;
-    QLabel* Label6 = nullptr; // ligne de progression
+    std::array<QRadioButton*, 20> optionsElement{};
+    std::array<QRadioButton*, 12> optionsParite{};
+    QToolButton* boutonProduction = nullptr;
+    QToolButton* boutonOpposition = nullptr;
+    QComboBox* choixPhaseLune = nullptr;
+    QComboBox* choixAstre = nullptr;
+    // La fiche de l'astre choisi.
+    QLabel* hierarchieAstre = nullptr;
+    QLabel* natureAstre = nullptr;
+    QLabel* elementAstre = nullptr;
+    QLabel* dispositionAstre = nullptr;
+    QTextEdit* groupesAstre = nullptr;
+    std::array<QCheckBox*, 2> casesPalais{}; // « Palais opposé », « Palais au trigone »
+    QPushButton* boutonValider = nullptr;
+    QPushButton* boutonSelectionneDate = nullptr;
+    QListWidget* listeDates = nullptr;
+    QLabel* ligneProgression = nullptr;
     QWidget* panneauNiveaux = nullptr;
     QWidget* panneauAstre = nullptr;
 

@@ -10,7 +10,7 @@ namespace page
 QToolBar* BarreDocument(QWidget* fenetre, std::function<void(const QString&)> clic)
 {
     auto* barre = new QToolBar(fenetre);
-    barre->setObjectName(QStringLiteral("Toolbar1"));
+    barre->setObjectName(QStringLiteral("barreOutils"));
     barre->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     barre->setIconSize(QSize(16, 16));
     barre->setMovable(false);
