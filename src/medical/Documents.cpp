@@ -2,9 +2,9 @@
 
 #include "drawing/Documents.h"
 #include "drawing/Images.h"
-#include "main/Personne.h"
 #include "medical/PageCouverture.h"
 #include "medical/ThemeMedical.h"
+#include "persons/Personne.h"
 #include "platform/db/ControlesDonnees.h"
 #include "platform/rtf/EcrivainRtf.h"
 #include "shared/Contexte.h"

@@ -2,7 +2,7 @@
 
 #include "drawing/Images.h"
 #include "drawing/PagePourcent.h"
-#include "main/Personne.h"
+#include "persons/Personne.h"
 #include "platform/rtf/EcrivainRtf.h"
 #include "shared/Contexte.h"
 #include "shared/Texte.h"

@@ -1,4 +1,4 @@
-#include "main/DossierProgramme.h"
+#include "persons/DossierProgramme.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,5 +1,5 @@
-#include "main/BasesDonnees.h"
-#include "main/DossierProgramme.h"
+#include "persons/BasesDonnees.h"
+#include "persons/DossierProgramme.h"
 #include "support/DossierEssai.h"
 
 #include <QCryptographicHash>

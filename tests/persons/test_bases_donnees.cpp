@@ -1,6 +1,6 @@
-#include "main/BasesDonnees.h"
-#include "main/DossierProgramme.h"
-#include "main/Personne.h"
+#include "persons/BasesDonnees.h"
+#include "persons/DossierProgramme.h"
+#include "persons/Personne.h"
 #include "support/DossierEssai.h"
 
 #include <QDir>

@@ -1,6 +1,6 @@
-#include "main/BasesDonnees.h"
+#include "persons/BasesDonnees.h"
 
-#include "main/DossierProgramme.h"
+#include "persons/DossierProgramme.h"
 
 #include <QDir>
 #include <QFile>

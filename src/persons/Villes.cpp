@@ -1,7 +1,7 @@
-#include "main/Villes.h"
+#include "persons/Villes.h"
 
 #include "calendar/DecalageLieu.h"
-#include "main/Personne.h"
+#include "persons/Personne.h"
 #include "shared/Texte.h"
 
 #include <cmath>

@@ -1,5 +1,5 @@
-#include "main/Villes.h"
-#include "main/VillesEssai.h"
+#include "persons/Villes.h"
+#include "persons/VillesEssai.h"
 #include "support/DossierEssai.h"
 
 #include <QSqlQuery>

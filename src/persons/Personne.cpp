@@ -1,6 +1,6 @@
-#include "main/Personne.h"
+#include "persons/Personne.h"
 
-#include "main/BasesDonnees.h"
+#include "persons/BasesDonnees.h"
 
 #include "shared/Texte.h"
 

@@ -1,4 +1,4 @@
-#include "main/OptionsAffichage.h"
+#include "persons/OptionsAffichage.h"
 
 namespace principal
 {

@@ -1,5 +1,5 @@
-#include "main/Personne.h"
-#include "main/PremiereActivation.h"
+#include "persons/Personne.h"
+#include "persons/PremiereActivation.h"
 #include "support/DossierEssai.h"
 
 #include <QFile>

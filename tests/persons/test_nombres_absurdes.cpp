@@ -1,8 +1,8 @@
 #include "calendar/DecalageLieu.h"
 #include "calendar/HeureLegale.h"
-#include "main/DateEtude.h"
-#include "main/Personne.h"
-#include "main/VillesEssai.h"
+#include "persons/DateEtude.h"
+#include "persons/Personne.h"
+#include "persons/VillesEssai.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>

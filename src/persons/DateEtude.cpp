@@ -1,4 +1,4 @@
-#include "main/DateEtude.h"
+#include "persons/DateEtude.h"
 
 #include "calendar/DecalageLieu.h"
 #include "chart/periodes/PeriodesEtude.h"

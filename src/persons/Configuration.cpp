@@ -1,4 +1,4 @@
-#include "main/Configuration.h"
+#include "persons/Configuration.h"
 
 #include "shared/Texte.h"
 

@@ -1,5 +1,5 @@
-#include "main/DateEtude.h"
-#include "main/VillesEssai.h"
+#include "persons/DateEtude.h"
+#include "persons/VillesEssai.h"
 #include "support/DossierEssai.h"
 
 #include <gtest/gtest.h>

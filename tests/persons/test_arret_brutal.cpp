@@ -1,4 +1,4 @@
-#include "main/BasesDonnees.h"
+#include "persons/BasesDonnees.h"
 #include "support/DossierEssai.h"
 
 #include <QElapsedTimer>

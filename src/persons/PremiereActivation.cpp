@@ -1,4 +1,4 @@
-#include "main/PremiereActivation.h"
+#include "persons/PremiereActivation.h"
 
 #include "shared/Texte.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "main/OptionsAffichage.h"
+#include "persons/OptionsAffichage.h"
 #include "platform/dialogs/Dialogues.h"
 #include "platform/settings/MagasinReglages.h"
 #include "shared/Contexte.h"
