@@ -1,9 +1,9 @@
 #include "chart/GrillePalais.h"
 #include "chart/test_theme_essai.h"
-#include "medical/EphemeridesScriptees.h"
 #include "medical/ui/FenetreDocuments.h"
 #include "medical/ui/FenetreModules.h"
 #include "shared/Texte.h"
+#include "uranology/EphemeridesScriptees.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "chart/calendrier/PagesCalendrier.h"
-#include "medical/Uranologie.h"
 #include "platform/page/ControlePage.h"
+#include "uranology/Uranologie.h"
 
 #include <QDialog>
 #include <QUrl>

@@ -3,10 +3,10 @@
 #include "drawing/Documents.h"
 #include "drawing/PagePourcent.h"
 #include "drawing/Textes.h"
-#include "medical/Uranologie.h"
 #include "platform/db/ControlesDonnees.h"
 #include "platform/ephemeris/EphemeridesSuisses.h"
 #include "shared/Texte.h"
+#include "uranology/Uranologie.h"
 
 #include <QtGlobal>
 #include <cmath>

@@ -1,7 +1,7 @@
 #include "drawing/Couleurs.h"
 #include "drawing/PagePourcent.h"
-#include "medical/OperationsPage.h"
-#include "medical/Uranologie.h"
+#include "support/OperationsPage.h"
+#include "uranology/Uranologie.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "medical/TextesUranologie.h"
+#include "uranology/TextesUranologie.h"
 
 #include <QLocale>
 #include <cmath>

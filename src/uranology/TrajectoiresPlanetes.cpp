@@ -1,5 +1,5 @@
-#include "medical/TextesUranologie.h"
-#include "medical/Uranologie.h"
+#include "uranology/TextesUranologie.h"
+#include "uranology/Uranologie.h"
 
 #include <cmath>
 

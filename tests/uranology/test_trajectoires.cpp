@@ -1,5 +1,5 @@
-#include "medical/EphemeridesScriptees.h"
-#include "medical/Uranologie.h"
+#include "uranology/EphemeridesScriptees.h"
+#include "uranology/Uranologie.h"
 
 #include <gtest/gtest.h>
 #include <vector>

@@ -2,9 +2,9 @@
 #include "chart/test_theme_essai.h"
 #include "drawing/Couleurs.h"
 #include "drawing/PagePourcent.h"
-#include "medical/Uranologie.h"
 #include "platform/ephemeris/Ephemerides.h"
 #include "support/TypographieRelue.h"
+#include "uranology/Uranologie.h"
 
 #include <QFile>
 #include <QLocale>

@@ -2,8 +2,8 @@
 #include "drawing/Emplacements.h"
 #include "drawing/PagePourcent.h"
 #include "drawing/Textes.h"
-#include "medical/TextesUranologie.h"
-#include "medical/Uranologie.h"
+#include "uranology/TextesUranologie.h"
+#include "uranology/Uranologie.h"
 
 #include <QtGlobal>
 #include <algorithm>

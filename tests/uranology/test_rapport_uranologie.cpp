@@ -1,7 +1,7 @@
-#include "medical/EphemeridesScriptees.h"
-#include "medical/OperationsPage.h"
-#include "medical/Uranologie.h"
+#include "support/OperationsPage.h"
 #include "support/TypographieRelue.h"
+#include "uranology/EphemeridesScriptees.h"
+#include "uranology/Uranologie.h"
 
 #include <gtest/gtest.h>
 #include <numbers>
