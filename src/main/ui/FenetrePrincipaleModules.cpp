@@ -9,7 +9,7 @@
 #include "main/ui/PanneauDateEtude.h"
 #include "main/ui/ZoneDate.h"
 #include "medical/ui/FenetreDocuments.h"
-#include "medical/ui/FenetreModules.h"
+#include "main/ui/FenetreModules.h"
 #include "platform/fenetres/ui/PlaceFenetre.h"
 #include "platform/page/ui/VuePage.h"
 #include "reports/FenetreRapportRegles.h"

@@ -1,4 +1,4 @@
-#include "medical/ui/FenetreModules.h"
+#include "main/ui/FenetreModules.h"
 
 #include "chart/GrillePalais.h"
 #include "drawing/Documents.h"
