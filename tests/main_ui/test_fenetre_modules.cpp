@@ -1,7 +1,7 @@
 #include "chart/GrillePalais.h"
 #include "chart/test_theme_essai.h"
 #include "main/ui/FenetreModules.h"
-#include "medical/ui/FenetreDocuments.h"
+#include "reports/ui/FenetreDocuments.h"
 #include "shared/Texte.h"
 #include "uranology/EphemeridesScriptees.h"
 

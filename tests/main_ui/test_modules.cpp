@@ -5,7 +5,7 @@
 #include "main/ui/PanneauDateEtude.h"
 #include "main/ui/ZoneDate.h"
 #include "main_ui/ParametresEssai.h"
-#include "medical/ui/FenetreDocuments.h"
+#include "reports/ui/FenetreDocuments.h"
 #include "studies/ui/FenetreAstres.h"
 #include "studies/ui/FenetreRecherche.h"
 

@@ -8,8 +8,8 @@
 #include "main/ui/PanneauDateEtude.h"
 #include "main/ui/ZoneDate.h"
 #include "main_ui/ParametresEssai.h"
-#include "medical/ui/FenetreDocuments.h"
 #include "reports/ui/FenetreChapitres.h"
+#include "reports/ui/FenetreDocuments.h"
 #include "reports/ui/FenetreRapport.h"
 
 #include <QAbstractButton>

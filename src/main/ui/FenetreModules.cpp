@@ -3,10 +3,10 @@
 #include "chart/GrillePalais.h"
 #include "drawing/Documents.h"
 #include "drawing/Images.h"
-#include "medical/Documents.h"
 #include "medical/PageCouverture.h"
-#include "medical/ui/FenetreDocuments.h"
 #include "platform/dialogs/Dialogues.h"
+#include "reports/Documents.h"
+#include "reports/ui/FenetreDocuments.h"
 #include "shared/Contexte.h"
 
 #include <QAction>

@@ -18,7 +18,7 @@
 #include "main/ui/ModeleListePersonnes.h"
 #include "main/ui/PanneauCaracteristiques.h"
 #include "main/ui/PanneauDateEtude.h"
-#include "medical/ui/FenetreDocuments.h"
+#include "reports/ui/FenetreDocuments.h"
 #include "platform/dialogs/ui/DialoguesQt.h"
 #include "platform/dialogs/ui/TexteSimple.h"
 #include "platform/fenetres/ui/PlaceFenetre.h"

@@ -8,7 +8,7 @@
 #include "main/ui/FenetreVilles.h"
 #include "main/ui/PanneauDateEtude.h"
 #include "main/ui/ZoneDate.h"
-#include "medical/ui/FenetreDocuments.h"
+#include "reports/ui/FenetreDocuments.h"
 #include "main/ui/FenetreModules.h"
 #include "platform/fenetres/ui/PlaceFenetre.h"
 #include "platform/page/ui/VuePage.h"

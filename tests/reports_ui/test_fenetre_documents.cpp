@@ -1,6 +1,6 @@
 #include "chart/test_theme_essai.h"
-#include "medical/Documents.h"
-#include "medical/ui/FenetreDocuments.h"
+#include "reports/Documents.h"
+#include "reports/ui/FenetreDocuments.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,11 +1,11 @@
-#include "medical/ui/FenetreDocuments.h"
+#include "reports/ui/FenetreDocuments.h"
 
 #include "drawing/Documents.h"
-#include "medical/Documents.h"
 #include "platform/dialogs/Dialogues.h"
 #include "platform/page/ui/BarreDocument.h"
 #include "platform/page/ui/Impression.h"
 #include "platform/page/ui/VuePage.h"
+#include "reports/Documents.h"
 #include "shared/Contexte.h"
 
 #include <QAction>

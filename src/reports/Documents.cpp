@@ -1,4 +1,4 @@
-#include "medical/Documents.h"
+#include "reports/Documents.h"
 
 #include "drawing/Documents.h"
 #include "drawing/Images.h"
