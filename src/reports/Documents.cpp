@@ -2,11 +2,11 @@
 
 #include "drawing/Documents.h"
 #include "drawing/Images.h"
-#include "medical/PageCouverture.h"
 #include "medical/ThemeMedical.h"
 #include "persons/Personne.h"
 #include "platform/db/ControlesDonnees.h"
 #include "platform/rtf/EcrivainRtf.h"
+#include "reports/PageCouverture.h"
 #include "shared/Contexte.h"
 #include "shared/Texte.h"
 

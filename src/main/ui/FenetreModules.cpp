@@ -3,9 +3,9 @@
 #include "chart/GrillePalais.h"
 #include "drawing/Documents.h"
 #include "drawing/Images.h"
-#include "medical/PageCouverture.h"
 #include "platform/dialogs/Dialogues.h"
 #include "reports/Documents.h"
+#include "reports/PageCouverture.h"
 #include "reports/ui/FenetreDocuments.h"
 #include "shared/Contexte.h"
 

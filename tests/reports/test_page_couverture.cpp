@@ -1,6 +1,6 @@
-#include "medical/PageCouverture.h"
 #include "platform/db/BaseDonnees.h"
 #include "platform/rtf/LecteurRtf.h"
+#include "reports/PageCouverture.h"
 #include "shared/Contexte.h"
 #include "support/DossierEssai.h"
 

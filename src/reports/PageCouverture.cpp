@@ -1,4 +1,4 @@
-#include "medical/PageCouverture.h"
+#include "reports/PageCouverture.h"
 
 #include "drawing/Images.h"
 #include "drawing/PagePourcent.h"
