@@ -1,6 +1,6 @@
 #include "chart/DessinPalais.h"
 #include "chart/test_theme_essai.h"
-#include "main/PremiereActivation.h"
+#include "persons/PremiereActivation.h"
 #include "studies/EtudePalais.h"
 
 #include <benchmark/benchmark.h>

@@ -1,7 +1,7 @@
 // Le thème médical complet de la personne d'essai : page de garde, cercle des énergies, boîte
 // de qualité cosmique, qualités, carences et faiblesses, enregistrés sur une page sans PDF.
 #include "chart/test_theme_essai.h"
-#include "medical/Documents.h"
+#include "reports/Documents.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,6 +1,6 @@
 // Une uranologie entière sur les vraies éphémérides (365 jours × 5 planètes, passages et
 // ascensions droites des 4 étoiles, graphe, bilan et dates), enregistrée sur une page sans PDF.
-#include "medical/Uranologie.h"
+#include "uranology/Uranologie.h"
 
 #include "calendar/DecalageLieu.h"
 #include "calendar/TermesSolaires.h"

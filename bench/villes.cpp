@@ -1,8 +1,8 @@
 // Villes du pays livré qui en a le plus (la France) : la ville d'étude tapée, cherchée à chaque
 // touche, et la recherche par une partie du nom qui parcourt toute la table.
-#include "main/Villes.h"
+#include "persons/Villes.h"
 
-#include "main/DateEtude.h"
+#include "persons/DateEtude.h"
 #include "support/DossierEssai.h"
 
 #include <QCoreApplication>

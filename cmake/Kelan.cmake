@@ -13,6 +13,8 @@ endfunction()
 function(kelan_bibliotheque nom)
     cmake_parse_arguments(ARG "" "DOSSIER" "DEPEND;UI_DEPEND" ${ARGN})
     set(dossier "${CMAKE_SOURCE_DIR}/src/${ARG_DOSSIER}")
+    # L'ordre des déclarations est celui des couches, que l'essai des inclusions relit.
+    set_property(GLOBAL APPEND PROPERTY KELAN_COUCHES ${ARG_DOSSIER})
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${dossier}/*.cpp" "${dossier}/*.h")
     # Les fenêtres (tout ce qui inclut QtWidgets) vivent dans les sous-dossiers ui/.
     set(sources_ui ${sources})

@@ -1,7 +1,7 @@
 #include "exchange/FichierEchange.h"
 
 #include "calendar/DecalageLieu.h"
-#include "main/Personne.h"
+#include "persons/Personne.h"
 #include "shared/Texte.h"
 #include "shared/ValeurDate.h"
 

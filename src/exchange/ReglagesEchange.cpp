@@ -1,6 +1,6 @@
 #include "exchange/ReglagesEchange.h"
 
-#include "main/Configuration.h"
+#include "persons/Configuration.h"
 
 namespace echange
 {

@@ -1,7 +1,7 @@
 #include "medical/ThemeMedical.h"
 
 #include "drawing/Textes.h"
-#include "main/Personne.h"
+#include "persons/Personne.h"
 #include "platform/db/ControlesDonnees.h"
 #include "shared/Contexte.h"
 #include "shared/Texte.h"

@@ -10,10 +10,10 @@
 #include "drawing/Documents.h"
 #include "drawing/Images.h"
 #include "drawing/Textes.h"
-#include "medical/PageCouverture.h"
 #include "platform/rtf/LecteurRtf.h"
 #include "reports/EncadreTexte.h"
 #include "reports/FenetreRapportRegles.h"
+#include "reports/PageCouverture.h"
 #include "shared/Contexte.h"
 #include "shared/Texte.h"
 

@@ -1,7 +1,7 @@
 #include "reports/Interpretation.h"
 
 #include "chart/astres/TexteAstre.h"
-#include "medical/PageCouverture.h"
+#include "reports/PageCouverture.h"
 #include "platform/rtf/EcrivainRtf.h"
 #include "reports/FenetreRapportRegles.h"
 #include "reports/RedactionInterpretation.h"

@@ -2,9 +2,9 @@
 
 #include "composition/EtatComposition.h"
 #include "composition/ReferenceComposition.h"
-#include "medical/Uranologie.h"
 #include "platform/db/ControlesDonnees.h"
 #include "platform/page/ControlePage.h"
+#include "uranology/Uranologie.h"
 
 #include <QString>
 #include <QVector>

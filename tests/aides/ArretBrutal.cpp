@@ -2,9 +2,9 @@
 // données, compactage, sauvegarde, puis enregistrement de personnes, chacune annoncée sur la
 // sortie une fois écrite. Arguments : le dossier du programme, le numéro du tour et le nombre de
 // personnes à enregistrer.
-#include "main/BasesDonnees.h"
-#include "main/DossierProgramme.h"
-#include "main/Personne.h"
+#include "persons/BasesDonnees.h"
+#include "persons/DossierProgramme.h"
+#include "persons/Personne.h"
 
 #include <QCoreApplication>
 

@@ -1,7 +1,7 @@
 #include "exchange/ui/CommandesEchangeFenetre.h"
 #include "exchange/ui/FenetreFichiersExport.h"
 #include "exchange/ui/FenetreImportInternet.h"
-#include "main/Configuration.h"
+#include "persons/Configuration.h"
 #include "shared/Texte.h"
 #include "support/DossierEssai.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "main/ui/FenetreModules.h"
 #include "main/ui/FenetrePrincipale.h"
-#include "medical/ui/FenetreModules.h"
 #include "platform/db/BaseDonnees.h"
 #include "support/DossierEssai.h"
 

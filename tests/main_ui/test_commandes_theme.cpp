@@ -1,15 +1,15 @@
 // Les commandes qui lisent le thème (interprétation, analyse Flash, thème médical, uranologie) :
 // sans thème, elles s'arrêtent sur son message ; avec lui, elles lisent la décennie de la date
 // d'étude. Et « Imprimer » sans thème dessiné.
+#include "main/ui/FenetreModules.h"
 #include "main/ui/FenetrePrincipale.h"
 #include "main/ui/PanneauDateEtude.h"
 #include "main_ui/ParametresEssai.h"
-#include "medical/ui/FenetreDocuments.h"
-#include "medical/ui/FenetreModules.h"
 #include "reports/ui/FenetreChapitres.h"
+#include "reports/ui/FenetreDocuments.h"
 #include "reports/ui/FenetreRapport.h"
-#include "studies/ui/FenetreRecherche.h"
 #include "shared/Texte.h"
+#include "studies/ui/FenetreRecherche.h"
 
 #include <QApplication>
 #include <QCheckBox>

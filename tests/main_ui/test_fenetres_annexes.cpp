@@ -2,7 +2,7 @@
 #include "main/ui/FenetrePrincipale.h"
 #include "main/ui/PanneauCaracteristiques.h"
 #include "main_ui/ParametresEssai.h"
-#include "medical/ui/FenetreDocuments.h"
+#include "reports/ui/FenetreDocuments.h"
 
 #include <QLabel>
 #include <QTest>

@@ -1,11 +1,11 @@
 #include "inspector/ui/FenetreCaracteristiques.h"
 #include "inspector/ui/FenetreYiKing.h"
+#include "main/ui/FenetreModules.h"
 #include "main/ui/FenetrePrincipale.h"
 #include "main/ui/PanneauDateEtude.h"
 #include "main/ui/ZoneDate.h"
 #include "main_ui/ParametresEssai.h"
-#include "medical/ui/FenetreDocuments.h"
-#include "medical/ui/FenetreModules.h"
+#include "reports/ui/FenetreDocuments.h"
 #include "studies/ui/FenetreAstres.h"
 #include "studies/ui/FenetreRecherche.h"
 

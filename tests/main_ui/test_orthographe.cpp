@@ -3,13 +3,13 @@
 // correcteur français hunspell, avec la liste des termes propres à Kelan (noms vietnamiens et
 // chinois, noms d'astres). Un mot inconnu fait échouer l'essai.
 #include "inspector/ui/FenetreYiKing.h"
+#include "main/ui/FenetreModules.h"
 #include "main/ui/FenetrePrincipale.h"
 #include "main/ui/PanneauDateEtude.h"
 #include "main/ui/ZoneDate.h"
 #include "main_ui/ParametresEssai.h"
-#include "medical/ui/FenetreDocuments.h"
-#include "medical/ui/FenetreModules.h"
 #include "reports/ui/FenetreChapitres.h"
+#include "reports/ui/FenetreDocuments.h"
 #include "reports/ui/FenetreRapport.h"
 
 #include <QAbstractButton>

@@ -1,8 +1,8 @@
-#include "OperationsPage.h"
 #include "medical/ThemeMedical.h"
 #include "platform/db/BaseDonnees.h"
 #include "platform/db/Recordset.h"
 #include "support/DossierEssai.h"
+#include "support/OperationsPage.h"
 
 #include <QDir>
 #include <QRegularExpression>

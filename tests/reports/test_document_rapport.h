@@ -1,9 +1,9 @@
 #pragma once
 
 #include "drawing/Textes.h"
-#include "medical/PageCouverture.h"
 #include "platform/page/ControlePage.h"
 #include "reports/EncadreTexte.h"
+#include "reports/PageCouverture.h"
 #include "reports/TableauxRapport.h"
 
 using page::ControlePage;

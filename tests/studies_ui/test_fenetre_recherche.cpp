@@ -1,7 +1,7 @@
 #include "calendar/NouvellesLunes.h"
 #include "chart/GrillePalais.h"
 #include "chart/test_theme_essai.h"
-#include "main/PremiereActivation.h"
+#include "persons/PremiereActivation.h"
 #include "shared/Texte.h"
 #include "studies/ListeAstres.h"
 #include "studies/ui/FenetreRecherche.h"

@@ -1,5 +1,5 @@
 #include "chart/test_theme_essai.h"
-#include "main/PremiereActivation.h"
+#include "persons/PremiereActivation.h"
 #include "platform/page/ui/VuePage.h"
 #include "studies/ui/FenetreAstres.h"
 #include "studies/ui/FenetrePalais.h"

@@ -3,7 +3,7 @@
 #include "exchange/ui/FenetreExportInternet.h"
 #include "exchange/ui/FenetreFichiersExport.h"
 #include "exchange/ui/FenetreImportInternet.h"
-#include "main/Configuration.h"
+#include "persons/Configuration.h"
 
 #include <QDir>
 #include <QFileDialog>

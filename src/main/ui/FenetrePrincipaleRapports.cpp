@@ -1,7 +1,7 @@
 #include "main/ui/FenetrePrincipale.h"
 #include "main/ui/PanneauCaracteristiques.h"
 #include "medical/ThemeMedical.h"
-#include "medical/Uranologie.h"
+#include "uranology/Uranologie.h"
 #include "platform/fenetres/ui/PlaceFenetre.h"
 #include "platform/page/ui/VuePage.h"
 #include "reports/AnalyseFlash.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "main/Villes.h"
+#include "persons/Villes.h"
 #include "platform/db/Recordset.h"
 #include "platform/dialogs/Dialogues.h"
 

@@ -1,8 +1,8 @@
 #include "main/ui/FenetreVilles.h"
 
 #include "drawing/Icones.h"
-#include "main/Villes.h"
 #include "main/ui/FenetreSaisieVille.h"
+#include "persons/Villes.h"
 #include "shared/Texte.h"
 
 #include <QGridLayout>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "main/Personne.h"
+#include "persons/Personne.h"
 
 #include <QAbstractTableModel>
 #include <QHash>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "medical/Uranologie.h"
 #include "platform/dialogs/Dialogues.h"
 #include "platform/page/ControlePage.h"
+#include "uranology/Uranologie.h"
 
 #include <QPointer>
 #include <QUrl>

@@ -1,0 +1,65 @@
+#include "persons/DateEtude.h"
+
+#include "calendar/DecalageLieu.h"
+#include "chart/periodes/PeriodesEtude.h"
+#include "shared/Texte.h"
+
+namespace principal
+{
+
+namespace
+{
+
+const QString kDecalageNul = QStringLiteral("0.00");
+
+} // namespace
+
+bool ChoisitVilleEtude(Contexte& ctx, plateforme::Recordset& villes, const QString& nom)
+{
+    PanneauEtude& etude = ctx.panneauEtude;
+    Lieux& lieux = ctx.lieux;
+    if (villes.estOuvert() && villes.FindFirst(QStringLiteral("Ville"), nom))
+    {
+        double decalage = texte::LisNombre(villes.Fields(QStringLiteral("decalage")).toString());
+        if (!texte::DecalageLisible(decalage))
+            decalage = 0.0;
+        etude.TexteDecalageLieu = QString::number(decalage);
+        calendrier::CalculeDecalageLieu(lieux, Lieux::Etude, decalage);
+        return true;
+    }
+    // Aucune ville : la date d'étude ne reçoit pas le décalage de la ville d'avant.
+    etude.TexteDecalageLieu = kDecalageNul;
+    lieux.DecalMinutesRef(Lieux::Etude) = 0;
+    lieux.DecalHeuresRef(Lieux::Etude) = 0;
+    lieux.DecalMinutes(Lieux::Etude) = 0;
+    lieux.DecalHeures(Lieux::Etude) = 0;
+    lieux.LongitudeLieu(Lieux::Etude) = 0;
+    return false;
+}
+
+void CorrigeDateEtude(Contexte& ctx, const calendrier::PeriodesLegales& periodesEtude,
+                      const calendrier::VilleCourante& ville, calendrier::ServicesFenetre& services)
+{
+    // Le prochain thème prend le palais du Destin et recalcule la décennie en cours.
+    ctx.personne.NumPalaisSelectionne = 0;
+    ctx.personne.ModeSelectionPalais = 0;
+    ctx.modes.DecennieFixee = false;
+
+    PanneauEtude& etude = ctx.panneauEtude;
+    etude.TexteDate = etude.DateCalendrier.formatJJMMAAAA();
+    // Le calcul du thème pour la date du panneau : périodes du pays d'étude, puis la ville.
+    periodes::ServicesPeriodes pourLeTheme{services.dialogues, {}, {}, {}, {}};
+    pourLeTheme.CorrigeHeureLegaleEtude = [&](ValeurDate legale)
+    {
+        return calendrier::CorrigeHeureLegale(ctx, periodesEtude, legale, ville, Lieux::Etude, QVariant(),
+                                              services);
+    };
+    const Resultat<ValeurDate> solaire = periodes::DateEtudeSolaire(ctx, pourLeTheme);
+    // La zone vient d'être écrite depuis le calendrier : elle se lit toujours.
+    const ValeurDate date = solaire ? solaire.valeur() : etude.DateEtudeCorrigee;
+    etude.DateEtudeCorrigee = date;
+    if (services.SauveConfig)
+        services.SauveConfig();
+}
+
+} // namespace principal

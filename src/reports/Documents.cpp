@@ -1,0 +1,77 @@
+#include "reports/Documents.h"
+
+#include "drawing/Documents.h"
+#include "drawing/Images.h"
+#include "medical/ThemeMedical.h"
+#include "persons/Personne.h"
+#include "platform/db/ControlesDonnees.h"
+#include "platform/rtf/EcrivainRtf.h"
+#include "reports/PageCouverture.h"
+#include "shared/Contexte.h"
+#include "shared/Texte.h"
+
+namespace medical
+{
+
+namespace
+{
+
+QString Texte(const plateforme::Recordset& r, const char* champ)
+{
+    return texte::NettoieTexte(r.Fields(QString::fromLatin1(champ)));
+}
+
+} // namespace
+
+QString TexteDescriptionSigne(const QString& Arbre, const QString& nomTronc, const QString& caracsigne)
+{
+    QStringList lignes;
+    for (const QString& ligne : caracsigne.split(QLatin1Char('\n')))
+        lignes << rtf::EchappeTexteRtf(ligne);
+    return QStringLiteral("{{\\fs50\\qc {\\b ") + rtf::EchappeTexteRtf(Arbre) + QLatin1Char(' ') +
+           rtf::EchappeTexteRtf(nomTronc) + QStringLiteral("} \\par\\par  \\par\\par\\ql\\fs24 ") +
+           lignes.join(QStringLiteral(" \\par ")) + QStringLiteral("}}");
+}
+
+void EcritDescriptionSigne(page::ControlePage& vsprinter, int signe, const QString& texteRtf)
+{
+    vsprinter.Action(3);
+    if (signe >= 1 && signe <= 12)
+        dessin::PlaceImage(vsprinter, 1, 1, dessin::ChargeImage(QStringLiteral("S%1").arg(signe)));
+    vsprinter.TextRTF(texteRtf);
+    vsprinter.Action(6);
+}
+
+void EcritDescriptionSigne(page::ControlePage& vsprinter, plateforme::ControlesDonnees& donnees,
+                           bool ImageCompagnon)
+{
+    const plateforme::Recordset& arbre = donnees.Arbre;
+    const QString texte = arbre.estBOF() || arbre.estEOF()
+                              ? TexteDescriptionSigne({}, {}, {})
+                              : TexteDescriptionSigne(Texte(arbre, "Arbre"), Texte(arbre, "nomTronc"),
+                                                      arbre.Fields(QStringLiteral("caracsigne")).toString());
+    const char* champ = ImageCompagnon ? "HEURECHIN" : "SECTEURPERSO";
+    const int signe = principal::EntierChamp(donnees.PERSONNE.Fields(QString::fromLatin1(champ))).value_or(0);
+    EcritDescriptionSigne(vsprinter, signe, texte);
+}
+
+void EcritThemeMedicalComplet(page::ControlePage& vsprinter, const Contexte& ctx,
+                              plateforme::ControlesDonnees& donnees)
+{
+    vsprinter.Action(3);
+    AffichePageGarde(vsprinter, ctx, donnees, kTitreThemeMedical);
+    // La page de garde finit par une nouvelle feuille : le thème la suit sans en ouvrir une autre.
+    AffThemeMedical(vsprinter, LitEntreesThemeMedical(ctx, donnees), LitTableEnergies(donnees.ELEMENTS),
+                    true);
+    vsprinter.Action(6);
+}
+
+Resultat<QString> SauveCopiePdf(const page::ControlePage& vsprinter, const Contexte& ctx,
+                                plateforme::ControlesDonnees& donnees, const QString& fichier)
+{
+    const QString dossier =
+        Texte(donnees.PERSONNE, "Nom") + QLatin1Char(' ') + Texte(donnees.PERSONNE, "Prenom");
+    return dessin::SauvePdfDossier(vsprinter, ctx.RepertoireAppli, dossier, fichier);
+}
+
+} // namespace medical

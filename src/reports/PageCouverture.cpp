@@ -1,0 +1,189 @@
+#include "reports/PageCouverture.h"
+
+#include "drawing/Images.h"
+#include "drawing/PagePourcent.h"
+#include "persons/Personne.h"
+#include "platform/rtf/EcrivainRtf.h"
+#include "shared/Contexte.h"
+#include "shared/Texte.h"
+
+#include <algorithm>
+
+namespace medical
+{
+
+namespace
+{
+
+// Taille des images de signe de la fenêtre principale, en twips.
+constexpr double kLargeurSigne = 750;
+constexpr double kHauteurSigne = 645;
+constexpr page::Couleur kBleuBandeau = 0xF0CC8E;
+
+QString Texte(const plateforme::Recordset& r, const char* champ)
+{
+    const QVariant v = r.Fields(QString::fromLatin1(champ));
+    return v.isNull() ? QString() : v.toString();
+}
+
+// La ville que montre la zone de naissance : celle de la fiche, sinon celle de son numéro dans
+// les villes du pays (la première quand le numéro n'y est pas), rien pour le numéro 0.
+QString VilleNaissance(plateforme::ControlesDonnees& donnees)
+{
+    const QVariant ville = donnees.PERSONNE.Fields(QStringLiteral("Ville"));
+    if (!ville.isNull())
+        return ville.toString();
+    const auto noville = principal::EntierChamp(donnees.PERSONNE.Fields(QStringLiteral("Noville")));
+    plateforme::Recordset& villes = donnees.VillesNaissance;
+    if ((noville && *noville == 0) || !villes.estOuvert() || villes.RecordCount() == 0)
+        return {};
+    const auto signet = villes.estBOF() || villes.estEOF() ? std::optional<qint64>() : villes.Bookmark();
+    if (!noville || !villes.FindFirst(QStringLiteral("numville"), qlonglong(*noville)))
+        villes.MoveFirst();
+    const QString nom = villes.Fields(QStringLiteral("Ville")).toString();
+    if (signet)
+        villes.allerAuSignet(*signet);
+    return nom;
+}
+
+QString Introduction(plateforme::Recordset& aspects)
+{
+    if (!aspects.estOuvert() || !aspects.aChamp(QStringLiteral("TypeAspect")))
+        return {};
+    const auto signet = aspects.estBOF() || aspects.estEOF() ? std::optional<qint64>() : aspects.Bookmark();
+    QString texte;
+    const auto typeMoins11 = [](const plateforme::Recordset& r)
+    {
+        bool lu = false;
+        const int type = r.Fields(QStringLiteral("TypeAspect")).toInt(&lu);
+        return lu && type == -11;
+    };
+    if (aspects.FindFirst(typeMoins11))
+        texte = Texte(aspects, "Description");
+    else
+        qWarning("Page de garde : aucune introduction (ASPECTS, TypeAspect -11)");
+    if (signet)
+        aspects.allerAuSignet(*signet);
+    return texte;
+}
+
+} // namespace
+
+DonneesPageGarde LitDonneesPageGarde(const Contexte& ctx, plateforme::ControlesDonnees& donnees)
+{
+    const plateforme::Recordset& p = donnees.PERSONNE;
+    DonneesPageGarde d;
+    d.Nom = Texte(p, "Nom");
+    d.Prenom = Texte(p, "Prenom");
+    d.Date = principal::DateChamp(p.Fields(QStringLiteral("Date")));
+    d.heure = principal::HeureChamp(p.Fields(QStringLiteral("heure")));
+    d.Destin = Texte(p, "Destin");
+    d.ANNEECHIN = Texte(p, "ANNEECHIN");
+    d.Remarque = Texte(p, "Remarque");
+    d.signeAnnee = principal::EntierChamp(p.Fields(QStringLiteral("SECTEURPERSO"))).value_or(0);
+    d.signeHeure = principal::EntierChamp(p.Fields(QStringLiteral("HEURECHIN"))).value_or(0);
+    d.AgeGregorien = ctx.periodes.AgeGregorien;
+    d.AgeSouei = ctx.periodes.AgeSouei;
+    d.ElementNatal = ctx.calendrier.ElementNatal;
+    d.DateNaissanceCorrigee = ctx.lieux.DateNaissanceCorrigee;
+    d.Ville = VilleNaissance(donnees);
+    d.introduction = Introduction(donnees.ASPECTS);
+    return d;
+}
+
+QString TextePageGarde(const QString& Titre, const DonneesPageGarde& d)
+{
+    const auto valeur = [](const QString& v) { return rtf::EchappeTexteRtf(v); };
+    // Une date ou une heure absente de la fiche ne s'écrit pas.
+    const QString date = d.Date ? d.Date->formatJJMMAAAA() : QString();
+    const QString heure = d.heure ? d.heure->formatHHmm() : QString();
+    QString t;
+    t += QStringLiteral("{{\\colortbl ;;;\\red255\\green0\\blue0;}{\\fs50\\qc{\\b ");
+    t += valeur(Titre);
+    t += QStringLiteral("}\\par\\fs25 par le logiciel Kelan \\par\\par\\par\\par ");
+    t += QStringLiteral(" \\fs40 {\\b ");
+    t += valeur(d.Nom) + QStringLiteral("  ") + valeur(d.Prenom);
+    t += QStringLiteral("} \\par\\fs16 Âge : ");
+    t += QString::number(d.AgeGregorien);
+    t += QStringLiteral(" ans  -  ");
+    t += QString::number(d.AgeSouei);
+    t += QStringLiteral(" Souei \\par\\par ");
+    t += QStringLiteral(" \\fs32 Élément : {\\b ");
+    t += valeur(texte::NettoieTexte(d.ElementNatal));
+    t += QStringLiteral("}\\par ");
+    t += valeur(d.Destin);
+    t += QStringLiteral("\\par\\par ");
+    t += QStringLiteral(" \\fs24 ");
+    t += date + QStringLiteral(" à ") + heure + QStringLiteral(" (heure légale) \\par ");
+    t += d.DateNaissanceCorrigee.formatJJMMAAAA() + QStringLiteral(" à ") +
+         d.DateNaissanceCorrigee.formatHHmm();
+    t += QStringLiteral("(heure solaire)  Lieu : ");
+    t += valeur(d.Ville);
+    t += QStringLiteral("\\par ");
+    t += valeur(d.ANNEECHIN);
+    t += QStringLiteral("\\par ");
+    t += valeur(d.Remarque);
+    t += QStringLiteral("\\par\\par ");
+    t += QStringLiteral("{\\fs22\\ql\\par ");
+    t += d.introduction;
+    t += QStringLiteral("}}}");
+    return t;
+}
+
+void AffichePageGarde(page::ControlePage& vsprinter, const QString& Titre, const DonneesPageGarde& donnees)
+{
+    vsprinter.Footer = QStringLiteral("Par le logiciel Kelan||page %d");
+    vsprinter.setTitre(Titre + QStringLiteral(" — ") + donnees.Prenom + QLatin1Char(' ') + donnees.Nom);
+    vsprinter.PenColor = 0;
+    vsprinter.PenColor = kBleuBandeau;
+    vsprinter.PenWidth = 3;
+    vsprinter.PenStyle = 0;
+    vsprinter.BrushStyle = 0;
+    vsprinter.BrushColor = kBleuBandeau;
+
+    const double x = vsprinter.CurrentX;
+    const double y = vsprinter.CurrentY;
+    const double margeGauche = vsprinter.MarginLeft;
+
+    // Le bandeau porte tout sauf l'introduction, qui s'écrit sous lui : il descend jusqu'au bas
+    // de son texte quand celui-ci dépasse ses 36 % de hauteur.
+    DonneesPageGarde bandeau = donnees;
+    bandeau.introduction.clear();
+    const QString texteBandeau = TextePageGarde(Titre, bandeau);
+    vsprinter.TextBox(texteBandeau, x, y, vsprinter.PageWidth() - vsprinter.MarginLeft - vsprinter.MarginRight, 0,
+                      true, true);
+    const double hauteurImprimable = vsprinter.PageHeight() - vsprinter.MarginTop - vsprinter.MarginBottom;
+    const double basTexte = 100 * (y + vsprinter.TextHei() - vsprinter.MarginTop) / hauteurImprimable;
+    dessin::DessineRectangle(vsprinter, 10, 8, 90, std::max(36.0, basTexte));
+    const double basBandeau = dessin::PositionY(vsprinter, std::max(36.0, basTexte));
+    const auto placeSigne = [&](int signe, double px)
+    {
+        if (signe < 1 || signe > 12)
+            return;
+        page::Image image = dessin::ChargeImage(QStringLiteral("S%1").arg(signe));
+        image.Width = kLargeurSigne;
+        image.Height = kHauteurSigne;
+        dessin::PlaceImage(vsprinter, px, 27, image);
+    };
+    placeSigne(donnees.signeAnnee, 11);
+    placeSigne(donnees.signeHeure, 80);
+
+    // Le texte part d'où la page en était : ses lignes sont écrites sur le bandeau.
+    vsprinter.CurrentX = x;
+    vsprinter.CurrentY = y;
+    vsprinter.MarginLeft = margeGauche;
+
+    vsprinter.TextRTF(texteBandeau);
+    vsprinter.CurrentY = std::max(vsprinter.CurrentY, basBandeau + 200);
+    if (!donnees.introduction.isEmpty())
+        vsprinter.TextRTF(QStringLiteral("{\\fs22\\ql ") + donnees.introduction + QStringLiteral("}"));
+    vsprinter.Action(4);
+}
+
+void AffichePageGarde(page::ControlePage& vsprinter, const Contexte& ctx,
+                      plateforme::ControlesDonnees& donnees, const QString& Titre)
+{
+    AffichePageGarde(vsprinter, Titre, LitDonneesPageGarde(ctx, donnees));
+}
+
+} // namespace medical

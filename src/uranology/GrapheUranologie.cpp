@@ -1,0 +1,364 @@
+#include "drawing/Couleurs.h"
+#include "drawing/Emplacements.h"
+#include "drawing/PagePourcent.h"
+#include "drawing/Textes.h"
+#include "uranology/TextesUranologie.h"
+#include "uranology/Uranologie.h"
+
+#include <QtGlobal>
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace medical
+{
+
+using dessin::DessineCercle;
+using dessin::DessineLigne;
+using dessin::DessineRectangle;
+using dessin::TraceLigne;
+
+namespace
+{
+
+constexpr page::Couleur kBlanc = 0xFFFFFF;
+constexpr page::Couleur kNoir = 0;
+constexpr page::Couleur kGrisClair = 0xC0C0C0;
+constexpr page::Couleur kRouge = 0x0000FF;
+constexpr page::Couleur kFondLegende = 0xE0E0E0;
+
+// Styles de trait et épaisseurs des chemins (unités de la page) : direct, lent, rétrograde.
+constexpr int kPlein = 0;
+constexpr int kTirets = 1;
+constexpr int kTiretPoint = 3;
+constexpr double kDirect = 15;
+constexpr double kLent = 40;
+constexpr double kRetrograde = 75;
+
+// Élément de chaque planète, dans l'ordre k = 1 à 5 de kPlanetes.
+const char* const kElementsPlanetes[5] = {"Eau", "Métal", "Feu", "Bois", "Terre"};
+
+struct EtoileGraphe
+{
+    const char* libelle;
+    double DonneesUranologie::*angle;
+    double angleFixe;   // heures et minutes traditionnelles, en degrés
+    int planeteCouleur; // rang k (1 à 5) de la planète dont elle prend la couleur
+};
+
+// Le petit disque de chaque étoile est sa place vers l'an 2000 (ascension droite en heures et
+// minutes), dans le repère des planètes : l'écart au grand disque montre la précession.
+const EtoileGraphe kEtoilesGraphe[4] = {
+    {"Sceau Solaire (Mao)", &DonneesUranologie::AngleMao, (3 + 47.0 / 60) * 15, 1},
+    {"L'Oiseau (Niao)", &DonneesUranologie::AngleNiao, (10 + 8.0 / 60) * 15, 4},
+    {"Le Feu (Huo)", &DonneesUranologie::AngleHuo, (16 + 28.0 / 60) * 15, 3},
+    {"Le Vide (Xu)", &DonneesUranologie::AngleXu, (22 + 6.0 / 60) * 15, 2},
+};
+
+// Épaisseur du chemin selon l'état du mouvement que les trajectoires ont noté : le graphe
+// montre les mêmes phases que les textes.
+double EpaisseurMouvement(int etat)
+{
+    if (etat == mouvement::Direct)
+        return kDirect;
+    if (etat == mouvement::Retrograde)
+        return kRetrograde;
+    return kLent;
+}
+
+double XAngle(double angle)
+{
+    return angle / 360.0 * 80.0 + 10.0;
+}
+
+// Le cadre gris de la légende, large et haut en pour cent de la zone imprimable, à la
+// position courante ; il grandit si le texte le demande. La position courante finit dessous.
+void EncadreLegende(page::ControlePage& vsprinter, double largeur, double hauteur, const QString& texteRtf)
+{
+    const double x = vsprinter.CurrentX;
+    const double y = vsprinter.CurrentY;
+    const double l = largeur * dessin::LargeurImprimable(vsprinter) / 100.0;
+    const double margeGauche = vsprinter.MarginLeft;
+    const double margeDroite = vsprinter.MarginRight;
+    const auto poseMarges = [&](page::ControlePage& p)
+    {
+        p.MarginLeft = x + 100;
+        p.MarginRight = p.PageWidth() - (x + l);
+        p.CurrentX = x + 100;
+        p.CurrentY = y;
+        p.FontSize = vsprinter.FontSize;
+    };
+    // Mesure du texte sur une page de brouillon.
+    page::ControlePage brouillon;
+    brouillon.Action(3);
+    poseMarges(brouillon);
+    brouillon.TextRTF(texteRtf);
+    const double h = std::max(hauteur * dessin::HauteurImprimable(vsprinter) / 100.0, brouillon.CurrentY - y);
+
+    vsprinter.PenColor = kFondLegende;
+    vsprinter.BrushColor = kFondLegende;
+    vsprinter.BrushStyle = 0;
+    vsprinter.DrawRectangle(x, y, x + l, y + h);
+    poseMarges(vsprinter);
+    vsprinter.TextRTF(texteRtf);
+    vsprinter.MarginLeft = margeGauche;
+    vsprinter.MarginRight = margeDroite;
+    vsprinter.CurrentY = y + h;
+}
+
+// Un texte du graphe à écrire : bord gauche et haut voulus, en pour cent.
+struct Etiquette
+{
+    double x;
+    double y;
+    QString texte;
+};
+
+// Écrit une date (ou un nom) du graphe, le bord gauche à x et le haut à y (pour cent), si la
+// place est libre ; sinon à la plus proche place libre, de préférence sur la même ligne : aucune
+// n'en couvre une autre ni ne passe le bord droit du graphe (360°).
+void EcritEtiquette(page::ControlePage& vsprinter, double x, double y, const QString& texte)
+{
+    const QSizeF taille(vsprinter.TextWidth(texte), dessin::HauteurLigne(vsprinter));
+    const QRectF zone = dessin::ZoneTwips(vsprinter, 0, 0, XAngle(360), 100);
+    const QPointF voulue(dessin::PositionX(vsprinter, x), dessin::PositionY(vsprinter, y));
+    const std::optional<QPointF> place =
+        dessin::PositionLibre(dessin::BoitesOccupees(vsprinter, zone), zone, taille, voulue,
+                              QSizeF(taille.height() / 2, taille.height() / 4));
+    dessin::EcritLignes(vsprinter, place.value_or(voulue), {texte}, taille.height());
+}
+
+} // namespace
+
+void DessineUranologie(page::ControlePage& vsprinter, Contexte& ctx, const DonneesUranologie& u, int L)
+{
+    if (L < 3 || L > kNbJoursUranologie)
+    {
+        qWarning("Graphe d'uranologie : année de %d jours, rien n'est dessiné.", L);
+        return;
+    }
+    const DatesSaisons& s = ctx.calendrier.saisons;
+    const auto y = [L](double n) { return n / L * 80.0 + 10.0; };
+    const ValeurDate debut = s.DateDebutPrintemps.dateSeule();
+    const ValeurDate jourEtude = ctx.periodes.DateEtudeJour.dateSeule();
+
+    vsprinter.BrushColor = kBlanc;
+    const int styleNote = vsprinter.PenStyle;
+    vsprinter.PenStyle = kTirets;
+    vsprinter.PenWidth = 0;
+    vsprinter.PenColor = kNoir;
+    vsprinter.FontSize = 5;
+    vsprinter.NewPage();
+
+    // Bandes des saisons, aux couleurs pâles de leurs éléments.
+    const auto bande = [&](const char* element, double y1, double y2)
+    {
+        const page::Couleur c = dessin::CouleurFondElement(QString::fromUtf8(element)).value_or(kBlanc);
+        vsprinter.PenColor = c;
+        vsprinter.BrushColor = c;
+        vsprinter.BrushStyle = 0;
+        DessineRectangle(vsprinter, 10, y1, 90, y2);
+    };
+    double finBande = 10;
+    int jourAutomne = 0;
+    for (int g = 0; g < L; ++g)
+    {
+        const ValeurDate d = debut.plusJours(g);
+        if (d == s.DateDebutEte.dateSeule())
+        {
+            bande("Bois", 10, y(g));
+            finBande = y(g);
+        }
+        else if (d == s.DateDebutAutomne.dateSeule())
+        {
+            bande("Feu", finBande, y(g));
+            finBande = y(g);
+            jourAutomne = g;
+        }
+        else if (d == s.DateDebutHiver.dateSeule())
+        {
+            bande("Métal", finBande, y(g));
+            bande("Terre", y(jourAutomne - 3), y(jourAutomne + 3));
+            finBande = y(g);
+            break;
+        }
+    }
+    bande("Eau", finBande, 90);
+
+    // Axes, dans la couleur de la dernière bande.
+    vsprinter.PenStyle = kPlein;
+    vsprinter.BrushStyle = 0;
+    DessineLigne(vsprinter, 50, 10, 50, 90);
+    DessineLigne(vsprinter, 10, 90, 90, 90);
+
+    // Les textes du graphe s'écrivent après tous ses traits, qui ne les couvrent donc pas : d'abord
+    // ceux du jour d'étude, puis les dates de l'axe, puis celles des phases, chacun à la place
+    // libre la plus proche de la sienne.
+    std::vector<Etiquette> datesAxe;
+    std::vector<Etiquette> datesPhases;
+    std::vector<Etiquette> nomsJourEtude;
+
+    // Jours : les premiers du mois en grisé, les 15 et le premier jour marqués sur l'axe.
+    for (int g = 0; g < L; ++g)
+    {
+        const ValeurDate d = debut.plusJours(g);
+        const int jour = d.jour();
+        if (g != 0 && jour != 1 && jour != 15)
+            continue;
+        if (g == 0 || jour == 15)
+        {
+            vsprinter.PenColor = kNoir;
+            vsprinter.PenStyle = kPlein;
+            DessineLigne(vsprinter, 49.5, y(g), 50.5, y(g));
+        }
+        if (jour == 1)
+        {
+            vsprinter.PenColor = kGrisClair;
+            vsprinter.PenStyle = kTiretPoint;
+            DessineLigne(vsprinter, 10, y(g), 90, y(g));
+        }
+        datesAxe.push_back({51, y(g), FormatJourMoisAnneeLong(d)});
+    }
+
+    // Angles, de 20 en 20 degrés.
+    for (int a = 0; a <= 360; a += 20)
+    {
+        vsprinter.PenColor = kGrisClair;
+        vsprinter.PenStyle = kTiretPoint;
+        DessineLigne(vsprinter, XAngle(a), 10, XAngle(a), 90);
+        vsprinter.PenColor = kNoir;
+        vsprinter.PenStyle = kPlein;
+        DessineLigne(vsprinter, XAngle(a), 89.5, XAngle(a), 90.5);
+        dessin::InscritTexteCentre(vsprinter, XAngle(a), 90.5, QString::number(a) + QStringLiteral("°"));
+    }
+
+    // Quadrants des saisons, calés sur l'étoile Mao.
+    vsprinter.PenColor = kRouge;
+    vsprinter.PenStyle = kTiretPoint;
+    for (float decalage : {45.0f, 135.0f, 225.0f, 315.0f})
+    {
+        float angle = static_cast<float>(u.AngleMao) + 33.25f + decalage;
+        if (angle >= 360.0f)
+            angle -= 360.0f;
+        DessineLigne(vsprinter, XAngle(angle), 10, XAngle(angle), 90);
+    }
+
+    vsprinter.PenColor = kNoir;
+    vsprinter.PenStyle = kPlein;
+    vsprinter.PenWidth = kDirect;
+    vsprinter.BrushStyle = 0;
+
+    page::Couleur couleurs[5];
+    for (int k = 0; k < 5; ++k)
+        couleurs[k] = dessin::CouleurElement(ctx, QString::fromUtf8(kElementsPlanetes[k])).value_or(kNoir);
+    double derniereEpaisseur[5] = {0, 0, 0, 0, 0}; // phase déjà datée, par son épaisseur
+    const auto dateEtTrait = [&](double xa, double yn, ValeurDate date)
+    {
+        datesPhases.push_back({xa + 0.5, yn, FormatJourMoisAnneeLong(date)});
+        const double epaisseur = vsprinter.PenWidth;
+        vsprinter.PenColor = kNoir;
+        vsprinter.PenWidth = 1;
+        DessineLigne(vsprinter, xa - 0.5, yn, xa + 0.5, yn);
+        vsprinter.PenWidth = epaisseur;
+    };
+
+    // L'enregistrement n porte le jour n - 1 : son point est sur la ligne de ce jour, et le pas
+    // vers l'enregistrement suivant finit sur la ligne du lendemain, la date que ses textes
+    // portent.
+    for (int n = 1; n <= L - 1; ++n)
+    {
+        const TypeJourPlanete& jour = u.JourPlanete(n);
+        const double yJour = y(n - 1);
+        const double yLendemain = y(n);
+        for (int k = 1; k <= 5; ++k)
+        {
+            const int planete = kPlanetes[k - 1];
+            const double a = jour.PositionPlanete(planete);
+            const double b = u.JourPlanete(n + 1).PositionPlanete(planete);
+            // Un passage par 0° / 360° laisse un vide plutôt qu'un trait à travers le graphe.
+            if (std::abs(a - b) >= 300)
+                continue;
+            vsprinter.PenWidth = EpaisseurMouvement(jour.Trajectoire(planete));
+            vsprinter.PenColor = couleurs[k - 1];
+            TraceLigne(vsprinter, XAngle(a), yJour, XAngle(b), yLendemain);
+
+            // Colonne des jours au ciel, en points plus gros après quinze jours ; un trait sans
+            // longueur ne se peint pas, d'où un disque du diamètre du trait.
+            if (jour.NbJoursCiel(planete) > 0)
+            {
+                const double epaisseur = vsprinter.PenWidth;
+                const double diametre = jour.NbJoursCiel(planete) < 15 ? 20 : 75;
+                vsprinter.PenColor = couleurs[k - 1];
+                vsprinter.BrushColor = couleurs[k - 1];
+                vsprinter.PenWidth = 0;
+                vsprinter.DrawCircle(dessin::PositionX(vsprinter, 5 - k / 1.5),
+                                     dessin::PositionY(vsprinter, yJour), diametre / 2);
+                vsprinter.PenWidth = epaisseur;
+            }
+
+            // Chaque nouvelle phase (direct, stationnaire, rétrograde) est datée comme dans les
+            // textes, sauf au premier jour.
+            const double phase = vsprinter.PenWidth;
+            if (phase != derniereEpaisseur[k - 1])
+            {
+                if (n > 1)
+                    dateEtTrait(XAngle(b), yLendemain, debut.plusJours(n));
+                derniereEpaisseur[k - 1] = phase;
+            }
+            if (((a < 0) != (b < 0)) && n > 1)
+                dateEtTrait(XAngle(b), yLendemain, debut.plusJours(n));
+            vsprinter.PenWidth = kDirect;
+        }
+    }
+
+    // Le jour d'étude : sa ligne, les étoiles de référence à leur angle du jour et à leur
+    // position de l'an 2000, par-dessus les chemins.
+    QString anglesDuJour[5];
+    const int nEtude = EnregistrementDuJour(u, debut, jourEtude, L);
+    if (nEtude > 0)
+    {
+        const double yEtude = y(nEtude - 1);
+        vsprinter.PenWidth = 0;
+        vsprinter.PenStyle = kTiretPoint;
+        vsprinter.PenColor = kRouge;
+        DessineLigne(vsprinter, 1, yEtude, 90, yEtude);
+        vsprinter.PenStyle = kPlein;
+        for (int k = 1; k <= 5; ++k)
+            anglesDuJour[k - 1] = FormatNombre(u.JourPlanete(nEtude).PositionPlanete(kPlanetes[k - 1]), 1, 2);
+        vsprinter.BrushStyle = 0;
+        nomsJourEtude.push_back({10, yEtude, FormatJourMoisAnneeLong(jourEtude)});
+        for (const EtoileGraphe& e : kEtoilesGraphe)
+        {
+            vsprinter.PenColor = couleurs[e.planeteCouleur - 1];
+            vsprinter.BrushColor = couleurs[e.planeteCouleur - 1];
+            DessineCercle(vsprinter, XAngle(u.*(e.angle)), yEtude, 0.5);
+            DessineCercle(vsprinter, XAngle(e.angleFixe), yEtude, 0.15);
+            // Le nom centré sous le disque du jour.
+            const QString libelle = QString::fromUtf8(e.libelle);
+            nomsJourEtude.push_back(
+                {XAngle(u.*(e.angle)) - dessin::PourcentLargeur(vsprinter, vsprinter.TextWidth(libelle)) / 2,
+                 yEtude + 1, libelle});
+        }
+    }
+
+    // Légende des couleurs et des angles du jour d'étude.
+    dessin::PositionneTexte(vsprinter, 5, 5);
+    EncadreLegende(vsprinter, 40, 5,
+                   QStringLiteral("{SATURNE = Jaune - élément {\\b Terre} : ") + anglesDuJour[4] +
+                       QStringLiteral("\\par JUPITER = Vert - élément {\\b Bois} : ") + anglesDuJour[3] +
+                       QStringLiteral("\\par MARS = Rouge - élément {\\b Feu} : ") + anglesDuJour[2] +
+                       QStringLiteral("\\par VENUS = Bleu - élément {\\b Métal} : ") + anglesDuJour[1] +
+                       QStringLiteral("\\par MERCURE = Noir - élément {\\b Eau} : ") + anglesDuJour[0] +
+                       QStringLiteral("}"));
+
+    for (const auto* etiquettes : {&nomsJourEtude, &datesAxe, &datesPhases})
+        for (const Etiquette& e : *etiquettes)
+            EcritEtiquette(vsprinter, e.x, e.y, e.texte);
+
+    vsprinter.PenWidth = 0;
+    vsprinter.BrushColor = kBlanc;
+    vsprinter.PenStyle = styleNote;
+    vsprinter.PenColor = kNoir;
+}
+
+} // namespace medical

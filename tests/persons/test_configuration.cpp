@@ -1,0 +1,257 @@
+#include "persons/Configuration.h"
+
+#include <QFile>
+#include <functional>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace principal;
+
+namespace
+{
+
+class ConfigurationTest : public ::testing::Test
+{
+protected:
+    QString valeur(const QString& cle) { return magasin.lis(kApplicationReglages, "CONFIG", cle, "<absent>"); }
+    void ecris(const QString& cle, const QString& v) { magasin.ecris(kApplicationReglages, kSectionReglages, cle, v); }
+    void charge()
+    {
+        ReactionsCases reactions;
+        reactions.sauveReglages = [this] {
+            ++sauvegardes;
+            SauveConfig(ctx, magasin);
+        };
+        ChargeConfig(ctx, magasin, dialogues, reactions);
+    }
+
+    QTemporaryDir dossier;
+    plateforme::MagasinReglages magasin{dossier.path()};
+    plateforme::DialoguesScriptes dialogues;
+    Contexte ctx;
+    int sauvegardes = 0;
+};
+
+TEST_F(ConfigurationTest, PremiereOuvertureEcritLesDefauts)
+{
+    charge();
+    EXPECT_TRUE(ctx.options.AffBrillance);
+    EXPECT_TRUE(ctx.options.AffCouleurElement);
+    EXPECT_FALSE(ctx.options.AffFaste);
+    EXPECT_TRUE(ctx.options.AffYinYang);
+    EXPECT_FALSE(ctx.options.AffCouple);
+    EXPECT_TRUE(ctx.options.Langue);
+    EXPECT_EQ(ctx.reglages.NomListe, "Liste Personnelle");
+    EXPECT_EQ(ctx.reglages.PaysEtude, "France");
+    // Les six cases montrent les défauts : « Influence » et « Couples » décochées.
+    const bool attendu[6] = {false, true, false, true, true, false};
+    for (int i = 0; i < 6; ++i)
+        EXPECT_EQ(ctx.cases.Affichage[i], attendu[i]) << i;
+    EXPECT_FALSE(ctx.cases.CoupleAstre);
+    EXPECT_EQ(sauvegardes, 1);
+    EXPECT_EQ(magasin.litSection(kApplicationReglages, "config").size(), 27);
+    EXPECT_EQ(valeur("Chapitres"), "11111111");
+    // La largeur de la liste : celle de départ, que la fenêtre calcule.
+    EXPECT_EQ(valeur("LargeurListe"), "0");
+    EXPECT_EQ(valeur("ConfFenHeight"), "7050");
+    EXPECT_TRUE(dialogues.messages.isEmpty());
+}
+
+TEST_F(ConfigurationTest, AllerRetourSansPerte)
+{
+    ctx.options.AffFaste = true;
+    ctx.options.Langue = false;
+    ctx.cases.HeuresDarinko = true;
+    ctx.reglages.NomListe = "Liste Célébrités";
+    ctx.reglages.Identification = "dorel=1;x";
+    ctx.reglages.CodeAcces = "c=1";
+    ctx.reglages.AmiCodeAcces = "ami 2";
+    ctx.reglages.ConfFenTop = 1234.5;
+    ctx.reglages.LargeurListe = 5250;
+    ctx.reglages.CommentDetaille = 1;
+    ctx.reglages.ZoneDateEtude = "B";
+    ctx.panneauEtude.TexteDate = "03/04/2021";
+    ctx.panneauEtude.Heure = *ValeurDate::lisHHmm("14:35");
+    ctx.panneauEtude.TexteVille = "Lyon";
+    ctx.panneauEtude.TextePays = "France";
+    SauveConfig(ctx, magasin);
+
+    Contexte relu;
+    ReactionsCases rien;
+    ChargeConfig(relu, magasin, dialogues, rien);
+    EXPECT_TRUE(dialogues.messages.isEmpty());
+    EXPECT_EQ(relu.reglages.CodeAcces, "c=1");
+    EXPECT_EQ(relu.reglages.AmiCodeAcces, "ami 2");
+    EXPECT_TRUE(relu.options.AffFaste);
+    EXPECT_TRUE(relu.cases.Affichage[CasesAffichage::Influence]);
+    EXPECT_FALSE(relu.cases.Affichage[CasesAffichage::Qualite]);
+    EXPECT_FALSE(relu.options.Langue);
+    EXPECT_TRUE(relu.cases.Affichage[CasesAffichage::LangueFrancaise]);
+    EXPECT_TRUE(relu.options.HeuresDarinko);
+    EXPECT_TRUE(relu.cases.HeuresDarinko);
+    EXPECT_EQ(relu.reglages.NomListe, "Liste Célébrités");
+    EXPECT_EQ(relu.reglages.Identification, "dorel=1;x");
+    EXPECT_DOUBLE_EQ(relu.reglages.ConfFenTop, 1234.5);
+    EXPECT_EQ(relu.reglages.CommentDetaille, 1);
+    EXPECT_DOUBLE_EQ(relu.reglages.LargeurListe, 5250);
+    EXPECT_EQ(relu.reglages.ZoneDateEtude, "B");
+    EXPECT_EQ(relu.reglages.VilleEtude, "Lyon");
+    EXPECT_EQ(relu.panneauEtude.DateCalendrier.formatJJMMAAAA(), "03/04/2021");
+    EXPECT_EQ(relu.panneauEtude.Heure.formatHHmm(), "14:35");
+}
+
+TEST_F(ConfigurationTest, SectionPartielleEtValeursNumeriques)
+{
+    ecris("AffCouleurElement", "True");
+    ecris("CommentDetaille", "2");
+    ecris("ConfFenWidth", "5000");
+    ecris("Liste", "");
+    charge();
+    EXPECT_TRUE(ctx.options.AffCouleurElement);
+    // Les clés absentes gardent leur valeur de départ : ce n'est pas une première ouverture.
+    EXPECT_FALSE(ctx.options.AffBrillance);
+    EXPECT_EQ(ctx.reglages.CommentDetaille, 1);
+    EXPECT_DOUBLE_EQ(ctx.reglages.ConfFenWidth, 5000);
+    EXPECT_DOUBLE_EQ(ctx.reglages.ConfFenHeight, 7050);
+    EXPECT_EQ(ctx.reglages.NomListe, "Liste Personnelle");
+    EXPECT_EQ(sauvegardes, 0);
+
+    ecris("CommentDetaille", "abc");
+    Contexte autre;
+    ChargeConfig(autre, magasin, dialogues, {});
+    EXPECT_EQ(autre.reglages.CommentDetaille, 0);
+}
+
+TEST_F(ConfigurationTest, UneValeurIllisibleNeToucheQueSaCle)
+{
+    // Chaque clé illisible, entourée de réglages lisibles qui diffèrent de leur défaut.
+    struct Cas
+    {
+        const char* cle;
+        const char* valeur;
+        std::function<bool(const Contexte&)> aSonDefaut;
+    };
+    const Cas cas[] = {
+        {"AffBrillance", "peut-être", [](const Contexte& c) { return c.options.AffBrillance; }},
+        {"HeureEtude", "25:99", [](const Contexte& c) { return c.panneauEtude.Heure.serie() == 0; }},
+        {"DateEtude", "31/02/2020", [](const Contexte& c) { return c.panneauEtude.DateCalendrier.serie() == 0; }},
+        {"ConfFenTop", "1e30", [](const Contexte& c) { return c.reglages.ConfFenTop == 0; }},
+        {"ConfFenWidth", "inf", [](const Contexte& c) { return c.reglages.ConfFenWidth == 4080; }},
+        {"ConfFenHeight", "douze", [](const Contexte& c) { return c.reglages.ConfFenHeight == 7050; }},
+        {"LargeurListe", "-4500", [](const Contexte& c) { return c.reglages.LargeurListe == 0; }},
+        {"AffNumGroupe", "-1e30", [](const Contexte& c) { return c.options.AffNumGroupe == 0; }},
+        {"HeureDarinko", "souvent", [](const Contexte& c) { return !c.options.HeuresDarinko; }},
+    };
+    for (const Cas& c : cas)
+    {
+        SCOPED_TRACE(c.cle);
+        QTemporaryDir autreDossier;
+        plateforme::MagasinReglages m(autreDossier.path());
+        const QList<plateforme::MagasinReglages::Paire> lisibles = {
+            {"Liste", "Liste Amis"}, {"AffFaste", "True"},       {"Identification", "moi"},
+            {"CodeAcces", "c0de"},   {"AmiCodeAcces", "ami"},     {"ConfFenLeft", "300"},
+            {"Langue", "False"},     {"CommentDetaille", "1"},
+        };
+        m.ecris(kApplicationReglages, kSectionReglages, lisibles.mid(0, 4));
+        m.ecris(kApplicationReglages, kSectionReglages, c.cle, c.valeur);
+        m.ecris(kApplicationReglages, kSectionReglages, lisibles.mid(4));
+        plateforme::DialoguesScriptes d;
+        Contexte lu;
+        ChargeConfig(lu, m, d, {});
+
+        ASSERT_EQ(d.messages.size(), 1);
+        EXPECT_EQ(d.messages[0].titre, "Erreur mineure");
+        EXPECT_TRUE(d.messages[0].texte.contains(QString("réglage «\u00A0%1\u00A0»").arg(c.cle)));
+        EXPECT_TRUE(d.messages[0].texte.contains("Si elle persiste contactez Dorel ("));
+        // Avant comme après la clé illisible, tout est lu.
+        EXPECT_EQ(lu.reglages.NomListe, "Liste Amis");
+        EXPECT_TRUE(lu.options.AffFaste);
+        EXPECT_EQ(lu.reglages.Identification, "moi");
+        EXPECT_EQ(lu.reglages.CodeAcces, "c0de");
+        EXPECT_EQ(lu.reglages.AmiCodeAcces, "ami");
+        EXPECT_EQ(lu.reglages.ConfFenLeft, 300);
+        EXPECT_FALSE(lu.options.Langue);
+        EXPECT_EQ(lu.reglages.CommentDetaille, 1);
+        EXPECT_TRUE(c.aSonDefaut(lu));
+        // Les clés lisibles restent telles quelles dans le magasin ; seule la clé illisible change.
+        for (const auto& [cle, valeur] : lisibles)
+            EXPECT_EQ(m.lis(kApplicationReglages, kSectionReglages, cle), valeur) << qPrintable(cle);
+        EXPECT_NE(m.lis(kApplicationReglages, kSectionReglages, c.cle), c.valeur);
+
+        // Réparée une fois dite : le démarrage suivant ne dit plus rien.
+        plateforme::DialoguesScriptes ensuite;
+        Contexte relu;
+        ChargeConfig(relu, m, ensuite, {});
+        EXPECT_TRUE(ensuite.messages.isEmpty());
+    }
+}
+
+TEST_F(ConfigurationTest, CleIllisibleEnDoubleReparee)
+{
+    // Un fichier écrit à la main : la même clé deux fois, la seconde illisible.
+    ecris("AffBrillance", "False");
+    {
+        QFile f(magasin.fichier(kApplicationReglages));
+        ASSERT_TRUE(f.open(QIODevice::Append | QIODevice::Text));
+        f.write("AffBrillance=peut-être\nIdentification=moi\n");
+    }
+    charge();
+    ASSERT_EQ(dialogues.messages.size(), 1);
+    EXPECT_TRUE(dialogues.messages[0].texte.contains("«\u00A0AffBrillance\u00A0»"));
+    // La valeur lue correctement tient ; le double est ôté.
+    EXPECT_FALSE(ctx.options.AffBrillance);
+    EXPECT_EQ(ctx.reglages.Identification, "moi");
+    EXPECT_EQ(magasin.litSection(kApplicationReglages, kSectionReglages),
+              (QList<plateforme::MagasinReglages::Paire>{{"AffBrillance", "False"}, {"Identification", "moi"}}));
+    EXPECT_EQ(sauvegardes, 0);
+
+    dialogues.messages.clear();
+    Contexte relu;
+    ChargeConfig(relu, magasin, dialogues, {});
+    EXPECT_TRUE(dialogues.messages.isEmpty());
+    EXPECT_FALSE(relu.options.AffBrillance);
+}
+
+TEST_F(ConfigurationTest, DateEtudeEtListeVide)
+{
+    // Zone de date vide : la date et l'heure du moment ; date saisie : la date seule.
+    ctx.panneauEtude.TexteDate = "  /  /    ";
+    SauveConfig(ctx, magasin);
+    EXPECT_EQ(valeur("DateEtude").size(), QString("14/12/2026 05:17:00").size());
+    ctx.panneauEtude.TexteDate = "25/12/2020";
+    SauveConfig(ctx, magasin);
+    EXPECT_EQ(valeur("DateEtude"), "25/12/2020");
+    // Sans liste nommée, « Liste » n'est pas écrite et le magasin garde l'ancienne.
+    ecris("Liste", "Liste Ancienne");
+    ctx.reglages.NomListe.clear();
+    SauveConfig(ctx, magasin);
+    EXPECT_EQ(valeur("Liste"), "Liste Ancienne");
+}
+
+TEST(CasesAffichage, InfluenceEtQualiteExclusives)
+{
+    Contexte ctx;
+    int sauvegardes = 0;
+    int hierarchies = 0;
+    ReactionsCases r{[&] { ++sauvegardes; }, [&] { ++hierarchies; }};
+    ctx.cases.Affichage[CasesAffichage::Influence] = false;
+    ctx.cases.Affichage[CasesAffichage::Qualite] = true;
+    CocheCaseAffichage(ctx, CasesAffichage::Influence, true, r);
+    EXPECT_TRUE(ctx.options.AffFaste);
+    EXPECT_FALSE(ctx.cases.Affichage[CasesAffichage::Qualite]);
+    EXPECT_FALSE(ctx.options.AffYinYang);
+    EXPECT_EQ(hierarchies, 1);
+    EXPECT_EQ(sauvegardes, 2);
+    // Une case remise dans l'état qu'elle a déjà ne fait rien.
+    CocheCaseAffichage(ctx, CasesAffichage::Influence, true, r);
+    EXPECT_EQ(sauvegardes, 2);
+
+    ctx.modes.DecennieFixee = true;
+    CocheCaseHeures(ctx, true, r);
+    EXPECT_TRUE(ctx.options.HeuresDarinko);
+    EXPECT_FALSE(ctx.modes.DecennieFixee);
+    EXPECT_EQ(sauvegardes, 3);
+}
+
+} // namespace
