@@ -101,7 +101,7 @@ TEST(ArretBrutal, NiPersonneNiSauvegardePerdues)
     const auto acces = compact_bdd(d.chemin(), dialogues);
     ASSERT_TRUE(acces.ok()) << qPrintable(acces.erreur().message);
     for (const auto& m : dialogues.messages)
-        EXPECT_TRUE(m.texte.startsWith("Kelan s'est arrêté pendant une écriture")) << qPrintable(m.texte);
+        EXPECT_TRUE(m.texte.startsWith("Kelan s’est arrêté pendant une écriture")) << qPrintable(m.texte);
     const QSet<QString> base = nomsEnregistres(d.fichier("Nebor.MDB"));
     for (const QString& nom : annoncees)
         EXPECT_TRUE(base.contains(nom)) << qPrintable(nom);
