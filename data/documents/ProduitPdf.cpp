@@ -1,6 +1,9 @@
 // Met en page un document HTML du projet (guide, crédits) en PDF A4, au moment de la construction,
 // avec le moteur de texte de Qt : le même rendu sur toutes les machines, sans outil de plus.
-// Les images (<img src="principale.png">) sont les PNG du dossier donné en quatrième argument.
+// Les images (<img src="principale.png">) sont les PNG du dossier donné en troisième argument. Le
+// titre du PDF est celui de la page HTML (<title>), son auteur Kelan.
+#include "platform/page/ProprietesPdf.h"
+
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
@@ -19,9 +22,9 @@ int main(int argc, char* argv[])
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication application(argc, argv);
-    if (argc != 4 && argc != 5)
+    if (argc != 3 && argc != 4)
     {
-        std::fprintf(stderr, "usage : ProduitPdf source.html sortie.pdf titre [dossier_images]\n");
+        std::fprintf(stderr, "usage : ProduitPdf source.html sortie.pdf [dossier_images]\n");
         return 2;
     }
     QFile source(QString::fromLocal8Bit(argv[1]));
@@ -36,9 +39,9 @@ int main(int argc, char* argv[])
     const QString sortie = QString::fromLocal8Bit(argv[2]);
     const QString provisoire = sortie + QStringLiteral(".provisoire");
     bool imagesManquantes = false;
+    bool sansTitre = false;
     {
         QPdfWriter pdf(provisoire);
-        pdf.setTitle(QString::fromUtf8(argv[3]));
         pdf.setCreator(QStringLiteral("Kelan"));
         pdf.setResolution(300);
         pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
@@ -54,13 +57,21 @@ int main(int argc, char* argv[])
                            "h3 { font-family: 'DejaVu Sans'; color: #333333; margin-top: 10px; }"
                            "p { margin-bottom: 6px; }"
                            "td, th { padding: 3px; }"));
-        if (argc == 5)
+        if (argc == 4)
         {
-            const QDir images(QString::fromLocal8Bit(argv[4]));
+            const QDir images(QString::fromLocal8Bit(argv[3]));
             for (const QString& nom : images.entryList({QStringLiteral("*.png")}, QDir::Files))
                 document.addResource(QTextDocument::ImageResource, QUrl(nom), QImage(images.filePath(nom)));
         }
         document.setHtml(html);
+        const QString titre = document.metaInformation(QTextDocument::DocumentTitle);
+        if (titre.isEmpty())
+        {
+            std::fprintf(stderr, "page sans titre : %s\n", argv[1]);
+            sansTitre = true;
+        }
+        pdf.setTitle(titre);
+        pdf.setDocumentXmpMetadata(page::MetadonneesXmp(titre));
         // Une image absente ne laisse pas un cadre vide dans le document : la construction s'arrête.
         for (QTextBlock bloc = document.begin(); bloc.isValid(); bloc = bloc.next())
             for (auto morceau = bloc.begin(); !morceau.atEnd(); ++morceau)
@@ -78,7 +89,7 @@ int main(int argc, char* argv[])
         // Sans taille de page donnée, l'impression pagine elle-même et numérote les pages.
         document.print(&pdf);
     }
-    if (imagesManquantes)
+    if (imagesManquantes || sansTitre)
     {
         QFile::remove(provisoire);
         return 1;

@@ -42,6 +42,39 @@ QDir captures()
 
 } // namespace
 
+// Chaque document livré porte dans ses propriétés le titre de sa page et Kelan pour auteur, comme
+// les rapports que le programme écrit.
+TEST(Guide, LesDocumentsLivresPortentTitreEtAuteur)
+{
+    const struct
+    {
+        const char* fichier;
+        const char* titre;
+    } documents[] = {
+        {"guide.pdf", "Guide de Kelan"},
+        {"credit.pdf", "Crédits de Kelan"},
+        {"Fondements.pdf", "Les fondements de la méthode"},
+    };
+    for (const auto& d : documents)
+    {
+        SCOPED_TRACE(d.fichier);
+        const QString chemin =
+            QDir(DossierEssai::donneesConstruites()).filePath(QString::fromUtf8(d.fichier));
+        QProcess pdfinfo;
+        pdfinfo.start(QStringLiteral("pdfinfo"), {QStringLiteral("-meta"), chemin});
+        ASSERT_TRUE(pdfinfo.waitForFinished(30000));
+        const QString meta = QString::fromUtf8(pdfinfo.readAllStandardOutput());
+        pdfinfo.start(QStringLiteral("pdfinfo"), {chemin});
+        ASSERT_TRUE(pdfinfo.waitForFinished(30000));
+        const QString info = QString::fromUtf8(pdfinfo.readAllStandardOutput());
+        EXPECT_TRUE(info.contains(
+            QRegularExpression(QStringLiteral("^Title: +") + QString::fromUtf8(d.titre) + QStringLiteral("$"),
+                               QRegularExpression::MultilineOption)))
+            << info.toStdString();
+        EXPECT_TRUE(meta.contains(QStringLiteral("<rdf:li>Kelan</rdf:li>"))) << meta.toStdString();
+    }
+}
+
 TEST(Guide, LePdfPorteChaqueImageEtLesImagesNeSontPasVides)
 {
     const QStringList images = imagesDuGuide();

@@ -1,6 +1,7 @@
 #include "platform/page/Peintre.h"
 
 #include "platform/page/Polices.h"
+#include "platform/page/ProprietesPdf.h"
 
 #include <QFileInfo>
 #include <QHash>
@@ -23,23 +24,6 @@ namespace page
 
 namespace
 {
-
-// Les métadonnées XMP du PDF : titre, auteur et outil, tous deux « Kelan ».
-QString MetadonneesXmp(const QString& titre)
-{
-    return QStringLiteral(
-               "<?xpacket begin='' id='W5M0MpCehiHzreSzNTczkc9d'?>\n"
-               "<x:xmpmeta xmlns:x=\"adobe:ns:meta/\">\n"
-               "<rdf:RDF xmlns:rdf=\"http://www.w3.org/1999/02/22-rdf-syntax-ns#\">\n"
-               "<rdf:Description rdf:about=\"\" xmlns:dc=\"http://purl.org/dc/elements/1.1/\">\n"
-               "<dc:title><rdf:Alt><rdf:li xml:lang=\"x-default\">%1</rdf:li></rdf:Alt></dc:title>\n"
-               "<dc:creator><rdf:Seq><rdf:li>Kelan</rdf:li></rdf:Seq></dc:creator>\n"
-               "</rdf:Description>\n"
-               "<rdf:Description rdf:about=\"\" xmlns:xmp=\"http://ns.adobe.com/xap/1.0/\" "
-               "xmp:CreatorTool=\"Kelan\"/>\n"
-               "</rdf:RDF>\n</x:xmpmeta>\n<?xpacket end='w'?>")
-        .arg(titre.toHtmlEscaped());
-}
 
 QColor VersQColor(Couleur c)
 {
@@ -259,12 +243,11 @@ bool PeintDocument(const Document& document, QPagedPaintDevice& appareil,
 Resultat<void> EcritPdf(const Document& document, const QString& chemin)
 {
     QPdfWriter ecrivain(chemin);
-    // Titre et auteur dans les propriétés : le dictionnaire du PDF n'a pas d'auteur chez Qt, les
-    // métadonnées XMP le portent (dc:creator).
+    // Titre et auteur dans les propriétés (voir MetadonneesXmp).
     const QString titre = document.titre.isEmpty() ? QFileInfo(chemin).completeBaseName() : document.titre;
     ecrivain.setTitle(titre);
     ecrivain.setCreator(QStringLiteral("Kelan"));
-    ecrivain.setDocumentXmpMetadata(MetadonneesXmp(titre).toUtf8());
+    ecrivain.setDocumentXmpMetadata(MetadonneesXmp(titre));
     ecrivain.setResolution(1200);
     const auto tailleFeuille = [&ecrivain](const Feuille& f)
     {
