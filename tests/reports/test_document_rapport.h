@@ -8,15 +8,10 @@
 
 using page::ControlePage;
 
-// Le document d'essai des rapports, écrit avec les fragments littéraux des rapports : page de
-// garde, sommaire, ouverture d'une section Flash, fragment déséquilibré, tableau d'assistants,
-// tableau à retour chariot dans une cellule, et un encadré qui ne tient plus en bas de page.
-inline void EcritDocumentEssai(ControlePage& page, bool& TableauAssistantsEnCours)
+// La personne des pages de garde d'essai : naissance saisie à 14:30, corrigée à 13:41 ; 35 ans,
+// 36 Souei.
+inline medical::DonneesPageGarde PageGardeEssai()
 {
-    rapports::InstalleCellulesRapport(page, TableauAssistantsEnCours);
-    page.Action(3);
-    page.Footer = QStringLiteral("https://exemple.org/partenaire||page %d");
-
     medical::DonneesPageGarde d;
     d.Nom = QStringLiteral("Martin");
     d.Prenom = QStringLiteral("Élise");
@@ -29,9 +24,23 @@ inline void EcritDocumentEssai(ControlePage& page, bool& TableauAssistantsEnCour
     d.AgeSouei = 36;
     d.ElementNatal = QStringLiteral("Terre");
     d.DateNaissanceCorrigee = ValeurDate::depuis(1989, 6, 12, 13, 41);
-    d.Ville = QStringLiteral("Saint-{Étienne}");
+    d.Ville = QStringLiteral("Lyon");
     d.signeAnnee = 6;
     d.signeHeure = 8;
+    return d;
+}
+
+// Le document d'essai des rapports, écrit avec les fragments littéraux des rapports : page de
+// garde, sommaire, ouverture d'une section Flash, fragment déséquilibré, tableau d'assistants,
+// tableau à retour chariot dans une cellule, et un encadré qui ne tient plus en bas de page.
+inline void EcritDocumentEssai(ControlePage& page, bool& TableauAssistantsEnCours)
+{
+    rapports::InstalleCellulesRapport(page, TableauAssistantsEnCours);
+    page.Action(3);
+    page.Footer = QStringLiteral("https://exemple.org/partenaire||page %d");
+
+    medical::DonneesPageGarde d = PageGardeEssai();
+    d.Ville = QStringLiteral("Saint-{Étienne}");
     d.introduction = QStringLiteral("Les pages qui suivent lisent le thème palais par palais, "
                                     "en partant du Destin.");
     medical::AffichePageGarde(page, QStringLiteral("Interprétation du thème astral chinois"), d);

@@ -1,6 +1,7 @@
 #include "platform/db/BaseDonnees.h"
 #include "platform/rtf/LecteurRtf.h"
 #include "reports/PageCouverture.h"
+#include "reports/test_document_rapport.h"
 #include "shared/Contexte.h"
 #include "support/DossierEssai.h"
 
@@ -15,24 +16,12 @@ using page::OpTexte;
 namespace
 {
 
-// Naissance saisie à 14:30, corrigée à 13:41 ; 35 ans, 36 Souei.
+// La personne d'essai, son élément tel que la table le garde (avec ses blancs) et une
+// introduction mise en forme.
 DonneesPageGarde Personne()
 {
-    DonneesPageGarde d;
-    d.Nom = QStringLiteral("Martin");
-    d.Prenom = QStringLiteral("Élise");
-    d.Date = ValeurDate::depuis(1989, 6, 12);
-    d.heure = ValeurDate::depuis(1899, 12, 30, 14, 30);
-    d.Destin = QStringLiteral("Or du sable");
-    d.ANNEECHIN = QStringLiteral("SERPENT KY");
-    d.Remarque = QStringLiteral("Heure de la Chèvre");
-    d.AgeGregorien = 35;
-    d.AgeSouei = 36;
+    DonneesPageGarde d = PageGardeEssai();
     d.ElementNatal = QStringLiteral(" Terre ");
-    d.DateNaissanceCorrigee = ValeurDate::depuis(1989, 6, 12, 13, 41);
-    d.Ville = QStringLiteral("Lyon");
-    d.signeAnnee = 6;
-    d.signeHeure = 8;
     d.introduction = QStringLiteral("Cette étude suit {\\b la tradition} des maîtres.");
     return d;
 }
@@ -205,7 +194,8 @@ TEST(PageCouverture, AucuneLigneNeChevaucheLeBordDuBandeau)
         if (long_)
         {
             d.Nom = QStringLiteral("Montmorency-Laval de Saint-Exupéry d'Hautefort-Lévis");
-            d.Remarque = QStringLiteral("Une remarque longue qui tient sur plusieurs lignes du bandeau, ").repeated(4);
+            d.Remarque =
+                QStringLiteral("Une remarque longue qui tient sur plusieurs lignes du bandeau, ").repeated(4);
         }
         page::ControlePage page;
         page.Action(3);
