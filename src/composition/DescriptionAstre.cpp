@@ -55,8 +55,28 @@ std::optional<bool> CompagnieDuMembre(const Contexte& ctx, const QString& membre
     return std::nullopt;
 }
 
-// Une phrase réduite aux membres que la compagnie du palais justifie ; vide si rien ne reste.
-QString PhraseDansPalais(const Contexte& ctx, const QString& phrase, int NumPalais)
+// Un membre qui s'ouvre sur l'éclat de l'astre (« Brillant, … », « déchu, … ») : vrai s'il vaut
+// pour le degré de l'astre dans ce palais. Un astre au temple, prospère ou en place (3 à 5) ne se
+// lit pas déchu, un astre tombé (1) ne se lit pas brillant ; un astre d'éclat moyen (2) ou sans
+// degré garde les deux lectures.
+std::optional<bool> EclatDuMembre(const QString& membre, int degre)
+{
+    static const QRegularExpression brillant(QStringLiteral("^(brillante?s?|bien placée?s?)(?!\\p{L})"),
+                                             QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression dechu(
+        QStringLiteral("^(déchue?s?|moins bien placée?s?|mal placée?s?|ternie?s?|éteinte?s?)(?!\\p{L})"),
+        QRegularExpression::CaseInsensitiveOption);
+    const QString debut = membre.trimmed();
+    if (debut.contains(brillant))
+        return degre != 1;
+    if (debut.contains(dechu))
+        return degre < 3;
+    return std::nullopt;
+}
+
+// Une phrase réduite aux membres que la compagnie du palais et l'éclat de l'astre justifient ;
+// vide si rien ne reste.
+QString PhraseDansPalais(const Contexte& ctx, const QString& phrase, int NumPalais, int degre)
 {
     QString corps = phrase;
     QString fin;
@@ -69,7 +89,9 @@ QString PhraseDansPalais(const Contexte& ctx, const QString& phrase, int NumPala
     for (int i = 0; i < membres.size(); ++i)
     {
         const std::optional<bool> compagnie = CompagnieDuMembre(ctx, membres[i], NumPalais);
-        const bool garde = compagnie.value_or(precedentGarde);
+        const std::optional<bool> eclat = EclatDuMembre(membres[i], degre);
+        const bool garde =
+            compagnie || eclat ? compagnie.value_or(true) && eclat.value_or(true) : precedentGarde;
         precedentGarde = garde;
         if (garde)
             gardes << membres[i].trimmed();
@@ -87,10 +109,11 @@ QString PhraseDansPalais(const Contexte& ctx, const QString& phrase, int NumPala
 
 } // namespace
 
-QString DescriptionDansPalais(const Contexte& ctx, const QString& description, int NumPalais)
+QString DescriptionDansPalais(const Contexte& ctx, int numAstre, const QString& description, int NumPalais)
 {
-    if (NumPalais < 1 || NumPalais > 12)
+    if (NumPalais < 1 || NumPalais > 12 || numAstre < 1 || numAstre > TablesAstres::kNombre)
         return description;
+    const int degre = ctx.astres.reference().fiches(numAstre).Brillances(NumPalais);
     // Les paragraphes gardent leurs séparations (\\par) ; celle d'un paragraphe vidé part avec lui.
     static const QRegularExpression separation(QStringLiteral("(\\s*\\\\par\\b\\s*)+"));
     static const QRegularExpression finPhrase(QStringLiteral("(?<=[.!?…])\\s+"));
@@ -104,7 +127,7 @@ QString DescriptionDansPalais(const Contexte& ctx, const QString& description, i
         {
             const QString gardee = std::exchange(premiere, false)
                                        ? phrase.trimmed()
-                                       : PhraseDansPalais(ctx, phrase.trimmed(), NumPalais);
+                                       : PhraseDansPalais(ctx, phrase.trimmed(), NumPalais, degre);
             if (!gardee.isEmpty())
                 phrases << gardee;
         }

@@ -12,8 +12,10 @@ namespace composition
 // l'entoure vraiment. Chaque membre de phrase qui nomme des astres (%n%) ne reste que si l'un
 // d'eux se trouve dans le palais, en face ou en trigone (pour une barre : si elle couvre l'un de
 // ces palais) ; un membre sans nom qui suit un membre écarté dans la même phrase le prolonge et
-// part avec lui. La première phrase, qui présente l'astre, reste entière ; le texte riche (\par)
-// et les marques de noms sont gardés tels quels pour la mise en page qui suit.
-QString DescriptionDansPalais(const Contexte& ctx, const QString& description, int NumPalais);
+// part avec lui. De même, un membre qui s'ouvre sur l'éclat de l'astre (« Brillant, … »,
+// « Déchu, … ») ne reste que s'il vaut pour son degré de brillance dans le palais. La première
+// phrase, qui présente l'astre, reste entière ; le texte riche (\par) et les marques de noms
+// sont gardés tels quels pour la mise en page qui suit.
+QString DescriptionDansPalais(const Contexte& ctx, int numAstre, const QString& description, int NumPalais);
 
 } // namespace composition

@@ -401,7 +401,7 @@ QString RedactionFlash::description(int n, int P, const QString& ouverture)
     if (texte.isEmpty())
         qWarning() << "Analyse Flash : pas de description pour l'astre" << n;
     return ouverture + nomAstre(n) + QStringLiteral("}}\\par") + QStringLiteral("\\fs20\\ql{") +
-           marque(composition::DescriptionDansPalais(ctx_, texte, P)) + QStringLiteral(" \\par\\par}");
+           marque(composition::DescriptionDansPalais(ctx_, n, texte, P)) + QStringLiteral(" \\par\\par}");
 }
 
 void RedactionFlash::ecritProfil()

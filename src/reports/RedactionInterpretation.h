@@ -64,10 +64,10 @@ private:
     // Fiche de ASTRES de l'astre n dans le jeu d'enregistrements (nul quand la ligne manque).
     QVariant champAstre(int n, const QString& champ);
     QString marque(QString texte) { return dessin::MarqueNomsAstresRtf(ctx_, texte); }
-    // La description de l'astre n réduite à ce qui vaut pour le palais P et ce qui l'entoure.
+    // La description de l'astre n réduite à ce qui vaut pour son éclat dans le palais P et ce qui l'entoure.
     QString descriptionDansPalais(int n, int P)
     {
-        return composition::DescriptionDansPalais(ctx_,
+        return composition::DescriptionDansPalais(ctx_, n,
                                                   champAstre(n, QStringLiteral("Decription")).toString(), P);
     }
     QString nomAstre(int n) const

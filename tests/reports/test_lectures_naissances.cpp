@@ -220,11 +220,11 @@ QStringList Phrases(const page::ControlePage& page)
 
 // Deux naissances tirées, leurs interprétations écrites comme l'utilisateur les reçoit (toutes
 // les cases, thème médical compris, l'uranologie de l'année d'étude à part) : une phrase lue chez
-// l'un ne se retrouve chez l'autre que pour 51 % au plus du document, cadre fixe compris. Les
+// l'un ne se retrouve chez l'autre que pour 50 % au plus du document, cadre fixe compris. Les
 // fiches générales des quatorze astres primaires, que tout thème porte, et les définitions des
-// secteurs en font une bonne part ; les fiches ne gardent que les compagnons présents, ce qui a
-// ramené ces deux naissances de 53 à 50 %. Ce seuil garde ce qui est acquis : un modèle de texte
-// qui reviendrait d'une naissance à l'autre le ferait passer.
+// secteurs en font une bonne part ; les fiches ne gardent que les compagnons présents et la lecture de leur
+// éclat, ce qui a ramené ces deux naissances de 53 à 48 %. Ce seuil garde ce qui est acquis : un modèle de
+// texte qui reviendrait d'une naissance à l'autre le ferait passer.
 TEST_F(NaissancesTirees, DeuxInterpretationsNeSeRepetentPas)
 {
     std::mt19937 alea(19840615);
@@ -280,24 +280,31 @@ TEST_F(NaissancesTirees, DeuxInterpretationsNeSeRepetentPas)
     std::cout << "Phrases en commun : " << communesEnsemble.size() << " sur " << ensembles[0].size() << " et "
               << ensembles[1].size() << " phrases différentes, " << pire << " % ; " << cadre
               << " du cadre (moins de douze mots), " << textes.size() << " textes\n";
-    EXPECT_LE(pire, 51.0) << "Les textes communs les plus longs :\n"
+    EXPECT_LE(pire, 50.0) << "Les textes communs les plus longs :\n"
                           << textes.mid(0, 25).join(u'\n').toStdString();
 }
 
-// La fiche d'un astre primaire dit ce qu'il devient auprès de tel compagnon ; l'interprétation
-// ne garde, dans le palais où il se tient, que les compagnons qui l'entourent (le palais, son
-// opposé, ses trigones) : un « avec le Trésor Céleste… » ne se lit plus sous un Empereur Pourpre
-// que le Trésor n'accompagne pas.
-TEST_F(NaissancesTirees, LesCompagnonsNommesEntourentLAstre)
+// La fiche d'un astre primaire dit ce qu'il devient auprès de tel compagnon, brillant ou déchu ;
+// l'interprétation ne garde, dans le palais où il se tient, que les compagnons qui l'entourent (le
+// palais, son opposé, ses trigones) et la lecture de son éclat : un « avec le Trésor Céleste… »
+// ne se lit plus sous un Empereur Pourpre que le Trésor n'accompagne pas, ni « Déchu, il… » sous
+// un astre au temple.
+TEST_F(NaissancesTirees, LesFichesPrimairesSeLisentDansLeurPalais)
 {
     // Chaque membre de phrase des fiches primaires qui nomme des compagnons, avec la fin du
-    // membre qui suit le dernier nom (assez longue pour ne se lire qu'à cet endroit).
+    // membre qui suit le dernier nom (assez longue pour ne se lire qu'à cet endroit) ; chaque
+    // membre qui s'ouvre sur l'éclat de l'astre, avec ce qui suit sa première virgule.
     struct Membre
     {
         int astre;
         QList<int> compagnons;
         QString fin;
+        int eclat = 0; // 1 : lecture de l'astre brillant, -1 : de l'astre déchu
     };
+    static const QRegularExpression brillant(QStringLiteral("^\\s*(Brillante?s?|Bien placée?s?),"),
+                                             QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression dechu(QStringLiteral("^\\s*(Déchue?s?|Moins bien placée?s?),"),
+                                          QRegularExpression::CaseInsensitiveOption);
     QList<Membre> membres;
     static const QRegularExpression nom(QStringLiteral("%(\\d+)%"));
     static const QRegularExpression finPhrase(QStringLiteral("(?<=[.!?…])\\s+|\\s*\\\\par\\s*"));
@@ -328,12 +335,18 @@ TEST_F(NaissancesTirees, LesCompagnonsNommesEntourentLAstre)
                     norme(texte.mid(apres)).remove(QRegularExpression(QStringLiteral("^[ ,:]+|[.!?…]+$")));
                 if (!m.compagnons.isEmpty() && m.fin.count(u' ') >= 4)
                     membres << m;
+                m.eclat = texte.contains(brillant) ? 1 : texte.contains(dechu) ? -1 : 0;
+                m.fin = norme(texte.mid(texte.indexOf(u',') + 1))
+                            .remove(QRegularExpression(QStringLiteral("^[ ,:]+|[.!?…]+$")));
+                if (m.compagnons.isEmpty() && m.eclat != 0 && m.fin.count(u' ') >= 4)
+                    membres << m;
             }
     }
     ASSERT_GT(membres.size(), 30);
 
     std::mt19937 alea(30101970);
     int absents = 0;
+    int contredits = 0;
     QStringList fautes;
     for (int rang = 0; rang < 2; ++rang)
     {
@@ -377,6 +390,20 @@ TEST_F(NaissancesTirees, LesCompagnonsNommesEntourentLAstre)
                     if (p.ctx.palais.TabPalais(q).AstresPrimaires(k) == m.astre)
                         P = q;
             ASSERT_GT(P, 0);
+            if (m.eclat != 0)
+            {
+                // Au temple, prospère ou en place (3 à 5), l'astre ne se lit pas déchu ; tombé
+                // (1), il ne se lit pas brillant.
+                const int degre = p.ctx.astres.reference().fiches(m.astre).Brillances(P);
+                if ((m.eclat > 0 && degre == 1) || (m.eclat < 0 && degre >= 3))
+                {
+                    ++contredits;
+                    if (document.contains(m.fin))
+                        fautes << p.ctx.astres.NomsFrancaisAstres(m.astre) +
+                                      QStringLiteral(" de degré %1 : « %2 »").arg(degre).arg(m.fin);
+                }
+                continue;
+            }
             const bool entoure =
                 std::any_of(m.compagnons.cbegin(), m.compagnons.cend(), [&](int c) { return autour(c, P); });
             if (entoure)
@@ -388,7 +415,8 @@ TEST_F(NaissancesTirees, LesCompagnonsNommesEntourentLAstre)
         }
     }
     EXPECT_GT(absents, 10);
-    EXPECT_TRUE(fautes.isEmpty()) << fautes.size() << " membres lus sans leur compagnon :\n"
+    EXPECT_GT(contredits, 5);
+    EXPECT_TRUE(fautes.isEmpty()) << fautes.size() << " membres lus hors de leur palais :\n"
                                   << fautes.mid(0, 20).join(u'\n').toStdString();
 }
 
