@@ -25,6 +25,15 @@ bool BarreCouvre(int premierPalais, int NumPalais)
            (NumPalais == premierPalais || NumPalais == premierPalais % 12 + 1);
 }
 
+bool PortePalais(const TypePalais& p, int numAstre, bool annuel)
+{
+    for (int i = 1; i <= TypePalais::kLignes; ++i)
+        if ((p.AstresSecondaires(i) == numAstre && (p.AnnuelsSecondaires(i) != 0) == annuel) ||
+            (p.AstresTertiaires(i) == numAstre && (p.AnnuelsTertiaires(i) != 0) == annuel))
+            return true;
+    return false;
+}
+
 std::array<int, 4> PalaisExamines(int NumPalais)
 {
     return {NumPalais, (NumPalais + 5) % 12 + 1, (NumPalais + 3) % 12 + 1, (NumPalais + 7) % 12 + 1};

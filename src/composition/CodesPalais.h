@@ -4,6 +4,7 @@
 #include <array>
 
 struct Contexte;
+struct TypePalais;
 
 // Le code des astres d'un palais, les palais qui agissent sur un palais et la liste des règles
 // retenues que partagent les évaluateurs de règles.
@@ -12,6 +13,10 @@ namespace composition
 
 // La barre qui part du palais b couvre b et le palais suivant (1 suit 12) ; b = 0 : pas de barre.
 bool BarreCouvre(int premierPalais, int NumPalais);
+
+// Vrai quand une ligne de la colonne gauche ou droite du palais porte l'astre avec ce drapeau
+// (annuel vrai : copie mobile, faux : copie natale).
+bool PortePalais(const TypePalais& p, int numAstre, bool annuel);
 
 // Le palais, son opposé et ses deux trigones, dans cet ordre.
 std::array<int, 4> PalaisExamines(int NumPalais);

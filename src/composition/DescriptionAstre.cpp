@@ -17,11 +17,9 @@ namespace
 bool AstreDansPalais(const TypePalais& p, int numAstre)
 {
     for (int i = 1; i <= TypePalais::kLignes; ++i)
-        if (p.AstresPrimaires(i) == numAstre ||
-            (p.AstresSecondaires(i) == numAstre && p.AnnuelsSecondaires(i) == 0) ||
-            (p.AstresTertiaires(i) == numAstre && p.AnnuelsTertiaires(i) == 0))
+        if (p.AstresPrimaires(i) == numAstre)
             return true;
-    return false;
+    return PortePalais(p, numAstre, false);
 }
 
 constexpr int kBarreCoupe = 99;

@@ -2,6 +2,7 @@
 
 #include "calendar/PilierHeure.h"
 #include "composition/AspectsSecteur.h"
+#include "composition/CodesPalais.h"
 #include "composition/Combinaisons.h"
 #include "composition/DescriptionAstre.h"
 #include "composition/ForceGroupes.h"
@@ -128,22 +129,11 @@ QString LigneQuartierLune(int quartier)
 namespace
 {
 
-// Vrai quand une ligne de la colonne gauche ou droite du palais porte l'astre avec ce drapeau
-// (annuel vrai : copie mobile, faux : copie natale).
-bool PortePalais(const TypePalais& p, int numAstre, bool annuel)
-{
-    for (int i = 1; i <= TypePalais::kLignes; ++i)
-        if ((p.AstresSecondaires(i) == numAstre && (p.AnnuelsSecondaires(i) != 0) == annuel) ||
-            (p.AstresTertiaires(i) == numAstre && (p.AnnuelsTertiaires(i) != 0) == annuel))
-            return true;
-    return false;
-}
-
 int DernierPalais(const PalaisTheme& palais, int numAstre, bool annuel)
 {
     int trouve = 0;
     for (int p = 1; p <= 12; ++p)
-        if (PortePalais(palais.TabPalais(p), numAstre, annuel))
+        if (composition::PortePalais(palais.TabPalais(p), numAstre, annuel))
             trouve = p;
     return trouve;
 }
@@ -162,7 +152,8 @@ int PalaisCopieNatale(const PalaisTheme& palais, int numAstre)
 
 bool ConjonctionNatale(const PalaisTheme& palais, int numPalais, int numAstre)
 {
-    return numPalais >= 1 && numPalais <= 12 && PortePalais(palais.TabPalais(numPalais), numAstre, false);
+    return numPalais >= 1 && numPalais <= 12 &&
+           composition::PortePalais(palais.TabPalais(numPalais), numAstre, false);
 }
 
 QStringList TitresFlash(bool avecDecennie)
