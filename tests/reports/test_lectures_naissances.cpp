@@ -218,70 +218,90 @@ QStringList Phrases(const page::ControlePage& page)
     return phrases;
 }
 
-// Deux naissances tirées, leurs interprétations écrites comme l'utilisateur les reçoit (toutes
-// les cases, thème médical compris, l'uranologie de l'année d'étude à part) : une phrase lue chez
-// l'un ne se retrouve chez l'autre que pour 50 % au plus du document, cadre fixe compris. Les
-// fiches générales des quatorze astres primaires, que tout thème porte, et les définitions des
-// secteurs en font une bonne part ; les fiches ne gardent que les compagnons présents et la lecture de leur
-// éclat, ce qui a ramené ces deux naissances de 53 à 48 %. Ce seuil garde ce qui est acquis : un modèle de
-// texte qui reviendrait d'une naissance à l'autre le ferait passer.
+// L'interprétation d'une naissance tirée, écrite comme l'utilisateur la reçoit (toutes les cases, thème
+// médical compris, l'uranologie de l'année d'étude à part), en phrases.
+QStringList InterpretationEcrite(NaissancesTirees& essai, std::mt19937& alea)
+{
+    essai.tire(alea);
+    if (::testing::Test::HasFatalFailure())
+        return {};
+    page::ControlePage page;
+    rapports::SuiviInterpretation suivi;
+    bool assistants = false;
+    suivi.siteCredits = QStringLiteral("https://exemple.org/partenaire");
+    suivi.progression = [](int) {};
+    suivi.themeMedical = [&essai](page::ControlePage& feuille)
+    { medical::AffThemeMedical(feuille, essai.p.ctx, essai.p.donnees); };
+    suivi.TableauAssistantsEnCours = &assistants;
+    rapports::ChoixChapitres choix;
+    choix[rapports::ChoixChapitres::kUranologie] = false;
+    EXPECT_EQ(rapports::Interpretation(page, {essai.p.ctx, essai.p.donnees, essai.reference, essai.etat},
+                                       choix, suivi),
+              rapports::FinInterpretation::Terminee);
+    return Phrases(page);
+}
+
+// Dix paires de naissances tirées : une phrase lue dans l'interprétation de l'une ne se retrouve dans
+// celle de l'autre que pour 45 % du document en moyenne, cadre fixe compris. Les fiches générales des
+// quatorze astres primaires, que tout thème porte, les définitions des secteurs et les titres en font
+// déjà le tiers ; le reste tient aux astres que les deux thèmes logent dans les mêmes secteurs. Une paire
+// seule n'en dit pas assez : deux naissances dont le Destin tombe au même palais se ressemblent plus que
+// d'autres, d'où la moyenne, et un plafond pour la pire paire. Un modèle de texte qui reviendrait d'une
+// naissance à l'autre ferait passer l'un ou l'autre seuil.
 TEST_F(NaissancesTirees, DeuxInterpretationsNeSeRepetentPas)
 {
     std::mt19937 alea(19840615);
-    QStringList documents[2];
-    for (QStringList& phrases : documents)
-    {
-        tire(alea);
-        if (HasFatalFailure())
-            return;
-        page::ControlePage page;
-        rapports::SuiviInterpretation suivi;
-        bool assistants = false;
-        suivi.siteCredits = QStringLiteral("https://exemple.org/partenaire");
-        suivi.progression = [](int) {};
-        suivi.themeMedical = [this](page::ControlePage& feuille)
-        { medical::AffThemeMedical(feuille, p.ctx, p.donnees); };
-        suivi.TableauAssistantsEnCours = &assistants;
-        rapports::ChoixChapitres choix;
-        choix[rapports::ChoixChapitres::kUranologie] = false;
-        ASSERT_EQ(rapports::Interpretation(page, {p.ctx, p.donnees, reference, etat}, choix, suivi),
-                  rapports::FinInterpretation::Terminee);
-        phrases = Phrases(page);
-        ASSERT_GT(phrases.size(), 100);
-    }
-    // Part des phrases différentes de chaque document qu'on lit aussi dans l'autre : un titre
-    // répété à chaque palais compte une fois, comme une phrase que le lecteur a déjà lue.
-    const QSet<QString> ensembles[2] = {QSet<QString>(documents[0].cbegin(), documents[0].cend()),
-                                        QSet<QString>(documents[1].cbegin(), documents[1].cend())};
-    QSet<QString> communesEnsemble = ensembles[0];
-    communesEnsemble.intersect(ensembles[1]);
+    constexpr int kPaires = 10;
+    double somme = 0;
     double pire = 0;
-    for (const QSet<QString>& e : ensembles)
-        pire = std::max(pire, 100.0 * communesEnsemble.size() / e.size());
-    std::map<QString, int> communes;
-    for (const QString& ph : documents[0])
-        if (communesEnsemble.contains(ph))
-            ++communes[ph];
-    // Pour juger d'un échec : les textes partagés (douze mots et plus), du plus long au plus court,
-    // à part du cadre fait de titres et de phrases courtes.
+    std::map<QString, int> communesDeLaPire;
+    for (int paire = 0; paire < kPaires; ++paire)
+    {
+        const QStringList documents[2] = {InterpretationEcrite(*this, alea),
+                                          InterpretationEcrite(*this, alea)};
+        if (HasFailure())
+            return;
+        ASSERT_GT(documents[0].size(), 100);
+        ASSERT_GT(documents[1].size(), 100);
+        // Part des phrases différentes de chaque document qu'on lit aussi dans l'autre : un titre
+        // répété à chaque palais compte une fois, comme une phrase que le lecteur a déjà lue.
+        const QSet<QString> ensembles[2] = {QSet<QString>(documents[0].cbegin(), documents[0].cend()),
+                                            QSet<QString>(documents[1].cbegin(), documents[1].cend())};
+        QSet<QString> communes = ensembles[0];
+        communes.intersect(ensembles[1]);
+        double part = 0;
+        for (const QSet<QString>& e : ensembles)
+            part = std::max(part, 100.0 * communes.size() / e.size());
+        std::cout << "Paire " << paire + 1 << " : " << communes.size() << " phrases en commun, " << part
+                  << " %\n";
+        somme += part;
+        if (part > pire)
+        {
+            pire = part;
+            communesDeLaPire.clear();
+            for (const QString& ph : documents[0])
+                if (communes.contains(ph))
+                    ++communesDeLaPire[ph];
+        }
+    }
+    // Pour juger d'un échec : les textes partagés par la pire paire (douze mots et plus), du plus
+    // long au plus court ; KELAN_PHRASES_COMMUNES=1 les montre toutes.
     QStringList textes;
-    int cadre = 0;
-    for (const auto& [ph, fois] : communes)
+    for (const auto& [ph, fois] : communesDeLaPire)
+    {
         if (ph.count(u' ') >= 11)
             textes << ph;
-        else
-            ++cadre;
+        if (qEnvironmentVariableIsSet("KELAN_PHRASES_COMMUNES"))
+            std::cerr << "COMMUN " << fois << " | " << ph.toStdString() << "\n";
+    }
     std::sort(textes.begin(), textes.end(),
               [](const QString& a, const QString& b) { return a.size() > b.size(); });
-    // Pour voir toutes les phrases communes : KELAN_PHRASES_COMMUNES=1.
-    if (qEnvironmentVariableIsSet("KELAN_PHRASES_COMMUNES"))
-        for (const auto& [ph, fois] : communes)
-            std::cerr << "COMMUN " << fois << " | " << ph.toStdString() << "\n";
-    std::cout << "Phrases en commun : " << communesEnsemble.size() << " sur " << ensembles[0].size() << " et "
-              << ensembles[1].size() << " phrases différentes, " << pire << " % ; " << cadre
-              << " du cadre (moins de douze mots), " << textes.size() << " textes\n";
-    EXPECT_LE(pire, 50.0) << "Les textes communs les plus longs :\n"
-                          << textes.mid(0, 25).join(u'\n').toStdString();
+    const double moyenne = somme / kPaires;
+    std::cout << "Phrases en commun : " << moyenne << " % en moyenne, " << pire << " % pour la pire paire\n";
+    const std::string preuve = "Les textes communs les plus longs de la pire paire :\n" +
+                               textes.mid(0, 25).join(u'\n').toStdString();
+    EXPECT_LE(moyenne, 45.0) << preuve;
+    EXPECT_LE(pire, 55.0) << preuve;
 }
 
 // La fiche d'un astre primaire dit ce qu'il devient auprès de tel compagnon, brillant ou déchu ;
