@@ -13,6 +13,8 @@
 #include <QHash>
 #include <QRegularExpression>
 #include <algorithm>
+#include <array>
+#include <bitset>
 #include <gtest/gtest.h>
 #include <map>
 #include <random>
@@ -168,6 +170,68 @@ TEST_F(NaissancesTirees, ChaquePalaisEstLuParSesPropresAstres)
     for (const auto& [astre, fois] : sansTexte)
         manquants << astre + QStringLiteral(" : %1 Flash").arg(fois);
     EXPECT_TRUE(manquants.isEmpty()) << "Astres index sans texte :\n" << manquants.join(u'\n').toStdString();
+}
+
+// Un texte de signification ne nomme pour compagnon qu'un astre qui peut se tenir près du sien : dans
+// le même palais, en face ou en trigone, là où le lecteur le cherche. Mille naissances tirées disent ce
+// qui se rencontre ; un compagnon que son astre n'y croise jamais est une promesse que le thème ne
+// tiendra pas (la Vertu Lunaire ne rencontre jamais le Tigre Blanc, ni un Sceau l'autre).
+TEST_F(NaissancesTirees, LesSignificationsNeNommentQueDesCompagnonsPossibles)
+{
+    constexpr int kAstres = TablesAstres::kNombre;
+    // proches[a][c] : l'astre natal c s'est tenu au palais de l'astre natal a, en face ou en trigone.
+    std::vector<std::bitset<kAstres + 1>> proches(kAstres + 1);
+    std::mt19937 alea(19700101);
+    for (int rang = 0; rang < 1000; ++rang)
+    {
+        tire(alea);
+        if (HasFatalFailure())
+            return;
+        std::array<QList<int>, 13> natals;
+        for (int P = 1; P <= 12; ++P)
+        {
+            const TypePalais& palais = p.ctx.palais.TabPalais(P);
+            for (int k = 1; k <= TypePalais::kLignes; ++k)
+            {
+                natals[P] << palais.AstresPrimaires(k);
+                if (palais.AnnuelsSecondaires(k) == 0)
+                    natals[P] << palais.AstresSecondaires(k);
+                if (palais.AnnuelsTertiaires(k) == 0)
+                    natals[P] << palais.AstresTertiaires(k);
+            }
+        }
+        for (int P = 1; P <= 12; ++P)
+            for (int a : natals[P])
+                if (a >= 1 && a <= kAstres)
+                    for (int Q : {P, (P + 5) % 12 + 1, (P + 3) % 12 + 1, (P + 7) % 12 + 1})
+                        for (int c : natals[Q])
+                            if (c >= 1 && c <= kAstres)
+                                proches[a].set(c);
+    }
+    static const QRegularExpression marque(QStringLiteral("%(\\d+)%"));
+    static const QRegularExpression jeton(QStringLiteral("(?:^|,)A(\\d+)(?=,|$)"));
+    QStringList fautes;
+    for (const composition::LigneAspect& regle : reference.aspects)
+    {
+        if (regle.TypeAspect != 2)
+            continue;
+        QList<int> siens;
+        for (const QRegularExpressionMatch& m : jeton.globalMatch(regle.combinaison))
+            siens << m.captured(1).toInt();
+        for (const QRegularExpressionMatch& m : marque.globalMatch(regle.Description))
+        {
+            const int c = m.captured(1).toInt();
+            if (c < 1 || c > kAstres || c == 99 || c == 105 || siens.contains(c))
+                continue;
+            if (std::none_of(siens.cbegin(), siens.cend(),
+                             [&](int a) { return a >= 1 && a <= kAstres && proches[a].test(c); }))
+                fautes << QStringLiteral("%1 (%2) : %3 ne s'approche jamais")
+                              .arg(regle.numaspect)
+                              .arg(regle.combinaison, p.ctx.astres.NomsFrancaisAstres(c));
+        }
+    }
+    EXPECT_TRUE(fautes.isEmpty()) << fautes.size() << " compagnons impossibles :\n"
+                                  << fautes.join(u'\n').toStdString();
 }
 
 // Les phrases d'un document telles que le lecteur les lit : les lignes de chaque feuille mises
