@@ -173,13 +173,15 @@ TEST_F(NaissancesTirees, ChaquePalaisEstLuParSesPropresAstres)
 }
 
 // Un texte de signification ne nomme pour compagnon qu'un astre qui peut se tenir près du sien : dans
-// le même palais, en face ou en trigone, là où le lecteur le cherche. Mille naissances tirées disent ce
-// qui se rencontre ; un compagnon que son astre n'y croise jamais est une promesse que le thème ne
-// tiendra pas (la Vertu Lunaire ne rencontre jamais le Tigre Blanc, ni un Sceau l'autre).
+// le même palais, en face, en trigone ou de part et d'autre, là où le lecteur le cherche. Mille
+// naissances tirées disent ce qui se rencontre ; un compagnon que son astre n'y croise jamais est une
+// promesse que le thème ne tiendra pas (la Vertu Lunaire ne rencontre jamais le Tigre Blanc, ni un
+// Sceau l'autre).
 TEST_F(NaissancesTirees, LesSignificationsNeNommentQueDesCompagnonsPossibles)
 {
     constexpr int kAstres = TablesAstres::kNombre;
-    // proches[a][c] : l'astre natal c s'est tenu au palais de l'astre natal a, en face ou en trigone.
+    // proches[a][c] : l'astre natal c s'est tenu au palais de l'astre natal a, en face, en trigone ou
+    // dans un palais voisin.
     std::vector<std::bitset<kAstres + 1>> proches(kAstres + 1);
     std::mt19937 alea(19700101);
     for (int rang = 0; rang < 1000; ++rang)
@@ -203,12 +205,26 @@ TEST_F(NaissancesTirees, LesSignificationsNeNommentQueDesCompagnonsPossibles)
         for (int P = 1; P <= 12; ++P)
             for (int a : natals[P])
                 if (a >= 1 && a <= kAstres)
-                    for (int Q : {P, (P + 5) % 12 + 1, (P + 3) % 12 + 1, (P + 7) % 12 + 1})
+                    for (int Q : {P, (P + 5) % 12 + 1, (P + 3) % 12 + 1, (P + 7) % 12 + 1, P % 12 + 1,
+                                  (P + 10) % 12 + 1})
                         for (int c : natals[Q])
                             if (c >= 1 && c <= kAstres)
                                 proches[a].set(c);
     }
-    static const QRegularExpression marque(QStringLiteral("%(\\d+)%"));
+    // Un compagnon se nomme avec son article (« avec la Vertu Céleste », « près de l'Autorité ») :
+    // les noms les plus longs se lisent d'abord, pour que la Lune Céleste ne passe pas pour la Lune.
+    QList<int> parLongueur;
+    for (int n = 1; n <= kAstres; ++n)
+        parLongueur << n;
+    std::sort(
+        parLongueur.begin(), parLongueur.end(),
+        [this](int a, int b)
+        { return p.ctx.astres.NomsFrancaisAstres(a).size() > p.ctx.astres.NomsFrancaisAstres(b).size(); });
+    QList<std::pair<int, QRegularExpression>> noms;
+    for (int n : parLongueur)
+        noms.append({n, QRegularExpression(QStringLiteral("(?:\\b(?i:le|la|les|du|des|au|aux) |\\b(?i:l)')") +
+                                           QRegularExpression::escape(p.ctx.astres.NomsFrancaisAstres(n)) +
+                                           QStringLiteral("(?![\\p{L}])"))});
     static const QRegularExpression jeton(QStringLiteral("(?:^|,)A(\\d+)(?=,|$)"));
     QStringList fautes;
     for (const composition::LigneAspect& regle : reference.aspects)
@@ -218,10 +234,17 @@ TEST_F(NaissancesTirees, LesSignificationsNeNommentQueDesCompagnonsPossibles)
         QList<int> siens;
         for (const QRegularExpressionMatch& m : jeton.globalMatch(regle.combinaison))
             siens << m.captured(1).toInt();
-        for (const QRegularExpressionMatch& m : marque.globalMatch(regle.Description))
+        QString texte = regle.Description;
+        texte.replace(QChar(0x2019), u'\'');
+        for (const auto& [c, nom] : noms)
         {
-            const int c = m.captured(1).toInt();
-            if (c < 1 || c > kAstres || c == 99 || c == 105 || siens.contains(c))
+            bool nomme = false;
+            for (QRegularExpressionMatch m = nom.match(texte); m.hasMatch(); m = nom.match(texte))
+            {
+                nomme = true;
+                texte.replace(m.capturedStart(), m.capturedLength(), QString(m.capturedLength(), u' '));
+            }
+            if (!nomme || c == 99 || c == 105 || siens.contains(c))
                 continue;
             if (std::none_of(siens.cbegin(), siens.cend(),
                              [&](int a) { return a >= 1 && a <= kAstres && proches[a].test(c); }))
