@@ -109,6 +109,30 @@ TEST(FragmentsRtf, RetraitEtEspaceApresLesParagraphes)
     EXPECT_DOUBLE_EQ(Textes(apresImage.feuilleCourante()).front().x, 4000);
 }
 
+// Un paragraphe dont la première ligne ne tient plus au bas de la feuille garde son retrait sur la
+// suivante, qu'il y parte seul ou avec le titre qui le précède.
+TEST(FragmentsRtf, UnParagrapheRenvoyeALaFeuilleSuivanteGardeSonRetrait)
+{
+    for (const bool avecTitre : {false, true})
+    {
+        SCOPED_TRACE(avecTitre ? "avec son titre" : "seul");
+        ControlePage page;
+        page.IndentLeft = 300;
+        page.Text(QStringLiteral("avant"));
+        page.CurrentX = page.MarginLeft;
+        page.CurrentY = page.PageHeight() - page.MarginBottom - 100;
+        if (avecTitre)
+        {
+            page.CurrentY -= 400;
+            page.TextRTF(QStringLiteral("{\\b Titre}\\par "));
+        }
+        page.TextRTF(QStringLiteral("Suite ") + Phrase(60) + QStringLiteral("\\par"));
+        ASSERT_EQ(page.nombreFeuilles(), 2);
+        for (const OpTexte& o : Textes(page.feuilleCourante()))
+            EXPECT_DOUBLE_EQ(o.x, page.MarginLeft + 300) << o.texte.toStdString();
+    }
+}
+
 TEST(BoiteTexte, MesureSansDessinerPuisDessineSousLeTexte)
 {
     ControlePage page;

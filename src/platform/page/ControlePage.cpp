@@ -564,7 +564,12 @@ void ControlePage::composeParagraphe(std::span<const Morceau> morceauxDonnes, rt
         {
             passeFeuillePourLaSuite();
             if (premiereLigne)
+            {
+                // Sur la feuille nouvelle, la première ligne reprend au retrait, comme les suivantes.
+                if (CurrentX <= MarginLeft + kTolerance)
+                    CurrentX = MarginLeft + retrait;
                 debutLigne = CurrentX;
+            }
         }
         poseLigne(morceaux, ligne, alignement, debutLigne);
         dernierInterligne_ = ligne.hauteur;
