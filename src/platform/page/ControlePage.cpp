@@ -218,9 +218,7 @@ void ControlePage::TextRTF(const QString& texteRtf)
     // sur le suivant, qui repart de la police de la page.
     const rtf::Document lu = rtf::LisRtf(texteRtf);
     const Police base = policeCourante();
-    // Le retrait ne déplace pas un texte qui commence plus loin sur la ligne (après une image).
-    if (IndentLeft > 0 && CurrentX <= MarginLeft + kTolerance)
-        CurrentX = MarginLeft + IndentLeft;
+    partDuRetrait(IndentLeft);
     for (qsizetype i = 0; i < lu.paragraphes.size(); ++i)
     {
         const rtf::Paragraphe& paragraphe = lu.paragraphes[i];
@@ -566,8 +564,7 @@ void ControlePage::composeParagraphe(std::span<const Morceau> morceauxDonnes, rt
             if (premiereLigne)
             {
                 // Sur la feuille nouvelle, la première ligne reprend au retrait, comme les suivantes.
-                if (CurrentX <= MarginLeft + kTolerance)
-                    CurrentX = MarginLeft + retrait;
+                partDuRetrait(retrait);
                 debutLigne = CurrentX;
             }
         }
@@ -764,6 +761,12 @@ void ControlePage::NewPage()
     }
     termineFeuille();
     commenceFeuille();
+}
+
+void ControlePage::partDuRetrait(double retrait)
+{
+    if (retrait > 0 && CurrentX <= MarginLeft + kTolerance)
+        CurrentX = MarginLeft + retrait;
 }
 
 void ControlePage::passeFeuillePourLaSuite()

@@ -216,6 +216,9 @@ private:
     // Passe à la feuille suivante pour le texte ou le tableau qui ne tient plus ; un titre posé
     // juste avant part avec lui, et la position courante descend d'autant.
     void passeFeuillePourLaSuite();
+    // Un texte qui commence à la marge part du retrait ; un texte qui commence plus loin sur la
+    // ligne (après une image) garde sa place.
+    void partDuRetrait(double retrait);
     void posePied();
 
     // Compose un paragraphe de morceaux à partir de la position courante. `premiereLigneDeplacable`:
