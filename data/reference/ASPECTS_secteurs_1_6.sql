@@ -8,6 +8,10 @@
 -- au-delà des règles des autres secteurs qui occupent encore 1041 à 1067. numaspect = Ordre : des
 -- numéros à quatre chiffres, distincts de ceux des règles de sorte 2 (201 et suivants) que citent
 -- leurs exclusions, et dont aucun ne finit par un numéro cité.
+-- Textes : « [le natif|la native] » donne les deux formes de chaque mot sur le natif qui change avec
+-- son sexe ; « ⟦axe+ … ⟧ » ou « ⟦axe- … ⟧ » enferme une phrase qui tranche un axe de la table AXES,
+-- écrite pour que le texte se lise encore sans elle ; ce qui dépend de l'éclat d'un astre tient dans
+-- un membre ouvert par un mot d'éclat (« Lumineux, … ; terne, … »).
 
 -- Secteur 1
 INSERT INTO ASPECTS (Ordre, TypeAspect, numaspect, combinaison, Exclusion, Description) VALUES
