@@ -75,7 +75,7 @@ INSERT INTO ASPECTS (Ordre, TypeAspect, numaspect, Description) VALUES
 (9022, -3, 2, 'L''élément natal engendre le bureau (mệnh sinh cục) : la personne nourrit son cadre de vie. [Le natif|La native] donne beaucoup pour bâtir sa situation et s''épuise à soutenir les siens ; [il|elle] réussit, mais par l''effort et le sacrifice.'),
 (9023, -3, 3, 'Le bureau et l''élément natal sont du même élément : la personne et son cadre de vie s''accordent. [Le natif|La native] se sent à sa place, avance sans heurts et garde ce qu''[il|elle] a acquis ; [il|elle] doit se garder de l''immobilisme.'),
 (9024, -3, 4, 'L''élément natal contrôle le bureau (mệnh khắc cục) : la personne domine son cadre de vie. [Le natif|La native] transforme son milieu par sa volonté ; la réussite est réelle, mais chaque conquête coûte et use les forces.'),
-(9025, -3, 5, 'Le bureau contrôle l''élément natal (cục khắc mệnh) : le cadre de vie afflige la personne. [Le natif|La native] rencontre des obstacles qui ne dépendent pas [de lui|d''elle], santé fragile, appuis qui se dérobent ; la patience, la prudence et l''aide des astres favorables sont ses recours.');
+(9025, -3, 5, 'Le bureau contrôle l''élément natal (cục khắc mệnh) : le cadre de vie afflige la personne. [Le natif|La native] rencontre des obstacles qui ne dépendent pas [de lui|d''elle] et des appuis qui se dérobent ; la patience, la prudence et l''aide des astres favorables sont ses recours. ⟦sante- Sa santé est fragile.⟧');
 
 -- Rapport de l'élément d'un palais (Personnalité, Maturité, décennie : A) et de l'élément du natif (B).
 INSERT INTO ASPECTS (Ordre, TypeAspect, numaspect, Description) VALUES

@@ -63,7 +63,7 @@ INSERT INTO GROUPES VALUES (13, '13', 'Six astres néfastes', 'A32,A9,A28,A35,A1
 INSERT INTO GROUPES VALUES (14, '14', 'Quatre transformations', 'A26,A27,A24,A25', 0, 0,
 'Les quatre transformations nées du tronc de l''année : %26% la richesse, %27% le pouvoir, %24% la renommée et %25% l''obstacle. Elles colorent les astres qu''elles accompagnent et disent où la vie donne, où elle éprouve.', NULL);
 INSERT INTO GROUPES VALUES (15, '15', 'Assistants de Gauche et de Droite', 'A58,A30', 0, 0,
-'%58% et %30%, les deux assistants, sont les bras droits du destin : collaborateurs dévoués, aides inattendues, soutien des proches. Réunis autour d''un palais, ils rendent faciles les entreprises de ce domaine.', NULL);
+'%58% et %30%, les deux assistants, sont les bras droits du destin : aides inattendues, soutien des proches. ⟦collaborateurs+ Ils donnent des collaborateurs dévoués.⟧ Réunis autour d''un palais, ils rendent faciles les entreprises de ce domaine.', NULL);
 INSERT INTO GROUPES VALUES (16, '16', 'Deux Nobles', 'A78,A94', 0, 0,
 '%78% et %94%, les deux nobles, annoncent la protection de personnes haut placées, le succès aux examens et les bonnes rencontres au bon moment. Ils adoucissent les épreuves du domaine qu''ils éclairent.', NULL);
 INSERT INTO GROUPES VALUES (17, '17', 'Deux Lettres', 'A110,A109', -2, 6,
