@@ -1030,7 +1030,7 @@ WHERE num = 62;
 
 -- 63 : traits, du bas vers le haut, 9 6 9 6 9 6
 UPDATE HEXAGRAMMES SET
-    ordre = 'Qui va un peu au-delà des autres finit par achever l''ouvrage. Après le Petit Dépassement vient donc le Gué franchi.',
+    ordre = 'Qui surpasse un peu son entourage finit par achever l''ouvrage. Après le Petit Dépassement vient donc le Gué franchi.',
     Connexion = 'Une eau posée sur un feu : la marmite chauffe, chaque chose occupe son rang. Seule figure où chaque trait est correct et répond à son correspondant. Retournée comme changée, elle donne le Gué pas encore franchi, l''autre versant de la même traversée.',
     Jugement = 'Succès dans le petit ; la persévérance est profitable. Au début, heureux ; à la fin, désordre. Quand tout est en ordre, il ne reste plus qu''à perdre. Un projet achevé, une situation réglée : l''oracle vous demande de ne pas relâcher votre attention, car la stabilité elle-même porte son déclin.',
     CommentDecision = 'Le commentaire ancien dit que le ferme et le souple sont à leurs places, que la conduite est juste ; au début, le souple obtient le centre ; à la fin, on s''arrête et le désordre vient, la voie est épuisée. Après une victoire, un examen réussi, une maison terminée, gardez l''élan de l''effort.',
