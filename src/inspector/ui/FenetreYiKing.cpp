@@ -434,7 +434,7 @@ void FenetreYiKing::ecritHexagramme(int numero, const QString& titre)
 {
     plateforme::SablierPortee sablier(dialogues_);
     page_.Action(3);
-    page_.TextRTF(QStringLiteral("{{\\fs36\\qc{\\b le Yi King}}}"));
+    page_.TextRTF(QStringLiteral("{{\\fs36\\qc{\\b Yi King}}}"));
     AfficheHexagramme(page_, HEXAGRAMMES_, numero, titre);
     page_.Action(6);
 }
