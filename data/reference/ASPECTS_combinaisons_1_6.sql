@@ -14,6 +14,10 @@
 -- puis, tronc par tronc de l'année d'étude, les transformations de l'année sur les astres du
 -- palais : une règle quand la Prospérité, l'Autorité ou la Renommée de l'année y gagne un astre,
 -- une autre quand l'Obstacle de l'année y gagne le sien (même table que AstresMiracle.sql).
+-- Textes : la personne y est « [le natif|la native] », chaque mot qui change avec son sexe portant
+-- ses deux formes ; une phrase qui tranche l'un des axes de AXES est enfermée dans sa marque
+-- « ⟦axe+ …⟧ » ou « ⟦axe- …⟧ ». La Barre de Coupe pèse sur les trente premières années, la Barre
+-- de Néant après elles.
 INSERT INTO ASPECTS (Ordre, TypeAspect, numaspect, combinaison, Exclusion, Description) VALUES
 (5000, 3, 5000, 'N0-A0-VS1,T,O,C,G1,G2', NULL, 'Autour du Destin, ou du palais que la décennie en cours met en relief, la famille de l''Empereur Pourpre fait face à celle des Sept Meurtres, du Briseur d''Armée et du Loup Avide. La période alterne construction et bouleversement : [le natif|la native] gagne en envergure [s''il|si elle] consolide chaque conquête avant d''en tenter une autre. C''est le dessin des vies qui montent par paliers, jamais en ligne droite.'),
 (5001, 3, 5001, 'N0-A0-VS1,T,O,C,G1,N2', NULL, 'La famille de l''Empereur Pourpre (Trésor Céleste, Chant Martial, Ministre Céleste) règne seule sur les trigones et l''opposé du Destin ou de la décennie, et y assure une période d''ordre. [Le natif|La native] gère, administre, consolide, et l''on reconnaît sa fiabilité. Le danger tient à la raideur : faute d''élan, [il|elle] conserve plus qu''[il|elle] ne renouvelle.'),

@@ -9,6 +9,10 @@
 -- Kình Dương, Đà La, Lộc Tồn et Thiên Mã de l'année portent les mêmes numéros que les natals : les
 -- textes parlent des deux. Une paire réunie précède la règle de l'astre seul, qui l'exclut par
 -- son numéro.
+-- Textes : la personne y est « [le natif|la native] », chaque mot qui change avec son sexe portant
+-- ses deux formes ; une phrase qui tranche l'un des axes de AXES est enfermée dans sa marque
+-- « ⟦axe+ …⟧ » ou « ⟦axe- …⟧ ». La Barre de Coupe pèse sur les trente premières années, la Barre
+-- de Néant après elles.
 
 INSERT INTO ASPECTS (Ordre, TypeAspect, numaspect, combinaison, Exclusion, Description) VALUES
 (5500, 3, 5500, 'N0-A0-VS7,A82,E99', NULL, 'Le Cheval Céleste à la Vie Sociale, sans la Barre de Coupe pour l''arrêter, met la période en mouvement : mutation, déménagement ou voyage d''affaires se présentent et aboutissent. ⟦lieu- [Le natif|La native] gagne à saisir l''occasion de partir ; le Gardien des Biens ou la Prospérité auprès du cheval rendent le départ plus fructueux encore.⟧'),
