@@ -5,6 +5,9 @@
 -- nature, domaine, conduite brillant ou déchu, alliances et rencontres.
 -- Ces deux champs sont des fragments de texte riche : paragraphes séparés par « \par », et l'astre n
 -- cité par %n% (le rapport y met son nom en gras, dans la langue choisie).
+-- Un mot sur la personne qui change avec son sexe porte ses deux formes, « [masculin|féminin] » ; une
+-- phrase qui tranche un axe de la table AXES est enfermée dans « ⟦axe+ … ⟧ » ou « ⟦axe- … ⟧ », et le
+-- palais qui imprime la fiche ne garde que le côté de ses astres les plus lourds.
 -- PartieCorps : parties du corps que l'astre gouverne ; imprimé tel quel, donc texte simple, sans
 -- marque d'astre, sans accolade ni barre oblique inverse.
 -- Aliments, Objets : texte simple où %n% est permis.
