@@ -402,7 +402,7 @@ Resultat<AffichageTheme> DessineTheme(Contexte& ctx, plateforme::ControlesDonnee
                                       sp,
                                       naissance,
                                       PersonnePourCalendrier(donnees.PERSONNE, affichage),
-                                      ValeurDate()};
+                                      ValeurDate(), QString()};
         if (Resultat<void> pages = AjoutePagesCalendrier(calendrier); !pages)
             return pages.erreur();
     }

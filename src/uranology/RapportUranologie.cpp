@@ -273,9 +273,13 @@ Resultat<void> TraiteUranologie(page::ControlePage& vsprinter, Contexte& ctx, Do
 {
     // Les saisons de l'année d'étude : le thème laisse celles de la dernière année qu'il a
     // traitée, qui peut être l'année de naissance. Le mois intercalaire reste celui du thème.
+    // L'année d'uranologie va d'un début du printemps au suivant : une date d'étude de janvier ou
+    // des premiers jours de février appartient à celle qui a commencé l'année civile d'avant.
     const int moisIntercalaire = ctx.calendrier.MoisIntercalaire;
-    const Resultat<void> saisons =
-        calendrier::CalculeMoisIntercalaire(ctx, ctx.periodes.DateEtudeJour.annee());
+    const ValeurDate etude = ctx.periodes.DateEtudeJour;
+    Resultat<void> saisons = calendrier::CalculeMoisIntercalaire(ctx, etude.annee());
+    if (saisons && etude.dateSeule() < ctx.calendrier.saisons.DateDebutPrintemps.dateSeule())
+        saisons = calendrier::CalculeMoisIntercalaire(ctx, etude.annee() - 1);
     ctx.calendrier.MoisIntercalaire = moisIntercalaire;
     if (!saisons)
         return saisons;

@@ -106,20 +106,24 @@ QStringList DefautsRegles(const QVector<Regle>& regles, const QStringList& nomsA
                                   .arg(conditions.value(cle));
         else
             conditions.insert(cle, r.ordre);
-        if (Phrases(r.texte) < 2)
+        // Les textes se jugent tels qu'ils s'impriment, pour un homme et pour une femme.
+        if (Phrases(textes_livres::Resolu(r.texte, false)) < 2)
             defauts << lieu + QStringLiteral("moins de deux phrases");
-        const QStringList mots = Mots(r.texte, nomsAstres);
         QSet<int> dejaSignales;
-        for (qsizetype i = 0; i + kMotsDeSuite <= mots.size(); ++i)
+        for (const bool feminin : {false, true})
         {
-            const QString suite = mots.mid(i, kMotsDeSuite).join(u' ');
-            const auto vu = premierPorteur.constFind(suite);
-            if (vu == premierPorteur.cend())
-                premierPorteur.insert(suite, r.ordre);
-            else if (vu.value() != r.ordre && !dejaSignales.contains(vu.value()))
+            const QStringList mots = Mots(textes_livres::Resolu(r.texte, feminin), nomsAstres);
+            for (qsizetype i = 0; i + kMotsDeSuite <= mots.size(); ++i)
             {
-                dejaSignales.insert(vu.value());
-                defauts << lieu + QStringLiteral("« %1 » déjà écrit au rang %2").arg(suite).arg(vu.value());
+                const QString suite = mots.mid(i, kMotsDeSuite).join(u' ');
+                const auto vu = premierPorteur.constFind(suite);
+                if (vu == premierPorteur.cend())
+                    premierPorteur.insert(suite, r.ordre);
+                else if (vu.value() != r.ordre && !dejaSignales.contains(vu.value()))
+                {
+                    dejaSignales.insert(vu.value());
+                    defauts << lieu + QStringLiteral("« %1 » déjà écrit au rang %2").arg(suite).arg(vu.value());
+                }
             }
         }
     }
