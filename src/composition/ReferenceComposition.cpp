@@ -1,6 +1,7 @@
 #include "composition/ReferenceComposition.h"
 
 #include "platform/db/Recordset.h"
+#include "shared/MarquesAxes.h"
 #include "shared/Texte.h"
 
 #include <QDebug>
@@ -201,7 +202,8 @@ QString TexteAspect(const ReferenceComposition& reference, int TypeAspect, int N
         qWarning("Données : aucun aspect de sorte %d et de numéro %d", TypeAspect, NumAspect);
         return {};
     }
-    return l->Description;
+    // Un texte fixe s'imprime hors de toute section de palais : ses marques d'axes se défont.
+    return texte::DefaitMarquesAxes(l->Description);
 }
 
 int NumeroCodeAstre(QStringView code)

@@ -89,7 +89,8 @@ struct ReferenceComposition
 // Sorte des textes de ASPECTS qui lisent une copie de l'année d'étude dans son secteur.
 constexpr int kSorteAnnuelle = 4;
 
-// Texte d'un aspect fixe ; vide, avec un avertissement au journal, quand la ligne manque.
+// Texte d'un aspect fixe, marques d'axes défaites ; vide, avec un avertissement au journal, quand la
+// ligne manque.
 QString TexteAspect(const ReferenceComposition& reference, int TypeAspect, int NumAspect);
 
 // Numéro d'astre d'un code « A » suivi du numéro (A12, A99) ; 0 pour tout autre texte.

@@ -111,7 +111,9 @@ void Redaction::ecritCase(int numCase, const CaseSecteur& c)
     if (definition.trimmed().isEmpty())
         qWarning() << "Interprétation : pas de définition pour le secteur" << c.secteur;
     else
-        EncadreTexte(page_, 100, 0, QStringLiteral("{\\fs14 ") + marque(definition) + QStringLiteral("}"));
+        EncadreTexte(page_, 100, 0,
+                     QStringLiteral("{\\fs14 ") + marque(texte::DefaitMarquesAxes(definition)) +
+                         QStringLiteral("}"));
     page_.TextRTF(QStringLiteral("\\par\\par "));
 
     // Premier passage : ce que la section affirme sur les axes, pour n'en imprimer qu'un côté.

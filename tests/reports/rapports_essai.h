@@ -6,6 +6,7 @@
 #include "composition/ReferenceComposition.h"
 #include "shared/Contexte.h"
 
+#include <QHash>
 #include <QList>
 #include <QRegularExpression>
 #include <QString>
@@ -34,20 +35,49 @@ inline Resultat<composition::ReferenceComposition> PrepareRapports(ProgrammeThem
 namespace lecture_essai
 {
 
-// Les mots d'un texte hors des marques (%n%, [m|f], commandes) et de la ponctuation : la plus longue
-// suite d'au moins cinq mots, qu'on retrouve telle quelle dans ce que le rapport imprime.
-inline QString Empreinte(const QString& texte)
+// Les suites d'au moins cinq mots d'un texte, hors des marques (%n%, [m|f], ⟦axe±, commandes) et de
+// la ponctuation : ce qu'on retrouve tel quel dans ce que le rapport imprime.
+inline QStringList Suites(const QString& texte)
 {
     static const QRegularExpression coupe(
         QStringLiteral("%\\d+%|\\[[^\\]]*\\]|\\\\[a-z]+\\d*|[⟦⟧;:,.!?…()«»{}]|\\b[a-z_]+[+-]\\s"));
-    QString meilleure;
+    QStringList suites;
     for (const QString& morceau : texte.split(coupe))
+        if (const QString m = morceau.simplified(); m.count(u' ') >= 4 && !suites.contains(m))
+            suites << m;
+    return suites;
+}
+
+// L'empreinte d'un texte parmi des textes livrés : sa plus longue suite qu'aucun autre ne porte
+// (« Avec l'Autorité ou le Sceau du Royaume » revient dans vingt textes et ne désigne aucun d'eux).
+class Empreintes
+{
+public:
+    explicit Empreintes(const QStringList& textes)
     {
-        const QString m = morceau.simplified();
-        if (m.count(u' ') > meilleure.count(u' '))
-            meilleure = m;
+        for (const QString& t : textes)
+            for (const QString& s : Suites(t))
+                ++compte_[s];
     }
-    return meilleure.count(u' ') >= 4 ? meilleure : QString();
+    QString de(const QString& texte) const
+    {
+        QString meilleure;
+        for (const QString& s : Suites(texte))
+            if (compte_.value(s) <= 1 && s.size() > meilleure.size())
+                meilleure = s;
+        return meilleure;
+    }
+
+private:
+    QHash<QString, int> compte_;
+};
+
+inline QStringList TextesDe(const composition::ReferenceComposition& reference)
+{
+    QStringList textes;
+    for (const composition::LigneAspect& l : reference.aspects)
+        textes << l.Description;
+    return textes;
 }
 
 // Le texte tel qu'un essai le compare : apostrophes droites, espaces simples.
@@ -68,6 +98,8 @@ inline QList<int> AstresDe(const QString& combinaison)
 
 inline bool AstreNatalDans(const Contexte& ctx, int astre, int q)
 {
+    if (astre < 1)
+        return false;
     const TypePalais& palais = ctx.palais.TabPalais(q);
     for (int k = 1; k <= TypePalais::kLignes; ++k)
         if (palais.AstresPrimaires(k) == astre ||
@@ -84,6 +116,7 @@ inline QStringList CopiesLuesParUnTexteNatal(const Contexte& ctx,
                                              const QString& document)
 {
     QStringList fautes;
+    const Empreintes empreintes(TextesDe(reference));
     for (int a : theme::kAstresAnnuels)
         for (int P = 1; P <= 12; ++P)
         {
@@ -105,7 +138,7 @@ inline QStringList CopiesLuesParUnTexteNatal(const Contexte& ctx,
             for (const composition::LigneAspect& l : reference.aspects)
                 if (l.TypeAspect == 2 && l.combinaison.startsWith(secteur) &&
                     AstresDe(l.combinaison).contains(a))
-                    if (const QString e = Empreinte(l.Description); !e.isEmpty() && document.contains(e))
+                    if (const QString e = empreintes.de(l.Description); !e.isEmpty() && document.contains(e))
                         fautes << QStringLiteral(
                                       "la copie de l'année de l'astre %1 lue par le texte natal %2")
                                       .arg(a)

@@ -542,30 +542,31 @@ struct PhraseMarquee
     QString empreinte;
 };
 
-QList<PhraseMarquee> PhrasesMarquees(const QString& texte)
+QList<PhraseMarquee> PhrasesMarquees(const Empreintes& empreintes, const QString& texte)
 {
     static const QRegularExpression marque(QStringLiteral("⟦([a-z_]+)([+-])\\s*(.*?)⟧"),
                                            QRegularExpression::DotMatchesEverythingOption);
     QList<PhraseMarquee> phrases;
     for (const QRegularExpressionMatch& m : marque.globalMatch(texte))
-        if (const QString e = Empreinte(m.captured(3)); !e.isEmpty())
+        if (const QString e = empreintes.de(m.captured(3)); !e.isEmpty())
             phrases.append({m.captured(1), m.captured(2) == u"+" ? 1 : -1, e});
     return phrases;
 }
 
-// Les axes dont un texte imprimé porte les deux côtés.
+// Les axes dont un texte imprimé porte les deux côtés, chacun avec une phrase de chaque côté.
 QStringList AxesContredits(const QString& imprime, const QList<PhraseMarquee>& marquees)
 {
-    QHash<QString, int> cotes;
+    QHash<QString, const PhraseMarquee*> lus;
     QStringList contredits;
     const QString texte = Norme(imprime);
     for (const PhraseMarquee& m : marquees)
         if (texte.contains(m.empreinte))
         {
-            const int avant = cotes.value(m.axe, 0);
-            if (avant != 0 && avant != m.cote && !contredits.contains(m.axe))
-                contredits << m.axe;
-            cotes[m.axe] = m.cote;
+            const PhraseMarquee* avant = lus.value(m.axe);
+            if (avant && avant->cote != m.cote && !contredits.contains(m.axe))
+                contredits << m.axe +
+                                  QStringLiteral(" (« %1 » et « %2 »)").arg(avant->empreinte, m.empreinte);
+            lus.insert(m.axe, &m);
         }
     return contredits;
 }
@@ -597,6 +598,8 @@ int EclatDuMembre(const QString& membre)
 // Le degré d'éclat de l'astre là où il se tient autour du palais (lui, en face, trigones), 0 ailleurs.
 int DegreAutour(const Contexte& ctx, int astre, int P)
 {
+    if (astre < 1 || astre > TablesAstres::kNombre)
+        return 0;
     for (int q : {P, (P + 5) % 12 + 1, (P + 3) % 12 + 1, (P + 7) % 12 + 1})
     {
         const TypePalais& palais = ctx.palais.TabPalais(q);
@@ -627,6 +630,7 @@ TEST_F(NaissancesTirees, ChaquePalaisNeDitQuUneChose)
 {
     // Par secteur : les règles de secteur et les significations, et les phrases marquées qu'une
     // section de ce secteur peut imprimer (les siennes et celles des combinaisons).
+    const Empreintes empreintes(TextesDe(reference));
     std::array<QList<PhraseMarquee>, 13> marquees;
     std::array<QList<RegleLue>, 13> regles;
     static const QRegularExpression finPhrase(QStringLiteral("(?<=[.!?…])\\s+"));
@@ -636,15 +640,16 @@ TEST_F(NaissancesTirees, ChaquePalaisNeDitQuUneChose)
         const int secteur = codeSecteur.match(l.combinaison).captured(1).toInt();
         if (l.TypeAspect == 3)
             for (QList<PhraseMarquee>& m : marquees)
-                m << PhrasesMarquees(l.Description);
+                m << PhrasesMarquees(empreintes, l.Description);
         if ((l.TypeAspect != 1 && l.TypeAspect != 2) || secteur < 1 || secteur > 12)
             continue;
-        marquees[secteur] << PhrasesMarquees(l.Description);
-        RegleLue r{&l, AstresDe(l.combinaison), Empreinte(composition::DefaitMarquesAxes(l.Description)), {}};
+        marquees[secteur] << PhrasesMarquees(empreintes, l.Description);
+        RegleLue r{
+            &l, AstresDe(l.combinaison), empreintes.de(composition::DefaitMarquesAxes(l.Description)), {}};
         for (const QString& phrase : l.Description.split(finPhrase, Qt::SkipEmptyParts))
             for (const QString& membre : phrase.split(u';'))
                 if (const int e = EclatDuMembre(membre); e != 0)
-                    if (const QString em = Empreinte(membre.mid(membre.indexOf(u',') + 1)); !em.isEmpty())
+                    if (const QString em = empreintes.de(membre.mid(membre.indexOf(u',') + 1)); !em.isEmpty())
                         r.eclats.append({e, em});
         regles[secteur] << r;
     }
@@ -747,11 +752,13 @@ TEST_F(NaissancesTirees, ChaquePalaisNeDitQuUneChose)
 // texte de naissance, et dans chaque section de palais de l'interprétation un seul côté par axe.
 TEST_F(NaissancesTirees, LesRapportsEcritsLisentLAnneeAPartEtUnCoteParAxe)
 {
-    QList<PhraseMarquee> marquees;
-    for (const composition::LigneAspect& l : reference.aspects)
-        marquees << PhrasesMarquees(l.Description);
+    QStringList textes = TextesDe(reference);
     for (p.donnees.ASTRES.MoveFirst(); !p.donnees.ASTRES.estEOF(); p.donnees.ASTRES.MoveNext())
-        marquees << PhrasesMarquees(p.donnees.ASTRES.Fields(QStringLiteral("Decription")).toString());
+        textes << p.donnees.ASTRES.Fields(QStringLiteral("Decription")).toString();
+    const Empreintes empreintes(textes);
+    QList<PhraseMarquee> marquees;
+    for (const QString& t : textes)
+        marquees << PhrasesMarquees(empreintes, t);
     std::mt19937 alea(4072026);
     QStringList fautes;
     for (int rang = 0; rang < 4; ++rang)
@@ -775,8 +782,10 @@ TEST_F(NaissancesTirees, LesRapportsEcritsLisentLAnneeAPartEtUnCoteParAxe)
             {
                 const QString quoi =
                     qui + (d ? QStringLiteral(", Flash") : QStringLiteral(", interprétation"));
-                if (documents[d].contains(QChar(0x27E6)) || documents[d].contains(QChar(0x27E7)))
-                    fautes << quoi + QStringLiteral(" : une marque d'axe imprimée telle quelle");
+                if (const qsizetype i = documents[d].indexOf(QRegularExpression(QStringLiteral("[⟦⟧]")));
+                    i >= 0)
+                    fautes << quoi + QStringLiteral(" : une marque d'axe imprimée telle quelle : ") +
+                                  documents[d].mid(std::max<qsizetype>(0, i - 80), 160);
                 if (!documents[d].contains(annee))
                     fautes << quoi + QStringLiteral(" : aucune lecture de l'année");
                 for (const QString& f : CopiesLuesParUnTexteNatal(p.ctx, reference, documents[d]))
@@ -786,7 +795,9 @@ TEST_F(NaissancesTirees, LesRapportsEcritsLisentLAnneeAPartEtUnCoteParAxe)
             QStringList sections{QString()};
             for (const QString& ph : interpretation)
             {
-                if (ph.startsWith(QStringLiteral("Palais :")) || ph.startsWith(QStringLiteral("Étude de la")))
+                // Le titre d'une section : « Palais : … Décennie : [… » ou « Étude de la Personnalité… ».
+                if ((ph.contains(QStringLiteral("Palais :")) && ph.contains(QStringLiteral("Décennie :"))) ||
+                    ph.contains(QStringLiteral("Étude de la ")))
                     sections << QString();
                 sections.last() += Norme(ph) + u' ';
             }
