@@ -98,17 +98,17 @@ QString TexteMouvement(int etat)
     switch (etat)
     {
     case mouvement::Direct:
-        return QStringLiteral("{\\b Normale }");
+        return QStringLiteral("{\\b Normale}");
     case mouvement::StationnaireApresDirect:
-        return QStringLiteral("{\\b Stationnaire normale }");
+        return QStringLiteral("{\\b Stationnaire normale}");
     case mouvement::StationnaireApresRetrograde:
-        return QStringLiteral("{\\b Stationnaire rétrograde }");
+        return QStringLiteral("{\\b Stationnaire rétrograde}");
     case mouvement::Retrograde:
-        return QStringLiteral("{\\b Rétrograde }");
+        return QStringLiteral("{\\b Rétrograde}");
     default:
         // Aucun mouvement relevé depuis le début de la saison : un texte neutre, jamais celui
         // de la planète précédente.
-        return QStringLiteral("{\\b non encore relevée }");
+        return QStringLiteral("{\\b non encore relevée}");
     }
 }
 

@@ -477,7 +477,7 @@ TEST_F(EssaiFenetreVilles, SupprimerDemandeDeuxFoisEtGardeLaDerniereVille)
     const Cas cas[] = {
         {{Reponse::Non}, false, "La suppression est annulée !"},
         {{Reponse::Oui, Reponse::Non}, false, "La suppression est annulée !"},
-        {{Reponse::Oui, Reponse::Oui}, true, "Êtes-vous sur ?"},
+        {{Reponse::Oui, Reponse::Oui}, true, "Êtes-vous sûr de vouloir supprimer cette ville ?"},
     };
     for (const Cas& c : cas)
     {

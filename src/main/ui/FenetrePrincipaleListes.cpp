@@ -417,7 +417,7 @@ void FenetrePrincipale::SupprimeThemePersonne()
     const QString question = QStringLiteral("Voulez-vous supprimer %1 %2 de la base de données ?")
                                  .arg(champTexte(p, "Prenom"), champTexte(p, "Nom"));
     if (dialogues_->message(question, plateforme::Boutons::OuiNon) != plateforme::Reponse::Oui ||
-        dialogues_->message(QStringLiteral("Êtes-vous sûr !"), plateforme::Boutons::OuiNon) !=
+        dialogues_->message(QStringLiteral("Êtes-vous sûr ?"), plateforme::Boutons::OuiNon) !=
             plateforme::Reponse::Oui)
     {
         dialogues_->message(abandon, plateforme::Boutons::Ok);
