@@ -51,7 +51,9 @@ const Indice kIndices[] = {
 };
 
 // Les défauts de marques d'un texte : marque d'un axe inconnu, marque ouverte dans une autre ou
-// par-dessus un « \par », fin sans début, tournure d'un axe hors d'une marque de cet axe et de ce côté.
+// par-dessus un « \par », fin sans début, tournure d'un axe hors d'une marque de cet axe. Le côté
+// n'est pas exigé : la phrase qui tranche peut citer l'autre (« un mariage tardif, plus sûr qu'un
+// mariage précoce ») ; le côté de la tournure est celui que le message propose.
 QStringList DefautsMarques(const QString& source, QString texte, const QSet<QString>& axes)
 {
     texte.replace(QChar(0x2019), u'\'');
@@ -83,13 +85,12 @@ QStringList DefautsMarques(const QString& source, QString texte, const QSet<QStr
                                        QRegularExpression::CaseInsensitiveOption);
         for (const QRegularExpressionMatch& m : motif.globalMatch(texte))
         {
-            const bool marquee =
-                std::any_of(marques.cbegin(), marques.cend(),
-                            [&](const Marque& k)
-                            {
-                                return k.debut <= m.capturedStart() && m.capturedEnd() <= k.fin &&
-                                       k.axe == QLatin1String(indice.axe) && k.cote == indice.cote;
-                            });
+            const bool marquee = std::any_of(marques.cbegin(), marques.cend(),
+                                             [&](const Marque& k) {
+                                                 return k.debut <= m.capturedStart() &&
+                                                        m.capturedEnd() <= k.fin &&
+                                                        k.axe == QLatin1String(indice.axe);
+                                             });
             if (!marquee)
                 defauts << source + QStringLiteral(" : « %1 » sans sa marque %2%3")
                                         .arg(m.captured(), QLatin1String(indice.axe),
@@ -111,7 +112,8 @@ TEST(MarquesAxes, ChaqueDefautEstVu)
         {"marque juste", "Le palais est fécond. ⟦enfants+ Il promet des enfants nombreux.⟧", 0},
         {"sans marque", "Il promet des enfants nombreux.", 1},
         {"apostrophe courbe", "Il a peu d’enfants.", 1},
-        {"mauvais côté", "⟦enfants+ Il a peu d'enfants.⟧", 1},
+        {"l'autre côté cité dans la phrase qui tranche",
+         "⟦enfants+ Des enfants nombreux, pas peu d'enfants.⟧", 0},
         {"mauvais axe", "⟦amis- Il a peu d'enfants.⟧", 1},
         {"axe inconnu", "⟦argent+ Il gagne.⟧", 1},
         {"marque ouverte", "⟦enfants+ Des enfants nombreux.", 2},
