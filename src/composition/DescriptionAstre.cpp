@@ -105,6 +105,69 @@ std::optional<bool> CompagnieDuMembre(const Contexte& ctx, const NomsAstres& nom
     return std::nullopt;
 }
 
+// Dans un membre gardé pour l'un de ses compagnons, une énumération d'astres au choix (« avec
+// l'Obstacle ou le Châtiment Céleste », « de la Prospérité, du Trésor Céleste ou du Gardien des
+// Biens ») ne garde que ceux qui entourent le palais : le texte ne nomme pas un astre absent. Une
+// énumération en « et » reste entière, son verbe s'accorde à tous.
+QString OteAlternativesAbsentes(const Contexte& ctx, const NomsAstres& noms, const QString& membre,
+                                int NumPalais, int numAstre)
+{
+    static const QRegularExpression article(
+        QStringLiteral("(?:(?<!\\p{L})(?:[Dd]e la|[Dd]e l['’]|[Àà] la|[Àà] l['’]|[Ll]e|[Ll]a|[Ll]es|[Ll]['’]|"
+                       "[Dd]u|[Dd]es|[Aa]u|[Aa]ux)\\s?)$"));
+    struct Element
+    {
+        qsizetype debut; // article compris
+        qsizetype fin;
+        bool present;
+    };
+    QVector<Element> elements;
+    for (const QRegularExpressionMatch& m : noms.motif.globalMatch(membre))
+    {
+        const int n = noms.numeros.value(m.captured(1));
+        const QString avant = membre.left(m.capturedStart(1));
+        const QRegularExpressionMatch a = article.match(avant);
+        const qsizetype debut = a.hasMatch() ? a.capturedStart() : m.capturedStart(1);
+        elements.append({debut, m.capturedEnd(1), n == numAstre || AstreAutourDuPalais(ctx, n, NumPalais)});
+    }
+    QString resultat = membre;
+    // Les énumérations, de la dernière à la première pour garder les positions.
+    for (qsizetype fin = elements.size() - 1; fin > 0;)
+    {
+        qsizetype debut = fin;
+        bool alternative = false;
+        while (debut > 0)
+        {
+            const QString entre =
+                membre.mid(elements[debut - 1].fin, elements[debut].debut - elements[debut - 1].fin);
+            if (entre == QStringLiteral(" ou "))
+                alternative = true;
+            else if (entre != QStringLiteral(", "))
+                break;
+            --debut;
+        }
+        const QString finale = debut < fin ? membre.mid(elements[fin - 1].fin,
+                                                        elements[fin].debut - elements[fin - 1].fin)
+                                            : QString();
+        QStringList gardes;
+        for (qsizetype i = debut; i <= fin; ++i)
+            if (elements[i].present)
+                gardes << membre.mid(elements[i].debut, elements[i].fin - elements[i].debut);
+        if (alternative && finale == QStringLiteral(" ou ") && !gardes.isEmpty() && gardes.size() <= fin - debut)
+        {
+            const bool majuscule = membre[elements[debut].debut].isUpper();
+            QString liste = gardes.size() == 1 ? gardes[0]
+                                                : gardes.mid(0, gardes.size() - 1).join(QStringLiteral(", ")) +
+                                                      QStringLiteral(" ou ") + gardes.last();
+            if (majuscule)
+                liste[0] = liste[0].toUpper();
+            resultat.replace(elements[debut].debut, elements[fin].fin - elements[debut].debut, liste);
+        }
+        fin = debut - 1;
+    }
+    return resultat;
+}
+
 // Un membre qui s'ouvre sur l'éclat de l'astre (« Brillant, … », « déchu, … ») : vrai s'il vaut
 // pour le degré de l'astre dans ce palais. Un astre au temple, prospère ou en place (3 à 5) ne se
 // lit pas déchu, un astre tombé (1) ne se lit pas brillant ; un astre d'éclat moyen (2) ou sans
@@ -149,7 +212,9 @@ QString PhraseDansPalais(const Contexte& ctx, const NomsAstres& noms, const QStr
             compagnie || eclat ? compagnie.value_or(true) && eclat.value_or(true) : precedentGarde;
         precedentGarde = garde;
         if (garde)
-            gardes << membres[i].trimmed();
+            gardes << (compagnie.value_or(false)
+                           ? OteAlternativesAbsentes(ctx, noms, membres[i], NumPalais, numAstre).trimmed()
+                           : membres[i].trimmed());
         else if (i == 0)
             premierEcarte = true;
     }

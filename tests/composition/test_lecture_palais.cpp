@@ -183,7 +183,8 @@ TEST_F(ChoixDesCotes, CompagnonsEnToutesLettresEtEclatDesSignifications)
          QStringLiteral("Vingt règne. Avec l'Astre 30, il s'entoure ; près de l'Astre 77, il "
                         "s'égare. Près de l'Astre 41, il s'oppose. À côté de l'Astre 88, il hésite. "
                         "Lumineux, il rayonne ; "
-                        "terne, il s'efface.")}};
+                        "terne, il s'efface. Avec l'Astre 79 ou l'Astre 30, il gagne. L'Astre 78, l'Astre 88 "
+                        "ou l'Astre 79 le calment. L'Astre 30 et l'Astre 79 le servent.")}};
     EtatComposition etat;
     PoseGauche(ctx, 4, 2, 88); // 88 voisin du palais 5
     QString texte = composition::RedigeAspectsSecteur(ctx, reference, etat, 3, 5);
@@ -191,6 +192,11 @@ TEST_F(ChoixDesCotes, CompagnonsEnToutesLettresEtEclatDesSignifications)
     EXPECT_FALSE(texte.contains(QStringLiteral("Astre 77")));
     EXPECT_TRUE(texte.contains(QStringLiteral("Près de l'Astre 41, il s'oppose.")));
     EXPECT_TRUE(texte.contains(QStringLiteral("À côté de l'Astre 88, il hésite.")));
+    // Parmi des astres au choix, seuls ceux qui entourent le palais sont nommés ; une liste en
+    // « et » reste entière.
+    EXPECT_TRUE(texte.contains(QStringLiteral("Avec l'Astre 30, il gagne.")));
+    EXPECT_TRUE(texte.contains(QStringLiteral("L'Astre 88 le calment.")));
+    EXPECT_TRUE(texte.contains(QStringLiteral("L'Astre 30 et l'Astre 79 le servent.")));
     // 20 est d'éclat moyen (2) : les deux lectures restent.
     EXPECT_TRUE(texte.contains(QStringLiteral("Lumineux, il rayonne ; terne, il s'efface.")));
     ctx.astres.reference().fiches(20).Brillances(5) = 1;
