@@ -26,13 +26,12 @@ QString Redaction::lignesAstresDecennie()
     if (!decennie)
         return {};
     QString lignes;
+    // Une phrase : les deux noms y prennent leur article (« le Soleil engendre la Lune »).
     const auto ligne = [&](int d, int D)
     {
-        QString a = QStringLiteral("%") + nombre(d) + QStringLiteral("%");
-        QString b = QStringLiteral("%") + nombre(D) + QStringLiteral("%");
-        lignes += QStringLiteral("Astre Décennie->Astre Destin : ") + marque(a) + QStringLiteral(" ") +
+        lignes += QStringLiteral("Astre Décennie->Astre Destin : %") + nombre(d) + QStringLiteral("% ") +
                   composition::DecritRelationElements(elementAstre(d), elementAstre(D)) +
-                  QStringLiteral(" ") + marque(b) + QStringLiteral("\\par ");
+                  QStringLiteral(" %") + nombre(D) + QStringLiteral("%\\par ");
     };
     for (int i = 1; i <= 2; ++i)
         for (int j = 1; j <= 2; ++j)
@@ -131,7 +130,7 @@ void Redaction::ecritTerrain()
             "Décennie<->Élément naissance }\\par\\fs24 ") +
         blocRelation(-4, element(decennie), cal.ElementNatal, 1, nuance(decennie), cal.ElementNatal, finNatal,
                      cloture));
-    const QString lignes = lignesAstresDecennie();
+    const QString lignes = marque(lignesAstresDecennie());
     if (!lignes.isEmpty())
         ecrit(QStringLiteral("\\par{\\fs24\\ql{\\b\\ul Rapport entre les astres primaires "
                                      "Décennie<->Destin }\\par\\fs24 ") +
