@@ -20,11 +20,11 @@ QString TexteNaissance(const PersonneNaissance& p)
     const QString sexe =
         p.homme ? QStringLiteral("Homme : YANG     Né le : ") : QStringLiteral("Femme : YIN      Née le : ");
     if (p.corrige)
-        return sexe % p.dateCorrigee % QStringLiteral(" (Solaire)- ") % p.heureLegale %
-               QStringLiteral(" (Légale)") % kRetour % QStringLiteral("Pays : ") % p.pays %
+        return sexe % p.dateCorrigee % QStringLiteral(" (solaire) – ") % p.heureLegale %
+               QStringLiteral(" (légale)") % kRetour % QStringLiteral("Pays : ") % p.pays %
                QStringLiteral(" - Ville : ") % p.ville;
-    return sexe % p.dateCorrigee % QStringLiteral(" (Solaire)- ") % p.heureLegale %
-           QStringLiteral(" (Légale)") % kRetour % p.ville;
+    return sexe % p.dateCorrigee % QStringLiteral(" (solaire) – ") % p.heureLegale %
+           QStringLiteral(" (légale)") % kRetour % p.ville;
 }
 
 } // namespace

@@ -402,7 +402,7 @@ Resultat<AffichageTheme> DessineTheme(Contexte& ctx, plateforme::ControlesDonnee
                                       sp,
                                       naissance,
                                       PersonnePourCalendrier(donnees.PERSONNE, affichage),
-                                      ValeurDate()};
+                                      ValeurDate(), QString()};
         if (Resultat<void> pages = AjoutePagesCalendrier(calendrier); !pages)
             return pages.erreur();
     }
@@ -446,11 +446,11 @@ Resultat<AffichageTheme> AfficheTheme(Contexte& ctx, plateforme::ControlesDonnee
     {
         ctx.personne.AvertiHeureSolaire = true;
         dialogues.message(QStringLiteral("Attention, l'heure de naissance saisie est l'heure solaire.") +
-                              kRetour + QStringLiteral("Si ce n'est pas le cas corrigez là."),
+                              kRetour + QStringLiteral("Si ce n’est pas le cas, corrigez-la."),
                           plateforme::Boutons::Ok, QStringLiteral("Avertissement"));
     }
     if (donnees.PERSONNE.estBOF() || donnees.PERSONNE.estEOF())
-        return Erreur{QStringLiteral("Aucune personne n'est choisie : le thème ne peut pas être dressé."),
+        return Erreur{QStringLiteral("Aucune personne n’est choisie."),
                       QStringLiteral("PERSONNE sans ligne courante")};
 
     plateforme::SablierPortee sablier(dialogues);

@@ -2,6 +2,7 @@
 
 #include "shared/Texte.h"
 
+#include <QDir>
 #include <QHash>
 
 #include <cmath>
@@ -13,8 +14,6 @@ namespace principal
 
 namespace
 {
-
-const QString kAdresseAssistance = QStringLiteral("assistance@kelan.fr");
 
 // Position et taille d'une fenêtre : bien au-delà de tout écran (1 000 000 twips, 17 m).
 constexpr double kBorneTwips = 1e6;
@@ -128,23 +127,23 @@ std::optional<QSize> lisTaille(const QString& t)
 
 } // namespace
 
-QString MessageReglagesIllisibles(const QStringList& cles)
+QString MessageReglagesIllisibles(const QStringList& cles, const QString& fichier)
 {
     QStringList citees;
     for (const QString& cle : cles)
         citees << QStringLiteral("« %1 »").arg(cle);
-    const QString debut = cles.size() == 1
-                              ? QStringLiteral("La valeur enregistrée du réglage %1 est illisible : ce réglage reprend "
-                                               "sa valeur par défaut.")
-                              : QStringLiteral("Les valeurs enregistrées des réglages %1 sont illisibles : ces "
-                                               "réglages reprennent leur valeur par défaut.");
-    return debut.arg(citees.join(QStringLiteral(", "))) + QLatin1Char('\r') + MessageErreurMineure();
-}
-
-QString MessageErreurMineure()
-{
-    return QStringLiteral("Une erreur mineure est survenue. Si elle persiste contactez Dorel (") + kAdresseAssistance
-           + QStringLiteral(").");
+    const QString debut =
+        cles.size() == 1
+            ? QStringLiteral("La valeur du réglage %1 est illisible dans le fichier « %2 », section "
+                             "[%3] : ce réglage reprend sa valeur par défaut, qui y remplace la valeur "
+                             "illisible.")
+            : QStringLiteral("Les valeurs des réglages %1 sont illisibles dans le fichier « %2 », section "
+                             "[%3] : ces réglages reprennent leur valeur par défaut, qui y remplace les "
+                             "valeurs illisibles.");
+    return debut.arg(citees.join(QStringLiteral(", ")), QDir::toNativeSeparators(fichier), kSectionReglages) +
+           QLatin1Char('\r') +
+           QStringLiteral("Les autres réglages sont gardés. Vous pouvez choisir de nouveau ces options dans "
+                          "Kelan : elles seront enregistrées dans ce même fichier.");
 }
 
 namespace
@@ -451,7 +450,8 @@ void ChargeConfig(Contexte& ctx, plateforme::MagasinReglages& magasin, plateform
     }
     if (!illisibles.isEmpty())
     {
-        dialogues.message(MessageReglagesIllisibles(illisibles), plateforme::Boutons::Ok,
+        dialogues.message(MessageReglagesIllisibles(illisibles, magasin.fichier(kApplicationReglages)),
+                          plateforme::Boutons::Ok,
                           QStringLiteral("Erreur mineure"));
         // Une fois dit, le réglage illisible est réécrit avec la valeur retenue (et ses doubles
         // ôtés) : le message ne revient pas à chaque démarrage. Les autres clés ne sont pas touchées.

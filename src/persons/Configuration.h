@@ -23,9 +23,8 @@ void SauveConfig(const Contexte& ctx, plateforme::MagasinReglages& magasin);
 void ChargeConfig(Contexte& ctx, plateforme::MagasinReglages& magasin, plateforme::Dialogues& dialogues,
                   const ReactionsCases& reactions);
 
-// Le message d'erreur mineure du chargement des réglages.
-QString MessageErreurMineure();
-// Le message qui nomme les réglages illisibles.
-QString MessageReglagesIllisibles(const QStringList& cles);
+// Le message qui nomme les réglages illisibles, le fichier et la section où ils sont écrits, et
+// ce que l'utilisateur peut faire.
+QString MessageReglagesIllisibles(const QStringList& cles, const QString& fichier);
 
 } // namespace principal

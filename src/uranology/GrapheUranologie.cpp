@@ -35,8 +35,9 @@ constexpr double kDirect = 15;
 constexpr double kLent = 40;
 constexpr double kRetrograde = 75;
 
-// Élément de chaque planète, dans l'ordre k = 1 à 5 de kPlanetes.
+// Élément et nom de chaque planète, dans l'ordre k = 1 à 5 de kPlanetes.
 const char* const kElementsPlanetes[5] = {"Eau", "Métal", "Feu", "Bois", "Terre"};
+const char* const kNomsPlanetes[5] = {"Mercure", "Vénus", "Mars", "Jupiter", "Saturne"};
 
 struct EtoileGraphe
 {
@@ -125,7 +126,22 @@ void EcritEtiquette(page::ControlePage& vsprinter, double x, double y, const QSt
     const std::optional<QPointF> place =
         dessin::PositionLibre(dessin::BoitesOccupees(vsprinter, zone), zone, taille, voulue,
                               QSizeF(taille.height() / 2, taille.height() / 4));
-    dessin::EcritLignes(vsprinter, place.value_or(voulue), {texte}, taille.height());
+    // Un fond blanc sous le texte : les chemins des planètes, tracés avant, ne le traversent pas.
+    const QPointF coin = place.value_or(voulue);
+    const page::Couleur plume = vsprinter.PenColor;
+    const page::Couleur fond = vsprinter.BrushColor;
+    const int remplissage = vsprinter.BrushStyle;
+    const double epaisseur = vsprinter.PenWidth;
+    vsprinter.PenColor = kBlanc;
+    vsprinter.BrushColor = kBlanc;
+    vsprinter.BrushStyle = 0;
+    vsprinter.PenWidth = 0;
+    vsprinter.DrawRectangle(coin.x(), coin.y(), coin.x() + taille.width(), coin.y() + taille.height());
+    vsprinter.PenColor = plume;
+    vsprinter.BrushColor = fond;
+    vsprinter.BrushStyle = remplissage;
+    vsprinter.PenWidth = epaisseur;
+    dessin::EcritLignes(vsprinter, coin, {texte}, taille.height());
 }
 
 } // namespace
@@ -252,9 +268,16 @@ void DessineUranologie(page::ControlePage& vsprinter, Contexte& ctx, const Donne
     for (int k = 0; k < 5; ++k)
         couleurs[k] = dessin::CouleurElement(ctx, QString::fromUtf8(kElementsPlanetes[k])).value_or(kNoir);
     double derniereEpaisseur[5] = {0, 0, 0, 0, 0}; // phase déjà datée, par son épaisseur
-    const auto dateEtTrait = [&](double xa, double yn, ValeurDate date)
+    int dernierJourDate[5] = {0, 0, 0, 0, 0};       // une date par planète et par jour
+    // La date d'un changement de phase nomme sa planète : deux chemins se croisent souvent.
+    const auto dateEtTrait = [&](int k, double xa, double yn, int n)
     {
-        datesPhases.push_back({xa + 0.5, yn, FormatJourMoisAnneeLong(date)});
+        if (dernierJourDate[k - 1] == n)
+            return;
+        dernierJourDate[k - 1] = n;
+        datesPhases.push_back({xa + 0.5, yn,
+                               QString::fromUtf8(kNomsPlanetes[k - 1]) + u' ' +
+                                   FormatJourMoisAnneeLong(debut.plusJours(n))});
         const double epaisseur = vsprinter.PenWidth;
         vsprinter.PenColor = kNoir;
         vsprinter.PenWidth = 1;
@@ -302,11 +325,11 @@ void DessineUranologie(page::ControlePage& vsprinter, Contexte& ctx, const Donne
             if (phase != derniereEpaisseur[k - 1])
             {
                 if (n > 1)
-                    dateEtTrait(XAngle(b), yLendemain, debut.plusJours(n));
+                    dateEtTrait(k, XAngle(b), yLendemain, n);
                 derniereEpaisseur[k - 1] = phase;
             }
             if (((a < 0) != (b < 0)) && n > 1)
-                dateEtTrait(XAngle(b), yLendemain, debut.plusJours(n));
+                dateEtTrait(k, XAngle(b), yLendemain, n);
             vsprinter.PenWidth = kDirect;
         }
     }
@@ -347,9 +370,10 @@ void DessineUranologie(page::ControlePage& vsprinter, Contexte& ctx, const Donne
                    QStringLiteral("{SATURNE = Jaune - élément {\\b Terre} : ") + anglesDuJour[4] +
                        QStringLiteral("\\par JUPITER = Vert - élément {\\b Bois} : ") + anglesDuJour[3] +
                        QStringLiteral("\\par MARS = Rouge - élément {\\b Feu} : ") + anglesDuJour[2] +
-                       QStringLiteral("\\par VENUS = Bleu - élément {\\b Métal} : ") + anglesDuJour[1] +
+                       QStringLiteral("\\par VÉNUS = Bleu - élément {\\b Métal} : ") + anglesDuJour[1] +
                        QStringLiteral("\\par MERCURE = Noir - élément {\\b Eau} : ") + anglesDuJour[0] +
-                       QStringLiteral("}"));
+                       QStringLiteral("\\par Colonnes de gauche, de Mercure à Saturne : les jours où la planète "
+                                      "est au ciel, en gros points après quinze jours de suite.}"));
 
     for (const auto* etiquettes : {&nomsJourEtude, &datesAxe, &datesPhases})
         for (const Etiquette& e : *etiquettes)

@@ -99,17 +99,17 @@ QString TexteMouvement(int etat)
     switch (etat)
     {
     case mouvement::Direct:
-        return QStringLiteral("{\\b Normale }");
+        return QStringLiteral("{\\b Normale}");
     case mouvement::StationnaireApresDirect:
-        return QStringLiteral("{\\b Stationnaire normale }");
+        return QStringLiteral("{\\b Stationnaire normale}");
     case mouvement::StationnaireApresRetrograde:
-        return QStringLiteral("{\\b Stationnaire rétrograde }");
+        return QStringLiteral("{\\b Stationnaire rétrograde}");
     case mouvement::Retrograde:
-        return QStringLiteral("{\\b Rétrograde }");
+        return QStringLiteral("{\\b Rétrograde}");
     default:
         // Aucun mouvement relevé depuis le début de la saison : un texte neutre, jamais celui
         // de la planète précédente.
-        return QStringLiteral("{\\b non encore relevée }");
+        return QStringLiteral("{\\b non encore relevée}");
     }
 }
 
@@ -274,9 +274,13 @@ Resultat<void> TraiteUranologie(page::ControlePage& vsprinter, Contexte& ctx, Do
 {
     // Les saisons de l'année d'étude : le thème laisse celles de la dernière année qu'il a
     // traitée, qui peut être l'année de naissance. Le mois intercalaire reste celui du thème.
+    // L'année d'uranologie va d'un début du printemps au suivant : une date d'étude de janvier ou
+    // des premiers jours de février appartient à celle qui a commencé l'année civile d'avant.
     const int moisIntercalaire = ctx.calendrier.MoisIntercalaire;
-    const Resultat<void> saisons =
-        calendrier::CalculeMoisIntercalaire(ctx, ctx.periodes.DateEtudeJour.annee());
+    const ValeurDate etude = ctx.periodes.DateEtudeJour;
+    Resultat<void> saisons = calendrier::CalculeMoisIntercalaire(ctx, etude.annee());
+    if (saisons && etude.dateSeule() < ctx.calendrier.saisons.DateDebutPrintemps.dateSeule())
+        saisons = calendrier::CalculeMoisIntercalaire(ctx, etude.annee() - 1);
     ctx.calendrier.MoisIntercalaire = moisIntercalaire;
     if (!saisons)
         return saisons;

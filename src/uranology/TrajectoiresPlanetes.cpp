@@ -111,18 +111,26 @@ Resultat<void> DetermineTrajectoirePlanete(Contexte& ctx, DonneesUranologie& u, 
                                          plateforme::astre::Niao);
     };
 
-    // La série de jours au ciel qui finit le premier jour de l'année, sur le mois qui précède.
+    // La série de jours au ciel qui finit le premier jour de l'année, comptée depuis son vrai
+    // début : on remonte jour par jour jusqu'au dernier jour où la planète n'était pas au ciel.
+    // Mars, la plus longue à rejoindre le Soleil, reste visible moins de deux ans.
     if (u.IndJour == 1)
     {
-        for (int d = -31; d <= 0; ++d)
-            for (int planete : kPlanetes)
+        constexpr int kJoursRemontesAuPlus = 800;
+        for (int planete : kPlanetes)
+        {
+            int& compte = u.JourPlanete(1).NbJoursCiel(planete);
+            compte = 0;
+            for (int d = 0; d < kJoursRemontesAuPlus; ++d)
             {
-                Resultat<bool> visible = auCiel(DateDebSaison.plusJours(d), planete);
+                Resultat<bool> visible = auCiel(DateDebSaison.plusJours(-d), planete);
                 if (!visible)
                     return visible.erreur();
-                int& compte = u.JourPlanete(1).NbJoursCiel(planete);
-                compte = visible.valeur() ? compte + 1 : 0;
+                if (!visible.valeur())
+                    break;
+                ++compte;
             }
+        }
     }
 
     // La fenêtre des modules avance sa barre moins souvent que celle des chapitres.

@@ -243,7 +243,7 @@ TEST(PilierAnnee, ValeursEtTextesDeLAnneeDeNaissance)
     EXPECT_EQ(r.TexteNom, "Durand Lucie");
     EXPECT_EQ(
         r.TexteNaissance,
-        "Femme : YIN      Née le : 08/08/2000 20:01 (Solaire)- 21:15 (Légale)\rPays : France - Ville : Lyon");
+        "Femme : YIN      Née le : 08/08/2000 20:01 (solaire) – 21:15 (légale)\rPays : France - Ville : Lyon");
     EXPECT_TRUE(r.TexteAnneeChinoise.startsWith("Année Chinoise : Thin CANH\r DRAGON "));
     EXPECT_EQ(r.TexteAnneeChinoise.count('\r'), 3);
     // L'étiquette de l'image est le numéro du cycle, sa clé le numéro du signe.
@@ -257,7 +257,7 @@ TEST(PilierAnnee, ValeursEtTextesDeLAnneeDeNaissance)
     // Sans « Corrige », le texte finit par la ville seule.
     p.corrige = false;
     ASSERT_TRUE(CalculArbreAnnee(ctx, 2000, p).ok());
-    EXPECT_TRUE(r.TexteNaissance.endsWith(" (Légale)\rLyon"));
+    EXPECT_TRUE(r.TexteNaissance.endsWith(" (légale)\rLyon"));
 }
 
 TEST(PilierAnnee, FicheDeLaPersonne)

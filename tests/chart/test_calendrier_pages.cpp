@@ -257,8 +257,31 @@ TEST_F(PagesCalendrier, JoursHorsDeLaLunaisonSurFondGris)
     const std::vector<page::Couleur> attendu{kRosePale,  kGrisClair, kGrisClair, kGrisClair,
                                              kGrisClair, kGrisClair, kGrisClair};
     EXPECT_EQ(BandeauxDesJours(page, feuille(1)), attendu);
-    EXPECT_TRUE(texte(
-        1, QString::fromUtf8("Semaine\u00A0: %1 ").arg(theme::NumeroSemaine(ValeurDate::depuis(2024, 4, 8), 7))));
+}
+
+// L'en-tête de chaque page dit la date et l'heure d'étude posées (corrigées), pas le minuit d'un
+// jour calculé pour la page, et la semaine au sens du calendrier français (ISO : le 05/01/2027 est en semaine 1).
+TEST_F(PagesCalendrier, LEnTeteDitLaDateEtudePoseeEtLaSemaineIso)
+{
+    ctx.panneauEtude.Heure = ValeurDate::depuis(1899, 12, 30, 10);
+    for (const auto genre : {theme::PageCalendrier::Semaine, theme::PageCalendrier::Mois,
+                             theme::PageCalendrier::AnalyseStructurelle})
+    {
+        dresseAvec(genre, 2025, 8, 20);
+        const QString corrigee = ctx.panneauEtude.TexteDateEtudeCorrigee;
+        EXPECT_TRUE(corrigee.startsWith("20/08/2025 ") && !corrigee.endsWith("00:00")) << qPrintable(corrigee);
+        EXPECT_TRUE(texte(1, QString::fromUtf8("Date étude\u00A0: ") + corrigee)) << static_cast<int>(genre);
+    }
+    struct
+    {
+        int annee, mois, jour, semaine;
+    } const cas[] = {{2027, 1, 5, 1}, {2027, 1, 1, 53}, {2024, 12, 30, 1}, {2024, 4, 8, 15}};
+    for (const auto& c : cas)
+    {
+        dresseAvec(theme::PageCalendrier::Semaine, c.annee, c.mois, c.jour);
+        EXPECT_TRUE(texte(1, QString::fromUtf8("Semaine\u00A0: %1 ").arg(c.semaine)))
+            << c.jour << "/" << c.mois << "/" << c.annee;
+    }
 }
 
 TEST_F(PagesCalendrier, AnalyseStructurelle)

@@ -182,7 +182,7 @@ TEST_F(ProgrammeTheme, AvertissementDHeureSolaireUneFoisParPersonne)
     ASSERT_EQ(dialogues.messages.size(), 1);
     EXPECT_EQ(dialogues.messages[0].titre, "Avertissement");
     EXPECT_EQ(dialogues.messages[0].texte, "Attention, l’heure de naissance saisie est l’heure solaire.\r"
-                                           "Si ce n’est pas le cas corrigez là.");
+                                           "Si ce n’est pas le cas, corrigez-la.");
     ASSERT_TRUE(dresse().ok());
     EXPECT_EQ(dialogues.messages.size(), 1);
 }

@@ -85,7 +85,7 @@ int Phrases(const QString& texte)
     return int(texte.trimmed().count(fin));
 }
 
-// Les défauts, chacun sous la forme « rang : nature », pour les règles des sortes 1, 2 et 3.
+// Les défauts, chacun sous la forme « rang : nature », pour les règles des sortes 1 à 4.
 // nomsAstres : rangés du plus long au plus court, pour qu'un nom n'en ampute pas un autre.
 QStringList DefautsRegles(const QVector<Regle>& regles, const QStringList& nomsAstres)
 {
@@ -94,32 +94,43 @@ QStringList DefautsRegles(const QVector<Regle>& regles, const QStringList& nomsA
     QHash<QString, int> premierPorteur; // suite de mots → rang de la première règle qui l'écrit
     for (const Regle& r : regles)
     {
-        if (r.sorte != 1 && r.sorte != 2 && r.sorte != 3)
+        if (r.sorte < 1 || r.sorte > 4)
             continue;
         const QString lieu = QString::number(r.ordre) + QStringLiteral(" : ");
-        const QString cle =
-            QString::number(r.sorte) + u'/' +
-            (r.sorte == 3 ? ConditionPeriodeRangee(r.combinaison) : ConditionRangee(r.combinaison));
-        if (conditions.contains(cle))
-            defauts << lieu + QStringLiteral("condition %1 déjà donnée au rang %2")
-                                  .arg(r.combinaison)
-                                  .arg(conditions.value(cle));
-        else
-            conditions.insert(cle, r.ordre);
-        if (Phrases(r.texte) < 2)
-            defauts << lieu + QStringLiteral("moins de deux phrases");
-        const QStringList mots = Mots(r.texte, nomsAstres);
-        QSet<int> dejaSignales;
-        for (qsizetype i = 0; i + kMotsDeSuite <= mots.size(); ++i)
+        // Une lecture de l'année (sorte 4) vaut pour son astre et son secteur ; elle s'ouvre sur la
+        // même formule que les autres (« Le Tigre Blanc de l'année passe aux Parents : »), qui ne
+        // compte pas comme une tournure reprise.
+        const QString texte = r.sorte == 4 ? r.texte.section(QStringLiteral(" : "), 1) : r.texte;
+        if (r.sorte != 4)
         {
-            const QString suite = mots.mid(i, kMotsDeSuite).join(u' ');
-            const auto vu = premierPorteur.constFind(suite);
-            if (vu == premierPorteur.cend())
-                premierPorteur.insert(suite, r.ordre);
-            else if (vu.value() != r.ordre && !dejaSignales.contains(vu.value()))
+            const QString cle =
+                QString::number(r.sorte) + u'/' +
+                (r.sorte == 3 ? ConditionPeriodeRangee(r.combinaison) : ConditionRangee(r.combinaison));
+            if (conditions.contains(cle))
+                defauts << lieu + QStringLiteral("condition %1 déjà donnée au rang %2")
+                                      .arg(r.combinaison)
+                                      .arg(conditions.value(cle));
+            else
+                conditions.insert(cle, r.ordre);
+        }
+        // Les textes se jugent tels qu'ils s'impriment, pour un homme et pour une femme.
+        if (Phrases(textes_livres::Resolu(texte, false)) < 2)
+            defauts << lieu + QStringLiteral("moins de deux phrases");
+        QSet<int> dejaSignales;
+        for (const bool feminin : {false, true})
+        {
+            const QStringList mots = Mots(textes_livres::Resolu(texte, feminin), nomsAstres);
+            for (qsizetype i = 0; i + kMotsDeSuite <= mots.size(); ++i)
             {
-                dejaSignales.insert(vu.value());
-                defauts << lieu + QStringLiteral("« %1 » déjà écrit au rang %2").arg(suite).arg(vu.value());
+                const QString suite = mots.mid(i, kMotsDeSuite).join(u' ');
+                const auto vu = premierPorteur.constFind(suite);
+                if (vu == premierPorteur.cend())
+                    premierPorteur.insert(suite, r.ordre);
+                else if (vu.value() != r.ordre && !dejaSignales.contains(vu.value()))
+                {
+                    dejaSignales.insert(vu.value());
+                    defauts << lieu + QStringLiteral("« %1 » déjà écrit au rang %2").arg(suite).arg(vu.value());
+                }
             }
         }
     }

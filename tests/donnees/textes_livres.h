@@ -14,6 +14,16 @@ namespace textes_livres
 // Deux textes qui partagent tant de mots de suite, noms d'astres ôtés, suivent un même modèle.
 constexpr int kMotsDeSuite = 8;
 
+// Le texte tel qu'un rapport l'imprime pour un homme ou une femme : chaque marque de genre
+// « [masculin|féminin] » réduite à sa forme, les marques d'axe « ⟦axe± … ⟧ » ôtées autour de leur phrase.
+inline QString Resolu(QString texte, bool feminin)
+{
+    static const QRegularExpression genre(QStringLiteral("\\[([^\\[\\]|]*)\\|([^\\[\\]|]*)\\]"));
+    static const QRegularExpression axe(QStringLiteral("⟦[a-z_]+[+-] ?|⟧"));
+    texte.replace(genre, feminin ? QStringLiteral("\\2") : QStringLiteral("\\1"));
+    return texte.remove(axe);
+}
+
 // Les mots du texte, en minuscules. nomsAstres : rangés du plus long au plus court, pour qu'un nom
 // n'en ampute pas un autre.
 inline QStringList Mots(QString texte, const QStringList& nomsAstres)

@@ -141,6 +141,9 @@ TEST_F(PremierUsage, UneListeVideLeDitEtSonBoutonAjouteUnePersonne)
     EXPECT_FALSE(fenetre->bandeauListeVide(0)->isVisible());
     EXPECT_TRUE(panneau().Identif[0]->isEnabled());
     EXPECT_TRUE(panneau().DateNaissance->isEnabled());
+    // Le prénom attend la frappe, tout choisi.
+    EXPECT_EQ(fenetre->focusWidget(), panneau().Identif[1]);
+    EXPECT_EQ(panneau().Identif[1]->selectedText(), panneau().Identif[1]->text());
 
     // Le nom tapé est enregistré en passant à la liste, sans autre geste.
     panneau().Identif[0]->setText("Lemoine");

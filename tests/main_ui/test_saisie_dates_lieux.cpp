@@ -149,6 +149,38 @@ TEST_F(SaisieDatesLieux, UnJourChoisiDansLeCalendrierDeNaissanceAttendLaValidati
 
 // Les chiffres des dates s'alignent : la zone s'écrit dans une police à chasse fixe, choisie
 // parmi les polices installées quand Courier New ou Liberation Mono l'est.
+// Une heure tapée d'un bloc après un clic, où que tombe le clic dans la zone : l'heure entière
+// est prise (la zone ordinaire n'écrivait que le champ du curseur : « 14:35 » donnait 12:35).
+TEST_F(SaisieDatesLieux, UneHeureTapeeApresUnClicEstPriseEntiere)
+{
+    struct Cas
+    {
+        const char* tape;
+        QTime attendue;
+    };
+    const Cas cas[] = {{"0745", QTime(7, 45)}, {"07:45", QTime(7, 45)}, {"7h45", QTime(7, 45)},
+                       {"14:35", QTime(14, 35)}, {"1435", QTime(14, 35)}, {"23h", QTime(23, 0)}};
+    for (QTimeEdit* zone : {panneau().heureNaissance, etude().heureEtude})
+    {
+        QLineEdit* ligne = zone->findChild<QLineEdit*>();
+        ASSERT_NE(ligne, nullptr);
+        for (const double place : {0.1, 0.5, 0.9})
+            for (const Cas& c : cas)
+            {
+                zone->setTime(QTime(12, 0));
+                const QPoint clic(static_cast<int>(ligne->width() * place), ligne->height() / 2);
+                QTest::mouseClick(ligne, Qt::LeftButton, {}, clic);
+                QTest::keyClicks(zone, QString::fromLatin1(c.tape));
+                EXPECT_EQ(zone->time(), c.attendue) << c.tape << " après un clic à " << place;
+            }
+    }
+    // L'heure de naissance tapée est celle de la fiche.
+    panneau().heureNaissance->setTime(QTime(12, 0));
+    QTest::mouseClick(panneau().heureNaissance->findChild<QLineEdit*>(), Qt::LeftButton);
+    QTest::keyClicks(panneau().heureNaissance, QStringLiteral("7h45"));
+    EXPECT_EQ(personne(1, "heure"), "07:45");
+}
+
 TEST(ZoneDatePolice, ChasseFixeParmiLesPolicesInstallees)
 {
     ZoneDate zone(principal::CoteDate::Naissance);
@@ -445,7 +477,7 @@ TEST_F(EssaiFenetreVilles, SupprimerDemandeDeuxFoisEtGardeLaDerniereVille)
     const Cas cas[] = {
         {{Reponse::Non}, false, "La suppression est annulée !"},
         {{Reponse::Oui, Reponse::Non}, false, "La suppression est annulée !"},
-        {{Reponse::Oui, Reponse::Oui}, true, "Êtes-vous sur ?"},
+        {{Reponse::Oui, Reponse::Oui}, true, "Êtes-vous sûr de vouloir supprimer cette ville ?"},
     };
     for (const Cas& c : cas)
     {

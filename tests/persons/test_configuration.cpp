@@ -4,6 +4,7 @@
 #include <functional>
 #include <QTemporaryDir>
 
+#include <QDir>
 #include <gtest/gtest.h>
 
 using namespace principal;
@@ -163,7 +164,10 @@ TEST_F(ConfigurationTest, UneValeurIllisibleNeToucheQueSaCle)
         ASSERT_EQ(d.messages.size(), 1);
         EXPECT_EQ(d.messages[0].titre, "Erreur mineure");
         EXPECT_TRUE(d.messages[0].texte.contains(QString("réglage «\u00A0%1\u00A0»").arg(c.cle)));
-        EXPECT_TRUE(d.messages[0].texte.contains("Si elle persiste contactez Dorel ("));
+        // Le message dit où est le réglage et ce que l'utilisateur peut faire ; il ne renvoie à personne.
+        EXPECT_TRUE(d.messages[0].texte.contains(QDir::toNativeSeparators(m.fichier(kApplicationReglages))));
+        EXPECT_TRUE(d.messages[0].texte.contains(QString("section [Config]")));
+        EXPECT_FALSE(d.messages[0].texte.contains("contactez"));
         // Avant comme après la clé illisible, tout est lu.
         EXPECT_EQ(lu.reglages.NomListe, "Liste Amis");
         EXPECT_TRUE(lu.options.AffFaste);

@@ -158,9 +158,10 @@ TEST(GrapheUranologie, PhasesDateesSaufAuPremierJour)
     const QString texte = TexteDe(g.page.feuilleCourante());
     // Le premier pas est direct sans étiquette ; l'arrêt et le recul sont datés du lendemain de
     // leur premier jour, comme dans les textes.
+    // Chaque date nomme sa planète, une seule fois par jour.
     EXPECT_FALSE(texte.contains(QStringLiteral("05 février 2024")));
-    EXPECT_TRUE(texte.contains(QStringLiteral("10 février 2024")));
-    EXPECT_TRUE(texte.contains(QStringLiteral("16 février 2024")));
+    EXPECT_EQ(texte.count(QStringLiteral("Mars 10 février 2024")), 1);
+    EXPECT_EQ(texte.count(QStringLiteral("Mars 16 février 2024")), 1);
     // Les cinq bandes des saisons, la bande de la Terre comprise.
     const auto rectangles = OperationsDe<page::OpRectangle>(g.page.feuilleCourante());
     EXPECT_GE(rectangles.size(), 5u);

@@ -162,9 +162,13 @@ TEST(Trajectoires, JoursAuCielAvantLAnneeEtDUneSaisonALAutre)
     for (int j = -4; j <= 3; ++j)
         s.eph.auCiel.insert({astre::Venus, j});
     s.eph.auCiel.insert({astre::Mars, -20});
+    // Jupiter au ciel depuis plus de trois mois : sa série se compte depuis son vrai début.
+    for (int j = -120; j <= 0; ++j)
+        s.eph.auCiel.insert({astre::Jupiter, j});
     ASSERT_TRUE(s.suit(2, 1).ok());
     EXPECT_EQ(s.u.JourPlanete(1).NbJoursCiel(astre::Venus), 5);
     EXPECT_EQ(s.u.JourPlanete(1).NbJoursCiel(astre::Mars), 0);
+    EXPECT_EQ(s.u.JourPlanete(1).NbJoursCiel(astre::Jupiter), 121);
     EXPECT_EQ(s.u.JourPlanete(2).NbJoursCiel(astre::Venus), 6);
     // La saison suivante reprend au jour 2, sans recompter le mois d'avant.
     const int appels = s.eph.appelsCiel;

@@ -307,7 +307,7 @@ TEST_F(UranologiePdf, LegendeDuJourDEtude)
     } planetes[] = {{"SATURNE", SE_SATURN},
                     {"JUPITER", SE_JUPITER},
                     {"MARS", SE_MARS},
-                    {"VENUS", SE_VENUS},
+                    {"VÉNUS", SE_VENUS},
                     {"MERCURE", SE_MERCURY}};
     for (const auto& pl : planetes)
     {
@@ -333,7 +333,7 @@ TEST_F(UranologiePdf, LesTextesDuGrapheNeSeChevauchentPas)
     for (const page::OpLigne& l : OperationsDe<page::OpLigne>(*graphe))
         if (l.stylo.couleur == 0xC0C0C0 && l.x1 == l.x2)
             droite = std::max(droite, l.x1);
-    const QRegularExpression date(QStringLiteral("^\\d\\d \\w+ \\d{4}$"));
+    const QRegularExpression date(QStringLiteral("^(\\S+ )?\\d\\d \\S+ \\d{4}$"));
     std::vector<page::OpTexte> textes;
     for (const page::OpTexte& t : OperationsDe<page::OpTexte>(*graphe))
         if (!t.texte.trimmed().isEmpty())
@@ -362,6 +362,29 @@ TEST_F(UranologiePdf, LesTextesDuGrapheNeSeChevauchentPas)
         }
     }
     EXPECT_EQ(chevauchements, 0);
+
+    // Aucun chemin de planète ne traverse une date : chacune est posée sur un fond blanc peint
+    // après les chemins, et la légende dit ce que sont les colonnes de la marge.
+    const auto& ops = graphe->operations;
+    std::size_t dernierChemin = 0;
+    for (std::size_t i = 0; i < ops.size(); ++i)
+        if (const auto* l = std::get_if<page::OpLigne>(&ops[i]); l && l->stylo.couleur != 0xC0C0C0)
+            dernierChemin = i;
+    for (std::size_t i = 0; i < ops.size(); ++i)
+    {
+        const auto* t = std::get_if<page::OpTexte>(&ops[i]);
+        if (!t || !date.match(t->texte.trimmed()).hasMatch())
+            continue;
+        const QRectF boite(t->x, t->y, t->largeur, t->hauteur);
+        bool couverte = false;
+        for (std::size_t j = dernierChemin + 1; j < i && !couverte; ++j)
+            if (const auto* r = std::get_if<page::OpRectangle>(&ops[j]))
+                couverte = r->pinceau.couleur == 0xFFFFFF &&
+                           QRectF(QPointF(r->x1, r->y1), QPointF(r->x2, r->y2)).normalized().adjusted(-1, -1, 1, 1)
+                               .contains(boite);
+        EXPECT_TRUE(couverte) << qPrintable(t->texte);
+    }
+    EXPECT_TRUE(e.pdf.contains(QStringLiteral("Colonnes de gauche")));
 }
 
 // Chaque demi-tour d'une planète (son ascension droite qui change de sens d'un jour à l'autre,
@@ -447,3 +470,40 @@ TEST_F(UranologiePdf, ChaqueDemiTourEstDateEtLesStationsRestentBreves)
 }
 
 } // namespace
+
+// Le bilan compte chaque série de jours au ciel depuis son début, même commencé bien avant
+// l'année d'uranologie (au 15/03/2025, Jupiter, Mars et Vénus sont levés depuis des mois).
+TEST_F(UranologiePdf, LeBilanCompteLesJoursAuCielDepuisLeDebutDeLaSerie)
+{
+    const UranologieEcrite& u = Uranologie(2025, 3, 15);
+    // Les séries d'un calcul indépendant ; le jour où la planète sort des rayons du Soleil peut
+    // différer d'un jour selon l'éphéméride.
+    const struct
+    {
+        const char* planete;
+        int jours;
+    } attendus[] = {{"Jupiter", 288}, {"Mars", 444}, {"Vénus", 266}};
+    for (const auto& a : attendus)
+    {
+        const QRegularExpression motif(QStringLiteral("La planète %1 est au ciel depuis (\\d+) jours")
+                                           .arg(QString::fromUtf8(a.planete)));
+        const QRegularExpressionMatch m = motif.match(u.pdf);
+        ASSERT_TRUE(m.hasMatch()) << a.planete;
+        EXPECT_NEAR(m.captured(1).toInt(), a.jours, 1) << a.planete;
+    }
+}
+
+// Une date d'étude d'avant le début du printemps appartient à l'année d'uranologie commencée
+// l'an d'avant : le bilan parle de ce jour et le graphe le contient.
+TEST_F(UranologiePdf, UneDateDeJanvierEstLueDansLAnneeQuiLaContient)
+{
+    const UranologieEcrite& u = Uranologie(2025, 1, 15);
+    const auto bilan = u.pdf.indexOf(QStringLiteral("Bilan planétaire de la date d"));
+    ASSERT_GE(bilan, 0);
+    EXPECT_TRUE(u.pdf.mid(bilan, 400).contains(QStringLiteral("est au ciel depuis")))
+        << qPrintable(u.pdf.mid(bilan, 400));
+    EXPECT_GT(medical::EnregistrementDuJour(u.u, u.p.ctx.calendrier.saisons.DateDebutPrintemps,
+                                            ValeurDate::depuis(2025, 1, 15), medical::kNbJoursUranologie),
+              0);
+}
+

@@ -10,6 +10,7 @@
 #include "drawing/Textes.h"
 #include "shared/DrapeauPortee.h"
 
+#include <QDate>
 #include <algorithm>
 #include <cmath>
 
@@ -62,7 +63,7 @@ void DessineEnTete(ChantierCalendrier& c, int P, const PhaseLune& phase)
         while (v.FontSize > dessin::kCorpsMinimal &&
                dessin::HauteurLigne(v) > dessin::PositionY(v, 12.5) - std::max(bas, dessin::PositionY(v, 8)))
             v.FontSize -= 0.5;
-        const int semaine = NumeroSemaine(c.DateCalendrierEtude, 7);
+        const int semaine = NumeroSemaineIso(c.DateCalendrierEtude);
         dessin::InscritTexteDroite(v, 98, std::max(8.0, sousAnnee),
                                    QStringLiteral("Semaine : %1 ").arg(semaine));
     }
@@ -70,7 +71,7 @@ void DessineEnTete(ChantierCalendrier& c, int P, const PhaseLune& phase)
     v.FontSize = 10;
     v.TextColor = kVertFonce;
     dessin::InscritTexteDroite(v, 98, 12.5,
-                               QStringLiteral("Date étude : ") + ctx.panneauEtude.TexteDateEtudeCorrigee);
+                               QStringLiteral("Date étude : ") + c.TexteDateEtude);
     dessin::InscritTexteDroite(v, 98, 14.5,
                                QStringLiteral("Âge (grégorien) : %1").arg(ctx.periodes.AgeGregorien));
     dessin::InscritTexteDroite(v, 98, 16.5, QStringLiteral("Âge (Souei) : %1").arg(ctx.periodes.AgeSouei));
@@ -89,7 +90,7 @@ void DessineEnTete(ChantierCalendrier& c, int P, const PhaseLune& phase)
     constexpr double kBlanc = 120; // twips entre un signe et le texte
     const double PW = v.PageWidth();
     double droiteBloc = dessin::PositionX(v, 98);
-    for (const QString& t : {QStringLiteral("Date étude : ") + ctx.panneauEtude.TexteDateEtudeCorrigee,
+    for (const QString& t : {QStringLiteral("Date étude : ") + c.TexteDateEtude,
                              QStringLiteral("Phase lune : ") + phase.libelle})
         droiteBloc = std::min(droiteBloc, dessin::PositionX(v, 98) - v.TextWidth(t));
     const double largeurMax =
@@ -266,6 +267,11 @@ int NumeroSemaine(ValeurDate date, int premierJour)
     return (jourAnnee + avance) / 7 + 1;
 }
 
+int NumeroSemaineIso(ValeurDate date)
+{
+    return QDate(date.annee(), date.mois(), date.jour()).weekNumber();
+}
+
 PhaseLune CalculePhaseLune(ValeurDate debutMois, ValeurDate moisSuivant, ValeurDate jour)
 {
     struct Phase
@@ -317,6 +323,8 @@ Resultat<void> AjoutePagesCalendrier(ChantierCalendrier& c)
     DrapeauPortee portails(ctx.modes.MethodePortails);
     c.DateCalendrierEtude = ctx.panneauEtude.DateCalendrier;
     const ValeurDate heureEtude = ctx.panneauEtude.Heure;
+    // Le thème vient de corriger la date d'étude du panneau : c'est elle que l'en-tête donne.
+    c.TexteDateEtude = ctx.panneauEtude.TexteDateEtudeCorrigee;
     c.ctx.periodes.progression.fixe(0);
 
     const int nombrePages = ctx.modes.CalendrierAnnuel ? 14 : 1;

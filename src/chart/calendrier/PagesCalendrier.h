@@ -53,6 +53,9 @@ struct ChantierCalendrier
     PersonneCalendrier personne;
     // Date du calendrier d'étude quand les pages commencent : le jour de toutes les pages.
     ValeurDate DateCalendrierEtude;
+    // La date et l'heure d'étude que l'utilisateur a posées, corrigées, « jj/mm/aaaa hh:mm », pour
+    // l'en-tête : les jours des pages passent par le même calcul et ne doivent pas la remplacer.
+    QString TexteDateEtude;
 
     // Périodes et portails du jour JoursCalendrier(IndexJourCalendrier), ou de la date d'étude du
     // panneau pour l'analyse structurelle, sans rien tracer.
@@ -66,9 +69,13 @@ struct ChantierCalendrier
 // heure et ses portails remis comme avant.
 Resultat<void> AjoutePagesCalendrier(ChantierCalendrier& chantier);
 
-// Numéro de semaine d'une date, la semaine du 1er janvier étant la semaine 1 et chaque semaine
-// commençant le jour donné (1 lundi … 7 dimanche).
+// Rang de la semaine d'une date dans son année civile, la semaine du 1er janvier étant la
+// semaine 1 et chaque semaine commençant le jour donné (1 lundi … 7 dimanche) : les lignes de la
+// grille d'un mois.
 int NumeroSemaine(ValeurDate date, int premierJour);
+// Numéro de semaine que lit un lecteur français (norme ISO 8601 : semaines du lundi, la semaine 1
+// est celle du premier jeudi de janvier ; le 1er janvier 2027 est de la semaine 53 de 2026).
+int NumeroSemaineIso(ValeurDate date);
 
 // Phase de la Lune d'un jour de la lunaison [debut, suivante[ : pourcentage écoulé (jours
 // entiers), libellé de l'en-tête (ses blancs de queue compris), trigramme et numéro 1 à 8.

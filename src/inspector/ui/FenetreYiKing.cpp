@@ -39,7 +39,7 @@ const QString kConsigneAuto = QStringLiteral(
     "Pour le tirage Automatique, cliquez sur le bouton sous les pièces en répétant l’opération 6 fois, "
     "l’Oracle vous restitue alors l’hexagramme de la réponse.");
 const QString kConsigneManuel = QStringLiteral(
-    "Pour le tirage manuel, procédez avec des tiges d’achillée ou avec pièces, puis donnez le résultat en "
+    "Pour le tirage manuel, procédez avec des tiges d’achillée ou avec des pièces, puis donnez le résultat en "
     "plaçant avec la souris le trait obtenu sur les cases vides (sous «\u00A0Ce que dit l’Oracle\u00A0») en commençant "
     "par le bas.");
 

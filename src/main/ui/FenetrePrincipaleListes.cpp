@@ -378,9 +378,6 @@ void FenetrePrincipale::AjouteUnePersonne()
         return;
     {
         plateforme::SablierPortee sablier(*dialogues_);
-        QLineEdit* prenom = panneauCaracteristiques_->Identif[1];
-        prenom->setFocus();
-        prenom->selectAll();
         ecritChampsLies();
         auto ajoutee = principal::AjoutePersonne(p, donnees_.personnes);
         if (!ajoutee)
@@ -390,6 +387,11 @@ void FenetrePrincipale::AjouteUnePersonne()
         }
         InitCarac();
     }
+    // Le prénom prend le focus une fois la personne montrée : dans une liste qui était vide, les
+    // zones du panneau ne s'allument qu'avec elle, et une zone éteinte refuse le focus.
+    QLineEdit* prenom = panneauCaracteristiques_->Identif[1];
+    prenom->setFocus();
+    prenom->selectAll();
     dialogues_->message(
         QStringLiteral("Une personne a été ajoutée dans la liste.\r"
                        "Changez le nom et le prénom, puis saisissez ses date, heure et lieu de "
@@ -415,7 +417,7 @@ void FenetrePrincipale::SupprimeThemePersonne()
     const QString question = QStringLiteral("Voulez-vous supprimer %1 %2 de la base de données ?")
                                  .arg(champTexte(p, "Prenom"), champTexte(p, "Nom"));
     if (dialogues_->message(question, plateforme::Boutons::OuiNon) != plateforme::Reponse::Oui ||
-        dialogues_->message(QStringLiteral("Êtes-vous sûr !"), plateforme::Boutons::OuiNon) !=
+        dialogues_->message(QStringLiteral("Êtes-vous sûr ?"), plateforme::Boutons::OuiNon) !=
             plateforme::Reponse::Oui)
     {
         dialogues_->message(abandon, plateforme::Boutons::Ok);

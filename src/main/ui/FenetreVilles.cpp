@@ -44,7 +44,7 @@ FenetreVilles::FenetreVilles(plateforme::Recordset& villes, plateforme::Dialogue
     listeVilles = new QListWidget;
     grille->addWidget(listeVilles, 1, 0, 1, 3);
 
-    grille->addWidget(new QLabel(QStringLiteral("Décalage par rapport heure solaire")), 2, 0, 1, 2);
+    grille->addWidget(new QLabel(QStringLiteral("Décalage par rapport à l’heure solaire")), 2, 0, 1, 2);
     decalageVille = new QLabel(QStringLiteral("0.0"));
     QFont gras = decalageVille->font();
     gras.setBold(true);
@@ -191,7 +191,7 @@ void FenetreVilles::supprimeVille()
                              QStringLiteral(" ?");
     if (dialogues_.message(question, plateforme::Boutons::OuiNon, kTitreSuppression) !=
             plateforme::Reponse::Oui ||
-        dialogues_.message(QStringLiteral("Êtes-vous sur ?"), plateforme::Boutons::OuiNon,
+        dialogues_.message(QStringLiteral("Êtes-vous sûr de vouloir supprimer cette ville ?"), plateforme::Boutons::OuiNon,
                            kTitreSuppression) != plateforme::Reponse::Oui)
     {
         dialogues_.message(QStringLiteral("La suppression est annulée !"), plateforme::Boutons::Ok,

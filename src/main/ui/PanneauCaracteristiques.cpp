@@ -1,6 +1,7 @@
 #include "main/ui/PanneauCaracteristiques.h"
 
 #include "main/ui/ZoneDate.h"
+#include "main/ui/ZoneHeure.h"
 #include "shared/Panneaux.h"
 
 #include <QFormLayout>
@@ -84,8 +85,7 @@ PanneauCaracteristiques::PanneauCaracteristiques(QWidget* parent) : QWidget(pare
     DateNaissance = new ZoneDate(principal::CoteDate::Naissance);
     saisieDateNaissance = DateNaissance->boite;
     naissance->addRow(QStringLiteral("Date"), DateNaissance);
-    heureNaissance = new QTimeEdit;
-    heureNaissance->setDisplayFormat(QStringLiteral("HH:mm"));
+    heureNaissance = new ZoneHeure;
     naissance->addRow(QStringLiteral("Heure"), heureNaissance);
     choixPaysNaissance = new QComboBox;
     choixPaysNaissance->setToolTip(QStringLiteral("Pays de naissance"));

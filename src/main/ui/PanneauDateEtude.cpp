@@ -1,5 +1,7 @@
 #include "main/ui/PanneauDateEtude.h"
 
+#include "main/ui/ZoneHeure.h"
+
 #include <QComboBox>
 #include <QGridLayout>
 #include <QLabel>
@@ -45,8 +47,7 @@ PanneauDateEtude::PanneauDateEtude(QWidget* parent) : QWidget(parent)
 
     dateEtude = new ZoneDate(principal::CoteDate::Etude);
     grille->addWidget(dateEtude, 1, 0, Qt::AlignTop);
-    heureEtude = new QTimeEdit;
-    heureEtude->setDisplayFormat(QStringLiteral("HH:mm"));
+    heureEtude = new ZoneHeure;
     grille->addWidget(heureEtude, 1, 1, Qt::AlignTop);
     boutonMaintenant = new QPushButton(QStringLiteral("Maintenant"));
     grille->addWidget(boutonMaintenant, 1, 2, Qt::AlignTop);

@@ -154,9 +154,9 @@ void FenetreChapitres::cliqueChapitre(int index)
         services_.sauveConfig();
     if (index == ChoixChapitres::kUranologie && caseChapitre(index)->isChecked())
         services_.dialogues.message(
-            QStringLiteral("Le traitement peut être très long sur un ordinateur peut "
-                           "puissant.\rLes éléments Uranologiques sont accessibles par "
-                           "l’icône Modules, et peuvent être traités à part."),
+            QStringLiteral("Le calcul peut être très long sur un ordinateur peu "
+                           "puissant.\rL’uranologie est aussi accessible par l’icône "
+                           "Modules, où elle se calcule à part."),
             plateforme::Boutons::Ok, QStringLiteral("Avertissement"));
 }
 

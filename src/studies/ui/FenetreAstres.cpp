@@ -73,7 +73,7 @@ FenetreAstres::FenetreAstres(Contexte& ctx, plateforme::ControlesDonnees& donnee
     };
     bouton(QStringLiteral("Applique"), QStringLiteral("Applique la sélection"),
            dessin::Icone(dessin::CleIcone::Valide));
-    bouton(QStringLiteral("Imprime"), QStringLiteral("Imprime Le document"),
+    bouton(QStringLiteral("Imprime"), QStringLiteral("Imprimer le document"),
            dessin::Icone(dessin::CleIcone::Imprime));
     barreOutils->addSeparator();
     bouton(QStringLiteral("Ferme"), QStringLiteral("Ferme la fenêtre"),

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QTimeEdit>
+
+// Une zone d'heure « HH:mm » qui lit ce qu'on y tape d'un bloc, où que soit le curseur : après un
+// clic ou en prenant le focus, « 0745 », « 07:45 » ou « 7h45 » donnent 07:45 (la zone d'heure
+// ordinaire écrivait les chiffres dans le champ du curseur et gardait l'autre : 12:45). Les
+// flèches et la molette gardent leur effet, champ par champ.
+class ZoneHeure : public QTimeEdit
+{
+    Q_OBJECT
+
+public:
+    explicit ZoneHeure(QWidget* parent = nullptr);
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+    void focusInEvent(QFocusEvent* e) override;
+    bool eventFilter(QObject* objet, QEvent* e) override;
+
+private:
+    // Les caractères tapés depuis le dernier clic, la prise du focus ou la dernière flèche.
+    QString tape_;
+};
