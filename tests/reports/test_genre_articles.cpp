@@ -31,17 +31,14 @@ const QSet<QString> kAppellentArticle = {
     QStringLiteral("face"), QStringLiteral("que"), QStringLiteral("réunit"), QStringLiteral("comme"),
 };
 
-// Le dernier mot d'un texte, en minuscules et apostrophe droite (« l'» reste « l' »).
+// Le mot qui finit un texte, en minuscules et apostrophe droite (« d'», « l'» gardent la leur) ;
+// rien quand un signe le suit (« …qui lui fait face. » ouvre une autre phrase).
 QString DernierMot(QString texte)
 {
     texte.replace(QChar(0x2019), u'\'');
-    static const QRegularExpression mot(QStringLiteral("([\\p{L}']+)\\P{L}*$"));
-    const QRegularExpressionMatch m = mot.match(texte.trimmed());
-    if (!m.hasMatch())
-        return {};
-    QString w = m.captured(1).toLower();
-    // « d'» collé : la préposition ; « l'» : l'article.
-    return w;
+    static const QRegularExpression mot(QStringLiteral("([\\p{L}']+)\\s*$"));
+    const QRegularExpressionMatch m = mot.match(texte);
+    return m.hasMatch() ? m.captured(1).toLower() : QString();
 }
 
 struct Morceau
