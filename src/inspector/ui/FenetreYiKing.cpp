@@ -300,7 +300,7 @@ QWidget* FenetreYiKing::construitOracle()
     for (int s = 0; s < 6; ++s)
     {
         casesTraits[s] = new CaseTrait(*this, s, panneau);
-        oracle->addWidget(new QLabel(QStringLiteral("Traits %1").arg(6 - s), panneau), s + 1, 0);
+        oracle->addWidget(new QLabel(QStringLiteral("Trait %1").arg(6 - s), panneau), s + 1, 0);
         oracle->addWidget(casesTraits[s], s + 1, 1);
     }
     bas->addLayout(oracle);
