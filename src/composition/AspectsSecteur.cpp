@@ -67,10 +67,11 @@ void AjouteAncetres(const Contexte& ctx, const ReferenceComposition& reference, 
     if (rang2)
         TexteAncetres +=
             QStringLiteral("{\\fs20 ") + texte +
-            QStringLiteral(
-                "\\par{\\i Comparez les éléments des deux étoiles avec votre élément de naissance (") +
-            ctx.calendrier.ElementNatal +
-            QStringLiteral(") pour connaître l'ancêtre ou les ancêtres en relation avec le natif.}}\\par ");
+            Marque(ctx, QStringLiteral("\\par{\\i Comparez les éléments des deux étoiles avec votre élément "
+                                       "de naissance (") +
+                            ctx.calendrier.ElementNatal +
+                            QStringLiteral(") pour connaître l'ancêtre ou les ancêtres en relation avec [le "
+                                           "natif|la native].}}\\par "));
     else
         TexteAncetres += QStringLiteral("{\\fs20 ") + texte + QStringLiteral("}\\par ");
 }

@@ -203,8 +203,8 @@ struct AstreIndex
     const char* image;
     const char* titre;
     bool lignePalais;
-    // La phrase de l'astre : son ouverture, puis son nom en gras, puis la suite (où « %n% »
-    // devient le nom en gras de l'astre n) ; sans ouverture, pas de phrase.
+    // La phrase de l'astre : son ouverture, puis son nom en gras avec son article, puis la suite
+    // (où « %n% » devient le nom en gras de l'astre n) ; sans ouverture, pas de phrase.
     const char* ouverturePhrase;
     const char* phrase;
     const char* clotureAspects;
@@ -222,9 +222,8 @@ constexpr AstreIndex kIndex[] = {
      "année. Outre ce rôle d'index, il n'en apporte pas moins ses aspects propres.}\\par ",
      "}}", AstreIndex::Suite::Combinaisons},
     {3, "S6", "Secteur de vigilance de l'année.}} ", true, "{\\fs24{\\i ",
-     " est un index astral qui montre quel est le secteur de vie sur lequel le natif devra porter son "
-     "attention "
-     "et ses efforts cette année. Outre ce rôle d'index, l'astre n'en apporte pas moins ses aspects "
+     " est un index astral qui montre quel est le secteur de vie sur lequel [le natif|la native] devra porter "
+     "son attention et ses efforts cette année. Outre ce rôle d'index, l'astre n'en apporte pas moins ses aspects "
      "propres.}\\par ",
      "}", AstreIndex::Suite::Combinaisons},
     {36, "S7", "Les finances cette année }} ", false, "\\par{\\fs24{\\i ",
@@ -237,7 +236,7 @@ constexpr AstreIndex kIndex[] = {
      "}", AstreIndex::Suite::Aucune},
     {32, "S9", "Obstacles (violences) probables.}} ", true, "{\\fs24{\\i ",
      " est l'astre symbolisant les obstacles, la violence. Mais il peut devenir l'assistant d'un des astres "
-     "majeurs Martiaux, dans ce cas il donne au natif des moyens d'actions.}}\\par ",
+     "majeurs martiaux ; il donne alors [au natif|à la native] des moyens d'action.}}\\par ",
      "}", AstreIndex::Suite::Aucune},
     {9, "S10", "Obstacles (violences) probables.}} ", true, "{\\fs24{\\i ",
      " est l'astre symbolisant les obstacles, la violence au même titre que %32%}}\\par ", "}",
@@ -380,7 +379,7 @@ QString RedactionFlash::texteElement(const QString& mot)
     {
         elements.MoveFirst();
         if (elements.FindFirst(QStringLiteral("Element"), mot))
-            return texte::NettoieTexte(elements.Fields(QStringLiteral("DescriptionCarence")));
+            return marque(texte::NettoieTexte(elements.Fields(QStringLiteral("DescriptionCarence"))));
     }
     qWarning() << "Analyse Flash : pas de texte ELEMENTS pour" << mot;
     return {};
@@ -551,7 +550,7 @@ void RedactionFlash::ecritTrigone()
 {
     ouvreSection("S3", titreSection("TRIGONE MAJEUR DU NATIF"));
     QString t = kDateEtude + ctx_.periodes.TexteDateEtude + QStringLiteral(" \\par\\par }");
-    t += QStringLiteral("{\\ql\\par{\\qc\\fs32\\b Trigone ") + marque(QStringLiteral("%66%-%3%-%54%")) +
+    t += QStringLiteral("{\\ql\\par{\\qc\\fs32\\b Trigone ") + nomGras(66) + QStringLiteral("-") + nomGras(3) + QStringLiteral("-") + nomGras(54) +
          QStringLiteral("\\par}");
     // Sans astre 66 natal, le trigone n'a pas de palais : ni secteurs, ni phrases, ni description.
     const int G = PalaisCopieNatale(ctx_.palais, 66);
@@ -565,7 +564,7 @@ void RedactionFlash::ecritTrigone()
         t += QStringLiteral("\\par{\\qc\\b\\fs38 ") + nomSecteur(G) + QStringLiteral("-") + nomSecteur(G4) +
              QStringLiteral("-") + nomSecteur(G8) + QStringLiteral("\\par} ");
         t += marque(
-            QStringLiteral("{\\fs24{\\i Ce trigone est le trigone décisif du natif. L'étude des astres "
+            QStringLiteral("{\\fs24{\\i Ce trigone est le trigone décisif [du natif|de la native]. L'étude des astres "
                            "accompagnant %66%, permettra de déterminer le sens de l'évolution de la "
                            "destinée (ascension/chute).\\par Ci-dessous est donnée la description de "
                            "l'astre %66%.\\par\\par }}"));
@@ -621,11 +620,12 @@ void RedactionFlash::ecritAstreIndex(const AstreIndex& a)
     // Le texte de l'astre sous son titre et son secteur ; sans texte, l'astre ne s'écrit pas.
     QString texte;
     if (mobile > 0 && ConjonctionNatale(ctx_.palais, mobile, n))
-        texte +=
-            QStringLiteral("{\\fs32 L'effet de ") + nomGras(n) +
-            QStringLiteral(" est encore plus vrai en raison de sa conjonction avec l'astre fixe.}\\par ");
+        texte += marque(QStringLiteral("{\\fs32 L'effet de %") + nombre(n) +
+                        QStringLiteral("% est encore plus vrai en raison de sa conjonction avec l'astre "
+                                       "fixe.}\\par "));
     if (a.ouverturePhrase)
-        texte += QString::fromUtf8(a.ouverturePhrase) + nomGras(n) + marque(QString::fromUtf8(a.phrase));
+        texte += marque(QString::fromUtf8(a.ouverturePhrase) + QStringLiteral("%") + nombre(n) +
+                        QStringLiteral("%") + QString::fromUtf8(a.phrase));
     if (mobile > 0)
     {
         // Les finances se lisent toujours dans le secteur des Finances, au palais de l'astre.
@@ -638,8 +638,9 @@ void RedactionFlash::ecritAstreIndex(const AstreIndex& a)
                              const QString annee =
                                  composition::LectureAnnuelle(ctx_, s_.reference, s_.etat, n);
                              if (!annee.isEmpty())
-                                 lu += QStringLiteral("{\\par {\\b\\ul Aspects de ") + nomGras(n) +
-                                       QStringLiteral(" dans le secteur}\\par {") + annee +
+                                 lu += marque(QStringLiteral("{\\par {\\b\\ul Aspects de %") + nombre(n) +
+                                              QStringLiteral("% dans le secteur}\\par ")) +
+                                       QStringLiteral("{") + annee +
                                        QStringLiteral("}") + QString::fromUtf8(a.clotureAspects);
                              if (a.suite == AstreIndex::Suite::AspectsPuisCombinaisons)
                                  lu += aspectsSecteur(S, mobile);

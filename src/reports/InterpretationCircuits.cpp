@@ -95,8 +95,8 @@ bool Redaction::ecritCircuits()
         const bool circuit =
             std::any_of(std::begin(corps), std::end(corps), [](const QString& c) { return !c.isEmpty(); });
         page_.TextRTF(
-            QStringLiteral("{\\fs32\\ql\\par\\par{\\b\\ul Décennie : [") + nombre(age) + QStringLiteral("-") +
-            nombre(age + 9) + QStringLiteral("] Palais : ") + palais.NomSecteur +
+            QStringLiteral("{\\fs32\\ql\\par\\par{\\b\\ul Décennie : ") + nombre(age) + QStringLiteral(" à ") +
+            nombre(age + 9) + QStringLiteral(" Souei, Palais : ") + palais.NomSecteur +
             QStringLiteral("} \\par  \\fs24\\ql{\\i ") + palais.Animal + QStringLiteral(" Élément : ") +
             palais.ElementBranche + QStringLiteral("} \\par  \\fs24\\ql{\\i Élément destinée : ") +
             ctx_.calendrier.ElementNatal + QStringLiteral("} \\par") +

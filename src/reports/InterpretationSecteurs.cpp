@@ -78,8 +78,7 @@ void Redaction::ecritCase(int numCase, const CaseSecteur& c)
         return;
     const TypePalais& palais = ctx_.palais.TabPalais(P);
     const int a = palais.DebutDecennie;
-    const QString span =
-        QStringLiteral("[") + nombre(a) + QStringLiteral("-") + nombre(a + 9) + QStringLiteral("] Souei");
+    const QString span = nombre(a) + QStringLiteral(" à ") + nombre(a + 9) + QStringLiteral(" Souei");
     const QString nom = palais.NomSecteur.trimmed();
     const bool maturite = c.secteur == 13;
     QString t;
@@ -268,7 +267,7 @@ void Redaction::ecritPrimaire(int n, int P)
     const QString Ea = elementAstre(n);
     const QString En = ctx_.calendrier.ElementNatal.trimmed();
     const bool parite = (palais.Parite == QLatin1String("+")) == ctx_.panneauNaissance.Homme;
-    page_.TextRTF(
+    page_.TextRTF(marque(
         QStringLiteral(
             "\\par{\\fs14\\b\\ul Parité Yin/Yang de l'astre  (valable durant les périodes)}\\par ") +
         (parite
@@ -285,7 +284,8 @@ void Redaction::ecritPrimaire(int n, int P)
         QStringLiteral("}\\par {\\fs14 {\\b Palais->Astre : } Le palais ") +
         composition::DecritRelationElements(Ep, Ea) +
         QStringLiteral(" l'Astre    {\\b Astre->Élément de la destinée : } L'astre ") +
-        composition::DecritRelationElements(Ea, En) + QStringLiteral(" l'élément du natif.}\\par\\par "));
+        composition::DecritRelationElements(Ea, En) +
+        QStringLiteral(" l'élément [du natif|de la native].}\\par\\par ")));
     const QVariant meta = champAstre(n, QStringLiteral("DescMeta"));
     if (!meta.isNull())
         page_.TextRTF(QStringLiteral("{\\fs20\\b\\ul Aspects Métaphysiques de l'Astre}\\par\\fs20 ") +

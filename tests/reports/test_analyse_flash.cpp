@@ -370,8 +370,8 @@ TEST_F(FlashEssai, PersonneAvecDecennieRelueDansSaCopiePdf)
           "Secteur de vigilance de l'année.", "Les finances cette année", "Déplacements, relations",
           "Obstacles (violences) probables.", "Chagrins, Maladies.", "Soucis.", "Soucis, tristesse."})
         EXPECT_TRUE(section(6).contains(TypographieRelue(QString::fromUtf8(texte)))) << texte;
-    // La phrase de l'astre 9 nomme l'astre 32.
-    EXPECT_TRUE(section(6).contains(TypographieRelue(QStringLiteral("la violence au même titre que ") +
+    // La phrase de l'astre 9 nomme l'astre 32, avec son article.
+    EXPECT_TRUE(section(6).contains(TypographieRelue(QStringLiteral("la violence au même titre que le ") +
                                                      p.ctx.astres.NomsFrancaisAstres(32))));
     EXPECT_TRUE(section(6).contains(
         TypographieRelue(QStringLiteral("symbolisant le changement, le voyage, l'étranger"))));
