@@ -6,6 +6,8 @@
 #include "composition/Combinaisons.h"
 #include "composition/DescriptionAstre.h"
 #include "composition/ForceGroupes.h"
+#include "composition/LectureAnnuelle.h"
+#include "composition/LecturePalais.h"
 #include "drawing/AidesTexte.h"
 #include "drawing/Couleurs.h"
 #include "drawing/Documents.h"
@@ -278,6 +280,11 @@ private:
     int secteur(int palais) const { return SecteurPalais(palais, ctx_.theme.NumPalaisDestin); }
     QString description(int n, int P, const QString& ouverture);
     QString texteElement(const QString& mot);
+    // Une section de palais : ses textes ne disent qu'un côté de chaque axe.
+    template <typename Redige> QString section(int P, Redige redige)
+    {
+        return composition::RedigeSectionPalais(ctx_, s_.reference, s_.etat, P, redige);
+    }
     QString combinaisons(int S, int P)
     {
         return composition::EvalueCombinaisons(ctx_, s_.reference, s_.etat, S, P);
@@ -392,7 +399,9 @@ QString RedactionFlash::description(int n, int P, const QString& ouverture)
     if (texte.isEmpty())
         qWarning() << "Analyse Flash : pas de description pour l'astre" << n;
     return ouverture + nomAstre(n) + QStringLiteral("}}\\par") + QStringLiteral("\\fs20\\ql{") +
-           marque(composition::DescriptionDansPalais(ctx_, n, texte, P)) + QStringLiteral(" \\par\\par}");
+           marque(composition::LisDansPalais(
+               ctx_, s_.etat, composition::DescriptionDansPalais(ctx_, n, texte, P), n, 0, P)) +
+           QStringLiteral(" \\par\\par}");
 }
 
 void RedactionFlash::ecritProfil()
@@ -497,19 +506,25 @@ void RedactionFlash::ecritDestin()
                                "instant.\\par} ");
     const TypePalais& palais = ctx_.palais.TabPalais(P);
     const QString ouverture = QStringLiteral("{\\fs24\\ql{\\b\\i Description astre : ");
-    const auto decrit = [&](int n)
-    {
-        if (n < 1 || n > TablesAstres::kNombre)
-            return;
-        t += description(n, P, ouverture) + aspectsAstre(n, S, P);
-    };
-    for (int i = 1; i <= TypePalais::kLignes && palais.AstresPrimaires(i) > 0; ++i)
-        decrit(palais.AstresPrimaires(i));
-    for (int i = 1; i <= TypePalais::kLignes; ++i)
-        decrit(palais.AstresSecondaires(i));
-    for (int i = 1; i <= TypePalais::kLignes; ++i)
-        decrit(palais.AstresTertiaires(i));
-    t += combinaisons(S, P) + QStringLiteral("\\par\\par}");
+    // Le destin se lit par les astres de naissance : les copies de l'année ont leurs sections.
+    t += section(P,
+                 [&]
+                 {
+                     QString lu;
+                     const auto decrit = [&](int n, bool annuel)
+                     {
+                         if (n >= 1 && n <= TablesAstres::kNombre && !annuel)
+                             lu += description(n, P, ouverture) + aspectsAstre(n, S, P);
+                     };
+                     for (int i = 1; i <= TypePalais::kLignes && palais.AstresPrimaires(i) > 0; ++i)
+                         decrit(palais.AstresPrimaires(i), false);
+                     for (int i = 1; i <= TypePalais::kLignes; ++i)
+                         decrit(palais.AstresSecondaires(i), palais.AnnuelsSecondaires(i) != 0);
+                     for (int i = 1; i <= TypePalais::kLignes; ++i)
+                         decrit(palais.AstresTertiaires(i), palais.AnnuelsTertiaires(i) != 0);
+                     return lu + combinaisons(S, P);
+                 });
+    t += QStringLiteral("\\par\\par}");
     page_.TextRTF(t);
     page_.Action(4);
 }
@@ -527,7 +542,7 @@ void RedactionFlash::ecritDecennie()
     t += QStringLiteral("{\\fs24{\\i Chaque année un palais différent est mis en relief par la décennie. Le "
                         "secteur ainsi déterminé est celui dont les événements vont être prépondérants cette "
                         "année.}}\\par ");
-    t += combinaisons(S, P) + QStringLiteral("}");
+    t += section(P, [&] { return combinaisons(S, P); }) + QStringLiteral("}");
     page_.TextRTF(t);
     page_.Action(4);
 }
@@ -584,7 +599,7 @@ void RedactionFlash::ecritAnnee()
         "{\\ql\\par\\par{\\qc\\fs32\\b Éléments mis en relief par le Portail de l'année.\\par} ");
     if (r.PortailAnnee >= 1 && r.PortailAnnee <= 12)
         t += QStringLiteral("{\\fs48 ") + nomSecteur(r.PortailAnnee) + QStringLiteral("}\\par ") +
-             combinaisons(secteur(r.PortailAnnee), r.PortailAnnee);
+             section(r.PortailAnnee, [&] { return combinaisons(secteur(r.PortailAnnee), r.PortailAnnee); });
     t += QStringLiteral("\\par\\par}");
     t +=
         QStringLiteral("{\\ql\\par\\par{\\qc\\fs32\\b Éléments mis en relief par les Astres Mobiles\\par} }");
@@ -615,15 +630,23 @@ void RedactionFlash::ecritAstreIndex(const AstreIndex& a)
     {
         // Les finances se lisent toujours dans le secteur des Finances, au palais de l'astre.
         const int S = n == 36 ? 9 : secteur(mobile);
-        const QString aspects = aspectsAstre(n, S, mobile);
-        if (texte::NettoieTexte(aspects) != QLatin1String("{}"))
-            texte += QStringLiteral("{\\par {\\b\\ul Aspects de ") + nomGras(n) +
-                     QStringLiteral(" dans le secteur}\\par ") + aspects +
-                     QString::fromUtf8(a.clotureAspects);
-        if (a.suite == AstreIndex::Suite::AspectsPuisCombinaisons)
-            texte += aspectsSecteur(S, mobile);
-        if (a.suite != AstreIndex::Suite::Aucune)
-            texte += combinaisons(S, mobile);
+        // La copie de l'année se lit par son texte de l'année, jamais par ceux de la naissance.
+        texte += section(mobile,
+                         [&]
+                         {
+                             QString lu;
+                             const QString annee =
+                                 composition::LectureAnnuelle(ctx_, s_.reference, s_.etat, n);
+                             if (!annee.isEmpty())
+                                 lu += QStringLiteral("{\\par {\\b\\ul Aspects de ") + nomGras(n) +
+                                       QStringLiteral(" dans le secteur}\\par {") + annee +
+                                       QStringLiteral("}") + QString::fromUtf8(a.clotureAspects);
+                             if (a.suite == AstreIndex::Suite::AspectsPuisCombinaisons)
+                                 lu += aspectsSecteur(S, mobile);
+                             if (a.suite != AstreIndex::Suite::Aucune)
+                                 lu += combinaisons(S, mobile);
+                             return lu;
+                         });
     }
     if (SansTexteVisible(texte))
         return;
@@ -648,7 +671,7 @@ void RedactionFlash::ecritPeriode(const char* image, const char* titre, const QS
     {
         const int S = secteur(portail);
         t += QStringLiteral("{\\fs48 ") + nomSecteur(portail) + QStringLiteral("}\\par ") +
-             aspectsSecteur(S, portail) + combinaisons(S, portail);
+             section(portail, [&] { return aspectsSecteur(S, portail) + combinaisons(S, portail); });
     }
     else
         qWarning() << "Analyse Flash : portail sans palais pour" << titre;

@@ -77,6 +77,12 @@ bool Redaction::ecritCircuits()
                                              : palais.AstresTertiaires(k);
                 if (n == 0 && colonne == 0)
                     break;
+                // Une copie de l'année d'étude n'appartient qu'à la décennie en cours.
+                const int annuel = colonne == 1   ? palais.AnnuelsSecondaires(k)
+                                   : colonne == 2 ? palais.AnnuelsTertiaires(k)
+                                                  : 0;
+                if (annuel != 0 && P != ctx_.periodes.NumPalaisDecennieCourante)
+                    continue;
                 const FicheAstre* f = fiche(n);
                 if (!f)
                     continue;

@@ -1,3 +1,4 @@
+#include "composition/LectureAnnuelle.h"
 #include "composition/RelationsElements.h"
 #include "reports/RedactionInterpretation.h"
 #include "shared/Contexte.h"
@@ -49,7 +50,7 @@ QString Redaction::lignesAstresDecennie()
                 if (destin.AstresPrimaires(j) > 0)
                     ligne(symbole, destin.AstresPrimaires(j));
             for (int v = 1; v <= TypePalais::kLignes; ++v)
-                if (destin.AstresSecondaires(v) == symbole)
+                if (destin.AstresSecondaires(v) == symbole && destin.AnnuelsSecondaires(v) == 0)
                     ligne(symbole, symbole);
         }
     }
@@ -209,6 +210,15 @@ void Redaction::ecritTerrain()
                                          cal.NuanceBrancheAnnee, p.pilier.NuanceBranche, fin, cloture);
         t += sousTitre(2) + blocRelation(p.sorte - 2, p.pilier.Element, cal.ElementNatal, 1,
                                          p.pilier.NomArbre, cal.NomArbreNatal, fin, cloture);
+        // L'année d'étude replace ses propres astres : chacun se lit comme un événement de l'année.
+        if (&p == &periodes[0])
+        {
+            const QString annee = composition::LecturesDeLAnnee(ctx_, s_.reference, s_.etat);
+            if (!annee.isEmpty())
+                t += QStringLiteral("{\\fs20\\ql{\\b\\ul Les astres de l'année ") +
+                     nombre(cal.AnneeEtudeChin) + QStringLiteral("}\\par\\fs20 ") + annee +
+                     QStringLiteral("}");
+        }
     }
     page_.TextRTF(t);
     page_.TextRTF(QStringLiteral(
