@@ -240,8 +240,8 @@ public:
         const bool immuable = acces == Acces::Immuable;
         const QByteArray uri = QUrl::fromLocalFile(QFileInfo(chemin).absoluteFilePath()).toEncoded() +
                                (immuable ? "?immutable=1" : "");
-        const int drapeaux = (immuable ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE) | SQLITE_OPEN_URI |
-                             SQLITE_OPEN_NOMUTEX;
+        const int drapeaux =
+            (immuable ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE) | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX;
         if (sqlite3_open_v2(uri.constData(), &db_, drapeaux, nullptr) != SQLITE_OK)
             return erreurFichier(QStringLiteral("ouverture : ") + message());
         sqlite3_db_config(db_, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
@@ -400,7 +400,7 @@ Resultat<CopiePrivee> copiePrivee(const QString& chemin, const QString& atelier)
 struct ContenuFichier
 {
     bool ecritureDefaite = false; // voir CopiePrivee
-    QList<int> colonnes; // indices dans kColonnes
+    QList<int> colonnes;          // indices dans kColonnes
     QList<QVariantList> lignes;
     QList<PersonneRefusee> refusees;
 };

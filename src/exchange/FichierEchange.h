@@ -64,12 +64,12 @@ struct BilanImport
     QString table; // la liste qui a reçu les personnes, telle que le catalogue l'écrit
     bool nouvelleListe = false;
     bool casseDifferente = false; // le fichier nommait une liste existante dans une autre casse
-    // Un journal laissé à côté du fichier par une écriture inachevée a été défait : le fichier a
-    // été lu tel qu'avant cette écriture.
-    bool ecritureDefaite = false;
     int ajoutees = 0;
     int doublons = 0; // déjà dans la liste (nom, prénom, date, heure) : la fiche locale reste
     QList<PersonneRefusee> refusees; // dans l'ordre du fichier
+    // Un journal laissé à côté du fichier par une écriture inachevée a été défait : le fichier a
+    // été lu tel qu'avant cette écriture.
+    bool ecritureDefaite = false;
 };
 
 // Ajoute les personnes du fichier d'échange à la liste de même nom, ou en fait une nouvelle
