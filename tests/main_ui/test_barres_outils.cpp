@@ -114,8 +114,8 @@ TEST_F(BarresOutils, LeMenuDesDecenniesChoisitSansRedessinerEtLeBoutonFixeLaDece
     QSignalSpy traces(&fenetre->pageTheme(), &page::ControlePage::documentChange);
     const QList<QAction*> entrees = fenetre->menuDecennies()->actions();
     ASSERT_EQ(entrees.size(), 14);
-    EXPECT_EQ(entrees[0]->text(), "1re décennie");
-    EXPECT_EQ(entrees[13]->text(), "14e décennie");
+    EXPECT_EQ(entrees[0]->text(), "Décennie 1");
+    EXPECT_EQ(entrees[13]->text(), "Décennie 14");
 
     entrees[13]->trigger();
     EXPECT_EQ(ctx().NumDecennie, 14);

@@ -93,9 +93,8 @@ void FenetrePrincipale::construitBarreOutils()
                                     IconeDecennie(periodes::ImageBoutonDecennies(1)), true);
     menuDecennies_ = new QMenu(this);
     for (int k = 1; k <= 14; ++k)
-        menuDecennies_->addAction(k == 1 ? QStringLiteral("1re décennie")
-                                         : QStringLiteral("%1e décennie").arg(k),
-                                  this, [this, k] { choisitDecennie(k); });
+        // Les mêmes légendes que celles du thème dessiné (« Décennie 1 [2-11] »), ses âges en moins.
+        menuDecennies_->addAction(QStringLiteral("Décennie %1").arg(k), this, [this, k] { choisitDecennie(k); });
     decennies->setMenu(menuDecennies_);
     decennies->setPopupMode(QToolButton::MenuButtonPopup);
     barreOutils_->addSeparator();
