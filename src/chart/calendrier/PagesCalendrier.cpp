@@ -220,10 +220,6 @@ Resultat<void> RemetDateEtude(ChantierCalendrier& c, ValeurDate heureEtude)
     r.PortailsSansTrace = false;
     if (!jour)
         return jour;
-    // Le calcul des jours a laissé la date d'étude à minuit : le libellé reprend l'heure.
-    const Resultat<ValeurDate> etude = periodes::DateEtudeSolaire(ctx, c.services);
-    if (!etude)
-        return etude.erreur();
     c.ctx.periodes.progression.fixe(100);
     return {};
 }

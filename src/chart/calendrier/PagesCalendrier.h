@@ -57,8 +57,7 @@ struct ChantierCalendrier
     // l'en-tête : les jours des pages passent par le même calcul et ne doivent pas la remplacer.
     QString TexteDateEtude;
 
-    // Périodes et portails du jour JoursCalendrier(IndexJourCalendrier), ou de la date d'étude du
-    // panneau pour l'analyse structurelle, sans rien tracer.
+    // Périodes et portails de la date d'étude du panneau, sans rien tracer.
     Resultat<void> CalculeJour();
     // L'hexagramme d'un cadre, sous son coin bas droit ; il prend la place libre la plus proche
     // sous le cadre, ses légendes écourtées s'il le faut, sans recouvrir les textes déjà écrits.
