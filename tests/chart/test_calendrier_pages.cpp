@@ -192,6 +192,15 @@ TEST_F(PagesCalendrier, LaDateEtLHeureDEtudeRedeviennentCellesDAvant)
     ctx.modes.ModeCalendrier = false;
     ASSERT_TRUE(dresse().ok());
     const QString dateCorrigeeAvant = ctx.panneauEtude.TexteDateEtudeCorrigee;
+    // Ce que l'inspecteur lit du thème : ses portails et leurs hexagrammes.
+    const auto portails = [this]
+    {
+        const ResultatsPeriodes& r = ctx.periodes;
+        return std::vector<int>{r.PortailAnnee,        r.PortailMois,        r.PortailJour,
+                                r.PortailHeure,        r.NumHexagrammeAnnee, r.NumHexagrammeMois,
+                                r.NumHexagrammeJour,   r.NumHexagrammeHeure};
+    };
+    const std::vector<int> portailsAvant = portails();
     ASSERT_TRUE(dateCorrigeeAvant.startsWith("01/03/2024 1")) << dateCorrigeeAvant.toStdString();
 
     dresseAvec(theme::PageCalendrier::Annee, 2024, 3, 1);
@@ -199,6 +208,7 @@ TEST_F(PagesCalendrier, LaDateEtLHeureDEtudeRedeviennentCellesDAvant)
     EXPECT_EQ(ctx.panneauEtude.DateCalendrier, ValeurDate::depuis(2024, 3, 1));
     EXPECT_DOUBLE_EQ(ctx.panneauEtude.Heure.serie(), 0.75);
     EXPECT_EQ(ctx.panneauEtude.TexteDateEtudeCorrigee, dateCorrigeeAvant);
+    EXPECT_EQ(portails(), portailsAvant);
     EXPECT_FALSE(ctx.modes.ModeCalendrier);
     EXPECT_FALSE(ctx.periodes.PortailsSansTrace);
     EXPECT_EQ(ctx.periodes.IndexJourCalendrier, 1);
