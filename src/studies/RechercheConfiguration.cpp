@@ -210,9 +210,8 @@ Resultat<TrouveesRecherche> RechercheConfiguration(Contexte& ctx, plateforme::Di
                     !portailRepond(r.PortailMois, niveau2) || !portailRepond(r.PortailJour, niveau3) ||
                     !portailRepond(r.PortailHeure, niveau4))
                     continue;
-                const ValeurDate jourChinois = moisDuJour.plusJours(ctx.calendrier.JourChinEtude - 1);
-                if (!PhaseAdmise(s.phase, PhaseDuJour(ctx.calendrier.DateDebutMoisEtude,
-                                                      ctx.calendrier.DateDebutMoisSuivant, jourChinois)))
+                // La phase que la page de la date montrera.
+                if (!PhaseAdmise(s.phase, theme::PhaseDateEtude(ctx.calendrier).numero))
                     continue;
                 const ValeurDate resultat = fait.valeur();
                 t.DatesTrouvees(++t.nombre) = resultat;

@@ -86,6 +86,10 @@ struct PhaseLune
     int numero = 1;
 };
 PhaseLune CalculePhaseLune(ValeurDate debutMois, ValeurDate moisSuivant, ValeurDate jour);
+// La phase de la date d'étude calculée en dernier : celle de son jour chinois dans sa lunaison (une
+// première heure commencée la veille au soir est du lendemain). L'en-tête des pages et la
+// recherche la lisent toutes deux ici.
+PhaseLune PhaseDateEtude(const ResultatsCalendrier& cal);
 
 // Le premier jour du mois d'une date, à 0 h.
 ValeurDate PremierDuMois(ValeurDate date);
