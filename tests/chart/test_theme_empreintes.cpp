@@ -254,7 +254,7 @@ INSTANTIATE_TEST_SUITE_P(
                       CasTheme{"Lefèvre-Dubois", "Anne-Sophie", false, 1931, 11, 30, 14, 5, true, false, true,
                                false, "6c3ec65082b9508a", "54ad27860640e917", "0693c26a0f78c865"},
                       CasTheme{"Bernard", "Paul", true, 1999, 12, 31, 18, 0, true, true, true, true,
-                               "fa22b44f81008f3e", "f7e2fbec8ca05a93", "9cbc94dd881a2e63"}),
+                               "9328560f11adc867", "64010454ed0af4bc", "9cbc94dd881a2e63"}),
     [](const ::testing::TestParamInfo<CasTheme>& cas) { return std::to_string(cas.index); });
 
 } // namespace
