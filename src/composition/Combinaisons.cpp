@@ -477,7 +477,7 @@ QString EvalueCombinaisons(const Contexte& ctx, const ReferenceComposition& refe
             continue;
         RetientAspect(etat.AspectsRetenus, regle.numaspect);
         texte += texte.isEmpty()
-                     ? QStringLiteral("{\\par\\par\\fs20{\\fs20\\b\\ul Combinaison(s) de la période pour le "
+                     ? QStringLiteral("{\\par\\par\\fs20{\\fs20\\b\\ul Combinaisons de la période pour le "
                                       "secteur considéré }\\par {\\b0 ")
                      : QStringLiteral("{\\par\\par\\fs20{\\b0 ");
         const QString description =

@@ -474,7 +474,7 @@ QString TexteQualiteCosmiqueEncadre(const EntreesThemeMedical& entrees)
 {
     const int k = NumAspectQualite(entrees.Homme, entrees.qualitecosm);
     return QStringLiteral("{\\fs20\\ql{\\b\\ul ") + entrees.TexteQualiteCosmique +
-           QStringLiteral(" : }\\par\\par\\fs20 {\\i ") + entrees.introductionQualite +
+           QStringLiteral("}\\par\\par\\fs20 {\\i ") + entrees.introductionQualite +
            QStringLiteral("}\\par ") + entrees.textesQualite[k - 1] + QStringLiteral("}\\par");
 }
 

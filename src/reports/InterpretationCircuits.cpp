@@ -21,7 +21,7 @@ QString Redaction::remarqueCircuit(int n, int P) const
         const QString qualitePalais =
             palais.Parite.trimmed() == QLatin1String("+") ? QStringLiteral("Yang") : QStringLiteral("Yin");
         remarque =
-            QStringLiteral("Qualité palais : ") + qualitePalais + QStringLiteral(" <-> Qualité Astre : ") +
+            QStringLiteral("Qualité palais : ") + qualitePalais + QStringLiteral(" ↔ Qualité Astre : ") +
             qualite +
             (qualite.compare(qualitePalais, Qt::CaseInsensitive) == 0 ? QStringLiteral(" => Harmonie")
                                                                       : QStringLiteral(" => Dissonance")) +
@@ -29,10 +29,10 @@ QString Redaction::remarqueCircuit(int n, int P) const
     }
     const QString ep = palais.ElementBranche.trimmed();
     const QString ea = elementAstre(n);
-    return remarque + QStringLiteral("Décennie->Étoile=") + composition::DetermineEtatEnergie(ep, ea) +
-           QStringLiteral(", Étoile->Année=") +
+    return remarque + QStringLiteral("Décennie → Étoile : ") + composition::DetermineEtatEnergie(ep, ea) +
+           QStringLiteral(", Étoile → Année : ") +
            composition::DetermineEtatEnergie(ea, ctx_.calendrier.ElementArbreEtude.trimmed()) +
-           QStringLiteral(", Étoile->Destinée=") +
+           QStringLiteral(", Étoile → Destinée : ") +
            composition::DetermineEtatEnergie(ea, ctx_.calendrier.ElementNatal.trimmed());
 }
 

@@ -277,13 +277,13 @@ void Redaction::ecritPrimaire(int n, int P)
              : QStringLiteral("{\\fs14 Il n'y a pas parité entre l'astre et le palais qu'il occupe. Ceci ne "
                               "favorise pas l'expression de l'astre.}\\par\\par ")) +
         QStringLiteral(
-            "{\\fs14\\b\\ul Caractérisation du circuit Palais->Astre->Élément de la destinée (valable "
+            "{\\fs14\\b\\ul Caractérisation du circuit Palais → Astre → Élément de la destinée (valable "
             "durant les périodes)} \\par {\\fs14\\i Ci-dessous est décrit le circuit par les éléments. "
             "Puis son expression est caractérisée.}\\par {\\fs14 ") +
-        Ep + QStringLiteral("->") + Ea + QStringLiteral("->") + En +
-        QStringLiteral("}\\par {\\fs14 {\\b Palais->Astre : } Le palais ") +
+        Ep + QStringLiteral(" → ") + Ea + QStringLiteral(" → ") + En +
+        QStringLiteral("}\\par {\\fs14 {\\b Palais → Astre : } Le palais ") +
         composition::DecritRelationElements(Ep, Ea) +
-        QStringLiteral(" l'Astre    {\\b Astre->Élément de la destinée : } L'astre ") +
+        QStringLiteral(" l'Astre    {\\b Astre → Élément de la destinée : } L'astre ") +
         composition::DecritRelationElements(Ea, En) +
         QStringLiteral(" l'élément [du natif|de la native].}\\par\\par ")));
     const QVariant meta = champAstre(n, QStringLiteral("DescMeta"));

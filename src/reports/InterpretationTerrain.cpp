@@ -14,7 +14,7 @@ QString Redaction::blocRelation(int sorte, const QString& A, const QString& B, i
                                 const QString& cloture)
 {
     const int code = composition::CalculeRelationElements(A, B, mode);
-    return QStringLiteral("{\\i ") + gauche + QStringLiteral("<-->") + droite + finLibelle +
+    return QStringLiteral("{\\i ") + gauche + QStringLiteral(" ↔ ") + droite + finLibelle +
            texte::NettoieTexte(composition::TexteAspect(s_.reference, sorte, code)) + cloture;
 }
 
@@ -30,7 +30,7 @@ QString Redaction::lignesAstresDecennie()
     // Une phrase : les deux noms y prennent leur article (« le Soleil engendre la Lune »).
     const auto ligne = [&](int d, int D)
     {
-        lignes += QStringLiteral("Astre Décennie->Astre Destin : %") + nombre(d) + QStringLiteral("% ") +
+        lignes += QStringLiteral("Astre Décennie → Astre Destin : %") + nombre(d) + QStringLiteral("% ") +
                   composition::DecritRelationElements(elementAstre(d), elementAstre(D)) +
                   QStringLiteral(" %") + nombre(D) + QStringLiteral("%\\par ");
     };
@@ -86,7 +86,7 @@ void Redaction::ecritTerrain()
                                  "mot.}}\\par\\par"));
     ecrit(
         QStringLiteral(
-            "\\par{\\fs20\\ql{\\b\\ul Structure interne [du natif|de la native] - Rapport Tronc-racine<->Branche "
+            "\\par{\\fs20\\ql{\\b\\ul Structure interne [du natif|de la native] - Rapport Tronc-racine ↔ Branche "
             "animale }\\par\\fs24 {\\fs20\\ql{\\i L'étude du rapport Tronc racine/Branche animale "
             "permet de définir les potentialités [du natif|de la native], sur le plan de sa personnalité et de son "
             "caractère.}}\\par\\par") +
@@ -95,7 +95,7 @@ void Redaction::ecritTerrain()
     ecrit(
         QStringLiteral(
             "\\par\\par {\\fs20\\ql{\\b\\ul Confrontation [du natif|de la native] aux événements extérieurs - Rapport "
-            "Secteur naissance<->Élément naissance }\\par\\fs20 {\\fs20\\ql{\\i L'étude du rapport "
+            "Secteur naissance ↔ Élément naissance }\\par\\fs20 {\\fs20\\ql{\\i L'étude du rapport "
             "Élément de naissance/Secteur de naissance permet de définir dans quelles ambiances "
             "[le natif|la native] va évoluer tout au long de sa vie.}}\\par\\par ") +
         blocRelation(-3, th.ElementSecteurNatal, cal.ElementNatal, 1, th.ElementSecteurNatal,
@@ -103,15 +103,15 @@ void Redaction::ecritTerrain()
     ecrit(
         QStringLiteral(
             "\\par{\\fs20\\ql{\\b\\ul Rapport des actions [du natif|de la native] avec son destin - Rapport Élément "
-            "palais Personnalité<->Élément naissance }\\par\\fs24 {\\fs20\\ql{\\i L'étude du rapport "
-            "Élément de naissance/Palais personnalité permet de définir comment les actions "
+            "palais Personnalité ↔ Élément naissance }\\par\\fs24 {\\fs20\\ql{\\i L'étude du rapport "
+            "Élément de naissance et palais de la Personnalité permet de définir comment les actions "
             "[du natif|de la native] vont se répercuter sur sa destinée.}}\\par\\par") +
         blocRelation(-4, element(th.NumPalaisDestin), cal.ElementNatal, 1, nuance(th.NumPalaisDestin),
                      cal.ElementNatal, finNatal, cloture));
     if (th.NumPalaisMaturite != th.NumPalaisDestin)
         ecrit(
             QStringLiteral("\\par{\\fs24\\ql{\\b\\ul Rapport des actions [du natif|de la native] avec son destin mature "
-                           "- Élément Palais Maturité<->Élément Secteur naissance}\\par\\fs24 ") +
+                           "- Élément Palais Maturité ↔ Élément Secteur naissance}\\par\\fs24 ") +
             blocRelation(-4, element(th.NumPalaisMaturite), th.ElementSecteurNatal, 1,
                          nuance(th.NumPalaisMaturite), th.ElementSecteurNatal, fin, cloture));
     const int decennie = ctx_.periodes.NumPalaisDecennieCourante;
@@ -128,13 +128,13 @@ void Redaction::ecritTerrain()
             "De la même manière, une bonne décennie n'apporte qu'un peu de répit dans un mauvais destin.}}"
             "\\par\\par \\par{\\fs20\\ql{\\b\\ul Rapport des actions [du natif|de la native] avec sa décennie - Élément "
             "palais "
-            "Décennie<->Élément naissance }\\par\\fs24 ") +
+            "Décennie ↔ Élément naissance }\\par\\fs24 ") +
         blocRelation(-4, element(decennie), cal.ElementNatal, 1, nuance(decennie), cal.ElementNatal, finNatal,
                      cloture));
     const QString lignes = marque(lignesAstresDecennie());
     if (!lignes.isEmpty())
         ecrit(QStringLiteral("\\par{\\fs24\\ql{\\b\\ul Rapport entre les astres primaires "
-                                     "Décennie<->Destin }\\par\\fs24 ") +
+                                     "Décennie ↔ Destin }\\par\\fs24 ") +
                       lignes + QStringLiteral("}\\par "));
 
     struct Periode

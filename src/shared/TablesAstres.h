@@ -8,6 +8,17 @@
 #include <functional>
 #include <utility>
 
+// La nature d'un astre telle qu'un lecteur la lit : la table la garde en capitales sans accent
+// (« FASTE », « NEFASTE »), qui restent la clé des comparaisons.
+inline QString LibelleNature(const QString& nature)
+{
+    if (nature.trimmed().toUpper() == QLatin1String("NEFASTE"))
+        return QStringLiteral("Néfaste");
+    if (nature.trimmed().toUpper() == QLatin1String("FASTE"))
+        return QStringLiteral("Faste");
+    return nature;
+}
+
 // Fiche d'un astre telle que la table ASTRES la donne (lue une fois, tenue en mémoire).
 struct FicheAstre
 {

@@ -377,7 +377,7 @@ TEST(ThemeMedical, TexteDeQualiteCosmiqueSelonSexeEtQualite)
         EXPECT_EQ(medical::NumAspectQualite(k.homme, entrees.qualitecosm), k.numero);
         EXPECT_EQ(
             medical::TexteQualiteCosmiqueEncadre(entrees),
-            QStringLiteral("{\\fs20\\ql{\\b\\ul Qualité cosmique : Cohérente : }\\par\\par\\fs20 {\\i Intro}"
+            QStringLiteral("{\\fs20\\ql{\\b\\ul Qualité cosmique : Cohérente}\\par\\par\\fs20 {\\i Intro}"
                            "\\par Cas%1}\\par")
                 .arg(k.numero));
     }
