@@ -196,10 +196,10 @@ QString ComposeFicheAstre(const Contexte& ctx, const LigneAstre& ligne, const Te
     rtf += QStringLiteral("\\fs40 {\\b Parties du corps que l’astre symbolise} \\par ");
     if (!textes.PartieCorps.isNull())
         rtf += QStringLiteral("\\fs36") + texte::NettoieTexte(textes.PartieCorps);
-    rtf += QStringLiteral("\\par\\par\\fs40 {\\b Aliments Symbolisés par l'Astre} \\par ");
+    rtf += QStringLiteral("\\par\\par\\fs40 {\\b Aliments que l’astre symbolise} \\par ");
     if (!textes.Aliments.isNull())
         rtf += QStringLiteral("\\fs36") + avecNoms(textes.Aliments);
-    rtf += QStringLiteral("\\par\\par\\fs40 {\\b Objets Symbolisés par l'Astre} \\par ");
+    rtf += QStringLiteral("\\par\\par\\fs40 {\\b Objets que l’astre symbolise} \\par ");
     if (!textes.Objets.isNull())
         rtf += QStringLiteral("\\fs36") + avecNoms(textes.Objets);
     const QString& groupe = ligne.texte(Colonne::Groupe);

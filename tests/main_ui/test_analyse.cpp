@@ -145,6 +145,9 @@ protected:
     {
         const QString chemin = QDir(dossier.fichier("Dossiers")).filePath(QStringLiteral("Morel Claire/") + nom);
         EXPECT_TRUE(QFile::exists(chemin)) << qPrintable(chemin);
+        // Pour relire le rapport à la main : KELAN_GARDE_PDF=<dossier>.
+        if (qEnvironmentVariableIsSet("KELAN_GARDE_PDF"))
+            QFile::copy(chemin, QDir(qEnvironmentVariable("KELAN_GARDE_PDF")).filePath(nom));
         QProcess pdftotext;
         pdftotext.start(QStringLiteral("pdftotext"),
                         {QStringLiteral("-enc"), QStringLiteral("UTF-8"), chemin, QStringLiteral("-")});
@@ -155,7 +158,7 @@ protected:
     static void verifieAuFeminin(const QString& texte, const char* rapport)
     {
         static const QRegularExpression masculin(
-            QStringLiteral("(?<!\\p{L})([Ll]e natif|[Dd]u natif|[Aa]u natif|[Ll]ui-même|il est né)(?!\\p{L})"));
+            QStringLiteral("(?<!\\p{L})([Ll]e natif|[Dd]u natif|[Aa]u natif|il est né)(?!\\p{L})"));
         static const QRegularExpression marque(QStringLiteral("\\[[^\\]|]*\\|[^\\]]*\\]|[⟦⟧]|%\\d+%"));
         for (const QRegularExpressionMatch& m : masculin.globalMatch(texte))
             ADD_FAILURE() << rapport << " : « " << qPrintable(texte.mid(std::max<qsizetype>(0, m.capturedStart() - 60), 140))

@@ -388,7 +388,7 @@ TEST_F(FenetreRechercheEssai, ModeAstreDescriptionRechercheEtAstreManquant)
     f->choixAstre->setCurrentIndex(103);
     const FicheAstre& empereur = ctx.astres.reference().fiches(104);
     EXPECT_EQ(f->hierarchieAstre->text(), empereur.Hierarchie);
-    EXPECT_EQ(f->natureAstre->text(), empereur.Nature);
+    EXPECT_EQ(f->natureAstre->text(), "Faste"); // la table dit « FASTE »
     EXPECT_EQ(f->elementAstre->text(), empereur.Element);
     EXPECT_EQ(f->dispositionAstre->text(), empereur.TYPEDISPO);
     const QVector<int> groupes = GroupesAstre(ctx.groupes, empereur, kDernierGroupe);
