@@ -177,7 +177,7 @@ AffichageElement AffAstre(SourcesDescriptions& s, int n, int secteur, int p)
     a.Titre = s.ctx.astres.NomsFrancaisAstres(n);
     a.Valeur1 = texte::NettoieTexte(champ("TYPEDISPO"));
     a.Valeur2 = ARemplir(champ("Qualite")) ? texte::NettoieTexte(champ("Qualite")) : QStringLiteral("Sans");
-    QString nature = texte::NettoieTexte(champ("Nature"));
+    QString nature = LibelleNature(texte::NettoieTexte(champ("Nature")));
     if (ARemplir(champ("Direction")))
         nature += QStringLiteral(" (") + texte::NettoieTexte(champ("Direction")) + QStringLiteral(")");
     a.Valeur3 = nature;
@@ -194,13 +194,13 @@ AffichageElement AffAstre(SourcesDescriptions& s, int n, int secteur, int p)
                                              secteur, p) +
              QStringLiteral("}\\par\\par{");
     if (ARemplir(champ("PartieCorps")))
-        texte += QStringLiteral("{\\b\\ul Partie(s) du corps}\\par ") +
-                 ConvertitTexteRtf(champ("PartieCorps")) + QStringLiteral(" \\par\\par ");
+        texte += QStringLiteral("{\\b\\ul Parties du corps}\\par ") +
+                 Marque(s.ctx, champ("PartieCorps")) + QStringLiteral(" \\par\\par ");
     if (ARemplir(champ("Aliments")))
-        texte += QStringLiteral("{\\b\\ul Aliment(s)}\\par ") + Marque(s.ctx, champ("Aliments")) +
+        texte += QStringLiteral("{\\b\\ul Aliments}\\par ") + Marque(s.ctx, champ("Aliments")) +
                  QStringLiteral(" \\par\\par ");
     if (ARemplir(champ("Objets")))
-        texte += QStringLiteral("{\\b\\ul Objet(s)}\\par ") + Marque(s.ctx, champ("Objets")) +
+        texte += QStringLiteral("{\\b\\ul Objets}\\par ") + Marque(s.ctx, champ("Objets")) +
                  QStringLiteral(" \\par\\par ");
     a.TexteRtf = texte + QStringLiteral("}}");
     return a;

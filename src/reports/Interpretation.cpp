@@ -246,7 +246,7 @@ void Redaction::ecritIntroduction()
     }
     config.MoveFirst();
     // Le sommaire la nomme par le titre que son texte porte en tête.
-    const QString texte = config.Fields(QStringLiteral("Credit")).toString();
+    const QString texte = marque(config.Fields(QStringLiteral("Credit")).toString());
     QString titre;
     for (const rtf::Paragraphe& paragraphe : rtf::LisRtf(texte).paragraphes)
     {

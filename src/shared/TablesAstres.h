@@ -8,6 +8,17 @@
 #include <functional>
 #include <utility>
 
+// La nature d'un astre telle qu'un lecteur la lit : la table la garde en capitales sans accent
+// (« FASTE », « NEFASTE »), qui restent la clé des comparaisons.
+inline QString LibelleNature(const QString& nature)
+{
+    if (nature.trimmed().toUpper() == QLatin1String("NEFASTE"))
+        return QStringLiteral("Néfaste");
+    if (nature.trimmed().toUpper() == QLatin1String("FASTE"))
+        return QStringLiteral("Faste");
+    return nature;
+}
+
 // Fiche d'un astre telle que la table ASTRES la donne (lue une fois, tenue en mémoire).
 struct FicheAstre
 {
@@ -24,6 +35,9 @@ struct FicheAstre
     QString TYPEDISPO;
     int Tendem = 0;              // partenaire du couple, 0 sans partenaire
     Tableau<int, 12> Brillances; // degré 1 à 5 dans le palais de chaque branche, 0 si la case est vide
+    // Genre et nombre du nom (table GENRES_ASTRES) : l'article qu'il prend dans une phrase.
+    bool Feminin = false;
+    bool Pluriel = false;
 
     // L'astre est du groupe mis en évidence (un code de groupe ou une disposition).
     bool estDuGroupe(const QString& code) const

@@ -110,7 +110,7 @@ QString AfficheEtudePalais(const Contexte& ctx, const ListesGroupes& listes, Gro
         const QVector<int> partenaires = Partenaires(e.bit, p);
         rtf += ouverture + QString::fromUtf8(e.titre).chopped(1) + maison(p);
         for (int q : partenaires)
-            rtf += QStringLiteral("<->") + maison(q);
+            rtf += QStringLiteral(" ↔ ") + maison(q);
         ouverture = QStringLiteral(" \\par\\fs30 & \\par\\fs50 ");
         porte(p);
         for (int q : partenaires)

@@ -193,7 +193,7 @@ QString ComposeFicheAstre(const Contexte& ctx, const LigneAstre& ligne, const Te
         return dessin::MarqueNomsAstresRtf(ctx, t);
     };
     QString rtf = QStringLiteral("{\\fs50\\qc {\\b ") + titre + QStringLiteral("} \\par\\par\\ql ");
-    rtf += QStringLiteral("\\fs40 {\\b Partie(s) du corps Symbolisée(s) par l'Astre} \\par ");
+    rtf += QStringLiteral("\\fs40 {\\b Parties du corps que l’astre symbolise} \\par ");
     if (!textes.PartieCorps.isNull())
         rtf += QStringLiteral("\\fs36") + texte::NettoieTexte(textes.PartieCorps);
     rtf += QStringLiteral("\\par\\par\\fs40 {\\b Aliments Symbolisés par l'Astre} \\par ");
@@ -205,7 +205,7 @@ QString ComposeFicheAstre(const Contexte& ctx, const LigneAstre& ligne, const Te
     const QString& groupe = ligne.texte(Colonne::Groupe);
     if (!groupe.isEmpty())
     {
-        rtf += QStringLiteral("\\par\\par\\fs40 {\\b Groupe(s) Associé(s) à l'Astre} \\par\\fs36 Groupe ") +
+        rtf += QStringLiteral("\\par\\par\\fs40 {\\b Groupes associés à l’astre} \\par\\fs36 Groupe ") +
                groupe;
         for (int i : ligne.groupes)
             rtf += QStringLiteral("\\par\\fs40 {\\b Liste complète des Astres du groupe : ") +

@@ -177,7 +177,7 @@ TEST_F(InspecteurEssai, FicheDunAstre)
     EXPECT_EQ(sansMeta.Valeur3.value_or(""), "Eau");
     EXPECT_TRUE(sansMeta.TexteRtf->startsWith("{\\fs20\\b0\\ul0 \\par {{\\b\\ul Aspects exotériques de "
                                               "l'Astre}\\par Il disperse ce qu'il touche.}"));
-    EXPECT_FALSE(sansMeta.TexteRtf->contains("Partie(s) du corps"));
+    EXPECT_FALSE(sansMeta.TexteRtf->contains("Parties du corps"));
 
     const AffichageElement complet = AffAstre(s, 7, 11, 1);
     EXPECT_EQ(complet.Titre.value_or(""), "Grand Intendant");
@@ -185,11 +185,11 @@ TEST_F(InspecteurEssai, FicheDunAstre)
     EXPECT_EQ(complet.Valeur2.value_or(""), "Faste");
     EXPECT_EQ(complet.Valeur3.value_or(""), "Bois (Est)");
     const QString& t = *complet.TexteRtf;
-    EXPECT_TRUE(t.startsWith("{\\fs20\\b0\\ul0{\\b\\ul Aspects Métaphysiques de l'Astre}\\par Veille sur "
+    EXPECT_TRUE(t.startsWith("{\\fs20\\b0\\ul0{\\b\\ul Aspects Métaphysiques de l'Astre}\\par Veille sur le "
                              "{\\b Fleuve Errant}."));
-    EXPECT_TRUE(t.contains("{\\b\\ul Partie(s) du corps}\\par Foie \\par\\par "));
-    EXPECT_TRUE(t.contains("{\\b\\ul Aliment(s)}\\par Blé et {\\b Fleuve Errant} \\par\\par "));
-    EXPECT_TRUE(t.endsWith("{\\b\\ul Objet(s)}\\par Règle \\par\\par }}"));
+    EXPECT_TRUE(t.contains("{\\b\\ul Parties du corps}\\par Foie \\par\\par "));
+    EXPECT_TRUE(t.contains("{\\b\\ul Aliments}\\par Blé et le {\\b Fleuve Errant} \\par\\par "));
+    EXPECT_TRUE(t.endsWith("{\\b\\ul Objets}\\par Règle \\par\\par }}"));
 }
 
 TEST_F(InspecteurEssai, PartsDesBarres)
@@ -234,11 +234,11 @@ TEST_F(InspecteurEssai, LeDetailAjouteLeSecteurEtLesGroupes)
     EXPECT_FALSE(court.TexteRtf->contains("Repérage des groupes"));
     EXPECT_FALSE(court.TexteRtf->contains("Le caractère"));
     const AffichageElement detaille = AffSecteur(s, 3, true);
-    EXPECT_TRUE(detaille.TexteRtf->contains("Le caractère, marqué par {\\b Grand Intendant}."));
+    EXPECT_TRUE(detaille.TexteRtf->contains("Le caractère, marqué par le {\\b Grand Intendant}."));
     EXPECT_TRUE(detaille.TexteRtf->contains("{\\ul Repérage des groupes}"));
 
     const AffichageElement palais = AffPalais(s, 3);
-    EXPECT_EQ(*palais.TexteRtf, "{\\fs20\\b0\\ul0 Le caractère, marqué par {\\b Grand Intendant}.}");
+    EXPECT_EQ(*palais.TexteRtf, "{\\fs20\\b0\\ul0 Le caractère, marqué par le {\\b Grand Intendant}.}");
     EXPECT_EQ(palais.Valeur2.value_or(""), "Yang");
     EXPECT_EQ(palais.Valeur3.value_or(""), "Bois");
 }

@@ -176,7 +176,7 @@ TEST_F(InterpretationEssai, ToutesLesCasesDuPdfRelu)
     // Douze décennies ; un tableau du circuit ne s'écrit qu'avec des astres, jamais son en-tête seul
     // (l'essai des règles de la page le vérifie sur les rapports écrits). Les cases des secteurs
     // écrivent leur décennie sous la même forme, suivie de « Souei ».
-    EXPECT_EQ(lu.count(QRegularExpression(QStringLiteral("Décennie : \\[[0-9]+-[0-9]+\\](?! Souei)"))), 12);
+    EXPECT_EQ(lu.count(QRegularExpression(QStringLiteral("Décennie : [0-9]+ à [0-9]+ Souei, Palais"))), 12);
     for (const char* entete : {"Astre Primaire", "Astre Secondaire", "Astre Tertiaire"})
         EXPECT_GE(lu.count(QString::fromUtf8(entete)), 1) << entete;
     // Aucun bloc de relation sans son texte : chaque « <--> » est suivi d'un texte de ASPECTS.
@@ -197,7 +197,7 @@ TEST_F(InterpretationEssai, AucuneCaseNeGardeQueLesSignes)
     ASSERT_EQ(lance(aucune), rapports::FinInterpretation::Terminee);
     const QString lu = pdfRelu();
     EXPECT_TRUE(lu.contains(QStringLiteral("Traits de caractère du signe compagnon de route")));
-    for (const char* absent : {"Uranologie Chinoise", "Introduction", "Yi King", "Rappel sur les éléments",
+    for (const char* absent : {"Uranologie Chinoise", "Commentaire du thème", "Yi King", "Rappel sur les éléments",
                                "Étude du terrain", "Analyse des éléments", "Astre Primaire"})
         EXPECT_FALSE(lu.contains(QString::fromUtf8(absent))) << absent;
 }

@@ -105,12 +105,12 @@ TEST(EtudePalais, EnTeteDesEtudesDansLOrdreDeComposition)
     EXPECT_TRUE(
         AfficheEtudePalais(ctx, listes, t)
             .startsWith(QStringLiteral("{\\fs50\\qc {\\b Étude sur les palais opposés \\par\\fs40Maison 1"
-                                       "<->Maison 7} \\par\\par\\ql ")));
+                                       " ↔ Maison 7} \\par\\par\\ql ")));
 
     // Le quinconce se compose avant le sextile, joints par « & ».
     ctx.personne.ModeSelectionPalais = 16 | 32;
     const QString rtf = AfficheEtudePalais(ctx, listes, t);
-    EXPECT_TRUE(rtf.contains(QStringLiteral("quinconce \\par\\fs40Maison 1<->Maison 6<->Maison 8"
+    EXPECT_TRUE(rtf.contains(QStringLiteral("quinconce \\par\\fs40Maison 1 ↔ Maison 6 ↔ Maison 8"
                                             " \\par\\fs30 & \\par\\fs50 Étude sur les palais au sextile")));
     // Les astres trouvés suivent l'ordre des palais : le palais choisi, puis les partenaires.
     ctx.personne.ModeSelectionPalais = 4;

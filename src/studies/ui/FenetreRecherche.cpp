@@ -364,7 +364,7 @@ void FenetreRecherche::decritAstre(int index)
         return;
     const FicheAstre& f = ctx_.astres.reference().fiches(numAstre);
     hierarchieAstre->setText(f.Hierarchie);
-    natureAstre->setText(f.Nature);
+    natureAstre->setText(LibelleNature(f.Nature));
     elementAstre->setText(f.Element);
     dispositionAstre->setText(f.TYPEDISPO);
     QString groupes;
