@@ -91,8 +91,16 @@ QStringList DefautsLivre(const page::Document& document, const QString& quoi)
                         [](const page::Operation& op) { return std::holds_alternative<page::OpImage>(op); });
         if (feuilles[i].empty() && !image)
             defauts << QStringLiteral("%1 : feuille %2 blanche").arg(quoi).arg(i + 1);
-        if (!feuilles[i].empty() && feuilles[i].back().titre && i + 1 < document.feuilles.size() &&
-            !feuilles[i + 1].empty() && !feuilles[i + 1].front().titre)
+        // Une ligne juste sous une ligne qui va jusqu'à la marge de droite est la suite de son
+        // paragraphe, non un titre, même toute en gras.
+        double droite = 0;
+        for (const LigneEcrite& l : feuilles[i])
+            droite = std::max(droite, l.fin);
+        const bool suiteDeParagraphe =
+            feuilles[i].size() > 1 && feuilles[i].end()[-2].fin > 0.8 * droite &&
+            feuilles[i].back().y - feuilles[i].end()[-2].y < 1.5 * 20 * feuilles[i].back().taille;
+        if (!feuilles[i].empty() && feuilles[i].back().titre && !suiteDeParagraphe &&
+            i + 1 < document.feuilles.size() && !feuilles[i + 1].empty() && !feuilles[i + 1].front().titre)
             defauts << QStringLiteral("%1 : feuille %2 finit sur le titre « %3 »")
                            .arg(quoi)
                            .arg(i + 1)
