@@ -1,9 +1,13 @@
 // Montrer le commentaire d'une personne : à chaque personne montrée, le texte riche est relu et
-// mis dans l'éditeur de la fenêtre des commentaires, qui se redessine.
+// mis dans l'éditeur de la fenêtre des commentaires, qui se redessine ; la fenêtre ouverte sur un
+// long commentaire, comme le bouton des commentaires l'ouvre ; une frappe dans ce commentaire.
 #include "main/ui/FenetreCommentaires.h"
 #include "platform/rtf/EcrivainRtf.h"
 
 #include <QCoreApplication>
+#include <QKeyEvent>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QTextEdit>
 #include <benchmark/benchmark.h>
 
@@ -87,5 +91,50 @@ BENCHMARK(BM_AfficheCommentaireUnParagraphe)
     ->Arg(50000)
     ->Arg(100000)
     ->Unit(benchmark::kMillisecond);
+
+// La fenêtre créée, le commentaire pris avant qu'elle se montre (la fenêtre principale le lui
+// passe ainsi), puis montrée et peinte : ce qu'attend l'utilisateur qui clique sur le bouton.
+// 100 000 morceaux en un seul paragraphe, puis en paragraphes de 40.
+void BM_OuvreFenetreLongCommentaire(benchmark::State& state)
+{
+    const int parParagraphe = static_cast<int>(state.range(0));
+    const QVariant champ(Commentaire(100000, 12, parParagraphe));
+    plateforme::DialoguesScriptes dialogues;
+    for (auto _ : state)
+    {
+        FenetreCommentaires fenetre(dialogues, [] { return QString(); });
+        fenetre.resize(373, 441);
+        fenetre.AffComment(champ);
+        fenetre.show();
+        QCoreApplication::processEvents();
+        fenetre.MemoPage->viewport()->repaint();
+    }
+    state.counters["par_paragraphe"] = parParagraphe;
+}
+BENCHMARK(BM_OuvreFenetreLongCommentaire)->Arg(100000)->Arg(40)->Unit(benchmark::kMillisecond);
+
+// Une lettre tapée au milieu du long paragraphe de 100 000 morceaux, et l'éditeur redessiné.
+void BM_FrappeDansLongCommentaire(benchmark::State& state)
+{
+    plateforme::DialoguesScriptes dialogues;
+    FenetreCommentaires fenetre(dialogues, [] { return QString(); });
+    fenetre.resize(373, 441);
+    fenetre.AffComment(QVariant(Commentaire(100000, 12, 100000)));
+    fenetre.show();
+    QCoreApplication::processEvents();
+    QTextCursor curseur = fenetre.MemoPage->textCursor();
+    curseur.setPosition(fenetre.MemoPage->document()->characterCount() / 2);
+    fenetre.MemoPage->setTextCursor(curseur);
+    fenetre.MemoPage->ensureCursorVisible();
+    QCoreApplication::processEvents();
+    for (auto _ : state)
+    {
+        QKeyEvent appui(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
+        QCoreApplication::sendEvent(fenetre.MemoPage, &appui);
+        QCoreApplication::processEvents();
+        fenetre.MemoPage->viewport()->repaint();
+    }
+}
+BENCHMARK(BM_FrappeDansLongCommentaire)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -206,7 +206,7 @@ INSERT INTO ASPECTS (Ordre, TypeAspect, numaspect, combinaison, Exclusion, Descr
 (3307, 2, 3307, 'S6,P0,A98', NULL, 'La Petite Perte signale des dépenses pour les amis et de petits prêts non rendus. Les tournées offertes et les cadeaux s''additionnent sans retour. [Le natif|La native] doit compter ses largesses.'),
 (3308, 2, 3308, 'S6,P0,A107', NULL, 'Le Général annonce des collaborateurs ambitieux, qui veulent commander. [Le natif|La native] doit affirmer son rang. Bien conduits, ils forment une équipe efficace.'),
 (3309, 2, 3309, 'S6,P0,A61', NULL, 'Le Rapport au Trône favorise les relations avec des gens influents. [Le natif|La native] écrit et négocie pour ses amis. Une recommandation lui est utile.'),
-(3310, 2, 3310, 'S6,P0,A47', NULL, 'La Calomnie Volante met en garde contre les médisances et les faux amis. Des paroles rapportées blessent [le natif|la native]. [Il|Elle] doit vérifier avant de croire.'),
+(3310, 2, 3310, 'S6,P0,A47', NULL, 'La Calomnie Volante met en garde contre les médisances. ⟦amis- De faux amis se glissent parmi les proches.⟧ Des paroles rapportées blessent [le natif|la native]. [Il|Elle] doit vérifier avant de croire.'),
 (3311, 2, 3311, 'S6,P0,A22', NULL, 'Le Génie de la Joie promet des amitiés joyeuses et des réunions heureuses. [Le natif|La native] aime recevoir. Son entourage lui apporte de la gaieté.'),
 (3312, 2, 3312, 'S6,P0,A6', NULL, 'Le Porteur de Maladie signale des proches qui demandent aide et soins. [Le natif|La native] se dévoue pour un ami malade. [Il|Elle] doit ménager ses forces.'),
 (3313, 2, 3313, 'S6,P0,A10', NULL, 'La Grande Perte met en garde contre les associés dépensiers. [Le natif|La native] perd de l''argent par ses fréquentations. [Il|Elle] ne doit pas financer les projets des autres.'),

@@ -783,7 +783,7 @@ UPDATE ASTRES SET
 WHERE numAstre = 95;
 
 UPDATE ASTRES SET
-    DescMeta = 'Lune naissante, douceur encore sans pleine force : le Jeune Yin aide sans bruit. La délicatesse et l''écoute sont ses armes ; [celui|celle] qu''il marque éclaire par sa discrétion et découvre qu''une présence attentive soulage plus qu''un long discours.',
+    DescMeta = 'Croissant de lune, douceur encore sans pleine force : le Jeune Yin aide sans bruit. La délicatesse et l''écoute sont ses armes ; [celui|celle] qu''il marque éclaire par sa discrétion et découvre qu''une présence attentive soulage plus qu''un long discours.',
     Decription = 'Le cortège de %66% compte le Jeune Yin parmi ses génies annuels : astre tertiaire de l''Eau, Yin et faste, il se lit avec %97%. Il apporte la douceur, l''aide des femmes, la sensibilité et l''intelligence fine ; la personne qu''il touche est délicate, bienveillante, intuitive, et réussit par le tact. \par Avec %63% brillante, il renforce la grâce et l''aide féminine ; avec %97%, il équilibre l''intelligence et la douceur. %25% et %87% le rendent trop émotif ; %72% en fait une aide précieuse.',
     PartieCorps = 'Les reins et les humeurs de la femme ; la peau fine ; le sommeil.',
     Aliments = 'Mets doux et rafraîchissants, soupes de lotus, lait de soja, poires.',

@@ -39,7 +39,21 @@ int SorteDeBarre(const QString& marque)
 void NoteZone(Contexte& ctx, const page::ControlePage& page, SorteZone sorte, int numero, int palais,
               const QRectF& boite)
 {
-    ctx.theme.zones.ajoute({sorte, numero, palais, page.nombreFeuilles(), boite});
+    ZoneDessinee zone{sorte, numero, palais, page.nombreFeuilles(), boite};
+    if (sorte == SorteZone::Astre)
+        // La boîte d'un texte descend sous sa ligne : celle d'un astre finit où commence celle de
+        // l'astre de la ligne d'en dessous, pour que le pointeur y nomme l'astre de sa ligne.
+        for (ZoneDessinee& autre : ctx.theme.zones.zones)
+        {
+            if (autre.sorte != SorteZone::Astre || autre.feuille != zone.feuille ||
+                !autre.boite.intersects(zone.boite))
+                continue;
+            if (autre.boite.top() < zone.boite.top())
+                autre.boite.setBottom(zone.boite.top());
+            else if (zone.boite.top() < autre.boite.top())
+                zone.boite.setBottom(autre.boite.top());
+        }
+    ctx.theme.zones.ajoute(zone);
 }
 
 } // namespace theme

@@ -196,6 +196,22 @@ std::optional<bool> EclatDuMembre(const QString& membre, int degre)
 QString PhraseDansPalais(const Contexte& ctx, const NomsAstres& noms, const QString& phrase, int NumPalais,
                          int numAstre, int degre)
 {
+    // La marque d'axe qui enveloppe la phrase (« ⟦axe+ Brillant, … ; terne, …⟧ ») se met de côté :
+    // ses membres se jugent sur leurs premiers mots, et elle reste entière autour de ce qui reste.
+    static const QRegularExpression ouverture(QStringLiteral("^\u27E6[\\p{L}_]+[+-] ?"));
+    constexpr QChar kFerme(0x27E7);
+    if (const QRegularExpressionMatch m = ouverture.match(phrase); m.hasMatch() || phrase.endsWith(kFerme))
+    {
+        const QString ouvre = m.captured();
+        const QString ferme = phrase.endsWith(kFerme) ? QString(kFerme) : QString();
+        const QString dedans =
+            PhraseDansPalais(ctx, noms, phrase.mid(ouvre.size(), phrase.size() - ouvre.size() - ferme.size()),
+                             NumPalais, numAstre, degre);
+        if (!dedans.isEmpty())
+            return ouvre + dedans + ferme;
+        // Une marque sur plusieurs phrases garde le bord que portait la phrase partie.
+        return !ouvre.isEmpty() && !ferme.isEmpty() ? QString() : ouvre.trimmed() + ferme;
+    }
     QString corps = phrase;
     QString fin;
     while (!corps.isEmpty() && QStringLiteral(".!?…").contains(corps.back()))

@@ -14,9 +14,21 @@ namespace
 {
 
 const QString kTitreMessage = QStringLiteral("Message");
-const QString kAbandonDisquette =
-    QStringLiteral("Vous devez introduire une disquette dans le lecteur A:\nLa procédure est abandonnée !");
-const QString kSucces = QStringLiteral("la procédure s'est déroulée avec succès !");
+const QString kTitreExport = QStringLiteral("Exportation");
+const QString kTitreImport = QStringLiteral("Importation");
+const QString kAbandonUtilisateur = QStringLiteral("La procédure a été abandonnée.");
+const QString kSucces = QStringLiteral("La procédure s'est déroulée avec succès !");
+const QString kProcedureAbandonnee = QStringLiteral("\nLa procédure est abandonnée.");
+
+// Le support amovible est un dossier que l'utilisateur a choisi (clé, disque externe…) : le
+// message le nomme, pour qu'il sache quoi brancher ou quel dossier vérifier.
+QString supportIllisible(const QString& dossier)
+{
+    return QStringLiteral("Le dossier du support amovible « %1 » ne se lit pas : vérifiez que le support "
+                          "est branché.")
+               .arg(dossier) +
+           kProcedureAbandonnee;
+}
 
 } // namespace
 
@@ -56,7 +68,7 @@ bool ExporteThemes(const EnvironnementEchange& env, const QString& MessageExport
     if (env.sauveComment)
         env.sauveComment();
     const bool amovible = env.support == kSupportAmovible;
-    const QString mots = amovible ? QStringLiteral("la disquette") : QStringLiteral("le disque dur");
+    const QString mots = amovible ? QStringLiteral("le support amovible") : QStringLiteral("le disque dur");
     if (d.message(QStringLiteral("Voulez-vous exporter ") + MessageExport + QStringLiteral(" vers ") + mots +
                       QStringLiteral(" ?"),
                   Boutons::OuiNon) != Reponse::Oui)
@@ -64,24 +76,23 @@ bool ExporteThemes(const EnvironnementEchange& env, const QString& MessageExport
     QString dossier = DossierDisqueDur(env.dossierDonnees);
     if (amovible)
     {
-        if (d.message(QStringLiteral("Veuillez insérer la disquette et appuyer sur Ok !"),
-                      Boutons::OkAnnuler) != Reponse::Ok)
+        if (d.message(QStringLiteral("Branchez le support amovible (clé, disque externe…), puis appuyez "
+                                     "sur OK."),
+                      Boutons::OkAnnuler, kTitreExport) != Reponse::Ok)
         {
-            d.message(QStringLiteral("la procédure a été abandonnée par l'utilisateur !"), Boutons::Ok,
-                      kTitreMessage);
+            d.message(kAbandonUtilisateur, Boutons::Ok, kTitreMessage);
             return false;
         }
         dossier = env.dossierAmovible ? env.dossierAmovible() : QString();
         if (dossier.isEmpty())
         {
-            d.message(QStringLiteral("la procédure a été abandonnée par l'utilisateur !"), Boutons::Ok,
-                      kTitreMessage);
+            d.message(kAbandonUtilisateur, Boutons::Ok, kTitreMessage);
             return false;
         }
     }
-    if (d.message(QStringLiteral("Attention les données exportées précédemment sur ") + mots +
-                      QStringLiteral(" vont être effacées !\nVoulez-vous continuer ?"),
-                  Boutons::OuiNon, QStringLiteral("Importation")) != Reponse::Oui)
+    if (d.message(QStringLiteral("Attention : le fichier de cette liste exporté précédemment sur ") + mots +
+                      QStringLiteral(" sera remplacé.\nVoulez-vous continuer ?"),
+                  Boutons::OuiNon, kTitreExport) != Reponse::Oui)
         return false;
 
     d.laissePasserEvenements();
@@ -93,9 +104,12 @@ bool ExporteThemes(const EnvironnementEchange& env, const QString& MessageExport
     if (!ecrit)
     {
         qWarning("Export : %s", qPrintable(ecrit.erreur().detail));
-        d.message(amovible ? kAbandonDisquette
-                           : ecrit.erreur().message + QStringLiteral("\nLa procédure est abandonnée !"),
-                  Boutons::Ok, QStringLiteral("Avertissement"));
+        QString texte = ecrit.erreur().message;
+        if (amovible)
+            texte += QStringLiteral("\nVérifiez que le support amovible est branché et que son dossier "
+                                    "« %1 » accepte l'écriture.")
+                         .arg(dossier);
+        d.message(texte + kProcedureAbandonnee, Boutons::Ok, QStringLiteral("Avertissement"));
         return false;
     }
     d.message(kSucces, Boutons::Ok, kTitreMessage);
@@ -107,10 +121,9 @@ QString ImporteThemes(const EnvironnementEchange& env, const CommandesImport& co
     plateforme::Dialogues& d = *env.dialogues;
     if (env.support == kSupportInternet)
     {
-        if (d.message(
-                QStringLiteral("Vous voulez Importer un ou des thèmes depuis Internet.\nVous devez être déjà "
-                               "connecté à INTERNET !!!\nVoulez-vous continuer ?"),
-                Boutons::OuiNon, QStringLiteral("Export CAMPAGNE")) != Reponse::Oui)
+        if (d.message(QStringLiteral("Vous allez importer des thèmes depuis Internet.\nVous devez déjà être "
+                                     "connecté à Internet.\nVoulez-vous continuer ?"),
+                      Boutons::OuiNon, kTitreImport) != Reponse::Oui)
             return {};
         if (commandes.telecharge && !commandes.telecharge())
             return {};
@@ -119,48 +132,48 @@ QString ImporteThemes(const EnvironnementEchange& env, const CommandesImport& co
         env.sauveComment();
 
     QString dossier;
-    QString mots;
+    QString ou; // où les fichiers ont été cherchés
     switch (env.support)
     {
     case kSupportAmovible:
-        mots = QStringLiteral("La disquette");
-        if (d.message(QStringLiteral("Insérez la disquette contenant le(s) thème(s) dans le lecteur A:"),
-                      Boutons::OkAnnuler, QStringLiteral("Importation")) != Reponse::Ok)
+        if (d.message(QStringLiteral("Branchez le support amovible (clé, disque externe…) qui contient les "
+                                     "thèmes, puis appuyez sur OK."),
+                      Boutons::OkAnnuler, kTitreImport) != Reponse::Ok)
             return {};
         dossier = env.dossierAmovible ? env.dossierAmovible() : QString();
         if (dossier.isEmpty())
         {
-            d.message(QStringLiteral("la procédure a été abandonnée par l'utilisateur !"), Boutons::Ok,
-                      kTitreMessage);
+            d.message(kAbandonUtilisateur, Boutons::Ok, kTitreMessage);
             return {};
         }
+        ou = QStringLiteral("dans le dossier du support amovible « %1 »").arg(dossier);
         break;
     case kSupportInternet:
-        mots = QStringLiteral("Internet");
         dossier = DossierLocalEchange(env.dossierDonnees);
+        ou = QStringLiteral("parmi les fichiers reçus d'Internet");
         break;
     default:
-        mots = QStringLiteral("Le disque dur");
         dossier = DossierDisqueDur(env.dossierDonnees);
+        ou = QStringLiteral("sur le disque dur");
         break;
     }
     const auto fichiers = FichiersEchange(dossier);
     if (!fichiers && env.support == kSupportAmovible)
     {
-        d.message(kAbandonDisquette, Boutons::Ok, QStringLiteral("Avertissement"));
+        d.message(supportIllisible(dossier), Boutons::Ok, QStringLiteral("Avertissement"));
         return {};
     }
     if (!fichiers || fichiers->isEmpty())
     {
-        d.message(mots + QStringLiteral(" ne contient pas de thème astral au format de Kelan"), Boutons::Ok,
-                  kTitreMessage);
+        d.message(QStringLiteral("Aucun fichier d'échange de Kelan (« .tex ») ne se trouve ") + ou +
+                      QStringLiteral("."),
+                  Boutons::Ok, kTitreMessage);
         return {};
     }
     const QString choisi = commandes.choisitFichier ? commandes.choisitFichier(*fichiers) : QString();
     if (choisi.isEmpty() || !fichiers->contains(choisi))
     {
-        d.message(QStringLiteral("la procédure a été abandonnée par l'utilisateur !"), Boutons::Ok,
-                  kTitreMessage);
+        d.message(kAbandonUtilisateur, Boutons::Ok, kTitreMessage);
         return {};
     }
 
@@ -172,7 +185,7 @@ QString ImporteThemes(const EnvironnementEchange& env, const CommandesImport& co
     if (!bilan)
     {
         qWarning("Import de %s : %s", qPrintable(choisi), qPrintable(bilan.erreur().detail));
-        d.message(bilan.erreur().message, Boutons::Ok, QStringLiteral("ATTENTION"));
+        d.message(bilan.erreur().message, Boutons::Ok, kTitreImport);
         return {};
     }
     if (commandes.montreListe)

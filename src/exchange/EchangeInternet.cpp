@@ -64,7 +64,7 @@ IssueTransfert ExporteVersServeur(plateforme::BaseDonnees& personnes, const QStr
             identif.write(description.toLatin1() + "\r\n");
     }
     suivi.progression(20);
-    suivi.statut(QStringLiteral("Connexion au site Kelan..."));
+    suivi.statut(QStringLiteral("Connexion au serveur d’échange…"));
     auto racine = client.liste({});
     if (!racine)
         return echec(client, racine.erreur());
@@ -79,9 +79,9 @@ IssueTransfert ExporteVersServeur(plateforme::BaseDonnees& personnes, const QStr
     }
     suivi.progression(40);
     if (!comptes.contains(repertoireCompte))
-        suivi.statut(QStringLiteral("Création de votre répertoire. Patientez le traitement est long..."));
+        suivi.statut(QStringLiteral("Création de votre dossier sur le serveur d’échange…"));
     suivi.progression(50);
-    suivi.statut(QStringLiteral("Création du fichier à exporter..."));
+    suivi.statut(QStringLiteral("Création du fichier à exporter…"));
     auto ecrit = EcritFichierEchange(personnes, table, selection, dossierLocal);
     if (!ecrit)
     {
@@ -93,7 +93,7 @@ IssueTransfert ExporteVersServeur(plateforme::BaseDonnees& personnes, const QStr
     const QString nomFichier = NomFichierEchange(personnes.tableCatalogue(table));
     const QString local = QDir(dossierLocal).filePath(nomFichier);
     suivi.progression(70);
-    suivi.statut(QStringLiteral("Export du fichier ..."));
+    suivi.statut(QStringLiteral("Envoi du fichier…"));
     auto envoi = client.envoie(local, {kDossierServeur, repertoireCompte, nomFichier});
     QFile::remove(local);
     if (!envoi)
@@ -133,7 +133,7 @@ IssueTransfert TelechargeDuServeur(const QString& repertoireAmi, const QString& 
     if (!comptes)
         return echec(client, comptes.erreur());
     suivi.progression(30);
-    suivi.statut(QStringLiteral("Connexion au site Kelan"));
+    suivi.statut(QStringLiteral("Connexion au serveur d’échange…"));
     if (!comptes->contains(repertoireAmi))
         return absent;
     suivi.progression(40);
@@ -142,7 +142,7 @@ IssueTransfert TelechargeDuServeur(const QString& repertoireAmi, const QString& 
         return echec(client, noms.erreur());
     suivi.progression(50);
     QDir().mkpath(dossierLocal);
-    suivi.statut(QStringLiteral("Copie des fichiers du site Internet en local..."));
+    suivi.statut(QStringLiteral("Copie des fichiers du serveur d’échange sur cet ordinateur…"));
     IssueTransfert issue;
     QStringList retenus;
     for (const QString& nom : *noms)

@@ -5,6 +5,7 @@
 #include "shared/Texte.h"
 #include "shared/ValeurDate.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -13,6 +14,7 @@
 #include <QSet>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QTemporaryDir>
 #include <QTemporaryFile>
 #include <QUrl>
 #include <cstdio>
@@ -204,26 +206,43 @@ Erreur erreurFichier(const QString& detail)
                       detail);
 }
 
-// Connexion à un fichier reçu : immuable (aucune écriture, aucun fichier « -shm » ou « -wal »
-// créé, même à côté de la base qu'un lien symbolique désigne), mode défensif, schéma non fiable,
-// aucun module de table virtuelle, valeurs bornées. Elle ne sert qu'à lire la table `export` par
-// une liste de colonnes écrite ici.
+QByteArray empreinteFichier(const QString& chemin)
+{
+    QFile f(chemin);
+    QCryptographicHash h(QCryptographicHash::Sha256);
+    if (f.open(QIODevice::ReadOnly))
+        h.addData(&f);
+    return h.result();
+}
+
+// Connexion à un fichier reçu, mode défensif, schéma non fiable, aucun module de table
+// virtuelle, valeurs bornées. En lecture, elle est immuable (aucune écriture, aucun fichier
+// « -shm » ou « -wal » créé) et ne sert qu'à lire la table `export` par une liste de colonnes
+// écrite ici ; en écriture, elle ne s'ouvre que sur la copie privée du fichier, pour y défaire un
+// journal ou y reporter un WAL.
 class FichierLu
 {
 public:
+    enum class Acces
+    {
+        Immuable,
+        CopiePrivee
+    };
+
     ~FichierLu()
     {
         if (db_)
             sqlite3_close_v2(db_);
     }
 
-    Resultat<void> ouvre(const QString& chemin)
+    Resultat<void> ouvre(const QString& chemin, Acces acces = Acces::Immuable)
     {
-        const QByteArray uri =
-            QUrl::fromLocalFile(QFileInfo(chemin).absoluteFilePath()).toEncoded() + "?immutable=1";
-        if (sqlite3_open_v2(uri.constData(), &db_,
-                            SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX,
-                            nullptr) != SQLITE_OK)
+        const bool immuable = acces == Acces::Immuable;
+        const QByteArray uri = QUrl::fromLocalFile(QFileInfo(chemin).absoluteFilePath()).toEncoded() +
+                               (immuable ? "?immutable=1" : "");
+        const int drapeaux =
+            (immuable ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE) | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX;
+        if (sqlite3_open_v2(uri.constData(), &db_, drapeaux, nullptr) != SQLITE_OK)
             return erreurFichier(QStringLiteral("ouverture : ") + message());
         sqlite3_db_config(db_, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
         sqlite3_db_config(db_, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
@@ -235,9 +254,10 @@ public:
         // de moitié. Chaque champ est borné ensuite, en signes, par sa propre règle.
         sqlite3_limit(db_, SQLITE_LIMIT_LENGTH, int(2 * kTailleMaxFichier));
         sqlite3_limit(db_, SQLITE_LIMIT_ATTACHED, 0);
-        for (const char* pragma : {"PRAGMA trusted_schema = OFF", "PRAGMA query_only = ON"})
-            if (sqlite3_exec(db_, pragma, nullptr, nullptr, nullptr) != SQLITE_OK)
-                return erreurFichier(QString::fromLatin1(pragma) + " : " + message());
+        if (sqlite3_exec(db_, "PRAGMA trusted_schema = OFF", nullptr, nullptr, nullptr) != SQLITE_OK)
+            return erreurFichier(QStringLiteral("PRAGMA trusted_schema : ") + message());
+        if (immuable && sqlite3_exec(db_, "PRAGMA query_only = ON", nullptr, nullptr, nullptr) != SQLITE_OK)
+            return erreurFichier(QStringLiteral("PRAGMA query_only : ") + message());
         return {};
     }
 
@@ -293,10 +313,94 @@ private:
     sqlite3* db_ = nullptr;
 };
 
+// Ce qu'une écriture laisse à côté d'une base SQLite et qui en fait partie : le journal d'une
+// transaction inachevée, ou les lignes validées d'une base en WAL pas encore reportées.
+const char* const kFichiersAcote[] = {"-journal", "-wal"};
+
+// Un fichier reçu se lit depuis une copie privée, dans un dossier temporaire : un journal laissé
+// à côté y est défait (le fichier redevient tel qu'avant l'écriture inachevée), un WAL y est
+// reporté dans la base. Lu sur place, en immuable, le fichier donnerait la moitié d'une
+// transaction ou perdrait ses dernières lignes ; ouvert en écriture, il se réparerait en écrivant
+// à côté de l'original.
+struct CopiePrivee
+{
+    QString chemin;
+    bool ecritureDefaite = false;
+};
+
+Resultat<CopiePrivee> copiePrivee(const QString& chemin, const QString& atelier)
+{
+    // SQLite cherche le journal à côté de la base qu'un lien désigne : la copie fait de même.
+    const QString original = QFileInfo(chemin).canonicalFilePath();
+    if (original.isEmpty())
+        return erreurFichier(QStringLiteral("absent : ") + chemin);
+    CopiePrivee copie{QDir(atelier).filePath(QStringLiteral("echange.tex"))};
+    auto copieUn = [&](const QString& source, const QString& cible) -> Resultat<void>
+    {
+        if (QFileInfo(source).size() > kTailleMaxFichier)
+            return faitErreur(
+                QStringLiteral("Ce fichier d'échange est trop gros (plus de %1 Mo) ; rien n'a été importé.")
+                    .arg(kTailleMaxFichier / (1024 * 1024)),
+                source);
+        // La copie garde les droits de l'original : lue seule, SQLite ne pourrait pas la réparer.
+        if (!QFile::copy(source, cible) ||
+            !QFile::setPermissions(cible, QFileDevice::ReadOwner | QFileDevice::WriteOwner))
+            return faitErreur(QStringLiteral("Ce fichier d'échange n'a pas pu être copié dans le dossier "
+                                             "temporaire pour être lu ; rien n'a été importé."),
+                              source + QStringLiteral(" → ") + cible);
+        return {};
+    };
+    if (auto c = copieUn(original, copie.chemin); !c)
+        return c.erreur();
+    bool acote = false, journal = false;
+    for (const char* suffixe : kFichiersAcote)
+    {
+        const QString source = original + QLatin1String(suffixe);
+        if (!QFileInfo(source).isFile())
+            continue;
+        if (auto c = copieUn(source, copie.chemin + QLatin1String(suffixe)); !c)
+            return c.erreur();
+        acote = true;
+        journal = journal || QLatin1String(suffixe) == QLatin1String("-journal");
+    }
+    if (!acote)
+        return copie;
+
+    const QByteArray avant = journal ? empreinteFichier(copie.chemin) : QByteArray();
+    {
+        FichierLu f;
+        if (auto o = f.ouvre(copie.chemin, FichierLu::Acces::CopiePrivee); !o)
+            return o.erreur();
+        // La première lecture défait un journal chaud ou relit le WAL ; le retour au journal
+        // ordinaire reporte le WAL dans la base et l'ôte.
+        QString mode;
+        for (const QString& sql : {QStringLiteral("SELECT count(*) FROM main.sqlite_schema"),
+                                   QStringLiteral("PRAGMA main.journal_mode = DELETE")})
+            if (auto r = f.lis(sql,
+                               [&](const QVariantList& l)
+                               {
+                                   mode = l.value(0).toString();
+                                   return false;
+                               });
+                !r)
+                return r.erreur();
+        if (mode.compare(QLatin1String("delete"), Qt::CaseInsensitive) != 0)
+            return erreurFichier(QStringLiteral("journal_mode : ") + mode);
+    }
+    for (const char* suffixe : kFichiersAcote)
+        if (QFileInfo::exists(copie.chemin + QLatin1String(suffixe)))
+            return faitErreur(QStringLiteral("Ce fichier d'échange est accompagné d'un journal qui ne se "
+                                             "relit pas ; rien n'a été importé."),
+                              copie.chemin + QLatin1String(suffixe));
+    copie.ecritureDefaite = journal && empreinteFichier(copie.chemin) != avant;
+    return copie;
+}
+
 // Les lignes validées d'un fichier : une valeur par colonne de kColonnes présente dans le fichier.
 struct ContenuFichier
 {
-    QList<int> colonnes; // indices dans kColonnes
+    bool ecritureDefaite = false; // voir CopiePrivee
+    QList<int> colonnes;          // indices dans kColonnes
     QList<QVariantList> lignes;
     QList<PersonneRefusee> refusees;
 };
@@ -323,13 +427,16 @@ Resultat<ContenuFichier> litFichier(const QString& chemin)
     const QFileInfo info(chemin);
     if (!info.isFile())
         return erreurFichier(QStringLiteral("absent : ") + chemin);
-    if (info.size() > kTailleMaxFichier)
-        return faitErreur(
-            QStringLiteral("Ce fichier d'échange est trop gros (plus de %1 Mo) ; rien n'a été importé.")
-                .arg(kTailleMaxFichier / (1024 * 1024)),
-            chemin);
+    const QTemporaryDir atelier;
+    if (!atelier.isValid())
+        return faitErreur(QStringLiteral("Aucun dossier temporaire ne permet de lire ce fichier d'échange ; "
+                                         "rien n'a été importé."),
+                          atelier.errorString());
+    auto copie = copiePrivee(chemin, atelier.path());
+    if (!copie)
+        return copie.erreur();
     FichierLu f;
-    if (auto o = f.ouvre(chemin); !o)
+    if (auto o = f.ouvre(copie->chemin); !o)
         return o.erreur();
     bool sain = false;
     if (auto r = f.lis(QStringLiteral("PRAGMA quick_check"),
@@ -369,6 +476,7 @@ Resultat<ContenuFichier> litFichier(const QString& chemin)
             return erreurFichier(QStringLiteral("colonne manquante : ") + requise);
 
     ContenuFichier contenu;
+    contenu.ecritureDefaite = copie->ecritureDefaite;
     QStringList lues;
     for (int i = 0; i < kNbColonnes; ++i)
         if (presentes.contains(nomColonne(i).toUpper()))
@@ -714,6 +822,7 @@ Resultat<BilanImport> ImporteFichierEchange(plateforme::BaseDonnees& personnes, 
         return contenu.erreur();
 
     BilanImport bilan;
+    bilan.ecritureDefaite = contenu->ecritureDefaite;
     bilan.refusees = contenu->refusees;
     bilan.table = personnes.tableCatalogue(*nom);
     bilan.nouvelleListe = bilan.table.isEmpty();
@@ -754,6 +863,9 @@ QString TexteBilan(const BilanImport& bilan)
     t += QStringLiteral("Personnes ajoutées : %1\nDéjà présentes, ignorées : %2")
              .arg(bilan.ajoutees)
              .arg(bilan.doublons);
+    if (bilan.ecritureDefaite)
+        t += QStringLiteral("\nCe fichier a été copié pendant qu'un programme l'écrivait : il a été lu tel "
+                            "qu'il était avant cette écriture inachevée.");
     return t + texteRefusees(bilan.refusees);
 }
 

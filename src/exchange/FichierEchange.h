@@ -8,8 +8,9 @@
 
 // Fichiers d'échange « <liste>.tex » : une base SQLite qui porte une table `export` aux colonnes
 // de la fiche d'une personne. L'export l'écrit sous un nom provisoire puis la renomme ; l'import
-// la lit sur une connexion à elle, immuable (rien n'est jamais écrit, ni à côté du fichier ni à
-// côté de ce qu'un lien désigne), sans jamais exécuter un texte venu du fichier.
+// la lit depuis une copie privée, journal ou WAL compris, sur une connexion à elle (rien n'est
+// jamais écrit à côté du fichier ni à côté de ce qu'un lien désigne), sans jamais exécuter un
+// texte venu du fichier.
 namespace echange
 {
 
@@ -66,6 +67,9 @@ struct BilanImport
     int ajoutees = 0;
     int doublons = 0; // déjà dans la liste (nom, prénom, date, heure) : la fiche locale reste
     QList<PersonneRefusee> refusees; // dans l'ordre du fichier
+    // Un journal laissé à côté du fichier par une écriture inachevée a été défait : le fichier a
+    // été lu tel qu'avant cette écriture.
+    bool ecritureDefaite = false;
 };
 
 // Ajoute les personnes du fichier d'échange à la liste de même nom, ou en fait une nouvelle

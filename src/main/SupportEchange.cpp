@@ -8,14 +8,19 @@ SupportEchange DecritSupport(int support)
     switch (support)
     {
     case 2:
-        return {QStringLiteral("Disque dur"), QStringLiteral("Exporter la liste des personnes vers le Disque dur"),
-                QStringLiteral("Importer une liste de personnes depuis le Disque dur")};
+        return {QStringLiteral("Disque dur"),
+                QStringLiteral("Exporter la liste des personnes vers le disque dur"),
+                QStringLiteral("Importer une liste de personnes depuis le disque dur")};
     case 3:
         return {QStringLiteral("Internet"), QStringLiteral("Exporter la liste des personnes vers Internet"),
                 QStringLiteral("Importer une liste de personnes depuis Internet")};
     default:
-        return {QStringLiteral("Disquette"), QStringLiteral("Exporter la liste des personnes vers une disquette"),
-                QStringLiteral("Importer une liste de personnes depuis la disquette")};
+        return {
+            QStringLiteral("Disquette"),
+            QStringLiteral(
+                "Exporter la liste des personnes vers le support amovible (un dossier que vous choisissez)"),
+            QStringLiteral("Importer une liste de personnes depuis le support amovible (un dossier que vous "
+                           "choisissez)")};
     }
 }
 

@@ -5,8 +5,9 @@
 namespace principal
 {
 
-// Où vont et d'où viennent les fichiers d'échange : 1 la disquette, 2 le dossier du programme,
-// 3 Internet. Chaque lancement commence par la disquette.
+// Où vont et d'où viennent les fichiers d'échange : 1 le support amovible (un dossier que
+// l'utilisateur choisit : clé, disque externe…), 2 le disque dur, 3 Internet.
+// Chaque lancement commence par le support amovible.
 struct SupportEchange
 {
     QString legende;     // sous l'icône du support

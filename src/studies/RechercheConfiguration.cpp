@@ -31,88 +31,25 @@ bool AstreDansPalais(const TypePalais& p, int numAstre)
     return false;
 }
 
-// Les portails d'une date-heure légale, par le chemin que prend une date tapée sur le panneau
-// d'étude : heure légale du lieu d'étude corrigée comme pour le thème, puis le calcul des
-// portails sans tracé, comme pour la page d'analyse structurelle. Ni réglage, ni message de zone.
-// En rendant la main, le panneau reprend sa date et les portails la décrivent de nouveau.
-class Candidats
+// Les services du calcul d'une date tapée : l'heure légale du lieu d'étude corrigée comme pour le
+// thème, ni réglage, ni message de zone.
+struct CalculCandidats
 {
-public:
-    Candidats(Contexte& ctx, plateforme::Dialogues& dialogues, const LieuEtudeRecherche& lieu)
-        : ctx_(ctx), panneau_(ctx.panneauEtude), services_{dialogues, {}, {}, {}, {}}
+    CalculCandidats(Contexte& ctx, plateforme::Dialogues& dialogues, const LieuEtudeRecherche& lieu)
+        : services{dialogues, {}, {}, {}, {}}
     {
-        services_.CorrigeHeureLegaleEtude = [&ctx, &lieu](ValeurDate legale)
+        services.CorrigeHeureLegaleEtude = [&ctx, &lieu](ValeurDate legale)
         {
             const calendrier::CorrectionLegale c = calendrier::CalculeCorrectionLegale(
                 lieu.periodes, legale, lieu.ville, ctx.reglages.ZoneDateEtude);
             ctx.lieux.SansCorrectionLieu = c.SansCorrectionLieu;
             return c.resultat;
         };
-        naissance_.HeureChinNaissance = ctx.theme.HeureChinNaissance;
-        naissance_.NumCuc = ctx.theme.NumCuc;
+        naissance.HeureChinNaissance = ctx.theme.HeureChinNaissance;
+        naissance.NumCuc = ctx.theme.NumCuc;
     }
-    ~Candidats()
-    {
-        ctx_.panneauEtude = panneau_;
-        // Une date du panneau illisible n'a pas de portails : le thème l'a déjà dit.
-        (void)calcule();
-        ctx_.periodes.PortailsSansTrace = false;
-        ctx_.modes.AnalyseStructurelle = false;
-    }
-    Candidats(const Candidats&) = delete;
-    Candidats& operator=(const Candidats&) = delete;
-
-    Resultat<void> prepare(ValeurDate legale)
-    {
-        ctx_.panneauEtude.TexteDate = legale.formatJJMMAAAA();
-        ctx_.panneauEtude.Heure = ValeurDate(legale.heureSeule());
-        ++nombre;
-        return calcule();
-    }
-
-    // La minute légale dont l'heure solaire est `solaire`, et ses portails. L'écart entre les
-    // deux heures est repris de la minute précédente et refait quand l'heure légale change
-    // (nuits de changement d'heure) : le calcul dit lui-même quelle heure solaire il a prise.
-    Resultat<ValeurDate> prepareSolaire(ValeurDate solaire)
-    {
-        ValeurDate legale;
-        for (int essai = 0; essai < 3; ++essai)
-        {
-            legale = ArrondiMinute(solaire.plusMinutes(ecart_));
-            if (Resultat<void> fait = prepare(legale); !fait)
-                return fait.erreur();
-            const double ecart = std::round((legale.serie() - ctx_.periodes.DateEtudeJour.serie()) * 1440.0);
-            if (ecart == ecart_)
-                break;
-            ecart_ = ecart;
-        }
-        return legale;
-    }
-
-    int nombre = 0;
-
-private:
-    static ValeurDate ArrondiMinute(ValeurDate d)
-    {
-        return ValeurDate(std::round(d.serie() * 1440.0) / 1440.0);
-    }
-
-    Resultat<void> calcule()
-    {
-        ctx_.periodes.PortailsSansTrace = true;
-        ctx_.modes.AnalyseStructurelle = true;
-        const Resultat<std::optional<periodes::CouronnePortails>> fait =
-            periodes::CalculePortailsEtude(ctx_, ctx_.calendrier.BrancheAnnee, naissance_, services_);
-        if (!fait)
-            return fait.erreur();
-        return {};
-    }
-
-    Contexte& ctx_;
-    const PanneauEtude panneau_;
-    periodes::ServicesPeriodes services_;
-    periodes::NaissanceTheme naissance_;
-    double ecart_ = 0; // minutes de l'heure solaire à l'heure légale
+    periodes::ServicesPeriodes services;
+    periodes::NaissanceTheme naissance;
 };
 
 QString TexteDateHeure(ValeurDate d)
@@ -187,7 +124,8 @@ Resultat<TrouveesRecherche> RechercheConfiguration(Contexte& ctx, plateforme::Di
                                                    const LieuEtudeRecherche& lieu, PlageRecherche plage,
                                                    const SuiviRecherche& suivi)
 {
-    Candidats candidats(ctx, dialogues, lieu);
+    CalculCandidats calcul(ctx, dialogues, lieu);
+    periodes::EtudeTapee candidats(ctx, ctx.calendrier.BrancheAnnee, calcul.naissance, calcul.services);
     const ResultatsPeriodes& r = ctx.periodes;
     TrouveesRecherche t;
     // Le texte de progression, puis la main aux événements ; faux quand la recherche est annulée.
@@ -272,9 +210,8 @@ Resultat<TrouveesRecherche> RechercheConfiguration(Contexte& ctx, plateforme::Di
                     !portailRepond(r.PortailMois, niveau2) || !portailRepond(r.PortailJour, niveau3) ||
                     !portailRepond(r.PortailHeure, niveau4))
                     continue;
-                const ValeurDate jourChinois = moisDuJour.plusJours(ctx.calendrier.JourChinEtude - 1);
-                if (!PhaseAdmise(s.phase, PhaseDuJour(ctx.calendrier.DateDebutMoisEtude,
-                                                      ctx.calendrier.DateDebutMoisSuivant, jourChinois)))
+                // La phase que la page de la date montrera.
+                if (!PhaseAdmise(s.phase, theme::PhaseDateEtude(ctx.calendrier).numero))
                     continue;
                 const ValeurDate resultat = fait.valeur();
                 t.DatesTrouvees(++t.nombre) = resultat;

@@ -111,7 +111,7 @@ struct TrouveesRecherche
 // mobiles et les portails : elle en lit la naissance, la décennie et, en mode 2, les astres des
 // palais. Un résultat est la première minute légale d'une heure chinoise ; retapé comme date
 // d'étude, il donne les quatre portails cherchés. En rendant la main, elle laisse
-// PortailsSansTrace et AnalyseStructurelle faux, et les portails de la date du panneau.
+// les portails de la date du panneau.
 Resultat<TrouveesRecherche> RechercheConfiguration(Contexte& ctx, plateforme::Dialogues& dialogues,
                                                    const SelectionRecherche& s,
                                                    const LieuEtudeRecherche& lieu, PlageRecherche plage,

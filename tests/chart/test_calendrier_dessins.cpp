@@ -62,14 +62,6 @@ TEST(NumeroSemaine, LaSemaineDuPremierJanvierEstLaPremiere)
             << c.date.formatJJMMAAAA().toStdString() << " premier jour " << c.premierJour;
 }
 
-TEST(HeureDebutPeriode, DeuxHeuresParPalaisAPasserMinuit)
-{
-    EXPECT_EQ(theme::HeureDebutPeriode("23:20", 0), "23:20");
-    EXPECT_EQ(theme::HeureDebutPeriode("23:20", 1), "01:20");
-    EXPECT_EQ(theme::HeureDebutPeriode("23:20", 11), "21:20");
-    EXPECT_EQ(theme::HeureDebutPeriode("00:00", 11), "22:00");
-}
-
 class DessinsCalendrier : public ::testing::Test
 {
 protected:
@@ -283,13 +275,14 @@ TEST_F(DessinsCalendrier, RegleDeLaLunaison)
 TEST_F(DessinsCalendrier, CaseDUnJour)
 {
     ResultatsPeriodes& r = ctx.periodes;
-    r.DebutPremiereHeure = QStringLiteral("23:00");
+    theme::JourCase jour;
     // Portail de la première heure au palais 5 : l'heure 1 au palais 5, la 9 au palais 1.
     for (int n = 1; n <= 12; ++n)
     {
         const int s = ((n - 1 + 5 - 1) % 12) + 1;
         r.NumerosHeuresJour(s) = n;
         r.ElementsHeuresJour(s) = QStringLiteral("Feu");
+        jour.DebutsHeures[static_cast<std::size_t>(s - 1)] = QStringLiteral("%1:00").arg((21 + 2 * n) % 24, 2, 10, QLatin1Char('0'));
     }
     r.JoursCalendrier(1) = ValeurDate::depuis(2024, 2, 1);
     r.JoursCalendrier(10) = ValeurDate::depuis(2024, 2, 10);
@@ -298,7 +291,6 @@ TEST_F(DessinsCalendrier, CaseDUnJour)
     r.NumPalaisDecennieCourante = 0;
     ctx.calendrier.DateDebutMoisEtude = ValeurDate::depuis(2024, 2, 10, 6, 59);
 
-    theme::JourCase jour;
     jour.XJour = 10;
     jour.YJour = 35;
     jour.NumPalaisAnnee = jour.NumPalaisMois = jour.NumPalaisJour = 7;

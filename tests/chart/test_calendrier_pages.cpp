@@ -1,10 +1,15 @@
+#include "calendar/DecalageLieu.h"
+#include "calendar/HeureLegale.h"
+#include "calendar/PilierHeure.h"
 #include "chart/calendrier/PagesCalendrier.h"
+#include "chart/periodes/PeriodesEtude.h"
 #include "chart/test_theme_essai.h"
 #include "drawing/PagePourcent.h"
 
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
@@ -187,6 +192,15 @@ TEST_F(PagesCalendrier, LaDateEtLHeureDEtudeRedeviennentCellesDAvant)
     ctx.modes.ModeCalendrier = false;
     ASSERT_TRUE(dresse().ok());
     const QString dateCorrigeeAvant = ctx.panneauEtude.TexteDateEtudeCorrigee;
+    // Ce que l'inspecteur lit du thème : ses portails et leurs hexagrammes.
+    const auto portails = [this]
+    {
+        const ResultatsPeriodes& r = ctx.periodes;
+        return std::vector<int>{r.PortailAnnee,        r.PortailMois,        r.PortailJour,
+                                r.PortailHeure,        r.NumHexagrammeAnnee, r.NumHexagrammeMois,
+                                r.NumHexagrammeJour,   r.NumHexagrammeHeure};
+    };
+    const std::vector<int> portailsAvant = portails();
     ASSERT_TRUE(dateCorrigeeAvant.startsWith("01/03/2024 1")) << dateCorrigeeAvant.toStdString();
 
     dresseAvec(theme::PageCalendrier::Annee, 2024, 3, 1);
@@ -194,6 +208,7 @@ TEST_F(PagesCalendrier, LaDateEtLHeureDEtudeRedeviennentCellesDAvant)
     EXPECT_EQ(ctx.panneauEtude.DateCalendrier, ValeurDate::depuis(2024, 3, 1));
     EXPECT_DOUBLE_EQ(ctx.panneauEtude.Heure.serie(), 0.75);
     EXPECT_EQ(ctx.panneauEtude.TexteDateEtudeCorrigee, dateCorrigeeAvant);
+    EXPECT_EQ(portails(), portailsAvant);
     EXPECT_FALSE(ctx.modes.ModeCalendrier);
     EXPECT_FALSE(ctx.periodes.PortailsSansTrace);
     EXPECT_EQ(ctx.periodes.IndexJourCalendrier, 1);
@@ -385,6 +400,237 @@ TEST_F(PagesCalendrier, AvertissementDeZoneUneSeuleFoisParTheme)
     ctx.modes.DecennieFixee = false;
     ASSERT_TRUE(dresse().ok());
     EXPECT_EQ(AvertissementsDeZone(dialogues), 1);
+}
+
+// Les pages d'un lieu d'étude réel : chaque heure qu'elles montrent, retapée comme date d'étude
+// sur le panneau, doit donner au thème ce que la page en dit.
+class PagesDuLieuEtude : public PagesCalendrier
+{
+protected:
+    // Le pays et la ville d'étude du panneau, ouverts comme la fenêtre des villes les ouvre.
+    void LieuEtude(const char* pays, const char* ville)
+    {
+        const QString nomPays = QString::fromUtf8(pays);
+        ASSERT_TRUE(donnees.paysEtude.ouvre(dossier.fichier(nomPays + QStringLiteral(".pys"))).ok());
+        donnees.CORRDATE2 = plateforme::Recordset::ouvre(donnees.paysEtude, QStringLiteral("DECALAGE")).valeur();
+        donnees.VillesEtude = plateforme::Recordset::ouvre(donnees.paysEtude, nomPays).valeur();
+        donnees.VillesEtude.MoveFirst();
+        ASSERT_TRUE(donnees.VillesEtude.FindFirst(QStringLiteral("Ville"), QString::fromUtf8(ville)));
+        villeEtude = calendrier::LisVilleCourante(donnees.VillesEtude);
+        periodesEtude = calendrier::LisPeriodes(donnees.CORRDATE2).valeur();
+        const calendrier::VilleCourante& v = villeEtude;
+        ctx.panneauEtude.TexteDecalageLieu = QString::number(v.decalage);
+        calendrier::CalculeDecalageLieu(ctx.lieux, Lieux::Etude, v.decalage);
+    }
+
+    // Ce que le thème dit d'une date-heure légale tapée sur le panneau d'étude : ses périodes
+    // calculées comme pour le thème (pays et ville d'étude, puis portails).
+    struct Retapee
+    {
+        int annee, mois, jour, heure; // portails
+        int heureChinoise;
+    };
+    Retapee Retape(ValeurDate legale)
+    {
+        Tape(legale);
+        periodes::NaissanceTheme naissance;
+        naissance.HeureChinNaissance = ctx.theme.HeureChinNaissance;
+        naissance.NumCuc = ctx.theme.NumCuc;
+        EXPECT_TRUE(periodes::CalculePortailsEtude(ctx, ctx.calendrier.BrancheAnnee, naissance, sp).ok());
+        const ResultatsPeriodes& r = ctx.periodes;
+        return {r.PortailAnnee, r.PortailMois, r.PortailJour, r.PortailHeure, ctx.HeureChinEtude};
+    }
+
+    void Tape(ValeurDate legale)
+    {
+        ctx.panneauEtude.DateCalendrier = legale.dateSeule();
+        ctx.panneauEtude.TexteDate = legale.formatJJMMAAAA();
+        ctx.panneauEtude.Heure = ValeurDate(legale.heureSeule());
+    }
+    // L'heure solaire d'une minute légale tapée, par la seule correction de l'heure.
+    ValeurDate Solaire(ValeurDate legale)
+    {
+        Tape(legale);
+        return periodes::DateEtudeSolaire(ctx, sp).valeur();
+    }
+    int HeureChinoise(ValeurDate legale) { return calendrier::NumeroHeureChinoise(ctx.options, Solaire(legale)); }
+
+    // La case d'un jour telle que la page l'écrit : les lettres des portails, puis dans chaque
+    // palais le numéro de l'heure et l'heure légale de son début, enfin le numéro du jour.
+    struct HeureLue
+    {
+        int palais;
+        int numero;
+        QString debut;
+    };
+    struct JourLu
+    {
+        int jour = 0;
+        int annee = 0, mois = 0, portailJour = 0;
+        std::vector<HeureLue> heures;
+    };
+    calendrier::VilleCourante villeEtude;
+    calendrier::PeriodesLegales periodesEtude;
+    calendrier::ServicesFenetre fenetre{dialogues, {}};
+    periodes::ServicesPeriodes sp{dialogues,
+                                  [this](ValeurDate l)
+                                  {
+                                      return calendrier::CorrigeHeureLegale(ctx, periodesEtude, l, villeEtude,
+                                                                            Lieux::Etude, QVariant(), fenetre);
+                                  },
+                                  {}, {}, {}};
+    std::vector<JourLu> JoursLus(int n) const
+    {
+        static const QRegularExpression hhmm(QStringLiteral("^\\d\\d:\\d\\d$"));
+        std::vector<JourLu> jours;
+        JourLu courant;
+        int palais = 1;
+        int numero = 0;
+        for (const page::OpTexte& op : textes(n))
+        {
+            if (op.police.taille == 14)
+            {
+                courant.jour = op.texte.toInt();
+                jours.push_back(courant);
+                courant = JourLu();
+                palais = 1;
+            }
+            else if (op.police.taille != 5)
+                continue;
+            else if (op.texte == "A")
+                courant.annee = palais;
+            else if (op.texte == "M")
+                courant.mois = palais;
+            else if (op.texte == "J")
+                courant.portailJour = palais;
+            else if (hhmm.match(op.texte).hasMatch())
+                courant.heures.push_back({palais++, numero, op.texte});
+            else
+                numero = op.texte.toInt();
+        }
+        return jours;
+    }
+};
+
+// Chaque heure d'une page de mois, retapée à la minute où la page la fait commencer, est bien
+// l'heure chinoise que la page montre, dans le palais où elle la montre, avec les portails du
+// jour ; la minute d'avant est encore l'heure précédente. Des mois de changement d'heure, avec et
+// sans les heures Darinko, dans des villes à l'est et à l'ouest de leur méridien de référence.
+TEST_F(PagesDuLieuEtude, ChaqueHeureDuMoisRetapeeDonneLaPage)
+{
+    const struct
+    {
+        const char* pays;
+        const char* ville;
+        int annee, mois;
+        int changement; // jour du changement d'heure
+        bool darinko;
+    } cas[] = {
+        {"Chine", "Pékin", 1988, 4, 17, false},    {"Chine", "Pékin", 1988, 4, 17, true},
+        {"Chine", "Shanghai", 1988, 9, 11, false}, {"Chine", "Shanghai", 1988, 9, 11, true},
+        {"France", "Paris", 2024, 3, 31, false},   {"France", "Paris", 2024, 10, 27, true},
+        {"Canada", "Montréal", 2024, 3, 10, true}, {"Canada", "Montréal", 2024, 11, 3, false},
+    };
+    for (const auto& c : cas)
+    {
+        const QString nom = QStringLiteral("%1 %2/%3%4")
+                                .arg(QString::fromUtf8(c.ville))
+                                .arg(c.mois)
+                                .arg(c.annee)
+                                .arg(c.darinko ? QStringLiteral(" Darinko") : QString());
+        SCOPED_TRACE(nom.toStdString());
+        ctx.options.HeuresDarinko = c.darinko;
+        theme::InitVarPalais(ctx.palais, c.darinko);
+        LieuEtude(c.pays, c.ville);
+        dresseAvec(theme::PageCalendrier::Mois, c.annee, c.mois, 1);
+        const std::vector<JourLu> jours = JoursLus(1);
+        ASSERT_EQ(static_cast<int>(jours.size()), ValeurDate::joursDansMois(c.annee, c.mois));
+        for (const JourLu& j : jours)
+        {
+            ASSERT_EQ(j.heures.size(), 12u) << "jour " << j.jour;
+            std::vector<int> numeros;
+            for (const HeureLue& h : j.heures)
+            {
+                numeros.push_back(h.numero);
+                // Chaque heure retapée coûte un calcul de thème : la semaine du changement d'heure.
+                if (std::abs(j.jour - c.changement) > 3)
+                    continue;
+                const auto lue = ValeurDate::lisHHmm(h.debut);
+                ASSERT_TRUE(lue);
+                // L'heure commence le jour même, la veille au soir ou, quand le jour change au
+                // méridien de référence après minuit, le lendemain : un autre jour que le bon ne
+                // peut donner le même portail du jour.
+                const ValeurDate jour = ValeurDate::depuis(c.annee, c.mois, j.jour);
+                std::optional<ValeurDate> trouvee;
+                bool repassee = false;
+                const auto montre = [&](const Retapee& r)
+                {
+                    return r.heureChinoise == h.numero && r.heure == h.palais && r.jour == j.portailJour &&
+                           r.mois == j.mois && r.annee == j.annee;
+                };
+                for (const ValeurDate d : {jour, jour.plusJours(-1), jour.plusJours(1)})
+                {
+                    const ValeurDate legale = d.plusJours(lue->heureSeule());
+                    // Avec les heures Darinko, le jour peut changer à la première minute de
+                    // l'heure (méridien de référence) : les portails se lisent à sa première
+                    // minute entière.
+                    if (montre(Retape(legale.plusMinutes(1))))
+                        trouvee = legale;
+                    // La nuit du retour à l'heure d'hiver, une heure légale passe deux fois et se
+                    // tape comme son premier passage : l'heure qui commence au second se retape
+                    // une heure d'horloge plus loin.
+                    else if (std::lround((Solaire(legale.plusHeures(1)).serie() - Solaire(legale).serie()) * 1440) ==
+                                 120 &&
+                             montre(Retape(legale.plusMinutes(61))))
+                    {
+                        trouvee = legale;
+                        repassee = true;
+                    }
+                    if (trouvee)
+                        break;
+                }
+                ASSERT_TRUE(trouvee) << "jour " << j.jour << ", heure " << h.numero << " à " << h.debut.toStdString()
+                                     << " au palais " << h.palais;
+                if (repassee)
+                    continue;
+                EXPECT_EQ(HeureChinoise(*trouvee), h.numero)
+                    << "jour " << j.jour << ", l'heure " << h.numero << " commence après " << h.debut.toStdString();
+                EXPECT_NE(HeureChinoise(trouvee->plusMinutes(-1)), h.numero)
+                    << "jour " << j.jour << ", l'heure " << h.numero << " commence avant " << h.debut.toStdString();
+            }
+            std::sort(numeros.begin(), numeros.end());
+            EXPECT_EQ(numeros, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12})) << "jour " << j.jour;
+        }
+    }
+}
+
+// La nuit où l'heure légale change, chaque heure de la couronne commence et finit à l'heure légale
+// de son propre instant, et le cadre de l'heure de l'analyse structurelle dit de même.
+TEST_F(PagesDuLieuEtude, CouronneEtAnalyseLaNuitDuChangementDHeure)
+{
+    const struct
+    {
+        const char* pays;
+        const char* ville;
+        ValeurDate etude; // heure légale tapée
+        const char* heureEtude;
+        const char* premiereHeure;
+    } cas[] = {
+        // 2 h d'hiver deviennent 3 h d'été : l'heure 2 va de 1 h 51 d'hiver à 4 h 51 d'été.
+        {"France", "Paris", ValeurDate::depuis(2024, 3, 31, 3, 30), "01:51–04:51", "23:51–01:51"},
+        // 3 h d'été redeviennent 2 h d'hiver : l'heure 2 va de 2 h 51 d'été à 3 h 51 d'hiver.
+        {"France", "Paris", ValeurDate::depuis(2024, 10, 27, 3, 30), "02:51–03:51", "00:51–02:51"},
+    };
+    for (const auto& c : cas)
+    {
+        SCOPED_TRACE(c.etude.formatJJMMAAAAHHmm().toStdString());
+        LieuEtude(c.pays, c.ville);
+        ctx.panneauEtude.Heure = ValeurDate(c.etude.heureSeule());
+        dresseAvec(theme::PageCalendrier::AnalyseStructurelle, c.etude.annee(), c.etude.mois(), c.etude.jour());
+        EXPECT_TRUE(texte(0, QStringLiteral("Heure étude\u00A0: ") + QString::fromUtf8(c.heureEtude)));
+        EXPECT_TRUE(texte(0, QStringLiteral("Heure\u00A0: ") + QString::fromUtf8(c.premiereHeure)));
+        EXPECT_TRUE(texte(1, QString::fromUtf8(c.heureEtude)));
+    }
 }
 
 } // namespace

@@ -225,28 +225,3 @@ TEST(Portails, SansLaMethodeSeulLePalaisDeDepartEstCalcule)
     EXPECT_EQ(c.ctx.calendrier.AnneeEtudeChin, 0);
 }
 
-// Pages de calendrier : le jour vient de la liste, le calendrier d'étude le prend, aucune
-// correction n'est appliquée ; la première heure du jour est donnée en heure légale.
-TEST(Portails, CalculSansTracePourLesPagesDeCalendrier)
-{
-    for (const bool darinko : {false, true})
-    {
-        ChantierPeriodes c;
-        c.ctx.options.HeuresDarinko = darinko;
-        c.avanceLegaleHeures = 1;
-        c.etudie(QStringLiteral("10/06/2009"), 15, 0);
-        c.ctx.periodes.PortailsSansTrace = true;
-        c.ctx.periodes.JoursCalendrier(3) = ValeurDate::depuis(2009, 6, 12, 17, 0);
-        c.ctx.periodes.IndexJourCalendrier = 3;
-        const auto r = CalculePortailsEtude(c.ctx, QStringLiteral("Tî"), c.naissance, c.services);
-        ASSERT_TRUE(r.ok());
-        EXPECT_FALSE(r.valeur().has_value());
-        ASSERT_EQ(c.joursCliques.size(), 1u);
-        EXPECT_EQ(c.joursCliques[0].formatJJMMAAAAHHmm(), "12/06/2009 00:00");
-        EXPECT_EQ(c.ctx.periodes.DateEtudeJour.formatJJMMAAAAHHmm(), "12/06/2009 00:00");
-        EXPECT_EQ(c.ctx.periodes.DebutPremiereHeure, darinko ? "01:00" : "00:00");
-        EXPECT_GE(c.ctx.periodes.PortailJour, 1);
-        // La date-heure du thème reste celle du dernier thème.
-        EXPECT_EQ(c.ctx.periodes.DateHeureEtude, ValeurDate());
-    }
-}

@@ -110,4 +110,20 @@ TEST_F(ZonesDuTheme, LaPageDAnalyseStructurelleReleveSesCadres)
     verifieAstres(2);
 }
 
+// Deux astres de lignes voisines : la boîte de l'un finit où commence celle de l'autre, et le
+// pointeur nomme partout l'astre de sa ligne.
+TEST_F(ZonesDuTheme, LesBoitesDesAstresNeSeRecouvrentPas)
+{
+    ASSERT_TRUE(dresseAvecAstres().ok());
+    const std::vector<ZoneDessinee> astres = zones(1, SorteZone::Astre);
+    ASSERT_GT(astres.size(), 20u);
+    for (std::size_t i = 0; i < astres.size(); ++i)
+        for (std::size_t k = i + 1; k < astres.size(); ++k)
+        {
+            const QRectF commun = astres[i].boite.intersected(astres[k].boite);
+            EXPECT_FALSE(commun.width() > 1e-9 && commun.height() > 1e-9)
+                << "astres " << astres[i].numero << " et " << astres[k].numero << " au palais " << astres[i].palais;
+        }
+}
+
 } // namespace

@@ -183,7 +183,8 @@ TEST_F(ChoixDesCotes, CompagnonsEnToutesLettresEtEclatDesSignifications)
          QStringLiteral("Vingt règne. Avec l'Astre 30, il s'entoure ; près de l'Astre 77, il "
                         "s'égare. Près de l'Astre 41, il s'oppose. À côté de l'Astre 88, il hésite. "
                         "Lumineux, il rayonne ; "
-                        "terne, il s'efface. Avec l'Astre 79 ou l'Astre 30, il gagne. L'Astre 78, l'Astre 88 "
+                        "terne, il s'efface. ⟦enfants+ Lumineux, il peuple la maison ; terne, il la vide.⟧ "
+                        "Avec l'Astre 79 ou l'Astre 30, il gagne. L'Astre 78, l'Astre 88 "
                         "ou l'Astre 79 le calment. L'Astre 30 et l'Astre 79 le servent.")}};
     EtatComposition etat;
     PoseGauche(ctx, 4, 2, 88); // 88 voisin du palais 5
@@ -199,14 +200,20 @@ TEST_F(ChoixDesCotes, CompagnonsEnToutesLettresEtEclatDesSignifications)
     EXPECT_TRUE(texte.contains(QStringLiteral("L'Astre 30 et l'Astre 79 le servent.")));
     // 20 est d'éclat moyen (2) : les deux lectures restent.
     EXPECT_TRUE(texte.contains(QStringLiteral("Lumineux, il rayonne ; terne, il s'efface.")));
+    EXPECT_TRUE(texte.contains(QStringLiteral("Lumineux, il peuple la maison ; terne, il la vide.")));
     ctx.astres.reference().fiches(20).Brillances(5) = 1;
     texte = composition::RedigeAspectsSecteur(ctx, reference, etat, 3, 5);
     EXPECT_FALSE(texte.contains(QStringLiteral("rayonne")));
     EXPECT_TRUE(texte.contains(QStringLiteral("Terne, il s'efface.")));
+    // Une phrase marquée d'un axe se juge de même, sa marque mise de côté.
+    EXPECT_FALSE(texte.contains(QStringLiteral("peuple")));
+    EXPECT_TRUE(texte.contains(QStringLiteral("Terne, il la vide.")));
     ctx.astres.reference().fiches(20).Brillances(5) = 4;
     texte = composition::RedigeAspectsSecteur(ctx, reference, etat, 3, 5);
     EXPECT_TRUE(texte.contains(QStringLiteral("Lumineux, il rayonne.")));
     EXPECT_FALSE(texte.contains(QStringLiteral("efface")));
+    EXPECT_TRUE(texte.contains(QStringLiteral("Lumineux, il peuple la maison.")));
+    EXPECT_FALSE(texte.contains(QStringLiteral("vide")));
 }
 
 // Les copies de l'année d'étude : lues par leur texte de l'année, jamais par les règles natales.

@@ -102,7 +102,9 @@ TEST_F(ServeurEchange, ExportPuisTelechargementPuisImport)
                                     DescriptionExport(SelectionExport::liste(), ""), local, repertoire,
                                     ftp(serveur), suivi);
     ASSERT_EQ(issue.etat, IssueTransfert::Reussi) << issue.erreur.toStdString();
-    EXPECT_TRUE(suivi.statuts.contains("Création de votre répertoire. Patientez le traitement est long..."));
+    // Le serveur est celui que l'utilisateur a réglé : les étapes le nomment ainsi.
+    EXPECT_TRUE(suivi.statuts.contains("Connexion au serveur d’échange…"));
+    EXPECT_TRUE(suivi.statuts.contains("Création de votre dossier sur le serveur d’échange…"));
     EXPECT_TRUE(QFile::exists(serveur.chemin("expKelan/" + repertoire + "/Personnelle.tex")));
     QFile identif(serveur.chemin("expKelan/" + repertoire + "/identif.txt"));
     ASSERT_TRUE(identif.open(QIODevice::ReadOnly));

@@ -469,6 +469,107 @@ TEST_F(Echange, UnLienVersUneBaseEnWalSeLitSansRienEcrireAColeDeLaBase)
     EXPECT_EQ(empreinte(cible), avant);
 }
 
+// Ce qu'un autre programme laisse à côté d'un fichier d'échange qu'il écrit encore, et ce que
+// l'import doit alors en lire.
+struct EcritureAcote
+{
+    const char* cas;
+    // Reçoit le fichier exporté ; y écrit par une seconde connexion, laissée ouverte ou non.
+    std::function<void(const QString& fichier, plateforme::BaseDonnees& seconde)> ecrit;
+    QStringList ajoutes; // aux personnes exportées
+    bool ecritureDefaite;
+};
+
+TEST_F(Echange, UnJournalOuUnWalAcoteDuFichierEstLuAvecLuiSansRienEcrireAcote)
+{
+    const EcritureAcote cas[] = {
+        {"copié en pleine transaction : le journal chaud est défait",
+         [](const QString& fichier, plateforme::BaseDonnees& seconde)
+         {
+             // Une transaction qui déborde du cache écrit déjà dans la base ; le fichier et son
+             // journal sont copiés ensemble avant qu'elle finisse, comme le ferait un copieur.
+             QTemporaryDir atelier;
+             const QString enCours = atelier.filePath("en-cours.tex");
+             ASSERT_TRUE(QFile::copy(fichier, enCours));
+             ASSERT_TRUE(seconde.ouvre(enCours).ok());
+             ASSERT_TRUE(seconde.execute("PRAGMA cache_size = 2").ok());
+             ASSERT_TRUE(seconde.commenceTransaction().ok());
+             ASSERT_TRUE(seconde.execute("UPDATE export SET Nom = 'Moitié ' || rowid").ok());
+             ASSERT_NE(empreinte(enCours), empreinte(fichier)); // le cache a débordé dans la base
+             ASSERT_TRUE(QFile::remove(fichier));
+             ASSERT_TRUE(QFile::copy(enCours, fichier));
+             ASSERT_TRUE(QFile::copy(enCours + "-journal", fichier + "-journal"));
+             seconde.annuleTransaction();
+             seconde.ferme();
+         },
+         {},
+         true},
+        {"en WAL, ouvert par un autre programme : les lignes du WAL sont lues",
+         [](const QString& fichier, plateforme::BaseDonnees& seconde)
+         {
+             ASSERT_TRUE(seconde.ouvre(fichier).ok());
+             ASSERT_TRUE(seconde.execute("PRAGMA journal_mode = WAL").ok());
+             ASSERT_TRUE(seconde
+                             .execute("INSERT INTO export (Nom, Prenom, Date, heure) VALUES ('Walter', "
+                                      "'Ajout', '1990-01-01', '08:00')")
+                             .ok());
+             ASSERT_GT(QFileInfo(fichier + "-wal").size(), 0);
+         },
+         {"Walter"},
+         false},
+    };
+    for (const EcritureAcote& c : cas)
+    {
+        SCOPED_TRACE(c.cas);
+        DossierEssai ici;
+        plateforme::BaseDonnees personnes;
+        ASSERT_TRUE(personnes.ouvre(ici.fichier("Nebor.MDB")).ok());
+        // Assez de personnes pour que la table tienne sur bien des pages.
+        QStringList exportes;
+        ASSERT_TRUE(personnes.commenceTransaction().ok());
+        for (int i = 0; i < 200; ++i)
+        {
+            ajoute(personnes, "Personnelle", personneComplete(i));
+            exportes << personneComplete(i)[0].toString();
+        }
+        ASSERT_TRUE(personnes.valideTransaction().ok());
+        const QString support = DossierDisqueDur(ici.chemin());
+        ASSERT_TRUE(EcritFichierEchange(personnes, "Personnelle", SelectionExport::liste(), support).ok());
+        const QString fichier = QDir(support).filePath("Personnelle.tex");
+        ASSERT_TRUE(QFile::rename(fichier, QDir(support).filePath("Amis.tex")));
+        plateforme::BaseDonnees seconde;
+        c.ecrit(QDir(support).filePath("Amis.tex"), seconde);
+        if (::testing::Test::HasFatalFailure())
+            return;
+
+        QHash<QString, QString> avant;
+        for (const QString& n : QDir(support).entryList(QDir::Files | QDir::Hidden))
+            avant.insert(n, empreinte(QDir(support).filePath(n)));
+
+        plateforme::DialoguesScriptes dialogues;
+        EnvironnementEchange env;
+        env.personnes = &personnes;
+        env.dialogues = &dialogues;
+        env.dossierDonnees = ici.chemin();
+        env.support = kSupportDisqueDur;
+        CommandesImport commandes;
+        commandes.choisitFichier = [](const QStringList&) { return QStringLiteral("Amis.tex"); };
+        EXPECT_EQ(ImporteThemes(env, commandes), "Amis");
+        const auto fin = dialogues.messages.value(dialogues.messages.size() - 1);
+        EXPECT_EQ(fin.titre, "Message") << fin.texte.toStdString();
+        EXPECT_EQ(fin.texte.contains("écriture inachevée"), c.ecritureDefaite) << fin.texte.toStdString();
+        QStringList noms;
+        for (const QVariantList& l : lignes(personnes, "Amis"))
+            noms << l[0].toString();
+        EXPECT_EQ(noms, exportes + c.ajoutes);
+
+        QHash<QString, QString> apres;
+        for (const QString& n : QDir(support).entryList(QDir::Files | QDir::Hidden))
+            apres.insert(n, empreinte(QDir(support).filePath(n)));
+        EXPECT_EQ(apres, avant);
+    }
+}
+
 // Ce qu'un export tué en pleine écriture laisse à côté du fichier final : son fichier provisoire
 // caché et le journal de la transaction en cours.
 void laisseExportInterrompu(const QString& dossier, const QString& nomProvisoire)

@@ -125,9 +125,9 @@ TEST_F(CommandesEchange, ExportPuisImportSurLeDisqueDur)
     EXPECT_EQ(textes(),
               (QStringList{
                   texte::Typographie("|Voulez-vous exporter le thème de : Martin Paul vers le disque dur ?"),
-                  texte::Typographie("Importation|Attention les données exportées précédemment sur le "
-                                     "disque dur vont être effacées !\nVoulez-vous continuer ?"),
-                  texte::Typographie("Message|la procédure s'est déroulée avec succès !")}));
+                  texte::Typographie("Exportation|Attention : le fichier de cette liste exporté "
+                                     "précédemment sur le disque dur sera remplacé.\nVoulez-vous continuer ?"),
+                  texte::Typographie("Message|La procédure s'est déroulée avec succès !")}));
     const QString fichier = QDir(echange::DossierDisqueDur(donnees.path())).filePath("Personnelle.tex");
     ASSERT_TRUE(QFile::exists(fichier));
 
@@ -142,7 +142,7 @@ TEST_F(CommandesEchange, ExportPuisImportSurLeDisqueDur)
     ASSERT_EQ(dialogues.messages.size(), 1);
     EXPECT_EQ(dialogues.messages[0].titre, "Message");
     EXPECT_TRUE(dialogues.messages[0].texte.startsWith(
-        texte::Typographie("la procédure s'est déroulée avec succès !\n\nLa liste « Amis » a "
+        texte::Typographie("La procédure s'est déroulée avec succès !\n\nLa liste « Amis » a "
                            "été créée.\nPersonnes ajoutées : 1")));
 
     // Une seconde fois : rien d'ajouté, le bilan le dit.
@@ -178,30 +178,32 @@ TEST_F(CommandesEchange, LesRefusEtLesAbandonsNeChangentRien)
          echange::kSupportAmovible,
          {Reponse::Oui, Reponse::Annuler},
          false,
-         "Message|la procédure a été abandonnée par l'utilisateur !"},
+         "Message|La procédure a été abandonnée."},
         {"non à l'avertissement",
          echange::kSupportAmovible,
          {Reponse::Oui, Reponse::Ok, Reponse::Non},
          false,
-         "Importation|Attention les données exportées précédemment sur la disquette vont être effacées !\n"
-         "Voulez-vous continuer ?"},
+         "Exportation|Attention : le fichier de cette liste exporté précédemment sur le support amovible "
+         "sera remplacé.\nVoulez-vous continuer ?"},
         {"import : rien sur le support",
          echange::kSupportAmovible,
          {},
          true,
-         "Message|La disquette ne contient pas de thème astral au format de Kelan"},
+         "Message|Aucun fichier d'échange de Kelan (« .tex ») ne se trouve dans le dossier du support "
+         "amovible « " +
+             amovible + " »."},
         {"import : annuler à l'invite",
          echange::kSupportAmovible,
          {Reponse::Annuler},
          true,
-         "Importation|Insérez la disquette contenant le(s) thème(s) dans le lecteur A:"},
+         "Importation|Branchez le support amovible (clé, disque externe…) qui contient les thèmes, puis "
+         "appuyez sur OK."},
         {"import Internet : non",
          echange::kSupportInternet,
          {Reponse::Non},
          true,
-         "Export CAMPAGNE|Vous voulez Importer un ou des thèmes depuis Internet.\nVous devez être déjà "
-         "connecté à "
-         "INTERNET !!!\nVoulez-vous continuer ?"},
+         "Importation|Vous allez importer des thèmes depuis Internet.\nVous devez déjà être connecté à "
+         "Internet.\nVoulez-vous continuer ?"},
     };
     for (const Cas& c : cas)
     {
@@ -231,14 +233,14 @@ TEST_F(CommandesEchange, UnFichierAbandonneOuRefuseNeChangeAucuneListe)
     commandes->importe();
     EXPECT_EQ(offerts, (QStringList{"Hostile.tex", "Personnelle.tex"}));
     EXPECT_EQ(textes(),
-              QStringList{texte::Typographie("Message|la procédure a été abandonnée par l'utilisateur !")})
+              QStringList{texte::Typographie("Message|La procédure a été abandonnée.")})
         << textes().join('\n').toStdString();
 
     dialogues.messages.clear();
     choix = "Hostile.tex";
     commandes->importe();
     ASSERT_EQ(dialogues.messages.size(), 1);
-    EXPECT_EQ(dialogues.messages[0].titre, "ATTENTION");
+    EXPECT_EQ(dialogues.messages[0].titre, "Importation");
     EXPECT_EQ(dialogues.messages[0].texte.indexOf("succès"), -1);
     EXPECT_TRUE(listesMontrees.isEmpty());
     EXPECT_EQ(base.tables(), QStringList{"Personnelle"});
@@ -258,7 +260,7 @@ TEST(CapturesEchange, FenetreDeChoixEtMessageDeFin)
     echange::BilanImport b{"Amis", false, true,
                            12,     3,     {{4, "Léa Durand", "« NUMMOISCHIN » vaut 61, hors de 0 à 60"}}};
     QMessageBox m(QMessageBox::NoIcon, "Message",
-                  "la procédure s'est déroulée avec succès !\n\n" + echange::TexteBilan(b));
+                  "La procédure s'est déroulée avec succès !\n\n" + echange::TexteBilan(b));
     m.show();
     QApplication::processEvents();
     EXPECT_TRUE(m.grab().save(sortie + "/fin_import.png"));
@@ -290,9 +292,9 @@ TEST_F(CommandesEchange, FermerLaFenetreDImportInternetArreteLImportSansMessage)
     attente.start();
     commandes->importe();
     EXPECT_EQ(textes(),
-              QStringList{texte::Typographie("Export CAMPAGNE|Vous voulez Importer un ou des thèmes "
-                                             "depuis Internet.\nVous devez être déjà connecté à "
-                                             "INTERNET !!!\nVoulez-vous continuer ?")});
+              QStringList{texte::Typographie("Importation|Vous allez importer des thèmes depuis "
+                                             "Internet.\nVous devez déjà être connecté à "
+                                             "Internet.\nVoulez-vous continuer ?")});
     EXPECT_TRUE(offerts.isEmpty());
     EXPECT_TRUE(listesMontrees.isEmpty());
 }

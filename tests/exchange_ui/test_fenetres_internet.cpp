@@ -117,10 +117,10 @@ TEST_F(FenetresInternet, ExportPuisImportParLesFenetresSansEcrireUnMotDePasse)
         f.exporte(1);
         EXPECT_EQ(textes(),
                   (QStringList{
-                      texte::Typographie("Export CAMPAGNE|Vous voulez exporter les thèmes de toute la "
-                                         "liste\nVous devez être déjà connecté à INTERNET !!!\nVoulez-vous "
+                      texte::Typographie("Exportation|Vous allez exporter les thèmes de toute la "
+                                         "liste.\nVous devez déjà être connecté à Internet.\nVoulez-vous "
                                          "continuer ?"),
-                      texte::Typographie("ATTENTION|L'exportation s'est déroulée avec succès !")}));
+                      texte::Typographie("Exportation|L'exportation s'est déroulée avec succès !")}));
         EXPECT_EQ(f.barreProgression->value(), 100);
     }
     const QString rep = *RepertoireDuCompte({"Marie", "1234", "motdepasse-du-compte"});
@@ -173,9 +173,9 @@ TEST_F(FenetresInternet, UnServeurMuetOuUnMauvaisMotDePasseFinissentSurAttention
     EXPECT_LT(chrono.elapsed(), 20000);
     EXPECT_EQ(f.issue.etat, IssueTransfert::Echoue);
     ASSERT_EQ(dialogues.messages.size(), 1);
-    EXPECT_EQ(dialogues.messages[0].titre, "ATTENTION");
+    EXPECT_EQ(dialogues.messages[0].titre, "Attention");
     EXPECT_TRUE(dialogues.messages[0].texte.endsWith(
-        "\nUn problème avec internet est survenu, la procédure est abandonnée\u202F!!!"));
+        texte::Typographie("\nL'échange par Internet n'a pas abouti ; la procédure est abandonnée.")));
     serveur.reprend();
 
     // Mauvais mot de passe du serveur.
@@ -259,11 +259,10 @@ TEST_F(FenetresInternet, LesServeursLentsOuHostilesSontArretesEtLeMessageEstFran
         EXPECT_LT(chrono.elapsed(), 10000);
         EXPECT_EQ(f.issue.etat, IssueTransfert::Echoue);
         ASSERT_EQ(dialogues.messages.size(), 1);
-        EXPECT_EQ(dialogues.messages[0].titre, "ATTENTION");
-        EXPECT_EQ(
-            dialogues.messages[0].texte,
-            texte::Typographie(c.message +
-                               "\nUn problème avec internet est survenu, la procédure est abandonnée !!!"));
+        EXPECT_EQ(dialogues.messages[0].titre, "Attention");
+        EXPECT_EQ(dialogues.messages[0].texte,
+                  texte::Typographie(c.message +
+                                     "\nL'échange par Internet n'a pas abouti ; la procédure est abandonnée."));
     }
 }
 

@@ -63,7 +63,7 @@ protected:
         commandes->choisitFichier = [](const QStringList&) { return QStringLiteral("Amis.tex"); };
         fenetre->findChild<QToolButton*>(QStringLiteral("iconeImport"))->click();
         ASSERT_EQ(dialogues.messages.size(), 1);
-        ASSERT_TRUE(dialogues.messages[0].texte.startsWith("la procédure s’est déroulée avec succès\u202F!"));
+        ASSERT_TRUE(dialogues.messages[0].texte.startsWith("La procédure s’est déroulée avec succès\u202F!"));
     }
 
     DossierEssai partenaire;

@@ -121,7 +121,7 @@ TEST_F(TextesExterieurs, LesNomsImportesSeLisentTelsQuEcrits)
     commandes->choisitFichier = [](const QStringList&) { return QStringLiteral("Amis.tex"); };
     fenetre->findChild<QToolButton*>(QStringLiteral("iconeImport"))->click();
     ASSERT_EQ(lues_.size(), 1);
-    EXPECT_TRUE(lues_[0].startsWith("la procédure s’est déroulée avec succès\u202F!")) << qPrintable(lues_[0]);
+    EXPECT_TRUE(lues_[0].startsWith("La procédure s’est déroulée avec succès\u202F!")) << qPrintable(lues_[0]);
 
     // La personne importée est montrée : barre d'état, en-tête et bulles des signes.
     const PanneauCaracteristiques& p = *fenetre->panneau();

@@ -1,5 +1,6 @@
 #include "calendar/DecalageLieu.h"
 #include "calendar/HeureLegale.h"
+#include "chart/calendrier/PagesCalendrier.h"
 #include "chart/periodes/PeriodesEtude.h"
 #include "chart/test_theme_essai.h"
 #include "studies/RechercheConfiguration.h"
@@ -264,6 +265,45 @@ TEST_F(RechercheRetapee, PremiereHeureDuSoirEtNuitDuChangementDHeure)
             GraineTrouvee(dates, c.graine, cible, cas);
         else
             EXPECT_FALSE(dates.empty()) << qPrintable(cas);
+    }
+}
+
+// Une recherche avec une phase de la Lune : chaque résultat, ouvert sur sa page d'analyse
+// structurelle, montre la phase cherchée, même celui d'une première heure commencée la veille au
+// soir, quand la veille est encore d'une autre phase.
+TEST_F(RechercheRetapee, LaPageDeChaqueResultatMontreLaPhaseCherchee)
+{
+    std::mt19937 hasard(1);
+    const char* const kPhases[8] = {"4/4 d'Obscurité", "1/4 de Lumière",  "1/2 de Lumière",  "3/4 de Lumière",
+                                    "4/4 de Lumière",  "1/4 d'Obscurité", "1/2 d'Obscurité", "3/4 d'Obscurité"};
+    ctx.options.HeuresDarinko = false;
+    Naissance(QStringLiteral("Viêt Nam"), ValeurDate::depuis(1987, 7, 6, 19, 57), hasard, QStringLiteral("Hà Nội"));
+    ctx.panneauNaissance.Homme = true;
+    LieuEtude(QStringLiteral("Viêt Nam"), hasard, QStringLiteral("Hà Nội"));
+    // Le troisième jour d'une lunaison (« 1/4 de Lumière ») commence la veille à 23 h, encore au
+    // deuxième (« 4/4 d'Obscurité »).
+    Dessine(ValeurDate::depuis(2032, 10, 20, 12, 0));
+    const ValeurDate graine = ctx.calendrier.DateDebutMoisEtude.dateSeule().plusJours(1).plusHeures(23.5);
+    const DateRetapee cible = Dessine(graine);
+    SelectionRecherche s = Selection(cible.portails);
+    s.phase = 3;
+    const QString cas = QStringLiteral("graine ") + graine.formatJJMMAAAAHHmm();
+    const std::vector<ValeurDate> dates = RetapeResultats(s, cible.heureChinoise[0], cas);
+    ASSERT_TRUE(std::any_of(dates.begin(), dates.end(), [](ValeurDate d) { return d.heure() >= 22; }))
+        << qPrintable(cas);
+    for (const ValeurDate date : dates)
+    {
+        TapeDateEtude(date);
+        theme::DemandePagesCalendrier(ctx, theme::PageCalendrier::AnalyseStructurelle);
+        programme.dialogues.reponses = {plateforme::Reponse::Non};
+        ASSERT_TRUE(programme.dresse().ok());
+        const page::Feuille& feuille = programme.page.document().feuilles.at(1);
+        int phaseLue = 0;
+        for (const page::OpTexte& t : OperationsDe<page::OpTexte>(feuille))
+            for (int k = 0; k < 8; ++k)
+                if (t.texte == QStringLiteral("Phase lune\u00A0: ") + QString::fromUtf8(kPhases[k]).replace('\'', u'’'))
+                    phaseLue = k + 1;
+        EXPECT_EQ(phaseLue, 2) << qPrintable(date.formatJJMMAAAAHHmm());
     }
 }
 

@@ -1,8 +1,7 @@
-#include "calendar/PilierHeure.h"
-#include "calendar/TableArbres.h"
 #include "chart/calendrier/CouleursPages.h"
 #include "chart/calendrier/DessinsCalendrier.h"
 #include "chart/calendrier/PagesCalendrier.h"
+#include "chart/periodes/PeriodesEtude.h"
 #include "drawing/Couleurs.h"
 #include "drawing/PagePourcent.h"
 #include "drawing/Textes.h"
@@ -17,38 +16,29 @@ using namespace couleurs;
 namespace
 {
 
-// Pour chaque palais, l'heure chinoise du jour dont le portail y tombe : l'heure n se tient
-// n - 1 palais après celui du portail de la première heure. Seule la dernière heure est calculée
-// en entier ; des autres, l'élément suffit, et la branche qu'elles écrivent quand un palais porte
-// leur animal : le pilier de l'heure d'étude reste ainsi tel que le calcul de chacune à son tour
-// le laissait.
-Resultat<void> RempliHeuresJour(Contexte& ctx, ValeurDate jour)
+// Les douze heures chinoises du jour, chacune tapée comme date d'étude à sa première minute
+// légale : pour chaque palais, l'heure dont le portail y tombe, son élément et l'heure légale de
+// son début, prise dans la période d'heure légale de son propre instant (nuits de changement
+// d'heure). Les portails du jour sont ensuite ceux de son heure de midi.
+Resultat<void> RempliHeuresJour(Contexte& ctx, periodes::ServicesPeriodes& services, periodes::EtudeTapee& tapee,
+                                ValeurDate jour, JourCase& cellule)
 {
     ResultatsPeriodes& r = ctx.periodes;
-    const int premiere = calendrier::PremiereHeureDuJour(r.TroncJourEtude);
-    for (int n = 1; n <= 12; ++n)
+    const std::array<ValeurDate, 12> debuts = periodes::DebutsHeuresJourChinois(ctx, jour);
+    for (const ValeurDate debut : debuts)
     {
-        const ValeurDate heure = jour.plusHeures(2 * (n - 1));
-        const int s = ((n - 1 + r.PortailHeure - 1) % 12) + 1;
-        if (n == 12 || premiere == 0)
-        {
-            // Un tronc inconnu s'y signale aussi.
-            const Resultat<calendrier::PilierHeure> entiere =
-                calendrier::CalculHeureChinoise(ctx, r.TroncJourEtude, heure);
-            if (!entiere)
-                return entiere.erreur();
-            r.ElementsHeuresJour(s) = ctx.calendrier.heureEtude.Element;
-            r.NumerosHeuresJour(s) = n;
-            continue;
-        }
-        const Resultat<const FicheArbre*> ligne = calendrier::ArbreParNumero(
-            ctx.arbres, premiere + calendrier::NumeroHeureChinoise(ctx.options, heure) - 1);
-        if (!ligne)
-            return ligne.erreur();
-        calendrier::AppliquePalaisDuCouple(ctx, ctx.calendrier.heureEtude, *ligne.valeur());
-        r.ElementsHeuresJour(s) = ligne.valeur()->Element;
-        r.NumerosHeuresJour(s) = n;
+        const Resultat<ValeurDate> legale = tapee.prepareSolaire(debut.plusMinutes(1));
+        if (!legale)
+            return legale.erreur();
+        const int s = r.PortailHeure;
+        r.ElementsHeuresJour(s) = ctx.calendrier.heureEtude.Element;
+        r.NumerosHeuresJour(s) = ctx.HeureChinEtude;
+        cellule.DebutsHeures[static_cast<std::size_t>(s - 1)] =
+            periodes::LegaleDeSolaire(ctx, services, debut).formatHHmm();
     }
+    const Resultat<ValeurDate> midi = tapee.prepareSolaire(debuts[6].plusMinutes(1));
+    if (!midi)
+        return midi.erreur();
     return {};
 }
 
@@ -99,18 +89,16 @@ Resultat<int> DessineCalendrierMois(ChantierCalendrier& c, int P)
     v.TextColor = kVert;
     v.FontSize = 7;
     const int F = NumeroSemaine(premier, 1);
-    HeuresDebutJour heuresDebut;
+    periodes::EtudeTapee tapee(ctx, ctx.calendrier.BrancheAnnee, c.naissance, c.services);
 
     for (int X = 1; X <= jours; ++X)
     {
         r.IndexJourCalendrier = X;
-        if (Resultat<void> jour = c.CalculeJour(); !jour)
-            return jour.erreur();
-        if (Resultat<void> heures = RempliHeuresJour(ctx, r.JoursCalendrier(X)); !heures)
-            return heures.erreur();
         const ValeurDate jour = r.JoursCalendrier(X);
-        const ResultatsCalendrier& cal = ctx.calendrier;
         JourCase cellule;
+        if (Resultat<void> heures = RempliHeuresJour(ctx, c.services, tapee, jour, cellule); !heures)
+            return heures.erreur();
+        const ResultatsCalendrier& cal = ctx.calendrier;
         cellule.XJour = 10 + 12.5 * (jour.jourSemaine() - 1);
         cellule.YJour = 35 + 10 * (NumeroSemaine(jour, 1) - F);
         cellule.CouleurAnnee = dessin::CouleurElement(ctx, cal.anneeEtude.Element).value_or(0);
@@ -120,7 +108,7 @@ Resultat<int> DessineCalendrierMois(ChantierCalendrier& c, int P)
         cellule.NumPalaisMois = r.PortailMois;
         cellule.NumPalaisJour = r.PortailJour;
         cellule.JourMois = X;
-        DessineJourCalendrier(v, ctx, cellule, heuresDebut);
+        DessineJourCalendrier(v, ctx, cellule);
     }
     return jours;
 }

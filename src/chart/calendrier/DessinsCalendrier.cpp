@@ -235,35 +235,6 @@ void DessineEchelleLune(page::ControlePage& vsprinter, double x1, double x2, dou
     }
 }
 
-QString HeureDebutPeriode(const QString& DebutPremiereHeure, int RangHeure)
-{
-    // Deux chiffres lus directement ; la lecture générale des nombres pour tout autre texte.
-    const QStringView hh = QStringView(DebutPremiereHeure).left(2);
-    const auto chiffre = [](QChar c) { return c >= u'0' && c <= u'9'; };
-    const bool deuxChiffres = hh.size() == 2 && chiffre(hh[0]) && chiffre(hh[1]);
-    const int premiere = deuxChiffres ? (hh[0].unicode() - u'0') * 10 + (hh[1].unicode() - u'0') : hh.toInt();
-    const int H = ((premiere + 2 * RangHeure) % 24 + 24) % 24;
-    QString heure;
-    heure.reserve(5);
-    texte::AjouteChiffres(heure, H, 2);
-    heure += QLatin1Char(':');
-    heure += QStringView(DebutPremiereHeure).mid(3, 2);
-    return heure;
-}
-
-const QString& HeuresDebutJour::heure(const QString& DebutPremiereHeure, int RangHeure)
-{
-    if (!ecrites_ || DebutPremiereHeure != premiere_)
-    {
-        premiere_ = DebutPremiereHeure;
-        for (int rang = 0; rang < 12; ++rang)
-            heures_[static_cast<std::size_t>(rang)] = HeureDebutPeriode(DebutPremiereHeure, rang);
-        ecrites_ = true;
-    }
-    // Deux heures par rang sur vingt-quatre : le rang ne compte qu'à douze près.
-    return heures_[static_cast<std::size_t>((RangHeure % 12 + 12) % 12)];
-}
-
 namespace
 {
 
@@ -325,13 +296,6 @@ bool MemeMois(ValeurDate a, ValeurDate b)
 
 void DessineJourCalendrier(page::ControlePage& vsprinter, Contexte& ctx, const JourCase& j)
 {
-    HeuresDebutJour heures;
-    DessineJourCalendrier(vsprinter, ctx, j, heures);
-}
-
-void DessineJourCalendrier(page::ControlePage& vsprinter, Contexte& ctx, const JourCase& j,
-                           HeuresDebutJour& heures)
-{
     constexpr double w = 1.5;
     constexpr double h = 2;
     const ResultatsPeriodes& r = ctx.periodes;
@@ -355,7 +319,7 @@ void DessineJourCalendrier(page::ControlePage& vsprinter, Contexte& ctx, const J
         const int heure = r.NumerosHeuresJour(p);
         InscritMarqueJour(vsprinter, ctx, X1 + 0.5 * w, Y1 + 0.5 * h, couleurHeure, NombreCase(heure));
         // À gauche de la case, l'heure finit avant son bord, quelle que soit sa largeur.
-        const QString& debut = heures.heure(r.DebutPremiereHeure, heure - 1);
+        const QString& debut = j.DebutsHeures[static_cast<std::size_t>(p - 1)];
         double x = j.XJour + place.xHeure * w;
         if (place.xHeure < 0)
         {

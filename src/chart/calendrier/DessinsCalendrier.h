@@ -27,23 +27,6 @@ void DessineLune(page::ControlePage& vsprinter, double x, double y, int phase);
 // entre elles et aux deux bouts.
 void DessineEchelleLune(page::ControlePage& vsprinter, double x1, double x2, double y);
 
-// Heure légale « hh:mm » du début de l'heure chinoise de rang 0 à 11 du jour, depuis
-// DebutPremiereHeure.
-QString HeureDebutPeriode(const QString& DebutPremiereHeure, int RangHeure);
-
-// Les douze heures de début d'un jour, écrites une fois pour tous les jours qui ont la même
-// première heure : presque tous ceux d'une page, que chaque case écrirait sinon à nouveau.
-class HeuresDebutJour
-{
-public:
-    const QString& heure(const QString& DebutPremiereHeure, int RangHeure);
-
-private:
-    QString premiere_;
-    std::array<QString, 12> heures_;
-    bool ecrites_ = false;
-};
-
 // Ce que la case d'un jour montre en plus des heures (NumerosHeuresJour, ElementsHeuresJour).
 struct JourCase
 {
@@ -56,6 +39,8 @@ struct JourCase
     int NumPalaisMois = 0;
     int NumPalaisJour = 0;
     int JourMois = 1; // 1 à 31, indice dans JoursCalendrier
+    // Par palais, l'heure légale « hh:mm » du début de l'heure chinoise dont le portail y tombe.
+    std::array<QString, 12> DebutsHeures;
 };
 
 // La case d'un jour : les douze palais en couronne (celui de la décennie en cours en rose pâle),
@@ -64,8 +49,5 @@ struct JourCase
 // milieu (gris foncé hors de l'année chinoise des pages) et un gros point le jour de la nouvelle
 // lune.
 void DessineJourCalendrier(page::ControlePage& vsprinter, Contexte& ctx, const JourCase& jour);
-// La même, les heures de début gardées d'un jour à l'autre dans `heures`.
-void DessineJourCalendrier(page::ControlePage& vsprinter, Contexte& ctx, const JourCase& jour,
-                           HeuresDebutJour& heures);
 
 } // namespace theme

@@ -163,8 +163,7 @@ Resultat<int> DessinePage(ChantierCalendrier& c, int P)
         return jour.erreur();
     r.JoursCalendrier(1) = PremierDuMois(r.DatePremiereLune);
 
-    const PhaseLune phase = CalculePhaseLune(ctx.calendrier.DateDebutMoisEtude,
-                                             ctx.calendrier.DateDebutMoisSuivant, c.DateCalendrierEtude);
+    const PhaseLune phase = PhaseDateEtude(ctx.calendrier);
     r.PourcentageLune = phase.pourcentage;
     r.NumPhaseLune = phase.numero;
     DessineEnTete(c, P, phase);
@@ -220,10 +219,6 @@ Resultat<void> RemetDateEtude(ChantierCalendrier& c, ValeurDate heureEtude)
     r.PortailsSansTrace = false;
     if (!jour)
         return jour;
-    // Le calcul des jours a laissé la date d'étude à minuit : le libellé reprend l'heure.
-    const Resultat<ValeurDate> etude = periodes::DateEtudeSolaire(ctx, c.services);
-    if (!etude)
-        return etude.erreur();
     c.ctx.periodes.progression.fixe(100);
     return {};
 }
@@ -304,6 +299,12 @@ PhaseLune CalculePhaseLune(ValeurDate debutMois, ValeurDate moisSuivant, ValeurD
     phase.cleTrigramme = QStringLiteral("T9");
     phase.numero = 1;
     return phase;
+}
+
+PhaseLune PhaseDateEtude(const ResultatsCalendrier& cal)
+{
+    const ValeurDate jourChinois = cal.DateDebutMoisEtude.dateSeule().plusJours(cal.JourChinEtude - 1);
+    return CalculePhaseLune(cal.DateDebutMoisEtude, cal.DateDebutMoisSuivant, jourChinois);
 }
 
 ValeurDate PremierDuMois(ValeurDate date)

@@ -57,8 +57,7 @@ struct ChantierCalendrier
     // l'en-tête : les jours des pages passent par le même calcul et ne doivent pas la remplacer.
     QString TexteDateEtude;
 
-    // Périodes et portails du jour JoursCalendrier(IndexJourCalendrier), ou de la date d'étude du
-    // panneau pour l'analyse structurelle, sans rien tracer.
+    // Périodes et portails de la date d'étude du panneau, sans rien tracer.
     Resultat<void> CalculeJour();
     // L'hexagramme d'un cadre, sous son coin bas droit ; il prend la place libre la plus proche
     // sous le cadre, ses légendes écourtées s'il le faut, sans recouvrir les textes déjà écrits.
@@ -87,6 +86,10 @@ struct PhaseLune
     int numero = 1;
 };
 PhaseLune CalculePhaseLune(ValeurDate debutMois, ValeurDate moisSuivant, ValeurDate jour);
+// La phase de la date d'étude calculée en dernier : celle de son jour chinois dans sa lunaison (une
+// première heure commencée la veille au soir est du lendemain). L'en-tête des pages et la
+// recherche la lisent toutes deux ici.
+PhaseLune PhaseDateEtude(const ResultatsCalendrier& cal);
 
 // Le premier jour du mois d'une date, à 0 h.
 ValeurDate PremierDuMois(ValeurDate date);

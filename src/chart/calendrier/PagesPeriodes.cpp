@@ -2,6 +2,7 @@
 #include "chart/calendrier/CouleursPages.h"
 #include "chart/calendrier/DessinsCalendrier.h"
 #include "chart/calendrier/PagesCalendrier.h"
+#include "chart/periodes/PeriodesEtude.h"
 #include "drawing/Couleurs.h"
 #include "drawing/Emplacements.h"
 #include "drawing/Textes.h"
@@ -175,9 +176,10 @@ Resultat<void> DessineCalendrierSemaine(ChantierCalendrier& c)
     const BornesLunaison bornes = BornesGardees(cal);
     InitGrillePalais(ctx.theme, static_cast<int>(ModeGrille::Theme));
 
-    // Du lundi au dimanche de la semaine de la date d'étude, à son heure.
-    const ValeurDate T = r.DateHeureEtude;
-    const ValeurDate lundi = T.plusJours(1 - T.jourSemaine());
+    // Du lundi au dimanche de la semaine de la date d'étude, chaque jour tapé à l'heure d'étude.
+    const ValeurDate T = c.DateCalendrierEtude;
+    const ValeurDate heureEtude = ctx.panneauEtude.Heure;
+    const ValeurDate lundi = T.dateSeule().plusJours(1 - T.jourSemaine() + heureEtude.heureSeule());
     for (int k = 1; k <= 7; ++k)
         r.JoursCalendrier(k) = lundi.plusJours(k - 1);
 
@@ -192,13 +194,14 @@ Resultat<void> DessineCalendrierSemaine(ChantierCalendrier& c)
                        "mois que la date d'étude"));
     c.page.FontItalic = false;
 
+    periodes::EtudeTapee tapee(ctx, ctx.calendrier.BrancheAnnee, c.naissance, c.services);
     for (int k = 1; k <= 7; ++k)
     {
         const double X1 = static_cast<int>(92.0 / 7 * (k - 1) + k);
         const TypeCadre cadre{X1, 65, X1 + 13, 85};
         ctx.palais.CadresCentreTheme(k + 3) = cadre;
         r.IndexJourCalendrier = k;
-        if (Resultat<void> jour = c.CalculeJour(); !jour)
+        if (Resultat<void> jour = tapee.prepare(r.JoursCalendrier(k)); !jour)
             return jour;
         bornes.remet(ctx.calendrier);
         ctx.FacteurEchelle = 0.5;

@@ -12,6 +12,7 @@
 #include <QLocale>
 #include <array>
 #include <cmath>
+#include <utility>
 
 namespace periodes
 {
@@ -31,18 +32,6 @@ ValeurDate ajouteDecalageVille(Contexte& ctx, ValeurDate corrigee)
     }
     decalage.replace(QLatin1Char(','), QLatin1Char('.'));
     return corrigee.plusMinutes(calendrier::MinutesHMn(texte::LisNombre(decalage)));
-}
-
-// « hh:mm » d'un nombre de minutes depuis minuit, ramené dans la journée.
-QString texteMinutes(int minutes)
-{
-    const int m = ((minutes % 1440) + 1440) % 1440;
-    QString hhmm;
-    hhmm.reserve(5);
-    texte::AjouteChiffres(hhmm, m / 60, 2);
-    hhmm += QLatin1Char(':');
-    texte::AjouteChiffres(hhmm, m % 60, 2);
-    return hhmm;
 }
 
 // Le nom français d'un mois de 1 à 12, lu une fois pour le programme : chaque jour des pages de
@@ -149,31 +138,13 @@ Resultat<std::optional<CouronnePortails>> CalculePortailsEtude(Contexte& ctx, co
     if (!ctx.modes.MethodePortails)
         return std::optional<CouronnePortails>(couronne);
 
-    // La date-heure d'étude : celle du panneau, ou le jour examiné par les pages de calendrier.
-    const bool duPanneau = !r.PortailsSansTrace || ctx.modes.AnalyseStructurelle;
-    ValeurDate T;
-    if (duPanneau)
-    {
-        const Resultat<ValeurDate> etude = DateEtudeSolaire(ctx, services);
-        if (!etude)
-            return etude.erreur();
-        T = etude.valeur();
-        couronne.jourSaisi = r.DateEtudeLegale.dateSeule();
-    }
-    else
-    {
-        const ValeurDate D = r.JoursCalendrier(r.IndexJourCalendrier).dateSeule();
-        if (services.Cal322_Click)
-            services.Cal322_Click(D);
-        couronne.jourSaisi = D;
-        r.DateEtudeLegale = D;
-        T = D;
-        // Heure solaire du minuit légal du jour, prise à midi pour rester dans la même période.
-        const ValeurDate M =
-            ajouteDecalageVille(ctx, services.CorrigeHeureLegaleEtude(D.plusHeures(12)).plusHeures(-12));
-        const int ecart = static_cast<int>(std::lround((D.serie() - M.serie()) * 1440.0));
-        r.DebutPremiereHeure = texteMinutes((ctx.options.HeuresDarinko ? 0 : 23 * 60) + ecart);
-    }
+    // La date-heure d'étude : celle du panneau. Les pages de calendrier et la recherche y tapent
+    // chaque jour et chaque heure qu'elles examinent (EtudeTapee) : un seul chemin pour tous.
+    const Resultat<ValeurDate> etude = DateEtudeSolaire(ctx, services);
+    if (!etude)
+        return etude.erreur();
+    const ValeurDate T = etude.valeur();
+    couronne.jourSaisi = r.DateEtudeLegale.dateSeule();
     couronne.T = T;
     ctx.panneauEtude.TexteDateEtudeCorrigee = T.formatJJMMAAAAHHmm();
     r.DateEtudeJour = T;
@@ -219,7 +190,137 @@ Resultat<std::optional<CouronnePortails>> CalculePortailsEtude(Contexte& ctx, co
     r.PortailHeure = couronne.portails.heure;
     if (r.PortailsSansTrace)
         return std::optional<CouronnePortails>();
+    couronne.heures = IntervallesHeuresJour(ctx, services, T);
     return std::optional<CouronnePortails>(couronne);
+}
+
+namespace
+{
+
+// Minutes dont le jour chinois devance l'heure solaire du lieu d'étude : le méridien de
+// référence avec les heures Darinko (le jour du mois lunaire, qui fait le portail du jour, se
+// compte là), une heure sans elles (la première heure commence la veille à 23 h).
+double AvanceJourChinois(const Contexte& ctx)
+{
+    const ValeurDate x = ValeurDate::depuis(2000, 1, 1);
+    const double meridien = std::round((calendrier::VersMeridienReference(ctx, x, Lieux::Etude).serie() -
+                                        x.serie()) * 1440.0);
+    return meridien + (ctx.options.HeuresDarinko ? 0 : 60);
+}
+
+ValeurDate ArrondiMinute(ValeurDate d)
+{
+    return ValeurDate(std::round(d.serie() * 1440.0) / 1440.0);
+}
+
+} // namespace
+
+ValeurDate JourChinoisDe(const Contexte& ctx, ValeurDate solaire)
+{
+    return ArrondiMinute(solaire.plusMinutes(AvanceJourChinois(ctx))).dateSeule();
+}
+
+std::array<ValeurDate, 12> DebutsHeuresJourChinois(const Contexte& ctx, ValeurDate jour)
+{
+    // Les heures commencent aux heures paires (Darinko) ou impaires de l'heure solaire ; celles
+    // du jour sont les douze dont la première minute tombe dans le jour chinois.
+    const double avance = AvanceJourChinois(ctx);
+    const ValeurDate grille = jour.dateSeule().plusMinutes(ctx.options.HeuresDarinko ? 0 : -60);
+    const double premier = std::ceil((-avance + (ctx.options.HeuresDarinko ? 0 : 60) - 1) / 120.0);
+    std::array<ValeurDate, 12> debuts;
+    for (std::size_t k = 0; k < 12; ++k)
+        debuts[k] = grille.plusMinutes(120.0 * (premier + static_cast<double>(k)));
+    return debuts;
+}
+
+ValeurDate LegaleDeSolaire(Contexte& ctx, ServicesPeriodes& services, ValeurDate solaire)
+{
+    // La correction écrit l'état du lieu d'étude : il reste celui de la date d'étude.
+    const bool sansCorrection = ctx.lieux.SansCorrectionLieu;
+    const QString decalage = ctx.panneauEtude.TexteDecalageLieu;
+    // L'écart de l'heure solaire à l'heure légale, refait tant que l'heure légale essayée n'est
+    // pas dans la même période que l'heure cherchée (nuits de changement d'heure). Quand il
+    // oscille entre deux valeurs, l'instant est dans l'heure que la nuit du retour à l'heure
+    // d'hiver fait passer deux fois, et la correction lit l'heure légale comme son premier
+    // passage : c'est le second, au plus petit écart, celui de la nouvelle période.
+    double ecart = 0;
+    double plusPetit = 0;
+    bool juste = false;
+    for (int essai = 0; essai < 4 && !juste; ++essai)
+    {
+        plusPetit = essai == 0 ? ecart : std::min(plusPetit, ecart);
+        const ValeurDate legale = ArrondiMinute(solaire.plusMinutes(ecart));
+        const ValeurDate retour = ajouteDecalageVille(ctx, services.CorrigeHeureLegaleEtude(legale));
+        const double manque = std::round((solaire.serie() - retour.serie()) * 1440.0);
+        juste = manque == 0;
+        if (!juste)
+            ecart += manque;
+    }
+    const ValeurDate legale = ArrondiMinute(solaire.plusMinutes(juste ? ecart : plusPetit));
+    ctx.lieux.SansCorrectionLieu = sansCorrection;
+    ctx.panneauEtude.TexteDecalageLieu = decalage;
+    return legale;
+}
+
+std::array<QString, 12> IntervallesHeuresJour(Contexte& ctx, ServicesPeriodes& services, ValeurDate solaire)
+{
+    std::array<QString, 12> textes;
+    for (const ValeurDate debut : DebutsHeuresJourChinois(ctx, JourChinoisDe(ctx, solaire)))
+    {
+        const int n = calendrier::NumeroHeureChinoise(ctx.options, debut.plusMinutes(1));
+        textes[static_cast<std::size_t>(n - 1)] = LegaleDeSolaire(ctx, services, debut).formatHHmm() +
+                                                  QStringLiteral("–") +
+                                                  LegaleDeSolaire(ctx, services, debut.plusHeures(2)).formatHHmm();
+    }
+    return textes;
+}
+
+EtudeTapee::EtudeTapee(Contexte& ctx, const QString& Branche, const NaissanceTheme& naissance,
+                       ServicesPeriodes& services)
+    : ctx_(ctx), panneau_(ctx.panneauEtude), branche_(Branche), naissance_(naissance), services_(services)
+{
+}
+
+EtudeTapee::~EtudeTapee()
+{
+    ctx_.panneauEtude = panneau_;
+    // Une date du panneau illisible n'a pas de portails : le thème l'a déjà dit.
+    (void)calcule();
+}
+
+Resultat<void> EtudeTapee::prepare(ValeurDate legale)
+{
+    ctx_.panneauEtude.TexteDate = legale.formatJJMMAAAA();
+    ctx_.panneauEtude.Heure = ValeurDate(legale.heureSeule());
+    ++nombre;
+    return calcule();
+}
+
+Resultat<ValeurDate> EtudeTapee::prepareSolaire(ValeurDate solaire)
+{
+    ValeurDate legale;
+    for (int essai = 0; essai < 3; ++essai)
+    {
+        legale = ArrondiMinute(solaire.plusMinutes(ecart_));
+        if (Resultat<void> fait = prepare(legale); !fait)
+            return fait.erreur();
+        const double ecart = std::round((legale.serie() - ctx_.periodes.DateEtudeJour.serie()) * 1440.0);
+        if (ecart == ecart_)
+            break;
+        ecart_ = ecart;
+    }
+    return legale;
+}
+
+Resultat<void> EtudeTapee::calcule()
+{
+    const bool sansTrace = std::exchange(ctx_.periodes.PortailsSansTrace, true);
+    const Resultat<std::optional<CouronnePortails>> fait =
+        CalculePortailsEtude(ctx_, branche_, naissance_, services_);
+    ctx_.periodes.PortailsSansTrace = sansTrace;
+    if (!fait)
+        return fait.erreur();
+    return {};
 }
 
 Resultat<void> CalculePeriodesEtude(page::ControlePage& page, Contexte& ctx, const QString& Branche,

@@ -1,6 +1,5 @@
 #include "chart/periodes/Portails.h"
 
-#include "calendar/PilierHeure.h"
 #include "chart/ZonesTheme.h"
 #include "chart/palais/VarPalais.h"
 #include "drawing/Couleurs.h"
@@ -291,8 +290,7 @@ void DessineCouronnePortails(page::ControlePage& page, Contexte& ctx, const Cour
             // Heure.
             if (p == portails.heure)
             {
-                r.TexteHeureEtude = calendrier::TexteIntervalleHeure(ctx.options, r.DateEtudeLegale,
-                                                                     couronne.T, ctx.HeureChinEtude);
+                r.TexteHeureEtude = couronne.heures[static_cast<std::size_t>(ctx.HeureChinEtude - 1)];
                 ligneDuPortail(page, ctx, c, 3.1, cal.heureEtude,
                                QStringLiteral("Heure étude : ") + r.TexteHeureEtude);
                 milieux.push_back(textePilier(page, c, c.X1 + 3.5, c.Y1 + 6.5, cal.heureEtude));
@@ -304,8 +302,7 @@ void DessineCouronnePortails(page::ControlePage& page, Contexte& ctx, const Cour
                 const int n = ((ctx.HeureChinEtude + p - portails.heure + 11) % 12 + 12) % 12 + 1;
                 ligneOrdinaire(
                     page, ctx, c, 3.1,
-                    QStringLiteral("Heure : ") +
-                        calendrier::TexteIntervalleHeure(ctx.options, r.DateEtudeLegale, couronne.T, n));
+                    QStringLiteral("Heure : ") + couronne.heures[static_cast<std::size_t>(n - 1)]);
             }
         }
 

@@ -11,7 +11,8 @@ FenetreExportInternet::FenetreExportInternet(Export e, plateforme::Dialogues& di
                                              plateforme::MagasinReglages& magasin, CoffreSecrets& coffre,
                                              QWidget* parent)
     : FenetreTransfert(QStringLiteral("Export vers Internet"), QStringLiteral("Identification"),
-                       QStringLiteral("Choisissez votre Export..."), dialogues, magasin, coffre, parent),
+                       QStringLiteral("Choisissez ce que vous exportez…"), dialogues, magasin, coffre,
+                       parent),
       export_(std::move(e))
 {
     boutonsExport[0] = new QPushButton(QStringLiteral("le thème de\u00A0: ") + export_.nomPrenom);
@@ -61,9 +62,9 @@ void FenetreExportInternet::exporte(int index)
     const SelectionExport selection =
         index == 0 ? SelectionExport::personne(export_.compteur) : SelectionExport::liste();
     if (dialogues_.message(
-            QStringLiteral("Vous voulez exporter ") + export_.Message +
-                QStringLiteral("\nVous devez être déjà connecté à INTERNET !!!\nVoulez-vous continuer ?"),
-            plateforme::Boutons::OuiNon, QStringLiteral("Export CAMPAGNE")) != plateforme::Reponse::Oui)
+            QStringLiteral("Vous allez exporter ") + export_.Message +
+                QStringLiteral(".\nVous devez déjà être connecté à Internet.\nVoulez-vous continuer ?"),
+            plateforme::Boutons::OuiNon, QStringLiteral("Exportation")) != plateforme::Reponse::Oui)
     {
         close();
         return;
@@ -73,7 +74,7 @@ void FenetreExportInternet::exporte(int index)
     {
         if (!repertoire)
             dialogues_.message(repertoire.erreur().message, plateforme::Boutons::Ok,
-                               QStringLiteral("ATTENTION"));
+                               QStringLiteral("Attention"));
         return;
     }
     EtapeAnimation = 2;
@@ -86,7 +87,7 @@ void FenetreExportInternet::exporte(int index)
     {
     case IssueTransfert::Reussi:
         dialogues_.message(QStringLiteral("L'exportation s'est déroulée avec succès !"),
-                           plateforme::Boutons::Ok, QStringLiteral("ATTENTION"));
+                           plateforme::Boutons::Ok, QStringLiteral("Exportation"));
         close();
         return;
     case IssueTransfert::Abandonne:

@@ -11,8 +11,8 @@ FenetreImportInternet::FenetreImportInternet(QString dossierLocal, plateforme::D
                                              plateforme::MagasinReglages& magasin, CoffreSecrets& coffre,
                                              QWidget* parent)
     : FenetreTransfert(QStringLiteral("Importe depuis Internet"),
-                       QStringLiteral("Identification du compte Ami"),
-                       QStringLiteral("Connexion en cours..."), dialogues, magasin, coffre, parent),
+                       QStringLiteral("Identification du compte Ami"), QStringLiteral("Connexion en cours…"),
+                       dialogues, magasin, coffre, parent),
       dossierLocal_(std::move(dossierLocal))
 {
     issue.etat = IssueTransfert::Abandonne;
@@ -65,7 +65,7 @@ void FenetreImportInternet::LitRepInternet()
     auto repertoire = RepertoireDuCompte(id);
     if (!repertoire)
     {
-        dialogues_.message(repertoire.erreur().message, plateforme::Boutons::Ok, QStringLiteral("ATTENTION"));
+        dialogues_.message(repertoire.erreur().message, plateforme::Boutons::Ok, QStringLiteral("Attention"));
         return;
     }
     if (!connexionPrete())
@@ -81,17 +81,22 @@ void FenetreImportInternet::LitRepInternet()
     {
         QString texte =
             QStringLiteral("La récupération s'est déroulée avec succès !\n\nVous allez maintenant "
-                           "sélectionner le ou les fichiers à intégrer dans la base de données de Kelan.");
-        if (!issue.ecartes.isEmpty())
-            texte += QStringLiteral("\n\nFichiers écartés (noms non valables ou trop gros) : %1")
-                         .arg(issue.ecartes.size());
+                           "choisir le fichier à importer dans la base de Kelan.");
+        const qsizetype ecartes = issue.ecartes.size();
+        if (ecartes == 1)
+            texte += QStringLiteral("\n\nUn fichier a été écarté (nom non valable ou fichier trop gros).");
+        else if (ecartes > 1)
+            texte += QStringLiteral("\n\n%1 fichiers ont été écartés (noms non valables ou fichiers trop "
+                                    "gros).")
+                         .arg(ecartes);
         dialogues_.message(texte, plateforme::Boutons::Ok, QStringLiteral("Message"));
         break;
     }
     case IssueTransfert::DossierAbsent:
         dialogues_.message(
-            QStringLiteral("Le répertoire d'importation n'existe pas.\nL'importation est impossible !"),
-            plateforme::Boutons::Ok, QStringLiteral("ATTENTION"));
+            QStringLiteral("Le dossier de ce compte n'existe pas sur le serveur d'échange : vérifiez "
+                           "l'identification que votre ami vous a donnée.\nL'importation est impossible."),
+            plateforme::Boutons::Ok, QStringLiteral("Attention"));
         break;
     case IssueTransfert::Abandonne:
         break;

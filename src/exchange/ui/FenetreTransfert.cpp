@@ -53,8 +53,8 @@ FenetreTransfert::FenetreTransfert(const QString& titre, const QString& titreIde
     saisiesIdentification[2]->setEchoMode(QLineEdit::Password);
     serveur = new QLineEdit(reglages_.serveur);
     serveur->setPlaceholderText(QStringLiteral("adresse du serveur d’échange"));
-    avisServeur =
-        new QLabel(QStringLiteral("Aucun serveur n’est réglé\u00A0: indiquez l’adresse du serveur d’échange."));
+    avisServeur = new QLabel(
+        QStringLiteral("Aucun serveur n’est réglé\u00A0: indiquez l’adresse du serveur d’échange."));
     avisServeur->setWordWrap(true);
     avisServeur->setVisible(reglages_.serveur.isEmpty());
     port = new QSpinBox;
@@ -204,7 +204,7 @@ void FenetreTransfert::Valider_Click()
     if (!RepertoireDuCompte(id))
     {
         dialogues_.message(RepertoireDuCompte(id).erreur().message, plateforme::Boutons::Ok,
-                           QStringLiteral("ATTENTION"));
+                           QStringLiteral("Attention"));
         return;
     }
     gardeIdentification(id);
@@ -221,7 +221,7 @@ bool FenetreTransfert::connexionPrete()
         dialogues_.message(
             QStringLiteral("Aucun serveur d'échange n'est réglé, ou son adresse n'est pas valable.\n"
                            "Indiquez le serveur, l'utilisateur et le mot de passe, puis « Valider »."),
-            plateforme::Boutons::Ok, QStringLiteral("ATTENTION"));
+            plateforme::Boutons::Ok, QStringLiteral("Attention"));
         hauteurReduite(true);
         verrouilleIdentification(false);
         montreServeur(true);
@@ -254,8 +254,8 @@ void FenetreTransfert::signaleEchec(const QString& premiereLigne)
 {
     dialogues_.message(
         premiereLigne +
-            QStringLiteral("\nUn problème avec internet est survenu, la procédure est abandonnée !!!"),
-        plateforme::Boutons::Ok, QStringLiteral("ATTENTION"));
+            QStringLiteral("\nL'échange par Internet n'a pas abouti ; la procédure est abandonnée."),
+        plateforme::Boutons::Ok, QStringLiteral("Attention"));
 }
 
 void FenetreTransfert::abandonne()
@@ -263,7 +263,7 @@ void FenetreTransfert::abandonne()
     boutonAbandon->setEnabled(false);
     if (TransfertEnCours)
         abandon_ = true;
-    dialogues_.message(QStringLiteral("Le transfert a été abandonné avec succès !"), plateforme::Boutons::Ok,
+    dialogues_.message(QStringLiteral("Le transfert a été abandonné."), plateforme::Boutons::Ok,
                        QStringLiteral("Avertissement"));
     barreProgression->setValue(0);
 }

@@ -73,7 +73,7 @@ protected:
     bool connexionPrete();
     void commenceTransfert();
     void finTransfert();
-    // Message d'échec d'un transfert : « ATTENTION », jamais de succès.
+    // Message d'échec d'un transfert : « Attention », jamais de succès.
     void signaleEchec(const QString& premiereLigne);
 
     void closeEvent(QCloseEvent* e) override;
