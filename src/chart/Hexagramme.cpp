@@ -41,8 +41,12 @@ void DessineHexagramme(page::ControlePage& vsprinter, Contexte& ctx, plateforme:
     const QRectF zone = cadre.isEmpty() ? QRectF()
                                         : dessin::ZoneTwips(vsprinter, cadre.left(), cadre.top(),
                                                             cadre.right(), cadre.bottom());
-    const std::vector<QRectF> occupees =
+    // Les légendes gardent un blanc de deux points (40 twips) avec les textes de la case, le
+    // titre du palais surtout : collées à lui, elles se liraient avec lui comme un seul mot.
+    std::vector<QRectF> occupees =
         zone.isEmpty() ? std::vector<QRectF>() : dessin::BoitesOccupees(vsprinter, zone);
+    for (QRectF& boite : occupees)
+        boite.adjust(-40, 0, 40, 0);
 
     // L'hexagramme entier, légendes à gauche des trigrammes, à sa place voulue (twips) ; dans une
     // case, il prend la place libre la plus proche, ses légendes écourtées tant qu'il n'en trouve pas.

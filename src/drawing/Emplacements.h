@@ -18,7 +18,7 @@ namespace dessin
 using page::ControlePage;
 
 // Plus petit corps permis sur une page A4, en points.
-constexpr double kCorpsMinimal = 5.0;
+constexpr double kCorpsMinimal = page::kCorpsMinimal;
 
 using page::BoiteTexte;
 // Boîtes des textes et des images déjà posés sur la feuille courante qui touchent la zone.

@@ -3,6 +3,7 @@
 #include "chart/astres/TexteAstre.h"
 #include "reports/PageCouverture.h"
 #include "platform/rtf/EcrivainRtf.h"
+#include "platform/rtf/LecteurRtf.h"
 #include "reports/FenetreRapportRegles.h"
 #include "reports/RedactionInterpretation.h"
 #include "shared/Contexte.h"
@@ -172,23 +173,43 @@ void Redaction::noteChapitre(const QString& titre, bool sousTitre)
         {titre, sousTitre, page_.nombreFeuilles(), page_.feuilleCourante().operations.size()});
 }
 
+namespace
+{
+// Un titre tel qu'on le lit, pour le chercher sur la page : sans blancs ni casse, apostrophe droite.
+QString TitreCompare(const QString& texte)
+{
+    QString t;
+    for (const QChar c : texte)
+        if (!c.isSpace())
+            t += c == QChar(0x2019) ? QLatin1Char('\'') : c.toCaseFolded();
+    return t;
+}
+} // namespace
+
 int Redaction::pageDuChapitre(std::size_t i) const
 {
     // La page du premier texte écrit depuis le repère : celle où le titre s'est posé, même si la
     // page l'a fait passer à la feuille suivante avec la première ligne de son texte. Les pieds de
-    // page, sous la marge du bas, ne comptent pas.
+    // page, sous la marge du bas, ne comptent pas. Le sommaire ne nomme que ce que le document
+    // écrit : un titre qu'on ne lit pas sur sa page n'a pas de page.
     const Chapitre& c = chapitres_[i];
     const QList<page::Feuille>& feuilles = page_.document().feuilles;
     for (int f = c.feuille - 1; f < feuilles.size(); ++f)
     {
         const std::vector<page::Operation>& ops = feuilles[f].operations;
+        QString lu;
         for (std::size_t k = f == c.feuille - 1 ? c.operation : 0; k < ops.size(); ++k)
         {
             const auto* t = std::get_if<page::OpTexte>(&ops[k]);
-            if (t != nullptr && !t->texte.trimmed().isEmpty() &&
-                t->y < feuilles[f].hauteur - page_.MarginBottom)
-                return f + 1;
+            if (t != nullptr && t->y < feuilles[f].hauteur - page_.MarginBottom)
+                lu += t->texte;
         }
+        if (TitreCompare(lu).isEmpty())
+            continue;
+        if (TitreCompare(lu).contains(TitreCompare(c.titre)))
+            return f + 1;
+        qWarning() << "Sommaire : le titre" << c.titre << "ne s'écrit pas sur sa page" << f + 1;
+        return 0;
     }
     return 0;
 }
@@ -224,8 +245,18 @@ void Redaction::ecritIntroduction()
         return;
     }
     config.MoveFirst();
-    noteChapitre(QStringLiteral("Introduction"));
-    page_.TextRTF(marque(config.Fields(QStringLiteral("Credit")).toString()));
+    // Le sommaire la nomme par le titre que son texte porte en tête.
+    const QString texte = marque(config.Fields(QStringLiteral("Credit")).toString());
+    QString titre;
+    for (const rtf::Paragraphe& paragraphe : rtf::LisRtf(texte).paragraphes)
+    {
+        for (const rtf::Segment& segment : paragraphe.segments)
+            titre += segment.texte;
+        if (!titre.trimmed().isEmpty())
+            break;
+    }
+    noteChapitre(titre.trimmed());
+    page_.TextRTF(texte);
 }
 
 FinInterpretation Interpretation(page::ControlePage& vsprinter, SourcesInterpretation sources,

@@ -62,7 +62,10 @@ bool Redaction::ecritSecteurs()
             return false;
         page_.Action(4);
         if (i == 0)
+        {
             noteChapitre(QStringLiteral("Analyse par secteur"));
+            page_.TextRTF(QStringLiteral("{\\fs32\\qc{\\b Analyse par secteur}}"));
+        }
         noteChapitre(cases[i].secteur == 13 ? QStringLiteral("Maturité")
                                             : ctx_.palais.TabPalais(cases[i].palais).NomSecteur.trimmed(),
                      true);

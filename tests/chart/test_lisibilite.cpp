@@ -53,6 +53,39 @@ Naissance TireNaissance(std::mt19937& alea, int rang)
     return n;
 }
 
+// Les titres de palais (en gras, en tête de case) qui touchent un autre texte de leur ligne :
+// chaque titre garde au moins un point de blanc (20 twips) de chaque côté. Un texte collé au titre
+// se lit avec lui dans le PDF comme un seul mot, que le contrôle des mots ne voit pas.
+QStringList TitresPalaisSerres(const page::Feuille& f, const Tableau<QString, 12>& noms, const QString& quoi)
+{
+    QStringList titres;
+    for (int k = 1; k <= 12; ++k)
+        titres << noms(k).trimmed();
+    // Les marques de barre (« B/N », « B/C ») glissent le long de la frontière du palais par leur
+    // propre règle, qui les laisse encore toucher un titre : elles ne sont pas vérifiées ici.
+    std::vector<const page::OpTexte*> textes;
+    for (const page::Operation& op : f.operations)
+        if (const auto* t = std::get_if<page::OpTexte>(&op); t && t->angle == 0 && !t->texte.trimmed().isEmpty() &&
+                                                             !t->texte.startsWith(QLatin1String("B/")))
+            textes.push_back(t);
+    QStringList trouves;
+    for (const page::OpTexte* titre : textes)
+    {
+        if (!titre->police.gras || !titres.contains(titre->texte.trimmed()))
+            continue;
+        const QRectF a = page::BoiteTexte(*titre);
+        for (const page::OpTexte* autre : textes)
+        {
+            const QRectF b = page::BoiteTexte(*autre);
+            const double enTravers = std::min(a.bottom(), b.bottom()) - std::max(a.top(), b.top());
+            const double blanc = std::max(a.left(), b.left()) - std::min(a.right(), b.right());
+            if (autre != titre && enTravers > std::min(a.height(), b.height()) / 4 && blanc < 20)
+                trouves << QStringLiteral("%1 : le titre « %2 » touche « %3 »").arg(quoi, titre->texte, autre->texte);
+        }
+    }
+    return trouves;
+}
+
 class Lisibilite : public ::testing::Test, public ProgrammeThemeEssai
 {
 protected:
@@ -133,6 +166,7 @@ TEST_F(Lisibilite, ThemesDeNaissancesTireesAuSort)
                            ? qEnvironmentVariableIntValue("KELAN_NOMBRE_THEMES")
                            : 300;
     std::mt19937 alea(20261214);
+    QStringList titresSerres;
     for (int rang = 0; rang < nombre; ++rang)
     {
         SCOPED_TRACE(rang);
@@ -149,8 +183,10 @@ TEST_F(Lisibilite, ThemesDeNaissancesTireesAuSort)
         dresseEtGarde();
         if (HasFatalFailure())
             return;
+        titresSerres << TitresPalaisSerres(page.document().feuilles.first(), ctx.noms.NomsPalais,
+                                           QStringLiteral("thème %1").arg(rang));
     }
-    const QStringList trouves = defauts() + traitsSurLeCentre();
+    const QStringList trouves = defauts() + traitsSurLeCentre() + titresSerres;
     EXPECT_TRUE(trouves.isEmpty()) << trouves.size() << " défauts\n" << Liste(trouves);
 }
 
@@ -189,6 +225,35 @@ TEST_F(Lisibilite, LesTraitsDesCouplesNeBarrentAucunTexte)
         }
     }
     EXPECT_GT(traits, 40); // les couples se dessinent encore
+    EXPECT_TRUE(trouves.isEmpty()) << trouves.size() << " défauts\n" << Liste(trouves);
+}
+
+// Une femme née à Lyon le 29/02/1984 à 23:30 (22:49 à l'heure solaire) : le titre
+// « Progénitures » et celui de l'hexagramme de sa case se touchaient. Dans les deux langues des
+// noms, avec et sans les heures dès minuit.
+TEST_F(Lisibilite, TitresDesPalaisAPartDesHexagrammes)
+{
+    Naissance n;
+    n.nom = QStringLiteral("Lyon");
+    n.prenom = QStringLiteral("Femme");
+    n.homme = false;
+    n.date = ValeurDate::depuis(1984, 2, 29, 22, 49);
+    QStringList trouves;
+    for (const bool langue : {false, true})
+        for (const bool heuresDesMinuit : {false, true})
+        {
+            SCOPED_TRACE(langue ? "noms d'origine" : "noms français");
+            SCOPED_TRACE(heuresDesMinuit ? "heures dès minuit" : "heures chinoises");
+            choisit(n);
+            ctx.options.Langue = langue;
+            ctx.options.HeuresDarinko = heuresDesMinuit;
+            dresseEtGarde();
+            if (HasFatalFailure())
+                return;
+            trouves << TitresPalaisSerres(page.document().feuilles.first(), ctx.noms.NomsPalais,
+                                          QStringLiteral("langue %1, minuit %2").arg(langue).arg(heuresDesMinuit));
+        }
+    trouves << defauts();
     EXPECT_TRUE(trouves.isEmpty()) << trouves.size() << " défauts\n" << Liste(trouves);
 }
 

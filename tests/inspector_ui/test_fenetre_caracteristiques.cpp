@@ -199,7 +199,7 @@ TEST_F(CaracteristiquesEssai, LesValeursLonguesPassentALaLigneSansEtreEcourtees)
     FenetreCaracteristiques* f = ouvreFenetre();
     f->show();
     AffichageElement a;
-    a.Titre = QStringLiteral("Palais du Destin");
+    a.Titre = QStringLiteral("Hexagramme de la décennie : 64, Avant l’accomplissement, le gué encore à passer");
     a.Legende1 = QStringLiteral("Positionnement : ");
     a.Valeur1 = QStringLiteral("NEFASTE pour les entreprises et les voyages lointains");
     a.Legende2 = QStringLiteral("Qualité : ");
@@ -215,7 +215,12 @@ TEST_F(CaracteristiquesEssai, LesValeursLonguesPassentALaLigneSansEtreEcourtees)
         EXPECT_GE(v->height(), v->heightForWidth(v->width())) << v->text().toStdString();
     }
     EXPECT_EQ(f->valeur1()->text(), *a.Valeur1);
-    // Rien ne se chevauche : chaque ligne sous la précédente, la case puis le texte dessous.
+    // Le titre, plus long que la fenêtre, passe à la ligne au lieu d'être coupé à son bord.
+    EXPECT_LE(f->titre()->geometry().right(), f->width());
+    EXPECT_GE(f->titre()->height(), f->titre()->heightForWidth(f->titre()->width()));
+    // Rien ne se chevauche : le titre, chaque ligne sous la précédente, la case puis le texte dessous.
+    EXPECT_GT(f->valeur1()->y(), f->titre()->geometry().bottom());
+    EXPECT_GT(f->legende1()->y(), f->titre()->geometry().bottom());
     EXPECT_GT(f->valeur2()->y(), f->valeur1()->geometry().bottom());
     EXPECT_GT(f->valeur3()->y(), f->valeur2()->geometry().bottom());
     EXPECT_GT(f->caseDetails()->y(), f->valeur3()->geometry().bottom());

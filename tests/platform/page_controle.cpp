@@ -253,6 +253,38 @@ TEST(ControlePage, UnTitreResteAvecLaPremiereLigneDeSonTexte)
     EXPECT_EQ(Textes(page.document().feuilles[0]).size(), 1u);
 }
 
+// Un titre numéroté, comme ceux des combinaisons d'une période, a son numéro et ses deux-points
+// maigres : il part aussi avec son texte. Un paragraphe où un mot est maigre reste en bas.
+TEST(ControlePage, UnTitreNumeroteResteAvecSonTexte)
+{
+    const struct
+    {
+        const char* rtf;
+        bool part;
+    } cas[] = {
+        {"{\\fs20{\\b0 5551} : {\\b Secteur Santé, Groupe Bâtisseurs 50 %} : \\par ", true},
+        {"{\\fs20 1. {\\ul Sous-titre} \\par ", true},
+        {"{\\fs20{\\b0 5551} : {\\b Secteur Santé,} Groupe {\\b Bâtisseurs} : \\par ", false},
+        {"{\\fs20 5551 : 50 % : \\par ", false},
+    };
+    for (const auto& c : cas)
+    {
+        SCOPED_TRACE(c.rtf);
+        ControlePage page;
+        page.Action(3);
+        page.Text(QStringLiteral("avant"));
+        page.CurrentY = page.PageHeight() - page.MarginBottom - 400;
+        page.TextRTF(QString::fromUtf8(c.rtf) +
+                     QStringLiteral("Le texte de la combinaison, qui ne tient plus en bas.\\par}"));
+        ASSERT_EQ(page.nombreFeuilles(), 2);
+        const auto premiere = Textes(page.document().feuilles[0]);
+        const auto seconde = Textes(page.feuilleCourante());
+        ASSERT_FALSE(seconde.empty());
+        EXPECT_EQ(premiere.size() == 1, c.part);
+        EXPECT_EQ(seconde.front().texte.startsWith(QLatin1String("Le texte")), !c.part);
+    }
+}
+
 TEST(ControlePage, PaysageEchangeLargeurEtHauteur)
 {
     ControlePage page;

@@ -86,3 +86,15 @@ TEST_F(Vue, LesFeuillesSEmpilent)
     EXPECT_EQ(seconde->feuille, 1);
     EXPECT_GE(vue.widget()->height(), 2 * page.PageHeight() * vue.echelle());
 }
+
+// À 100 %, le plus petit corps qu'une page écrit (les textes du centre et de la couronne d'un
+// thème) se lit sur au moins 8 pixels, même sur un écran à 96 points par pouce où la taille réelle
+// lui en donnerait 6,7 ; la page entière garde sa feuille dans la fenêtre à cette échelle.
+TEST_F(Vue, LePlusPetitCorpsSeLitAHuitPixelsA100PourCent)
+{
+    vue.setZoom(100);
+    EXPECT_GE(kCorpsMinimal * 20 * vue.echelle(), VuePage::kPixelsLisibles - 1e-9);
+    EXPECT_GE(vue.echelle(), vue.widget()->logicalDpiX() / kTwipsParPouce);
+    vue.setZoomMode(VuePage::kPageEntiere);
+    EXPECT_LE(page.feuilleCourante().largeur * vue.echelle(), vue.viewport()->width());
+}

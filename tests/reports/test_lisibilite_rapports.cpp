@@ -37,9 +37,10 @@ struct LigneEcrite
     QString texte;
     double y = 0;
     double taille = 0;
-    bool titre = false;    // tout en gras ou souligné
+    bool titre = false;    // des mots, tous en gras ou soulignés (numéros et ponctuation à part)
     bool souligne = false; // tout souligné : un titre de section
     double fin = 0;        // bord droit du dernier mot
+    bool mots = false;     // des lettres, et non seulement des numéros ou de la ponctuation
 };
 
 // Les lignes d'une feuille, de haut en bas, sans le pied de page (sous la marge du bas).
@@ -52,16 +53,19 @@ std::vector<LigneEcrite> LignesFeuille(const page::Feuille& f, double basUtile)
         if (t == nullptr || t->texte.trimmed().isEmpty() || t->angle != 0 || t->y >= basUtile)
             continue;
         const bool gras = t->police.gras || t->police.souligne;
+        const bool mots = std::any_of(t->texte.cbegin(), t->texte.cend(), [](QChar c) { return c.isLetter(); });
         auto ligne = std::find_if(lignes.begin(), lignes.end(),
                                   [t](const LigneEcrite& l) { return std::abs(l.y - t->y) < 1; });
         if (ligne == lignes.end())
-            lignes.push_back(
-                {t->texte.trimmed(), t->y, t->police.taille, gras, t->police.souligne, t->x + t->largeur});
+            lignes.push_back({t->texte.trimmed(), t->y, t->police.taille, mots && gras, t->police.souligne,
+                              t->x + t->largeur, mots});
         else
         {
             ligne->texte += QLatin1Char(' ') + t->texte.trimmed();
             ligne->taille = std::max(ligne->taille, t->police.taille);
-            ligne->titre = ligne->titre && gras;
+            if (mots)
+                ligne->titre = (ligne->titre || !ligne->mots) && gras;
+            ligne->mots = ligne->mots || mots;
             ligne->souligne = ligne->souligne && t->police.souligne;
             ligne->fin = std::max(ligne->fin, t->x + t->largeur);
         }
@@ -87,8 +91,16 @@ QStringList DefautsLivre(const page::Document& document, const QString& quoi)
                         [](const page::Operation& op) { return std::holds_alternative<page::OpImage>(op); });
         if (feuilles[i].empty() && !image)
             defauts << QStringLiteral("%1 : feuille %2 blanche").arg(quoi).arg(i + 1);
-        if (!feuilles[i].empty() && feuilles[i].back().titre && i + 1 < document.feuilles.size() &&
-            !feuilles[i + 1].empty() && !feuilles[i + 1].front().titre)
+        // Une ligne juste sous une ligne qui va jusqu'à la marge de droite est la suite de son
+        // paragraphe, non un titre, même toute en gras.
+        double droite = 0;
+        for (const LigneEcrite& l : feuilles[i])
+            droite = std::max(droite, l.fin);
+        const bool suiteDeParagraphe =
+            feuilles[i].size() > 1 && feuilles[i].end()[-2].fin > 0.8 * droite &&
+            feuilles[i].back().y - feuilles[i].end()[-2].y < 1.5 * 20 * feuilles[i].back().taille;
+        if (!feuilles[i].empty() && feuilles[i].back().titre && !suiteDeParagraphe &&
+            i + 1 < document.feuilles.size() && !feuilles[i + 1].empty() && !feuilles[i + 1].front().titre)
             defauts << QStringLiteral("%1 : feuille %2 finit sur le titre « %3 »")
                            .arg(quoi)
                            .arg(i + 1)
@@ -195,8 +207,7 @@ QStringList DefautsProprietes(const QString& chemin, const QString& quoi)
 }
 
 // La table des matières de l'interprétation écrite : chaque ligne « titre, page n » nomme un titre
-// qui se lit sur la page n (l'uranologie, l'introduction et l'analyse par secteur commencent par
-// leurs propres titres : seule leur page est vérifiée), et il y en a une par chapitre écrit.
+// qui se lit sur la page n, et il y en a une par chapitre écrit.
 QStringList DefautsSommaire(const QString& chemin, const QString& quoi)
 {
     QProcess pdftotext;
@@ -220,11 +231,8 @@ QStringList DefautsSommaire(const QString& chemin, const QString& quoi)
         ++lignes;
         const QString titre = m.captured(1).trimmed();
         const int numero = m.captured(2).toInt();
-        const bool titreAilleurs = titre == QLatin1String("Uranologie chinoise") ||
-                                   titre == QLatin1String("Introduction") ||
-                                   titre == QLatin1String("Analyse par secteur");
         if (numero <= sommaire + 1 || numero > pages.size() ||
-            (!titreAilleurs && !pages[numero - 1].contains(titre)))
+            !pages[numero - 1].contains(titre, Qt::CaseInsensitive))
             defauts << QStringLiteral("%1 : le sommaire donne « %2 » page %3").arg(quoi, titre).arg(numero);
     }
     if (lignes < 8)

@@ -8,8 +8,10 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPainter>
+#include <QStyle>
 #include <QTest>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -326,6 +328,36 @@ TEST_F(FenetresEtudes, LaColonneGroupeSepareLesGroupesSansMarquesDeTexteRiche)
         }
     }
     EXPECT_GT(plusieurs, 0);
+}
+
+// Les colonnes courtes (hiérarchie, disposition…) montrent leur légende et chacun de leurs textes
+// entiers ; seule celle des groupes s'écourte, sa bulle les donnant.
+TEST_F(FenetresEtudes, LesColonnesDesAstresNeCoupentNiLegendeNiTexte)
+{
+    for (const bool langue : {false, true})
+    {
+        SCOPED_TRACE(langue ? "noms d'origine" : "noms français");
+        ctx.options.Langue = langue;
+        FenetreAstres f(ctx, programme.donnees, etat, redessine());
+        f.show();
+        const QTreeWidget& liste = *f.listeAstres;
+        ASSERT_EQ(liste.topLevelItemCount(), 114);
+        for (int c = 0; c < kNombreColonnes; ++c)
+        {
+            if (c == static_cast<int>(Colonne::Groupe))
+                continue;
+            const QString legende = liste.headerItem()->text(c);
+            EXPECT_GE(liste.columnWidth(c), liste.header()->sectionSizeHint(c)) << legende.toStdString();
+            // La première colonne porte aussi la case et l'icône : sa largeur dessinée les prévoit.
+            const int marges = 2 * liste.style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 2;
+            for (int i = 0; c > 0 && i < liste.topLevelItemCount(); ++i)
+            {
+                const QString texte = liste.topLevelItem(i)->text(c);
+                EXPECT_LE(liste.fontMetrics().horizontalAdvance(texte) + marges, liste.columnWidth(c))
+                    << legende.toStdString() << " : " << texte.toStdString();
+            }
+        }
+    }
 }
 
 TEST_F(FenetresEtudes, LesFeuillesDesEtudesSeLisentAleurTailleDOuverture)

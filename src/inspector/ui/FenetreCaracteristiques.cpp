@@ -217,7 +217,13 @@ void FenetreCaracteristiques::placeValeurs()
     // Une valeur trop longue pour la largeur de la fenêtre passe à la ligne : les lignes suivantes,
     // la case et le texte descendent d'autant.
     const int largeur = std::max(width() - 4 - colonne, 40);
-    int bas = 0;
+    // Un titre plus long que la fenêtre passe à la ligne au lieu d'être coupé à son bord ; ses
+    // lignes de plus font descendre le reste.
+    titre_->setWordWrap(true);
+    const int largeurTitre = std::max(width() - 4 - titre_->x(), 40);
+    const int uneLigne = titre_->heightForWidth(QWIDGETSIZE_MAX);
+    titre_->setGeometry(titre_->x(), titre_->y(), largeurTitre, titre_->heightForWidth(largeurTitre));
+    int bas = EnPixels(*this, 270) - 1 + std::max(0, titre_->height() - uneLigne);
     // Les lignes à leur place dessinée (en twips : légende, valeur), plus bas quand la précédente
     // a passé à la ligne.
     const struct

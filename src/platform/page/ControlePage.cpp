@@ -50,6 +50,11 @@ bool FaitDeBlancs(const QString& texte)
     return std::all_of(texte.cbegin(), texte.cend(), [](QChar c) { return c.isSpace(); });
 }
 
+bool SansLettre(const QString& texte)
+{
+    return std::none_of(texte.cbegin(), texte.cend(), [](QChar c) { return c.isLetter(); });
+}
+
 // Ce qu'une opération couvre de la feuille pour le placement des textes ; rien pour les traits,
 // les formes et les textes faits de blancs.
 std::optional<QRectF> BoiteOperation(const Operation& op)
@@ -245,11 +250,12 @@ void ControlePage::TextRTF(const QString& texteRtf)
         // Un paragraphe vide a la hauteur de la police en vigueur à sa fin.
         if (morceaux.empty())
             morceaux.push_back(Morceau{QString(), police(paragraphe.formatFin), TextColor});
-        // Un paragraphe court tout en gras ou souligné est un titre : il reste avec ce qui le suit.
+        // Un paragraphe court dont tous les mots sont en gras ou soulignés est un titre : il reste
+        // avec ce qui le suit. Ses numéros et sa ponctuation maigres (« 5551 : … : ») n'y changent rien.
         const bool titre =
-            std::any_of(morceaux.begin(), morceaux.end(), [](const Morceau& m) { return !FaitDeBlancs(m.texte); }) &&
+            std::any_of(morceaux.begin(), morceaux.end(), [](const Morceau& m) { return !SansLettre(m.texte); }) &&
             std::all_of(morceaux.begin(), morceaux.end(), [](const Morceau& m)
-                        { return m.police.gras || m.police.souligne || FaitDeBlancs(m.texte); }) &&
+                        { return m.police.gras || m.police.souligne || SansLettre(m.texte); }) &&
             std::accumulate(morceaux.begin(), morceaux.end(), qsizetype(0),
                             [](qsizetype n, const Morceau& m) { return n + m.texte.size(); }) <= kLongueurTitre;
         poseTitre_ = titre;

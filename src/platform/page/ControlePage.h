@@ -246,8 +246,9 @@ private:
     // passer à la feuille suivante : une boîte de texte se compose à part, d'un seul tenant.
     std::vector<Operation>* cible_ = nullptr;
     bool sautsPermis_ = true;
-    // Un titre (paragraphe tout en gras) ne finit pas une feuille : le dernier posé, tant que
-    // rien d'autre que des blancs ne l'a suivi, reste lié à la première ligne de ce qui suit.
+    // Un titre (paragraphe court aux mots tous en gras ou soulignés) ne finit pas une feuille : le
+    // dernier posé, tant que rien d'autre que des blancs ne l'a suivi, reste lié à la première ligne
+    // de ce qui suit.
     // Ses opérations vont de `premiere` à la fin de la feuille `feuille`, depuis le haut `haut`.
     struct TitreEnAttente
     {

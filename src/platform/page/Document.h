@@ -15,6 +15,8 @@ namespace page
 using Couleur = quint32; // &HBBGGRR, rouge dans l'octet de poids faible
 
 constexpr double kTwipsParPouce = 1440.0;
+// Plus petit corps permis sur une page A4, en points : le dessin n'écrit rien de plus petit.
+constexpr double kCorpsMinimal = 5.0;
 
 struct Police
 {

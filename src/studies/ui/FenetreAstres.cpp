@@ -158,6 +158,15 @@ void FenetreAstres::majListView2()
         item->setToolTip(static_cast<int>(Colonne::Groupe), groupes.join(QLatin1Char('\n')));
         listeAstres->addTopLevelItem(item);
     }
+    // Chaque colonne montre sa légende et ses textes entiers ; seuls les groupes, longs,
+    // s'écourtent (leur bulle les donne).
+    for (int c = 0; c < kNombreColonnes; ++c)
+        if (c != static_cast<int>(Colonne::Groupe))
+        {
+            const int dessinee = listeAstres->columnWidth(c);
+            listeAstres->resizeColumnToContents(c);
+            listeAstres->setColumnWidth(c, std::max(dessinee, listeAstres->columnWidth(c)));
+        }
     tri_ = {};
     listeAstres->header()->setSortIndicator(0, Qt::AscendingOrder);
     remplissage_ = false;

@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <algorithm>
 
 namespace page
 {
@@ -76,9 +77,16 @@ VuePage::VuePage(ControlePage& page, QWidget* parent) : QScrollArea(parent), pag
     metEnPage();
 }
 
+double VuePage::pixelsParTwipA100() const
+{
+    // La taille réelle de la feuille, agrandie s'il le faut pour que le plus petit corps d'une page
+    // se lise sur au moins kPixelsLisibles : à 96 points par pouce, 5 points ne font que 6,7 pixels.
+    return std::max(surface_->logicalDpiX() / kTwipsParPouce, kPixelsLisibles / (kCorpsMinimal * 20));
+}
+
 double VuePage::echelle() const
 {
-    return zoom_ / 100.0 * surface_->logicalDpiX() / kTwipsParPouce;
+    return zoom_ / 100.0 * pixelsParTwipA100();
 }
 
 void VuePage::setZoom(double pourcent)
@@ -106,7 +114,7 @@ void VuePage::ajustePageEntiere()
         return;
     const Feuille& feuille = document.feuilles.first();
     const QSize place = viewport()->size() - QSize(2 * kEcart, 2 * kEcart);
-    const double pixelsParTwip = surface_->logicalDpiX() / kTwipsParPouce;
+    const double pixelsParTwip = pixelsParTwipA100();
     const double zoom = 100.0 * qMin(place.width() / (feuille.largeur * pixelsParTwip),
                                      place.height() / (feuille.hauteur * pixelsParTwip));
     const double borne = qBound(kZoomMin, zoom, kZoomMax);

@@ -42,6 +42,8 @@ public:
     QPointF surfaceDe(const PointFeuille& point) const;
     // Pixels de l'écran par twip au zoom courant.
     double echelle() const;
+    // À 100 %, aucun texte d'au moins kCorpsMinimal points n'a moins de ce nombre de pixels.
+    static constexpr double kPixelsLisibles = 8;
 
 Q_SIGNALS:
     void zoomChange(double pourcent);
@@ -54,6 +56,7 @@ protected:
 private:
     friend class SurfaceFeuilles;
 
+    double pixelsParTwipA100() const;
     void metEnPage();
     void ajustePageEntiere();
     QRectF cadreFeuille(int indice) const;
