@@ -380,10 +380,18 @@ ValeurDate CorrigeHeureLegale(Contexte& ctx, const PeriodesLegales& Periodes, Va
     ListeZones& zones = naissance ? panneau.zones : ctx.panneauEtude.zones;
     const QString memorisee = naissance ? texte::NettoieTexte(ZONELIBRE) : ctx.reglages.ZoneDateEtude;
 
-    const CorrectionLegale c = CalculeCorrectionLegale(Periodes, DateHeure, ville, memorisee);
+    CorrectionLegale c = CalculeCorrectionLegale(Periodes, DateHeure, ville, memorisee);
     lieux.SansCorrectionLieu = c.SansCorrectionLieu;
     lieux.PeriodeTrouvee = c.periodeTrouvee;
-    if (!c.periodeTrouvee)
+    if (!naissance && Periodes.empty())
+    {
+        // Aucun fichier de pays d'étude lu (les essais sans pays d'étude) : l'heure d'étude garde
+        // l'ancienne correction d'une heure, notée au journal.
+        qWarning("Heure d'étude corrigée sans période : aucun fichier de pays d'étude lu.");
+        c.resultat = DateHeure.plusHeures(-1);
+        lieux.PeriodeTrouvee = true;
+    }
+    else if (!c.periodeTrouvee)
     {
         if (!naissance)
             lieux.EtudeSansPeriode = true;

@@ -168,6 +168,10 @@ TEST_F(Banc, UneDateDEtudeSansPeriodeEstDiteUneFoisEtRetenuePourLAction)
     EXPECT_FALSE(ctx.lieux.EtudeSansPeriode);
     corrige(unePeriode(1), dt(2000, 1, 1, 12), {}, Lieux::Etude);
     EXPECT_FALSE(ctx.lieux.EtudeSansPeriode);
+    // Sans aucun fichier de pays d'étude lu, l'ancienne heure de correction reste.
+    EXPECT_EQ(corrige({}, dt(2000, 1, 1, 12), {}, Lieux::Etude), dt(2000, 1, 1, 11));
+    EXPECT_FALSE(ctx.lieux.EtudeSansPeriode);
+    EXPECT_EQ(dialogues.messages.size(), 1);
 }
 
 TEST_F(Banc, DeuxPeriodesAuxMemesBornesPrennentLaDerniere)
