@@ -34,18 +34,15 @@ function(kelan_bibliotheque nom)
     endif()
 endfunction()
 
-# kelan_tests(dossier LIBS cibles... [LABEL unit|ui])
-function(kelan_tests dossier)
-    cmake_parse_arguments(ARG "" "LABEL" "LIBS" ${ARGN})
-    file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/${dossier}/*.cpp")
-    if(NOT sources)
-        return()
-    endif()
+# kelan_programme_test(nom SOURCES fichiers... LIBS cibles... [LABEL unit|ui]) : le programme
+# test_<nom>. Il attend les bases construites (kelan_donnees), pas le programme ni le guide : une
+# ligne changée dans src/ ne refait que les bibliothèques qu'elle touche et ce programme.
+function(kelan_programme_test nom)
+    cmake_parse_arguments(ARG "" "LABEL" "SOURCES;LIBS" ${ARGN})
     if(NOT ARG_LABEL)
         set(ARG_LABEL unit)
     endif()
-    string(REPLACE "/" "_" nom "${dossier}")
-    add_executable(test_${nom} ${sources})
+    add_executable(test_${nom} ${ARG_SOURCES})
     target_link_libraries(test_${nom} PRIVATE ${ARG_LIBS} kelan_testsupport GTest::gtest GTest::gmock)
     kelan_options_compilation(test_${nom})
     target_compile_definitions(test_${nom} PRIVATE
@@ -55,4 +52,19 @@ function(kelan_tests dossier)
     gtest_discover_tests(test_${nom}
         PROPERTIES LABELS ${ARG_LABEL} ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
         DISCOVERY_TIMEOUT 60)
+endfunction()
+
+# kelan_tests(dossier LIBS cibles... [LABEL unit|ui] [SAUF fichiers...]) : un programme de test
+# par dossier de tests/, de tous ses fichiers sauf ceux nommés.
+function(kelan_tests dossier)
+    cmake_parse_arguments(ARG "" "LABEL" "LIBS;SAUF" ${ARGN})
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/${dossier}/*.cpp")
+    foreach(exclu IN LISTS ARG_SAUF)
+        list(REMOVE_ITEM sources "${CMAKE_CURRENT_SOURCE_DIR}/${dossier}/${exclu}")
+    endforeach()
+    if(NOT sources)
+        return()
+    endif()
+    string(REPLACE "/" "_" nom "${dossier}")
+    kelan_programme_test(${nom} SOURCES ${sources} LIBS ${ARG_LIBS} LABEL ${ARG_LABEL})
 endfunction()

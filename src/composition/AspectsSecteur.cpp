@@ -1,10 +1,12 @@
 #include "composition/AspectsSecteur.h"
 
 #include "composition/CodesPalais.h"
+#include "composition/LecturePalais.h"
 #include "drawing/AidesTexte.h"
 #include "shared/Contexte.h"
 
 #include <QStringTokenizer>
+#include <utility>
 
 namespace composition
 {
@@ -44,10 +46,6 @@ QVector<const LigneAspect*> ReglesDuSecteur(const ReferenceComposition& referenc
     return regles;
 }
 
-// Les astres des colonnes et les barres du palais, après ses primaires.
-void AjouteColonnesEtBarres(const Contexte& ctx, int NumPalais, QString& CodesAstres, QString* TexteAncetres,
-                            const ReferenceComposition& reference);
-
 // La ligne des ancêtres d'un astre, nullptr quand l'astre n'en a pas.
 const LigneAspect* AncetresDe(const ReferenceComposition& reference, int astre)
 {
@@ -59,35 +57,39 @@ const LigneAspect* AncetresDe(const ReferenceComposition& reference, int astre)
 }
 
 // Texte des ancêtres d'un astre, sous la forme du rang 1 (ou des colonnes) ou du rang 2.
-void AjouteAncetres(const Contexte& ctx, const ReferenceComposition& reference, int astre, bool rang2,
-                    QString& TexteAncetres)
+void AjouteAncetres(const Contexte& ctx, const ReferenceComposition& reference, EtatComposition& etat,
+                    int astre, bool rang2, int NumPalais, QString& TexteAncetres)
 {
     const LigneAspect* ligne = AncetresDe(reference, astre);
     if (ligne == nullptr)
         return;
-    const QString texte = Marque(ctx, ligne->Description);
+    const QString texte = Marque(ctx, LisDansPalais(ctx, etat, ligne->Description, astre, 0, NumPalais));
     if (rang2)
         TexteAncetres +=
             QStringLiteral("{\\fs20 ") + texte +
-            QStringLiteral(
-                "\\par{\\i Comparez les éléments des deux étoiles avec votre élément de naissance (") +
-            ctx.calendrier.ElementNatal +
-            QStringLiteral(") pour connaître l'ancêtre ou les ancêtres en relation avec le natif.}}\\par ");
+            Marque(ctx, QStringLiteral("\\par{\\i Comparez les éléments des deux étoiles avec votre élément "
+                                       "de naissance (") +
+                            ctx.calendrier.ElementNatal +
+                            QStringLiteral(") pour connaître l'ancêtre ou les ancêtres en relation avec [le "
+                                           "natif|la native].}}\\par "));
     else
         TexteAncetres += QStringLiteral("{\\fs20 ") + texte + QStringLiteral("}\\par ");
 }
 
+// Les astres natals des colonnes et les barres du palais, après ses primaires : les copies de
+// l'année d'étude ont leur propre lecture et ne se lisent pas comme des traits de naissance.
 void AjouteColonnesEtBarres(const Contexte& ctx, int NumPalais, QString& CodesAstres, QString* TexteAncetres,
-                            const ReferenceComposition& reference)
+                            const ReferenceComposition& reference, EtatComposition& etat)
 {
     const TypePalais& p = ctx.palais.TabPalais(NumPalais);
     for (int i = 1; i <= TypePalais::kLignes; ++i)
-        for (int astre : {p.AstresSecondaires(i), p.AstresTertiaires(i)})
-            if (astre > 0)
+        for (auto [astre, annuel] : {std::pair{p.AstresSecondaires(i), p.AnnuelsSecondaires(i)},
+                                     std::pair{p.AstresTertiaires(i), p.AnnuelsTertiaires(i)}})
+            if (astre > 0 && annuel == 0)
             {
                 CodesAstres += CodeAstre(astre);
                 if (TexteAncetres != nullptr)
-                    AjouteAncetres(ctx, reference, astre, false, *TexteAncetres);
+                    AjouteAncetres(ctx, reference, etat, astre, false, NumPalais, *TexteAncetres);
             }
     if (BarreCouvre(ctx.astres.PalaisBarreCoupe, NumPalais))
         CodesAstres += QStringLiteral("A99,");
@@ -143,9 +145,11 @@ Verdict TesteJetons(const Contexte& ctx, const QString& combinaison, const QStri
     return palais ? Verdict::Convient : Verdict::Echoue;
 }
 
-QString Description(const Contexte& ctx, const LigneAspect& regle)
+// Le texte d'une règle lu dans le palais, au nom de son premier astre.
+QString Description(const Contexte& ctx, EtatComposition& etat, const LigneAspect& regle, int NumPalais)
 {
-    return Marque(ctx, regle.Description.isNull() ? QString() : regle.Description);
+    return Marque(ctx, LisDansPalais(ctx, etat, regle.Description.isNull() ? QString() : regle.Description,
+                                     AstreDeLaRegle(regle.combinaison), regle.TypeAspect, NumPalais));
 }
 
 } // namespace
@@ -177,7 +181,7 @@ QString RedigeAspectsSecteur(const Contexte& ctx, const ReferenceComposition& re
             NomsPrimaires += sep + NomAstre(ctx, astre);
             sep = separateur;
             if (secteur3)
-                AjouteAncetres(ctx, reference, astre, rang == 2, TexteAncetres);
+                AjouteAncetres(ctx, reference, etat, astre, rang == 2, NumPalais, TexteAncetres);
         }
     };
     primaires(NumPalais, QStringLiteral(", "));
@@ -191,7 +195,7 @@ QString RedigeAspectsSecteur(const Contexte& ctx, const ReferenceComposition& re
         primaires(oppose, QStringLiteral(","));
         emprunte = !NomsPrimaires.isEmpty();
     }
-    AjouteColonnesEtBarres(ctx, NumPalais, CodesAstres, secteur3 ? &TexteAncetres : nullptr, reference);
+    AjouteColonnesEtBarres(ctx, NumPalais, CodesAstres, secteur3 ? &TexteAncetres : nullptr, reference, etat);
 
     QString texte;
     if (!secteur8)
@@ -213,7 +217,7 @@ QString RedigeAspectsSecteur(const Contexte& ctx, const ReferenceComposition& re
                     (emprunte ? QStringLiteral("{\\i Le palais n'a pas d'astre majeur : il se lit par ceux "
                                                "du palais opposé.}\\par ")
                               : QString()) +
-                    Description(ctx, *regle) + u'}';
+                    Description(ctx, etat, *regle, NumPalais) + u'}';
                 break;
             }
     }
@@ -237,8 +241,8 @@ QString RedigeAspectsSecteur(const Contexte& ctx, const ReferenceComposition& re
             entete = true;
         }
         RetientAspect(etat.AspectsRetenus, regle->numaspect);
-        texte += QStringLiteral("{\\b ") + noms + QStringLiteral("}\\par ") + Description(ctx, *regle) +
-                 QStringLiteral("\\par\\par");
+        texte += QStringLiteral("{\\b ") + noms + QStringLiteral("}\\par ") +
+                 Description(ctx, etat, *regle, NumPalais) + QStringLiteral("\\par\\par");
     }
     if (entete)
         texte += u'}';
@@ -258,7 +262,7 @@ QString TrouveAspectsAstre(const Contexte& ctx, const ReferenceComposition& refe
     for (int rang = 1; rang <= 2; ++rang)
         if (p.AstresPrimaires(rang) > 0)
             CodesAstres += composition::CodeAstre(p.AstresPrimaires(rang));
-    AjouteColonnesEtBarres(ctx, NumPalais, CodesAstres, nullptr, reference);
+    AjouteColonnesEtBarres(ctx, NumPalais, CodesAstres, nullptr, reference, etat);
 
     QString premiere;
     for (const LigneAspect* regle : ReglesDuSecteur(reference, 1, CodeSecteur))
@@ -270,7 +274,7 @@ QString TrouveAspectsAstre(const Contexte& ctx, const ReferenceComposition& refe
         if (nomme)
         {
             RetientAspect(etat.AspectsRetenus, regle->numaspect);
-            premiere = u'{' + Description(ctx, *regle) + QStringLiteral("}\\par\\par ");
+            premiere = u'{' + Description(ctx, etat, *regle, NumPalais) + QStringLiteral("}\\par\\par ");
         }
         break;
     }
@@ -283,7 +287,7 @@ QString TrouveAspectsAstre(const Contexte& ctx, const ReferenceComposition& refe
             !nomme || EstExclue(regle->Exclusion, etat.AspectsRetenus))
             continue;
         RetientAspect(etat.AspectsRetenus, regle->numaspect);
-        seconde += Description(ctx, *regle) + QStringLiteral("\\par\\par ");
+        seconde += Description(ctx, etat, *regle, NumPalais) + QStringLiteral("\\par\\par ");
     }
     return premiere + u'{' + seconde + u'}';
 }

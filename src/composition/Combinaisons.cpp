@@ -1,6 +1,7 @@
 #include "composition/Combinaisons.h"
 
 #include "composition/CodesPalais.h"
+#include "composition/LecturePalais.h"
 #include "drawing/AidesTexte.h"
 #include "shared/Arithmetique.h"
 #include "shared/Contexte.h"
@@ -479,7 +480,8 @@ QString EvalueCombinaisons(const Contexte& ctx, const ReferenceComposition& refe
                      ? QStringLiteral("{\\par\\par\\fs20{\\fs20\\b\\ul Combinaison(s) de la période pour le "
                                       "secteur considéré }\\par {\\b0 ")
                      : QStringLiteral("{\\par\\par\\fs20{\\b0 ");
-        QString description = regle.Description;
+        const QString description =
+            LisDansPalais(ctx, etat, regle.Description, AstreDeLaRegle(regle.combinaison), 3, NumPalais);
         texte += QString::number(regle.numaspect) + QStringLiteral("} : {\\b ") + label +
                  QStringLiteral("} : \\par ") + Marque(ctx, description) + u'}';
     }

@@ -3,7 +3,10 @@
 #include "composition/CodesPalais.h"
 #include "shared/Contexte.h"
 
+#include <QHash>
 #include <QRegularExpression>
+#include <algorithm>
+#include <array>
 #include <optional>
 #include <utility>
 
@@ -25,9 +28,12 @@ bool AstreDansPalais(const TypePalais& p, int numAstre)
 constexpr int kBarreCoupe = 99;
 constexpr int kBarreNeant = 105;
 
+// L'astre se tient au palais, en face, en trigone ou dans l'un des deux palais qui l'encadrent.
 bool AstreAutourDuPalais(const Contexte& ctx, int numAstre, int NumPalais)
 {
-    for (int q : PalaisExamines(NumPalais))
+    const std::array<int, 4> examines = PalaisExamines(NumPalais);
+    for (int q :
+         {examines[0], examines[1], examines[2], examines[3], NumPalais % 12 + 1, (NumPalais + 10) % 12 + 1})
     {
         if (numAstre == kBarreCoupe   ? BarreCouvre(ctx.astres.PalaisBarreCoupe, q)
             : numAstre == kBarreNeant ? BarreCouvre(ctx.astres.PalaisBarreNeant, q)
@@ -37,20 +43,129 @@ bool AstreAutourDuPalais(const Contexte& ctx, int numAstre, int NumPalais)
     return false;
 }
 
-// Un membre de phrase qui nomme des astres : vrai si l'un d'eux entoure le palais.
-std::optional<bool> CompagnieDuMembre(const Contexte& ctx, const QString& membre, int NumPalais)
+// Les noms français des astres, les plus longs d'abord (« Grâce Lumineuse » avant « Lune »),
+// lus une fois par table de noms. Un nom se reconnaît à ses capitales : « la Maladie » est
+// l'astre, « la maladie » le mot.
+struct NomsAstres
+{
+    QString cle;
+    QRegularExpression motif;
+    QHash<QString, int> numeros;
+};
+
+const NomsAstres& NomsDesAstres(const Contexte& ctx)
+{
+    thread_local NomsAstres noms;
+    QString cle;
+    for (int n = 1; n <= TablesAstres::kNombre; ++n)
+        cle += ctx.astres.NomsFrancaisAstres(n) + u'|';
+    if (cle == noms.cle && noms.motif.isValid())
+        return noms;
+    noms.cle = cle;
+    noms.numeros.clear();
+    QStringList liste;
+    for (int n = 1; n <= TablesAstres::kNombre; ++n)
+    {
+        const QString nom = ctx.astres.NomsFrancaisAstres(n).trimmed();
+        if (nom.size() < 3 || noms.numeros.contains(nom))
+            continue;
+        noms.numeros.insert(nom, n);
+        liste << QRegularExpression::escape(nom);
+    }
+    std::sort(liste.begin(), liste.end(),
+              [](const QString& a, const QString& b) { return a.size() > b.size(); });
+    noms.motif = QRegularExpression(liste.isEmpty() ? QStringLiteral("(?!)")
+                                                    : QStringLiteral("(?<!\\p{L})(") + liste.join(u'|') +
+                                                          QStringLiteral(")(?!\\p{L})"));
+    return noms;
+}
+
+// Un membre de phrase qui nomme d'autres astres que le sien (« %n% » ou en toutes lettres) :
+// vrai si l'un d'eux entoure le palais.
+std::optional<bool> CompagnieDuMembre(const Contexte& ctx, const NomsAstres& noms, const QString& membre,
+                                      int NumPalais, int numAstre)
 {
     static const QRegularExpression reference(QStringLiteral("%(\\d+)%"));
-    bool nomme = false;
+    QVector<int> nommes;
     for (const QRegularExpressionMatch& m : reference.globalMatch(membre))
+        nommes << m.captured(1).toInt();
+    for (const QRegularExpressionMatch& m : noms.motif.globalMatch(membre))
+        nommes << noms.numeros.value(m.captured(1));
+    bool nomme = false;
+    for (int n : nommes)
     {
+        if (n == numAstre || n < 1)
+            continue;
         nomme = true;
-        if (AstreAutourDuPalais(ctx, m.captured(1).toInt(), NumPalais))
+        if (AstreAutourDuPalais(ctx, n, NumPalais))
             return true;
     }
     if (nomme)
         return false;
     return std::nullopt;
+}
+
+// Dans un membre gardé pour l'un de ses compagnons, une énumération d'astres au choix (« avec
+// l'Obstacle ou le Châtiment Céleste », « de la Prospérité, du Trésor Céleste ou du Gardien des
+// Biens ») ne garde que ceux qui entourent le palais : le texte ne nomme pas un astre absent. Une
+// énumération en « et » reste entière, son verbe s'accorde à tous.
+QString OteAlternativesAbsentes(const Contexte& ctx, const NomsAstres& noms, const QString& membre,
+                                int NumPalais, int numAstre)
+{
+    static const QRegularExpression article(
+        QStringLiteral("(?:(?<!\\p{L})(?:[Dd]e la|[Dd]e l['’]|[Àà] la|[Àà] l['’]|[Ll]e|[Ll]a|[Ll]es|[Ll]['’]|"
+                       "[Dd]u|[Dd]es|[Aa]u|[Aa]ux)\\s?)$"));
+    struct Element
+    {
+        qsizetype debut; // article compris
+        qsizetype fin;
+        bool present;
+    };
+    QVector<Element> elements;
+    for (const QRegularExpressionMatch& m : noms.motif.globalMatch(membre))
+    {
+        const int n = noms.numeros.value(m.captured(1));
+        const QString avant = membre.left(m.capturedStart(1));
+        const QRegularExpressionMatch a = article.match(avant);
+        const qsizetype debut = a.hasMatch() ? a.capturedStart() : m.capturedStart(1);
+        elements.append({debut, m.capturedEnd(1), n == numAstre || AstreAutourDuPalais(ctx, n, NumPalais)});
+    }
+    QString resultat = membre;
+    // Les énumérations, de la dernière à la première pour garder les positions.
+    for (qsizetype fin = elements.size() - 1; fin > 0;)
+    {
+        qsizetype debut = fin;
+        bool alternative = false;
+        while (debut > 0)
+        {
+            const QString entre =
+                membre.mid(elements[debut - 1].fin, elements[debut].debut - elements[debut - 1].fin);
+            if (entre == QStringLiteral(" ou "))
+                alternative = true;
+            else if (entre != QStringLiteral(", "))
+                break;
+            --debut;
+        }
+        const QString finale = debut < fin ? membre.mid(elements[fin - 1].fin,
+                                                        elements[fin].debut - elements[fin - 1].fin)
+                                            : QString();
+        QStringList gardes;
+        for (qsizetype i = debut; i <= fin; ++i)
+            if (elements[i].present)
+                gardes << membre.mid(elements[i].debut, elements[i].fin - elements[i].debut);
+        if (alternative && finale == QStringLiteral(" ou ") && !gardes.isEmpty() && gardes.size() <= fin - debut)
+        {
+            const bool majuscule = membre[elements[debut].debut].isUpper();
+            QString liste = gardes.size() == 1 ? gardes[0]
+                                                : gardes.mid(0, gardes.size() - 1).join(QStringLiteral(", ")) +
+                                                      QStringLiteral(" ou ") + gardes.last();
+            if (majuscule)
+                liste[0] = liste[0].toUpper();
+            resultat.replace(elements[debut].debut, elements[fin].fin - elements[debut].debut, liste);
+        }
+        fin = debut - 1;
+    }
+    return resultat;
 }
 
 // Un membre qui s'ouvre sur l'éclat de l'astre (« Brillant, … », « déchu, … ») : vrai s'il vaut
@@ -59,10 +174,14 @@ std::optional<bool> CompagnieDuMembre(const Contexte& ctx, const QString& membre
 // degré garde les deux lectures.
 std::optional<bool> EclatDuMembre(const QString& membre, int degre)
 {
-    static const QRegularExpression brillant(QStringLiteral("^(brillante?s?|bien placée?s?)(?!\\p{L})"),
-                                             QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression brillant(
+        QStringLiteral(
+            "^(brillante?s?|lumineux|lumineuses?|bien placée?s?|bien éclairée?s?|au temple)(?!\\p{L})"),
+        QRegularExpression::CaseInsensitiveOption);
     static const QRegularExpression dechu(
-        QStringLiteral("^(déchue?s?|moins bien placée?s?|mal placée?s?|ternie?s?|éteinte?s?)(?!\\p{L})"),
+        QStringLiteral(
+            "^(déchue?s?|ternes?|ternie?s?|obscure?s?|éteinte?s?|mal placée?s?|moins bien placée?s?|"
+            "tombée?s?)(?!\\p{L})"),
         QRegularExpression::CaseInsensitiveOption);
     const QString debut = membre.trimmed();
     if (debut.contains(brillant))
@@ -74,7 +193,8 @@ std::optional<bool> EclatDuMembre(const QString& membre, int degre)
 
 // Une phrase réduite aux membres que la compagnie du palais et l'éclat de l'astre justifient ;
 // vide si rien ne reste.
-QString PhraseDansPalais(const Contexte& ctx, const QString& phrase, int NumPalais, int degre)
+QString PhraseDansPalais(const Contexte& ctx, const NomsAstres& noms, const QString& phrase, int NumPalais,
+                         int numAstre, int degre)
 {
     QString corps = phrase;
     QString fin;
@@ -86,13 +206,15 @@ QString PhraseDansPalais(const Contexte& ctx, const QString& phrase, int NumPala
     const QStringList membres = corps.split(u';');
     for (int i = 0; i < membres.size(); ++i)
     {
-        const std::optional<bool> compagnie = CompagnieDuMembre(ctx, membres[i], NumPalais);
+        const std::optional<bool> compagnie = CompagnieDuMembre(ctx, noms, membres[i], NumPalais, numAstre);
         const std::optional<bool> eclat = EclatDuMembre(membres[i], degre);
         const bool garde =
             compagnie || eclat ? compagnie.value_or(true) && eclat.value_or(true) : precedentGarde;
         precedentGarde = garde;
         if (garde)
-            gardes << membres[i].trimmed();
+            gardes << (compagnie.value_or(false)
+                           ? OteAlternativesAbsentes(ctx, noms, membres[i], NumPalais, numAstre).trimmed()
+                           : membres[i].trimmed());
         else if (i == 0)
             premierEcarte = true;
     }
@@ -107,25 +229,27 @@ QString PhraseDansPalais(const Contexte& ctx, const QString& phrase, int NumPala
 
 } // namespace
 
-QString DescriptionDansPalais(const Contexte& ctx, int numAstre, const QString& description, int NumPalais)
+QString TexteDansPalais(const Contexte& ctx, int numAstre, const QString& description, int NumPalais,
+                        int degre, bool premiereGardee)
 {
-    if (NumPalais < 1 || NumPalais > 12 || numAstre < 1 || numAstre > TablesAstres::kNombre)
+    if (NumPalais < 1 || NumPalais > 12)
         return description;
-    const int degre = ctx.astres.reference().fiches(numAstre).Brillances(NumPalais);
     // Les paragraphes gardent leurs séparations (\\par) ; celle d'un paragraphe vidé part avec lui.
     static const QRegularExpression separation(QStringLiteral("(\\s*\\\\par\\b\\s*)+"));
     static const QRegularExpression finPhrase(QStringLiteral("(?<=[.!?…])\\s+"));
+    const NomsAstres& noms = NomsDesAstres(ctx);
     QString resultat;
-    bool premiere = true;
+    bool premiere = premiereGardee;
     qsizetype debut = 0;
     auto ajouteParagraphe = [&](const QString& texte, const QString& apres)
     {
         QStringList phrases;
         for (const QString& phrase : texte.split(finPhrase, Qt::SkipEmptyParts))
         {
-            const QString gardee = std::exchange(premiere, false)
-                                       ? phrase.trimmed()
-                                       : PhraseDansPalais(ctx, phrase.trimmed(), NumPalais, degre);
+            const QString gardee =
+                std::exchange(premiere, false)
+                    ? phrase.trimmed()
+                    : PhraseDansPalais(ctx, noms, phrase.trimmed(), NumPalais, numAstre, degre);
             if (!gardee.isEmpty())
                 phrases << gardee;
         }
@@ -140,6 +264,33 @@ QString DescriptionDansPalais(const Contexte& ctx, int numAstre, const QString& 
     ajouteParagraphe(description.mid(debut), {});
     static const QRegularExpression separationFinale(QStringLiteral("(\\s*\\\\par\\b\\s*)+$"));
     return resultat.remove(separationFinale);
+}
+
+QString TexteSelonEclatGroupe(const QString& texte, int brillance)
+{
+    if (brillance == 0)
+        return texte;
+    // Un groupe se dit brillant ou éteint au fil de la phrase (« Autour de l'Individualité
+    // brillent… ») : la phrase entière part quand elle contredit l'éclat du groupe.
+    static const QRegularExpression brillant(QStringLiteral("(?<!\\p{L})(brill|lumin|rayonn|éclat)\\p{L}*"),
+                                             QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression eteint(QStringLiteral("(?<!\\p{L})(éteint|tern|obscur|déchu)\\p{L}*"),
+                                           QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression finPhrase(QStringLiteral("(?<=[.!?…])\\s+"));
+    const QRegularExpression& contraire = brillance < 0 ? brillant : eteint;
+    QStringList gardees;
+    for (const QString& phrase : texte.split(finPhrase, Qt::SkipEmptyParts))
+        if (!phrase.contains(contraire))
+            gardees << phrase;
+    return gardees.join(u' ');
+}
+
+QString DescriptionDansPalais(const Contexte& ctx, int numAstre, const QString& description, int NumPalais)
+{
+    if (NumPalais < 1 || NumPalais > 12 || numAstre < 1 || numAstre > TablesAstres::kNombre)
+        return description;
+    return TexteDansPalais(ctx, numAstre, description, NumPalais,
+                           ctx.astres.reference().fiches(numAstre).Brillances(NumPalais), true);
 }
 
 } // namespace composition

@@ -18,4 +18,14 @@ namespace composition
 // sont gardés tels quels pour la mise en page qui suit.
 QString DescriptionDansPalais(const Contexte& ctx, int numAstre, const QString& description, int NumPalais);
 
+// Le même tri pour tout texte lu dans un palais : les compagnons (« %n% » ou en toutes lettres,
+// l'astre du texte excepté) autour de NumPalais, l'éclat au degré donné (0 : les deux lectures
+// restent) ; la première phrase n'est gardée entière que si premiereGardee.
+QString TexteDansPalais(const Contexte& ctx, int numAstre, const QString& texte, int NumPalais, int degre,
+                        bool premiereGardee);
+
+// Le texte d'un groupe d'astres sans les phrases qui contredisent son éclat (brillance, somme
+// des degrés moins 2 : négative, le groupe est éteint ; positive, il brille ; nulle, tout reste).
+QString TexteSelonEclatGroupe(const QString& texte, int brillance);
+
 } // namespace composition

@@ -1,6 +1,8 @@
 #include "composition/ForceGroupes.h"
 
 #include "composition/CodesPalais.h"
+#include "composition/DescriptionAstre.h"
+#include "composition/LecturePalais.h"
 #include "drawing/AidesTexte.h"
 #include "shared/Arithmetique.h"
 #include "shared/Contexte.h"
@@ -40,11 +42,12 @@ Presences RelevePresences(const Contexte& ctx, int NumPalais, int& BarreGroupe)
         for (int slot = 1; slot <= 2; ++slot)
             if (p.AstresPrimaires(slot) > 0)
                 Note(presences, p.AstresPrimaires(slot), p.BrillancesPrimaires(slot));
+        // Les groupes disent le caractère : les copies de l'année d'étude n'y comptent pas.
         for (int i = 1; i <= TypePalais::kLignes; ++i)
         {
-            if (p.AstresSecondaires(i) > 0)
+            if (p.AstresSecondaires(i) > 0 && p.AnnuelsSecondaires(i) == 0)
                 Note(presences, p.AstresSecondaires(i), p.BrillancesSecondaires(i));
-            if (p.AstresTertiaires(i) > 0)
+            if (p.AstresTertiaires(i) > 0 && p.AnnuelsTertiaires(i) == 0)
                 Note(presences, p.AstresTertiaires(i), p.BrillancesTertiaires(i));
         }
         const bool coupe = BarreCouvre(ctx.astres.PalaisBarreCoupe, q);
@@ -143,13 +146,15 @@ QString RedigeForceGroupes(const Contexte& ctx, const ReferenceComposition& refe
     // Aucun profil présent : pas de profil, plutôt que celui d'un thème précédent.
     if (const LigneGroupe* dominant = reference.groupeALaPosition(etat.GroupeDominant))
     {
-        etat.ProfilDominant = QStringLiteral("{\\par\\par\\fs28 Votre profil dominant est : {\\fs36\\b ") +
-                              dominant->Nom + QStringLiteral("} \\par\\par\\fs24 ") +
-                              Marque(ctx, dominant->Description);
+        etat.ProfilDominant =
+            QStringLiteral("{\\par\\par\\fs28 Votre profil dominant est : {\\fs36\\b ") + dominant->Nom +
+            QStringLiteral("} \\par\\par\\fs24 ") +
+            Marque(ctx, DefaitMarquesAxes(TexteSelonEclatGroupe(dominant->Description,
+                                                                etat.BrillanceGroupe(etat.GroupeDominant))));
         if (!dominant->DescripMeta.isNull())
             etat.ProfilDominant +=
                 QStringLiteral(" \\par\\par {\\b Aspects Métaphysiques du groupe : }\\par\\par ") +
-                Marque(ctx, dominant->DescripMeta);
+                Marque(ctx, DefaitMarquesAxes(dominant->DescripMeta));
         etat.ProfilDominant += QStringLiteral("\\par\\par\\par}");
     }
     return texte + QStringLiteral("\\par ");

@@ -1,6 +1,7 @@
 #include "composition/ReferenceComposition.h"
 
 #include "platform/db/Recordset.h"
+#include "shared/MarquesAxes.h"
 #include "shared/Texte.h"
 
 #include <QDebug>
@@ -124,6 +125,18 @@ Resultat<void> litAstres(plateforme::BaseDonnees& base, Tableau<FicheAstreCompos
     return {};
 }
 
+Resultat<QVector<LigneAxe>> litAxes(plateforme::BaseDonnees& base)
+{
+    auto ouvert = ouvre(base, QStringLiteral("AXES"), {"Axe", "Libelle", "Plus", "Moins"});
+    if (!ouvert)
+        return ouvert.erreur();
+    plateforme::Recordset& r = ouvert.valeur();
+    QVector<LigneAxe> lignes;
+    for (r.MoveFirst(); !r.estEOF(); r.MoveNext())
+        lignes.append({champ(r, "Axe"), champ(r, "Libelle"), champ(r, "Plus"), champ(r, "Moins")});
+    return lignes;
+}
+
 } // namespace
 
 int ReferenceComposition::premierAspect(int TypeAspect) const
@@ -163,6 +176,24 @@ const LigneSecteur* ReferenceComposition::trouveSecteur(int Numero) const
     return nullptr;
 }
 
+const LigneAxe* ReferenceComposition::trouveAxe(QStringView Axe) const
+{
+    for (const LigneAxe& a : axes)
+        if (a.Axe == Axe)
+            return &a;
+    return nullptr;
+}
+
+const LigneAspect* ReferenceComposition::texteAnnuel(int numAstre, int NumSecteur) const
+{
+    const QString secteur = QStringLiteral("S") + QString::number(NumSecteur);
+    for (const LigneAspect& l : aspects)
+        if (l.TypeAspect == kSorteAnnuelle && l.aNumero && l.numaspect == numAstre &&
+            l.combinaison == secteur)
+            return &l;
+    return nullptr;
+}
+
 QString TexteAspect(const ReferenceComposition& reference, int TypeAspect, int NumAspect)
 {
     const LigneAspect* l = reference.trouveAspect(TypeAspect, NumAspect);
@@ -171,7 +202,8 @@ QString TexteAspect(const ReferenceComposition& reference, int TypeAspect, int N
         qWarning("Données : aucun aspect de sorte %d et de numéro %d", TypeAspect, NumAspect);
         return {};
     }
-    return l->Description;
+    // Un texte fixe s'imprime hors de toute section de palais : ses marques d'axes se défont.
+    return texte::DefaitMarquesAxes(l->Description);
 }
 
 int NumeroCodeAstre(QStringView code)
@@ -197,6 +229,10 @@ Resultat<ReferenceComposition> ChargeReferenceComposition(plateforme::BaseDonnee
     if (!secteurs)
         return secteurs.erreur();
     reference.secteurs = std::move(secteurs).valeur();
+    auto axes = litAxes(base);
+    if (!axes)
+        return axes.erreur();
+    reference.axes = std::move(axes).valeur();
     if (auto lus = litAstres(base, reference.astres); !lus)
         return lus.erreur();
     return reference;

@@ -39,6 +39,15 @@ struct LigneGroupe
     QString DescripMeta; // nul quand la table ne le donne pas
 };
 
+// Une ligne de AXES : une question sur laquelle deux textes d'un palais pourraient se contredire.
+struct LigneAxe
+{
+    QString Axe;
+    QString Libelle;
+    QString Plus;
+    QString Moins;
+};
+
 struct LigneSecteur
 {
     int Numero = 0;
@@ -61,6 +70,7 @@ struct ReferenceComposition
     QVector<LigneAspect> aspects;
     QVector<LigneGroupe> groupes;
     QVector<LigneSecteur> secteurs;
+    QVector<LigneAxe> axes;
     Tableau<FicheAstreComposition, 114> astres;
 
     // Rang de la première ligne de la sorte donnée, -1 s'il n'y en a pas.
@@ -71,15 +81,22 @@ struct ReferenceComposition
     // Le groupe à la position k (1 pour la première ligne), nullptr hors de la table.
     const LigneGroupe* groupeALaPosition(int k) const;
     const LigneSecteur* trouveSecteur(int Numero) const;
+    const LigneAxe* trouveAxe(QStringView Axe) const;
+    // Le texte de l'année (sorte 4) d'un astre annuel dans un secteur (1 à 12), nullptr s'il manque.
+    const LigneAspect* texteAnnuel(int numAstre, int NumSecteur) const;
 };
 
-// Texte d'un aspect fixe ; vide, avec un avertissement au journal, quand la ligne manque.
+// Sorte des textes de ASPECTS qui lisent une copie de l'année d'étude dans son secteur.
+constexpr int kSorteAnnuelle = 4;
+
+// Texte d'un aspect fixe, marques d'axes défaites ; vide, avec un avertissement au journal, quand la
+// ligne manque.
 QString TexteAspect(const ReferenceComposition& reference, int TypeAspect, int NumAspect);
 
 // Numéro d'astre d'un code « A » suivi du numéro (A12, A99) ; 0 pour tout autre texte.
 int NumeroCodeAstre(QStringView code);
 
-// Lit ASPECTS, GROUPES, SECTEUR et les champs de ASTRES qui servent ici.
+// Lit ASPECTS, GROUPES, SECTEUR, AXES et les champs de ASTRES qui servent ici.
 Resultat<ReferenceComposition> ChargeReferenceComposition(plateforme::BaseDonnees& base);
 
 } // namespace composition

@@ -46,9 +46,13 @@ std::array<bool, 115> AstresEnConvergence(const Contexte& ctx, int NumPalais)
     {
         const TypePalais& p = ctx.palais.TabPalais(q);
         for (int j = 1; j <= TypePalais::kLignes; ++j)
-            for (int astre : {p.AstresSecondaires(j), p.AstresTertiaires(j)})
-                if (astre >= 1 && astre <= 114)
-                    presents[static_cast<std::size_t>(astre)] = true;
+        {
+            // Les assistants d'un astre natal sont des astres natals.
+            if (p.AnnuelsSecondaires(j) == 0 && p.AstresSecondaires(j) >= 1 && p.AstresSecondaires(j) <= 114)
+                presents[static_cast<std::size_t>(p.AstresSecondaires(j))] = true;
+            if (p.AnnuelsTertiaires(j) == 0 && p.AstresTertiaires(j) >= 1 && p.AstresTertiaires(j) <= 114)
+                presents[static_cast<std::size_t>(p.AstresTertiaires(j))] = true;
+        }
     }
     return presents;
 }

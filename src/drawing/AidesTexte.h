@@ -31,11 +31,17 @@ template <class A, class B> std::common_type_t<A, B> RetourneMinimum(A a, B b)
 QVariant RetourneMaximum(const QVariant& a, const QVariant& b);
 QVariant RetourneMinimum(const QVariant& a, const QVariant& b);
 
-// Remplace chaque marque de nom d'astre (« % », un numéro d'astre de 1 à 114, « % ») par le nom
-// de l'astre en gras ("{\b " nom "}") dans la langue que choisit l'option Langue. Le texte passé
-// est changé et aussi rendu. Un « % » qui n'ouvre pas une marque valable reste tel quel.
+// Le passage obligé de tout texte de la base avant la page. Il résout trois marques :
+// - « [masculin|féminin] » : la forme qui convient au sexe du natif (panneau de naissance) ;
+// - « ⟦axe+ phrase⟧ », « ⟦axe- phrase⟧ » : la phrase reste, la marque s'en va (le choix d'un côté
+//   se fait avant, dans les sections de palais) ;
+// - « %n% » (n de 1 à 114) : le nom de l'astre n dans la langue que choisit l'option Langue.
+// MarqueNomsAstresRtf écrit le nom en gras ("{\b " nom "}") et, en prose, lui donne l'article que
+// sa place demande (« avec %25% » : « avec l'Obstacle », « de %3% » : « du Tigre Blanc ») ; une
+// marque seule dans son texte est un nom posé seul (titre, liste) et reste nue. Le texte passé est
+// changé et aussi rendu. Un « % » ou un « [ » qui n'ouvre pas une marque valable reste tel quel.
 QString MarqueNomsAstresRtf(const Contexte& ctx, QString& texte);
-// Le même remplacement par le nom seul.
+// Les mêmes marques, le nom d'astre écrit seul et sans article : pour une case de tableau.
 QString RemplaceNomsAstres(const Contexte& ctx, QString& texte);
 
 } // namespace dessin

@@ -195,7 +195,7 @@ AffichageElement AffAstre(SourcesDescriptions& s, int n, int secteur, int p)
              QStringLiteral("}\\par\\par{");
     if (ARemplir(champ("PartieCorps")))
         texte += QStringLiteral("{\\b\\ul Partie(s) du corps}\\par ") +
-                 ConvertitTexteRtf(champ("PartieCorps")) + QStringLiteral(" \\par\\par ");
+                 Marque(s.ctx, champ("PartieCorps")) + QStringLiteral(" \\par\\par ");
     if (ARemplir(champ("Aliments")))
         texte += QStringLiteral("{\\b\\ul Aliment(s)}\\par ") + Marque(s.ctx, champ("Aliments")) +
                  QStringLiteral(" \\par\\par ");

@@ -1,5 +1,6 @@
 #include "medical/ThemeMedical.h"
 
+#include "drawing/AidesTexte.h"
 #include "drawing/Textes.h"
 #include "persons/Personne.h"
 #include "platform/db/ControlesDonnees.h"
@@ -171,8 +172,10 @@ const LigneEnergie* TableEnergies::parTronc(const QString& Carence) const
     return nullptr;
 }
 
-TableEnergies LitTableEnergies(plateforme::Recordset& ELEMENTS)
+TableEnergies LitTableEnergies(const Contexte& ctx, plateforme::Recordset& ELEMENTS)
 {
+    // Les textes de la base passent par la résolution de leurs marques (genre du natif, astres).
+    const auto resolu = [&ctx](QString t) { return dessin::MarqueNomsAstresRtf(ctx, t); };
     TableEnergies table;
     if (!ELEMENTS.estOuvert() || ELEMENTS.RecordCount() == 0)
     {
@@ -188,7 +191,7 @@ TableEnergies LitTableEnergies(plateforme::Recordset& ELEMENTS)
             continue;
         LigneEnergie l{Entier(ELEMENTS, "NumEnergie"), Entier(ELEMENTS, "NumCarence"),
                        Texte(ELEMENTS, "Carence"),     Texte(ELEMENTS, "Element"),
-                       Texte(ELEMENTS, "Description"), Texte(ELEMENTS, "DescriptionCarence")};
+                       resolu(Texte(ELEMENTS, "Description")), resolu(Texte(ELEMENTS, "DescriptionCarence"))};
         (sorte == 2 ? table.energies : table.troncs).push_back(std::move(l));
     }
     if (surUneLigne)
@@ -279,7 +282,10 @@ EntreesThemeMedical LitEntreesThemeMedical(const Contexte& ctx, plateforme::Cont
                    principal::EntierChamp(r.Fields(QStringLiteral("NumAspect"))) == numero;
         };
         if (aspects.FindFirst(critere))
-            return texte::NettoieTexte(Texte(aspects, "Description"));
+        {
+            QString texte = texte::NettoieTexte(Texte(aspects, "Description"));
+            return dessin::MarqueNomsAstresRtf(ctx, texte);
+        }
         qWarning("Thème médical : aucun texte de qualité cosmique %d (ASPECTS)", numero);
         return {};
     };
@@ -454,10 +460,9 @@ QString TexteTitreThemeMedical()
         "terrain énergétique}\\par"
         "\\par{\\fs20\\i Pour l'étude du terrain énergétique on distingue 3 influences énergétiques (Année, "
         "mois, heure) et une influence énergétique liée à l'élément de l'année.\\par L'influence de l'année "
-        "permet de définir comment le natif se comporte vis-à-vis des autres.\\par L'influence énergétique "
-        "du "
-        "mois permet de caractériser le comportement du natif dans un groupe.\\par Enfin, l'influence "
-        "énergétique de l'heure caractérise le comportement du natif vis-à-vis de lui-même.\\par Sur le "
+        "définit le comportement envers les autres.\\par L'influence énergétique du mois caractérise le "
+        "comportement dans un groupe.\\par Enfin, l'influence énergétique de l'heure caractérise le "
+        "rapport à soi-même.\\par Sur le "
         "schéma, le carré noir marque une {\\b carence} et le triangle une {\\b tendance à la carence}, "
         "moins marquée.\\par Ce thème relève de l'énergétique traditionnelle chinoise : il signale des "
         "tendances du terrain à surveiller, non des maladies, et ne remplace pas l'avis d'un "
@@ -495,15 +500,15 @@ QString TexteEnergies(const TableEnergies& table, const EnergiesMedicales& e)
     const LigneEnergie* heure = table.parEnergie(e.EnergieHeure);
     QString t;
     t += qualite(annee, QStringLiteral("Qualité de l'énergie de l'année de naissance"),
-                 QStringLiteral("Relation du natif avec les autres."));
+                 QStringLiteral("Relation avec les autres."));
     if (e.CarenceAnnee != e.EnergieMois && e.CarenceAnnee != e.EnergieHeure)
         t += carence(annee, QStringLiteral("Carence de l'année de naissance"));
     t += qualite(mois, QStringLiteral("Qualité de l'énergie du mois de naissance"),
-                 QStringLiteral("Relation du natif dans un groupe."));
+                 QStringLiteral("Relation dans un groupe."));
     if (e.CarenceMois != e.EnergieAnnee && e.CarenceMois != e.EnergieHeure)
         t += carence(mois, QStringLiteral("Carence du mois de naissance"));
     t += qualite(heure, QStringLiteral("Qualité de l'énergie de l'heure de naissance"),
-                 QStringLiteral("Relation du natif vis-à-vis de lui-même."));
+                 QStringLiteral("Relation à soi-même."));
     if (e.CarenceHeure != e.EnergieMois && e.CarenceHeure != e.EnergieAnnee)
         t += carence(heure, QStringLiteral("Carence de l'heure de naissance"));
     // Tronc de l'année : cherché par son numéro d'énergie parmi les troncs.
@@ -577,7 +582,7 @@ EnergiesMedicales AffThemeMedical(page::ControlePage& vsprinter, const Contexte&
                                   plateforme::ControlesDonnees& donnees)
 {
     return AffThemeMedical(vsprinter, LitEntreesThemeMedical(ctx, donnees),
-                           LitTableEnergies(donnees.ELEMENTS), ctx.modes.ModeThemeMedical);
+                           LitTableEnergies(ctx, donnees.ELEMENTS), ctx.modes.ModeThemeMedical);
 }
 
 } // namespace medical

@@ -54,8 +54,9 @@ struct TableEnergies
     const LigneEnergie* parTronc(const QString& Carence) const;
 };
 
-// Lit les sortes 2 et 3 de ELEMENTS ; le recordset revient sur sa ligne d'avant.
-TableEnergies LitTableEnergies(plateforme::Recordset& ELEMENTS);
+// Lit les sortes 2 et 3 de ELEMENTS, leurs marques résolues pour le natif du contexte ; le
+// recordset revient sur sa ligne d'avant.
+TableEnergies LitTableEnergies(const Contexte& ctx, plateforme::Recordset& ELEMENTS);
 
 // Les deux énergies forment un pôle : elles partagent une place du cercle.
 bool FormentPole(int a, int b);

@@ -4,10 +4,10 @@
 
 #include <QDir>
 #include <QHash>
-
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <variant>
 
 namespace principal
 {
@@ -26,7 +26,8 @@ QString texteBooleen(bool b)
 std::optional<bool> lisBooleen(const QString& t)
 {
     const QString v = t.trimmed().toLower();
-    if (v == QLatin1String("true") || v == QLatin1String("vrai") || v == QLatin1String("-1") || v == QLatin1String("1"))
+    if (v == QLatin1String("true") || v == QLatin1String("vrai") || v == QLatin1String("-1") ||
+        v == QLatin1String("1"))
         return true;
     if (v == QLatin1String("false") || v == QLatin1String("faux") || v == QLatin1String("0"))
         return false;
@@ -48,7 +49,8 @@ double valeurDebut(const QString& t)
     for (int i = 0; i < s.size(); ++i)
     {
         const QChar c = s[i];
-        if (c.isDigit() || (i == 0 && (c == QLatin1Char('-') || c == QLatin1Char('+'))) || c == QLatin1Char('.'))
+        if (c.isDigit() || (i == 0 && (c == QLatin1Char('-') || c == QLatin1Char('+'))) ||
+            c == QLatin1Char('.'))
             chiffres += c;
         else
             break;
@@ -127,7 +129,7 @@ std::optional<QSize> lisTaille(const QString& t)
 
 } // namespace
 
-QString MessageReglagesIllisibles(const QStringList& cles, const QString& fichier)
+QString MessageReglagesIllisibles(const QStringList& cles, const QString& fichier, const QString& section)
 {
     QStringList citees;
     for (const QString& cle : cles)
@@ -140,7 +142,7 @@ QString MessageReglagesIllisibles(const QStringList& cles, const QString& fichie
             : QStringLiteral("Les valeurs des réglages %1 sont illisibles dans le fichier « %2 », section "
                              "[%3] : ces réglages reprennent leur valeur par défaut, qui y remplace les "
                              "valeurs illisibles.");
-    return debut.arg(citees.join(QStringLiteral(", ")), QDir::toNativeSeparators(fichier), kSectionReglages) +
+    return debut.arg(citees.join(QStringLiteral(", ")), QDir::toNativeSeparators(fichier), section) +
            QLatin1Char('\r') +
            QStringLiteral("Les autres réglages sont gardés. Vous pouvez choisir de nouveau ces options dans "
                           "Kelan : elles seront enregistrées dans ce même fichier.");
@@ -149,267 +151,336 @@ QString MessageReglagesIllisibles(const QStringList& cles, const QString& fichie
 namespace
 {
 
-QList<plateforme::MagasinReglages::Paire> PairesReglages(const Contexte& ctx)
+// Une valeur de réglage, sous la forme que le programme tient.
+using Valeur = std::variant<bool, double, QString, ValeurDate>;
+
+// La forme écrite d'un réglage, qui dit aussi comment le relire.
+enum class Type
 {
-    const Options& o = ctx.options;
-    const Reglages& r = ctx.reglages;
-    const PanneauEtude& etude = ctx.panneauEtude;
-    QList<plateforme::MagasinReglages::Paire> paires = {
-        {"AffBrillance", texteBooleen(o.AffBrillance)},
-        {"AffCouleurElement", texteBooleen(o.AffCouleurElement)},
-        {"AffFaste", texteBooleen(o.AffFaste)},
-        {"AffYinYang", texteBooleen(o.AffYinYang)},
-        {"AffCouple", texteBooleen(o.AffCouple)},
-        {"AffNumGroupe", QString::number(o.AffNumGroupe)},
-        {"Langue", texteBooleen(o.Langue)},
-        {"ZoneDateEtude", r.ZoneDateEtude},
-        {"DateEtude", texteDateEtude(etude)},
-        {"HeureEtude", texteHeure(etude.Heure)},
-        {"VilleEtude", etude.TexteVille},
-        {"PaysEtude", etude.TextePays},
-        {"Repertoire", ctx.RepertoireAppli},
-        {"Version", QStringLiteral("%1.%2").arg(KELAN_VERSION_MAJEURE).arg(KELAN_VERSION_MINEURE)},
-    };
-    if (!r.NomListe.isEmpty())
-        paires.push_back({"Liste", r.NomListe});
-    paires += QList<plateforme::MagasinReglages::Paire>{
-        {"Chapitres", r.Chapitres},
-        {"Identification", r.Identification},
-        {"CodeAcces", r.CodeAcces},
-        {"AmiIdentification", r.AmiIdentification},
-        {"AmiCodeAcces", r.AmiCodeAcces},
-        {"ConfFenTop", texteNombre(r.ConfFenTop)},
-        {"ConfFenLeft", texteNombre(r.ConfFenLeft)},
-        {"ConfFenHeight", texteNombre(r.ConfFenHeight)},
-        {"ConfFenWidth", texteNombre(r.ConfFenWidth)},
-        {"LargeurListe", texteNombre(r.LargeurListe)},
-        {"HeureDarinko", ctx.cases.HeuresDarinko ? QStringLiteral("1") : QStringLiteral("0")},
-        {"CommentDetaille", QString::number(r.CommentDetaille)},
-    };
-    for (auto taille = r.TaillesFenetres.cbegin(); taille != r.TaillesFenetres.cend(); ++taille)
-        paires.push_back({taille.key(), texteTaille(taille.value())});
+    Booleen,    // « True »/« False » ; relu aussi « vrai », « faux », « 1 », « 0 », « -1 »
+    Chiffre,    // booléen écrit « 1 »/« 0 »
+    Entier,     // nombre entier entre ses bornes
+    Nombre,     // nombre à virgule (point) entre ses bornes
+    Indicateur, // 0 ou 1 : les chiffres du début, non nuls ; jamais illisible
+    Texte,      // tel quel ; jamais illisible
+    Date,       // « jj/mm/aaaa [HH:mm:ss] », mis en forme depuis la zone de date
+    Heure,      // « HH:mm:ss »
+};
+
+// La case qui montre un réglage booléen dans la fenêtre principale.
+struct Case
+{
+    enum Genre
+    {
+        Aucune,
+        Affichage, // une des six cases d'affichage (index)
+        Heures,    // la case des heures
+    } genre = Aucune;
+    int index = 0;
+    bool inverse = false; // case cochée quand le réglage est faux
+};
+
+// Une ligne du tableau : tout ce qu'il faut pour écrire, relire, vérifier et remettre un réglage.
+struct Reglage
+{
+    const char* cle;
+    Type type;
+    // Valeur de première ouverture, reprise aussi par une valeur illisible ; sans elle, la clé
+    // garde sa valeur de départ.
+    std::optional<Valeur> defaut;
+    double minimum;
+    double maximum;
+    // La section du fichier (un pointeur : une référence ici laisse le tableau vide avec GCC 12).
+    const QString* section;
+    Valeur (*valeur)(const Contexte&);
+    // Pose une valeur lue ; absente, la clé est écrite pour mémoire et jamais relue.
+    void (*pose)(Contexte&, const Valeur&);
+    Case boite = {};
+    bool ecriteSiVide = true;
+};
+
+constexpr double kSansBorne = 0;
+// Un entier tient dans un int.
+constexpr double kBorneEntier = std::numeric_limits<int>::max();
+
+bool vrai(const Valeur& v)
+{
+    return std::get<bool>(v);
+}
+double nombre(const Valeur& v)
+{
+    return std::get<double>(v);
+}
+const QString& chaine(const Valeur& v)
+{
+    return std::get<QString>(v);
+}
+
+// Les réglages de la section, dans l'ordre où ils sont écrits (puis les tailles des fenêtres).
+// Les valeurs de départ des dimensions sont celles de Reglages, écrites une seule fois là-bas.
+// clang-format off
+const Reglage kReglages[] = {
+    {"AffBrillance", Type::Booleen, true, kSansBorne, kSansBorne, &kSectionReglages,
+     [](const Contexte& c) -> Valeur { return c.options.AffBrillance; },
+     [](Contexte& c, const Valeur& v) { c.options.AffBrillance = vrai(v); },
+     {Case::Affichage, CasesAffichage::Brillance}},
+    {"AffCouleurElement", Type::Booleen, true, kSansBorne, kSansBorne, &kSectionReglages,
+     [](const Contexte& c) -> Valeur { return c.options.AffCouleurElement; },
+     [](Contexte& c, const Valeur& v) { c.options.AffCouleurElement = vrai(v); },
+     {Case::Affichage, CasesAffichage::Couleur}},
+    {"AffFaste", Type::Booleen, false, kSansBorne, kSansBorne, &kSectionReglages,
+     [](const Contexte& c) -> Valeur { return c.options.AffFaste; },
+     [](Contexte& c, const Valeur& v) { c.options.AffFaste = vrai(v); },
+     {Case::Affichage, CasesAffichage::Influence}},
+    {"AffYinYang", Type::Booleen, true, kSansBorne, kSansBorne, &kSectionReglages,
+     [](const Contexte& c) -> Valeur { return c.options.AffYinYang; },
+     [](Contexte& c, const Valeur& v) { c.options.AffYinYang = vrai(v); },
+     {Case::Affichage, CasesAffichage::Qualite}},
+    {"AffCouple", Type::Booleen, false, kSansBorne, kSansBorne, &kSectionReglages,
+     [](const Contexte& c) -> Valeur { return c.options.AffCouple; },
+     [](Contexte& c, const Valeur& v)
+     {
+         c.options.AffCouple = vrai(v);
+         c.cases.CoupleAstre = vrai(v);
+     },
+     {Case::Affichage, CasesAffichage::Couples}},
+    {"AffNumGroupe", Type::Entier, 0.0, -kBorneEntier, kBorneEntier, &kSectionReglages,
+     [](const Contexte& c) -> Valeur { return double(c.options.AffNumGroupe); },
+     [](Contexte& c, const Valeur& v) { c.options.AffNumGroupe = static_cast<int>(nombre(v)); }},
+    {"Langue", Type::Booleen, true, kSansBorne, kSansBorne, &kSectionReglages,
+     [](const Contexte& c) -> Valeur { return c.options.Langue; },
+     [](Contexte& c, const Valeur& v) { c.options.Langue = vrai(v); },
+     {Case::Affichage, CasesAffichage::LangueFrancaise, true}},
+    {"ZoneDateEtude", Type::Texte, QString(), kSansBorne, kSansBorne, &kSectionReglages,
+     [](const Contexte& c) -> Valeur { return c.reglages.ZoneDateEtude; },
+     [](Contexte& c, const Valeur& v) { c.reglages.ZoneDateEtude = chaine(v); }},
+    // Écrite depuis la zone de date du panneau, relue comme dernière date du calendrier.
+    {"DateEtude", Type::Date, std::nullopt, kSansBorne, kSansBorne, &kSectionReglages,
+     [](const Contexte& c) -> Valeur { return texteDateEtude(c.panneauEtude); },
+     [](Contexte& c, const Valeur& v) { c.panneauEtude.DateCalendrier = std::get<ValeurDate>(v); }},
+    {"HeureEtude", Type::Heure, std::nullopt, kSansBorne, kSansBorne, &kSectionReglages,
+     [](const Contexte& c) -> Valeur { return c.panneauEtude.Heure; },
+     [](Contexte& c, const Valeur& v) { c.panneauEtude.Heure = std::get<ValeurDate>(v); }},
+    // Le lieu d'étude est écrit depuis les zones du panneau et relu dans les réglages.
+    {"VilleEtude", Type::Texte, std::nullopt, kSansBorne, kSansBorne, &kSectionReglages,
+     [](const Contexte& c) -> Valeur { return c.panneauEtude.TexteVille; },
+     [](Contexte& c, const Valeur& v) { c.reglages.VilleEtude = chaine(v); }},
+    {"PaysEtude", Type::Texte, QStringLiteral("France"), kSansBorne, kSansBorne, &kSectionReglages,
+     [](const Contexte& c) -> Valeur { return c.panneauEtude.TextePays; },
+     [](Contexte& c, const Valeur& v) { c.reglages.PaysEtude = chaine(v); }},
+    {"Repertoire", Type::Texte, std::nullopt, kSansBorne, kSansBorne, &kSectionReglages,
+     [](const Contexte& c) -> Valeur { return c.RepertoireAppli; }, nullptr},
+    {"Version", Type::Texte, std::nullopt, kSansBorne, kSansBorne, &kSectionReglages,
+     [](const Contexte&) -> Valeur
+     { return QStringLiteral("%1.%2").arg(KELAN_VERSION_MAJEURE).arg(KELAN_VERSION_MINEURE); },
+     nullptr},
+    // Sans liste nommée, la clé n'est pas écrite : le fichier garde la dernière.
+    {"Liste", Type::Texte, QStringLiteral("Liste Personnelle"), kSansBorne, kSansBorne, &kSectionReglages,
+     [](const Contexte& c) -> Valeur { return c.reglages.NomListe; },
+     [](Contexte& c, const Valeur& v) { c.reglages.NomListe = chaine(v); },
+     {},
+     false},
+    {"Chapitres", Type::Texte, std::nullopt, kSansBorne, kSansBorne, &kSectionReglages,
+     [](const Contexte& c) -> Valeur { return c.reglages.Chapitres; }, nullptr},
+    {"Identification", Type::Texte, QString(), kSansBorne, kSansBorne, &kSectionReglages,
+     [](const Contexte& c) -> Valeur { return c.reglages.Identification; },
+     [](Contexte& c, const Valeur& v) { c.reglages.Identification = chaine(v); }},
+    {"CodeAcces", Type::Texte, QString(), kSansBorne, kSansBorne, &kSectionReglages,
+     [](const Contexte& c) -> Valeur { return c.reglages.CodeAcces; },
+     [](Contexte& c, const Valeur& v) { c.reglages.CodeAcces = chaine(v); }},
+    {"AmiIdentification", Type::Texte, QString(), kSansBorne, kSansBorne, &kSectionReglages,
+     [](const Contexte& c) -> Valeur { return c.reglages.AmiIdentification; },
+     [](Contexte& c, const Valeur& v) { c.reglages.AmiIdentification = chaine(v); }},
+    {"AmiCodeAcces", Type::Texte, QString(), kSansBorne, kSansBorne, &kSectionReglages,
+     [](const Contexte& c) -> Valeur { return c.reglages.AmiCodeAcces; },
+     [](Contexte& c, const Valeur& v) { c.reglages.AmiCodeAcces = chaine(v); }},
+    {"ConfFenTop", Type::Nombre, Reglages{}.ConfFenTop, -kBorneTwips, kBorneTwips, &kSectionReglages,
+     [](const Contexte& c) -> Valeur { return c.reglages.ConfFenTop; },
+     [](Contexte& c, const Valeur& v) { c.reglages.ConfFenTop = nombre(v); }},
+    {"ConfFenLeft", Type::Nombre, Reglages{}.ConfFenLeft, -kBorneTwips, kBorneTwips, &kSectionReglages,
+     [](const Contexte& c) -> Valeur { return c.reglages.ConfFenLeft; },
+     [](Contexte& c, const Valeur& v) { c.reglages.ConfFenLeft = nombre(v); }},
+    {"ConfFenHeight", Type::Nombre, Reglages{}.ConfFenHeight, -kBorneTwips, kBorneTwips, &kSectionReglages,
+     [](const Contexte& c) -> Valeur { return c.reglages.ConfFenHeight; },
+     [](Contexte& c, const Valeur& v) { c.reglages.ConfFenHeight = nombre(v); }},
+    {"ConfFenWidth", Type::Nombre, Reglages{}.ConfFenWidth, -kBorneTwips, kBorneTwips, &kSectionReglages,
+     [](const Contexte& c) -> Valeur { return c.reglages.ConfFenWidth; },
+     [](Contexte& c, const Valeur& v) { c.reglages.ConfFenWidth = nombre(v); }},
+    // Une largeur négative n'en est pas une.
+    {"LargeurListe", Type::Nombre, Reglages{}.LargeurListe, 0, kBorneTwips, &kSectionReglages,
+     [](const Contexte& c) -> Valeur { return c.reglages.LargeurListe; },
+     [](Contexte& c, const Valeur& v) { c.reglages.LargeurListe = nombre(v); }},
+    // Écrite depuis la case ; les heures de Darinko se comptent toujours du méridien de 7 h 45.
+    {"HeureDarinko", Type::Chiffre, false, kSansBorne, kSansBorne, &kSectionReglages,
+     [](const Contexte& c) -> Valeur { return c.cases.HeuresDarinko; },
+     [](Contexte& c, const Valeur& v)
+     {
+         c.options.HeuresDarinko = vrai(v);
+         c.options.MeridienRefHeures = -7;
+         c.options.MeridienRefMinutes = -45;
+     },
+     {Case::Heures}},
+    {"CommentDetaille", Type::Indicateur, std::nullopt, kSansBorne, kSansBorne, &kSectionReglages,
+     [](const Contexte& c) -> Valeur { return double(c.reglages.CommentDetaille); },
+     [](Contexte& c, const Valeur& v) { c.reglages.CommentDetaille = static_cast<int>(nombre(v)); }},
+};
+// clang-format on
+
+const Reglage* reglage(const QString& cle)
+{
+    for (const Reglage& r : kReglages)
+        if (cle == QLatin1String(r.cle))
+            return &r;
+    return nullptr;
+}
+
+QString texteValeur(Type type, const Valeur& v)
+{
+    switch (type)
+    {
+    case Type::Booleen:
+        return texteBooleen(vrai(v));
+    case Type::Chiffre:
+        return vrai(v) ? QStringLiteral("1") : QStringLiteral("0");
+    case Type::Entier:
+    case Type::Indicateur:
+        return QString::number(static_cast<int>(nombre(v)));
+    case Type::Nombre:
+        return texteNombre(nombre(v));
+    case Type::Texte:
+    case Type::Date: // déjà mise en forme depuis la zone de date
+        return chaine(v);
+    case Type::Heure:
+        return texteHeure(std::get<ValeurDate>(v));
+    }
+    return {};
+}
+
+// La valeur d'un texte lu ; rien quand elle est illisible ou hors de ses bornes (1e30, infini).
+std::optional<Valeur> lisValeur(const Reglage& r, const QString& t)
+{
+    switch (r.type)
+    {
+    case Type::Booleen:
+    case Type::Chiffre:
+        if (const auto b = lisBooleen(t))
+            return *b;
+        return std::nullopt;
+    case Type::Entier:
+    case Type::Nombre:
+    {
+        const auto n = lisNombre(t);
+        if (!n || !std::isfinite(*n) || *n < r.minimum || *n > r.maximum)
+            return std::nullopt;
+        return *n;
+    }
+    case Type::Indicateur:
+        return valeurDebut(t) != 0 ? 1.0 : 0.0;
+    case Type::Texte:
+        return t;
+    case Type::Date:
+        if (const auto d = lisDateEtude(t))
+            return *d;
+        return std::nullopt;
+    case Type::Heure:
+        if (const auto h = ValeurDate::lisHHmm(t))
+            return *h;
+        return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+// Pose la valeur et coche la case qui la montre (qui ne réagit que si son état change).
+void poseValeur(Contexte& ctx, const Reglage& r, const Valeur& v, const ReactionsCases& reactions)
+{
+    r.pose(ctx, v);
+    switch (r.boite.genre)
+    {
+    case Case::Aucune:
+        break;
+    case Case::Affichage:
+        CocheCaseAffichage(ctx, r.boite.index, r.boite.inverse ? !vrai(v) : vrai(v), reactions);
+        break;
+    case Case::Heures:
+        CocheCaseHeures(ctx, vrai(v), reactions);
+        break;
+    }
+}
+
+void appliqueDefaut(Contexte& ctx, const Reglage& r, const ReactionsCases& reactions)
+{
+    if (r.defaut && r.pose)
+        poseValeur(ctx, r, *r.defaut, reactions);
+}
+
+// Les sections du tableau, chacune une fois, dans l'ordre où elles y paraissent.
+QStringList sectionsReglages()
+{
+    QStringList sections;
+    for (const Reglage& r : kReglages)
+        if (!sections.contains(*r.section))
+            sections << *r.section;
+    return sections;
+}
+
+QList<plateforme::MagasinReglages::Paire> PairesReglages(const Contexte& ctx, const QString& section)
+{
+    QList<plateforme::MagasinReglages::Paire> paires;
+    for (const Reglage& r : kReglages)
+    {
+        if (*r.section != section)
+            continue;
+        const QString t = texteValeur(r.type, r.valeur(ctx));
+        if (r.ecriteSiVide || !t.isEmpty())
+            paires.push_back({QLatin1String(r.cle), t});
+    }
+    if (section == kSectionReglages)
+        for (auto taille = ctx.reglages.TaillesFenetres.cbegin();
+             taille != ctx.reglages.TaillesFenetres.cend(); ++taille)
+            paires.push_back({taille.key(), texteTaille(taille.value())});
     return paires;
+}
+
+// Applique une paire lue ; faux quand la valeur est illisible.
+bool appliquePaire(Contexte& ctx, const QString& cle, const QString& valeur, const ReactionsCases& reactions)
+{
+    if (const Reglage* r = reglage(cle))
+    {
+        if (!r->pose)
+            return true; // écrite pour mémoire
+        const auto v = lisValeur(*r, valeur);
+        if (!v)
+            return false;
+        poseValeur(ctx, *r, *v, reactions);
+    }
+    else if (estCleTaille(cle))
+    {
+        // Une taille illisible ne vaut pas un message : la fenêtre reprend sa taille de départ.
+        if (const auto taille = lisTaille(valeur))
+            ctx.reglages.TaillesFenetres[cle] = *taille;
+        else
+            qWarning("Taille de fenêtre illisible : %s = %s", qPrintable(cle), qPrintable(valeur));
+    }
+    // Toute autre clé est passée.
+    return true;
 }
 
 } // namespace
 
 void SauveConfig(const Contexte& ctx, plateforme::MagasinReglages& magasin)
 {
-    magasin.ecris(kApplicationReglages, kSectionReglages, PairesReglages(ctx));
+    for (const QString& section : sectionsReglages())
+        magasin.ecris(kApplicationReglages, section, PairesReglages(ctx, section));
 }
-
-namespace
-{
-
-// Valeurs d'une première ouverture, appliquées aussi aux réglages restants après une erreur.
-void appliqueDefaut(Contexte& ctx, const QString& cle, const ReactionsCases& reactions)
-{
-    Options& o = ctx.options;
-    Reglages& r = ctx.reglages;
-    if (cle == QLatin1String("AffBrillance"))
-    {
-        o.AffBrillance = true;
-        CocheCaseAffichage(ctx, CasesAffichage::Brillance, true, reactions);
-    }
-    else if (cle == QLatin1String("AffCouleurElement"))
-    {
-        o.AffCouleurElement = true;
-        CocheCaseAffichage(ctx, CasesAffichage::Couleur, true, reactions);
-    }
-    else if (cle == QLatin1String("AffFaste"))
-    {
-        o.AffFaste = false;
-        CocheCaseAffichage(ctx, CasesAffichage::Influence, false, reactions);
-    }
-    else if (cle == QLatin1String("AffYinYang"))
-    {
-        o.AffYinYang = true;
-        CocheCaseAffichage(ctx, CasesAffichage::Qualite, true, reactions);
-    }
-    else if (cle == QLatin1String("AffCouple"))
-    {
-        o.AffCouple = false;
-        CocheCaseAffichage(ctx, CasesAffichage::Couples, false, reactions);
-        ctx.cases.CoupleAstre = false;
-    }
-    else if (cle == QLatin1String("AffNumGroupe"))
-        o.AffNumGroupe = 0;
-    else if (cle == QLatin1String("Langue"))
-    {
-        o.Langue = true;
-        CocheCaseAffichage(ctx, CasesAffichage::LangueFrancaise, false, reactions);
-    }
-    else if (cle == QLatin1String("ZoneDateEtude"))
-        r.ZoneDateEtude.clear();
-    else if (cle == QLatin1String("PaysEtude"))
-        r.PaysEtude = QStringLiteral("France");
-    else if (cle == QLatin1String("Liste"))
-        r.NomListe = QStringLiteral("Liste Personnelle");
-    else if (cle == QLatin1String("Identification"))
-        r.Identification.clear();
-    else if (cle == QLatin1String("CodeAcces"))
-        r.CodeAcces.clear();
-    else if (cle == QLatin1String("AmiIdentification"))
-        r.AmiIdentification.clear();
-    else if (cle == QLatin1String("AmiCodeAcces"))
-        r.AmiCodeAcces.clear();
-    else if (cle == QLatin1String("ConfFenTop"))
-        r.ConfFenTop = 0;
-    else if (cle == QLatin1String("ConfFenLeft"))
-        r.ConfFenLeft = 0;
-    else if (cle == QLatin1String("ConfFenHeight"))
-        r.ConfFenHeight = 7050;
-    else if (cle == QLatin1String("ConfFenWidth"))
-        r.ConfFenWidth = 4080;
-    else if (cle == QLatin1String("LargeurListe"))
-        r.LargeurListe = 0;
-    else if (cle == QLatin1String("HeureDarinko"))
-    {
-        o.HeuresDarinko = false;
-        o.MeridienRefHeures = -7;
-        o.MeridienRefMinutes = -45;
-        CocheCaseHeures(ctx, false, reactions);
-    }
-    // Les autres clés (date, heure et ville d'étude, détail) gardent leur valeur de départ.
-}
-
-const QStringList kClesAppliquees = {"AffBrillance", "AffCouleurElement", "AffFaste", "AffYinYang",  "AffCouple",
-                                     "AffNumGroupe", "Langue",            "ZoneDateEtude", "DateEtude", "HeureEtude",
-                                     "VilleEtude",   "PaysEtude",         "Liste",    "Identification",
-                                     "CodeAcces",    "AmiIdentification", "AmiCodeAcces", "ConfFenTop",
-                                     "ConfFenLeft",  "ConfFenHeight",
-                                     "ConfFenWidth", "LargeurListe",      "HeureDarinko", "CommentDetaille"};
-
-// Applique une paire lue ; faux quand la valeur est illisible.
-bool appliquePaire(Contexte& ctx, const QString& cle, const QString& valeur, const ReactionsCases& reactions)
-{
-    Options& o = ctx.options;
-    Reglages& r = ctx.reglages;
-    auto booleen = [&](bool& option, int caseIndex, bool caseCocheeSiVrai) {
-        const auto b = lisBooleen(valeur);
-        if (!b)
-            return false;
-        option = *b;
-        CocheCaseAffichage(ctx, caseIndex, caseCocheeSiVrai ? *b : !*b, reactions);
-        return true;
-    };
-    // Un nombre hors de ses bornes (1e30, infini) est illisible comme un texte.
-    auto nombre = [&](double& cible, double borne) {
-        const auto n = lisNombre(valeur);
-        if (!n || !std::isfinite(*n) || std::abs(*n) > borne)
-            return false;
-        cible = *n;
-        return true;
-    };
-
-    if (cle == QLatin1String("AffBrillance"))
-        return booleen(o.AffBrillance, CasesAffichage::Brillance, true);
-    if (cle == QLatin1String("AffCouleurElement"))
-        return booleen(o.AffCouleurElement, CasesAffichage::Couleur, true);
-    if (cle == QLatin1String("AffFaste"))
-        return booleen(o.AffFaste, CasesAffichage::Influence, true);
-    if (cle == QLatin1String("AffYinYang"))
-        return booleen(o.AffYinYang, CasesAffichage::Qualite, true);
-    if (cle == QLatin1String("AffCouple"))
-    {
-        if (!booleen(o.AffCouple, CasesAffichage::Couples, true))
-            return false;
-        ctx.cases.CoupleAstre = o.AffCouple;
-        return true;
-    }
-    if (cle == QLatin1String("AffNumGroupe"))
-    {
-        double n = 0;
-        if (!nombre(n, std::numeric_limits<int>::max()))
-            return false;
-        o.AffNumGroupe = static_cast<int>(n);
-        return true;
-    }
-    if (cle == QLatin1String("Langue"))
-        return booleen(o.Langue, CasesAffichage::LangueFrancaise, false);
-    if (cle == QLatin1String("ZoneDateEtude"))
-        r.ZoneDateEtude = valeur;
-    else if (cle == QLatin1String("DateEtude"))
-    {
-        const auto d = lisDateEtude(valeur);
-        if (!d)
-            return false;
-        ctx.panneauEtude.DateCalendrier = *d;
-    }
-    else if (cle == QLatin1String("HeureEtude"))
-    {
-        const auto h = ValeurDate::lisHHmm(valeur);
-        if (!h)
-            return false;
-        ctx.panneauEtude.Heure = *h;
-    }
-    else if (cle == QLatin1String("VilleEtude"))
-        r.VilleEtude = valeur;
-    else if (cle == QLatin1String("PaysEtude"))
-        r.PaysEtude = valeur;
-    else if (cle == QLatin1String("Liste"))
-        r.NomListe = valeur;
-    else if (cle == QLatin1String("Identification"))
-        r.Identification = valeur;
-    else if (cle == QLatin1String("AmiIdentification"))
-        r.AmiIdentification = valeur;
-    else if (cle == QLatin1String("CodeAcces"))
-        r.CodeAcces = valeur;
-    else if (cle == QLatin1String("AmiCodeAcces"))
-        r.AmiCodeAcces = valeur;
-    else if (cle == QLatin1String("ConfFenTop"))
-        return nombre(r.ConfFenTop, kBorneTwips);
-    else if (cle == QLatin1String("ConfFenLeft"))
-        return nombre(r.ConfFenLeft, kBorneTwips);
-    else if (cle == QLatin1String("ConfFenHeight"))
-        return nombre(r.ConfFenHeight, kBorneTwips);
-    else if (cle == QLatin1String("ConfFenWidth"))
-        return nombre(r.ConfFenWidth, kBorneTwips);
-    else if (cle == QLatin1String("LargeurListe"))
-    {
-        // Une largeur négative n'en est pas une.
-        double largeur = 0;
-        if (!nombre(largeur, kBorneTwips) || largeur < 0)
-            return false;
-        r.LargeurListe = largeur;
-    }
-    else if (cle == QLatin1String("HeureDarinko"))
-    {
-        const auto b = lisBooleen(valeur);
-        if (!b)
-            return false;
-        o.HeuresDarinko = *b;
-        CocheCaseHeures(ctx, *b, reactions);
-        o.MeridienRefHeures = -7;
-        o.MeridienRefMinutes = -45;
-    }
-    else if (cle == QLatin1String("CommentDetaille"))
-        r.CommentDetaille = valeurDebut(valeur) != 0 ? 1 : 0;
-    else if (estCleTaille(cle))
-    {
-        // Une taille illisible ne vaut pas un message : la fenêtre reprend sa taille de départ.
-        if (const auto taille = lisTaille(valeur))
-            r.TaillesFenetres[cle] = *taille;
-        else
-            qWarning("Taille de fenêtre illisible : %s = %s", qPrintable(cle), qPrintable(valeur));
-    }
-    // « Repertoire », « Version », « Chapitres » et toute autre clé sont passées.
-    return true;
-}
-
-} // namespace
 
 void ChargeConfig(Contexte& ctx, plateforme::MagasinReglages& magasin, plateforme::Dialogues& dialogues,
                   const ReactionsCases& reactions)
 {
-    const auto paires = magasin.litSection(kApplicationReglages, kSectionReglages);
-    Reglages& r = ctx.reglages;
-    r.ConfFenTop = 0;
-    r.ConfFenLeft = 0;
-    r.ConfFenHeight = 7050;
-    r.ConfFenWidth = 4080;
-    r.LargeurListe = 0;
-    r.TaillesFenetres.clear();
+    // Les dimensions des fenêtres partent de leur valeur par défaut ; une clé absente la garde.
+    for (const Reglage& r : kReglages)
+        if (r.type == Type::Nombre)
+            appliqueDefaut(ctx, r, {});
+    ctx.reglages.TaillesFenetres.clear();
     ctx.options.FuseauChine = -8;
     // Les cases cochées à la création de la fenêtre ne disent pas les options de départ : un
     // fichier sans les clés d'affichage montrait tout coché pour un thème tracé sans rien.
@@ -420,10 +491,18 @@ void ChargeConfig(Contexte& ctx, plateforme::MagasinReglages& magasin, plateform
     ReactionsCases sansSauvegarde = reactions;
     sansSauvegarde.sauveReglages = nullptr;
 
-    if (paires.isEmpty())
+    QList<QPair<QString, QList<plateforme::MagasinReglages::Paire>>> lues;
+    bool premiereOuverture = true;
+    for (const QString& section : sectionsReglages())
     {
-        for (const QString& cle : kClesAppliquees)
-            appliqueDefaut(ctx, cle, sansSauvegarde);
+        lues.push_back({section, magasin.litSection(kApplicationReglages, section)});
+        premiereOuverture = premiereOuverture && lues.back().second.isEmpty();
+    }
+
+    if (premiereOuverture)
+    {
+        for (const Reglage& r : kReglages)
+            appliqueDefaut(ctx, r, sansSauvegarde);
         if (reactions.sauveReglages)
             reactions.sauveReglages();
         else
@@ -431,38 +510,41 @@ void ChargeConfig(Contexte& ctx, plateforme::MagasinReglages& magasin, plateform
         return;
     }
 
-    // Une valeur illisible ne touche que sa clé : elle prend sa valeur par défaut, sauf si la
-    // même clé a déjà été lue correctement plus haut (clé en double).
-    QStringList lues;
-    QStringList illisibles;
-    for (const auto& [cle, valeur] : paires)
+    for (const auto& [section, paires] : lues)
     {
-        if (appliquePaire(ctx, cle, valeur, sansSauvegarde))
+        // Une valeur illisible ne touche que sa clé : elle prend sa valeur par défaut, sauf si la
+        // même clé a déjà été lue correctement plus haut (clé en double).
+        QStringList correctes;
+        QStringList illisibles;
+        for (const auto& [cle, valeur] : paires)
         {
-            lues << cle;
-            continue;
+            if (appliquePaire(ctx, cle, valeur, sansSauvegarde))
+            {
+                correctes << cle;
+                continue;
+            }
+            qWarning("Réglage illisible : %s = %s", qPrintable(cle), qPrintable(valeur));
+            if (!correctes.contains(cle))
+                if (const Reglage* r = reglage(cle))
+                    appliqueDefaut(ctx, *r, sansSauvegarde);
+            if (!illisibles.contains(cle))
+                illisibles << cle;
         }
-        qWarning("Réglage illisible : %s = %s", qPrintable(cle), qPrintable(valeur));
-        if (!lues.contains(cle))
-            appliqueDefaut(ctx, cle, sansSauvegarde);
-        if (!illisibles.contains(cle))
-            illisibles << cle;
-    }
-    if (!illisibles.isEmpty())
-    {
-        dialogues.message(MessageReglagesIllisibles(illisibles, magasin.fichier(kApplicationReglages)),
-                          plateforme::Boutons::Ok,
-                          QStringLiteral("Erreur mineure"));
+        if (illisibles.isEmpty())
+            continue;
+        dialogues.message(
+            MessageReglagesIllisibles(illisibles, magasin.fichier(kApplicationReglages), section),
+            plateforme::Boutons::Ok, QStringLiteral("Erreur mineure"));
         // Une fois dit, le réglage illisible est réécrit avec la valeur retenue (et ses doubles
         // ôtés) : le message ne revient pas à chaque démarrage. Les autres clés ne sont pas touchées.
         QList<plateforme::MagasinReglages::Paire> reparees;
-        for (const auto& paire : PairesReglages(ctx))
+        for (const auto& paire : PairesReglages(ctx, section))
             if (illisibles.contains(paire.first))
                 reparees << paire;
-        magasin.ecris(kApplicationReglages, kSectionReglages, reparees);
+        magasin.ecris(kApplicationReglages, section, reparees);
     }
-    if (r.NomListe.isEmpty())
-        r.NomListe = QStringLiteral("Liste Personnelle");
+    if (ctx.reglages.NomListe.isEmpty())
+        appliqueDefaut(ctx, *reglage(QStringLiteral("Liste")), {});
 }
 
 } // namespace principal

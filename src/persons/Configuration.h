@@ -11,7 +11,8 @@ namespace principal
 inline const QString kApplicationReglages = QStringLiteral("SORVANEL");
 inline const QString kSectionReglages = QStringLiteral("Config");
 
-// Écrit les 26 réglages (« Liste » seulement quand une liste est nommée) en une fois.
+// Écrit les réglages du tableau de Configuration.cpp (« Liste » seulement quand une liste est
+// nommée) et les tailles retenues des fenêtres, en une fois.
 // Les valeurs sont écrites sous une forme qui ne dépend pas de la langue de la machine :
 // booléens « True »/« False », nombres avec un point, dates « jj/mm/aaaa [HH:mm:ss] ».
 void SauveConfig(const Contexte& ctx, plateforme::MagasinReglages& magasin);
@@ -25,6 +26,6 @@ void ChargeConfig(Contexte& ctx, plateforme::MagasinReglages& magasin, plateform
 
 // Le message qui nomme les réglages illisibles, le fichier et la section où ils sont écrits, et
 // ce que l'utilisateur peut faire.
-QString MessageReglagesIllisibles(const QStringList& cles, const QString& fichier);
+QString MessageReglagesIllisibles(const QStringList& cles, const QString& fichier, const QString& section);
 
 } // namespace principal

@@ -97,7 +97,7 @@ std::optional<QString> EnTetePersonne(const QString& NomSel, const Recordset& pe
     if (!date || !heure || annee.isEmpty())
         return std::nullopt;
     return NomSel + QStringLiteral(" : ") + date->formatJJMMAAAA() + QStringLiteral(" à ") +
-           heure->formatHHmm() + QStringLiteral(" ,   ") + annee;
+           heure->formatHHmm() + QStringLiteral(", ") + annee;
 }
 
 QVector<ElementListe> ElementsListe(const Recordset& personne, const QVector<IdPersonne>& signets)

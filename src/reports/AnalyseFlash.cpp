@@ -6,6 +6,8 @@
 #include "composition/Combinaisons.h"
 #include "composition/DescriptionAstre.h"
 #include "composition/ForceGroupes.h"
+#include "composition/LectureAnnuelle.h"
+#include "composition/LecturePalais.h"
 #include "drawing/AidesTexte.h"
 #include "drawing/Couleurs.h"
 #include "drawing/Documents.h"
@@ -201,8 +203,8 @@ struct AstreIndex
     const char* image;
     const char* titre;
     bool lignePalais;
-    // La phrase de l'astre : son ouverture, puis son nom en gras, puis la suite (où « %n% »
-    // devient le nom en gras de l'astre n) ; sans ouverture, pas de phrase.
+    // La phrase de l'astre : son ouverture, puis son nom en gras avec son article, puis la suite
+    // (où « %n% » devient le nom en gras de l'astre n) ; sans ouverture, pas de phrase.
     const char* ouverturePhrase;
     const char* phrase;
     const char* clotureAspects;
@@ -220,9 +222,8 @@ constexpr AstreIndex kIndex[] = {
      "année. Outre ce rôle d'index, il n'en apporte pas moins ses aspects propres.}\\par ",
      "}}", AstreIndex::Suite::Combinaisons},
     {3, "S6", "Secteur de vigilance de l'année.}} ", true, "{\\fs24{\\i ",
-     " est un index astral qui montre quel est le secteur de vie sur lequel le natif devra porter son "
-     "attention "
-     "et ses efforts cette année. Outre ce rôle d'index, l'astre n'en apporte pas moins ses aspects "
+     " est un index astral qui montre quel est le secteur de vie sur lequel [le natif|la native] devra porter "
+     "son attention et ses efforts cette année. Outre ce rôle d'index, l'astre n'en apporte pas moins ses aspects "
      "propres.}\\par ",
      "}", AstreIndex::Suite::Combinaisons},
     {36, "S7", "Les finances cette année }} ", false, "\\par{\\fs24{\\i ",
@@ -235,7 +236,7 @@ constexpr AstreIndex kIndex[] = {
      "}", AstreIndex::Suite::Aucune},
     {32, "S9", "Obstacles (violences) probables.}} ", true, "{\\fs24{\\i ",
      " est l'astre symbolisant les obstacles, la violence. Mais il peut devenir l'assistant d'un des astres "
-     "majeurs Martiaux, dans ce cas il donne au natif des moyens d'actions.}}\\par ",
+     "majeurs martiaux ; il donne alors [au natif|à la native] des moyens d'action.}}\\par ",
      "}", AstreIndex::Suite::Aucune},
     {9, "S10", "Obstacles (violences) probables.}} ", true, "{\\fs24{\\i ",
      " est l'astre symbolisant les obstacles, la violence au même titre que %32%}}\\par ", "}",
@@ -278,6 +279,11 @@ private:
     int secteur(int palais) const { return SecteurPalais(palais, ctx_.theme.NumPalaisDestin); }
     QString description(int n, int P, const QString& ouverture);
     QString texteElement(const QString& mot);
+    // Une section de palais : ses textes ne disent qu'un côté de chaque axe.
+    template <typename Redige> QString section(int P, Redige redige)
+    {
+        return composition::RedigeSectionPalais(ctx_, s_.reference, s_.etat, P, redige);
+    }
     QString combinaisons(int S, int P)
     {
         return composition::EvalueCombinaisons(ctx_, s_.reference, s_.etat, S, P);
@@ -373,7 +379,7 @@ QString RedactionFlash::texteElement(const QString& mot)
     {
         elements.MoveFirst();
         if (elements.FindFirst(QStringLiteral("Element"), mot))
-            return texte::NettoieTexte(elements.Fields(QStringLiteral("DescriptionCarence")));
+            return marque(texte::NettoieTexte(elements.Fields(QStringLiteral("DescriptionCarence"))));
     }
     qWarning() << "Analyse Flash : pas de texte ELEMENTS pour" << mot;
     return {};
@@ -392,7 +398,9 @@ QString RedactionFlash::description(int n, int P, const QString& ouverture)
     if (texte.isEmpty())
         qWarning() << "Analyse Flash : pas de description pour l'astre" << n;
     return ouverture + nomAstre(n) + QStringLiteral("}}\\par") + QStringLiteral("\\fs20\\ql{") +
-           marque(composition::DescriptionDansPalais(ctx_, n, texte, P)) + QStringLiteral(" \\par\\par}");
+           marque(composition::LisDansPalais(
+               ctx_, s_.etat, composition::DescriptionDansPalais(ctx_, n, texte, P), n, 0, P)) +
+           QStringLiteral(" \\par\\par}");
 }
 
 void RedactionFlash::ecritProfil()
@@ -497,19 +505,25 @@ void RedactionFlash::ecritDestin()
                                "instant.\\par} ");
     const TypePalais& palais = ctx_.palais.TabPalais(P);
     const QString ouverture = QStringLiteral("{\\fs24\\ql{\\b\\i Description astre : ");
-    const auto decrit = [&](int n)
-    {
-        if (n < 1 || n > TablesAstres::kNombre)
-            return;
-        t += description(n, P, ouverture) + aspectsAstre(n, S, P);
-    };
-    for (int i = 1; i <= TypePalais::kLignes && palais.AstresPrimaires(i) > 0; ++i)
-        decrit(palais.AstresPrimaires(i));
-    for (int i = 1; i <= TypePalais::kLignes; ++i)
-        decrit(palais.AstresSecondaires(i));
-    for (int i = 1; i <= TypePalais::kLignes; ++i)
-        decrit(palais.AstresTertiaires(i));
-    t += combinaisons(S, P) + QStringLiteral("\\par\\par}");
+    // Le destin se lit par les astres de naissance : les copies de l'année ont leurs sections.
+    t += section(P,
+                 [&]
+                 {
+                     QString lu;
+                     const auto decrit = [&](int n, bool annuel)
+                     {
+                         if (n >= 1 && n <= TablesAstres::kNombre && !annuel)
+                             lu += description(n, P, ouverture) + aspectsAstre(n, S, P);
+                     };
+                     for (int i = 1; i <= TypePalais::kLignes && palais.AstresPrimaires(i) > 0; ++i)
+                         decrit(palais.AstresPrimaires(i), false);
+                     for (int i = 1; i <= TypePalais::kLignes; ++i)
+                         decrit(palais.AstresSecondaires(i), palais.AnnuelsSecondaires(i) != 0);
+                     for (int i = 1; i <= TypePalais::kLignes; ++i)
+                         decrit(palais.AstresTertiaires(i), palais.AnnuelsTertiaires(i) != 0);
+                     return lu + combinaisons(S, P);
+                 });
+    t += QStringLiteral("\\par\\par}");
     page_.TextRTF(t);
     page_.Action(4);
 }
@@ -527,7 +541,7 @@ void RedactionFlash::ecritDecennie()
     t += QStringLiteral("{\\fs24{\\i Chaque année un palais différent est mis en relief par la décennie. Le "
                         "secteur ainsi déterminé est celui dont les événements vont être prépondérants cette "
                         "année.}}\\par ");
-    t += combinaisons(S, P) + QStringLiteral("}");
+    t += section(P, [&] { return combinaisons(S, P); }) + QStringLiteral("}");
     page_.TextRTF(t);
     page_.Action(4);
 }
@@ -536,7 +550,7 @@ void RedactionFlash::ecritTrigone()
 {
     ouvreSection("S3", titreSection("TRIGONE MAJEUR DU NATIF"));
     QString t = kDateEtude + ctx_.periodes.TexteDateEtude + QStringLiteral(" \\par\\par }");
-    t += QStringLiteral("{\\ql\\par{\\qc\\fs32\\b Trigone ") + marque(QStringLiteral("%66%-%3%-%54%")) +
+    t += QStringLiteral("{\\ql\\par{\\qc\\fs32\\b Trigone ") + nomGras(66) + QStringLiteral("-") + nomGras(3) + QStringLiteral("-") + nomGras(54) +
          QStringLiteral("\\par}");
     // Sans astre 66 natal, le trigone n'a pas de palais : ni secteurs, ni phrases, ni description.
     const int G = PalaisCopieNatale(ctx_.palais, 66);
@@ -550,7 +564,7 @@ void RedactionFlash::ecritTrigone()
         t += QStringLiteral("\\par{\\qc\\b\\fs38 ") + nomSecteur(G) + QStringLiteral("-") + nomSecteur(G4) +
              QStringLiteral("-") + nomSecteur(G8) + QStringLiteral("\\par} ");
         t += marque(
-            QStringLiteral("{\\fs24{\\i Ce trigone est le trigone décisif du natif. L'étude des astres "
+            QStringLiteral("{\\fs24{\\i Ce trigone est le trigone décisif [du natif|de la native]. L'étude des astres "
                            "accompagnant %66%, permettra de déterminer le sens de l'évolution de la "
                            "destinée (ascension/chute).\\par Ci-dessous est donnée la description de "
                            "l'astre %66%.\\par\\par }}"));
@@ -584,7 +598,7 @@ void RedactionFlash::ecritAnnee()
         "{\\ql\\par\\par{\\qc\\fs32\\b Éléments mis en relief par le Portail de l'année.\\par} ");
     if (r.PortailAnnee >= 1 && r.PortailAnnee <= 12)
         t += QStringLiteral("{\\fs48 ") + nomSecteur(r.PortailAnnee) + QStringLiteral("}\\par ") +
-             combinaisons(secteur(r.PortailAnnee), r.PortailAnnee);
+             section(r.PortailAnnee, [&] { return combinaisons(secteur(r.PortailAnnee), r.PortailAnnee); });
     t += QStringLiteral("\\par\\par}");
     t +=
         QStringLiteral("{\\ql\\par\\par{\\qc\\fs32\\b Éléments mis en relief par les Astres Mobiles\\par} }");
@@ -606,24 +620,34 @@ void RedactionFlash::ecritAstreIndex(const AstreIndex& a)
     // Le texte de l'astre sous son titre et son secteur ; sans texte, l'astre ne s'écrit pas.
     QString texte;
     if (mobile > 0 && ConjonctionNatale(ctx_.palais, mobile, n))
-        texte +=
-            QStringLiteral("{\\fs32 L'effet de ") + nomGras(n) +
-            QStringLiteral(" est encore plus vrai en raison de sa conjonction avec l'astre fixe.}\\par ");
+        texte += marque(QStringLiteral("{\\fs32 L'effet de %") + nombre(n) +
+                        QStringLiteral("% est encore plus vrai en raison de sa conjonction avec l'astre "
+                                       "fixe.}\\par "));
     if (a.ouverturePhrase)
-        texte += QString::fromUtf8(a.ouverturePhrase) + nomGras(n) + marque(QString::fromUtf8(a.phrase));
+        texte += marque(QString::fromUtf8(a.ouverturePhrase) + QStringLiteral("%") + nombre(n) +
+                        QStringLiteral("%") + QString::fromUtf8(a.phrase));
     if (mobile > 0)
     {
         // Les finances se lisent toujours dans le secteur des Finances, au palais de l'astre.
         const int S = n == 36 ? 9 : secteur(mobile);
-        const QString aspects = aspectsAstre(n, S, mobile);
-        if (texte::NettoieTexte(aspects) != QLatin1String("{}"))
-            texte += QStringLiteral("{\\par {\\b\\ul Aspects de ") + nomGras(n) +
-                     QStringLiteral(" dans le secteur}\\par ") + aspects +
-                     QString::fromUtf8(a.clotureAspects);
-        if (a.suite == AstreIndex::Suite::AspectsPuisCombinaisons)
-            texte += aspectsSecteur(S, mobile);
-        if (a.suite != AstreIndex::Suite::Aucune)
-            texte += combinaisons(S, mobile);
+        // La copie de l'année se lit par son texte de l'année, jamais par ceux de la naissance.
+        texte += section(mobile,
+                         [&]
+                         {
+                             QString lu;
+                             const QString annee =
+                                 composition::LectureAnnuelle(ctx_, s_.reference, s_.etat, n);
+                             if (!annee.isEmpty())
+                                 lu += marque(QStringLiteral("{\\par {\\b\\ul Aspects de %") + nombre(n) +
+                                              QStringLiteral("% dans le secteur}\\par ")) +
+                                       QStringLiteral("{") + annee +
+                                       QStringLiteral("}") + QString::fromUtf8(a.clotureAspects);
+                             if (a.suite == AstreIndex::Suite::AspectsPuisCombinaisons)
+                                 lu += aspectsSecteur(S, mobile);
+                             if (a.suite != AstreIndex::Suite::Aucune)
+                                 lu += combinaisons(S, mobile);
+                             return lu;
+                         });
     }
     if (SansTexteVisible(texte))
         return;
@@ -648,7 +672,7 @@ void RedactionFlash::ecritPeriode(const char* image, const char* titre, const QS
     {
         const int S = secteur(portail);
         t += QStringLiteral("{\\fs48 ") + nomSecteur(portail) + QStringLiteral("}\\par ") +
-             aspectsSecteur(S, portail) + combinaisons(S, portail);
+             section(portail, [&] { return aspectsSecteur(S, portail) + combinaisons(S, portail); });
     }
     else
         qWarning() << "Analyse Flash : portail sans palais pour" << titre;

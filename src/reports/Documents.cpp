@@ -1,5 +1,6 @@
 #include "reports/Documents.h"
 
+#include "drawing/AidesTexte.h"
 #include "drawing/Documents.h"
 #include "drawing/Images.h"
 #include "medical/ThemeMedical.h"
@@ -42,14 +43,18 @@ void EcritDescriptionSigne(page::ControlePage& vsprinter, int signe, const QStri
     vsprinter.Action(6);
 }
 
-void EcritDescriptionSigne(page::ControlePage& vsprinter, plateforme::ControlesDonnees& donnees,
-                           bool ImageCompagnon)
+void EcritDescriptionSigne(page::ControlePage& vsprinter, const Contexte& ctx,
+                           plateforme::ControlesDonnees& donnees, bool ImageCompagnon)
 {
     const plateforme::Recordset& arbre = donnees.Arbre;
+    // Le caractère du signe, texte de la base, résolu pour le natif avant d'être échappé.
+    QString caracsigne = arbre.estBOF() || arbre.estEOF()
+                             ? QString()
+                             : arbre.Fields(QStringLiteral("caracsigne")).toString();
+    dessin::RemplaceNomsAstres(ctx, caracsigne);
     const QString texte = arbre.estBOF() || arbre.estEOF()
                               ? TexteDescriptionSigne({}, {}, {})
-                              : TexteDescriptionSigne(Texte(arbre, "Arbre"), Texte(arbre, "nomTronc"),
-                                                      arbre.Fields(QStringLiteral("caracsigne")).toString());
+                              : TexteDescriptionSigne(Texte(arbre, "Arbre"), Texte(arbre, "nomTronc"), caracsigne);
     const char* champ = ImageCompagnon ? "HEURECHIN" : "SECTEURPERSO";
     const int signe = principal::EntierChamp(donnees.PERSONNE.Fields(QString::fromLatin1(champ))).value_or(0);
     EcritDescriptionSigne(vsprinter, signe, texte);
@@ -61,7 +66,7 @@ void EcritThemeMedicalComplet(page::ControlePage& vsprinter, const Contexte& ctx
     vsprinter.Action(3);
     AffichePageGarde(vsprinter, ctx, donnees, kTitreThemeMedical);
     // La page de garde finit par une nouvelle feuille : le thème la suit sans en ouvrir une autre.
-    AffThemeMedical(vsprinter, LitEntreesThemeMedical(ctx, donnees), LitTableEnergies(donnees.ELEMENTS),
+    AffThemeMedical(vsprinter, LitEntreesThemeMedical(ctx, donnees), LitTableEnergies(ctx, donnees.ELEMENTS),
                     true);
     vsprinter.Action(6);
 }

@@ -28,8 +28,8 @@ QString TexteDescriptionSigne(const QString& Arbre, const QString& nomTronc, con
 void EcritDescriptionSigne(page::ControlePage& vsprinter, int signe, const QString& texteRtf);
 // La même chose lue sur la ligne courante de ARBRES et la personne courante : le signe de
 // l'heure (compagnon de route) ou celui de l'année.
-void EcritDescriptionSigne(page::ControlePage& vsprinter, plateforme::ControlesDonnees& donnees,
-                           bool ImageCompagnon);
+void EcritDescriptionSigne(page::ControlePage& vsprinter, const Contexte& ctx,
+                           plateforme::ControlesDonnees& donnees, bool ImageCompagnon);
 
 // Le thème médical complet : nouveau document, page de garde, thème, fin du document.
 void EcritThemeMedicalComplet(page::ControlePage& vsprinter, const Contexte& ctx,

@@ -225,7 +225,7 @@ void Redaction::ecritIntroduction()
     }
     config.MoveFirst();
     noteChapitre(QStringLiteral("Introduction"));
-    page_.TextRTF(config.Fields(QStringLiteral("Credit")).toString());
+    page_.TextRTF(marque(config.Fields(QStringLiteral("Credit")).toString()));
 }
 
 FinInterpretation Interpretation(page::ControlePage& vsprinter, SourcesInterpretation sources,

@@ -77,6 +77,12 @@ bool Redaction::ecritCircuits()
                                              : palais.AstresTertiaires(k);
                 if (n == 0 && colonne == 0)
                     break;
+                // Une copie de l'année d'étude n'appartient qu'à la décennie en cours.
+                const int annuel = colonne == 1   ? palais.AnnuelsSecondaires(k)
+                                   : colonne == 2 ? palais.AnnuelsTertiaires(k)
+                                                  : 0;
+                if (annuel != 0 && P != ctx_.periodes.NumPalaisDecennieCourante)
+                    continue;
                 const FicheAstre* f = fiche(n);
                 if (!f)
                     continue;
@@ -89,8 +95,8 @@ bool Redaction::ecritCircuits()
         const bool circuit =
             std::any_of(std::begin(corps), std::end(corps), [](const QString& c) { return !c.isEmpty(); });
         page_.TextRTF(
-            QStringLiteral("{\\fs32\\ql\\par\\par{\\b\\ul Décennie : [") + nombre(age) + QStringLiteral("-") +
-            nombre(age + 9) + QStringLiteral("] Palais : ") + palais.NomSecteur +
+            QStringLiteral("{\\fs32\\ql\\par\\par{\\b\\ul Décennie : ") + nombre(age) + QStringLiteral(" à ") +
+            nombre(age + 9) + QStringLiteral(" Souei, Palais : ") + palais.NomSecteur +
             QStringLiteral("} \\par  \\fs24\\ql{\\i ") + palais.Animal + QStringLiteral(" Élément : ") +
             palais.ElementBranche + QStringLiteral("} \\par  \\fs24\\ql{\\i Élément destinée : ") +
             ctx_.calendrier.ElementNatal + QStringLiteral("} \\par") +

@@ -78,8 +78,7 @@ void Redaction::ecritCase(int numCase, const CaseSecteur& c)
         return;
     const TypePalais& palais = ctx_.palais.TabPalais(P);
     const int a = palais.DebutDecennie;
-    const QString span =
-        QStringLiteral("[") + nombre(a) + QStringLiteral("-") + nombre(a + 9) + QStringLiteral("] Souei");
+    const QString span = nombre(a) + QStringLiteral(" à ") + nombre(a + 9) + QStringLiteral(" Souei");
     const QString nom = palais.NomSecteur.trimmed();
     const bool maturite = c.secteur == 13;
     QString t;
@@ -111,8 +110,16 @@ void Redaction::ecritCase(int numCase, const CaseSecteur& c)
     if (definition.trimmed().isEmpty())
         qWarning() << "Interprétation : pas de définition pour le secteur" << c.secteur;
     else
-        EncadreTexte(page_, 100, 0, QStringLiteral("{\\fs14 ") + marque(definition) + QStringLiteral("}"));
+        EncadreTexte(page_, 100, 0,
+                     QStringLiteral("{\\fs14 ") + marque(texte::DefaitMarquesAxes(definition)) +
+                         QStringLiteral("}"));
     page_.TextRTF(QStringLiteral("\\par\\par "));
+
+    // Premier passage : ce que la section affirme sur les axes, pour n'en imprimer qu'un côté.
+    const int n = (P - ctx_.theme.NumPalaisDestin + 12) % 12 + 1;
+    composition::OuvreSection(s_.etat, P);
+    releveSection(numCase, n, P);
+    composition::ArreteReleve(ctx_, s_.etat);
 
     const QString barres = texteBarres(P, nom);
     if (!barres.isEmpty())
@@ -133,10 +140,37 @@ void Redaction::ecritCase(int numCase, const CaseSecteur& c)
         ecritSecondaires(P, false);
         ecritSecondaires(P, true);
     }
-    const int n = (P - ctx_.theme.NumPalaisDestin + 12) % 12 + 1;
-    page_.TextRTF(QStringLiteral("{{\\fs28{\\ul Aspects des astres du palais.}\\par ") +
-                  composition::RedigeAspectsSecteur(ctx_, s_.reference, s_.etat, n, P) + QStringLiteral("}") +
-                  composition::EvalueCombinaisons(ctx_, s_.reference, s_.etat, n, P) + QStringLiteral("}"));
+    const QString aspects = composition::RedigeAspectsSecteur(ctx_, s_.reference, s_.etat, n, P);
+    const QString combinaisons = composition::EvalueCombinaisons(ctx_, s_.reference, s_.etat, n, P);
+    page_.TextRTF(QStringLiteral("{{\\fs28{\\ul Aspects des astres du palais.}\\par ") + aspects +
+                  QStringLiteral("}") + combinaisons + composition::FermeSection(s_.reference, s_.etat) +
+                  QStringLiteral("}"));
+}
+
+// Les textes que la section du palais P imprime et qui peuvent affirmer un côté d'un axe, dans
+// l'ordre où elle les imprime.
+void Redaction::releveSection(int numCase, int secteur, int P)
+{
+    const TypePalais& palais = ctx_.palais.TabPalais(P);
+    const auto releveAstre = [&](int n)
+    {
+        const QVariant meta = champAstre(n, QStringLiteral("DescMeta"));
+        if (!meta.isNull())
+            lis(meta.toString(), n, P);
+        descriptionDansPalais(n, P);
+    };
+    for (int k = 1; k <= TypePalais::kLignes && palais.AstresPrimaires(k) != 0; ++k)
+        releveAstre(palais.AstresPrimaires(k));
+    if (numCase <= 3)
+        for (int k = 1; k <= TypePalais::kLignes; ++k)
+        {
+            if (palais.AnnuelsSecondaires(k) == 0 && palais.AstresSecondaires(k) > 0)
+                releveAstre(palais.AstresSecondaires(k));
+            if (palais.AnnuelsTertiaires(k) == 0 && palais.AstresTertiaires(k) > 0)
+                releveAstre(palais.AstresTertiaires(k));
+        }
+    composition::RedigeAspectsSecteur(ctx_, s_.reference, s_.etat, secteur, P);
+    composition::EvalueCombinaisons(ctx_, s_.reference, s_.etat, secteur, P);
 }
 
 QString Redaction::texteBarres(int P, const QString& nom)
@@ -180,7 +214,8 @@ QString Redaction::texteBarres(int P, const QString& nom)
             *b.commentee = true;
             const QVariant description = champAstre(b.numAstre, QStringLiteral("Decription"));
             if (!description.isNull())
-                t += QStringLiteral("{") + marque(description.toString()) + QStringLiteral("}");
+                t += QStringLiteral("{") + marque(lis(description.toString(), b.numAstre, P)) +
+                     QStringLiteral("}");
         }
         t += QStringLiteral("}");
     }
@@ -232,7 +267,7 @@ void Redaction::ecritPrimaire(int n, int P)
     const QString Ea = elementAstre(n);
     const QString En = ctx_.calendrier.ElementNatal.trimmed();
     const bool parite = (palais.Parite == QLatin1String("+")) == ctx_.panneauNaissance.Homme;
-    page_.TextRTF(
+    page_.TextRTF(marque(
         QStringLiteral(
             "\\par{\\fs14\\b\\ul Parité Yin/Yang de l'astre  (valable durant les périodes)}\\par ") +
         (parite
@@ -249,11 +284,12 @@ void Redaction::ecritPrimaire(int n, int P)
         QStringLiteral("}\\par {\\fs14 {\\b Palais->Astre : } Le palais ") +
         composition::DecritRelationElements(Ep, Ea) +
         QStringLiteral(" l'Astre    {\\b Astre->Élément de la destinée : } L'astre ") +
-        composition::DecritRelationElements(Ea, En) + QStringLiteral(" l'élément du natif.}\\par\\par "));
+        composition::DecritRelationElements(Ea, En) +
+        QStringLiteral(" l'élément [du natif|de la native].}\\par\\par ")));
     const QVariant meta = champAstre(n, QStringLiteral("DescMeta"));
     if (!meta.isNull())
         page_.TextRTF(QStringLiteral("{\\fs20\\b\\ul Aspects Métaphysiques de l'Astre}\\par\\fs20 ") +
-                      marque(meta.toString()) + QStringLiteral(" \\par\\par"));
+                      marque(lis(meta.toString(), n, P)) + QStringLiteral(" \\par\\par"));
     page_.TextRTF(QStringLiteral("{\\fs20\\b\\ul Aspects exotériques de l'astre}\\par \\fs20\\ql{") +
                   marque(descriptionDansPalais(n, P)) + QStringLiteral(" } \\par\\par}"));
 }
@@ -265,7 +301,9 @@ void Redaction::ecritSecondaires(int P, bool tertiaires)
     for (int k = 1; k <= TypePalais::kLignes; ++k)
     {
         const int n = tertiaires ? palais.AstresTertiaires(k) : palais.AstresSecondaires(k);
-        if (n < 1 || n > TablesAstres::kNombre)
+        // Les copies de l'année d'étude se lisent dans la petite période, pas comme des traits natals.
+        const bool annuel = (tertiaires ? palais.AnnuelsTertiaires(k) : palais.AnnuelsSecondaires(k)) != 0;
+        if (n < 1 || n > TablesAstres::kNombre || annuel)
             continue;
         // Le titre vient avec le premier astre : sans astre, pas de titre.
         if (!std::exchange(titrePose, true))
@@ -278,7 +316,7 @@ void Redaction::ecritSecondaires(int P, bool tertiaires)
         const QVariant meta = champAstre(n, QStringLiteral("DescMeta"));
         if (!meta.isNull())
             page_.TextRTF(QStringLiteral("{\\fs20\\b\\ul Aspects Métaphysiques }\\par ") +
-                          marque(meta.toString()) + QStringLiteral(" \\par\\par "));
+                          marque(lis(meta.toString(), n, P)) + QStringLiteral(" \\par\\par "));
         page_.TextRTF(QStringLiteral("{\\fs20\\ql {\\b\\ul Aspects exotériques }\\par ") +
                       marque(descriptionDansPalais(n, P)) + QStringLiteral(" } \\par\\par "));
     }

@@ -36,7 +36,7 @@ bool Redaction::ecritSignes()
                arbre.Fields(QStringLiteral("Arbre")).toString() + QStringLiteral(" ") +
                arbre.Fields(QStringLiteral("nomTronc")).toString() +
                QStringLiteral("} \\par\\par  \\par\\par\\ql\\fs24 ") +
-               inspecteur::ConvertitTexteRtf(arbre.Fields(QStringLiteral("caracsigne"))) +
+               marque(inspecteur::ConvertitTexteRtf(arbre.Fields(QStringLiteral("caracsigne")))) +
                QStringLiteral(" \\par ");
     };
     page_.Action(4);
@@ -87,7 +87,7 @@ void Redaction::ecritElements()
         elements.MoveFirst();
         if (elements.FindFirst(QStringLiteral("TypeEnergie"), 1))
             for (int i = 0; i < 5 && !elements.estEOF(); ++i, elements.MoveNext())
-                descriptions << elements.Fields(QStringLiteral("Description")).toString();
+                descriptions << marque(elements.Fields(QStringLiteral("Description")).toString());
     }
     if (descriptions.size() < 5)
         qWarning() << "Interprétation : la table ELEMENTS n'a pas ses cinq descriptions";

@@ -1,3 +1,4 @@
+#include "composition/LectureAnnuelle.h"
 #include "composition/RelationsElements.h"
 #include "reports/RedactionInterpretation.h"
 #include "shared/Contexte.h"
@@ -26,13 +27,12 @@ QString Redaction::lignesAstresDecennie()
     if (!decennie)
         return {};
     QString lignes;
+    // Une phrase : les deux noms y prennent leur article (« le Soleil engendre la Lune »).
     const auto ligne = [&](int d, int D)
     {
-        QString a = QStringLiteral("%") + nombre(d) + QStringLiteral("%");
-        QString b = QStringLiteral("%") + nombre(D) + QStringLiteral("%");
-        lignes += QStringLiteral("Astre Décennie->Astre Destin : ") + marque(a) + QStringLiteral(" ") +
+        lignes += QStringLiteral("Astre Décennie->Astre Destin : %") + nombre(d) + QStringLiteral("% ") +
                   composition::DecritRelationElements(elementAstre(d), elementAstre(D)) +
-                  QStringLiteral(" ") + marque(b) + QStringLiteral("\\par ");
+                  QStringLiteral(" %") + nombre(D) + QStringLiteral("%\\par ");
     };
     for (int i = 1; i <= 2; ++i)
         for (int j = 1; j <= 2; ++j)
@@ -49,7 +49,7 @@ QString Redaction::lignesAstresDecennie()
                 if (destin.AstresPrimaires(j) > 0)
                     ligne(symbole, destin.AstresPrimaires(j));
             for (int v = 1; v <= TypePalais::kLignes; ++v)
-                if (destin.AstresSecondaires(v) == symbole)
+                if (destin.AstresSecondaires(v) == symbole && destin.AnnuelsSecondaires(v) == 0)
                     ligne(symbole, symbole);
         }
     }
@@ -69,9 +69,12 @@ void Redaction::ecritTerrain()
     const QString finNatal = QStringLiteral("(") + cal.NomArbreNatal + QStringLiteral(")}\\par ");
     const QString fin = QStringLiteral("}\\par ");
     const QString cloture = QStringLiteral("}\\par\\par ");
+    // Les textes du terrain parlent du natif : ils passent, avec ceux de la base, par la résolution
+    // des marques de genre et d'astres.
+    const auto ecrit = [this](const QString& rtf) { page_.TextRTF(marque(rtf)); };
 
     noteChapitre(QStringLiteral("Étude du terrain de la destinée"));
-    page_.TextRTF(QStringLiteral("\\par\\par{\\fs34\\b\\ul Étude du terrain de la destinée.}\\par\\par "
+    ecrit(QStringLiteral("\\par\\par{\\fs34\\b\\ul Étude du terrain de la destinée.}\\par\\par "
                                  "{\\fs20\\ql{\\i Cette étude préalable, indépendante de l'étude des astres, "
                                  "permet de savoir comment vous "
                                  "vous situez par rapport à l'univers, aux forces qui le régissent, quel est "
@@ -81,39 +84,39 @@ void Redaction::ecritTerrain()
                                  "des astres qui suit viendra le confirmer ou au contraire le nuancer, et "
                                  "c'est elle qui aura le dernier "
                                  "mot.}}\\par\\par"));
-    page_.TextRTF(
+    ecrit(
         QStringLiteral(
-            "\\par{\\fs20\\ql{\\b\\ul Structure interne du natif - Rapport Tronc-racine<->Branche "
+            "\\par{\\fs20\\ql{\\b\\ul Structure interne [du natif|de la native] - Rapport Tronc-racine<->Branche "
             "animale }\\par\\fs24 {\\fs20\\ql{\\i L'étude du rapport Tronc racine/Branche animale "
-            "permet de définir les potentialités du natif, sur le plan de sa personnalité et de son "
+            "permet de définir les potentialités [du natif|de la native], sur le plan de sa personnalité et de son "
             "caractère.}}\\par\\par") +
         blocRelation(-2, cal.TroncAnnee, cal.BrancheAnnee, 0, cal.NomTroncAnnee, cal.NuanceBrancheAnnee, fin,
                      QStringLiteral("}")));
-    page_.TextRTF(
+    ecrit(
         QStringLiteral(
-            "\\par\\par {\\fs20\\ql{\\b\\ul Confrontation du natif aux événements extérieurs - Rapport "
+            "\\par\\par {\\fs20\\ql{\\b\\ul Confrontation [du natif|de la native] aux événements extérieurs - Rapport "
             "Secteur naissance<->Élément naissance }\\par\\fs20 {\\fs20\\ql{\\i L'étude du rapport "
-            "Élément de naissance/Secteur de naissance permet de définir dans quelles ambiances le "
-            "natif va évoluer tout au long de sa vie.}}\\par\\par ") +
+            "Élément de naissance/Secteur de naissance permet de définir dans quelles ambiances "
+            "[le natif|la native] va évoluer tout au long de sa vie.}}\\par\\par ") +
         blocRelation(-3, th.ElementSecteurNatal, cal.ElementNatal, 1, th.ElementSecteurNatal,
                      cal.ElementNatal, finNatal, cloture));
-    page_.TextRTF(
+    ecrit(
         QStringLiteral(
-            "\\par{\\fs20\\ql{\\b\\ul Rapport des actions du natif avec son destin - Rapport Élément "
+            "\\par{\\fs20\\ql{\\b\\ul Rapport des actions [du natif|de la native] avec son destin - Rapport Élément "
             "palais Personnalité<->Élément naissance }\\par\\fs24 {\\fs20\\ql{\\i L'étude du rapport "
-            "Élément de naissance/Palais personnalité, permet de définir comment les actions du "
-            "natif vont se répercuter sur la destinée de celui-ci.}}\\par\\par") +
+            "Élément de naissance/Palais personnalité permet de définir comment les actions "
+            "[du natif|de la native] vont se répercuter sur sa destinée.}}\\par\\par") +
         blocRelation(-4, element(th.NumPalaisDestin), cal.ElementNatal, 1, nuance(th.NumPalaisDestin),
                      cal.ElementNatal, finNatal, cloture));
     if (th.NumPalaisMaturite != th.NumPalaisDestin)
-        page_.TextRTF(
-            QStringLiteral("\\par{\\fs24\\ql{\\b\\ul Rapport des actions du natif avec son destin mature "
+        ecrit(
+            QStringLiteral("\\par{\\fs24\\ql{\\b\\ul Rapport des actions [du natif|de la native] avec son destin mature "
                            "- Élément Palais Maturité<->Élément Secteur naissance}\\par\\fs24 ") +
             blocRelation(-4, element(th.NumPalaisMaturite), th.ElementSecteurNatal, 1,
                          nuance(th.NumPalaisMaturite), th.ElementSecteurNatal, fin, cloture));
     const int decennie = ctx_.periodes.NumPalaisDecennieCourante;
     noteChapitre(QStringLiteral("Analyse du terrain par rapport aux périodes"));
-    page_.TextRTF(
+    ecrit(
         QStringLiteral("\\par\\par{\\fs34\\b\\ul Analyse du terrain par rapport aux périodes}\\par\\par"
                        "\\par{\\fs28\\b{\\ul La Décennie ou Grande période}. Sous le signe : {\\b ") +
         maison(decennie) +
@@ -123,14 +126,14 @@ void Redaction::ecritTerrain()
             "décennie. Ainsi une mauvaise décennie n'apporte que des désagréments mineurs si le destin est "
             "bon. "
             "De la même manière, une bonne décennie n'apporte qu'un peu de répit dans un mauvais destin.}}"
-            "\\par\\par \\par{\\fs20\\ql{\\b\\ul Rapport des actions du natif avec sa décennie - Élément "
+            "\\par\\par \\par{\\fs20\\ql{\\b\\ul Rapport des actions [du natif|de la native] avec sa décennie - Élément "
             "palais "
             "Décennie<->Élément naissance }\\par\\fs24 ") +
         blocRelation(-4, element(decennie), cal.ElementNatal, 1, nuance(decennie), cal.ElementNatal, finNatal,
                      cloture));
-    const QString lignes = lignesAstresDecennie();
+    const QString lignes = marque(lignesAstresDecennie());
     if (!lignes.isEmpty())
-        page_.TextRTF(QStringLiteral("\\par{\\fs24\\ql{\\b\\ul Rapport entre les astres primaires "
+        ecrit(QStringLiteral("\\par{\\fs24\\ql{\\b\\ul Rapport entre les astres primaires "
                                      "Décennie<->Destin }\\par\\fs24 ") +
                       lignes + QStringLiteral("}\\par "));
 
@@ -155,9 +158,9 @@ void Redaction::ecritTerrain()
          "dont la qualité rejoint celle de la décennie, bonne avec bonne ou mauvaise avec mauvaise, est "
          "celle "
          "où se produisent les événements que la décennie annonce.",
-         {"Structure interne du natif confrontée à la petite période ",
-          "Les actions du natif confrontées à la petite période ",
-          "Confrontation du natif aux événements extérieurs de la petite période "}},
+         {"Structure interne [du natif|de la native] confrontée à la petite période ",
+          "Les actions [du natif|de la native] confrontées à la petite période ",
+          "Confrontation [du natif|de la native] aux événements extérieurs de la petite période "}},
         {"La période lunaire",
          ctx_.periodes.PortailMois,
          -8,
@@ -168,17 +171,17 @@ void Redaction::ecritTerrain()
          "n'offre qu'une éclaircie. Le mois sert surtout à dater : il indique à quel moment les événements "
          "que "
          "la décennie et la petite période laissent prévoir ont le plus de chances de se réaliser.",
-         {"Structure interne du natif confrontée à la période lunaire ",
-          "Les actions du natif confrontées à la période lunaire",
-          "Confrontation du natif aux événements extérieurs de la période lunaire "}},
+         {"Structure interne [du natif|de la native] confrontée à la période lunaire ",
+          "Les actions [du natif|de la native] confrontées à la période lunaire",
+          "Confrontation [du natif|de la native] aux événements extérieurs de la période lunaire "}},
         {"Le jour",
          ctx_.periodes.PortailJour,
          -8,
          cal.jourEtude,
          "Cette période donne des indications sur les événements du jour. Cependant leurs influences sont de "
          "moindre importance que celles de la période lunaire (qui est donc prépondérante). ",
-         {"Structure interne du natif confrontée à ce jour ", "Les actions du natif confrontées au jour",
-          "Confrontation du natif aux événements extérieurs du jour "}},
+         {"Structure interne [du natif|de la native] confrontée à ce jour ", "Les actions [du natif|de la native] confrontées au jour",
+          "Confrontation [du natif|de la native] aux événements extérieurs du jour "}},
         {"Période duo-horaire",
          ctx_.periodes.PortailHeure,
          -8,
@@ -187,9 +190,9 @@ void Redaction::ecritTerrain()
          "Cependant leurs influences sont de moindre importance que celles de la période du jour (qui est "
          "donc "
          "prépondérante). ",
-         {"Structure interne du natif confrontée à cette heure ",
-          "Les actions du natif confrontées à l'heure",
-          "Confrontation du natif aux événements extérieurs de l'heure "}},
+         {"Structure interne [du natif|de la native] confrontée à cette heure ",
+          "Les actions [du natif|de la native] confrontées à l'heure",
+          "Confrontation [du natif|de la native] aux événements extérieurs de l'heure "}},
     };
     QString t;
     for (const Periode& p : periodes)
@@ -209,9 +212,18 @@ void Redaction::ecritTerrain()
                                          cal.NuanceBrancheAnnee, p.pilier.NuanceBranche, fin, cloture);
         t += sousTitre(2) + blocRelation(p.sorte - 2, p.pilier.Element, cal.ElementNatal, 1,
                                          p.pilier.NomArbre, cal.NomArbreNatal, fin, cloture);
+        // L'année d'étude replace ses propres astres : chacun se lit comme un événement de l'année.
+        if (&p == &periodes[0])
+        {
+            const QString annee = composition::LecturesDeLAnnee(ctx_, s_.reference, s_.etat);
+            if (!annee.isEmpty())
+                t += QStringLiteral("{\\fs20\\ql{\\b\\ul Les astres de l'année ") +
+                     nombre(cal.AnneeEtudeChin) + QStringLiteral("}\\par\\fs20 ") + annee +
+                     QStringLiteral("}");
+        }
     }
-    page_.TextRTF(t);
-    page_.TextRTF(QStringLiteral(
+    ecrit(t);
+    ecrit(QStringLiteral(
         "\\par{\\fs24\\ql{\\b\\ul Définition de l'âge chinois dit Souei : }\\par\\fs24 L'âge d'une personne "
         "en "
         "Chine est calculé de façon bien particulière.\\par La vie passée dans le ventre de la mère compte "

@@ -1,5 +1,6 @@
 #include "reports/PageCouverture.h"
 
+#include "drawing/AidesTexte.h"
 #include "drawing/Images.h"
 #include "drawing/PagePourcent.h"
 #include "persons/Personne.h"
@@ -87,7 +88,9 @@ DonneesPageGarde LitDonneesPageGarde(const Contexte& ctx, plateforme::ControlesD
     d.ElementNatal = ctx.calendrier.ElementNatal;
     d.DateNaissanceCorrigee = ctx.lieux.DateNaissanceCorrigee;
     d.Ville = VilleNaissance(donnees);
-    d.introduction = Introduction(donnees.ASPECTS);
+    // Un texte de la base : ses marques (genre du natif, astres) se résolvent ici.
+    QString introduction = Introduction(donnees.ASPECTS);
+    d.introduction = dessin::MarqueNomsAstresRtf(ctx, introduction);
     return d;
 }
 

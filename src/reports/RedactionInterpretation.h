@@ -1,6 +1,7 @@
 #pragma once
 
 #include "composition/DescriptionAstre.h"
+#include "composition/LecturePalais.h"
 #include "drawing/AidesTexte.h"
 #include "reports/Interpretation.h"
 #include "shared/Contexte.h"
@@ -64,12 +65,19 @@ private:
     // Fiche de ASTRES de l'astre n dans le jeu d'enregistrements (nul quand la ligne manque).
     QVariant champAstre(int n, const QString& champ);
     QString marque(QString texte) { return dessin::MarqueNomsAstresRtf(ctx_, texte); }
+    // Un texte de l'astre n lu dans la section du palais P (côtés des axes).
+    QString lis(const QString& texte, int n, int P)
+    {
+        return composition::LisDansPalais(ctx_, s_.etat, texte, n, 0, P);
+    }
     // La description de l'astre n réduite à ce qui vaut pour son éclat dans le palais P et ce qui l'entoure.
     QString descriptionDansPalais(int n, int P)
     {
-        return composition::DescriptionDansPalais(ctx_, n,
-                                                  champAstre(n, QStringLiteral("Decription")).toString(), P);
+        return lis(composition::DescriptionDansPalais(
+                       ctx_, n, champAstre(n, QStringLiteral("Decription")).toString(), P),
+                   n, P);
     }
+    void releveSection(int numCase, int secteur, int P);
     QString nomAstre(int n) const
     {
         return ctx_.options.Langue ? ctx_.astres.NomsChinoisAstres(n) : ctx_.astres.NomsFrancaisAstres(n);

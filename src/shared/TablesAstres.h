@@ -24,6 +24,9 @@ struct FicheAstre
     QString TYPEDISPO;
     int Tendem = 0;              // partenaire du couple, 0 sans partenaire
     Tableau<int, 12> Brillances; // degré 1 à 5 dans le palais de chaque branche, 0 si la case est vide
+    // Genre et nombre du nom (table GENRES_ASTRES) : l'article qu'il prend dans une phrase.
+    bool Feminin = false;
+    bool Pluriel = false;
 
     // L'astre est du groupe mis en évidence (un code de groupe ou une disposition).
     bool estDuGroupe(const QString& code) const

@@ -1,5 +1,6 @@
 #include "calendar/TermesSolaires.h"
 #include "calendar/TextesHeures.h"
+#include "drawing/AidesTexte.h"
 #include "drawing/Documents.h"
 #include "drawing/PagePourcent.h"
 #include "drawing/Textes.h"
@@ -291,11 +292,13 @@ Resultat<void> TraiteUranologie(page::ControlePage& vsprinter, Contexte& ctx, Do
     // inconnue n'apparaît qu'une fois.
     calendrier::UneActionUtilisateur action(ctx.lieux);
     plateforme::EphemeridesSuisses ephemerides;
+    QString introduction = IntroductionUranologie(donnees.ASPECTS);
+    dessin::MarqueNomsAstresRtf(ctx, introduction);
     ServicesUranologie services{
         ephemerides,
         [&](double tampon)
         { return calendrier::TexteHeureSolaireLegale(ctx, tampon, periodes.valeur(), ville, fenetre); },
-        IntroductionUranologie(donnees.ASPECTS), std::move(progression)};
+        introduction, std::move(progression)};
     return TraiteUranologie(vsprinter, ctx, u, services);
 }
 

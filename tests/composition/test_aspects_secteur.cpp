@@ -122,7 +122,7 @@ TEST_F(AspectsSecteur, AncetresEnSecteur3)
     PoseGauche(ctx, 8, 1, 33); // sans texte des ancêtres
     EXPECT_EQ(Secteur(3, 8),
               "{{\\fs20\\b\\ul Aspects des ancêtres et de leur tombe}\\par "
-              "{\\fs20 Aïeul de {\\b Astre 64}.}\\par "
+              "{\\fs20 Aïeul de l'{\\b Astre 64}.}\\par "
               "{\\fs20 Aïeule.\\par{\\i Comparez les éléments des deux étoiles avec votre élément de "
               "naissance (Feu) pour connaître l'ancêtre ou les ancêtres en relation avec le natif.}}"
               "\\par }");

@@ -70,7 +70,7 @@ TEST_F(Combinaisons, SortieEtTitreDeLaPremiereRegleSeulement)
     EXPECT_EQ(
         composition::EvalueCombinaisons(ctx, reference, etat, 1, 1),
         "{\\par\\par\\fs20{\\fs20\\b\\ul Combinaison(s) de la période pour le secteur considéré }\\par {\\b0 "
-        "4} : {\\b {\\b Astre 12}} : \\par Avec {\\b Astre 40}.}"
+        "4} : {\\b {\\b Astre 12}} : \\par Avec l'{\\b Astre 40}.}"
         "{\\par\\par\\fs20{\\b0 9} : {\\b } : \\par Texte 9.}");
     EXPECT_EQ(etat.AspectsRetenus, "4,9,");
 

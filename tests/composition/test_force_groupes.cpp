@@ -154,14 +154,14 @@ TEST_F(ForceGroupes, ProfilDominantParmiLesNeufPremiers)
     EXPECT_EQ(etat.PctGroupeDominant, 60);
     EXPECT_EQ(etat.ProfilDominant,
               "{\\par\\par\\fs28 Votre profil dominant est : {\\fs36\\b Groupe3 } \\par\\par\\fs24 "
-              "Profil 3 avec {\\b Astre 10}. \\par\\par {\\b Aspects Métaphysiques du groupe : }\\par\\par "
-              "Méta de {\\b Astre 60}\\par\\par\\par}");
+              "Profil 3 avec l'{\\b Astre 10}. \\par\\par {\\b Aspects Métaphysiques du groupe : }\\par\\par "
+              "Méta de l'{\\b Astre 60}\\par\\par\\par}");
 
     // Sans texte métaphysique, pas d'en-tête.
     r.groupes[2].DescripMeta = QString();
     redige(r, 1);
     EXPECT_EQ(etat.ProfilDominant, "{\\par\\par\\fs28 Votre profil dominant est : {\\fs36\\b Groupe3 } "
-                                   "\\par\\par\\fs24 Profil 3 avec {\\b Astre 10}.\\par\\par\\par}");
+                                   "\\par\\par\\fs24 Profil 3 avec l'{\\b Astre 10}.\\par\\par\\par}");
 }
 
 TEST_F(ForceGroupes, AucunProfilPresentNeGardeRienDuThemePrecedent)

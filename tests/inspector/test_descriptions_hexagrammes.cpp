@@ -146,7 +146,7 @@ TEST_F(DescriptionReference, ImageEnHautADroiteSansTexteParDessus)
     {
         page::ControlePage page;
         page.Action(3);
-        page.TextRTF(QStringLiteral("{{\\fs36\\qc{\\b le Yi King}}}"));
+        page.TextRTF(QStringLiteral("{{\\fs36\\qc{\\b Yi King}}}"));
         inspecteur::AfficheHexagramme(page, HEXAGRAMMES, n, QStringLiteral("Éléments sur l'hexagramme"));
         page.Action(6);
         // Une description tient sur une feuille, crédit compris.
@@ -213,7 +213,7 @@ TEST_F(DescriptionReference, DescriptionEnPdf)
 {
     page::ControlePage page;
     page.Action(3);
-    page.TextRTF(QStringLiteral("{{\\fs36\\qc{\\b le Yi King}}}"));
+    page.TextRTF(QStringLiteral("{{\\fs36\\qc{\\b Yi King}}}"));
     inspecteur::AfficheHexagramme(page, HEXAGRAMMES, 64, QStringLiteral("Éléments sur l'hexagramme"));
     page.Action(6);
     QTemporaryDir dossier;
@@ -231,7 +231,7 @@ TEST_F(DescriptionReference, DescriptionEnPdf)
     const QString texte = QString::fromUtf8(pdftotext.readAllStandardOutput()).simplified();
     // Avant l'accomplissement : l'eau en bas, le feu en haut, traits alternés depuis un six. Les
     // espaces insécables, posées avec le glyphe de l'espace, se relisent en espaces ordinaires.
-    for (const char* attendu : {"le Yi King", "N° : 64", "Six au commencement :", "Neuf à la deuxième place :",
+    for (const char* attendu : {"Yi King", "N° : 64", "Six au commencement :", "Neuf à la deuxième place :",
                                 "Six à la cinquième place :", "Neuf en haut :",
                                 "Livre des Transformations : textes propres au logiciel Kelan"})
         EXPECT_TRUE(texte.contains(QString::fromUtf8(attendu))) << attendu;

@@ -185,10 +185,10 @@ TEST_F(InspecteurEssai, FicheDunAstre)
     EXPECT_EQ(complet.Valeur2.value_or(""), "Faste");
     EXPECT_EQ(complet.Valeur3.value_or(""), "Bois (Est)");
     const QString& t = *complet.TexteRtf;
-    EXPECT_TRUE(t.startsWith("{\\fs20\\b0\\ul0{\\b\\ul Aspects Métaphysiques de l'Astre}\\par Veille sur "
+    EXPECT_TRUE(t.startsWith("{\\fs20\\b0\\ul0{\\b\\ul Aspects Métaphysiques de l'Astre}\\par Veille sur le "
                              "{\\b Fleuve Errant}."));
     EXPECT_TRUE(t.contains("{\\b\\ul Partie(s) du corps}\\par Foie \\par\\par "));
-    EXPECT_TRUE(t.contains("{\\b\\ul Aliment(s)}\\par Blé et {\\b Fleuve Errant} \\par\\par "));
+    EXPECT_TRUE(t.contains("{\\b\\ul Aliment(s)}\\par Blé et le {\\b Fleuve Errant} \\par\\par "));
     EXPECT_TRUE(t.endsWith("{\\b\\ul Objet(s)}\\par Règle \\par\\par }}"));
 }
 
@@ -234,11 +234,11 @@ TEST_F(InspecteurEssai, LeDetailAjouteLeSecteurEtLesGroupes)
     EXPECT_FALSE(court.TexteRtf->contains("Repérage des groupes"));
     EXPECT_FALSE(court.TexteRtf->contains("Le caractère"));
     const AffichageElement detaille = AffSecteur(s, 3, true);
-    EXPECT_TRUE(detaille.TexteRtf->contains("Le caractère, marqué par {\\b Grand Intendant}."));
+    EXPECT_TRUE(detaille.TexteRtf->contains("Le caractère, marqué par le {\\b Grand Intendant}."));
     EXPECT_TRUE(detaille.TexteRtf->contains("{\\ul Repérage des groupes}"));
 
     const AffichageElement palais = AffPalais(s, 3);
-    EXPECT_EQ(*palais.TexteRtf, "{\\fs20\\b0\\ul0 Le caractère, marqué par {\\b Grand Intendant}.}");
+    EXPECT_EQ(*palais.TexteRtf, "{\\fs20\\b0\\ul0 Le caractère, marqué par le {\\b Grand Intendant}.}");
     EXPECT_EQ(palais.Valeur2.value_or(""), "Yang");
     EXPECT_EQ(palais.Valeur3.value_or(""), "Bois");
 }

@@ -121,7 +121,9 @@ TEST_F(FenetreYiKingEssai, ClicSurUnHexagrammeEcritSaDescription)
     fenetre->boutonsHexagrammes[1]->click();
     EXPECT_TRUE(fenetre->pageDocument().document().termine);
     const QString page = TextesPage();
-    EXPECT_TRUE(page.contains("le Yi King"));
+    // La feuille porte le titre du livre, capitale en tête, sans article.
+    EXPECT_TRUE(page.contains("Yi King"));
+    EXPECT_FALSE(page.contains("le Yi King"));
     EXPECT_TRUE(page.contains("Éléments sur l’hexagramme"));
     EXPECT_FALSE(page.contains("trouvé par l’Oracle"));
     EXPECT_TRUE(page.contains("[:/images/H34.svg]"));

@@ -6,6 +6,11 @@
 #include "reports/ui/FenetreRapport.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
@@ -119,3 +124,70 @@ TEST_F(Analyse, LaToucheFlashEcritLAnalyseUneFoisEtRendLesMethodes)
 }
 
 } // namespace
+
+namespace
+{
+
+// Une femme, et ses deux rapports écrits en PDF depuis la fenêtre principale, comme l'utilisateur
+// les écrit : lus au féminin, sans marque de texte restée, les astres de l'année lus comme l'année.
+class RapportsDUneFemme : public Analyse
+{
+protected:
+    void SetUp() override
+    {
+        executeDans(dossier.fichier("Nebor.MDB"),
+                    {"INSERT INTO Personnelle (Nom, Prenom, Date, heure, sexe, CORRIGE, DECALAGE, Ville, "
+                     "UNITEDECENIE) VALUES ('Morel', 'Claire', '1984-06-15', '14:40', 'F', 1, 0.19, 'Lyon', 1)"});
+        ouvre();
+    }
+
+    QString pdfLu(const QString& nom)
+    {
+        const QString chemin = QDir(dossier.fichier("Dossiers")).filePath(QStringLiteral("Morel Claire/") + nom);
+        EXPECT_TRUE(QFile::exists(chemin)) << qPrintable(chemin);
+        QProcess pdftotext;
+        pdftotext.start(QStringLiteral("pdftotext"),
+                        {QStringLiteral("-enc"), QStringLiteral("UTF-8"), chemin, QStringLiteral("-")});
+        EXPECT_TRUE(pdftotext.waitForFinished(60000));
+        return QString::fromUtf8(pdftotext.readAllStandardOutput()).simplified();
+    }
+
+    static void verifieAuFeminin(const QString& texte, const char* rapport)
+    {
+        static const QRegularExpression masculin(
+            QStringLiteral("(?<!\\p{L})([Ll]e natif|[Dd]u natif|[Aa]u natif|[Ll]ui-même|il est né)(?!\\p{L})"));
+        static const QRegularExpression marque(QStringLiteral("\\[[^\\]|]*\\|[^\\]]*\\]|[⟦⟧]|%\\d+%"));
+        for (const QRegularExpressionMatch& m : masculin.globalMatch(texte))
+            ADD_FAILURE() << rapport << " : « " << qPrintable(texte.mid(std::max<qsizetype>(0, m.capturedStart() - 60), 140))
+                          << " »";
+        for (const QRegularExpressionMatch& m : marque.globalMatch(texte))
+            ADD_FAILURE() << rapport << " : marque « " << qPrintable(m.captured()) << " »";
+        EXPECT_TRUE(texte.contains(QStringLiteral("native"))) << rapport;
+    }
+};
+
+TEST_F(RapportsDUneFemme, LAnalyseFlashEcriteSeLitAuFeminin)
+{
+    dialogues.reponses = {plateforme::Reponse::Oui};
+    fenetre->boutonOutils(QStringLiteral("AnalyseFlash"))->click();
+    const QString texte = pdfLu(QStringLiteral("InterpretationFlash.pdf"));
+    verifieAuFeminin(texte, "Flash");
+    // Les astres que l'année d'étude replace se lisent comme ses événements.
+    EXPECT_TRUE(texte.contains(QRegularExpression(QStringLiteral("En \\d{4}, l[ea’']")))) << "Flash";
+}
+
+TEST_F(RapportsDUneFemme, LInterpretationEcriteSeLitAuFeminin)
+{
+    fenetre->boutonOutils(QStringLiteral("Analyse"))->click();
+    QPointer<rapports::FenetreChapitres> chapitres = trouve<rapports::FenetreChapitres>();
+    ASSERT_TRUE(chapitres);
+    // L'uranologie a ses propres essais ; sans elle, le rapport s'écrit vite.
+    if (chapitres->caseChapitre(rapports::ChoixChapitres::kUranologie)->isChecked())
+        chapitres->caseChapitre(rapports::ChoixChapitres::kUranologie)->click();
+    dialogues.reponses = {plateforme::Reponse::Oui};
+    chapitres->boutonLancer()->click();
+    verifieAuFeminin(pdfLu(QStringLiteral("Interpretation.pdf")), "Interprétation");
+}
+
+} // namespace
+

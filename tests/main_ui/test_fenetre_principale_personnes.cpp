@@ -147,7 +147,7 @@ TEST_F(FenetrePersonnes, LaPremiereActivationOuvreLaListeEtMontreSaPremierePerso
     EXPECT_EQ(panneau().decalageLieu->text(), "0.09");
     // L'heure de naissance corrigée : heure légale d'hiver 1975 (UTC+1) puis 9 mn à l'est.
     EXPECT_EQ(panneau().dateCorrigee->text(), "14/03/1975 07:39");
-    EXPECT_EQ(fenetre->legendePersonne()->text(), "Jean Dupont\u00A0: 14/03/1975 à 08:30 ,   Bois du Chat AT");
+    EXPECT_EQ(fenetre->legendePersonne()->text(), "Jean Dupont\u00A0: 14/03/1975 à 08:30, Bois du Chat AT");
     EXPECT_EQ(fenetre->panneauStatut()->text(), "Destin\u00A0: Eau des torrents");
     EXPECT_FALSE(panneau().imageSigne->isHidden());
     EXPECT_TRUE(panneau().imageCompagnon->isHidden());
@@ -316,7 +316,7 @@ TEST_F(FenetrePersonnes, SupprimerDemandeDeuxFois)
         EXPECT_EQ(dialogues.messages.first().texte,
                   "Voulez-vous supprimer Jean Dupont de la base de données\u202F?");
         EXPECT_EQ(dialogues.messages.last().texte,
-                  c.supprimee ? QString("Êtes-vous sûr\u202F!") : QString("La suppression est abandonnée\u202F!"));
+                  c.supprimee ? QString("Êtes-vous sûr\u202F?") : QString("La suppression est abandonnée\u202F!"));
     }
     // Après la suppression, la première personne est montrée.
     EXPECT_EQ(compteurCourant(), 1);

@@ -94,7 +94,7 @@ TEST_F(PersonneMontree, LHeureSolaireNaPasLaCorrectionDEteDeLaPersonneDAvant)
 TEST_F(PersonneMontree, UnePersonneJamaisDresseeNeGardeNiLEnTeteNiLeDestinDAvant)
 {
     fenetre->doubleCliqueListe(0);
-    ASSERT_TRUE(fenetre->legendePersonne()->text().startsWith("Jean Dupont\u00A0: 14/07/1990 à 08:30 ,   "));
+    ASSERT_TRUE(fenetre->legendePersonne()->text().startsWith("Jean Dupont\u00A0: 14/07/1990 à 08:30, "));
     ASSERT_TRUE(fenetre->panneauStatut()->text().startsWith("Destin\u00A0: "));
 
     fenetre->cliqueListe(1);
@@ -103,7 +103,7 @@ TEST_F(PersonneMontree, UnePersonneJamaisDresseeNeGardeNiLEnTeteNiLeDestinDAvant
 
     // Dressée, elle a les siens.
     fenetre->doubleCliqueListe(1);
-    EXPECT_TRUE(fenetre->legendePersonne()->text().startsWith("Claire Martin\u00A0: 02/11/1982 à 21:15 ,   "));
+    EXPECT_TRUE(fenetre->legendePersonne()->text().startsWith("Claire Martin\u00A0: 02/11/1982 à 21:15, "));
     EXPECT_TRUE(fenetre->panneauStatut()->text().startsWith("Destin\u00A0: "));
 }
 

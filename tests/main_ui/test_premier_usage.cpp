@@ -176,7 +176,7 @@ TEST_F(PremierUsage, UnNomDeTroisCentsSignesNElargitPasLaFenetreEtNeSeSaisitPas)
     // Un nom enregistré trop long (base ancienne) : entier dans sa boîte, jamais coupé en
     // quittant la personne, écourté dans la légende dont la bulle le donne entier.
     EXPECT_EQ(panneau().Identif[0]->text(), long300);
-    fenetre->legendePersonne()->setText("Claire " + long300 + "\u00A0: 02/11/1982 à 21:15 ,   Eau du Chien");
+    fenetre->legendePersonne()->setText("Claire " + long300 + "\u00A0: 02/11/1982 à 21:15, Eau du Chien");
     QCoreApplication::processEvents();
     EXPECT_EQ(fenetre->width(), largeur);
     EXPECT_TRUE(fenetre->legendePersonne()->ecourtee());

@@ -399,6 +399,28 @@ TEST_F(EssaiFenetreVilles, ValiderEcritLaVilleDansLaFicheEtCorrigeLHeure)
     EXPECT_EQ(panneau().dateCorrigee->text(), "14/03/1975 07:12");
 }
 
+// Une ville ajoutée part du côté de Greenwich de la ville choisie : à l'est de Lyon, à l'ouest de
+// Brest (elle partait toujours à l'ouest).
+TEST_F(EssaiFenetreVilles, UneVilleNouvellePartDuCoteDeLaVilleChoisie)
+{
+    villes().active();
+    for (const auto& [ville, ouest] : {std::pair{"Lyon", false}, std::pair{"Brest", true}})
+    {
+        villes().choisitLigne(
+            villes().listeVilles->row(villes().listeVilles->findItems(ville, Qt::MatchExactly).first()));
+        bool ouestPropose = !ouest;
+        QTimer::singleShot(0,
+                           [this, &ouestPropose]
+                           {
+                               FenetreSaisieVille& f = *villes().fenetreSaisie();
+                               ouestPropose = f.choixOrientation[0]->isChecked();
+                               f.boutonAbandonner->click();
+                           });
+        villes().ajouteVille();
+        EXPECT_EQ(ouestPropose, ouest) << ville;
+    }
+}
+
 TEST_F(EssaiFenetreVilles, UneVilleSeModifieEtSAjouteDansLaTableDuPays)
 {
     const int avant = nombreVilles();

@@ -1,4 +1,5 @@
 #include "medical/ThemeMedical.h"
+#include "shared/Contexte.h"
 #include "platform/db/BaseDonnees.h"
 #include "platform/db/Recordset.h"
 #include "support/DossierEssai.h"
@@ -436,7 +437,7 @@ TEST(ThemeMedical, TableDeReferenceComplete)
 {
     plateforme::BaseDonnees base;
     plateforme::Recordset elements = OuvreElements(base);
-    const TableEnergies table = medical::LitTableEnergies(elements);
+    const TableEnergies table = medical::LitTableEnergies(Contexte{}, elements);
     ASSERT_EQ(table.energies.size(), 12u);
     ASSERT_EQ(table.troncs.size(), 10u);
     QSet<QString> carences, noms;
@@ -471,7 +472,7 @@ TEST(ThemeMedical, LesTitresDisentCeQueDisentLeursTextes)
 {
     plateforme::BaseDonnees base;
     plateforme::Recordset elements = OuvreElements(base);
-    const TableEnergies table = medical::LitTableEnergies(elements);
+    const TableEnergies table = medical::LitTableEnergies(Contexte{}, elements);
     ASSERT_EQ(table.energies.size(), 12u);
     static const QRegularExpression titre(
         QStringLiteral("(Carence de l'année de naissance|Carence du mois de naissance|Carence de l'heure de "

@@ -5,6 +5,7 @@
 #include "chart/test_theme_essai.h"
 #include "composition/ReferenceComposition.h"
 #include "reports/AnalyseFlash.h"
+#include "reports/rapports_essai.h"
 #include "support/TypographieRelue.h"
 
 #include <QFile>
@@ -43,7 +44,8 @@ TEST(AnalyseFlash, LimiteDAgeDuProfilEtDuDestin)
         ctx.theme.NumPalaisMaturite = 9;
         ctx.periodes.AgeSouei = c.age;
         EXPECT_EQ(rapports::PalaisAge(ctx), c.maturite ? 9 : 4) << c.age;
-        const QString phrase = rapports::PhraseProfil(c.barre, c.pct, c.age, QStringLiteral("Les Lettrés"), false);
+        const QString phrase =
+            rapports::PhraseProfil(c.barre, c.pct, c.age, QStringLiteral("Les Lettrés"), false);
         EXPECT_TRUE(phrase.contains(QString::fromUtf8(c.phrase))) << c.age << " " << phrase.toStdString();
         // Avec une barre, aucune phrase de pourcentage.
         if (c.barre != 0)
@@ -53,7 +55,8 @@ TEST(AnalyseFlash, LimiteDAgeDuProfilEtDuDestin)
     }
     // Le groupe civil retenu par une barre : la phrase parle du profil même, sans l'opposer à lui.
     EXPECT_TRUE(rapports::PhraseProfil(1, 80, 20, QStringLiteral("Les Lettrés"), true)
-                    .contains(QStringLiteral("Cependant ce profil, celui du groupe « Les Lettrés », est peu affecté")));
+                    .contains(QStringLiteral(
+                        "Cependant ce profil, celui du groupe « Les Lettrés », est peu affecté")));
     EXPECT_TRUE(rapports::PhraseProfil(2, 80, 40, QStringLiteral("Les Lettrés"), false)
                     .contains(QStringLiteral("Cependant le groupe « Les Lettrés » est peu affecté")));
     // Sans nom de groupe, la phrase se tait.
@@ -367,8 +370,8 @@ TEST_F(FlashEssai, PersonneAvecDecennieRelueDansSaCopiePdf)
           "Secteur de vigilance de l'année.", "Les finances cette année", "Déplacements, relations",
           "Obstacles (violences) probables.", "Chagrins, Maladies.", "Soucis.", "Soucis, tristesse."})
         EXPECT_TRUE(section(6).contains(TypographieRelue(QString::fromUtf8(texte)))) << texte;
-    // La phrase de l'astre 9 nomme l'astre 32.
-    EXPECT_TRUE(section(6).contains(TypographieRelue(QStringLiteral("la violence au même titre que ") +
+    // La phrase de l'astre 9 nomme l'astre 32, avec son article.
+    EXPECT_TRUE(section(6).contains(TypographieRelue(QStringLiteral("la violence au même titre que le ") +
                                                      p.ctx.astres.NomsFrancaisAstres(32))));
     EXPECT_TRUE(section(6).contains(
         TypographieRelue(QStringLiteral("symbolisant le changement, le voyage, l'étranger"))));
@@ -524,6 +527,68 @@ TEST_F(FlashEssai, SansAstre66NatalNiCopieMobileDeLAstre3)
             << z;
     EXPECT_FALSE(paragraphe3.contains(QStringLiteral("Aspects de")));
     EXPECT_FALSE(paragraphe3.contains(QStringLiteral("conjonction")));
+}
+
+} // namespace
+
+namespace
+{
+
+// Deux naissances, chacune à deux dates d'étude, par la route de l'utilisateur : la Flash écrite,
+// sa copie PDF relue. Les copies que l'année replace se lisent « En <année>, … » et jamais par un
+// texte de naissance ; aucune marque des textes ne s'imprime telle quelle.
+TEST_F(FlashEssai, LAnneeSeLitAPartDansLaCopiePdf)
+{
+    const struct
+    {
+        const char* nom;
+        const char* prenom;
+        const char* date;
+        bool homme;
+        ValeurDate naissance;
+    } personnes[] = {
+        {"Leclerc", "Inès", "1979-07-03", false, ValeurDate::depuis(1979, 7, 3, 23, 40)},
+        {"Moreau", "Paul", "1962-11-21", true, ValeurDate::depuis(1962, 11, 21, 5, 10)},
+    };
+    const struct
+    {
+        const char* texte;
+        ValeurDate date;
+    } etudes[] = {{"01/03/2024", ValeurDate::depuis(2024, 3, 1, 12, 0)},
+                  {"15/12/2026", ValeurDate::depuis(2026, 12, 15, 12, 0)}};
+    for (const auto& personne : personnes)
+    {
+        ASSERT_TRUE(
+            p.donnees.personnes
+                .execute(QStringLiteral("INSERT INTO Personnelle (Nom, Prenom, Date, heure, sexe, CORRIGE, "
+                                        "Ville) VALUES (?, ?, ?, ?, ?, 1, 'Lyon')"),
+                         {QString::fromUtf8(personne.nom), QString::fromUtf8(personne.prenom),
+                          QString::fromLatin1(personne.date), personne.naissance.formatHHmm(),
+                          personne.homme ? QStringLiteral("M") : QStringLiteral("F")})
+                .ok());
+        ASSERT_TRUE(p.donnees.PERSONNE.Requery().ok());
+        p.donnees.PERSONNE.MoveLast();
+        p.ctx.lieux.DateNaissanceCorrigee = personne.naissance;
+        p.ctx.panneauNaissance.TexteDateCorrigee = personne.naissance.formatJJMMAAAAHHmm();
+        p.ctx.panneauNaissance.Homme = personne.homme;
+        const QString dossier = QString::fromUtf8(personne.nom) + u' ' + QString::fromUtf8(personne.prenom);
+        for (const auto& etude : etudes)
+        {
+            SCOPED_TRACE(dossier.toStdString() + " au " + etude.texte);
+            p.ctx.panneauEtude.TexteDate = QString::fromLatin1(etude.texte);
+            p.ctx.panneauEtude.DateCalendrier = etude.date;
+            p.ctx.panneauEtude.DateEtudeCorrigee = etude.date;
+            page::ControlePage feuilles;
+            p.dialogues.reponses = {plateforme::Reponse::Oui};
+            ASSERT_TRUE(rapports::Flash(feuilles, {p.ctx, p.donnees, reference, etat}, suivi));
+            const QString lu = lecture_essai::Norme(pdfRelu(dossier));
+            ASSERT_FALSE(lu.isEmpty());
+            EXPECT_TRUE(lu.contains(QStringLiteral("En %1, ").arg(p.ctx.calendrier.AnneeEtudeChin)));
+            EXPECT_FALSE(lu.contains(QChar(0x27E6)) || lu.contains(QChar(0x27E7)));
+            const QStringList fautes = lecture_essai::CopiesLuesParUnTexteNatal(p.ctx, reference, lu);
+            EXPECT_TRUE(fautes.isEmpty()) << fautes.join(u'\n').toStdString();
+        }
+    }
 }
 
 } // namespace

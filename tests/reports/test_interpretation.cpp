@@ -176,7 +176,7 @@ TEST_F(InterpretationEssai, ToutesLesCasesDuPdfRelu)
     // Douze décennies ; un tableau du circuit ne s'écrit qu'avec des astres, jamais son en-tête seul
     // (l'essai des règles de la page le vérifie sur les rapports écrits). Les cases des secteurs
     // écrivent leur décennie sous la même forme, suivie de « Souei ».
-    EXPECT_EQ(lu.count(QRegularExpression(QStringLiteral("Décennie : \\[[0-9]+-[0-9]+\\](?! Souei)"))), 12);
+    EXPECT_EQ(lu.count(QRegularExpression(QStringLiteral("Décennie : [0-9]+ à [0-9]+ Souei, Palais"))), 12);
     for (const char* entete : {"Astre Primaire", "Astre Secondaire", "Astre Tertiaire"})
         EXPECT_GE(lu.count(QString::fromUtf8(entete)), 1) << entete;
     // Aucun bloc de relation sans son texte : chaque « <--> » est suivi d'un texte de ASPECTS.

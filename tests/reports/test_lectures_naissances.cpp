@@ -1,8 +1,11 @@
 // Des naissances tirées au hasard (les deux sexes, 1900 à 2050), lues comme l'interprétation et
 // l'analyse Flash les lisent : chaque palais par ses propres astres, chaque astre index de la
-// Flash par son texte, et deux interprétations qui ne se répètent pas l'une l'autre.
+// Flash par son texte de l'année, et deux interprétations qui ne se répètent pas l'une l'autre.
 #include "chart/GrillePalais.h"
 #include "composition/AspectsSecteur.h"
+#include "composition/Combinaisons.h"
+#include "composition/LectureAnnuelle.h"
+#include "composition/LecturePalais.h"
 #include "medical/ThemeMedical.h"
 #include "reports/AnalyseFlash.h"
 #include "reports/Interpretation.h"
@@ -143,16 +146,14 @@ TEST_F(NaissancesTirees, ChaquePalaisEstLuParSesPropresAstres)
                 }
             }
         }
-        // Les astres index de la Flash, chacun lu dans le secteur de sa copie mobile.
+        // Les astres index de la Flash, chacun lu par le texte de l'année dans le secteur de sa copie.
         for (int astre : rapports::kAstresIndex)
         {
             const int mobile = rapports::PalaisCopieMobile(p.ctx.palais, astre);
             if (mobile == 0)
                 continue;
-            const int S = astre == 36 ? 9 : rapports::SecteurPalais(mobile, p.ctx.theme.NumPalaisDestin);
-            const QString aspects = composition::TrouveAspectsAstre(
-                p.ctx, reference, etat, QStringLiteral("A%1").arg(astre), S, mobile);
-            if (texte::NettoieTexte(aspects) == QLatin1String("{}"))
+            const int S = rapports::SecteurPalais(mobile, p.ctx.theme.NumPalaisDestin);
+            if (composition::LectureAnnuelle(p.ctx, reference, etat, astre).isEmpty())
                 ++sansTexte[QStringLiteral("astre %1 (%2), secteur %3")
                                 .arg(astre)
                                 .arg(p.ctx.astres.NomsFrancaisAstres(astre))
@@ -393,8 +394,8 @@ TEST_F(NaissancesTirees, DeuxInterpretationsNeSeRepetentPas)
 
 // La fiche d'un astre primaire dit ce qu'il devient auprès de tel compagnon, brillant ou déchu ;
 // l'interprétation ne garde, dans le palais où il se tient, que les compagnons qui l'entourent (le
-// palais, son opposé, ses trigones) et la lecture de son éclat : un « avec le Trésor Céleste… »
-// ne se lit plus sous un Empereur Pourpre que le Trésor n'accompagne pas, ni « Déchu, il… » sous
+// palais, son opposé, ses trigones, ses deux voisins) et la lecture de son éclat : un « avec le Trésor
+// Céleste… » ne se lit plus sous un Empereur Pourpre que le Trésor n'accompagne pas, ni « Déchu, il… » sous
 // un astre au temple.
 TEST_F(NaissancesTirees, LesFichesPrimairesSeLisentDansLeurPalais)
 {
@@ -473,7 +474,8 @@ TEST_F(NaissancesTirees, LesFichesPrimairesSeLisentDansLeurPalais)
         // Le palais de chaque astre du thème, primaires, colonnes et barres comprises.
         const auto autour = [&](int astre, int P)
         {
-            const int examines[] = {P, (P + 5) % 12 + 1, (P + 3) % 12 + 1, (P + 7) % 12 + 1};
+            const int examines[] = {P,          (P + 5) % 12 + 1, (P + 3) % 12 + 1, (P + 7) % 12 + 1,
+                                    P % 12 + 1, (P + 10) % 12 + 1};
             for (int q : examines)
             {
                 const TypePalais& palais = p.ctx.palais.TabPalais(q);
@@ -525,6 +527,290 @@ TEST_F(NaissancesTirees, LesFichesPrimairesSeLisentDansLeurPalais)
     EXPECT_GT(contredits, 5);
     EXPECT_TRUE(fautes.isEmpty()) << fautes.size() << " membres lus hors de leur palais :\n"
                                   << fautes.mid(0, 20).join(u'\n').toStdString();
+}
+
+// ---- Une lecture par palais : les copies de l'année à part, un côté par axe, l'éclat et les
+// compagnons que le thème donne. ----
+
+using namespace lecture_essai;
+
+// Une phrase marquée d'un texte livré : son axe, son côté et son empreinte.
+struct PhraseMarquee
+{
+    QString axe;
+    int cote;
+    QString empreinte;
+};
+
+QList<PhraseMarquee> PhrasesMarquees(const Empreintes& empreintes, const QString& texte)
+{
+    static const QRegularExpression marque(QStringLiteral("⟦([a-z_]+)([+-])\\s*(.*?)⟧"),
+                                           QRegularExpression::DotMatchesEverythingOption);
+    QList<PhraseMarquee> phrases;
+    for (const QRegularExpressionMatch& m : marque.globalMatch(texte))
+        if (const QString e = empreintes.de(m.captured(3)); !e.isEmpty())
+            phrases.append({m.captured(1), m.captured(2) == u"+" ? 1 : -1, e});
+    return phrases;
+}
+
+// Les axes dont un texte imprimé porte les deux côtés, chacun avec une phrase de chaque côté.
+QStringList AxesContredits(const QString& imprime, const QList<PhraseMarquee>& marquees)
+{
+    QHash<QString, const PhraseMarquee*> lus;
+    QStringList contredits;
+    const QString texte = Norme(imprime);
+    for (const PhraseMarquee& m : marquees)
+        if (texte.contains(m.empreinte))
+        {
+            const PhraseMarquee* avant = lus.value(m.axe);
+            if (avant && avant->cote != m.cote && !contredits.contains(m.axe))
+                contredits << m.axe +
+                                  QStringLiteral(" (« %1 » et « %2 »)").arg(avant->empreinte, m.empreinte);
+            lus.insert(m.axe, &m);
+        }
+    return contredits;
+}
+
+// Une règle de signification ou de secteur : ses astres, son empreinte et ses membres qui
+// s'ouvrent sur l'éclat (1 brillant, -1 terni), chacun par son empreinte.
+struct RegleLue
+{
+    const composition::LigneAspect* regle;
+    QList<int> astres;
+    QString empreinte;
+    QList<std::pair<int, QString>> eclats;
+};
+
+int EclatDuMembre(const QString& membre)
+{
+    static const QRegularExpression brillant(
+        QStringLiteral(
+            "^\\s*(Brillante?s?|Lumineux|Lumineuses?|Bien placée?s?|Bien éclairée?s?|Au temple)(?!\\p{L})"),
+        QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression terni(
+        QStringLiteral(
+            "^\\s*(Déchue?s?|Ternes?|Ternie?s?|Obscure?s?|Éteinte?s?|Mal placée?s?|Moins bien placée?s?|"
+            "Tombée?s?)(?!\\p{L})"),
+        QRegularExpression::CaseInsensitiveOption);
+    return membre.contains(brillant) ? 1 : membre.contains(terni) ? -1 : 0;
+}
+
+// Le degré d'éclat de l'astre là où il se tient autour du palais (lui, en face, trigones), 0 ailleurs.
+int DegreAutour(const Contexte& ctx, int astre, int P)
+{
+    if (astre < 1 || astre > TablesAstres::kNombre)
+        return 0;
+    for (int q : {P, (P + 5) % 12 + 1, (P + 3) % 12 + 1, (P + 7) % 12 + 1})
+    {
+        const TypePalais& palais = ctx.palais.TabPalais(q);
+        for (int k = 1; k <= TypePalais::kLignes; ++k)
+            if (palais.AstresPrimaires(k) == astre ||
+                (palais.AstresSecondaires(k) == astre && palais.AnnuelsSecondaires(k) == 0) ||
+                (palais.AstresTertiaires(k) == astre && palais.AnnuelsTertiaires(k) == 0))
+                return ctx.astres.reference().fiches(astre).Brillances(q);
+    }
+    return 0;
+}
+
+// Les deux dates d'étude de chaque naissance tirée.
+const std::pair<const char*, std::array<int, 3>> kDatesEtude[] = {{"01/03/2024", {2024, 3, 1}},
+                                                                  {"15/12/2026", {2026, 12, 15}}};
+
+void PoseDateEtude(ProgrammeThemeEssai& p, int i)
+{
+    const auto& [texte, jma] = kDatesEtude[i];
+    p.ctx.panneauEtude.TexteDate = QString::fromLatin1(texte);
+    p.ctx.panneauEtude.DateCalendrier = ValeurDate::depuis(jma[0], jma[1], jma[2]);
+}
+
+// Deux cents naissances, deux dates d'étude chacune, chaque palais lu comme ses sections le lisent :
+// aucune copie de l'année lue par un texte de naissance, jamais les deux côtés d'un axe, aucun
+// membre d'éclat contre le degré de son astre, et au plus un compagnon nommé sur cinq loin du palais.
+TEST_F(NaissancesTirees, ChaquePalaisNeDitQuUneChose)
+{
+    // Par secteur : les règles de secteur et les significations, et les phrases marquées qu'une
+    // section de ce secteur peut imprimer (les siennes et celles des combinaisons).
+    const Empreintes empreintes(TextesDe(reference));
+    std::array<QList<PhraseMarquee>, 13> marquees;
+    std::array<QList<RegleLue>, 13> regles;
+    static const QRegularExpression finPhrase(QStringLiteral("(?<=[.!?…])\\s+"));
+    static const QRegularExpression codeSecteur(QStringLiteral("^S(\\d+),"));
+    for (const composition::LigneAspect& l : reference.aspects)
+    {
+        const int secteur = codeSecteur.match(l.combinaison).captured(1).toInt();
+        if (l.TypeAspect == 3)
+            for (QList<PhraseMarquee>& m : marquees)
+                m << PhrasesMarquees(empreintes, l.Description);
+        if ((l.TypeAspect != 1 && l.TypeAspect != 2) || secteur < 1 || secteur > 12)
+            continue;
+        marquees[secteur] << PhrasesMarquees(empreintes, l.Description);
+        RegleLue r{
+            &l, AstresDe(l.combinaison), empreintes.de(composition::DefaitMarquesAxes(l.Description)), {}};
+        for (const QString& phrase : l.Description.split(finPhrase, Qt::SkipEmptyParts))
+            for (const QString& membre : phrase.split(u';'))
+                if (const int e = EclatDuMembre(membre); e != 0)
+                    if (const QString em = empreintes.de(membre.mid(membre.indexOf(u',') + 1)); !em.isEmpty())
+                        r.eclats.append({e, em});
+        regles[secteur] << r;
+    }
+    // Un compagnon se nomme en toutes lettres, avec son article ; les plus longs noms d'abord.
+    QList<int> parLongueur;
+    for (int n = 1; n <= TablesAstres::kNombre; ++n)
+        parLongueur << n;
+    std::sort(
+        parLongueur.begin(), parLongueur.end(),
+        [this](int a, int b)
+        { return p.ctx.astres.NomsFrancaisAstres(a).size() > p.ctx.astres.NomsFrancaisAstres(b).size(); });
+    QList<std::pair<int, QRegularExpression>> noms;
+    for (int n : parLongueur)
+        noms.append({n, QRegularExpression(QStringLiteral("(?:\\b(?i:le|la|les|du|des|au|aux) |\\b(?i:l)')") +
+                                           QRegularExpression::escape(p.ctx.astres.NomsFrancaisAstres(n)) +
+                                           QStringLiteral("(?![\\p{L}])"))});
+
+    std::mt19937 alea(15122026);
+    QStringList fautes;
+    int nommes = 0;
+    int loin = 0;
+    for (int rang = 0; rang < 200; ++rang)
+    {
+        SCOPED_TRACE(rang);
+        const std::uint32_t graine = alea();
+        for (int date = 0; date < 2; ++date)
+        {
+            PoseDateEtude(p, date);
+            std::mt19937 meme(graine); // la même naissance aux deux dates
+            tire(meme);
+            if (HasFatalFailure())
+                return;
+            const QString qui = p.ctx.panneauNaissance.TexteDateCorrigee + QStringLiteral(" au ") +
+                                QString::fromLatin1(kDatesEtude[date].first);
+            for (int P = 1; P <= 12; ++P)
+            {
+                const int n = rapports::SecteurPalais(P, p.ctx.theme.NumPalaisDestin);
+                const QString ici = qui + QStringLiteral(", palais %1 (secteur %2)").arg(P).arg(n);
+                const QString section = Norme(composition::RedigeSectionPalais(
+                    p.ctx, reference, etat, P,
+                    [&]
+                    {
+                        return composition::RedigeAspectsSecteur(p.ctx, reference, etat, n, P) +
+                               composition::EvalueCombinaisons(p.ctx, reference, etat, n, P);
+                    }));
+                for (const QString& axe : AxesContredits(section, marquees[n]))
+                    fautes << ici + QStringLiteral(" : les deux côtés de l'axe ") + axe;
+                for (const RegleLue& r : regles[n])
+                {
+                    const bool imprimee = !r.empreinte.isEmpty() && section.contains(r.empreinte);
+                    // Une copie de l'année que son astre natal n'accompagne pas n'a pas de texte natal.
+                    for (int a : r.astres)
+                        if (imprimee && rapports::PalaisCopieMobile(p.ctx.palais, a) == P &&
+                            !AstreNatalDans(p.ctx, a, P))
+                            fautes
+                                << ici + QStringLiteral(
+                                             " : la copie de l'année de l'astre %1 lue par le texte natal %2")
+                                             .arg(a)
+                                             .arg(r.regle->numaspect);
+                    const int proprietaire = r.astres.value(0);
+                    const int degre = DegreAutour(p.ctx, proprietaire, P);
+                    for (const auto& [eclat, empreinte] : r.eclats)
+                        if (((eclat > 0 && degre == 1) || (eclat < 0 && degre >= 3)) &&
+                            section.contains(empreinte))
+                            fautes << ici + QStringLiteral(" : « %1 » sous un astre %2 de degré %3")
+                                                .arg(empreinte, p.ctx.astres.NomsFrancaisAstres(proprietaire))
+                                                .arg(degre);
+                    // Les compagnons que nomme la signification telle qu'elle s'imprime.
+                    if (r.regle->TypeAspect != 2 || !imprimee)
+                        continue;
+                    QString lu = Norme(
+                        composition::LisDansPalais(p.ctx, etat, r.regle->Description, proprietaire, 2, P));
+                    for (const auto& [c, nom] : noms)
+                        for (QRegularExpressionMatch m = nom.match(lu); m.hasMatch(); m = nom.match(lu))
+                        {
+                            lu.replace(m.capturedStart(), m.capturedLength(),
+                                       QString(m.capturedLength(), u' '));
+                            if (r.astres.contains(c) || c == 99 || c == 105)
+                                continue;
+                            ++nommes;
+                            bool autour = false;
+                            for (int q : {P, (P + 5) % 12 + 1, (P + 3) % 12 + 1, (P + 7) % 12 + 1, P % 12 + 1,
+                                          (P + 10) % 12 + 1})
+                                autour = autour || AstreNatalDans(p.ctx, c, q);
+                            loin += autour ? 0 : 1;
+                        }
+                }
+            }
+        }
+    }
+    EXPECT_TRUE(fautes.isEmpty()) << fautes.size() << " palais contredits :\n"
+                                  << fautes.mid(0, 30).join(u'\n').toStdString();
+    ASSERT_GT(nommes, 0);
+    std::cout << "Compagnons nommés : " << nommes << ", dont " << loin << " loin du palais\n";
+    EXPECT_LE(100.0 * loin / nommes, 20.0);
+}
+
+// Les rapports que l'utilisateur reçoit, interprétation et Flash, pour quelques naissances aux deux
+// dates : aucune marque brute, les copies de l'année lues par leur texte de l'année et jamais par un
+// texte de naissance, et dans chaque section de palais de l'interprétation un seul côté par axe.
+TEST_F(NaissancesTirees, LesRapportsEcritsLisentLAnneeAPartEtUnCoteParAxe)
+{
+    QStringList textes = TextesDe(reference);
+    for (p.donnees.ASTRES.MoveFirst(); !p.donnees.ASTRES.estEOF(); p.donnees.ASTRES.MoveNext())
+        textes << p.donnees.ASTRES.Fields(QStringLiteral("Decription")).toString();
+    const Empreintes empreintes(textes);
+    QList<PhraseMarquee> marquees;
+    for (const QString& t : textes)
+        marquees << PhrasesMarquees(empreintes, t);
+    std::mt19937 alea(4072026);
+    QStringList fautes;
+    for (int rang = 0; rang < 4; ++rang)
+    {
+        const std::uint32_t graine = alea();
+        for (int date = 0; date < 2; ++date)
+        {
+            PoseDateEtude(p, date);
+            std::mt19937 meme(graine);
+            const QStringList interpretation = InterpretationEcrite(*this, meme);
+            if (HasFailure())
+                return;
+            page::ControlePage flash;
+            rapports::SuiviFlash suivi;
+            rapports::AfficheFlash(flash, {p.ctx, p.donnees, reference, etat}, suivi);
+            const QString qui = p.ctx.panneauNaissance.TexteDateCorrigee + QStringLiteral(" au ") +
+                                QString::fromLatin1(kDatesEtude[date].first);
+            const QString annee = QStringLiteral("En %1, ").arg(p.ctx.calendrier.AnneeEtudeChin);
+            const QString documents[2] = {Norme(interpretation.join(u' ')), Norme(Phrases(flash).join(u' '))};
+            for (int d = 0; d < 2; ++d)
+            {
+                const QString quoi =
+                    qui + (d ? QStringLiteral(", Flash") : QStringLiteral(", interprétation"));
+                if (const qsizetype i = documents[d].indexOf(QRegularExpression(QStringLiteral("[⟦⟧]")));
+                    i >= 0)
+                    fautes << quoi + QStringLiteral(" : une marque d'axe imprimée telle quelle : ") +
+                                  documents[d].mid(std::max<qsizetype>(0, i - 80), 160);
+                if (!documents[d].contains(annee))
+                    fautes << quoi + QStringLiteral(" : aucune lecture de l'année");
+                for (const QString& f : CopiesLuesParUnTexteNatal(p.ctx, reference, documents[d]))
+                    fautes << quoi + QStringLiteral(" : ") + f;
+            }
+            // Les sections de palais de l'interprétation, chacune à son titre.
+            QStringList sections{QString()};
+            for (const QString& ph : interpretation)
+            {
+                // Le titre d'une section : « Palais : … Décennie : [… » ou « Étude de la Personnalité… ».
+                if ((ph.contains(QStringLiteral("Palais :")) && ph.contains(QStringLiteral("Décennie :"))) ||
+                    ph.contains(QStringLiteral("Étude de la ")))
+                    sections << QString();
+                sections.last() += Norme(ph) + u' ';
+            }
+            for (const QString& section : sections)
+                for (const QString& axe : AxesContredits(section, marquees))
+                    fautes << qui +
+                                  QStringLiteral(
+                                      " : une section de l'interprétation dit les deux côtés de ") +
+                                  axe;
+        }
+    }
+    EXPECT_TRUE(fautes.isEmpty()) << fautes.size() << " fautes :\n"
+                                  << fautes.mid(0, 30).join(u'\n').toStdString();
 }
 
 } // namespace

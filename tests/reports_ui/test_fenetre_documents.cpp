@@ -94,7 +94,7 @@ TEST_F(DocumentsEssai, ThemeMedicalAvecSaPageDeGardeEtSaCopiePdf)
     const QString lu = LisPdf(chemin);
     for (const char* attendu :
          {"Thème médical chinois", "Analyse du terrain énergétique", "CHAO YIN", "TSUE YIN",
-          "Qualité de l’énergie de l’année de naissance", "Relation du natif dans un groupe.",
+          "Qualité de l’énergie de l’année de naissance", "Relation dans un groupe.",
           "Qualité de l’énergie de l’élément de l’année de naissance", "Tendance à la carence"})
         EXPECT_TRUE(lu.contains(QString::fromUtf8(attendu))) << attendu << "\n" << lu.left(800).toStdString();
     fenetre->close();

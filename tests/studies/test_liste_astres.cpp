@@ -115,7 +115,7 @@ TEST(FicheAstre, EnTetesToujoursLaNomsMarquesEtGroupes)
     EXPECT_TRUE(rtf.startsWith(QStringLiteral("{\\fs50\\qc {\\b L'Astre Deux} \\par\\par\\ql ")));
     // Sans parties du corps, le titre reste et rien ne le suit.
     EXPECT_TRUE(rtf.contains(QStringLiteral("par l'Astre} \\par \\par\\par\\fs40 {\\b Aliments")));
-    EXPECT_TRUE(rtf.contains(QStringLiteral("\\fs36le riz avec {\\b Astre 12}")));
+    EXPECT_TRUE(rtf.contains(QStringLiteral("\\fs36le riz avec l'{\\b Astre 12}")));
     EXPECT_TRUE(rtf.contains(QStringLiteral("Groupe Groupe 1 \\par Groupe 2 \\par ")));
     EXPECT_TRUE(
         rtf.contains(QStringLiteral("Liste complète des Astres du groupe : Groupe 1} \\par\\fs36 Astre 1, "

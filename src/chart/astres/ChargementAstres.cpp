@@ -66,6 +66,28 @@ Resultat<void> chargeCatalogue(plateforme::BaseDonnees& base, Tableau<FicheAstre
     return {};
 }
 
+// Genre et nombre des noms, rangés par numéro d'astre.
+Resultat<void> chargeGenres(plateforme::BaseDonnees& base, Tableau<FicheAstre, 114>& fiches)
+{
+    auto ouvert = plateforme::Recordset::ouvre(base, QStringLiteral("GENRES_ASTRES"));
+    if (!ouvert)
+        return ouvert.erreur();
+    plateforme::Recordset& r = ouvert.valeur();
+    for (const char* champ : {"numAstre", "Genre", "Nombre"})
+        if (!r.aChamp(QString::fromLatin1(champ)))
+            return erreurTable(QStringLiteral("GENRES_ASTRES"),
+                               QStringLiteral("champ %1 absent").arg(QLatin1String(champ)));
+    for (r.MoveFirst(); !r.estEOF(); r.MoveNext())
+    {
+        const int n = r.Fields(QStringLiteral("numAstre")).toInt();
+        if (!Tableau<FicheAstre, 114>::contient(n))
+            continue;
+        fiches(n).Feminin = texte(r, QStringLiteral("Genre")) == QLatin1String("F");
+        fiches(n).Pluriel = texte(r, QStringLiteral("Nombre")) == QLatin1String("P");
+    }
+    return {};
+}
+
 Resultat<void> chargeTable(plateforme::BaseDonnees& base, const QString& nom, const QString& cle,
                            TablePlacement& table)
 {
@@ -97,6 +119,8 @@ Resultat<void> ChargeReferenceAstres(plateforme::BaseDonnees& base, ReferenceAst
 {
     ReferenceAstres lue;
     if (auto r = chargeCatalogue(base, lue.fiches); !r)
+        return r;
+    if (auto r = chargeGenres(base, lue.fiches); !r)
         return r;
     const QString numAstre = QStringLiteral("numAstre");
     const QString numBranche = QStringLiteral("NumBranche");

@@ -578,21 +578,22 @@ void PlaceAstresAnnuels(ChantierAstres& c, int brancheEtude, int troncEtude)
     const int gardien = kPalaisGardienAnnuel[troncEtude - 1];
     // Thiên Mã : Dần pour Thân-Tý-Thìn, Hợi pour Tỵ-Dậu-Sửu, Thân pour Dần-Ngọ-Tuất, Tỵ pour Hợi-Mão-Mùi.
     static constexpr int kCheval[4] = {6, 3, 12, 9};
-    const int annuels[9][2] = {
-        {66, b},
-        {60, ((b + 1) % 12) + 1},
-        {3, ((b + 7) % 12) + 1},
-        {76, ((b + 5) % 12) + 1},
-        {77, ((19 - b) % 12) + 1},
-        {82, kCheval[b % 4]},
-        {36, gardien},
-        {9, PalaisSuivant(gardien, -1)},
-        {32, PalaisSuivant(gardien, 1)},
+    // Le palais de chaque astre de kAstresAnnuels, dans le même ordre.
+    const int palais[9] = {
+        b,
+        ((b + 1) % 12) + 1,
+        ((b + 7) % 12) + 1,
+        ((b + 5) % 12) + 1,
+        ((19 - b) % 12) + 1,
+        kCheval[b % 4],
+        gardien,
+        PalaisSuivant(gardien, -1),
+        PalaisSuivant(gardien, 1),
     };
     c.astres.AstresAnnuelsEnCours = true;
     c.astres.PlacementAstresAnnuels = true;
-    for (const auto& [astre, palais] : annuels)
-        PlaceAstre(c, palais, astre, kCouleurAstre);
+    for (int i = 0; i < 9; ++i)
+        PlaceAstre(c, palais[i], kAstresAnnuels[i], kCouleurAstre);
     c.astres.AstresAnnuelsEnCours = false;
     c.astres.PlacementAstresAnnuels = false;
 }

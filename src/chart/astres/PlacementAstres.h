@@ -115,6 +115,9 @@ void PlaceCycleAstre36(ChantierAstres& chantier, const QString& qualitecosm);
 void PlaceAstresMiracle(ChantierAstres& chantier, const QString& TroncAnnee);
 // Les astres comptés depuis un palais ou un astre, et la Barre de Néant.
 void PlaceAstresCalcules(ChantierAstres& chantier, const NaissanceAstres& naissance);
+// Les neuf astres que l'année d'étude place de nouveau (copies de l'année), dans l'ordre où elle les pose.
+inline constexpr int kAstresAnnuels[9] = {66, 60, 3, 76, 77, 82, 36, 9, 32};
+
 // Les astres annuels de l'année d'étude, par sa branche (1 à 12) et son tronc (1 à 10).
 void PlaceAstresAnnuels(ChantierAstres& chantier, int brancheEtude, int troncEtude);
 

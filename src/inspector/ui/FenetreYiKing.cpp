@@ -300,7 +300,7 @@ QWidget* FenetreYiKing::construitOracle()
     for (int s = 0; s < 6; ++s)
     {
         casesTraits[s] = new CaseTrait(*this, s, panneau);
-        oracle->addWidget(new QLabel(QStringLiteral("Traits %1").arg(6 - s), panneau), s + 1, 0);
+        oracle->addWidget(new QLabel(QStringLiteral("Trait %1").arg(6 - s), panneau), s + 1, 0);
         oracle->addWidget(casesTraits[s], s + 1, 1);
     }
     bas->addLayout(oracle);
@@ -434,7 +434,7 @@ void FenetreYiKing::ecritHexagramme(int numero, const QString& titre)
 {
     plateforme::SablierPortee sablier(dialogues_);
     page_.Action(3);
-    page_.TextRTF(QStringLiteral("{{\\fs36\\qc{\\b le Yi King}}}"));
+    page_.TextRTF(QStringLiteral("{{\\fs36\\qc{\\b Yi King}}}"));
     AfficheHexagramme(page_, HEXAGRAMMES_, numero, titre);
     page_.Action(6);
 }

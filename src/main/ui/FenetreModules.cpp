@@ -40,6 +40,8 @@ QColor CouleurBgr(unsigned bgr)
 }
 
 const QString kBulleFondements = QStringLiteral("Les fondements de l’astrologie chinoise");
+const QString kBulleEtude =
+    QStringLiteral("Analyse structurelle de la date d’étude, ou recherche d’une configuration");
 
 } // namespace
 
@@ -98,9 +100,9 @@ FenetreModules::FenetreModules(Contexte& ctx, plateforme::ControlesDonnees& donn
     imageAnnee = ajouteImage(QStringLiteral("moduleAnnee"), 255, 3225, 720, QString());
     libelleAnnee = ajouteLibelle(QStringLiteral("Calendrier de l’année"), 1380, 3420, CouleurBgr(0xD1963D));
     ajouteSeparateur(3990);
-    imageEtude = ajouteImage(QStringLiteral("moduleEtude"), 375, 4155, 480, kBulleFondements);
+    imageEtude = ajouteImage(QStringLiteral("moduleEtude"), 375, 4155, 480, kBulleEtude);
     libelleEtude = ajouteLibelle(QStringLiteral("Étude Métaphysique..."), 1380, 4230, CouleurBgr(0x4000));
-    imageEtudeDroite = ajouteImage(QStringLiteral("moduleMenu"), 4665, 4185, 480, kBulleFondements);
+    imageEtudeDroite = ajouteImage(QStringLiteral("moduleMenu"), 4665, 4185, 480, kBulleEtude);
     ajouteSeparateur(4710);
     imageUranologie = ajouteImage(QStringLiteral("moduleUranologie"), 375, 4830, 480, QString());
     libelleUranologie =

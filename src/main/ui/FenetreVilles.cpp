@@ -164,7 +164,10 @@ void FenetreVilles::ajouteVille()
 {
     if (!villes_.estOuvert())
         return;
-    fenetreSaisie_->prepare(true, QStringLiteral("Ville"), principal::Longitude{0, true});
+    // Une ville nouvelle est du même côté de Greenwich que celle qui est choisie dans la liste : les
+    // villes d'un pays sont presque toutes du même côté.
+    const bool ouest = villes_.position() >= 0 && villes_.Fields(QStringLiteral("decalage")).toDouble() < 0;
+    fenetreSaisie_->prepare(true, QStringLiteral("Ville"), principal::Longitude{0, ouest});
     saisitVille();
 }
 

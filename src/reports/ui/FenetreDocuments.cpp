@@ -103,7 +103,7 @@ void FenetreDocuments::charge()
         setWindowTitle(QStringLiteral("Description du signe"));
         panneaux_[0]->clear();
         panneaux_[1]->clear();
-        EcritDescriptionSigne(page_, donnees_, modes.ImageCompagnon);
+        EcritDescriptionSigne(page_, ctx_, donnees_, modes.ImageCompagnon);
         SauveCopiePdf(page_, ctx_, donnees_, QStringLiteral("Signes.pdf"));
         return;
     }

@@ -1,0 +1,72 @@
+#include "composition/LectureAnnuelle.h"
+
+#include "chart/astres/PlacementAstres.h"
+#include "composition/CodesPalais.h"
+#include "composition/LecturePalais.h"
+#include "drawing/AidesTexte.h"
+#include "shared/Contexte.h"
+
+#include <QDebug>
+
+namespace composition
+{
+
+namespace
+{
+
+// La première lettre en minuscule, y compris dans les deux formes d'une marque de genre qui ouvre
+// le texte (« [Le natif|La native] » devient « [le natif|la native] »).
+QString MinusculeInitiale(QString texte)
+{
+    const qsizetype debut = texte.startsWith(u'[') ? 1 : 0;
+    if (texte.size() > debut)
+        texte[debut] = texte[debut].toLower();
+    const qsizetype barre = debut ? texte.indexOf(u'|') : -1;
+    const qsizetype fin = debut ? texte.indexOf(u']') : -1;
+    if (barre > 0 && barre < fin && barre + 1 < texte.size())
+        texte[barre + 1] = texte[barre + 1].toLower();
+    return texte;
+}
+
+} // namespace
+
+int PalaisCopieAnnuelle(const Contexte& ctx, int numAstre)
+{
+    for (int p = 1; p <= 12; ++p)
+        if (PortePalais(ctx.palais.TabPalais(p), numAstre, true))
+            return p;
+    return 0;
+}
+
+QString LectureAnnuelle(const Contexte& ctx, const ReferenceComposition& reference, EtatComposition& etat,
+                        int numAstre)
+{
+    const int P = PalaisCopieAnnuelle(ctx, numAstre);
+    if (P == 0 || ctx.theme.NumPalaisDestin < 1)
+        return {};
+    const int secteur = (P - ctx.theme.NumPalaisDestin + 12) % 12 + 1;
+    const LigneAspect* ligne = reference.texteAnnuel(numAstre, secteur);
+    if (ligne == nullptr || ligne->Description.trimmed().isEmpty())
+    {
+        qWarning() << "Données : pas de texte de l'année pour l'astre" << numAstre << "en secteur" << secteur;
+        return {};
+    }
+    QString texte = QStringLiteral("En ") + QString::number(ctx.calendrier.AnneeEtudeChin) +
+                    QStringLiteral(", ") + MinusculeInitiale(ligne->Description.trimmed());
+    QString lu = LisDansPalais(ctx, etat, texte, numAstre, kSorteAnnuelle, P);
+    return dessin::MarqueNomsAstresRtf(ctx, lu);
+}
+
+QString LecturesDeLAnnee(const Contexte& ctx, const ReferenceComposition& reference, EtatComposition& etat)
+{
+    QString texte;
+    for (int numAstre : theme::kAstresAnnuels)
+    {
+        const QString lecture = LectureAnnuelle(ctx, reference, etat, numAstre);
+        if (!lecture.isEmpty())
+            texte += lecture + QStringLiteral("\\par\\par ");
+    }
+    return texte;
+}
+
+} // namespace composition
