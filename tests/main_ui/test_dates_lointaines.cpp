@@ -25,9 +25,10 @@ class DatesLointaines : public FenetreEssai
 protected:
     void SetUp() override
     {
-        executeDans(dossier.fichier("Nebor.MDB"),
-                    {"INSERT INTO Personnelle (Nom, Prenom, Date, heure, sexe, CORRIGE, Noville, UNITEDECENIE) "
-                     "VALUES ('Lointain', 'Léa', '1991-03-08', '12:00', 'F', 1, 0, 1)"});
+        executeDans(
+            dossier.fichier("Nebor.MDB"),
+            {"INSERT INTO Personnelle (Nom, Prenom, Date, heure, sexe, CORRIGE, Noville, UNITEDECENIE) "
+             "VALUES ('Lointain', 'Léa', '1991-03-08', '12:00', 'F', 1, 0, 1)"});
     }
 
     PanneauCaracteristiques& panneau() { return *fenetre->panneau(); }
@@ -35,7 +36,8 @@ protected:
     QVariant fiche(const char* champ)
     {
         plateforme::BaseDonnees base;
-        EXPECT_TRUE(base.ouvre(dossier.fichier("Nebor.MDB"), plateforme::BaseDonnees::Mode::LectureSeule).ok());
+        EXPECT_TRUE(
+            base.ouvre(dossier.fichier("Nebor.MDB"), plateforme::BaseDonnees::Mode::LectureSeule).ok());
         QSqlQuery q(base.connexion());
         return q.exec(QStringLiteral("SELECT %1 FROM Personnelle").arg(QLatin1String(champ))) && q.next()
                    ? q.value(0)

@@ -22,9 +22,10 @@ protected:
     void SetUp() override
     {
         // Une femme ajoutée comme le fait « Ajoute » (ni ville ni décalage), sa naissance posée.
-        executeDans(dossier.fichier("Nebor.MDB"),
-                    {"INSERT INTO Personnelle (Nom, Prenom, Date, heure, sexe, CORRIGE, Noville, UNITEDECENIE) "
-                     "VALUES ('Durand', 'Claire', '1991-03-08', '07:45', 'F', 1, 0, 1)"});
+        executeDans(
+            dossier.fichier("Nebor.MDB"),
+            {"INSERT INTO Personnelle (Nom, Prenom, Date, heure, sexe, CORRIGE, Noville, UNITEDECENIE) "
+             "VALUES ('Durand', 'Claire', '1991-03-08', '07:45', 'F', 1, 0, 1)"});
         ouvre();
     }
 
@@ -33,9 +34,11 @@ protected:
     QVariant fiche(const char* champ)
     {
         plateforme::BaseDonnees base;
-        EXPECT_TRUE(base.ouvre(dossier.fichier("Nebor.MDB"), plateforme::BaseDonnees::Mode::LectureSeule).ok());
+        EXPECT_TRUE(
+            base.ouvre(dossier.fichier("Nebor.MDB"), plateforme::BaseDonnees::Mode::LectureSeule).ok());
         QSqlQuery q(base.connexion());
-        return q.exec(QStringLiteral("SELECT %1 FROM Personnelle WHERE Nom = 'Durand'").arg(QLatin1String(champ))) &&
+        return q.exec(QStringLiteral("SELECT %1 FROM Personnelle WHERE Nom = 'Durand'")
+                          .arg(QLatin1String(champ))) &&
                        q.next()
                    ? q.value(0)
                    : QVariant();
@@ -94,8 +97,8 @@ TEST_F(VilleTapee, UneVilleInconnueEstDiteEtLeThemeNeSeDressePas)
     tape("Marseile");
     ASSERT_EQ(dialogues.messages.size(), 1);
     EXPECT_EQ(dialogues.messages[0].texte,
-              texte::Typographie(
-                  QStringLiteral("Ville inconnue de la liste : choisissez-la avec « … » ou saisissez son décalage.")));
+              texte::Typographie(QStringLiteral(
+                  "Ville inconnue de la liste : choisissez-la avec « … » ou saisissez son décalage.")));
     EXPECT_EQ(fiche("Ville").toString(), "Marseile");
     EXPECT_TRUE(fiche("DECALAGE").isNull());
     EXPECT_EQ(fiche("Noville").toInt(), 0);
@@ -105,7 +108,8 @@ TEST_F(VilleTapee, UneVilleInconnueEstDiteEtLeThemeNeSeDressePas)
     dialogues.messages.clear();
     bouton("Calcule")->click();
     ASSERT_EQ(dialogues.messages.size(), 1);
-    EXPECT_TRUE(dialogues.messages[0].texte.contains("pas de décalage connu")) << qPrintable(dialogues.messages[0].texte);
+    EXPECT_TRUE(dialogues.messages[0].texte.contains("pas de décalage connu"))
+        << qPrintable(dialogues.messages[0].texte);
     EXPECT_TRUE(fiche("HEURECHIN").isNull());
     EXPECT_FALSE(bouton("Imprime")->isEnabled());
 }

@@ -10,7 +10,6 @@
 #include <QShortcut>
 #include <QToolBar>
 #include <QVBoxLayout>
-
 #include <algorithm>
 
 namespace dessin
