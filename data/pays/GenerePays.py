@@ -6,24 +6,35 @@ installée sur la machine (module zoneinfo) ; les zones de la France en guerre, 
 distingue pas, sont données ici. Le codage des périodes est celui de la table DECALAGE :
   - une période sans zones est une ligne ; une période où les zones diffèrent a une ligne par zone ;
   - -100 : heure locale du lieu (avant l'heure légale), sans décalage de lieu ;
-  - -200 : règle d'heure d'été (standard, été, jour, mois début, mois fin, heure début, heure fin) ;
+  - -200 : règle d'heure d'été (standard, été, jour, mois début, mois fin, heure début, heure fin),
+    début et fin le dernier jour donné du mois ;
+  - -275 : la même, début le n-ième jour donné du mois (position 7), fin le dernier (« d ») ou le
+    premier (« p ») ;
   - sinon le décalage légal en h.mn (heures, puis minutes en centièmes), positif à l'est.
+Les paramètres d'une règle sont dans comment, ou dans correction pour une période à zones (dont
+comment tient les légendes).
 Les bornes sont des heures légales du lieu « aaaa-mm-jj hh:mm » : début inclus, fin exclue.
+Les fichiers couvrent toutes les dates que le programme accepte : la dernière période de chaque
+fuseau continue la règle qu'il suit sans fin (la règle POSIX qui clôt son fichier TZif).
 
 Usage : python3 GenerePays.py  (réécrit les fichiers .sql à côté de ce script)
 """
 import datetime
 import os
+import re
 import zoneinfo
 
 UTC = datetime.timezone.utc
 ORIGINE = datetime.datetime(300, 1, 1)
-FIN = datetime.datetime(2100, 1, 1)
+# Fin de toute date que le programme accepte (années jusqu'à 9998, calendriers de l'année suivante).
+FIN = datetime.datetime(9999, 12, 31, 23, 59)
+# Les changements sont relevés un à un jusque-là ; au-delà, seule vaut la règle sans fin.
+FIN_RELEVE = 2100
 AUCUN = None  # code -100
 PAS = datetime.timedelta(hours=6)
 
 
-def changements(nom, depuis=1850, jusqua=2100):
+def changements(nom, depuis=1850, jusqua=FIN_RELEVE):
     """Instants (TU) des changements de décalage d'un fuseau, avec l'ancien et le nouveau décalage."""
     z = zoneinfo.ZoneInfo(nom)
     t = datetime.datetime(depuis, 1, 1, tzinfo=UTC)
@@ -70,6 +81,105 @@ def intervalles_fuseau(nom, debut_legal=None):
         sortie.append((local, nouveau.total_seconds()))
     coupure = debut_legal or sortie[1][0]
     return surcharge(sortie, ORIGINE, coupure, AUCUN)
+
+
+def pied_tzif(nom):
+    """La règle POSIX qui clôt le fichier TZif du fuseau : ce qu'il suit après sa dernière transition."""
+    for dossier in zoneinfo.TZPATH:
+        chemin = os.path.join(dossier, nom)
+        if os.path.isfile(chemin):
+            with open(chemin, "rb") as f:
+                return f.read().rstrip(b"\n").rsplit(b"\n", 1)[-1].decode("ascii")
+    raise FileNotFoundError(nom)
+
+
+def secondes_posix(t):
+    signe = -1 if t.startswith("-") else 1
+    parties = [int(x) for x in t.lstrip("+-").split(":")] + [0, 0]
+    return signe * (parties[0] * 3600 + parties[1] * 60 + parties[2])
+
+
+_NOM = r"(?:<[^>]*>|[A-Za-z]+)"
+_HEURE = r"([+-]?\d+(?::\d+){0,2})"
+_JOUR = r",M(\d+)\.(\d)\.(\d)(?:/(\d+))?"
+
+
+def regle_sans_fin(nom):
+    """(standard, été, début, fin) du fuseau, décalages en secondes à l'est ; début et fin
+    (mois, semaine 1-5 dont 5 la dernière, jour 0-6 depuis dimanche, heure légale) ; été None
+    pour un décalage fixe."""
+    pied = pied_tzif(nom)
+    m = re.fullmatch(_NOM + _HEURE + "(?:" + _NOM + "(" + _HEURE[1:-1] + ")?" + _JOUR + _JOUR + ")?", pied)
+    if not m:
+        raise ValueError("règle POSIX illisible pour %s : %s" % (nom, pied))
+    g = m.groups()
+    standard = -secondes_posix(g[0])
+    if g[2] is None:
+        return standard, None, None, None
+    ete = -secondes_posix(g[1]) if g[1] else standard + 3600
+    debut = (int(g[2]), int(g[3]), int(g[4]), int(g[5] or 2))
+    fin = (int(g[6]), int(g[7]), int(g[8]), int(g[9] or 2))
+    return standard, ete, debut, fin
+
+
+def jour_regle(annee, mois, semaine, jour):
+    """Le jour (0 dimanche) de rang semaine (5 : le dernier) du mois."""
+    if semaine == 5:
+        d = datetime.date(annee + mois // 12, mois % 12 + 1, 1) - datetime.timedelta(days=1)
+        while d.isoweekday() % 7 != jour:
+            d -= datetime.timedelta(days=1)
+        return d
+    d = datetime.date(annee, mois, 1)
+    while d.isoweekday() % 7 != jour:
+        d += datetime.timedelta(days=1)
+    return d + datetime.timedelta(days=7 * (semaine - 1))
+
+
+def changements_regle(regle, annee):
+    """Les changements d'une année selon la règle : (heure légale d'avant, ancien, nouveau)."""
+    standard, ete, debut, fin = regle
+    sortie = []
+    for (mois, semaine, jour, heure), avant, apres in ((debut, standard, ete), (fin, ete, standard)):
+        d = jour_regle(annee, mois, semaine, jour)
+        sortie.append((datetime.datetime(d.year, d.month, d.day, heure), avant, apres))
+    return sorted(sortie)
+
+
+def annee_regle(nom):
+    """Première année depuis laquelle le fuseau suit sa règle sans fin, jusqu'à la fin du relevé."""
+    regle = regle_sans_fin(nom)
+    _, liste = changements(nom)
+    par_annee = {}
+    for instant, ancien, nouveau in liste:
+        local = a_la_minute((instant + ancien).replace(tzinfo=None))
+        par_annee.setdefault(local.year, []).append((local, ancien.total_seconds(), nouveau.total_seconds()))
+    annee = FIN_RELEVE
+    while par_annee.get(annee - 1, []) == changements_regle(regle, annee - 1):
+        annee -= 1
+    if annee == FIN_RELEVE:
+        raise ValueError("%s ne suit pas sa règle sans fin avant %d" % (nom, FIN_RELEVE))
+    return annee
+
+
+def texte_hmn(secondes):
+    return "%g" % round(hmn(secondes), 2)
+
+
+def periode_regle(nom):
+    """Ce que la dernière période d'un fuseau porte : son décalage fixe (secondes), ou
+    (code, paramètres) de sa règle d'heure d'été."""
+    standard, ete, debut, fin = regle_sans_fin(nom)
+    if ete is None:
+        return standard
+    (m1, s1, j1, h1), (m2, s2, j2, h2) = debut, fin
+    if s2 not in (1, 5):
+        raise ValueError("%s : fin de l'heure d'été ni le premier ni le dernier jour du mois" % nom)
+    communs = [texte_hmn(standard), texte_hmn(ete), str(j1 + 1), str(m1), str(m2), str(h1), str(h2)]
+    if s1 == 5 and s2 == 5:
+        return (-200, ",".join(communs))
+    if s1 == 5:
+        raise ValueError("%s : début le dernier jour, fin le premier : aucune règle ne le dit" % nom)
+    return (-275, ",".join(communs + [str(s1), "d" if s2 == 5 else "p"]))
 
 
 def valeur_a(intervalles, d):
@@ -126,23 +236,27 @@ def ligne(debut, fin, decalage, zone=None, comment=None, correction=None):
 
 
 def lignes_periodes(liste, legendes, regles=None):
-    """Lignes DECALAGE. regles : [(début, fin, liste de paramètres -200)] qui remplacent les périodes
-    fixes à partir du premier début (pays sans zones seulement)."""
-    sortie = []
+    """Lignes DECALAGE. regles : [(début, fin, {clé: décalage en secondes ou (code, paramètres)})]
+    qui remplacent les périodes relevées à partir du premier début."""
     debut_regles = regles[0][0] if regles else FIN
-    for debut, fin, valeurs in liste:
-        if debut >= debut_regles:
-            break
-        fin = min(fin, debut_regles)
+    relevees = [(debut, min(fin, debut_regles), valeurs) for debut, fin, valeurs in liste if debut < debut_regles]
+    sortie = []
+    for debut, fin, valeurs in relevees + (regles or []):
         distinctes = set(valeurs.values())
         if len(distinctes) == 1:
-            sortie.append(ligne(debut, fin, hmn(distinctes.pop())))
+            v = distinctes.pop()
+            if isinstance(v, tuple):
+                sortie.append(ligne(debut, fin, v[0], comment=v[1]))
+            else:
+                sortie.append(ligne(debut, fin, hmn(v)))
         else:
             captions = ",".join(legendes[c] for c in sorted(valeurs))
             for cle in sorted(valeurs):
-                sortie.append(ligne(debut, fin, hmn(valeurs[cle]), cle, captions))
-    for debut, fin, parametres in regles or []:
-        sortie.append(ligne(debut, fin, -200, comment=parametres))
+                v = valeurs[cle]
+                if isinstance(v, tuple):
+                    sortie.append(ligne(debut, fin, v[0], cle, captions, correction=v[1]))
+                else:
+                    sortie.append(ligne(debut, fin, hmn(v), cle, captions))
     return sortie
 
 
@@ -172,9 +286,16 @@ def ecrit_pays(nom, titre, lignes_decalage, villes):
 # Règles européennes communes : dernier dimanche de mars à 2 h, fin le dernier dimanche de
 # septembre (jusqu'en 1995) puis d'octobre, à 3 h d'été.
 REGLES_EUROPE = [
-    (datetime.datetime(1981, 1, 1), datetime.datetime(1996, 1, 1), "1,2,1,3,9,2,3"),
-    (datetime.datetime(1996, 1, 1), FIN, "1,2,1,3,10,2,3"),
+    (datetime.datetime(1981, 1, 1), datetime.datetime(1996, 1, 1), {"": (-200, "1,2,1,3,9,2,3")}),
+    (datetime.datetime(1996, 1, 1), FIN, {"": (-200, "1,2,1,3,10,2,3")}),
 ]
+
+
+def regles_europe(fuseau):
+    """Les règles européennes, la dernière vérifiée sur la règle sans fin du fuseau."""
+    if periode_regle(fuseau) != REGLES_EUROPE[-1][2][""] or annee_regle(fuseau) > 1996:
+        raise ValueError("%s ne suit plus la règle européenne" % fuseau)
+    return REGLES_EUROPE
 
 D = datetime.datetime
 
@@ -207,12 +328,12 @@ def france():
         ("Troyes", 4.08, 1), ("Valence", 4.89, 2), ("Annecy", 6.13, 2), ("Chambéry", 5.92, 2),
         ("Cherbourg", -1.62, 1), ("Quimper", -4.10, 1), ("Belfort", 6.86, 1), ("Versailles", 2.13, 1),
     ]
-    ecrit_pays("France", "France", lignes_periodes(liste, legendes, REGLES_EUROPE), villes)
+    ecrit_pays("France", "France", lignes_periodes(liste, legendes, regles_europe("Europe/Paris")), villes)
 
 
 def pays_europeen(nom, fuseau, debut_legal, villes):
     liste = periodes({"": intervalles_fuseau(fuseau, debut_legal)})
-    ecrit_pays(nom, nom, lignes_periodes(liste, {}, REGLES_EUROPE), [(v, l, 0) for v, l in villes])
+    ecrit_pays(nom, nom, lignes_periodes(liste, {}, regles_europe(fuseau)), [(v, l, 0) for v, l in villes])
 
 
 def belgique():
@@ -263,7 +384,10 @@ def canada():
         ("Regina", -104.62, 5), ("Saskatoon", -106.67, 5), ("Edmonton", -113.49, 6), ("Calgary", -114.07, 6),
         ("Lethbridge", -112.84, 6), ("Vancouver", -123.12, 7), ("Victoria", -123.37, 7),
         ("Kelowna", -119.50, 7)]
-    ecrit_pays("Canada", "Canada", lignes_periodes(periodes(zones), legendes), villes)
+    # Les changements relevés jusqu'à ce que chaque zone suive sa règle sans fin, puis ces règles.
+    depuis = D(max(annee_regle(f) for _, f, _ in fuseaux.values() if regle_sans_fin(f)[1] is not None), 1, 1)
+    regles = [(depuis, FIN, {cle: periode_regle(f) for cle, (_, f, _) in fuseaux.items()})]
+    ecrit_pays("Canada", "Canada", lignes_periodes(periodes(zones), legendes, regles), villes)
 
 
 def vietnam():

@@ -11,6 +11,9 @@ namespace
 {
 
 const QString kDecalageInconnu = QStringLiteral("0.00 (inconnu)");
+const QString kSansDecalage =
+    QStringLiteral("La ville de naissance n'a pas de décalage connu : choisissez-la avec « … » ou saisissez "
+                   "son décalage.");
 
 // Champ de la zone de date lu par position ; -1 quand il ne forme pas un nombre.
 int champDate(const QString& texte, int position, int longueur)
@@ -93,6 +96,7 @@ Resultat<void> CorrigeDate(Contexte& ctx, int SiCorrige, const PeriodesLegales& 
     PanneauNaissance& panneau = ctx.panneauNaissance;
     if (zoneDateVide(panneau.TexteDate))
         return {};
+    ctx.lieux.RefusNaissance.clear();
     const Resultat<ValeurDate> jour = lisDateNaissance(panneau.TexteDate);
     if (!jour)
     {
@@ -116,6 +120,11 @@ Resultat<void> CorrigeDate(Contexte& ctx, int SiCorrige, const PeriodesLegales& 
             panneau.TexteDecalageLieu = TexteDecalageLieu(decalage);
             date = date.plusMinutes(MinutesHMn(DecalageFiche(decalage).value_or(0.0)));
         }
+        // Ni période ni décalage devinés : la date se garde, mais aucun thème ne se dresse dessus.
+        if (!ctx.lieux.PeriodeTrouvee)
+            ctx.lieux.RefusNaissance = TexteSansPeriode(jour->plusMinutes(heure.heure * 60 + heure.minute));
+        else if (!ctx.lieux.SansCorrectionLieu && !DecalageFiche(decalage))
+            ctx.lieux.RefusNaissance = kSansDecalage;
     }
     else
     {
@@ -124,8 +133,13 @@ Resultat<void> CorrigeDate(Contexte& ctx, int SiCorrige, const PeriodesLegales& 
         panneau.TexteCorrectionSaison = QStringLiteral("Aucun");
     }
 
-    ctx.lieux.DateNaissanceCorrigee = date;
-    panneau.TexteDateCorrigee = date.formatJJMMAAAAHHmm();
+    if (ctx.lieux.RefusNaissance.isEmpty())
+    {
+        ctx.lieux.DateNaissanceCorrigee = date;
+        panneau.TexteDateCorrigee = date.formatJJMMAAAAHHmm();
+    }
+    else
+        panneau.TexteDateCorrigee.clear();
 
     const QString zone = panneau.zones.texte();
     personne.Edit();

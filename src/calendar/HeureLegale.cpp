@@ -107,11 +107,13 @@ void appliqueDecalage(CorrectionLegale& r, ValeurDate d, double hmn)
     r.TexteCorrectionSaison = FormatHeuresCorrection(-hmn) + kSuffixeHMn;
 }
 
-// Aucune période ne couvre la date : une heure de correction.
+// Aucune période ne couvre la date : aucun décalage deviné, la date reste telle quelle et
+// l'appelant la refuse.
 void sansPeriode(CorrectionLegale& r, ValeurDate d)
 {
     r.periodeTrouvee = false;
-    appliqueDecalage(r, d, 1.0);
+    r.resultat = d;
+    r.TexteCorrectionSaison = QStringLiteral("Aucune période");
 }
 
 } // namespace
@@ -290,7 +292,9 @@ CorrectionLegale CalculeCorrectionLegale(const PeriodesLegales& Periodes, Valeur
     }
 
     // Règle d'heure d'été.
-    const QStringList& p = codeLigne == code::EtePremierOuDernier || codeLigne == code::EteZones
+    // Dans une période à zones, comment tient les légendes : la règle est alors dans correction.
+    const QStringList& p = codeLigne == code::EtePremierOuDernier || codeLigne == code::EteZones ||
+                                   !ligne.ZONE.isEmpty()
                                ? ligne.correction
                                : ligne.comment;
     int codeRegle = codeLigne;
@@ -353,6 +357,17 @@ void alerteZone(Lieux& lieux, plateforme::Dialogues& dialogues)
     dialogues.message(kMessageZone, plateforme::Boutons::Ok, kTitreZone);
 }
 
+void alertePeriode(Lieux& lieux, plateforme::Dialogues& dialogues, ValeurDate d)
+{
+    if (lieux.actionsEnCours > 0)
+    {
+        if (lieux.alertePeriodeDonnee)
+            return;
+        lieux.alertePeriodeDonnee = true;
+    }
+    dialogues.message(TexteSansPeriode(d), plateforme::Boutons::Ok, QStringLiteral("Heure légale"));
+}
+
 } // namespace
 
 ValeurDate CorrigeHeureLegale(Contexte& ctx, const PeriodesLegales& Periodes, ValeurDate DateHeure,
@@ -365,8 +380,23 @@ ValeurDate CorrigeHeureLegale(Contexte& ctx, const PeriodesLegales& Periodes, Va
     ListeZones& zones = naissance ? panneau.zones : ctx.panneauEtude.zones;
     const QString memorisee = naissance ? texte::NettoieTexte(ZONELIBRE) : ctx.reglages.ZoneDateEtude;
 
-    const CorrectionLegale c = CalculeCorrectionLegale(Periodes, DateHeure, ville, memorisee);
+    CorrectionLegale c = CalculeCorrectionLegale(Periodes, DateHeure, ville, memorisee);
     lieux.SansCorrectionLieu = c.SansCorrectionLieu;
+    lieux.PeriodeTrouvee = c.periodeTrouvee;
+    if (!naissance && Periodes.empty())
+    {
+        // Aucun fichier de pays d'étude lu (les essais sans pays d'étude) : l'heure d'étude garde
+        // l'ancienne correction d'une heure, notée au journal.
+        qWarning("Heure d'étude corrigée sans période : aucun fichier de pays d'étude lu.");
+        c.resultat = DateHeure.plusHeures(-1);
+        lieux.PeriodeTrouvee = true;
+    }
+    else if (!c.periodeTrouvee)
+    {
+        if (!naissance)
+            lieux.EtudeSansPeriode = true;
+        alertePeriode(lieux, services.dialogues, DateHeure);
+    }
 
     if (c.avecZones)
     {
@@ -411,10 +441,22 @@ ValeurDate CorrigeHeureLegale(Contexte& ctx, const PeriodesLegales& Periodes, Va
     return c.resultat;
 }
 
+QString TexteSansPeriode(ValeurDate DateHeure)
+{
+    return QStringLiteral("Le fichier du pays n'a aucune période d'heure légale pour le %1 : cette date "
+                          "n'est pas corrigée et le thème n'est pas dressé. Choisissez une date que le "
+                          "fichier couvre.")
+        .arg(DateHeure.formatJJMMAAAAHHmm());
+}
+
 UneActionUtilisateur::UneActionUtilisateur(Lieux& lieux) : lieux_(lieux)
 {
     if (lieux_.actionsEnCours++ == 0)
+    {
         lieux_.alerteZoneDonnee = false;
+        lieux_.alertePeriodeDonnee = false;
+        lieux_.EtudeSansPeriode = false;
+    }
 }
 
 UneActionUtilisateur::~UneActionUtilisateur()

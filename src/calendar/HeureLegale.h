@@ -35,8 +35,10 @@ struct PeriodeLegale
     ValeurDate fin;      // exclu
     double decalage = 0.0;
     QString ZONE;        // clé de zone sans blancs ; vide hors des périodes à zones
-    QStringList comment; // légendes des zones, ou paramètres des codes -200 et -275
-    QStringList correction; // paramètres des codes -150, -250 et -300
+    QStringList comment; // légendes des zones, ou paramètres des codes -200 et -275 hors zones
+    // Paramètres des codes -150, -250 et -300, et de toute règle d'été d'une période à zones
+    // (son comment tient les légendes).
+    QStringList correction;
 };
 using PeriodesLegales = std::vector<PeriodeLegale>;
 
@@ -98,10 +100,16 @@ struct ServicesFenetre
 // Le lieu corrigé : Lieux::Naissance (panneau de naissance, zone de la fiche ZONELIBRE) ou
 // Lieux::Etude (panneau d'étude, réglage ZoneDateEtude).
 // Rend l'heure légale moins le décalage légal en vigueur ; l'appelant ajoute le décalage de
-// la ville quand SansCorrectionLieu est faux. Met à jour les panneaux et les réglages.
+// la ville quand SansCorrectionLieu est faux. Met à jour les panneaux et les réglages. Sans
+// période qui couvre la date, PeriodeTrouvee devient faux, la date est rendue telle quelle et
+// l'utilisateur en est averti (une fois par action).
 ValeurDate CorrigeHeureLegale(Contexte& ctx, const PeriodesLegales& Periodes, ValeurDate DateHeure,
                               const VilleCourante& ville, int lieu, const QVariant& ZONELIBRE,
                               ServicesFenetre& services);
+
+// Message d'une date qu'aucune période du pays ne couvre : elle est refusée, jamais corrigée
+// d'un décalage deviné.
+QString TexteSansPeriode(ValeurDate DateHeure);
 
 // Une action de l'utilisateur qui corrige beaucoup de dates (pages de calendrier, uranologie) :
 // pendant sa portée, l'avertissement de zone inconnue n'est montré qu'une fois.

@@ -55,8 +55,11 @@ QString TexteHeureSolaireLegale(Contexte& ctx, double DateNum, const PeriodesLeg
                                 const VilleCourante& villeEtude, ServicesFenetre& services)
 {
     const ValeurDate solaire = heureSolaire(ctx.lieux, DateNum);
-    return formatJourHeure(solaire) + QStringLiteral(" Heure solaire,  ")
-           + texteLegal(ctx, solaire, periodesEtude, villeEtude, services) + QStringLiteral(" Heure légale.");
+    const QString legale = texteLegal(ctx, solaire, periodesEtude, villeEtude, services);
+    // Sans période du pays à cette date, aucune heure légale n'est devinée.
+    if (!ctx.lieux.PeriodeTrouvee)
+        return formatJourHeure(solaire) + QStringLiteral(" Heure solaire (heure légale inconnue à cette date).");
+    return formatJourHeure(solaire) + QStringLiteral(" Heure solaire,  ") + legale + QStringLiteral(" Heure légale.");
 }
 
 QString TexteHeureLegale(Contexte& ctx, double DateNum, const PeriodesLegales& periodesEtude,

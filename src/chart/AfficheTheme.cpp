@@ -407,6 +407,9 @@ Resultat<AffichageTheme> DessineTheme(Contexte& ctx, plateforme::ControlesDonnee
             return pages.erreur();
     }
 
+    // Une date d'étude qu'aucune période ne couvre a eu son message : pas de thème sur elle.
+    if (ctx.lieux.EtudeSansPeriode)
+        return AffichageTheme{};
     vsprinter.Action(6);
     const QString dossier = DossierPersonne(donnees.PERSONNE);
     Resultat<QString> copie = QString();
@@ -452,6 +455,10 @@ Resultat<AffichageTheme> AfficheTheme(Contexte& ctx, plateforme::ControlesDonnee
     if (donnees.PERSONNE.estBOF() || donnees.PERSONNE.estEOF())
         return Erreur{QStringLiteral("Aucune personne n’est choisie."),
                       QStringLiteral("PERSONNE sans ligne courante")};
+    // L'heure de naissance n'a pu être corrigée (aucune période, ville sans décalage connu) : pas
+    // de thème sur une heure devinée.
+    if (!ctx.lieux.RefusNaissance.isEmpty())
+        return Erreur{ctx.lieux.RefusNaissance, QStringLiteral("heure de naissance non corrigée")};
 
     plateforme::SablierPortee sablier(dialogues);
     // Le thème corrige la date d'étude plusieurs fois (décennie, portails, astres annuels, et

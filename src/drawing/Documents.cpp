@@ -6,6 +6,8 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTextBoundaryFinder>
 #include <QtDebug>
 
@@ -55,8 +57,27 @@ bool EstCaractereInterdit(QChar c)
 }
 } // namespace
 
+bool BureauLitLesPdf()
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("xdg-open")).isEmpty())
+        return false;
+    const QString xdgMime = QStandardPaths::findExecutable(QStringLiteral("xdg-mime"));
+    // Sans moyen de le demander, on laisse le bureau essayer.
+    if (xdgMime.isEmpty())
+        return true;
+    QProcess question;
+    question.start(xdgMime, {QStringLiteral("query"), QStringLiteral("default"), QStringLiteral("application/pdf")});
+    if (!question.waitForFinished(3000))
+    {
+        question.kill();
+        question.waitForFinished(1000);
+        return true;
+    }
+    return !question.readAllStandardOutput().trimmed().isEmpty();
+}
+
 void StartDoc(plateforme::Dialogues& dialogues, const QString& DocName, const QString& TypeDoc,
-              const std::function<bool(const QUrl&)>& ouvreUrl)
+              const std::function<bool(const QUrl&)>& ouvreUrl, const std::function<bool(const QString&)>& ouvrePdf)
 {
     const bool web = EstAdresseWeb(DocName);
     if (!web && !QFileInfo::exists(DocName))
@@ -68,7 +89,13 @@ void StartDoc(plateforme::Dialogues& dialogues, const QString& DocName, const QS
         return;
     }
     const QUrl url = web ? QUrl(DocName) : QUrl::fromLocalFile(QFileInfo(DocName).absoluteFilePath());
-    const bool ouvert = ouvreUrl ? ouvreUrl(url) : QDesktopServices::openUrl(url);
+    const bool pdf = !web && DocName.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive) && ouvrePdf;
+    // Sans lecteur au bureau, le PDF s'ouvre dans Kelan plutôt que de n'ouvrir rien.
+    if (pdf && !ouvreUrl && !BureauLitLesPdf() && ouvrePdf(url.toLocalFile()))
+        return;
+    bool ouvert = ouvreUrl ? ouvreUrl(url) : QDesktopServices::openUrl(url);
+    if (!ouvert && pdf)
+        ouvert = ouvrePdf(url.toLocalFile());
     if (!ouvert)
         dialogues.message(QStringLiteral("Aucun programme n'est associé à ce type de document.\rInstallez un "
                                          "programme de ce type : ") +

@@ -15,9 +15,14 @@ namespace dessin
 // Ouvre un document (chemin) ou une page web (adresse « http… ») avec le programme que le bureau
 // lui associe ; dit en français pourquoi cela échoue. TypeDoc nomme le programme attendu
 // (« Lecteur de documents PDF », « Navigateur Internet »). `ouvreUrl` est l'ouverture du bureau, remplacée
-// dans les essais.
+// dans les essais. Un PDF que le bureau ne sait pas ouvrir (aucun lecteur) va à `ouvrePdf`, le
+// lecteur de Kelan, quand il est donné.
 void StartDoc(plateforme::Dialogues& dialogues, const QString& DocName, const QString& TypeDoc,
-              const std::function<bool(const QUrl&)>& ouvreUrl = {});
+              const std::function<bool(const QUrl&)>& ouvreUrl = {},
+              const std::function<bool(const QString&)>& ouvrePdf = {});
+
+// Vrai quand le bureau a un programme pour les PDF (xdg-open, et un lecteur associé au type).
+bool BureauLitLesPdf();
 
 // Nom de dossier sûr tiré du nom d'une personne : séparateurs, caractères de contrôle et
 // caractères réservés deviennent « _ », blancs de tête et de queue ôtés ; un nom trop long pour

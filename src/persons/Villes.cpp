@@ -17,6 +17,32 @@ bool ChercheVilleContenant(plateforme::Recordset& villes, const QString& texte, 
     return suivante ? villes.FindNext(contient) : villes.FindFirst(contient);
 }
 
+namespace
+{
+
+// Un nom tel qu'on le compare à une saisie : sans accents, casse ni blancs autour.
+QString cleNom(const QString& nom)
+{
+    const QString decompose = nom.trimmed().normalized(QString::NormalizationForm_KD);
+    QString cle;
+    cle.reserve(decompose.size());
+    for (const QChar c : decompose)
+        if (c.category() != QChar::Mark_NonSpacing)
+            cle.append(c);
+    return cle.toCaseFolded();
+}
+
+} // namespace
+
+bool PlaceSurVilleTapee(plateforme::Recordset& villes, const QString& nom)
+{
+    const QString cherche = cleNom(nom);
+    if (!villes.estOuvert() || cherche.isEmpty())
+        return false;
+    return villes.FindFirst([&cherche](const plateforme::Recordset& r)
+                            { return cleNom(r.Fields(QStringLiteral("Ville")).toString()) == cherche; });
+}
+
 void PlaceSurVille(plateforme::Recordset& villes, const QString& nom)
 {
     if (!villes.FindFirst(QStringLiteral("Ville"), nom))

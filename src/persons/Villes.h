@@ -16,6 +16,10 @@ namespace principal
 // devient courante. Faux, et la courante inchangée, quand il n'y en a pas.
 bool ChercheVilleContenant(plateforme::Recordset& villes, const QString& texte, bool suivante);
 
+// Place la table sur la ville de ce nom tapé : sans égard à la casse, aux accents ni aux blancs
+// autour. Faux, et la courante inchangée, quand le pays n'a pas de ville de ce nom.
+bool PlaceSurVilleTapee(plateforme::Recordset& villes, const QString& nom);
+
 // Place la table sur la ville de ce nom, ou à défaut sur la première qui contient ce texte.
 void PlaceSurVille(plateforme::Recordset& villes, const QString& nom);
 

@@ -3,6 +3,8 @@
 #include "shared/Tableau.h"
 #include "shared/ValeurDate.h"
 
+#include <QString>
+
 // Décalages des deux lieux (élément 1 le lieu de naissance, élément 2 le lieu d'étude) et état
 // de la correction de l'heure légale.
 struct Lieux
@@ -24,6 +26,14 @@ struct Lieux
 
     // Vrai quand la période trouvée par la dernière correction ne veut aucun décalage de lieu.
     bool SansCorrectionLieu = false;
+    // Faux quand aucune période du pays ne couvrait la date de la dernière correction : l'heure
+    // n'a pas été corrigée.
+    bool PeriodeTrouvee = true;
+    // Pourquoi la date de naissance corrigée ne peut pas servir (aucune période, ville sans
+    // décalage connu) ; vide quand elle est sûre. Le thème n'est pas dressé sur une date devinée.
+    QString RefusNaissance;
+    // Une date d'étude sans période pendant l'action en cours : le thème ne se dresse pas.
+    bool EtudeSansPeriode = false;
     // Vrai pendant que la correction choisit un élément d'une liste de zones : le gestionnaire
     // de la liste ne fait alors rien.
     bool RemplissageZones = false;
@@ -32,4 +42,5 @@ struct Lieux
     // (voir UneActionUtilisateur).
     int actionsEnCours = 0;
     bool alerteZoneDonnee = false;
+    bool alertePeriodeDonnee = false;
 };

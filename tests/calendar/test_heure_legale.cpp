@@ -131,8 +131,8 @@ INSTANTIATE_TEST_SUITE_P(
                 dt(2009, 6, 15, 2), "-10.00 h.mn"},
         CasCode{"sud_decembre", unePeriode(code::EteDernierJour, QStringLiteral("10,11,1,10,4,2,3")),
                 dt(2009, 12, 15, 12), 0, dt(2009, 12, 15, 1), "-11.00 h.mn"},
-        CasCode{"sans_periode_avant", unePeriode(1), dt(1850, 7, 1, 12), 0, dt(1850, 7, 1, 11), "-1.00 h.mn"},
-        CasCode{"table_vide", PeriodesLegales{}, dt(2009, 7, 1, 12), 0, dt(2009, 7, 1, 11), "-1.00 h.mn"}),
+        CasCode{"sans_periode_avant", unePeriode(1), dt(1850, 7, 1, 12), 0, dt(1850, 7, 1, 12), "Aucune période"},
+        CasCode{"table_vide", PeriodesLegales{}, dt(2009, 7, 1, 12), 0, dt(2009, 7, 1, 12), "Aucune période"}),
     [](const auto& cas) { return std::string(cas.param.nom); });
 
 TEST_F(Banc, BornesDesPeriodes)
@@ -141,9 +141,37 @@ TEST_F(Banc, BornesDesPeriodes)
                                periode(dt(2003, 1, 1), dt(2004, 1, 1), 3)};
     EXPECT_EQ(corrige(p, dt(2000, 1, 1)), dt(1999, 12, 31, 23)) << "le début est couvert";
     EXPECT_EQ(corrige(p, dt(2001, 1, 1)), dt(2000, 12, 31, 22)) << "la fin appartient à la période suivante";
-    EXPECT_EQ(corrige(p, dt(2002, 6, 1)), dt(2002, 5, 31, 23)) << "un trou : une heure";
-    EXPECT_EQ(ctx.panneauNaissance.TexteCorrectionSaison, QStringLiteral("-1.00 h.mn"));
-    EXPECT_EQ(corrige(p, dt(2004, 1, 1)), dt(2003, 12, 31, 23)) << "après la dernière période";
+    EXPECT_TRUE(ctx.lieux.PeriodeTrouvee);
+    EXPECT_TRUE(dialogues.messages.isEmpty());
+    // Un trou ou l'après-dernière période : aucun décalage deviné, la date est dite non couverte.
+    for (const ValeurDate d : {dt(2002, 6, 1), dt(2004, 1, 1)})
+    {
+        dialogues.messages.clear();
+        EXPECT_EQ(corrige(p, d), d);
+        EXPECT_FALSE(ctx.lieux.PeriodeTrouvee);
+        EXPECT_EQ(ctx.panneauNaissance.TexteCorrectionSaison, QStringLiteral("Aucune période"));
+        ASSERT_EQ(dialogues.messages.size(), 1);
+        EXPECT_TRUE(dialogues.messages[0].texte.contains(d.formatJJMMAAAAHHmm()));
+    }
+}
+
+TEST_F(Banc, UneDateDEtudeSansPeriodeEstDiteUneFoisEtRetenuePourLAction)
+{
+    {
+        UneActionUtilisateur action(ctx.lieux);
+        for (int jour = 1; jour <= 3; ++jour)
+            corrige(unePeriode(1), dt(2200, 1, jour, 12), {}, Lieux::Etude);
+        EXPECT_TRUE(ctx.lieux.EtudeSansPeriode);
+    }
+    EXPECT_EQ(dialogues.messages.size(), 1);
+    UneActionUtilisateur suivante(ctx.lieux);
+    EXPECT_FALSE(ctx.lieux.EtudeSansPeriode);
+    corrige(unePeriode(1), dt(2000, 1, 1, 12), {}, Lieux::Etude);
+    EXPECT_FALSE(ctx.lieux.EtudeSansPeriode);
+    // Sans aucun fichier de pays d'étude lu, l'ancienne heure de correction reste.
+    EXPECT_EQ(corrige({}, dt(2000, 1, 1, 12), {}, Lieux::Etude), dt(2000, 1, 1, 11));
+    EXPECT_FALSE(ctx.lieux.EtudeSansPeriode);
+    EXPECT_EQ(dialogues.messages.size(), 1);
 }
 
 TEST_F(Banc, DeuxPeriodesAuxMemesBornesPrennentLaDerniere)
@@ -156,7 +184,8 @@ TEST_F(Banc, UneLigneSansBornesNeCouvreRien)
 {
     PeriodesLegales p = unePeriode(3);
     p.front().bornee = false;
-    EXPECT_EQ(corrige(p, dt(2000, 6, 1, 12)), dt(2000, 6, 1, 11));
+    EXPECT_EQ(corrige(p, dt(2000, 6, 1, 12)), dt(2000, 6, 1, 12));
+    EXPECT_FALSE(ctx.lieux.PeriodeTrouvee);
 }
 
 TEST_F(Banc, SansCorrectionLieuSuitLaDernierePeriode)
@@ -294,8 +323,43 @@ TEST_F(Banc, RegleEteDUnePeriodeAZones)
 TEST_F(Banc, RegleEteDeZonesSansSaLigneDeZoneNeCouvreRien)
 {
     EXPECT_EQ(corrige(unePeriode(code::EteZones, {}, QStringLiteral("1,2,1,3,10,2,3")), dt(2009, 7, 1, 12)),
-              dt(2009, 7, 1, 11));
-    EXPECT_EQ(ctx.panneauNaissance.TexteCorrectionSaison, QStringLiteral("-1.00 h.mn"));
+              dt(2009, 7, 1, 12));
+    EXPECT_FALSE(ctx.lieux.PeriodeTrouvee);
+}
+
+// Une période à zones dont chaque zone suit sa règle : le comment tient les légendes, la règle est
+// dans correction (deuxième dimanche de mars, premier de novembre, à 2 h).
+TEST_F(Banc, RegleAuRangDUnePeriodeAZonesLueDansCorrection)
+{
+    const QString legendes = QStringLiteral("1 Terre-Neuve,3 Est,5 Saskatchewan");
+    const PeriodesLegales p = {
+        periode(dt(2012, 1, 1), dt(9999, 12, 31), code::EteRang, QStringLiteral("1"), legendes,
+                QStringLiteral("-3.3,-2.3,1,3,11,2,2,2,p")),
+        periode(dt(2012, 1, 1), dt(9999, 12, 31), code::EteRang, QStringLiteral("3"), legendes,
+                QStringLiteral("-5,-4,1,3,11,2,2,2,p")),
+        periode(dt(2012, 1, 1), dt(9999, 12, 31), -6, QStringLiteral("5"), legendes)};
+    struct Cas
+    {
+        int zone;
+        ValeurDate legale, universelle;
+    };
+    for (const Cas& c : {
+             // 2100 : le 1er mars est un lundi, l'été va du 14 mars 2 h au 7 novembre 2 h.
+             Cas{3, dt(2100, 3, 14, 1, 59), dt(2100, 3, 14, 6, 59)},
+             Cas{3, dt(2100, 3, 14, 3, 0), dt(2100, 3, 14, 7, 0)},
+             Cas{3, dt(2100, 11, 7, 1, 59), dt(2100, 11, 7, 5, 59)},
+             Cas{3, dt(2100, 11, 7, 2, 0), dt(2100, 11, 7, 7, 0)},
+             Cas{1, dt(5000, 7, 1, 12), dt(5000, 7, 1, 14, 30)},
+             Cas{1, dt(5000, 1, 1, 12), dt(5000, 1, 1, 15, 30)},
+             Cas{5, dt(9998, 7, 1, 12), dt(9998, 7, 1, 18)},
+         })
+    {
+        VilleCourante ville;
+        ville.NumPays = c.zone;
+        EXPECT_EQ(corrige(p, c.legale, ville).formatJJMMAAAAHHmm(), c.universelle.formatJJMMAAAAHHmm())
+            << c.zone << " " << qPrintable(c.legale.formatJJMMAAAAHHmm());
+    }
+    EXPECT_TRUE(dialogues.messages.isEmpty());
 }
 
 TEST(ValeursHMn, MinutesArrondiesAuPlusProche)

@@ -106,8 +106,10 @@ TEST_F(Naissance, DecalagesDeVille)
         {2.15, dt(2009, 7, 14, 15, 15), "2.15"},
         {-0.3, dt(2009, 7, 14, 12, 30), "-0.30"},
         {QStringLiteral("2,20"), dt(2009, 7, 14, 15, 20), "2.20"},
-        {QVariant(), dt(2009, 7, 14, 13), "0.00 (inconnu)"},
-        {QStringLiteral("abc"), dt(2009, 7, 14, 13), "0.00 (inconnu)"},
+        // Sans décalage connu, aucune date corrigée n'est devinée : la précédente reste, le thème
+        // est refusé.
+        {QVariant(), dt(2009, 7, 14, 15, 20), "0.00 (inconnu)"},
+        {QStringLiteral("abc"), dt(2009, 7, 14, 15, 20), "0.00 (inconnu)"},
     };
     for (const Cas& c : cas)
     {
@@ -115,6 +117,9 @@ TEST_F(Naissance, DecalagesDeVille)
         ASSERT_TRUE(corrige().ok());
         EXPECT_EQ(aLaMinute(ctx.lieux.DateNaissanceCorrigee), aLaMinute(c.attendue)) << qPrintable(c.decalage.toString());
         EXPECT_EQ(ctx.panneauNaissance.TexteDecalageLieu, QString::fromLatin1(c.label1));
+        const bool connu = QString::fromLatin1(c.label1) != QStringLiteral("0.00 (inconnu)");
+        EXPECT_EQ(ctx.lieux.RefusNaissance.isEmpty(), connu);
+        EXPECT_EQ(ctx.panneauNaissance.TexteDateCorrigee.isEmpty(), !connu);
     }
 }
 

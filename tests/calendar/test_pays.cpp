@@ -70,12 +70,12 @@ TEST(FichiersPays, ChaquePaysListeASesPeriodesEtSesVilles)
         ASSERT_TRUE(pays.ok);
         EXPECT_GE(pays.villes.RecordCount(), nom == QStringLiteral("France") ? 40 : 10);
 
-        // Les périodes se suivent sans trou de l'an 300 à 2100 ; les lignes d'une période à zones
+        // Les périodes se suivent sans trou de l'an 300 à la fin de l'an 9999 ; les lignes d'une période à zones
         // ont les mêmes bornes et une légende par clé.
         const PeriodesLegales& p = pays.periodes;
         ASSERT_FALSE(p.empty());
         EXPECT_EQ(p.front().debut, ValeurDate::depuis(300, 1, 1));
-        EXPECT_EQ(p.back().fin, ValeurDate::depuis(2100, 1, 1));
+        EXPECT_EQ(p.back().fin, ValeurDate::depuis(9999, 12, 31, 23, 59));
         std::map<double, QStringList> clesParPeriode;
         for (std::size_t i = 0; i < p.size(); ++i)
         {

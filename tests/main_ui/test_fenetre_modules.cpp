@@ -1,5 +1,6 @@
 #include "chart/GrillePalais.h"
 #include "chart/test_theme_essai.h"
+#include "drawing/ui/LecteurPdf.h"
 #include "main/ui/FenetreModules.h"
 #include "reports/ui/FenetreDocuments.h"
 #include "shared/Texte.h"
@@ -16,6 +17,7 @@
 #include <QProcess>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QPdfDocument>
 #include <gtest/gtest.h>
 
 namespace
@@ -470,6 +472,21 @@ TEST_F(ModulesEssai, FondementsOuvreLeDocumentEtLaisseLaFenetreOuverte)
     ASSERT_EQ(p.dialogues.messages.size(), 1);
     EXPECT_TRUE(p.dialogues.messages[0].texte.contains(QStringLiteral("Fondements.pdf")));
     EXPECT_TRUE(fenetre->isVisible());
+}
+
+TEST_F(ModulesEssai, SansLecteurAuBureauLeDocumentSOuvreDansKelan)
+{
+    // Le bureau n'a aucun programme pour les PDF.
+    fenetre->ouvreUrl = [](const QUrl&) { return false; };
+    fenetre->Fondements();
+    EXPECT_TRUE(p.dialogues.messages.isEmpty());
+    const auto lecteurs = fenetre->findChildren<dessin::LecteurPdf*>();
+    ASSERT_EQ(lecteurs.size(), 1);
+    dessin::LecteurPdf* lecteur = lecteurs.first();
+    EXPECT_TRUE(lecteur->isVisible());
+    EXPECT_EQ(lecteur->document()->status(), QPdfDocument::Status::Ready);
+    EXPECT_EQ(lecteur->document()->pageCount(), LisPdf(p.dossier.fichier(QStringLiteral("Fondements.pdf"))).count(QLatin1Char('\f')));
+    lecteur->close();
 }
 
 TEST_F(ModulesEssai, AbandonnerFermeLaFenetreSansRienFaire)

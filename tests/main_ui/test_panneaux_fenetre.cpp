@@ -168,8 +168,11 @@ TEST_F(PanneauxFenetre, UnePersonneAjouteeACorrigeCoche)
     fenetre->AjouteUnePersonne();
     EXPECT_TRUE(panneau().caseCorrige->isChecked());
     EXPECT_EQ(personne(4, "CORRIGE").toInt(), 1);
-    // Le 1er janvier 1970 à midi en France (heure d'hiver, une heure d'avance), sans ville.
-    EXPECT_EQ(panneau().dateCorrigee->text(), "01/01/1970 11:00");
+    // Le 1er janvier 1970 à midi en France (heure d'hiver, une heure d'avance), sans ville : pas de
+    // date corrigée sur un décalage de lieu deviné.
+    EXPECT_EQ(panneau().correctionSaison->text(), "-1.00 h.mn");
+    EXPECT_EQ(panneau().dateCorrigee->text(), "");
+    EXPECT_FALSE(ctx().lieux.RefusNaissance.isEmpty());
     EXPECT_TRUE(ctx().panneauNaissance.Corrige);
 }
 
@@ -182,7 +185,9 @@ TEST_F(PanneauxFenetre, SansVilleLaZoneDeNaissanceChoisieVaut)
     ASSERT_TRUE(zones->isVisibleTo(fenetre.get()));
     EXPECT_TRUE(panneau().Ville->text().isEmpty());
     EXPECT_EQ(zones->currentText().left(1), "3");
-    EXPECT_EQ(panneau().dateCorrigee->text(), "15/06/1999 16:00");
+    // Sans ville, le décalage légal de la zone est montré, mais aucune date corrigée n'est devinée.
+    EXPECT_EQ(panneau().correctionSaison->text(), "4.00 h.mn");
+    EXPECT_EQ(panneau().dateCorrigee->text(), "");
 
     // La zone du Centre choisie : cinq heures de retard, écrite dans la fiche.
     const int centre = zones->findText("4", Qt::MatchStartsWith);
@@ -190,7 +195,7 @@ TEST_F(PanneauxFenetre, SansVilleLaZoneDeNaissanceChoisieVaut)
     zones->setCurrentIndex(centre);
     Q_EMIT zones->activated(centre);
     EXPECT_EQ(personne(3, "ZONELIBRE"), "4");
-    EXPECT_EQ(panneau().dateCorrigee->text(), "15/06/1999 17:00");
+    EXPECT_EQ(panneau().correctionSaison->text(), "5.00 h.mn");
     EXPECT_EQ(zones->currentText().left(1), "4");
 }
 

@@ -2,6 +2,7 @@
 
 #include "chart/GrillePalais.h"
 #include "drawing/Documents.h"
+#include "drawing/ui/LecteurPdf.h"
 #include "drawing/Images.h"
 #include "platform/dialogs/Dialogues.h"
 #include "reports/Documents.h"
@@ -461,7 +462,7 @@ void FenetreModules::Fondements()
     if (enCours_)
         return;
     dessin::StartDoc(dialogues_, ctx_.RepertoireAppli + QStringLiteral("Fondements.pdf"),
-                     QStringLiteral("Lecteur de documents PDF"), ouvreUrl);
+                     QStringLiteral("Lecteur de documents PDF"), ouvreUrl, dessin::LecteurPdf::Ouvreur(this));
 }
 
 } // namespace medical

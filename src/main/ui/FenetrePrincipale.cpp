@@ -300,6 +300,8 @@ void FenetrePrincipale::relieControles()
     connect(p.choixPaysNaissance, &QComboBox::activated, this, [this] { changePaysNaissance(); });
     connect(p.choixZone, &QComboBox::activated, this, [this] { changeZone(0); });
     connect(p.boutonChercheVille, &QPushButton::clicked, this, [this] { chercheVilleNaissance(); });
+    // Une ville tapée (Tab, Entrée) vaut une ville choisie dans la fenêtre des villes.
+    connect(p.Ville, &QLineEdit::editingFinished, this, [this] { villeTapee(); });
 
     PanneauDateEtude& e = *panneauEtude_;
     connect(e.dateEtude, &ZoneDate::dateTapee, this, [this] { Cal322_Click(); });

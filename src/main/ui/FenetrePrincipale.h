@@ -302,6 +302,7 @@ private:
     void montreDecalageNaissance();
     // La ville choisie dans la fenêtre des villes devient la ville de naissance.
     void villeNaissanceValidee();
+    void villeTapee();
     void villesModifiees();
     void dateIllisible(const QString& message);
     void afficheVilleNaissance();

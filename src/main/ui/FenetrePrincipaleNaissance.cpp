@@ -155,6 +155,38 @@ void FenetrePrincipale::villeNaissanceValidee()
     PersonneDateClick();
 }
 
+void FenetrePrincipale::villeTapee()
+{
+    if (lectureSeule_ || !panneauSurLigneCourante())
+        return;
+    plateforme::Recordset& p = donnees_.PERSONNE;
+    const QString tape = texte::NettoieTexte(panneauCaracteristiques_->Ville->text());
+    // La ville de la fiche, avec son décalage : rien n'a changé.
+    if (tape == champTexte(p, "Ville") && calendrier::DecalageFiche(p.Fields(QStringLiteral("DECALAGE"))))
+        return;
+    if (principal::PlaceSurVilleTapee(donnees_.VillesNaissance, tape))
+    {
+        villeNaissanceValidee();
+        return;
+    }
+    // Une ville que le pays ne connaît pas n'a pas de décalage : celui de la ville d'avant ne
+    // vaut plus, et aucun n'est deviné.
+    if (auto fait = principal::EcritChamps(p, {{QStringLiteral("Ville"), tape},
+                                               {QStringLiteral("Noville"), 0},
+                                               {QStringLiteral("DECALAGE"), QVariant()}});
+        !fait)
+    {
+        signaleEchec(QStringLiteral("La ville de naissance n'a pas été enregistrée."), fait.erreur());
+        return;
+    }
+    calendrier::CalculeDecalageNaissance(contexte_, p);
+    if (!tape.isEmpty())
+        dialogues_->message(QStringLiteral("Ville inconnue de la liste : choisissez-la avec « … » ou saisissez "
+                                           "son décalage."),
+                            plateforme::Boutons::Ok, QStringLiteral("Ville de naissance"));
+    PersonneDateClick();
+}
+
 void FenetrePrincipale::villesModifiees()
 {
     // Les villes d'étude montrent le changement quand les deux lieux sont du même pays.

@@ -3,6 +3,7 @@
 #include "chart/periodes/Decennies.h"
 #include "drawing/Documents.h"
 #include "drawing/Icones.h"
+#include "drawing/ui/LecteurPdf.h"
 #include "exchange/ui/CommandesEchangeFenetre.h"
 #include "main/SupportEchange.h"
 #include "main/ui/FenetreCommentaires.h"
@@ -414,13 +415,13 @@ void FenetrePrincipale::cliqueOutilLateral(const QString& cle)
         choisitOnglet(2);
     else if (cle == QStringLiteral("Crédit"))
         dessin::StartDoc(*dialogues_, dossier + QStringLiteral("credit.pdf"),
-                         QStringLiteral("Lecteur de documents PDF"));
+                         QStringLiteral("Lecteur de documents PDF"), {}, dessin::LecteurPdf::Ouvreur(this));
     else if (cle == QStringLiteral("Internet"))
         dessin::StartDoc(*dialogues_, rapports::AdresseSitePartenaire(*magasin_),
                          QStringLiteral("Navigateur Internet"));
     else if (cle == QStringLiteral("Aide"))
         dessin::StartDoc(*dialogues_, dossier + QStringLiteral("guide.pdf"),
-                         QStringLiteral("Lecteur de documents PDF"));
+                         QStringLiteral("Lecteur de documents PDF"), {}, dessin::LecteurPdf::Ouvreur(this));
 }
 
 principal::ReactionsCases FenetrePrincipale::reactionsCases()
