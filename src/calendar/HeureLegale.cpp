@@ -228,6 +228,15 @@ CorrectionLegale CalculeCorrectionLegale(const PeriodesLegales& Periodes, Valeur
     CorrectionLegale r;
     const ValeurDate d = DateHeure;
     const int n = static_cast<int>(Periodes.size());
+    if (n == 0)
+    {
+        // Aucun fichier de pays lu (les essais sans pays d'étude) : l'ancienne correction d'une
+        // heure, la même pour le thème, les pages et la recherche. Un fichier lu qui ne couvre pas
+        // la date, lui, la fait refuser.
+        appliqueDecalage(r, d, 1.0);
+        r.periodeTrouvee = true;
+        return r;
+    }
 
     // La période qui couvre la date : la dernière, dans l'ordre de la table, de celles qui
     // commencent au plus tard à cette date.
@@ -383,14 +392,8 @@ ValeurDate CorrigeHeureLegale(Contexte& ctx, const PeriodesLegales& Periodes, Va
     CorrectionLegale c = CalculeCorrectionLegale(Periodes, DateHeure, ville, memorisee);
     lieux.SansCorrectionLieu = c.SansCorrectionLieu;
     lieux.PeriodeTrouvee = c.periodeTrouvee;
-    if (!naissance && Periodes.empty())
-    {
-        // Aucun fichier de pays d'étude lu (les essais sans pays d'étude) : l'heure d'étude garde
-        // l'ancienne correction d'une heure, notée au journal.
-        qWarning("Heure d'étude corrigée sans période : aucun fichier de pays d'étude lu.");
-        c.resultat = DateHeure.plusHeures(-1);
-        lieux.PeriodeTrouvee = true;
-    }
+    if (Periodes.empty())
+        qWarning("Heure légale corrigée d'une heure : aucun fichier de pays lu.");
     else if (!c.periodeTrouvee)
     {
         if (!naissance)

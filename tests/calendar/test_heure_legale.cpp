@@ -132,7 +132,7 @@ INSTANTIATE_TEST_SUITE_P(
         CasCode{"sud_decembre", unePeriode(code::EteDernierJour, QStringLiteral("10,11,1,10,4,2,3")),
                 dt(2009, 12, 15, 12), 0, dt(2009, 12, 15, 1), "-11.00 h.mn"},
         CasCode{"sans_periode_avant", unePeriode(1), dt(1850, 7, 1, 12), 0, dt(1850, 7, 1, 12), "Aucune période"},
-        CasCode{"table_vide", PeriodesLegales{}, dt(2009, 7, 1, 12), 0, dt(2009, 7, 1, 12), "Aucune période"}),
+        CasCode{"table_vide", PeriodesLegales{}, dt(2009, 7, 1, 12), 0, dt(2009, 7, 1, 11), "-1.00 h.mn"}),
     [](const auto& cas) { return std::string(cas.param.nom); });
 
 TEST_F(Banc, BornesDesPeriodes)
