@@ -1,6 +1,7 @@
 #include "drawing/AidesTexte.h"
 
 #include "shared/Contexte.h"
+#include "shared/MarquesAxes.h"
 #include "shared/Texte.h"
 
 #include <QRegularExpression>
@@ -69,19 +70,6 @@ QString ResoutMarquesGenre(const QString& texte, bool homme)
         i = ferme + 1;
     }
     return rendu;
-}
-
-// « ⟦axe± phrase⟧ » : la phrase reste. Le côté que garde un palais est choisi avant ce passage.
-QString DeballeMarquesAxe(QString texte)
-{
-    constexpr QChar kOuvre(0x27E6);
-    constexpr QChar kFerme(0x27E7);
-    if (!texte.contains(kOuvre) && !texte.contains(kFerme))
-        return texte;
-    static const QRegularExpression ouverture(QStringLiteral("\u27E6[\\p{L}_]+[+-] ?"));
-    texte.remove(ouverture);
-    texte.remove(kFerme);
-    return texte;
 }
 
 // Ce que le nom d'un astre reçoit devant lui.
@@ -357,7 +345,8 @@ void RemplaceMarques(const Contexte& ctx, QString& texte, bool gras, bool articl
 
 QString Resout(const Contexte& ctx, QString& texte, bool gras, bool articles)
 {
-    texte = DeballeMarquesAxe(ResoutMarquesGenre(texte, ctx.panneauNaissance.Homme));
+    // Le côté que garde un palais est choisi avant ce passage : ici les phrases restent toutes.
+    texte = texte::DefaitMarquesAxes(ResoutMarquesGenre(texte, ctx.panneauNaissance.Homme));
     RemplaceMarques(ctx, texte, gras, articles);
     return texte;
 }
