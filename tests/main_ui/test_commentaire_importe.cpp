@@ -76,7 +76,7 @@ TEST_F(CommentaireImporte, UnLongParagrapheAuxCouleursDistinctesSeMontreSApercoi
     ouvre();
     constexpr int kMorceaux = 3000;
     importe(CommentaireUnParagraphe(kMorceaux));
-    FenetreCommentaires& commentaires = *fenetre->fenetreCommentaires();
+    principal::FenetreCommentaires& commentaires = *fenetre->fenetreCommentaires();
     commentaires.show();
     const QTextDocument& document = *commentaires.MemoPage->document();
     ASSERT_EQ(document.blockCount(), 1);

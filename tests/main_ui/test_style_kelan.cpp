@@ -95,7 +95,7 @@ QImage fenetreMontree(QStyle* style, bool defilement)
 
 // Le cadre tracé d'un groupe se confond avec celui de Fusion : même place sous le titre, mêmes
 // bords ; seuls quelques pixels des coins arrondis diffèrent.
-TEST(StyleKelan, CadreDesGroupesCommeFusion)
+TEST(principal::StyleKelan, CadreDesGroupesCommeFusion)
 {
     const struct
     {
@@ -105,7 +105,7 @@ TEST(StyleKelan, CadreDesGroupesCommeFusion)
     for (const auto& c : cas)
     {
         QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion"));
-        auto* kelan = new StyleKelan;
+        auto* kelan = new principal::StyleKelan;
         kelan->setBaseStyle(QStyleFactory::create(QStringLiteral("Fusion")));
         const QImage attendu = groupe(fusion, QString::fromUtf8(c.titre), c.aCocher);
         const QImage obtenu = groupe(kelan, QString::fromUtf8(c.titre), c.aCocher);
@@ -118,12 +118,12 @@ TEST(StyleKelan, CadreDesGroupesCommeFusion)
 // Une fenêtre avec barre d'outils et groupe se montre sans qu'aucun greffon de formats d'images
 // soit chargé (quelques millisecondes au démarrage). Vérifié dans un processus neuf : un autre
 // test du programme a pu lire une image avant.
-TEST(StyleKelan, PremiereFenetreSansGreffonDImages)
+TEST(principal::StyleKelan, PremiereFenetreSansGreffonDImages)
 {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(
         {
-            InstalleStyleKelan();
+            principal::InstalleStyleKelan();
             QMainWindow fenetre;
             fenetre.addToolBar(QStringLiteral("Outils"))->addAction(QStringLiteral("Imprimer"));
             fenetre.setCentralWidget(new QGroupBox(QStringLiteral("Zones spéciales")));
@@ -136,14 +136,14 @@ TEST(StyleKelan, PremiereFenetreSansGreffonDImages)
 }
 
 // Les barres d'outils et de défilement se dessinent comme avec Fusion, au pixel près.
-TEST(StyleKelan, BarresCommeFusion)
+TEST(principal::StyleKelan, BarresCommeFusion)
 {
     const QImage fusion = []
     {
         std::unique_ptr<QStyle> style(QStyleFactory::create(QStringLiteral("Fusion")));
         return fenetreMontree(style.get(), true);
     }();
-    StyleKelan kelan;
+    principal::StyleKelan kelan;
     kelan.setBaseStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     const QImage obtenu = fenetreMontree(&kelan, true);
     ASSERT_FALSE(fusion.isNull());
@@ -153,12 +153,12 @@ TEST(StyleKelan, BarresCommeFusion)
 // Les longs traits d'un pixel d'une barre d'outils s'écrivent sur place : la dessiner ne lance
 // aucun fil. (Les dégradés des barres de défilement, eux, en lancent toujours.) Vérifié dans un
 // processus neuf, où aucun dessin n'a encore lancé de fil.
-TEST(StyleKelan, BarreDOutilsDessineeSansFilsDeDessin)
+TEST(principal::StyleKelan, BarreDOutilsDessineeSansFilsDeDessin)
 {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(
         {
-            StyleKelan style;
+            principal::StyleKelan style;
             style.setBaseStyle(QStyleFactory::create(QStringLiteral("Fusion")));
             const int avant = fils();
             fenetreMontree(&style, false);

@@ -29,7 +29,7 @@ protected:
         ouvre();
     }
 
-    PanneauCaracteristiques& panneau() { return *fenetre->panneau(); }
+    principal::PanneauCaracteristiques& panneau() { return *fenetre->panneau(); }
 
     QVariant fiche(const char* champ)
     {

@@ -16,6 +16,9 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+namespace principal
+{
+
 namespace
 {
 
@@ -408,9 +411,9 @@ void FenetreCommentaires::activeMiseEnForme(bool actif)
 
 void FenetreCommentaires::metEnPage()
 {
-    page_.Action(3);
+    page_.Action(page::ActionPage::NouveauDocument);
     page_.TextRTF(texteRiche());
-    page_.Action(6);
+    page_.Action(page::ActionPage::FinDocument);
 }
 
 void FenetreCommentaires::apercu()
@@ -468,3 +471,5 @@ void FenetreCommentaires::closeEvent(QCloseEvent* e)
     retourEdition();
     QWidget::closeEvent(e);
 }
+
+} // namespace principal

@@ -17,6 +17,9 @@ namespace page
 class VuePage;
 }
 
+namespace principal
+{
+
 // Fenêtre « Commentaires » : petit éditeur de texte riche sur le commentaire de la personne que
 // montre la fenêtre principale, avec son aperçu avant impression et le modèle de commentaire.
 // Elle n'écrit rien elle-même : la fenêtre principale enregistre le texte dans la fiche.
@@ -93,3 +96,5 @@ private:
     QAction* actionRetour_ = nullptr;
     bool lectureSeule_ = false;
 };
+
+} // namespace principal

@@ -70,6 +70,15 @@ struct BoiteFeuille
     double bas = 0;
 };
 
+// Ce que `ControlePage::Action` fait du document.
+enum class ActionPage
+{
+    NouveauDocument,  // document vide, une feuille blanche
+    NouvelleFeuille,
+    FinDocument,      // la dernière feuille close, les vues prévenues
+    Impression,       // les vues qui impriment sont priées de le faire
+};
+
 class ControlePage : public QObject
 {
     Q_OBJECT
@@ -182,8 +191,7 @@ public:
     // Dessine l'image du porteur à l'échelle dans le rectangle (X1, Y1)-(X2, Y2).
     void Picture(const Image& image);
 
-    // 3 nouveau document vide, 4 nouvelle feuille, 6 fin du document, 9 impression.
-    void Action(int action);
+    void Action(ActionPage action);
     void NewPage();
     // Demande aux vues de se redessiner.
     void Refresh();
