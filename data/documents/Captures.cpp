@@ -210,7 +210,7 @@ template <class T> T* trouve()
 }
 
 // Le pointeur posé sur la page du thème, en pour cent de la surface imprimable de la première feuille.
-void survole(FenetrePrincipale& fenetre, double x, double y)
+void survole(principal::FenetrePrincipale& fenetre, double x, double y)
 {
     page::ControlePage& page = fenetre.pageTheme();
     const double largeur = page.PageWidth() - page.MarginLeft - page.MarginRight;
@@ -269,7 +269,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Kelan"));
     QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
-    InstalleStyleKelan();
+    principal::InstalleStyleKelan();
     plateforme::PrepareEphemerides();
 
     const QString donnees = QString::fromLocal8Bit(argv[1]);
@@ -284,7 +284,7 @@ int main(int argc, char** argv)
         QFile::copy(QDir(donnees).filePath(nom), dossier.filePath(nom));
         QFile(dossier.filePath(nom)).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
     }
-    ParametresDemarrage parametres;
+    principal::ParametresDemarrage parametres;
     parametres.dossierCourant = dossier.path() + QLatin1Char('/');
     parametres.dossierUtilisateur = dossier.filePath(QStringLiteral("inutilise"));
     parametres.donneesInstallees = donnees;
@@ -293,9 +293,9 @@ int main(int argc, char** argv)
     Captures captures(sortie);
     auto ouvre = [&]
     {
-        auto f = std::make_unique<FenetrePrincipale>(parametres, &dialogues);
+        auto f = std::make_unique<principal::FenetrePrincipale>(parametres, &dialogues);
         if (!f->demarre() || !f->premiereActivation())
-            return std::unique_ptr<FenetrePrincipale>();
+            return std::unique_ptr<principal::FenetrePrincipale>();
         f->resize(1280, 800);
         f->show();
         QApplication::processEvents();
@@ -321,7 +321,7 @@ int main(int argc, char** argv)
         return 1;
 
     // Une date d'étude fixe : les images ne changent pas d'un jour de construction à l'autre.
-    PanneauDateEtude* etude = fenetre->panneauEtude();
+    principal::PanneauDateEtude* etude = fenetre->panneauEtude();
     etude->heureEtude->setTime(QTime(12, 0));
     etude->dateEtude->setDate(ValeurDate::depuis(2026, 6, 15));
     fenetre->Cal322_Click();
@@ -341,7 +341,7 @@ int main(int argc, char** argv)
     captures.prends("liste", fenetre->panneauListe(), QRect(0, 0, fenetre->panneauListe()->width(), 150));
     fenetre->choisitOnglet(1);
     captures.prends("fiche", fenetre->panneau(), QRect(0, 0, fenetre->panneau()->width(), 330));
-    captures.pendantModale<FenetreVilles>("villes", [](FenetreVilles* villes) { villes->close(); });
+    captures.pendantModale<principal::FenetreVilles>("villes", [](principal::FenetreVilles* villes) { villes->close(); });
     fenetre->chercheVilleNaissance();
 
     fenetre->afficheDateEtude();
@@ -404,10 +404,10 @@ int main(int argc, char** argv)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
     // La fenêtre des modules (modale, la même image à chaque ouverture), puis ce qu'elle ouvre.
-    auto module = [&](std::function<void(medical::FenetreModules*)> choix)
+    auto module = [&](std::function<void(principal::FenetreModules*)> choix)
     {
-        captures.pendantModale<medical::FenetreModules>("modules",
-                                                        [&, choix](medical::FenetreModules* modules)
+        captures.pendantModale<principal::FenetreModules>("modules",
+                                                        [&, choix](principal::FenetreModules* modules)
                                                         {
                                                             choix(modules);
                                                             if (fenetre->fenetreModules() &&
@@ -417,7 +417,7 @@ int main(int argc, char** argv)
         fenetre->boutonOutils(QStringLiteral("Calendrier"))->click();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     };
-    module([](medical::FenetreModules* modules) { modules->YiKing(); });
+    module([](principal::FenetreModules* modules) { modules->YiKing(); });
     // Le Yi King : le premier hexagramme de la liste lu, puis l'onglet de l'oracle.
     if (inspecteur::FenetreYiKing* yiKing = fenetre->fenetreYiKing())
     {
@@ -431,7 +431,7 @@ int main(int argc, char** argv)
         captures.prends("yiking", nullptr);
 
     module(
-        [&](medical::FenetreModules* modules)
+        [&](principal::FenetreModules* modules)
         {
             captures.pendantModale<etudes::FenetreRecherche>("recherche",
                                                              [](etudes::FenetreRecherche* r) { r->close(); });
@@ -439,15 +439,15 @@ int main(int argc, char** argv)
         });
 
     module(
-        [&](medical::FenetreModules* modules)
+        [&](principal::FenetreModules* modules)
         {
             captures.pendantModale<etudes::FenetreRecherche>("recherche-astre",
                                                              [](etudes::FenetreRecherche* r) { r->close(); });
             modules->EtudeAstre();
         });
 
-    module([](medical::FenetreModules* modules) { modules->ThemeMedicalClick(); });
-    if (medical::FenetreDocuments* documents = fenetre->fenetreDocuments())
+    module([](principal::FenetreModules* modules) { modules->ThemeMedicalClick(); });
+    if (rapports::FenetreDocuments* documents = fenetre->fenetreDocuments())
         montreFeuille(documents, 1, documents->pageDocument().nombreFeuilles());
     captures.prends("medical", fenetre->fenetreDocuments());
     // Fermée, elle se détruit au retour dans la boucle d'événements : ici, tout de suite, pour
@@ -456,12 +456,12 @@ int main(int argc, char** argv)
         fenetre->fenetreDocuments()->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
-    module([](medical::FenetreModules* modules) { modules->UranologieClick(); });
+    module([](principal::FenetreModules* modules) { modules->UranologieClick(); });
     captures.releve(fenetre->fenetreDocuments());
     if (fenetre->fenetreDocuments())
         fenetre->fenetreDocuments()->close();
 
-    module([](medical::FenetreModules* modules) { modules->CalendrierMois(); });
+    module([](principal::FenetreModules* modules) { modules->CalendrierMois(); });
     // La page du calendrier suit celle du thème.
     fenetre->vuePage()->verticalScrollBar()->setValue(fenetre->vuePage()->verticalScrollBar()->maximum());
     captures.prends("calendrier", fenetre->vuePage());
@@ -488,7 +488,7 @@ int main(int argc, char** argv)
         captures.releve(&reception);
     }
     {
-        FenetreFichiersExport choix({QStringLiteral("Famille.tex"), QStringLiteral("Amis.tex")},
+        echange::ui::FenetreFichiersExport choix({QStringLiteral("Famille.tex"), QStringLiteral("Amis.tex")},
                                     fenetre.get());
         choix.show();
         captures.prends("fichiers-export", &choix);

@@ -9,7 +9,7 @@
 namespace
 {
 
-TEST(principal::FenetrePrincipale, DemarreActiveEtSArrete)
+TEST(FenetrePrincipale, DemarreActiveEtSArrete)
 {
     DossierEssai courant;
     QTemporaryDir reglages;

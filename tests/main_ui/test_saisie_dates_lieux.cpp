@@ -334,7 +334,7 @@ TEST_F(SaisieDatesLieux, LaZoneDeNaissanceChoisieEstEcriteDansLaFiche)
 class EssaiFenetreVilles : public SaisieDatesLieux
 {
 protected:
-    ::FenetreVilles& villes() { return *fenetre->fenetreVilles(); }
+    principal::FenetreVilles& villes() { return *fenetre->fenetreVilles(); }
     QString villeCourante() { return fenetre->donnees().VillesNaissance.Fields("Ville").toString(); }
     QVariant villeStockee(const QString& nom, const char* champ)
     {

@@ -95,7 +95,7 @@ QImage fenetreMontree(QStyle* style, bool defilement)
 
 // Le cadre tracé d'un groupe se confond avec celui de Fusion : même place sous le titre, mêmes
 // bords ; seuls quelques pixels des coins arrondis diffèrent.
-TEST(principal::StyleKelan, CadreDesGroupesCommeFusion)
+TEST(StyleKelan, CadreDesGroupesCommeFusion)
 {
     const struct
     {
@@ -118,7 +118,7 @@ TEST(principal::StyleKelan, CadreDesGroupesCommeFusion)
 // Une fenêtre avec barre d'outils et groupe se montre sans qu'aucun greffon de formats d'images
 // soit chargé (quelques millisecondes au démarrage). Vérifié dans un processus neuf : un autre
 // test du programme a pu lire une image avant.
-TEST(principal::StyleKelan, PremiereFenetreSansGreffonDImages)
+TEST(StyleKelan, PremiereFenetreSansGreffonDImages)
 {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(
@@ -136,7 +136,7 @@ TEST(principal::StyleKelan, PremiereFenetreSansGreffonDImages)
 }
 
 // Les barres d'outils et de défilement se dessinent comme avec Fusion, au pixel près.
-TEST(principal::StyleKelan, BarresCommeFusion)
+TEST(StyleKelan, BarresCommeFusion)
 {
     const QImage fusion = []
     {
@@ -153,7 +153,7 @@ TEST(principal::StyleKelan, BarresCommeFusion)
 // Les longs traits d'un pixel d'une barre d'outils s'écrivent sur place : la dessiner ne lance
 // aucun fil. (Les dégradés des barres de défilement, eux, en lancent toujours.) Vérifié dans un
 // processus neuf, où aucun dessin n'a encore lancé de fil.
-TEST(principal::StyleKelan, BarreDOutilsDessineeSansFilsDeDessin)
+TEST(StyleKelan, BarreDOutilsDessineeSansFilsDeDessin)
 {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(
