@@ -91,16 +91,10 @@ void EffaceThemePrecedent(Contexte& ctx)
 }
 
 // Réglage de la page et début du document.
-void CommenceDocument(Contexte& ctx, page::ControlePage& planche, plateforme::Dialogues& dialogues)
+void CommenceDocument(page::ControlePage& planche)
 {
     dessin::RemetMargeGauche(planche);
     planche.setOrientation(page::ControlePage::kPaysage);
-    planche.FileName = ctx.RepertoireAppli + QStringLiteral("Thème.rtf");
-    if (planche.Error() == 7)
-        dialogues.message(
-            QStringLiteral("Attention votre imprimante ne supporte pas l'affichage en paysage.") + kRetour +
-                QStringLiteral("L'affichage du thème risque d'être perturbé."),
-            plateforme::Boutons::Ok, QStringLiteral("ATTENTION"));
     planche.Action(page::ActionPage::NouveauDocument);
     dessin::RemetMargeGauche(planche);
     planche.FontName = QStringLiteral("Times New Roman");
@@ -317,7 +311,7 @@ Resultat<AffichageTheme> DessineTheme(Contexte& ctx, plateforme::ControlesDonnee
 {
     AffichageTheme affichage;
     EffaceThemePrecedent(ctx);
-    CommenceDocument(ctx, planche, services.dialogues);
+    CommenceDocument(planche);
     PeriodesDuTheme periodesDuTheme(ctx, donnees, services);
     periodes::ServicesPeriodes& sp = periodesDuTheme.services;
 

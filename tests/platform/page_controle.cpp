@@ -293,7 +293,6 @@ TEST(ControlePage, PaysageEchangeLargeurEtHauteur)
     EXPECT_EQ(page.PageWidth(), ControlePage::kHauteurA4);
     EXPECT_EQ(page.PageHeight(), ControlePage::kLargeurA4);
     EXPECT_EQ(page.feuilleCourante().largeur, ControlePage::kHauteurA4); // feuille encore vierge
-    EXPECT_EQ(page.Error(), 0);
 }
 
 TEST(ControlePage, TexteTourne)

@@ -134,17 +134,12 @@ public:
     // Pied de page : textes de gauche, du centre et de droite joints par « | » ; « %d » y tient
     // la place du numéro de page. Chaque feuille reçoit le pied en vigueur quand elle se termine.
     QString Footer;
-    // Nom de fichier donné au document.
-    QString FileName;
 
     double PageWidth() const;
     double PageHeight() const;
     int Orientation() const { return orientation_; }
     // 0 portrait, 1 paysage ; vaut pour les feuilles qui commencent ensuite.
     void setOrientation(int orientation);
-    // État après le choix de l'orientation : 7 si l'imprimante ne sait pas imprimer en
-    // paysage ; la sortie PDF et l'écran le savent toujours.
-    int Error() const { return 0; }
 
     double TextWidth(const QString& texte);
     // Ajoute un texte simple à la position courante ; les lignes passent à la marge droite et
