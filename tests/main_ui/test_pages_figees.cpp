@@ -1,7 +1,8 @@
 // Toutes les pages et tous les documents que le programme écrit, pour quelques naissances et une
 // date d'étude fixes, comparés à leurs empreintes figées : un déplacement de code qui ne change
 // rien de visible laisse ce fichier intact ; un changement voulu d'une page le récrit
-// (KELAN_ECRIT_FIGES=1), et son diff se relit avant l'enregistrement.
+// (KELAN_ECRIT_FIGES=1), et son diff se relit avant l'enregistrement. Un écart dit la feuille, et si
+// son texte a changé ou seulement son dessin ; KELAN_GARDE_PAGES montre l'opération.
 #include "main/ui/FenetreModules.h"
 #include "main/ui/PanneauDateEtude.h"
 #include "main/ui/ZoneDate.h"
@@ -14,6 +15,8 @@
 
 #include <QCheckBox>
 #include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
 #include <QPushButton>
 #include <QTimeEdit>
 #include <QTimer>
@@ -95,10 +98,10 @@ QString Empreinte(const QString& texte)
 // Les lignes figées d'un document : une pour le tout (empreinte de ses opérations), puis une par
 // feuille, avec l'empreinte de ses opérations, celle de son seul texte et le début de ce texte, pour
 // qu'un écart dise quelle feuille a changé et si c'est le texte ou seulement le dessin.
+// `tout` reçoit les opérations du document, une par ligne.
 QStringList LignesDocument(const QString& qui, const QString& quoi, const page::Document& document,
-                           const QString& dossier)
+                           const QString& dossier, QString& tout)
 {
-    QString tout;
     QStringList feuilles;
     for (qsizetype n = 0; n < document.feuilles.size(); ++n)
     {
@@ -200,7 +203,17 @@ protected:
     void ajoute(const QString& qui, const QString& quoi, const page::Document& document)
     {
         EXPECT_FALSE(document.feuilles.isEmpty()) << qPrintable(qui + u' ' + quoi);
-        lignes += LignesDocument(qui, quoi, document, dossier.chemin());
+        QString operations;
+        lignes += LignesDocument(qui, quoi, document, dossier.chemin(), operations);
+        // Pour trouver l'opération qui a changé : KELAN_GARDE_PAGES=<dossier> garde les opérations
+        // de chaque document, à comparer par diff à celles d'une version antérieure.
+        if (qEnvironmentVariableIsSet("KELAN_GARDE_PAGES"))
+        {
+            QFile f(QDir(qEnvironmentVariable("KELAN_GARDE_PAGES")).filePath(qui + QStringLiteral(" - ") + quoi +
+                                                                             QStringLiteral(".txt")));
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate)) << qPrintable(f.fileName());
+            f.write(operations.toUtf8());
+        }
     }
 
     QStringList lignes;
