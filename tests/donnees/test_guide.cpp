@@ -247,8 +247,9 @@ QStringList ChainesDe(const QString& source)
 QStringList ChainesDesSources()
 {
     QStringList chaines;
-    QDirIterator fichiers(QStringLiteral(KELAN_SOURCES "/src"), {QStringLiteral("*.cpp"), QStringLiteral("*.h")},
-                          QDir::Files, QDirIterator::Subdirectories);
+    QDirIterator fichiers(QStringLiteral(KELAN_SOURCES "/src"),
+                          {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files,
+                          QDirIterator::Subdirectories);
     while (fichiers.hasNext())
         for (QString chaine : ChainesDe(lis(fichiers.next())))
             chaines << sansTypographie(chaine.replace(QStringLiteral("\\u00A0"), QStringLiteral(" "))
@@ -281,7 +282,8 @@ TEST(Guide, ChaqueCitationEstUnTexteDeLaFenetreQueSonChapitreDecrit)
     };
     // Les messages que le guide cite : une boîte qui part sur un geste, lue dans les sources.
     const QStringList messages = {
-        QStringLiteral("Ville inconnue de la liste : choisissez-la, ou ajoutez-la avec sa longitude, par le bouton « … »."),
+        QStringLiteral("Ville inconnue de la liste : choisissez-la, ou ajoutez-la avec sa longitude, par le "
+                       "bouton « … »."),
     };
     // Ce que le guide cite sans que ce soit un texte du programme : aucune citation pour l'instant.
     const QStringList autres = {};

@@ -43,9 +43,9 @@ namespace
 // page) : Personnalité, Parents, Individualité, Possessions, Travail, Entourage, Vie Sociale,
 // Santé, Finances, Progénitures, Amour, Collatéraux.
 constexpr int kBrancheDestin = 2; // Suu, le Buffle
-const char* const kMaisons[12] = {"Personnalité", "Parents", "Individualité", "Possessions",
-                                  "Travail",      "Entourage", "Vie Sociale", "Santé",
-                                  "Finances",     "Progénitures", "Amour",    "Collatéraux"};
+const char* const kMaisons[12] = {"Personnalité", "Parents",      "Individualité", "Possessions",
+                                  "Travail",      "Entourage",    "Vie Sociale",   "Santé",
+                                  "Finances",     "Progénitures", "Amour",         "Collatéraux"};
 
 // Les cases des branches sur la page, en quarts de la surface imprimable (colonne, ligne) : le
 // Rat en bas, au milieu à droite, puis le tour dans le sens des aiguilles d'une montre.
@@ -182,9 +182,10 @@ TEST_F(PremierTheme, UneVilleInconnueSeChoisitParLeBoutonDesVilles)
 {
     saisitLaNaissance("Pariss");
     ASSERT_EQ(dialogues.messages.size(), 1);
-    EXPECT_EQ(dialogues.messages[0].texte,
-              texte::Typographie(QStringLiteral("Ville inconnue de la liste : choisissez-la, ou ajoutez-la avec sa "
-                                                "longitude, par le bouton « … ».")));
+    EXPECT_EQ(
+        dialogues.messages[0].texte,
+        texte::Typographie(QStringLiteral("Ville inconnue de la liste : choisissez-la, ou ajoutez-la avec sa "
+                                          "longitude, par le bouton « … ».")));
     EXPECT_EQ(panneau().dateCorrigee->text(), "");
     dialogues.messages.clear();
     clique(bouton("Calcule"));
