@@ -313,8 +313,8 @@ int main(int argc, char** argv)
         auto premier = ouvre();
         if (!premier)
             return 1;
-        // Le haut du panneau : le bandeau de la liste vide et les cases de la fiche.
-        captures.prends("vide", premier->panneau(), QRect(0, 0, premier->panneau()->width(), 300));
+        // Le haut du panneau : le bandeau de la liste vide, son bouton et les noms.
+        captures.prends("vide", premier->panneau(), QRect(0, 0, premier->panneau()->width(), 180));
         premier->close();
     }
     if (!garnitBase(dossier.filePath(QStringLiteral("Nebor.MDB"))))

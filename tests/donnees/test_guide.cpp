@@ -328,3 +328,18 @@ TEST(Guide, ChaqueCitationEstUnTexteDeLaFenetreQueSonChapitreDecrit)
     for (const QString& mots : messages + autres)
         EXPECT_TRUE(citees.contains(mots)) << mots.toStdString();
 }
+
+// Un guillemet ou un signe double tient à son mot par une espace insécable : une fin de ligne ne
+// les sépare pas dans le PDF.
+TEST(Guide, LesGuillemetsEtLesSignesDoublesTiennentALeurMot)
+{
+    QTextDocument document;
+    document.setHtml(sourceGuide());
+    const QString texte = document.toRawText();
+    const QRegularExpression secable(QStringLiteral("« | »| [:;!?]"));
+    for (auto it = secable.globalMatch(texte); it.hasNext();)
+    {
+        const auto m = it.next();
+        ADD_FAILURE() << texte.mid(std::max<qsizetype>(0, m.capturedStart() - 30), 60).toStdString();
+    }
+}
