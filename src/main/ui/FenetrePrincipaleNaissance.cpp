@@ -184,8 +184,8 @@ void FenetrePrincipale::villeTapee()
     }
     calendrier::CalculeDecalageNaissance(contexte_, p);
     if (!tape.isEmpty())
-        dialogues_->message(QStringLiteral("Ville inconnue de la liste : choisissez-la avec « … » ou saisissez "
-                                           "son décalage."),
+        dialogues_->message(QStringLiteral("Ville inconnue de la liste : choisissez-la, ou ajoutez-la avec sa "
+                                           "longitude, par le bouton « … »."),
                             plateforme::Boutons::Ok, QStringLiteral("Ville de naissance"));
     PersonneDateClick();
 }
