@@ -32,7 +32,8 @@ struct MoisTrouve
 // Marche sur les lunaisons depuis la première de l'année de l'instant. Un mois commence
 // heuresAvance heures avant 0 h le jour de sa nouvelle lune. Le mois intercalaire est décidé à
 // la lunaison du Nouvel An, et de nouveau à la deuxième lunaison quand decideDeNouveau.
-Resultat<MoisTrouve> TrouveMoisLunaire(Calendrier cal, ValeurDate instant, int heuresAvance, bool decideDeNouveau)
+Resultat<MoisTrouve> TrouveMoisLunaire(Calendrier cal, ValeurDate instant, int heuresAvance,
+                                       bool decideDeNouveau)
 {
     const int annee = instant.annee();
     const LunaisonsAnnee lunaisons = LunaisonsDeLAnnee(cal, annee);
@@ -148,8 +149,8 @@ Resultat<MoisNaissance> CalculMoisChinois(Calendrier cal, ValeurDate naissance, 
     char chiffres[12];
     const char* finChiffres = std::to_chars(chiffres, chiffres + sizeof chiffres, m).ptr;
     MoisNaissance r;
-    r.TexteMoisChinois = QStringLiteral("Mois chinois : ") % QLatin1StringView(chiffres, finChiffres - chiffres) %
-                         ligne.tire.suiteTexteMois;
+    r.TexteMoisChinois = QStringLiteral("Mois chinois : ") %
+                         QLatin1StringView(chiffres, finChiffres - chiffres) % ligne.tire.suiteTexteMois;
     r.mois = m;
     r.jour = JoursEntre(debut, D.dateSeule()) + 1;
     r.NumSigneMois = ligne.Numsigne;

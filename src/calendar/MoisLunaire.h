@@ -33,7 +33,7 @@ struct MoisNaissance
     int mois = 0; // un mois intercalaire porte le numéro du mois qu'il répète
     int jour = 0;
     int NumSigneMois = 0;
-    QString TexteMoisChinois; // « Mois chinois : m, … » au centre du thème
+    QString TexteMoisChinois;  // « Mois chinois : m, … » au centre du thème
     int MoisIntercalaire = -2; // mois que répète l'année décidée en dernier, -2 sans
 };
 

@@ -25,8 +25,8 @@ struct AnneeEtude
 {
     int AnneeEtudeChin = 0;
     ValeurDate DateNouvelAn; // Nouvel An de l'année civile de la date d'étude, même quand elle le précède
-    int branche = 0; // 1 (Tî) à 12 (Hoi)
-    int tronc = 0;   // 1 (GIAP) à 10 (QUY)
+    int branche = 0;         // 1 (Tî) à 12 (Hoi)
+    int tronc = 0;           // 1 (GIAP) à 10 (QUY)
 };
 
 // Année chinoise de la date d'étude, donnée en heure solaire du lieu d'étude : écrit

@@ -26,7 +26,10 @@ struct Lieux
     Tableau<float, 2> DecalHeuresRef;
     Tableau<float, 2> DecalMinutes;
     Tableau<float, 2> DecalHeures;
-    DecalageReference decalageReference(int lieu) const { return {DecalHeuresRef(lieu), DecalMinutesRef(lieu)}; }
+    DecalageReference decalageReference(int lieu) const
+    {
+        return {DecalHeuresRef(lieu), DecalMinutesRef(lieu)};
+    }
     // Longitude du lieu en degrés, est positif.
     Tableau<double, 2> LongitudeLieu;
 

@@ -36,8 +36,8 @@ DateLunaire Naissance(Contexte& ctx, ValeurDate instant)
     DateLunaire d;
     d.annee = AnneeChinoiseDe(ctx, instant).annee;
     EXPECT_TRUE(CalculArbreAnnee(ctx, d.annee, {}).ok());
-    const Resultat<MoisNaissance> m =
-        CalculMoisChinois(ctx, instant, ctx.lieux.decalageReference(Lieux::Naissance), ctx.calendrier.TroncAnnee);
+    const Resultat<MoisNaissance> m = CalculMoisChinois(
+        ctx, instant, ctx.lieux.decalageReference(Lieux::Naissance), ctx.calendrier.TroncAnnee);
     EXPECT_TRUE(m.ok()) << instant.formatJJMMAAAAHHmm().toStdString();
     if (m)
     {
@@ -51,7 +51,8 @@ DateLunaire Naissance(Contexte& ctx, ValeurDate instant)
 // Mois et jour lunaires d'une date d'étude.
 std::pair<int, int> Etude(Contexte& ctx, ValeurDate instant)
 {
-    const Resultat<MoisEtude> m = CalculMoisChinoisEtude(ctx, instant, ctx.lieux.decalageReference(Lieux::Etude));
+    const Resultat<MoisEtude> m =
+        CalculMoisChinoisEtude(ctx, instant, ctx.lieux.decalageReference(Lieux::Etude));
     EXPECT_TRUE(m.ok()) << instant.formatJJMMAAAAHHmm().toStdString();
     return m ? std::pair{m->mois, m->jour} : std::pair{0, 0};
 }

@@ -217,9 +217,8 @@ TEST(PilierAnnee, ValeursEtTextesDeLAnneeDeNaissance)
     EXPECT_EQ(r.NumElementNatal, NumeroElement(r.ElementNatal));
     EXPECT_NE(r.NumElementNatal, 0);
     EXPECT_EQ(r.TexteNom, "Durand Lucie");
-    EXPECT_EQ(
-        r.TexteNaissance,
-        "Femme : YIN      Née le : 08/08/2000 20:01 (solaire) – 21:15 (légale)\rPays : France - Ville : Lyon");
+    EXPECT_EQ(r.TexteNaissance, "Femme : YIN      Née le : 08/08/2000 20:01 (solaire) – 21:15 (légale)\rPays "
+                                ": France - Ville : Lyon");
     EXPECT_TRUE(r.TexteAnneeChinoise.startsWith("Année Chinoise : Thin CANH\r DRAGON "));
     EXPECT_EQ(r.TexteAnneeChinoise.count('\r'), 3);
     // L'étiquette de l'image est le numéro du cycle, sa clé le numéro du signe.

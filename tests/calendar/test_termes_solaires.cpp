@@ -1,4 +1,5 @@
 #include "calendar/TermesSolaires.h"
+#include "shared/Contexte.h"
 
 #include <gtest/gtest.h>
 

@@ -279,9 +279,9 @@ std::array<QString, 12> IntervallesHeuresJour(Contexte& ctx, ServicesPeriodes& s
     for (const ValeurDate debut : DebutsHeuresJourChinois(ctx, JourChinoisDe(ctx, solaire)))
     {
         const int n = calendrier::NumeroHeureChinoise(ctx.options, debut.plusMinutes(1));
-        textes[static_cast<std::size_t>(n - 1)] = LegaleDeSolaire(ctx, services, debut).formatHHmm() +
-                                                  QStringLiteral("–") +
-                                                  LegaleDeSolaire(ctx, services, debut.plusHeures(2)).formatHHmm();
+        textes[static_cast<std::size_t>(n - 1)] =
+            LegaleDeSolaire(ctx, services, debut).formatHHmm() + QStringLiteral("–") +
+            LegaleDeSolaire(ctx, services, debut.plusHeures(2)).formatHHmm();
     }
     return textes;
 }

@@ -299,9 +299,8 @@ void DessineCouronnePortails(page::ControlePage& page, Contexte& ctx, const Cour
             else
             {
                 const int n = ((ctx.HeureChinEtude + p - portails.heure + 11) % 12 + 12) % 12 + 1;
-                ligneOrdinaire(
-                    page, ctx, c, 3.1,
-                    QStringLiteral("Heure : ") + couronne.heures[static_cast<std::size_t>(n - 1)]);
+                ligneOrdinaire(page, ctx, c, 3.1,
+                               QStringLiteral("Heure : ") + couronne.heures[static_cast<std::size_t>(n - 1)]);
             }
         }
 
