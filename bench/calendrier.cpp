@@ -1,5 +1,6 @@
 #include "calendar/NouvellesLunes.h"
 #include "calendar/TermesSolaires.h"
+#include "shared/Contexte.h"
 
 #include <benchmark/benchmark.h>
 
@@ -53,13 +54,13 @@ void AppelsCalendrierParJourSurDeuxCentsAns(benchmark::State& etat)
             const ValeurDate jour = debut.plusJours(j);
             const int annee = jour.annee();
             const int premiere = PremiereLunaisonAnnee(ctx, annee);
-            benchmark::DoNotOptimize(CalculeMoisIntercalaire(ctx, annee).ok());
+            const Resultat<AnneeCalendrier> decidee = CalculeMoisIntercalaire(ctx, annee);
             for (int i = 0; i <= 13; ++i)
             {
                 if (jour < DateNouvelleLune(ctx, premiere + i))
                     break;
             }
-            benchmark::DoNotOptimize(LitMoisIntercalaire(ctx, 1));
+            benchmark::DoNotOptimize(decidee ? decidee->MoisIntercalaire : -2);
         }
     }
     etat.SetItemsProcessed(etat.iterations() * jours);

@@ -1,8 +1,8 @@
+#include "arbres_reference.h"
 #include "calendar/MoisLunaire.h"
 #include "calendar/PilierAnnee.h"
 #include "calendar/PilierHeure.h"
 #include "calendar/PilierJour.h"
-#include "arbres_reference.h"
 #include "calendar/TableArbres.h"
 #include "chart/palais/VarPalais.h"
 #include "platform/db/BaseDonnees.h"
@@ -22,10 +22,15 @@ bool PiliersDuJour(Contexte& ctx, ValeurDate instant)
 {
     static const PersonneNaissance personne;
     const bool annee = CalculArbreAnnee(ctx, AnneeChinoiseDe(ctx, instant).annee, personne).ok();
-    ctx.lieux.DateNaissanceCorrigee = instant;
-    const bool mois = CalculMoisChinois(ctx).ok();
-    const Resultat<const FicheArbre*> jour = CalculJourChinois(ctx, instant);
-    return annee && mois && jour && CalculHeureChinoise(ctx, jour.valeur()->Tronc, instant).ok();
+    const DecalageReference lieu = ctx.lieux.decalageReference(Lieux::Naissance);
+    const bool mois = CalculMoisChinois(ctx, instant, lieu, ctx.calendrier.TroncAnnee).ok();
+    const Resultat<const FicheArbre*> jour = CalculJourChinois(ctx, instant, lieu);
+    if (!jour)
+        return false;
+    const Resultat<PilierHeure> heure = CalculHeureChinoise(ctx, jour.valeur()->Tronc, instant);
+    if (heure)
+        ctx.calendrier.NumJourChin = heure->numero;
+    return annee && mois && heure;
 }
 
 const ValeurDate kPremierJour = ValeurDate::depuis(1900, 1, 1, 12);

@@ -18,7 +18,8 @@ void UranologieEntiere(benchmark::State& state)
 {
     plateforme::PrepareEphemerides();
     Contexte ctx;
-    if (!calendrier::CalculeMoisIntercalaire(ctx, 2024))
+    const Resultat<AnneeCalendrier> annee = calendrier::CalculeMoisIntercalaire(ctx, 2024);
+    if (!annee)
     {
         state.SkipWithError("saisons de 2024 indisponibles");
         return;
@@ -42,7 +43,7 @@ void UranologieEntiere(benchmark::State& state)
         uranologie::DonneesUranologie u;
         page::ControlePage page;
         page.Action(page::ActionPage::NouveauDocument);
-        if (!uranologie::TraiteUranologie(page, ctx, u, services))
+        if (!uranologie::TraiteUranologie(page, ctx, u, annee->saisons, services))
         {
             state.SkipWithError("uranologie en échec");
             return;

@@ -2,7 +2,6 @@
 
 #include "calendar/NouvellesLunes.h"
 #include "calendar/PilierAnnee.h"
-#include "calendar/PilierAnneeEtude.h"
 #include "calendar/PilierJour.h"
 #include "calendar/TermesSolaires.h"
 
@@ -21,23 +20,33 @@ int JoursEntre(ValeurDate debut, ValeurDate fin)
     return static_cast<int>(std::lround(fin.serie() - debut.serie()));
 }
 
-// Le mois trouvé : la lunaison qui l'ouvre et son numéro.
+// Le mois trouvé : la lunaison qui l'ouvre, son numéro et le mois intercalaire de l'année
+// décidée en dernier.
 struct MoisTrouve
 {
     int lunaison = 0;
     int mois = 0;
+    int MoisIntercalaire = -2;
 };
 
 // Marche sur les lunaisons depuis la première de l'année de l'instant. Un mois commence
 // heuresAvance heures avant 0 h le jour de sa nouvelle lune. Le mois intercalaire est décidé à
 // la lunaison du Nouvel An, et de nouveau à la deuxième lunaison quand decideDeNouveau.
-Resultat<MoisTrouve> TrouveMoisLunaire(Contexte& ctx, ValeurDate instant, int heuresAvance,
+Resultat<MoisTrouve> TrouveMoisLunaire(Calendrier cal, ValeurDate instant, int heuresAvance,
                                        bool decideDeNouveau)
 {
     const int annee = instant.annee();
-    const LunaisonsAnnee lunaisons = LunaisonsDeLAnnee(ctx, annee);
+    const LunaisonsAnnee lunaisons = LunaisonsDeLAnnee(cal, annee);
     const int N0 = lunaisons.premiere;
-    ctx.calendrier.MoisIntercalaire = -2;
+    int intercalaire = -2;
+    const auto decide = [&](int anneeDecidee) -> Resultat<void>
+    {
+        const Resultat<AnneeCalendrier> decidee = CalculeMoisIntercalaire(cal, anneeDecidee);
+        if (!decidee)
+            return decidee.erreur();
+        intercalaire = decidee->MoisIntercalaire;
+        return {};
+    };
     int c = 0; // numéro du mois, plus un
     int f = 0; // rang de la lunaison du Nouvel An depuis N0
     for (int i = 0; i < LunaisonsAnnee::kJours; ++i)
@@ -49,7 +58,7 @@ Resultat<MoisTrouve> TrouveMoisLunaire(Contexte& ctx, ValeurDate instant, int he
             // mois de la précédente quand le Nouvel An est la suivante.
             if (lunaisons.nouvelAn == N0)
             {
-                if (Resultat<void> fait = CalculeMoisIntercalaire(ctx, annee); !fait)
+                if (Resultat<void> fait = decide(annee); !fait)
                     return fait.erreur();
                 c = 1;
                 f = 0;
@@ -62,7 +71,7 @@ Resultat<MoisTrouve> TrouveMoisLunaire(Contexte& ctx, ValeurDate instant, int he
         }
         if (i == 1 && (decideDeNouveau || c == 1))
         {
-            if (Resultat<void> fait = CalculeMoisIntercalaire(ctx, instant < NL ? annee - 1 : annee); !fait)
+            if (Resultat<void> fait = decide(instant < NL ? annee - 1 : annee); !fait)
                 return fait.erreur();
         }
         if (instant < NL.plusHeures(-heuresAvance))
@@ -70,10 +79,10 @@ Resultat<MoisTrouve> TrouveMoisLunaire(Contexte& ctx, ValeurDate instant, int he
             int m = c - 1;
             if (m < 1)
                 m += 12;
-            return MoisTrouve{N0 + i - 1, m};
+            return MoisTrouve{N0 + i - 1, m, intercalaire};
         }
         // La lunaison qui suit le mois intercalaire en reprend le numéro.
-        if (i - f != LitMoisIntercalaire(ctx, 1))
+        if (i - f != intercalaire)
             ++c;
     }
     return faitErreur(QStringLiteral("Erreur : Le mois chinois n'a pas été trouvé"),
@@ -116,66 +125,77 @@ QString SuiteTexteMoisChinois(const FicheArbre& ligne)
            QLatin1Char(' ') % ligne.NomArbre;
 }
 
-Resultat<void> CalculMoisChinois(Contexte& ctx)
+Resultat<MoisNaissance> CalculMoisChinois(Calendrier cal, ValeurDate naissance, DecalageReference lieu,
+                                          const QString& troncAnnee)
 {
-    ValeurDate D = VersMeridienReference(ctx, ctx.lieux.DateNaissanceCorrigee, Lieux::Naissance);
+    ValeurDate D = VersMeridienReference(cal.options, naissance, lieu);
     // Sans l'option d'heure, l'année change à 23 h la veille du Nouvel An : une naissance de
     // cette dernière heure est du premier jour du premier mois, comme de l'année qui commence.
-    if (!ctx.options.HeuresDarinko)
+    if (!cal.options.HeuresDarinko)
     {
-        const ValeurDate nouvelAn = DateNouvelAnChinois(ctx, D.plusHeures(1).annee());
-        if (D < nouvelAn && DansAnneeOuverte(ctx.options, D, nouvelAn))
+        const ValeurDate nouvelAn = DateNouvelAnChinois(cal, D.plusHeures(1).annee());
+        if (D < nouvelAn && DansAnneeOuverte(cal.options, D, nouvelAn))
             D = nouvelAn;
     }
-    const Resultat<MoisTrouve> trouve = TrouveMoisLunaire(ctx, D, 0, false);
+    const Resultat<MoisTrouve> trouve = TrouveMoisLunaire(cal, D, 0, false);
     if (!trouve)
         return trouve.erreur();
     const int m = trouve->mois;
-    const ValeurDate debut = DateNouvelleLune(ctx, trouve->lunaison).dateSeule();
-    ResultatsCalendrier& r = ctx.calendrier;
-    const Resultat<const FicheArbre*> pilier = PilierDuMois(ctx.arbres, r.TroncAnnee, m);
+    const ValeurDate debut = DateNouvelleLune(cal, trouve->lunaison).dateSeule();
+    const Resultat<const FicheArbre*> pilier = PilierDuMois(cal.arbres, troncAnnee, m);
     if (!pilier)
         return pilier.erreur();
     const FicheArbre& ligne = *pilier.valeur();
     char chiffres[12];
     const char* finChiffres = std::to_chars(chiffres, chiffres + sizeof chiffres, m).ptr;
+    MoisNaissance r;
     r.TexteMoisChinois = QStringLiteral("Mois chinois : ") %
                          QLatin1StringView(chiffres, finChiffres - chiffres) % ligne.tire.suiteTexteMois;
-    r.MoisChinNaissance = m;
-    r.JourChinNaissance = JoursEntre(debut, D.dateSeule()) + 1;
+    r.mois = m;
+    r.jour = JoursEntre(debut, D.dateSeule()) + 1;
     r.NumSigneMois = ligne.Numsigne;
-    return {};
+    r.MoisIntercalaire = trouve->MoisIntercalaire;
+    return r;
 }
 
-Resultat<void> CalculMoisChinoisEtude(Contexte& ctx, ValeurDate dateEtude)
+Resultat<MoisEtude> CalculMoisChinoisEtude(Calendrier cal, ValeurDate dateEtude, DecalageReference lieu)
 {
-    const bool darinko = ctx.options.HeuresDarinko;
-    const ValeurDate A = VersMeridienReference(ctx, dateEtude, Lieux::Etude);
-    const Resultat<MoisTrouve> trouve = TrouveMoisLunaire(ctx, A, darinko ? 0 : 1, true);
+    const bool darinko = cal.options.HeuresDarinko;
+    const ValeurDate A = VersMeridienReference(cal.options, dateEtude, lieu);
+    const Resultat<MoisTrouve> trouve = TrouveMoisLunaire(cal, A, darinko ? 0 : 1, true);
     if (!trouve)
         return trouve.erreur();
-    const int m = trouve->mois;
-    const ValeurDate debut = DateNouvelleLune(ctx, trouve->lunaison).dateSeule();
+    MoisEtude r;
+    r.mois = trouve->mois;
+    r.MoisIntercalaire = trouve->MoisIntercalaire;
+    r.debut = DateNouvelleLune(cal, trouve->lunaison);
+    r.suivant = DateNouvelleLune(cal, trouve->lunaison + 1);
+    const ValeurDate debut = r.debut.dateSeule();
     // Sans l'option d'heure, une heure à partir de 23 h compte pour le lendemain.
     const ValeurDate jour = !darinko && A.heure() >= 23 ? A.dateSeule().plusJours(1) : A.dateSeule();
+    r.jour = JoursEntre(debut, jour) + 1;
 
     // Le tronc est celui de l'année chinoise où le mois commence : un mois ouvert en janvier
     // avant le Nouvel An appartient encore à l'année précédente.
-    const int anneeDuMois = debut.annee() - (debut < DateNouvelAnChinois(ctx, debut.annee()) ? 1 : 0);
-    const Resultat<QString> tronc = CalculTroncAnneeEtude(ctx, anneeDuMois);
-    if (!tronc)
-        return tronc.erreur();
-    const Resultat<const FicheArbre*> pilier = PilierDuMois(ctx.arbres, tronc.valeur(), m);
+    r.anneeDuMois = debut.annee() - (debut < DateNouvelAnChinois(cal, debut.annee()) ? 1 : 0);
+    const Resultat<const FicheArbre*> annee = ArbreParNumero(cal.arbres, NumeroCycleAnnee(r.anneeDuMois));
+    if (!annee)
+        return annee.erreur();
+    const Resultat<const FicheArbre*> pilier = PilierDuMois(cal.arbres, annee.valeur()->Tronc, r.mois);
     if (!pilier)
         return pilier.erreur();
+    r.pilier = pilier.valeur();
+    return r;
+}
 
-    ResultatsCalendrier& r = ctx.calendrier;
-    r.MoisChinEtude = m;
-    r.JourChinEtude = JoursEntre(debut, jour) + 1;
-    RempliTextesPilier(ctx, r.moisEtude, *pilier.valeur());
-    r.DateDebutMoisEtude = DateNouvelleLune(ctx, trouve->lunaison);
-    r.DateDebutMoisSuivant = DateNouvelleLune(ctx, trouve->lunaison + 1);
-    return {};
+void GardeMoisEtude(Calendrier cal, ResultatsCalendrier& r, const MoisEtude& m)
+{
+    r.MoisChinEtude = m.mois;
+    r.JourChinEtude = m.jour;
+    RempliTextesPilier(cal, r.moisEtude, *m.pilier);
+    r.DateDebutMoisEtude = m.debut;
+    r.DateDebutMoisSuivant = m.suivant;
+    r.MoisIntercalaire = m.MoisIntercalaire;
 }
 
 } // namespace calendrier

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "calendar/Calendrier.h"
 #include "calendar/TableArbres.h"
-#include "shared/Contexte.h"
+#include "shared/Lieux.h"
 #include "shared/Resultat.h"
 #include "shared/ValeurDate.h"
 
@@ -26,17 +27,42 @@ Resultat<const FicheArbre*> PilierDuMois(const TableArbres& table, const QString
 // mois, d'après la ligne du pilier : assemblé au chargement de la table.
 QString SuiteTexteMoisChinois(const FicheArbre& ligne);
 
-// Mois et jour lunaires de la date de naissance corrigée (ctx.lieux, heure solaire du lieu de
-// naissance) et pilier du mois, pour le tronc de l'année de naissance (ctx.calendrier.TroncAnnee,
-// écrit juste avant par CalculArbreAnnee). Le jour est le jour civil de la naissance (23 h 30
-// compte pour ce jour-là), sauf la veille du Nouvel An : sans l'option d'heure, l'année change
-// à 23 h et la naissance de cette heure est du 1er jour du 1er mois. Décide aussi le mois
-// intercalaire de l'année traitée (ctx.calendrier).
-Resultat<void> CalculMoisChinois(Contexte& ctx);
+// Mois et jour lunaires de naissance et pilier du mois, que le thème garde.
+struct MoisNaissance
+{
+    int mois = 0; // un mois intercalaire porte le numéro du mois qu'il répète
+    int jour = 0;
+    int NumSigneMois = 0;
+    QString TexteMoisChinois;  // « Mois chinois : m, … » au centre du thème
+    int MoisIntercalaire = -2; // mois que répète l'année décidée en dernier, -2 sans
+};
 
-// Mois et jour lunaires d'une date-heure d'étude (heure solaire du lieu d'étude), pilier du mois
-// et nouvelles lunes qui bornent le mois. Sans l'option d'heure, le jour commence à 23 h la
-// veille. Récrit aussi les textes de l'année d'étude pour l'année du mois (CalculTroncAnneeEtude).
-Resultat<void> CalculMoisChinoisEtude(Contexte& ctx, ValeurDate dateEtude);
+// Mois et jour lunaires d'une naissance (heure solaire du lieu de naissance, lieu son décalage
+// au méridien de référence) et pilier du mois pour le tronc de l'année de naissance. Le jour est
+// le jour civil de la naissance (23 h 30 compte pour ce jour-là), sauf la veille du Nouvel An :
+// sans l'option d'heure, l'année change à 23 h et la naissance de cette heure est du 1er jour du
+// 1er mois.
+Resultat<MoisNaissance> CalculMoisChinois(Calendrier cal, ValeurDate naissance, DecalageReference lieu,
+                                          const QString& troncAnnee);
+
+// Le mois lunaire d'une date d'étude.
+struct MoisEtude
+{
+    int mois = 0;
+    int jour = 0;
+    const FicheArbre* pilier = nullptr; // ligne du pilier du mois
+    ValeurDate debut;                   // nouvelle lune qui ouvre le mois
+    ValeurDate suivant;                 // celle qui ouvre le mois suivant
+    int MoisIntercalaire = -2;          // mois que répète l'année du mois, -2 sans
+    int anneeDuMois = 0;                // année chinoise où le mois commence
+};
+
+// Mois et jour lunaires d'une date-heure d'étude (heure solaire du lieu d'étude, lieu son
+// décalage au méridien de référence), pilier du mois et nouvelles lunes qui bornent le mois.
+// Sans l'option d'heure, le jour commence à 23 h la veille.
+Resultat<MoisEtude> CalculMoisChinoisEtude(Calendrier cal, ValeurDate dateEtude, DecalageReference lieu);
+
+// Garde le mois d'étude dans les résultats du calendrier.
+void GardeMoisEtude(Calendrier cal, ResultatsCalendrier& r, const MoisEtude& m);
 
 } // namespace calendrier

@@ -109,11 +109,11 @@ int ChercheePremiereLunaison(int annee)
 
 // La lunaison qui contient un jour (sans heure) : un jour de nouvelle lune est du mois qui
 // commence ce jour-là.
-int LunaisonDuJour(Contexte& ctx, ValeurDate jour)
+int LunaisonDuJour(Calendrier cal, ValeurDate jour)
 {
     // La veille de la première nouvelle lune de l'année est encore dans une lunaison de décembre.
-    int n = PremiereLunaisonAnnee(ctx, jour.annee()) - 1;
-    while (n < kDerniereLunaison && DateNouvelleLune(ctx, n + 1).dateSeule() <= jour)
+    int n = PremiereLunaisonAnnee(cal, jour.annee()) - 1;
+    while (n < kDerniereLunaison && DateNouvelleLune(cal, n + 1).dateSeule() <= jour)
         ++n;
     return n;
 }
@@ -123,14 +123,14 @@ int LunaisonDuJour(Contexte& ctx, ValeurDate jour)
 // le premier mois vient deux lunaisons après celui de l'année précédente, trois quand les deux
 // solstices encadrent treize lunaisons et que la première lunaison sans terme principal est la
 // onzième ou la douzième (répétées). Rien quand les éphémérides ne donnent pas ces termes.
-std::optional<int> PremierMoisParLesTermes(Contexte& ctx, int Annee)
+std::optional<int> PremierMoisParLesTermes(Calendrier cal, int Annee)
 {
-    const Resultat<ValeurDate> solsticePrecedent = DateZhongQi(ctx, Annee - 1, 11);
-    const Resultat<ValeurDate> solstice = DateZhongQi(ctx, Annee, 11);
+    const Resultat<ValeurDate> solsticePrecedent = DateZhongQi(cal, Annee - 1, 11);
+    const Resultat<ValeurDate> solstice = DateZhongQi(cal, Annee, 11);
     if (!solsticePrecedent || !solstice)
         return std::nullopt;
-    const int onzieme = LunaisonDuJour(ctx, solsticePrecedent.valeur());
-    const int lunaisons = LunaisonDuJour(ctx, solstice.valeur()) - onzieme;
+    const int onzieme = LunaisonDuJour(cal, solsticePrecedent.valeur());
+    const int lunaisons = LunaisonDuJour(cal, solstice.valeur()) - onzieme;
     if (lunaisons == 12)
         return onzieme + 2;
     if (lunaisons != 13)
@@ -141,15 +141,15 @@ std::optional<int> PremierMoisParLesTermes(Contexte& ctx, int Annee)
     int t = 0;
     for (int n : {12, 1, 2})
     {
-        const Resultat<ValeurDate> jour = DateZhongQi(ctx, Annee, n);
+        const Resultat<ValeurDate> jour = DateZhongQi(cal, Annee, n);
         if (!jour)
             return std::nullopt;
         termes[t++] = jour.valeur();
     }
     for (int k = onzieme + 1; k <= onzieme + 2; ++k)
     {
-        const ValeurDate debut = DateNouvelleLune(ctx, k).dateSeule();
-        const ValeurDate fin = DateNouvelleLune(ctx, k + 1).dateSeule();
+        const ValeurDate debut = DateNouvelleLune(cal, k).dateSeule();
+        const ValeurDate fin = DateNouvelleLune(cal, k + 1).dateSeule();
         bool avecTerme = false;
         for (const ValeurDate& terme : termes)
             avecTerme = avecTerme || (debut <= terme && terme < fin);
@@ -207,10 +207,10 @@ double CalculeLunaison(int k)
     return CalculePhaseLune(k);
 }
 
-int PremiereLunaisonAnnee(Contexte& ctx, int Annee)
+int PremiereLunaisonAnnee(Calendrier cal, int Annee)
 {
-    CacheCalendrier& cache = ctx.calendrier.cache;
-    cache.accorde(ctx.options);
+    CacheCalendrier& cache = cal.cache;
+    cache.accorde(cal.options);
     const auto trouvee = cache.premieresLunaisons.find(Annee);
     if (trouvee != cache.premieresLunaisons.end())
         return trouvee->second;
@@ -219,11 +219,11 @@ int PremiereLunaisonAnnee(Contexte& ctx, int Annee)
     return n;
 }
 
-ValeurDate DateNouvelleLune(Contexte& ctx, int NumLunaison)
+ValeurDate DateNouvelleLune(Calendrier cal, int NumLunaison)
 {
     const int n = std::min(NumLunaison, kDerniereLunaison);
-    CacheCalendrier& cache = ctx.calendrier.cache;
-    cache.accorde(ctx.options);
+    CacheCalendrier& cache = cal.cache;
+    cache.accorde(cal.options);
     const auto trouvee = cache.nouvellesLunes.find(n);
     if (trouvee != cache.nouvellesLunes.end())
         return trouvee->second;
@@ -232,49 +232,49 @@ ValeurDate DateNouvelleLune(Contexte& ctx, int NumLunaison)
     ConvertitJourJulien(CalculeLunaison(n - kLunaisonOrigine), r);
     // Heure et minute tronquées, portées au méridien de référence ; les secondes sont perdues.
     const int minutes =
-        (r.HeureCal - ctx.options.MeridienRefHeures) * 60 + r.MinuteCal - ctx.options.MeridienRefMinutes;
+        (r.HeureCal - cal.options.MeridienRefHeures) * 60 + r.MinuteCal - cal.options.MeridienRefMinutes;
     const ValeurDate date =
         ValeurDate::depuis(r.AnneeCal + 1900, r.MoisCal + 1, r.JourCal).plusMinutes(minutes);
     cache.nouvellesLunes.emplace(n, date);
     return date;
 }
 
-int LunaisonNouvelAn(Contexte& ctx, int Annee)
+int LunaisonNouvelAn(Calendrier cal, int Annee)
 {
-    CacheCalendrier& cache = ctx.calendrier.cache;
-    cache.accorde(ctx.options);
+    CacheCalendrier& cache = cal.cache;
+    cache.accorde(cal.options);
     if (const auto connue = cache.lunaisonsNouvelAn.find(Annee); connue != cache.lunaisonsNouvelAn.end())
         return connue->second;
 
     int lunaison = 0;
-    if (const std::optional<int> parLesTermes = PremierMoisParLesTermes(ctx, Annee))
+    if (const std::optional<int> parLesTermes = PremierMoisParLesTermes(cal, Annee))
         lunaison = *parLesTermes;
     else
     {
         // Sans éphémérides pour ces années, la règle approchée : une première nouvelle lune du
         // 1er au 21 janvier (heure du calendrier ajoutée) ouvre encore l'année précédente.
-        const int N = PremiereLunaisonAnnee(ctx, Annee);
+        const int N = PremiereLunaisonAnnee(cal, Annee);
         const ValeurDate::Parties d =
-            DateNouvelleLune(ctx, N).plusHeures(ctx.options.DecalageHeureCalendrier).parties();
+            DateNouvelleLune(cal, N).plusHeures(cal.options.DecalageHeureCalendrier).parties();
         lunaison = d.mois == 1 && d.jour <= 21 ? N + 1 : N;
     }
     cache.lunaisonsNouvelAn.emplace(Annee, lunaison);
     return lunaison;
 }
 
-LunaisonsAnnee LunaisonsDeLAnnee(Contexte& ctx, int Annee)
+LunaisonsAnnee LunaisonsDeLAnnee(Calendrier cal, int Annee)
 {
-    CacheCalendrier& cache = ctx.calendrier.cache;
-    cache.accorde(ctx.options);
+    CacheCalendrier& cache = cal.cache;
+    cache.accorde(cal.options);
     if (const auto connue = cache.lunaisonsAnnees.find(Annee); connue != cache.lunaisonsAnnees.end())
         return connue->second;
 
     LunaisonsAnnee l;
-    l.premiere = PremiereLunaisonAnnee(ctx, Annee);
-    l.nouvelAn = LunaisonNouvelAn(ctx, Annee);
-    l.jourNouvelAn = DateNouvelleLune(ctx, l.nouvelAn).dateSeule();
+    l.premiere = PremiereLunaisonAnnee(cal, Annee);
+    l.nouvelAn = LunaisonNouvelAn(cal, Annee);
+    l.jourNouvelAn = DateNouvelleLune(cal, l.nouvelAn).dateSeule();
     for (int i = 0; i < LunaisonsAnnee::kJours; ++i)
-        l.jours[static_cast<std::size_t>(i)] = DateNouvelleLune(ctx, l.premiere + i).dateSeule();
+        l.jours[static_cast<std::size_t>(i)] = DateNouvelleLune(cal, l.premiere + i).dateSeule();
     cache.lunaisonsAnnees.emplace(Annee, l);
     return l;
 }

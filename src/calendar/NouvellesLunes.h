@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shared/Contexte.h"
+#include "calendar/Calendrier.h"
 #include "shared/ValeurDate.h"
 
 // Nouvelles lunes : instant d'une nouvelle lune par son numéro (numérotation de Brown :
@@ -23,11 +23,11 @@ double CalculeLunaison(int k);
 
 // Lunaison de la première nouvelle lune dont l'instant (sans décalage de méridien) tombe dans
 // l'année grégorienne donnée (1 à 9999).
-int PremiereLunaisonAnnee(Contexte& ctx, int Annee);
+int PremiereLunaisonAnnee(Calendrier cal, int Annee);
 
 // Date et heure, à la minute, de la nouvelle lune sur le méridien de référence (l'instant
 // tronqué à la minute plus 7 h 45 mn). Au-delà de la dernière lunaison, la dernière.
-ValeurDate DateNouvelleLune(Contexte& ctx, int NumLunaison);
+ValeurDate DateNouvelleLune(Calendrier cal, int NumLunaison);
 
 // Lunaison qui ouvre l'année chinoise commençant dans l'année grégorienne donnée, comptée par
 // les termes principaux (jours sur le méridien de référence) : le onzième mois contient le
@@ -35,10 +35,10 @@ ValeurDate DateNouvelleLune(Contexte& ctx, int NumLunaison);
 // dans une année de treize lunaisons. Quand les éphémérides ne donnent pas ces termes, la règle
 // approchée : la première lunaison de l'année, ou la suivante quand la première, plus l'heure
 // du calendrier, tombe du 1er au 21 janvier.
-int LunaisonNouvelAn(Contexte& ctx, int Annee);
+int LunaisonNouvelAn(Calendrier cal, int Annee);
 
 // Première lunaison, lunaison et jour du Nouvel An, et jours des quatorze nouvelles lunes qui
 // suivent la première, de l'année grégorienne donnée, gardés ensemble dans le cache.
-LunaisonsAnnee LunaisonsDeLAnnee(Contexte& ctx, int Annee);
+LunaisonsAnnee LunaisonsDeLAnnee(Calendrier cal, int Annee);
 
 } // namespace calendrier

@@ -29,9 +29,9 @@ QString TexteNaissance(const PersonneNaissance& p)
 
 } // namespace
 
-ValeurDate DateNouvelAnChinois(Contexte& ctx, int annee)
+ValeurDate DateNouvelAnChinois(Calendrier cal, int annee)
 {
-    return LunaisonsDeLAnnee(ctx, annee).jourNouvelAn;
+    return LunaisonsDeLAnnee(cal, annee).jourNouvelAn;
 }
 
 bool DansAnneeOuverte(const Options& options, ValeurDate instant, ValeurDate nouvelAn)
@@ -40,11 +40,11 @@ bool DansAnneeOuverte(const Options& options, ValeurDate instant, ValeurDate nou
     return instant >= debut;
 }
 
-AnneeChinoise AnneeChinoiseDe(Contexte& ctx, ValeurDate instant)
+AnneeChinoise AnneeChinoiseDe(Calendrier cal, ValeurDate instant)
 {
     AnneeChinoise a;
-    a.DateNouvelAn = DateNouvelAnChinois(ctx, instant.annee());
-    a.annee = a.DateNouvelAn.annee() - (DansAnneeOuverte(ctx.options, instant, a.DateNouvelAn) ? 0 : 1);
+    a.DateNouvelAn = DateNouvelAnChinois(cal, instant.annee());
+    a.annee = a.DateNouvelAn.annee() - (DansAnneeOuverte(cal.options, instant, a.DateNouvelAn) ? 0 : 1);
     return a;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "calendar/Calendrier.h"
 #include "calendar/TableArbres.h"
 #include "platform/db/Recordset.h"
 #include "shared/Contexte.h"
@@ -13,7 +14,7 @@ namespace calendrier
 {
 
 // Jour (à 0 h) du Nouvel An chinois de l'année grégorienne donnée.
-ValeurDate DateNouvelAnChinois(Contexte& ctx, int annee);
+ValeurDate DateNouvelAnChinois(Calendrier cal, int annee);
 
 // L'instant est-il dans l'année chinoise qui s'ouvre au Nouvel An donné ? Elle commence à 0 h
 // ce jour-là avec l'option d'heure, à 23 h la veille sans elle.
@@ -26,7 +27,7 @@ struct AnneeChinoise
     int annee = 0;
     ValeurDate DateNouvelAn;
 };
-AnneeChinoise AnneeChinoiseDe(Contexte& ctx, ValeurDate instant);
+AnneeChinoise AnneeChinoiseDe(Calendrier cal, ValeurDate instant);
 
 // Ce que le pilier de l'année de naissance lit du panneau de la personne et de sa fiche.
 struct PersonneNaissance
@@ -61,7 +62,7 @@ QString TexteAnneeChinoise(const FicheArbre& ligne);
 // Pilier de l'année chinoise de naissance Annee : écrit les valeurs de l'année de naissance et
 // les textes du centre du thème (ctx.calendrier) et rend ce que la fiche et l'image reçoivent.
 // Le thème écrit ensuite la fiche (EcritAnneeNatale) puis calcule le mois et le jour lunaires
-// de naissance (CalculMoisChinois), qui lisent le tronc de l'année.
+// de naissance (CalculMoisChinois), à qui il passe le tronc de l'année.
 Resultat<AnneeNatale> CalculArbreAnnee(Contexte& ctx, int Annee, const PersonneNaissance& personne);
 
 // Écrit l'année de naissance dans la fiche courante de la personne, en une seule modification.

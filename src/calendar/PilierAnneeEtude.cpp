@@ -71,7 +71,6 @@ Resultat<int> CalculNumTroncAnnee(Contexte& ctx, int annee)
 Resultat<AnneeEtude> CalculAnneeEtude(Contexte& ctx, ValeurDate dateEtudeSolaire)
 {
     const AnneeChinoise chinoise = AnneeChinoiseDe(ctx, dateEtudeSolaire);
-    ctx.calendrier.DateNouvelAn = chinoise.DateNouvelAn;
     ctx.calendrier.AnneeEtudeChin = chinoise.annee;
     const Resultat<int> branche = CalculArbreAnneeEtude(ctx, chinoise.annee);
     if (!branche)
@@ -79,7 +78,7 @@ Resultat<AnneeEtude> CalculAnneeEtude(Contexte& ctx, ValeurDate dateEtudeSolaire
     const Resultat<int> tronc = CalculNumTroncAnnee(ctx, chinoise.annee);
     if (!tronc)
         return tronc.erreur();
-    return AnneeEtude{chinoise.annee, branche.valeur(), tronc.valeur()};
+    return AnneeEtude{chinoise.annee, chinoise.DateNouvelAn, branche.valeur(), tronc.valeur()};
 }
 
 } // namespace calendrier

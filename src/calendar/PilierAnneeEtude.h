@@ -24,13 +24,13 @@ Resultat<int> CalculNumTroncAnnee(Contexte& ctx, int annee);
 struct AnneeEtude
 {
     int AnneeEtudeChin = 0;
-    int branche = 0; // 1 (Tî) à 12 (Hoi)
-    int tronc = 0;   // 1 (GIAP) à 10 (QUY)
+    ValeurDate DateNouvelAn; // Nouvel An de l'année civile de la date d'étude, même quand elle le précède
+    int branche = 0;         // 1 (Tî) à 12 (Hoi)
+    int tronc = 0;           // 1 (GIAP) à 10 (QUY)
 };
 
 // Année chinoise de la date d'étude, donnée en heure solaire du lieu d'étude : écrit
-// DateNouvelAn (le Nouvel An de son année civile, même quand elle le précède), AnneeEtudeChin et
-// le pilier de l'année ; rend ce qu'il faut pour placer les astres annuels.
+// AnneeEtudeChin et le pilier de l'année ; rend ce qu'il faut pour placer les astres annuels.
 Resultat<AnneeEtude> CalculAnneeEtude(Contexte& ctx, ValeurDate dateEtudeSolaire);
 
 } // namespace calendrier

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "calendar/Calendrier.h"
 #include "calendar/TableArbres.h"
-#include "shared/Contexte.h"
 #include "shared/Options.h"
 #include "shared/Resultat.h"
 #include "shared/ValeurDate.h"
@@ -24,20 +24,12 @@ int PremiereHeureDuJour(const QString& TroncJour);
 struct PilierHeure
 {
     int heure = 0;
+    int numero = 0; // numéro du couple dans le cycle (1 à 60)
     const FicheArbre* ligne = nullptr;
 };
 
-// Pilier de l'heure d'une date-heure pour le tronc de son jour : écrit NumJourChin et les
-// textes du pilier de l'heure (ctx.calendrier.heureEtude).
-Resultat<PilierHeure> CalculHeureChinoise(Contexte& ctx, const QString& TroncJour, ValeurDate Heure);
-
-// Heure double de la date d'étude, gardée dans ctx.HeureChinEtude.
-void CalculHeureChinEtude(Contexte& ctx, ValeurDate DateHeureCalcul);
-
-// Texte de la plage de l'heure double NumHeure (13 vaut 1) en heure légale, quand l'heure
-// solaire DateSolaire correspond à l'heure légale DateLegale : « 00:51–02:51 ». Texte vide
-// pour un numéro qui ne se ramène pas à 1 à 12.
-QString TexteIntervalleHeure(const Options& options, ValeurDate DateLegale, ValeurDate DateSolaire,
-                             int NumHeure);
+// Pilier de l'heure d'une date-heure pour le tronc de son jour. L'appelant en garde les textes
+// (RempliTextesPilier) et le numéro.
+Resultat<PilierHeure> CalculHeureChinoise(Calendrier cal, const QString& TroncJour, ValeurDate Heure);
 
 } // namespace calendrier

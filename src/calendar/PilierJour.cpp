@@ -45,21 +45,16 @@ int NumeroJourCycle(ValeurDate jour)
     return static_cast<int>(arith::ModuloPositif(static_cast<long>(jour.dateSeule().serie()) + 8, 60)) + 1;
 }
 
-ValeurDate VersMeridienReference(const Contexte& ctx, ValeurDate instant, int lieu)
+ValeurDate VersMeridienReference(const Options& options, ValeurDate instant, DecalageReference lieu)
 {
-    if (!ctx.options.HeuresDarinko)
+    if (!options.HeuresDarinko)
         return instant;
-    return instant.plusHeures(ctx.lieux.DecalHeuresRef(lieu))
-        .plusMinutes(std::round(ctx.lieux.DecalMinutesRef(lieu)));
+    return instant.plusHeures(lieu.heures).plusMinutes(std::round(lieu.minutes));
 }
 
-Resultat<const FicheArbre*> CalculJourChinois(Contexte& ctx, ValeurDate DateJour)
+Resultat<const FicheArbre*> CalculJourChinois(Calendrier cal, ValeurDate DateJour, DecalageReference lieu)
 {
-    const ValeurDate d = VersMeridienReference(ctx, DateJour, Lieux::Naissance);
-    const Resultat<const FicheArbre*> ligne = ArbreParNumero(ctx.arbres, NumeroJourCycle(d));
-    if (ligne)
-        RempliTextesPilier(ctx, ctx.calendrier.jourEtude, *ligne.valeur());
-    return ligne;
+    return ArbreParNumero(cal.arbres, NumeroJourCycle(VersMeridienReference(cal.options, DateJour, lieu)));
 }
 
 } // namespace calendrier

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "calendar/Calendrier.h"
 #include "calendar/TableArbres.h"
-#include "shared/Contexte.h"
+#include "shared/Lieux.h"
 #include "shared/Resultat.h"
 #include "shared/ValeurDate.h"
 
@@ -14,14 +15,14 @@ namespace calendrier
 // date du calendrier julien.
 int NumeroJourCycle(ValeurDate jour);
 
-// Avec l'option d'heure, l'heure solaire du lieu (Lieux::Naissance ou Lieux::Etude) portée au
-// temps moyen du méridien de référence (116°15' E), où les nouvelles lunes sont datées, les
+// Avec l'option d'heure, l'heure solaire d'un lieu portée au temps moyen du méridien de
+// référence (116°15' E), où les nouvelles lunes sont datées, par le décalage du lieu, les
 // minutes arrondies à la minute la plus proche ; sans elle, l'instant tel quel.
-ValeurDate VersMeridienReference(const Contexte& ctx, ValeurDate instant, int lieu);
+ValeurDate VersMeridienReference(const Options& options, ValeurDate instant, DecalageReference lieu);
 
-// Pilier du jour d'une date-heure : avec l'option d'heure, la date est d'abord portée au
-// méridien de référence par le décalage du lieu de naissance (pour toute date, celle d'étude
-// comprise). Écrit les textes du pilier du jour (ctx.calendrier.jourEtude) et rend sa ligne.
-Resultat<const FicheArbre*> CalculJourChinois(Contexte& ctx, ValeurDate DateJour);
+// Ligne du pilier du jour d'une date-heure : avec l'option d'heure, la date est d'abord portée
+// au méridien de référence par le décalage du lieu donné (celui de naissance pour toute date,
+// celle d'étude comprise). L'appelant en garde les textes (RempliTextesPilier).
+Resultat<const FicheArbre*> CalculJourChinois(Calendrier cal, ValeurDate DateJour, DecalageReference lieu);
 
 } // namespace calendrier

@@ -30,30 +30,30 @@ double InstantMoyen(int n, double Y)
 
 } // namespace
 
-double CorrigeSaison(const Contexte& ctx, double JDE0)
+double CorrigeSaison(const Calendrier& cal, double JDE0)
 {
     const double T = (JDE0 - 2451545) / 36525;
     const double W = 35999.373 * T - 2.47;
     const double deltaLambda = 1 + 0.0334 * CosDegres(W) + 0.0007 * CosDegres(2 * W);
-    const Tableau<double, 72>& termes = ctx.noms.TermesEquinoxe;
+    const Tableau<double, 72>& termes = cal.noms.TermesEquinoxe;
     double S = 0;
     for (int i = 1; i <= 24; ++i)
         S += termes(3 * i - 2) * CosDegres(termes(3 * i - 1) + termes(3 * i) * T);
     // Le fuseau est compté à rebours (l'est négatif) : -8 porte l'instant huit heures plus tard.
-    return JDE0 + 0.00001 * S / deltaLambda - ctx.options.FuseauChine / 24.0;
+    return JDE0 + 0.00001 * S / deltaLambda - cal.options.FuseauChine / 24.0;
 }
 
-ValeurDate InstantSaisonCardinale(const Contexte& ctx, int Annee, int n)
+ValeurDate InstantSaisonCardinale(const Calendrier& cal, int Annee, int n)
 {
     const double Y = (Annee - 2000) / 1000.0;
-    const double JDE = CorrigeSaison(ctx, InstantMoyen(n, Y));
+    const double JDE = CorrigeSaison(cal, InstantMoyen(n, Y));
     const DateJulienne d = ConvertitJourJulienDate(JDE);
     return ComposeDateSaison(d.mois, d.jour, d.annee);
 }
 
-ValeurDate DateSaisonCardinale(const Contexte& ctx, int Annee, int n)
+ValeurDate DateSaisonCardinale(const Calendrier& cal, int Annee, int n)
 {
-    return InstantSaisonCardinale(ctx, Annee, n).dateSeule();
+    return InstantSaisonCardinale(cal, Annee, n).dateSeule();
 }
 
 } // namespace calendrier

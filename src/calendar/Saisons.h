@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shared/Contexte.h"
+#include "calendar/Calendrier.h"
 #include "shared/ValeurDate.h"
 
 // Équinoxes et solstices d'une année (méthode de J. Meeus : instant moyen polynomial corrigé
@@ -15,11 +15,11 @@ inline constexpr int kEquinoxeSeptembre = 3;
 inline constexpr int kSolsticeDecembre = 4;
 
 // Jour (sans heure) du point cardinal n (1 à 4) de l'année grégorienne Annee.
-ValeurDate DateSaisonCardinale(const Contexte& ctx, int Annee, int n);
+ValeurDate DateSaisonCardinale(const Calendrier& cal, int Annee, int n);
 // Le même point cardinal à la minute.
-ValeurDate InstantSaisonCardinale(const Contexte& ctx, int Annee, int n);
+ValeurDate InstantSaisonCardinale(const Calendrier& cal, int Annee, int n);
 
 // Instant moyen corrigé des termes périodiques puis porté au fuseau de la Chine (jours juliens).
-double CorrigeSaison(const Contexte& ctx, double JDE0);
+double CorrigeSaison(const Calendrier& cal, double JDE0);
 
 } // namespace calendrier

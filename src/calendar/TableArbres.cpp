@@ -259,13 +259,13 @@ void RecopieTexte(QString& cible, const QString& source)
         cible = source;
 }
 
-int PalaisDuCouple(Contexte& ctx, const FicheArbre& ligne)
+int PalaisDuCouple(Calendrier cal, const FicheArbre& ligne)
 {
-    const TabPalaisType& palais = ctx.palais.TabPalais;
+    const TabPalaisType& palais = cal.palais;
     const int n = ligne.num;
     if (n < 1 || n > 60)
         return PalaisDeLAnimal(palais, ligne);
-    PalaisDesCouples& cache = ctx.calendrier.cache.palaisDesCouples;
+    PalaisDesCouples& cache = cal.cache.palaisDesCouples;
     for (int k = 1; k <= TabPalaisType::taille; ++k)
         if (!cache.animauxDesPalais[k - 1].isSharedWith(palais(k).Animal))
         {
@@ -283,16 +283,16 @@ int PalaisDuCouple(Contexte& ctx, const FicheArbre& ligne)
     return cache.palais[i];
 }
 
-void AppliquePalaisDuCouple(Contexte& ctx, TextesPilier& textes, const FicheArbre& ligne)
+void AppliquePalaisDuCouple(Calendrier cal, TextesPilier& textes, const FicheArbre& ligne)
 {
-    const int k = PalaisDuCouple(ctx, ligne);
+    const int k = PalaisDuCouple(cal, ligne);
     if (k == 0)
         return;
     RecopieTexte(textes.Branche, ligne.ArbreChinois);
-    textes.NuanceBranche = SansBlancs(ctx.palais.TabPalais(k).NuanceElement);
+    textes.NuanceBranche = SansBlancs(cal.palais(k).NuanceElement);
 }
 
-void RempliTextesPilier(Contexte& ctx, TextesPilier& textes, const FicheArbre& ligne)
+void RempliTextesPilier(Calendrier cal, TextesPilier& textes, const FicheArbre& ligne)
 {
     RecopieTexte(textes.TexteArbre, ligne.tire.texteArbre);
     RecopieTexte(textes.Arbre, ligne.Arbre);
@@ -302,7 +302,7 @@ void RempliTextesPilier(Contexte& ctx, TextesPilier& textes, const FicheArbre& l
     RecopieTexte(textes.Tronc, ligne.Tronc);
     RecopieTexte(textes.NomTronc, ligne.nomTronc);
     RecopieTexte(textes.ElementTronc, ligne.tire.elementTronc);
-    AppliquePalaisDuCouple(ctx, textes, ligne);
+    AppliquePalaisDuCouple(cal, textes, ligne);
 }
 
 } // namespace calendrier

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "calendar/Calendrier.h"
 #include "platform/db/Recordset.h"
 #include "shared/Arbres.h"
-#include "shared/Contexte.h"
 #include "shared/Palais.h"
 #include "shared/Resultat.h"
 #include "shared/ResultatsCalendrier.h"
@@ -58,14 +58,14 @@ QString SansBlancs(const QString& texte);
 // déjà : un pilier récrit le plus souvent les mêmes textes de la table que la veille.
 void RecopieTexte(QString& cible, const QString& source);
 
-// Le palais de l'animal du couple dans ctx.palais.TabPalais, comme PalaisDeLAnimal, gardé par
+// Le palais de l'animal du couple dans les palais du calendrier, comme PalaisDeLAnimal, gardé par
 // couple dans le cache du calendrier tant que les animaux des palais ne changent pas.
-int PalaisDuCouple(Contexte& ctx, const FicheArbre& ligne);
+int PalaisDuCouple(Calendrier cal, const FicheArbre& ligne);
 
 // Remplit tous les textes d'un pilier depuis sa ligne, la branche et sa nuance seulement quand
 // un palais porte l'animal du couple.
-void RempliTextesPilier(Contexte& ctx, TextesPilier& textes, const FicheArbre& ligne);
+void RempliTextesPilier(Calendrier cal, TextesPilier& textes, const FicheArbre& ligne);
 // La branche et la nuance seules, quand un palais porte l'animal du couple.
-void AppliquePalaisDuCouple(Contexte& ctx, TextesPilier& textes, const FicheArbre& ligne);
+void AppliquePalaisDuCouple(Calendrier cal, TextesPilier& textes, const FicheArbre& ligne);
 
 } // namespace calendrier

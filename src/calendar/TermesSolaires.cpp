@@ -27,14 +27,14 @@ bool DansLeMois(ValeurDate jour, const DebutsMois& NL, int mois)
 }
 
 // Les équinoxes et solstices, puis les débuts de saison à mi-chemin des points qui les encadrent.
-TableTermes PlacePointsCardinaux(const Contexte& ctx, int Annee)
+TableTermes PlacePointsCardinaux(const Calendrier& cal, int Annee)
 {
     TableTermes T;
-    T(2) = DateSaisonCardinale(ctx, Annee - 1, kSolsticeDecembre);
-    T(8) = DateSaisonCardinale(ctx, Annee, kEquinoxeMars);
-    T(14) = DateSaisonCardinale(ctx, Annee, kSolsticeJuin);
-    T(20) = DateSaisonCardinale(ctx, Annee, kEquinoxeSeptembre);
-    T(26) = DateSaisonCardinale(ctx, Annee, kSolsticeDecembre);
+    T(2) = DateSaisonCardinale(cal, Annee - 1, kSolsticeDecembre);
+    T(8) = DateSaisonCardinale(cal, Annee, kEquinoxeMars);
+    T(14) = DateSaisonCardinale(cal, Annee, kSolsticeJuin);
+    T(20) = DateSaisonCardinale(cal, Annee, kEquinoxeSeptembre);
+    T(26) = DateSaisonCardinale(cal, Annee, kSolsticeDecembre);
     for (int debut : {5, 11, 17, 23})
         T(debut) = T(debut - 3).plusJours(JoursEntre(T(debut - 3), T(debut + 3)) / 2);
     return T;
@@ -58,21 +58,21 @@ DatesSaisons SaisonsDesTermes(const TableTermes& T)
 
 // Jours entre le solstice d'hiver de l'année précédente et la première nouvelle lune qui le
 // suit (à partir de 0 h le jour du solstice).
-int JoursSolsticeNouvelleLune(Contexte& ctx, int Annee, ValeurDate solstice)
+int JoursSolsticeNouvelleLune(Calendrier cal, int Annee, ValeurDate solstice)
 {
-    int n = PremiereLunaisonAnnee(ctx, Annee - 1);
-    while (n < kDerniereLunaison && DateNouvelleLune(ctx, n) < solstice)
+    int n = PremiereLunaisonAnnee(cal, Annee - 1);
+    while (n < kDerniereLunaison && DateNouvelleLune(cal, n) < solstice)
         ++n;
-    return JoursEntre(solstice, DateNouvelleLune(ctx, n).dateSeule());
+    return JoursEntre(solstice, DateNouvelleLune(cal, n).dateSeule());
 }
 
 // La décision accordée au nombre de lunaisons qui séparent le Nouvel An du suivant, pour que
 // les numéros des mois se suivent d'une année à l'autre : douze, aucun mois ne se répète ;
 // treize sans mois décidé, la première lunaison sans terme principal se répète (la dernière à
 // défaut).
-int AccordeAuxLunaisons(Contexte& ctx, int decision, const TableTermes& T, int Annee, int nouvelAn)
+int AccordeAuxLunaisons(Calendrier cal, int decision, const TableTermes& T, int Annee, int nouvelAn)
 {
-    const int lunaisons = LunaisonNouvelAn(ctx, Annee + 1) - nouvelAn;
+    const int lunaisons = LunaisonNouvelAn(cal, Annee + 1) - nouvelAn;
     if (lunaisons == 12)
         return -2;
     if (lunaisons != 13 || decision > 0)
@@ -82,12 +82,12 @@ int AccordeAuxLunaisons(Contexte& ctx, int decision, const TableTermes& T, int A
     for (int m = 1; m <= 11; ++m)
         termes.push_back(T(2 * m + 4));
     for (const auto& [annee, n] : {std::pair{Annee + 1, 12}, std::pair{Annee + 1, 1}})
-        if (const Resultat<ValeurDate> jour = DateZhongQi(ctx, annee, n))
+        if (const Resultat<ValeurDate> jour = DateZhongQi(cal, annee, n))
             termes.push_back(jour.valeur());
     for (int j = 1; j <= 12; ++j)
     {
-        const ValeurDate debut = DateNouvelleLune(ctx, nouvelAn + j).dateSeule();
-        const ValeurDate fin = DateNouvelleLune(ctx, nouvelAn + j + 1).dateSeule();
+        const ValeurDate debut = DateNouvelleLune(cal, nouvelAn + j).dateSeule();
+        const ValeurDate fin = DateNouvelleLune(cal, nouvelAn + j + 1).dateSeule();
         if (std::none_of(termes.begin(), termes.end(), [&](ValeurDate t) { return debut <= t && t < fin; }))
             return j;
     }
@@ -96,10 +96,10 @@ int AccordeAuxLunaisons(Contexte& ctx, int decision, const TableTermes& T, int A
 
 } // namespace
 
-Resultat<ValeurDate> DateZhongQi(Contexte& ctx, int Annee, int n)
+Resultat<ValeurDate> DateZhongQi(Calendrier cal, int Annee, int n)
 {
-    CacheCalendrier& cache = ctx.calendrier.cache;
-    cache.accorde(ctx.options);
+    CacheCalendrier& cache = cal.cache;
+    cache.accorde(cal.options);
     const std::pair<int, int> cle{Annee, n};
     if (const auto connu = cache.termesPrincipaux.find(cle); connu != cache.termesPrincipaux.end())
         return connu->second;
@@ -109,7 +109,7 @@ Resultat<ValeurDate> DateZhongQi(Contexte& ctx, int Annee, int n)
         return instant.erreur();
     const ValeurDate::Parties& t = instant.valeur();
     const int minutes =
-        (t.heure - ctx.options.MeridienRefHeures) * 60 + t.minute - ctx.options.MeridienRefMinutes;
+        (t.heure - cal.options.MeridienRefHeures) * 60 + t.minute - cal.options.MeridienRefMinutes;
     const ValeurDate jour = ValeurDate::depuis(t.annee, t.mois, t.jour).plusMinutes(minutes).dateSeule();
     cache.termesPrincipaux.emplace(cle, jour);
     return jour;
@@ -139,26 +139,19 @@ int DecideMoisIntercalaire(const TableTermes& T, const DebutsMois& NL, int D1)
     return -2;
 }
 
-Resultat<void> CalculeMoisIntercalaire(Contexte& ctx, int Annee)
+Resultat<AnneeCalendrier> CalculeMoisIntercalaire(Calendrier cal, int Annee)
 {
-    ResultatsCalendrier& resultats = ctx.calendrier;
-    resultats.cache.accorde(ctx.options);
-    const auto connue = resultats.cache.annees.find(Annee);
-    if (connue != resultats.cache.annees.end())
-    {
-        resultats.saisons = connue->second.saisons;
-        resultats.MoisIntercalaire = connue->second.MoisIntercalaire;
-        return {};
-    }
+    cal.cache.accorde(cal.options);
+    if (const auto connue = cal.cache.annees.find(Annee); connue != cal.cache.annees.end())
+        return connue->second;
 
-    TableTermes T = PlacePointsCardinaux(ctx, Annee);
-    resultats.saisons = SaisonsDesTermes(T);
-    resultats.MoisIntercalaire = -2;
+    TableTermes T = PlacePointsCardinaux(cal, Annee);
+    AnneeCalendrier annee{SaisonsDesTermes(T), -2};
 
     // Les termes principaux hors équinoxes et solstices viennent des éphémérides.
     for (int n : {1, 3, 4, 6, 7, 9, 10})
     {
-        const Resultat<ValeurDate> jour = DateZhongQi(ctx, Annee, n);
+        const Resultat<ValeurDate> jour = DateZhongQi(cal, Annee, n);
         if (!jour)
         {
             qWarning().noquote() << "Mois intercalaire de" << Annee
@@ -168,21 +161,15 @@ Resultat<void> CalculeMoisIntercalaire(Contexte& ctx, int Annee)
         T(2 * n + 4) = jour.valeur();
     }
 
-    const int D1 = JoursSolsticeNouvelleLune(ctx, Annee, T(2));
-    const int nouvelAn = LunaisonNouvelAn(ctx, Annee);
+    const int D1 = JoursSolsticeNouvelleLune(cal, Annee, T(2));
+    const int nouvelAn = LunaisonNouvelAn(cal, Annee);
     DebutsMois NL;
     for (int j = 1; j <= 13; ++j)
-        NL(j) = DateNouvelleLune(ctx, nouvelAn + j - 1).dateSeule();
+        NL(j) = DateNouvelleLune(cal, nouvelAn + j - 1).dateSeule();
 
-    resultats.MoisIntercalaire =
-        AccordeAuxLunaisons(ctx, DecideMoisIntercalaire(T, NL, D1), T, Annee, nouvelAn);
-    resultats.cache.annees.emplace(Annee, AnneeCalendrier{resultats.saisons, resultats.MoisIntercalaire});
-    return {};
-}
-
-int LitMoisIntercalaire(const Contexte& ctx, int Flag)
-{
-    return Flag != 0 ? ctx.calendrier.MoisIntercalaire : -2;
+    annee.MoisIntercalaire = AccordeAuxLunaisons(cal, DecideMoisIntercalaire(T, NL, D1), T, Annee, nouvelAn);
+    cal.cache.annees.emplace(Annee, annee);
+    return annee;
 }
 
 } // namespace calendrier

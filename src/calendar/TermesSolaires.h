@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shared/Contexte.h"
+#include "calendar/Calendrier.h"
 #include "shared/Resultat.h"
 #include "shared/Tableau.h"
 #include "shared/ValeurDate.h"
@@ -21,17 +21,13 @@ using DebutsMois = Tableau<ValeurDate, 13>;
 // Jour, sur le méridien de référence, du terme principal n (1 à 12) de l'année, d'après les
 // éphémérides (l'instant porté de 7 h 45 mn à l'est). Un terme trouvé est gardé dans le cache du
 // calendrier : la recherche des éphémérides est le plus gros du calcul d'une année.
-Resultat<ValeurDate> DateZhongQi(Contexte& ctx, int Annee, int n);
+Resultat<ValeurDate> DateZhongQi(Calendrier cal, int Annee, int n);
 
-// Place les termes de l'année, fixe les dates des saisons et le mois intercalaire de l'année
-// chinoise qui commence dans cette année (ctx.calendrier). Les résultats d'une année sont gardés :
-// un second appel pour la même année ne refait aucun calcul. Quand les éphémérides ne donnent
-// pas les termes de l'année, les saisons sont fixées, l'année reste sans mois intercalaire et
+// Termes de l'année, dates de ses saisons et mois intercalaire de l'année chinoise qui y
+// commence. Les résultats d'une année sont gardés dans le cache : un second appel pour la même
+// année ne refait aucun calcul. Quand les éphémérides ne donnent pas les termes de l'année,
 // l'erreur est rendue.
-Resultat<void> CalculeMoisIntercalaire(Contexte& ctx, int Annee);
-
-// Le mois intercalaire de la dernière année traitée, ou -2 quand le drapeau vaut 0.
-int LitMoisIntercalaire(const Contexte& ctx, int Flag);
+Resultat<AnneeCalendrier> CalculeMoisIntercalaire(Calendrier cal, int Annee);
 
 // La décision seule, d'après les jours des termes, des débuts de mois et D1, le nombre de jours
 // du solstice d'hiver de l'année précédente à la nouvelle lune suivante : le mois (1 à 11) que

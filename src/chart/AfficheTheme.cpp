@@ -159,19 +159,27 @@ Resultat<void> CalculePiliers(Contexte& ctx, plateforme::ControlesDonnees& donne
 {
     const ValeurDate naissance = ctx.lieux.DateNaissanceCorrigee;
     const calendrier::AnneeChinoise annee = calendrier::AnneeChinoiseDe(ctx, naissance);
-    ctx.calendrier.DateNouvelAn = annee.DateNouvelAn;
 
     Resultat<calendrier::AnneeNatale> natale =
         calendrier::CalculArbreAnnee(ctx, annee.annee, PersonneDuTheme(ctx, donnees));
     if (!natale)
         return natale.erreur();
     affichage.annee = natale.valeur();
-    if (Resultat<void> mois = calendrier::CalculMoisChinois(ctx); !mois)
-        return mois;
+    ResultatsCalendrier& cal = ctx.calendrier;
+    const DecalageReference lieu = ctx.lieux.decalageReference(Lieux::Naissance);
+    const Resultat<calendrier::MoisNaissance> mois =
+        calendrier::CalculMoisChinois(ctx, naissance, lieu, cal.TroncAnnee);
+    if (!mois)
+        return mois.erreur();
+    cal.MoisChinNaissance = mois->mois;
+    cal.JourChinNaissance = mois->jour;
+    cal.NumSigneMois = mois->NumSigneMois;
+    cal.TexteMoisChinois = mois->TexteMoisChinois;
 
-    const Resultat<const FicheArbre*> jour = calendrier::CalculJourChinois(ctx, naissance);
+    const Resultat<const FicheArbre*> jour = calendrier::CalculJourChinois(ctx, naissance, lieu);
     if (!jour)
         return jour.erreur();
+    calendrier::RempliTextesPilier(ctx, cal.jourEtude, *jour.valeur());
     ResultatsTheme& theme = ctx.theme;
     theme.TroncJourNaissance = jour.valeur()->Tronc;
     theme.TexteJourChinois =
@@ -182,6 +190,8 @@ Resultat<void> CalculePiliers(Contexte& ctx, plateforme::ControlesDonnees& donne
         calendrier::CalculHeureChinoise(ctx, theme.TroncJourNaissance, naissance);
     if (!heure)
         return heure.erreur();
+    cal.NumJourChin = heure->numero;
+    calendrier::RempliTextesPilier(ctx, cal.heureEtude, *heure->ligne);
     const FicheArbre& ligneHeure = *heure.valeur().ligne;
     theme.HeureChinNaissance = heure.valeur().heure;
     const QString nomHeure = ligneHeure.Arbre + QLatin1Char(' ') + ligneHeure.nomTronc;
@@ -280,11 +290,18 @@ Resultat<void> PlaceAstresAnneeEtude(Contexte& ctx, page::ControlePage& planche,
     if (!annee)
         return annee.erreur();
     PlaceAstresAnnuels(chantier, annee.valeur().branche, annee.valeur().tronc);
-    // Le panneau dit le mois lunaire de l'étude et le mois doublé de son année : sans les
-    // portails, qui les ont déjà calculés, ce sont encore ceux de la naissance.
+    // Le panneau dit le mois lunaire de l'étude et le mois doublé de son année, et les textes de
+    // l'année où ce mois commence : les portails les ont déjà calculés, sinon ils le sont ici.
     if (!ctx.modes.MethodePortails)
-        if (Resultat<void> mois = calendrier::CalculMoisChinoisEtude(ctx, etude.valeur()); !mois)
+    {
+        const Resultat<calendrier::MoisEtude> mois =
+            calendrier::CalculMoisChinoisEtude(ctx, etude.valeur(), ctx.lieux.decalageReference(Lieux::Etude));
+        if (!mois)
             return mois.erreur();
+        if (Resultat<QString> tronc = calendrier::CalculTroncAnneeEtude(ctx, mois->anneeDuMois); !tronc)
+            return tronc.erreur();
+        calendrier::GardeMoisEtude(ctx, ctx.calendrier, mois.valeur());
+    }
     periodes::AfficheDateEtude(planche, ctx);
     return {};
 }

@@ -1,6 +1,5 @@
 #include "reports/AnalyseFlash.h"
 
-#include "calendar/PilierHeure.h"
 #include "composition/AspectsSecteur.h"
 #include "composition/CodesPalais.h"
 #include "composition/Combinaisons.h"
@@ -342,9 +341,7 @@ void RedactionFlash::ecrit()
                  ctx_.periodes.PortailJour);
     page_.Action(page::ActionPage::NouvelleFeuille);
     ecritPeriode("S16", "ASPECTS DE L'HEURE",
-                 QStringLiteral("Heure étude : ") +
-                     calendrier::TexteIntervalleHeure(ctx_.options, ctx_.periodes.DateEtudeLegale,
-                                                      ctx_.periodes.DateHeureEtude, ctx_.HeureChinEtude),
+                 QStringLiteral("Heure étude : ") + ctx_.periodes.TexteHeureEtude,
                  "{\\ql\\par\\par{\\qc\\fs32\\b Éléments mis en relief par le Portail de l'Heure.\\par} ",
                  ctx_.periodes.PortailHeure);
     page_.Action(page::ActionPage::FinDocument);

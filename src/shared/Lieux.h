@@ -5,6 +5,14 @@
 
 #include <QString>
 
+// Heures et minutes à ajouter à l'heure solaire d'un lieu pour atteindre le méridien de
+// référence, où le calendrier date les nouvelles lunes.
+struct DecalageReference
+{
+    float heures = 0;
+    float minutes = 0;
+};
+
 // Décalages des deux lieux (élément 1 le lieu de naissance, élément 2 le lieu d'étude) et état
 // de la correction de l'heure légale.
 struct Lieux
@@ -18,6 +26,10 @@ struct Lieux
     Tableau<float, 2> DecalHeuresRef;
     Tableau<float, 2> DecalMinutes;
     Tableau<float, 2> DecalHeures;
+    DecalageReference decalageReference(int lieu) const
+    {
+        return {DecalHeuresRef(lieu), DecalMinutesRef(lieu)};
+    }
     // Longitude du lieu en degrés, est positif.
     Tableau<double, 2> LongitudeLieu;
 

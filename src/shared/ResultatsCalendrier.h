@@ -116,16 +116,7 @@ struct TextesPilier
 // Résultats du calendrier chinois partagés par les sous-systèmes.
 struct ResultatsCalendrier
 {
-    // Mois répété par le mois intercalaire de la dernière année traitée (1 à 11), -2 sans mois
-    // intercalaire.
-    int MoisIntercalaire = -2;
-    // Saisons de la dernière année traitée.
-    DatesSaisons saisons;
-
     CacheCalendrier cache;
-
-    // Nouvel An (jour à 0 h) de la dernière année chinoise calculée, de naissance ou d'étude.
-    ValeurDate DateNouvelAn;
 
     // Pilier de l'année de naissance, valeurs sans blancs autour.
     QString TroncAnnee;
@@ -155,12 +146,14 @@ struct ResultatsCalendrier
     TextesPilier heureEtude;
     int NumJourChin = 0; // numéro dans le cycle (1 à 60) du dernier pilier de l'heure
 
-    // Mois et jour lunaires de la date d'étude, et les nouvelles lunes qui bornent ce mois.
+    // Mois et jour lunaires de la date d'étude, les nouvelles lunes qui bornent ce mois et le mois
+    // que répète le mois intercalaire de son année (1 à 11, -2 sans mois intercalaire).
     int MoisChinEtude = 0;
     int JourChinEtude = 0;
     ValeurDate DateDebutMoisEtude;
     ValeurDate DateDebutMoisSuivant;
     TextesPilier moisEtude;
+    int MoisIntercalaire = -2;
 
     // Année chinoise de la date d'étude et son pilier.
     int AnneeEtudeChin = 0;

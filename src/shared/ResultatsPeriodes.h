@@ -43,8 +43,6 @@ struct ResultatsPeriodes
     ValeurDate DatePremiereLune; // Nouvel An qui ouvre l'année chinoise d'étude
     ValeurDate DateLuneSuivante; // Nouvel An de l'année suivante
     QString NomMoisEtude;        // mois grégorien de la date d'étude, en toutes lettres
-    // Pages de calendrier : début, en heure légale, de la première heure chinoise du jour.
-    QString DebutPremiereHeure;
     QString TroncJourEtude;
 
     // Palais (numéros de branche) des quatre portails.

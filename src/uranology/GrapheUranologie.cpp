@@ -153,7 +153,7 @@ void DessineUranologie(page::ControlePage& planche, Contexte& ctx, const Donnees
         qWarning("Graphe d'uranologie : année de %d jours, rien n'est dessiné.", L);
         return;
     }
-    const DatesSaisons& s = ctx.calendrier.saisons;
+    const DatesSaisons& s = u.saisons;
     const auto y = [L](double n) { return n / L * 80.0 + 10.0; };
     const ValeurDate debut = s.DateDebutPrintemps.dateSeule();
     const ValeurDate jourEtude = ctx.periodes.DateEtudeJour.dateSeule();

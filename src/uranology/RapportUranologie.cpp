@@ -115,7 +115,7 @@ QString TexteMouvement(int etat)
 
 Resultat<QString> LignesPassages(Contexte& ctx, DonneesUranologie& u, ServicesUranologie& services)
 {
-    const DatesSaisons& s = ctx.calendrier.saisons;
+    const DatesSaisons& s = u.saisons;
     const double longitude = ctx.lieux.LongitudeLieu(Lieux::Etude);
     QString texte;
     for (const BlocPassages& bloc : kBlocs)
@@ -149,7 +149,7 @@ QString Bilan(const Contexte& ctx, const DonneesUranologie& u, int longueur)
 {
     QString texte = QStringLiteral(
         "{{\\qc\\fs40\\qc  \\par\\ql\\fs38{\\b\\ul Bilan planétaire de la date d'étude} \\par ");
-    const int n = EnregistrementDuJour(u, ctx.calendrier.saisons.DateDebutPrintemps,
+    const int n = EnregistrementDuJour(u, u.saisons.DateDebutPrintemps,
                                        ctx.periodes.DateEtudeJour, longueur);
     if (n > 0)
     {
@@ -204,10 +204,11 @@ QString RefusAnneeUranologie(int annee)
 }
 
 Resultat<void> TraiteUranologie(page::ControlePage& planche, Contexte& ctx, DonneesUranologie& u,
-                                ServicesUranologie& services)
+                                const DatesSaisons& saisons, ServicesUranologie& services)
 {
     u = DonneesUranologie{};
-    const DatesSaisons& s = ctx.calendrier.saisons;
+    u.saisons = saisons;
+    const DatesSaisons& s = u.saisons;
 
     QString texte =
         QStringLiteral("{{ \\par\\qc\\fs40\\qc {\\b\\qc Éléments d'Uranologie Chinoise } \\par\\par"
@@ -239,7 +240,7 @@ Resultat<void> TraiteUranologie(page::ControlePage& planche, Contexte& ctx, Donn
     {
         ValeurDate debut, fin;
         int etoile;
-    } saisons[4] = {
+    } etapes[4] = {
         {s.DateDebutPrintemps, s.DateDebutEte, plateforme::astre::Niao},
         {s.DateDebutEte, s.DateDebutAutomne, plateforme::astre::Huo},
         {s.DateDebutAutomne, s.DateDebutHiver, plateforme::astre::Xu},
@@ -247,7 +248,7 @@ Resultat<void> TraiteUranologie(page::ControlePage& planche, Contexte& ctx, Donn
     };
     for (int saison = 1; saison <= 4; ++saison)
     {
-        const auto& z = saisons[saison - 1];
+        const auto& z = etapes[saison - 1];
         if (auto r = DetermineTrajectoirePlanete(ctx, u, services, z.debut, z.fin, saison, z.etoile); !r)
             return r;
     }
@@ -272,18 +273,15 @@ Resultat<void> TraiteUranologie(page::ControlePage& planche, Contexte& ctx, Donn
                                 plateforme::ControlesDonnees& donnees, calendrier::ServicesFenetre& fenetre,
                                 ProgressionUranologie progression)
 {
-    // Les saisons de l'année d'étude : le thème laisse celles de la dernière année qu'il a
-    // traitée, qui peut être l'année de naissance. Le mois intercalaire reste celui du thème.
-    // L'année d'uranologie va d'un début du printemps au suivant : une date d'étude de janvier ou
-    // des premiers jours de février appartient à celle qui a commencé l'année civile d'avant.
-    const int moisIntercalaire = ctx.calendrier.MoisIntercalaire;
+    // Les saisons de l'année d'étude. L'année d'uranologie va d'un début du printemps au suivant :
+    // une date d'étude de janvier ou des premiers jours de février appartient à celle qui a
+    // commencé l'année civile d'avant.
     const ValeurDate etude = ctx.periodes.DateEtudeJour;
-    Resultat<void> saisons = calendrier::CalculeMoisIntercalaire(ctx, etude.annee());
-    if (saisons && etude.dateSeule() < ctx.calendrier.saisons.DateDebutPrintemps.dateSeule())
-        saisons = calendrier::CalculeMoisIntercalaire(ctx, etude.annee() - 1);
-    ctx.calendrier.MoisIntercalaire = moisIntercalaire;
-    if (!saisons)
-        return saisons;
+    Resultat<AnneeCalendrier> annee = calendrier::CalculeMoisIntercalaire(ctx, etude.annee());
+    if (annee && etude.dateSeule() < annee->saisons.DateDebutPrintemps.dateSeule())
+        annee = calendrier::CalculeMoisIntercalaire(ctx, etude.annee() - 1);
+    if (!annee)
+        return annee.erreur();
     Resultat<calendrier::PeriodesLegales> periodes = calendrier::LisPeriodes(donnees.CORRDATE2);
     if (!periodes)
         return periodes.erreur();
@@ -299,7 +297,7 @@ Resultat<void> TraiteUranologie(page::ControlePage& planche, Contexte& ctx, Donn
         [&](double tampon)
         { return calendrier::TexteHeureSolaireLegale(ctx, tampon, periodes.valeur(), ville, fenetre); },
         introduction, std::move(progression)};
-    return TraiteUranologie(planche, ctx, u, services);
+    return TraiteUranologie(planche, ctx, u, annee->saisons, services);
 }
 
 QString IntroductionUranologie(plateforme::Recordset& ASPECTS)

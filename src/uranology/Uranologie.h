@@ -55,6 +55,8 @@ struct TypeJourPlanete
 // Ce que l'uranologie laisse après elle, jusqu'à la suivante.
 struct DonneesUranologie
 {
+    // Saisons de l'année d'uranologie, d'un début du printemps au suivant.
+    DatesSaisons saisons;
     Tableau<TypeJourPlanete, kNbJoursUranologie> JourPlanete;
     int IndJour = 1;
     // Changements de mouvement datés, en texte riche : planète 1 à 10, saison 1 à 4.
@@ -117,14 +119,15 @@ Resultat<void> DetermineTrajectoirePlanete(Contexte& ctx, DonneesUranologie& u, 
                                            int EtoileRef);
 
 // Dessine l'année sur une nouvelle page : L est la longueur de l'année en jours (au moins 3),
-// les enregistrements 1 à L de la table des jours sont lus, chacun à la ligne de son jour.
+// les enregistrements 1 à L de la table des jours sont lus, chacun à la ligne de son jour, les
+// saisons de u en bandes.
 void DessineUranologie(page::ControlePage& planche, Contexte& ctx, const DonneesUranologie& u, int L);
 
-// Écrit l'uranologie de l'année de la date d'étude dans la page, dont le document est commencé
-// et reste ouvert. Lit ce que le dernier thème a laissé : saisons de l'année d'étude, date
-// d'étude et son texte, longitude du lieu d'étude.
+// Écrit l'uranologie de l'année aux saisons données dans la page, dont le document est commencé
+// et reste ouvert. Lit ce que le dernier thème a laissé : date d'étude et son texte, longitude du
+// lieu d'étude.
 Resultat<void> TraiteUranologie(page::ControlePage& planche, Contexte& ctx, DonneesUranologie& u,
-                                ServicesUranologie& services);
+                                const DatesSaisons& saisons, ServicesUranologie& services);
 
 // La même, telle que le programme l'appelle : éphémérides de Swiss Ephemeris, heures du pays
 // et de la ville d'étude (CORRDATE2, VillesEtude), ouverture lue dans ASPECTS.

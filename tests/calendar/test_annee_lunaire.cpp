@@ -36,19 +36,25 @@ DateLunaire Naissance(Contexte& ctx, ValeurDate instant)
     DateLunaire d;
     d.annee = AnneeChinoiseDe(ctx, instant).annee;
     EXPECT_TRUE(CalculArbreAnnee(ctx, d.annee, {}).ok());
-    ctx.lieux.DateNaissanceCorrigee = instant;
-    EXPECT_TRUE(CalculMoisChinois(ctx).ok()) << instant.formatJJMMAAAAHHmm().toStdString();
-    d.mois = ctx.calendrier.MoisChinNaissance;
-    d.jour = ctx.calendrier.JourChinNaissance;
-    d.pilierMois = ctx.calendrier.TexteMoisChinois.section(QLatin1Char('\r'), 0, 0);
+    const Resultat<MoisNaissance> m = CalculMoisChinois(
+        ctx, instant, ctx.lieux.decalageReference(Lieux::Naissance), ctx.calendrier.TroncAnnee);
+    EXPECT_TRUE(m.ok()) << instant.formatJJMMAAAAHHmm().toStdString();
+    if (m)
+    {
+        d.mois = m->mois;
+        d.jour = m->jour;
+        d.pilierMois = m->TexteMoisChinois.section(QLatin1Char('\r'), 0, 0);
+    }
     return d;
 }
 
 // Mois et jour lunaires d'une date d'étude.
 std::pair<int, int> Etude(Contexte& ctx, ValeurDate instant)
 {
-    EXPECT_TRUE(CalculMoisChinoisEtude(ctx, instant).ok()) << instant.formatJJMMAAAAHHmm().toStdString();
-    return {ctx.calendrier.MoisChinEtude, ctx.calendrier.JourChinEtude};
+    const Resultat<MoisEtude> m =
+        CalculMoisChinoisEtude(ctx, instant, ctx.lieux.decalageReference(Lieux::Etude));
+    EXPECT_TRUE(m.ok()) << instant.formatJJMMAAAAHHmm().toStdString();
+    return m ? std::pair{m->mois, m->jour} : std::pair{0, 0};
 }
 
 } // namespace

@@ -18,13 +18,13 @@ ValeurDate D(int annee, int mois, int jour, int heure = 0, int minute = 0)
 }
 
 // Le mois et le jour lunaires de naissance, pour le tronc de l'année chinoise de la date.
-Resultat<void> MoisDeNaissance(Contexte& ctx, ValeurDate naissance)
+Resultat<MoisNaissance> MoisDeNaissance(Contexte& ctx, ValeurDate naissance)
 {
     const Resultat<AnneeNatale> annee = CalculArbreAnnee(ctx, AnneeChinoiseDe(ctx, naissance).annee, {});
     if (!annee)
         return annee.erreur();
-    ctx.lieux.DateNaissanceCorrigee = naissance;
-    return CalculMoisChinois(ctx);
+    return CalculMoisChinois(ctx, naissance, ctx.lieux.decalageReference(Lieux::Naissance),
+                             ctx.calendrier.TroncAnnee);
 }
 
 // Naissances dont la date lunaire et les piliers sont ceux des almanachs publics (heure
@@ -70,16 +70,18 @@ TEST(MoisLunaire, QuatrePiliersDesAlmanachs)
         ASSERT_TRUE(an.ok()) << quand;
         EXPECT_EQ(an->NUMMOISCHIN, n.cycleAnnee) << quand;
 
-        ctx.lieux.DateNaissanceCorrigee = n.instant;
-        ASSERT_TRUE(CalculMoisChinois(ctx).ok()) << quand;
-        EXPECT_EQ(ctx.calendrier.MoisChinNaissance, n.mois) << quand;
-        EXPECT_EQ(ctx.calendrier.JourChinNaissance, n.jour) << quand;
+        const Resultat<MoisNaissance> m = CalculMoisChinois(
+            ctx, n.instant, ctx.lieux.decalageReference(Lieux::Naissance), ctx.calendrier.TroncAnnee);
+        ASSERT_TRUE(m.ok()) << quand;
+        EXPECT_EQ(m->mois, n.mois) << quand;
+        EXPECT_EQ(m->jour, n.jour) << quand;
         Resultat<const FicheArbre*> mois = PilierDuMois(ctx.arbres, ctx.calendrier.TroncAnnee, n.mois);
         ASSERT_TRUE(mois.ok());
         EXPECT_EQ(mois.valeur()->num, n.cycleMois) << quand;
-        EXPECT_EQ(ctx.calendrier.NumSigneMois, mois.valeur()->Numsigne) << quand;
+        EXPECT_EQ(m->NumSigneMois, mois.valeur()->Numsigne) << quand;
 
-        Resultat<const FicheArbre*> jour = CalculJourChinois(ctx, n.instant);
+        Resultat<const FicheArbre*> jour =
+            CalculJourChinois(ctx, n.instant, ctx.lieux.decalageReference(Lieux::Naissance));
         ASSERT_TRUE(jour.ok());
         EXPECT_EQ(jour.valeur()->num, n.cycleJour) << quand;
         Resultat<PilierHeure> heure = CalculHeureChinoise(ctx, jour.valeur()->Tronc, n.instant);
@@ -91,8 +93,9 @@ TEST(MoisLunaire, QuatrePiliersDesAlmanachs)
 TEST(MoisLunaire, TexteDuMoisDeNaissance)
 {
     Contexte ctx = ContexteAvecArbres();
-    ASSERT_TRUE(MoisDeNaissance(ctx, D(2008, 8, 8, 20, 8)).ok());
-    const QStringList lignes = ctx.calendrier.TexteMoisChinois.split('\r');
+    const Resultat<MoisNaissance> m = MoisDeNaissance(ctx, D(2008, 8, 8, 20, 8));
+    ASSERT_TRUE(m.ok());
+    const QStringList lignes = m->TexteMoisChinois.split('\r');
     ASSERT_EQ(lignes.size(), 4);
     EXPECT_EQ(lignes[0], "Mois chinois : 7, Than CANH");
     EXPECT_TRUE(lignes[1].endsWith(" SINGE"));
@@ -123,14 +126,16 @@ TEST(MoisLunaire, MoisEtJourDeNaissance)
     for (const auto& c : cas)
     {
         Contexte ctx = ContexteAvecArbres();
-        ASSERT_TRUE(MoisDeNaissance(ctx, c.naissance).ok());
+        const Resultat<MoisNaissance> m = MoisDeNaissance(ctx, c.naissance);
+        ASSERT_TRUE(m.ok());
         const std::string quand = c.naissance.formatJJMMAAAAHHmm().toStdString();
-        EXPECT_EQ(ctx.calendrier.MoisChinNaissance, c.mois) << quand;
-        EXPECT_EQ(ctx.calendrier.JourChinNaissance, c.jour) << quand;
+        EXPECT_EQ(m->mois, c.mois) << quand;
+        EXPECT_EQ(m->jour, c.jour) << quand;
     }
     Contexte ctx = ContexteAvecArbres();
-    ASSERT_TRUE(MoisDeNaissance(ctx, D(2023, 3, 25, 12)).ok());
-    EXPECT_EQ(ctx.calendrier.MoisIntercalaire, 2);
+    const Resultat<MoisEtude> etude = CalculMoisChinoisEtude(ctx, D(2023, 3, 25, 12), {});
+    ASSERT_TRUE(etude.ok());
+    EXPECT_EQ(etude->MoisIntercalaire, 2);
 }
 
 TEST(MoisLunaire, OptionDHeureAuMeridienDeReference)
@@ -139,15 +144,16 @@ TEST(MoisLunaire, OptionDHeureAuMeridienDeReference)
     // minuit, la naissance tombe encore la veille de la nouvelle lune du 20 février 2023.
     Contexte ctx = ContexteAvecArbres();
     ASSERT_TRUE(CalculArbreAnnee(ctx, 2023, {}).ok());
-    ctx.lieux.DateNaissanceCorrigee = D(2023, 2, 20, 0, 10);
-    ctx.lieux.DecalHeuresRef(Lieux::Naissance) = -1;
-    ctx.lieux.DecalMinutesRef(Lieux::Naissance) = -20;
-    ASSERT_TRUE(CalculMoisChinois(ctx).ok());
-    EXPECT_EQ(ctx.calendrier.MoisChinNaissance, 2);
+    const ValeurDate naissance = D(2023, 2, 20, 0, 10);
+    const DecalageReference lieu{-1, -20};
+    Resultat<MoisNaissance> m = CalculMoisChinois(ctx, naissance, lieu, ctx.calendrier.TroncAnnee);
+    ASSERT_TRUE(m.ok());
+    EXPECT_EQ(m->mois, 2);
     ctx.options.HeuresDarinko = true;
-    ASSERT_TRUE(CalculMoisChinois(ctx).ok());
-    EXPECT_EQ(ctx.calendrier.MoisChinNaissance, 1);
-    EXPECT_EQ(ctx.calendrier.JourChinNaissance, 29);
+    m = CalculMoisChinois(ctx, naissance, lieu, ctx.calendrier.TroncAnnee);
+    ASSERT_TRUE(m.ok());
+    EXPECT_EQ(m->mois, 1);
+    EXPECT_EQ(m->jour, 29);
 }
 
 TEST(MoisLunaireEtude, LeJourCommenceA23HeuresSansLOption)
@@ -167,11 +173,12 @@ TEST(MoisLunaireEtude, LeJourCommenceA23HeuresSansLOption)
     {
         Contexte ctx = ContexteAvecArbres();
         ctx.options.HeuresDarinko = c.darinko;
-        ASSERT_TRUE(CalculMoisChinoisEtude(ctx, c.etude).ok());
+        const Resultat<MoisEtude> m = CalculMoisChinoisEtude(ctx, c.etude, {});
+        ASSERT_TRUE(m.ok());
         const std::string quand =
             c.etude.formatJJMMAAAAHHmm().toStdString() + (c.darinko ? " avec l'option" : "");
-        EXPECT_EQ(ctx.calendrier.MoisChinEtude, c.mois) << quand;
-        EXPECT_EQ(ctx.calendrier.JourChinEtude, c.jour) << quand;
+        EXPECT_EQ(m->mois, c.mois) << quand;
+        EXPECT_EQ(m->jour, c.jour) << quand;
     }
 }
 
@@ -180,14 +187,14 @@ TEST(MoisLunaireEtude, NouvellesLunesQuiBornentLeMois)
     Contexte ctx = ContexteAvecArbres();
     for (ValeurDate jour = D(2023, 1, 1, 12); jour < D(2024, 3, 1); jour = jour.plusJours(7))
     {
-        ASSERT_TRUE(CalculMoisChinoisEtude(ctx, jour).ok());
-        const double duree =
-            ctx.calendrier.DateDebutMoisSuivant.serie() - ctx.calendrier.DateDebutMoisEtude.serie();
+        const Resultat<MoisEtude> m = CalculMoisChinoisEtude(ctx, jour, {});
+        ASSERT_TRUE(m.ok());
+        const double duree = m->suivant.serie() - m->debut.serie();
         EXPECT_GE(duree, 29.0) << jour.formatJJMMAAAA().toStdString();
         EXPECT_LE(duree, 30.0) << jour.formatJJMMAAAA().toStdString();
-        EXPECT_LE(ctx.calendrier.DateDebutMoisEtude.dateSeule(), jour);
-        EXPECT_GE(ctx.calendrier.JourChinEtude, 1);
-        EXPECT_LE(ctx.calendrier.JourChinEtude, 30);
+        EXPECT_LE(m->debut.dateSeule(), jour);
+        EXPECT_GE(m->jour, 1);
+        EXPECT_LE(m->jour, 30);
     }
 }
 
@@ -208,7 +215,9 @@ TEST(MoisLunaireEtude, PiliersDuMois)
     for (const auto& c : cas)
     {
         Contexte ctx = ContexteAvecArbres();
-        ASSERT_TRUE(CalculMoisChinoisEtude(ctx, c.etude).ok());
+        const Resultat<MoisEtude> m = CalculMoisChinoisEtude(ctx, c.etude, {});
+        ASSERT_TRUE(m.ok());
+        GardeMoisEtude(ctx, ctx.calendrier, m.valeur());
         const std::string quand = c.etude.formatJJMMAAAA().toStdString();
         EXPECT_EQ(ctx.calendrier.MoisChinEtude, c.mois) << quand;
         Resultat<const FicheArbre*> attendu = ArbreParNumero(ctx.arbres, c.cycleMois);
@@ -227,6 +236,5 @@ TEST(MoisLunaire, PremierMoisDeChaqueTronc)
         EXPECT_EQ(TroncPremierMois(p[0]), p[1]) << p[0];
     // Sans tronc d'année connu, le pilier du mois n'est pas trouvé.
     Contexte ctx = ContexteAvecArbres();
-    ctx.lieux.DateNaissanceCorrigee = D(2023, 3, 25, 12);
-    EXPECT_FALSE(CalculMoisChinois(ctx).ok());
+    EXPECT_FALSE(CalculMoisChinois(ctx, D(2023, 3, 25, 12), {}, ctx.calendrier.TroncAnnee).ok());
 }

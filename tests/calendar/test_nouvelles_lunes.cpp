@@ -1,5 +1,6 @@
 #include "calendar/JoursJuliens.h"
 #include "calendar/NouvellesLunes.h"
+#include "shared/Contexte.h"
 
 #include <gtest/gtest.h>
 

@@ -69,11 +69,13 @@ TEST(PilierJour, OptionDHeurePorteAuMeridienDeReference)
     ctx.lieux.DecalMinutesRef(Lieux::Naissance) = 36;
     const ValeurDate naissance = D(2000, 1, 1, 23, 30);
 
-    Resultat<const FicheArbre*> sans = CalculJourChinois(ctx, naissance);
+    Resultat<const FicheArbre*> sans =
+        CalculJourChinois(ctx, naissance, ctx.lieux.decalageReference(Lieux::Naissance));
     ASSERT_TRUE(sans.ok());
     EXPECT_EQ(sans.valeur()->num, 55);
     ctx.options.HeuresDarinko = true;
-    Resultat<const FicheArbre*> avec = CalculJourChinois(ctx, naissance);
+    Resultat<const FicheArbre*> avec =
+        CalculJourChinois(ctx, naissance, ctx.lieux.decalageReference(Lieux::Naissance));
     ASSERT_TRUE(avec.ok());
     EXPECT_EQ(avec.valeur()->num, 56);
 }
@@ -83,8 +85,10 @@ TEST(PilierJour, TextesDuPilierEtPalaisDeLAnimal)
     Contexte ctx = ContexteAvecArbres();
     // Un animal complété de blancs et en casse mixte porte encore son couple.
     ctx.palais.TabPalais(1).Animal = "Rat       ";
-    ASSERT_TRUE(CalculJourChinois(ctx, D(1949, 10, 1, 12)).ok()); // Giáp Tý
-    const TextesPilier& t = ctx.calendrier.jourEtude;
+    TextesPilier t;
+    Resultat<const FicheArbre*> ligne = CalculJourChinois(ctx, D(1949, 10, 1, 12), {}); // Giáp Tý
+    ASSERT_TRUE(ligne.ok());
+    RempliTextesPilier(ctx, t, *ligne.valeur());
     EXPECT_EQ(t.Tronc, "GIAP");
     EXPECT_EQ(t.Arbre, "RAT");
     EXPECT_EQ(t.TexteArbre, t.NomTronc + " RAT");
@@ -95,20 +99,20 @@ TEST(PilierJour, TextesDuPilierEtPalaisDeLAnimal)
 
     // Aucun palais ne porte l'animal du jour suivant : la branche et la nuance restent.
     ctx.palais.TabPalais(2).Animal.clear();
-    ASSERT_TRUE(CalculJourChinois(ctx, D(1949, 10, 2, 12)).ok()); // Ất Sửu
+    ligne = CalculJourChinois(ctx, D(1949, 10, 2, 12), {}); // Ất Sửu
+    ASSERT_TRUE(ligne.ok());
+    RempliTextesPilier(ctx, t, *ligne.valeur());
     EXPECT_EQ(t.Arbre, "BUFFLE");
     EXPECT_EQ(t.Branche, "Tî");
     EXPECT_EQ(t.NuanceBranche, "nuance 1");
 }
 
-TEST(PilierJour, TableAbsenteRendUneErreurSansRienEcrire)
+TEST(PilierJour, TableAbsenteRendUneErreur)
 {
     Contexte ctx;
-    ctx.calendrier.jourEtude.Tronc = "AT";
-    Resultat<const FicheArbre*> r = CalculJourChinois(ctx, D(2000, 1, 1));
+    Resultat<const FicheArbre*> r = CalculJourChinois(ctx, D(2000, 1, 1), {});
     ASSERT_FALSE(r.ok());
     EXPECT_TRUE(r.erreur().message.contains("ARBRES"));
-    EXPECT_EQ(ctx.calendrier.jourEtude.Tronc, "AT");
 }
 
 TEST(PilierHeure, HeuresDoubles)
@@ -152,39 +156,11 @@ TEST(PilierHeure, PilierParLeTroncDuJour)
         ASSERT_TRUE(p.ok()) << c.tronc;
         EXPECT_EQ(p->heure, c.double_) << c.tronc;
         EXPECT_EQ(p->ligne->num, c.numero) << c.tronc;
-        EXPECT_EQ(ctx.calendrier.NumJourChin, c.numero) << c.tronc;
-        EXPECT_EQ(ctx.calendrier.heureEtude.Tronc, p->ligne->Tronc) << c.tronc;
+        EXPECT_EQ(p->numero, c.numero) << c.tronc;
     }
 
-    ctx.calendrier.NumJourChin = 60;
     EXPECT_FALSE(CalculHeureChinoise(ctx, "", D(2000, 1, 1, 12)).ok());
-    EXPECT_EQ(ctx.calendrier.NumJourChin, 60);
-
-    CalculHeureChinEtude(ctx, D(2000, 1, 1, 3, 10));
-    EXPECT_EQ(ctx.HeureChinEtude, 3);
-}
-
-TEST(PilierHeure, PlagesEnHeureLegale)
-{
-    const ValeurDate solaire = D(2020, 6, 1, 10, 0);
-    const struct
-    {
-        bool darinko;
-        int ecartMinutes; // heure légale moins heure solaire
-        int numero;
-        const char* attendu;
-    } cas[] = {
-        {false, 111, 1, "00:51–02:51"}, {true, -30, 12, "21:30–23:30"},
-        {false, 0, 13, "23:00–01:00"},  {false, 0, 0, ""},
-        {true, 60, 1, "01:00–03:00"},   {false, 0, 7, "11:00–13:00"},
-    };
-    for (const auto& c : cas)
-    {
-        Options o;
-        o.HeuresDarinko = c.darinko;
-        EXPECT_EQ(TexteIntervalleHeure(o, solaire.plusMinutes(c.ecartMinutes), solaire, c.numero), c.attendu)
-            << "heure " << c.numero;
-    }
+    EXPECT_EQ(NumeroHeureChinoise(ctx.options, D(2000, 1, 1, 3, 10)), 3);
 }
 
 TEST(PilierAnnee, NumerosDuCycleDesAnnees)
@@ -241,9 +217,8 @@ TEST(PilierAnnee, ValeursEtTextesDeLAnneeDeNaissance)
     EXPECT_EQ(r.NumElementNatal, NumeroElement(r.ElementNatal));
     EXPECT_NE(r.NumElementNatal, 0);
     EXPECT_EQ(r.TexteNom, "Durand Lucie");
-    EXPECT_EQ(
-        r.TexteNaissance,
-        "Femme : YIN      Née le : 08/08/2000 20:01 (solaire) – 21:15 (légale)\rPays : France - Ville : Lyon");
+    EXPECT_EQ(r.TexteNaissance, "Femme : YIN      Née le : 08/08/2000 20:01 (solaire) – 21:15 (légale)\rPays "
+                                ": France - Ville : Lyon");
     EXPECT_TRUE(r.TexteAnneeChinoise.startsWith("Année Chinoise : Thin CANH\r DRAGON "));
     EXPECT_EQ(r.TexteAnneeChinoise.count('\r'), 3);
     // L'étiquette de l'image est le numéro du cycle, sa clé le numéro du signe.
@@ -323,7 +298,7 @@ TEST(PilierAnneeEtude, AnneeChinoiseDeLaDateDEtude)
         EXPECT_EQ(a->AnneeEtudeChin, c.annee) << c.etude.formatJJMMAAAAHHmm().toStdString();
         EXPECT_EQ(ctx.calendrier.AnneeEtudeChin, c.annee);
         // Le Nouvel An reste celui de l'année civile de la date d'étude.
-        EXPECT_EQ(ctx.calendrier.DateNouvelAn, D(2023, 1, 22));
+        EXPECT_EQ(a->DateNouvelAn, D(2023, 1, 22));
     }
 }
 

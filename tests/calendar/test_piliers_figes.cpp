@@ -51,18 +51,30 @@ QStringList ChampsDuJour(Contexte& ctx, ValeurDate instant, const PersonneNaissa
            << QString::number(r.NumElementNatal) << r.TroncAnneeNatale << r.NomArbreNatal << r.TexteNom
            << r.TexteNaissance << r.TexteAnneeChinoise << r.TexteQualiteCosmique;
 
-    ctx.lieux.DateNaissanceCorrigee = instant;
-    if (const Resultat<void> m = CalculMoisChinois(ctx); !m)
+    // Chaque résultat gardé là où le thème le garde.
+    if (const Resultat<MoisNaissance> m =
+            CalculMoisChinois(ctx, instant, ctx.lieux.decalageReference(Lieux::Naissance), r.TroncAnnee))
+    {
+        r.MoisChinNaissance = m->mois;
+        r.JourChinNaissance = m->jour;
+        champs << QString::number(m->mois) << QString::number(m->jour) << QString::number(m->NumSigneMois)
+               << m->TexteMoisChinois << QString::number(m->MoisIntercalaire);
+    }
+    else
         erreur(m.erreur());
-    champs << QString::number(r.MoisChinNaissance) << QString::number(r.JourChinNaissance)
-           << QString::number(r.NumSigneMois) << r.TexteMoisChinois << QString::number(r.MoisIntercalaire);
 
-    const Resultat<const FicheArbre*> jour = CalculJourChinois(ctx, instant);
+    const Resultat<const FicheArbre*> jour =
+        CalculJourChinois(ctx, instant, ctx.lieux.decalageReference(Lieux::Naissance));
     if (jour)
     {
+        RempliTextesPilier(ctx, r.jourEtude, *jour.valeur());
         champs << QString::number(jour.valeur()->num);
         if (const Resultat<PilierHeure> h = CalculHeureChinoise(ctx, jour.valeur()->Tronc, instant))
+        {
+            r.NumJourChin = h->numero;
+            RempliTextesPilier(ctx, r.heureEtude, *h->ligne);
             champs << QString::number(h->heure) << QString::number(h->ligne->num);
+        }
         else
             erreur(h.erreur());
     }
@@ -72,7 +84,14 @@ QStringList ChampsDuJour(Contexte& ctx, ValeurDate instant, const PersonneNaissa
     AjoutePilier(champs, r.jourEtude);
     AjoutePilier(champs, r.heureEtude);
 
-    if (const Resultat<void> e = CalculMoisChinoisEtude(ctx, instant); !e)
+    if (const Resultat<MoisEtude> e =
+            CalculMoisChinoisEtude(ctx, instant, ctx.lieux.decalageReference(Lieux::Etude)))
+    {
+        if (const Resultat<QString> t = CalculTroncAnneeEtude(ctx, e->anneeDuMois); !t)
+            erreur(t.erreur());
+        GardeMoisEtude(ctx, r, e.valeur());
+    }
+    else
         erreur(e.erreur());
     champs << QString::number(r.MoisChinEtude) << QString::number(r.JourChinEtude)
            << Date(r.DateDebutMoisEtude) << Date(r.DateDebutMoisSuivant);

@@ -1,4 +1,5 @@
 #include "calendar/Saisons.h"
+#include "shared/Contexte.h"
 
 #include <gtest/gtest.h>
 

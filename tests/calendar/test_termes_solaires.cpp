@@ -1,4 +1,5 @@
 #include "calendar/TermesSolaires.h"
+#include "shared/Contexte.h"
 
 #include <gtest/gtest.h>
 
@@ -111,18 +112,18 @@ TEST(TermesSolaires, MoisIntercalaireDesAlmanachs)
         for (const auto& e : ecarts)
             if (e.annee == a.annee)
                 attendu = e.calcule;
-        ASSERT_TRUE(CalculeMoisIntercalaire(ctx, a.annee).ok()) << a.annee;
-        EXPECT_EQ(ctx.calendrier.MoisIntercalaire, attendu) << a.annee;
-        EXPECT_EQ(LitMoisIntercalaire(ctx, 1), attendu);
-        EXPECT_EQ(LitMoisIntercalaire(ctx, 0), -2);
+        const Resultat<AnneeCalendrier> annee = CalculeMoisIntercalaire(ctx, a.annee);
+        ASSERT_TRUE(annee.ok()) << a.annee;
+        EXPECT_EQ(annee->MoisIntercalaire, attendu) << a.annee;
     }
 }
 
 TEST(TermesSolaires, DatesDesSaisons)
 {
     Contexte ctx;
-    ASSERT_TRUE(CalculeMoisIntercalaire(ctx, 2023).ok());
-    const DatesSaisons& s = ctx.calendrier.saisons;
+    const Resultat<AnneeCalendrier> annee = CalculeMoisIntercalaire(ctx, 2023);
+    ASSERT_TRUE(annee.ok());
+    const DatesSaisons& s = annee->saisons;
     EXPECT_EQ(s.DateEquinoxePrintemps, J(21, 3));
     EXPECT_EQ(s.DateSolsticeEte, J(21, 6));
     EXPECT_EQ(s.DateEquinoxeAutomne, J(23, 9));
@@ -139,27 +140,29 @@ TEST(TermesSolaires, DatesDesSaisons)
 TEST(TermesSolaires, UneAnneeGardeeRedonneSesResultats)
 {
     Contexte frais;
-    ASSERT_TRUE(CalculeMoisIntercalaire(frais, 2023).ok());
+    const Resultat<AnneeCalendrier> calculee = CalculeMoisIntercalaire(frais, 2023);
+    ASSERT_TRUE(calculee.ok());
 
     Contexte ctx;
     ASSERT_TRUE(CalculeMoisIntercalaire(ctx, 2023).ok());
-    ASSERT_TRUE(CalculeMoisIntercalaire(ctx, 2024).ok());
-    EXPECT_EQ(ctx.calendrier.MoisIntercalaire, -2);
-    ASSERT_TRUE(CalculeMoisIntercalaire(ctx, 2023).ok());
-    EXPECT_EQ(ctx.calendrier.MoisIntercalaire, 2);
-    EXPECT_EQ(ctx.calendrier.saisons, frais.calendrier.saisons);
+    const Resultat<AnneeCalendrier> suivante = CalculeMoisIntercalaire(ctx, 2024);
+    ASSERT_TRUE(suivante.ok());
+    EXPECT_EQ(suivante->MoisIntercalaire, -2);
+    const Resultat<AnneeCalendrier> gardee = CalculeMoisIntercalaire(ctx, 2023);
+    ASSERT_TRUE(gardee.ok());
+    EXPECT_EQ(gardee->MoisIntercalaire, 2);
+    EXPECT_EQ(gardee->saisons, calculee->saisons);
 }
 
 TEST(TermesSolaires, AnneeHorsDesEphemerides)
 {
-    // Les fichiers de données s'arrêtent vers l'an 5400 : l'erreur est rendue, les saisons
-    // sont fixées et l'année reste sans mois intercalaire.
+    // Les fichiers de données s'arrêtent vers l'an 5400 : l'erreur est rendue, et l'année
+    // n'est pas gardée.
     Contexte ctx;
     ASSERT_TRUE(CalculeMoisIntercalaire(ctx, 2023).ok());
-    const Resultat<void> r = CalculeMoisIntercalaire(ctx, 6000);
+    const Resultat<AnneeCalendrier> r = CalculeMoisIntercalaire(ctx, 6000);
     ASSERT_FALSE(r.ok());
     EXPECT_FALSE(r.erreur().message.isEmpty());
-    EXPECT_EQ(ctx.calendrier.MoisIntercalaire, -2);
-    EXPECT_EQ(ctx.calendrier.saisons.DateEquinoxePrintemps.annee(), 6000);
+    EXPECT_FALSE(CalculeMoisIntercalaire(ctx, 6000).ok());
     EXPECT_FALSE(DateZhongQi(ctx, 6000, 1).ok());
 }

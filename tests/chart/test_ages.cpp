@@ -33,7 +33,6 @@ TEST(Ages, AnneeDUnAgeSouei)
         SCOPED_TRACE(ch.ctx.lieux.DateNaissanceCorrigee.formatJJMMAAAAHHmm().toStdString());
         EXPECT_EQ(AnneeDeAge(ch.ctx, c.age), c.anneeAttendue);
         EXPECT_EQ(ch.ctx.periodes.CorrectionNouvelAn, c.correction);
-        EXPECT_EQ(ch.ctx.calendrier.DateNouvelAn.formatJJMMAAAA(), "27/01/1990");
     }
 }
 

@@ -1,3 +1,4 @@
+#include "calendar/TermesSolaires.h"
 #include "chart/GrillePalais.h"
 #include "chart/test_theme_essai.h"
 #include "drawing/ui/LecteurPdf.h"
@@ -13,11 +14,11 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPdfDocument>
 #include <QPointer>
 #include <QProcess>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QPdfDocument>
 #include <gtest/gtest.h>
 
 namespace
@@ -421,10 +422,13 @@ TEST_F(ModulesEssai, UranologieInterrompueAnnonceeSansCopiePartielle)
     uranologie::DonneesUranologie u;
     uranologie = [&](page::ControlePage& page, uranologie::ProgressionUranologie prog) -> Resultat<void>
     {
-        panne.origine = p.ctx.calendrier.saisons.DateDebutPrintemps;
+        const Resultat<AnneeCalendrier> annee = calendrier::CalculeMoisIntercalaire(p.ctx, 2024);
+        if (!annee)
+            return annee.erreur();
+        panne.origine = annee->saisons.DateDebutPrintemps;
         uranologie::ServicesUranologie services{panne, [](double) { return QStringLiteral("midi"); },
-                                             QStringLiteral("Ouverture"), std::move(prog)};
-        return uranologie::TraiteUranologie(page, p.ctx, u, services);
+                                                QStringLiteral("Ouverture"), std::move(prog)};
+        return uranologie::TraiteUranologie(page, p.ctx, u, annee->saisons, services);
     };
     p.ctx.panneauEtude.DateCalendrier = ValeurDate::depuis(2024, 12, 10);
     p.ctx.panneauEtude.TexteDate = QStringLiteral("10/12/2024");
@@ -485,7 +489,8 @@ TEST_F(ModulesEssai, SansLecteurAuBureauLeDocumentSOuvreDansKelan)
     dessin::LecteurPdf* lecteur = lecteurs.first();
     EXPECT_TRUE(lecteur->isVisible());
     EXPECT_EQ(lecteur->document()->status(), QPdfDocument::Status::Ready);
-    EXPECT_EQ(lecteur->document()->pageCount(), LisPdf(p.dossier.fichier(QStringLiteral("Fondements.pdf"))).count(QLatin1Char('\f')));
+    EXPECT_EQ(lecteur->document()->pageCount(),
+              LisPdf(p.dossier.fichier(QStringLiteral("Fondements.pdf"))).count(QLatin1Char('\f')));
     lecteur->close();
 }
 

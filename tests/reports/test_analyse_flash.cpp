@@ -1,6 +1,6 @@
 // L'analyse Flash : ses choix par l'âge, la lune et les astres index, puis le rapport entier de
 // deux personnes d'essai relu dans sa copie PDF.
-#include "calendar/PilierHeure.h"
+#include "calendar/DecalageLieu.h"
 #include "chart/GrillePalais.h"
 #include "chart/test_theme_essai.h"
 #include "composition/ReferenceComposition.h"
@@ -130,35 +130,6 @@ TEST(AnalyseFlash, QuartierDeLaLune)
               QStringLiteral("{\\qc\\par\\fs32 Premier quartier de la lune \\par}"));
     EXPECT_EQ(rapports::LigneQuartierLune(3),
               QStringLiteral("{\\qc\\par\\fs32 Troisième quartier de la lune \\par}"));
-}
-
-TEST(AnalyseFlash, PlageDeLHeureDEtude)
-{
-    // L'heure légale d'étude a une heure d'avance sur l'heure solaire : la plage se lit décalée.
-    struct Cas
-    {
-        bool heuresDarinko; // heure 1 de 0 h à 2 h au lieu de 23 h à 1 h
-        int numHeure;
-        const char* plage;
-    };
-    const Cas cas[] = {
-        {false, 7, "12:00–14:00"},
-        {false, 1, "00:00–02:00"},
-        {false, 13, "00:00–02:00"},
-        {false, 12, "22:00–00:00"},
-        {true, 1, "01:00–03:00"},
-        {true, 12, "23:00–01:00"},
-        {false, 0, ""},
-    };
-    for (const Cas& c : cas)
-    {
-        Options options;
-        options.HeuresDarinko = c.heuresDarinko;
-        const ValeurDate solaire = ValeurDate::depuis(2024, 3, 1, 12, 30);
-        EXPECT_EQ(calendrier::TexteIntervalleHeure(options, solaire.plusHeures(1), solaire, c.numHeure),
-                  QString::fromUtf8(c.plage))
-            << c.numHeure;
-    }
 }
 
 // Un thème à la main : chaque cas pose ses copies d'un astre et attend son palais mobile et sa
@@ -589,6 +560,33 @@ TEST_F(FlashEssai, LAnneeSeLitAPartDansLaCopiePdf)
             EXPECT_TRUE(fautes.isEmpty()) << fautes.join(u'\n').toStdString();
         }
     }
+}
+
+// Un jour de changement d'heure, la plage de l'heure d'étude a ses deux bouts à l'heure légale
+// de leur propre instant, comme la couronne des portails la montre : à Paris le 31/03/2024 à
+// 3 h 30 d'été, l'heure 2 va de 1 h 51 d'hiver à 4 h 51 d'été.
+TEST_F(FlashEssai, HeureDEtudeUnJourDeChangementDHeure)
+{
+    ASSERT_TRUE(p.donnees.paysEtude.ouvre(p.dossier.fichier("France.pys")).ok());
+    p.donnees.CORRDATE2 =
+        plateforme::Recordset::ouvre(p.donnees.paysEtude, QStringLiteral("DECALAGE")).valeur();
+    p.donnees.VillesEtude =
+        plateforme::Recordset::ouvre(p.donnees.paysEtude, QStringLiteral("France")).valeur();
+    ASSERT_TRUE(p.donnees.VillesEtude.FindFirst(QStringLiteral("Ville"), QStringLiteral("Paris")));
+    const calendrier::VilleCourante ville = calendrier::LisVilleCourante(p.donnees.VillesEtude);
+    p.ctx.panneauEtude.TexteDecalageLieu = QString::number(ville.decalage);
+    calendrier::CalculeDecalageLieu(p.ctx.lieux, Lieux::Etude, ville.decalage);
+    const ValeurDate etude = ValeurDate::depuis(2024, 3, 31, 3, 30);
+    p.ctx.panneauEtude.TexteDate = etude.formatJJMMAAAA();
+    p.ctx.panneauEtude.Heure = ValeurDate(etude.heureSeule());
+    p.ctx.panneauEtude.DateCalendrier = etude.dateSeule();
+    p.dialogues.reponses = {plateforme::Reponse::Oui};
+
+    ASSERT_TRUE(lance());
+    const QString lu = pdfRelu(QStringLiteral("Martin Léa"));
+    const qsizetype heure = lu.indexOf(QStringLiteral("Heure étude : "));
+    ASSERT_GE(heure, 0);
+    EXPECT_EQ(lu.mid(heure, 25), QStringLiteral("Heure étude : 01:51–04:51"));
 }
 
 } // namespace

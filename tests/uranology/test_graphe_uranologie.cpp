@@ -27,7 +27,7 @@ struct GrapheEssai
 
     GrapheEssai()
     {
-        DatesSaisons& s = ctx.calendrier.saisons;
+        DatesSaisons& s = u.saisons;
         s.DateDebutPrintemps = debut;
         s.DateDebutEte = debut.plusJours(5);
         s.DateDebutAutomne = debut.plusJours(10);

@@ -24,6 +24,7 @@ struct RapportEssai
 {
     Contexte ctx;
     EphemeridesScriptees eph;
+    DatesSaisons saisons;
     DonneesUranologie u;
     page::ControlePage page;
     std::vector<double> progression;
@@ -36,7 +37,7 @@ struct RapportEssai
 
     RapportEssai()
     {
-        DatesSaisons& s = ctx.calendrier.saisons;
+        DatesSaisons& s = saisons;
         s.DateDebutPrintemps = ValeurDate::depuis(2024, 2, 4);
         s.DateEquinoxePrintemps = ValeurDate::depuis(2024, 3, 20);
         s.DateDebutEte = ValeurDate::depuis(2024, 5, 5);
@@ -53,7 +54,7 @@ struct RapportEssai
     }
     QString ecrit()
     {
-        EXPECT_TRUE(TraiteUranologie(page, ctx, u, services).ok());
+        EXPECT_TRUE(TraiteUranologie(page, ctx, u, saisons, services).ok());
         return TexteDe(page.document());
     }
     // Le texte du bilan, de son titre aux dates des trajectoires.
@@ -194,7 +195,7 @@ TEST(RapportUranologie, UneErreurDesEphemeridesArreteLeRapport)
         }
     } panne;
     ServicesUranologie services{panne, r.services.TexteHeureSolaireLegale, {}, {}};
-    const auto resultat = TraiteUranologie(r.page, r.ctx, r.u, services);
+    const auto resultat = TraiteUranologie(r.page, r.ctx, r.u, r.saisons, services);
     ASSERT_FALSE(resultat.ok());
     EXPECT_TRUE(resultat.erreur().message.contains(QStringLiteral("1000")));
 }

@@ -395,7 +395,7 @@ TEST_F(UranologiePdf, ChaqueDemiTourEstDateEtLesStationsRestentBreves)
 {
     UranologieEcrite& e = Uranologie(2049, 12, 18);
     ASSERT_FALSE(HasFatalFailure());
-    const DatesSaisons& s = e.p.ctx.calendrier.saisons;
+    const DatesSaisons& s = e.u.saisons;
     const ValeurDate debut = s.DateDebutPrintemps.dateSeule();
     const int L = static_cast<int>(s.DateDebutPrintempsSuivant.dateSeule().serie() - debut.serie());
     ASSERT_GT(L, 360);
@@ -502,7 +502,7 @@ TEST_F(UranologiePdf, UneDateDeJanvierEstLueDansLAnneeQuiLaContient)
     ASSERT_GE(bilan, 0);
     EXPECT_TRUE(u.pdf.mid(bilan, 400).contains(QStringLiteral("est au ciel depuis")))
         << qPrintable(u.pdf.mid(bilan, 400));
-    EXPECT_GT(uranologie::EnregistrementDuJour(u.u, u.p.ctx.calendrier.saisons.DateDebutPrintemps,
+    EXPECT_GT(uranologie::EnregistrementDuJour(u.u, u.u.saisons.DateDebutPrintemps,
                                             ValeurDate::depuis(2025, 1, 15), uranologie::kNbJoursUranologie),
               0);
 }

@@ -10,7 +10,6 @@ int AnneeDeAge(Contexte& ctx, int age)
 {
     const ValeurDate naissance = ctx.lieux.DateNaissanceCorrigee;
     const ValeurDate nouvelAn = calendrier::DateNouvelAnChinois(ctx, naissance.annee());
-    ctx.calendrier.DateNouvelAn = nouvelAn;
     ctx.periodes.CorrectionNouvelAn = calendrier::DansAnneeOuverte(ctx.options, naissance, nouvelAn) ? 1 : 2;
     return naissance.annee() + age - ctx.periodes.CorrectionNouvelAn;
 }

@@ -9,8 +9,7 @@ namespace periodes
 {
 
 // Année (nommée par l'année grégorienne de son Nouvel An) où la personne du thème a l'âge Souei
-// donné, d'après la date de naissance corrigée. Écrit CorrectionNouvelAn et DateNouvelAn (le
-// Nouvel An de l'année civile de naissance).
+// donné, d'après la date de naissance corrigée. Écrit CorrectionNouvelAn.
 int AnneeDeAge(Contexte& ctx, int age);
 
 // Âge en années révolues à la date d'étude ; un 29 février d'étude d'une année qui n'en a pas

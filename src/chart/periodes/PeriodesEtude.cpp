@@ -151,7 +151,6 @@ Resultat<std::optional<CouronnePortails>> CalculePortailsEtude(Contexte& ctx, co
 
     const calendrier::AnneeChinoise annee = anneeChinoiseOuverte(ctx, T);
     ctx.calendrier.AnneeEtudeChin = annee.annee;
-    ctx.calendrier.DateNouvelAn = annee.DateNouvelAn;
     if (r.CalculPourDecennie)
         return std::optional<CouronnePortails>();
 
@@ -160,28 +159,36 @@ Resultat<std::optional<CouronnePortails>> CalculePortailsEtude(Contexte& ctx, co
     r.DatePremiereLune = annee.DateNouvelAn;
     r.NomMoisEtude = NomMois(T.mois());
 
-    calendrier::CalculHeureChinEtude(ctx, T);
-    if (Resultat<void> mois = calendrier::CalculMoisChinoisEtude(ctx, T); !mois)
+    ctx.HeureChinEtude = calendrier::NumeroHeureChinoise(ctx.options, T);
+    const Resultat<calendrier::MoisEtude> mois =
+        calendrier::CalculMoisChinoisEtude(ctx, T, ctx.lieux.decalageReference(Lieux::Etude));
+    if (!mois)
         return mois.erreur();
+    calendrier::GardeMoisEtude(ctx, ctx.calendrier, mois.valeur());
     r.DateLuneSuivante = calendrier::DateNouvelAnChinois(ctx, annee.annee + 1);
     if (Resultat<QString> tronc = calendrier::CalculTroncAnneeEtude(ctx, annee.annee); !tronc)
         return tronc.erreur();
     const Resultat<int> brancheEtude = calendrier::CalculArbreAnneeEtude(ctx, annee.annee);
     if (!brancheEtude)
         return brancheEtude.erreur();
-    const Resultat<const FicheArbre*> jour = calendrier::CalculJourChinois(ctx, T);
+    // Le jour se compte au lieu de naissance, pour la date d'étude aussi.
+    const Resultat<const FicheArbre*> jour =
+        calendrier::CalculJourChinois(ctx, T, ctx.lieux.decalageReference(Lieux::Naissance));
     if (!jour)
         return jour.erreur();
+    calendrier::RempliTextesPilier(ctx, ctx.calendrier.jourEtude, *jour.valeur());
     r.TroncJourEtude = jour.valeur()->Tronc;
-    if (Resultat<calendrier::PilierHeure> heure = calendrier::CalculHeureChinoise(ctx, r.TroncJourEtude, T);
-        !heure)
+    const Resultat<calendrier::PilierHeure> heure = calendrier::CalculHeureChinoise(ctx, r.TroncJourEtude, T);
+    if (!heure)
         return heure.erreur();
+    ctx.calendrier.NumJourChin = heure->numero;
+    calendrier::RempliTextesPilier(ctx, ctx.calendrier.heureEtude, *heure->ligne);
 
     e.y = brancheEtude.valeur();
     e.MoisChinNaissance = ctx.calendrier.MoisChinNaissance;
     e.HeureChinNaissance = naissance.HeureChinNaissance;
-    e.MoisChinEtude = ctx.calendrier.MoisChinEtude;
-    e.JourChinEtude = ctx.calendrier.JourChinEtude;
+    e.MoisChinEtude = mois->mois;
+    e.JourChinEtude = mois->jour;
     e.HeureChinEtude = ctx.HeureChinEtude;
     couronne.portails = CalculePortails(e);
     r.PortailAnnee = couronne.portails.annee;
@@ -191,6 +198,9 @@ Resultat<std::optional<CouronnePortails>> CalculePortailsEtude(Contexte& ctx, co
     if (r.PortailsSansTrace)
         return std::optional<CouronnePortails>();
     couronne.heures = IntervallesHeuresJour(ctx, services, T);
+    // La plage de l'heure d'étude, chaque bout à l'heure légale de son propre instant : la
+    // couronne, les pages et les rapports la disent telle quelle.
+    r.TexteHeureEtude = couronne.heures[static_cast<std::size_t>(ctx.HeureChinEtude - 1)];
     return std::optional<CouronnePortails>(couronne);
 }
 
@@ -203,8 +213,9 @@ namespace
 double AvanceJourChinois(const Contexte& ctx)
 {
     const ValeurDate x = ValeurDate::depuis(2000, 1, 1);
-    const double meridien = std::round((calendrier::VersMeridienReference(ctx, x, Lieux::Etude).serie() -
-                                        x.serie()) * 1440.0);
+    const ValeurDate auMeridien =
+        calendrier::VersMeridienReference(ctx.options, x, ctx.lieux.decalageReference(Lieux::Etude));
+    const double meridien = std::round((auMeridien.serie() - x.serie()) * 1440.0);
     return meridien + (ctx.options.HeuresDarinko ? 0 : 60);
 }
 
@@ -268,9 +279,9 @@ std::array<QString, 12> IntervallesHeuresJour(Contexte& ctx, ServicesPeriodes& s
     for (const ValeurDate debut : DebutsHeuresJourChinois(ctx, JourChinoisDe(ctx, solaire)))
     {
         const int n = calendrier::NumeroHeureChinoise(ctx.options, debut.plusMinutes(1));
-        textes[static_cast<std::size_t>(n - 1)] = LegaleDeSolaire(ctx, services, debut).formatHHmm() +
-                                                  QStringLiteral("–") +
-                                                  LegaleDeSolaire(ctx, services, debut.plusHeures(2)).formatHHmm();
+        textes[static_cast<std::size_t>(n - 1)] =
+            LegaleDeSolaire(ctx, services, debut).formatHHmm() + QStringLiteral("–") +
+            LegaleDeSolaire(ctx, services, debut.plusHeures(2)).formatHHmm();
     }
     return textes;
 }

@@ -290,7 +290,6 @@ void DessineCouronnePortails(page::ControlePage& page, Contexte& ctx, const Cour
             // Heure.
             if (p == portails.heure)
             {
-                r.TexteHeureEtude = couronne.heures[static_cast<std::size_t>(ctx.HeureChinEtude - 1)];
                 ligneDuPortail(page, ctx, c, 3.1, cal.heureEtude,
                                QStringLiteral("Heure étude : ") + r.TexteHeureEtude);
                 milieux.push_back(textePilier(page, c, c.X1 + 3.5, c.Y1 + 6.5, cal.heureEtude));
@@ -300,9 +299,8 @@ void DessineCouronnePortails(page::ControlePage& page, Contexte& ctx, const Cour
             else
             {
                 const int n = ((ctx.HeureChinEtude + p - portails.heure + 11) % 12 + 12) % 12 + 1;
-                ligneOrdinaire(
-                    page, ctx, c, 3.1,
-                    QStringLiteral("Heure : ") + couronne.heures[static_cast<std::size_t>(n - 1)]);
+                ligneOrdinaire(page, ctx, c, 3.1,
+                               QStringLiteral("Heure : ") + couronne.heures[static_cast<std::size_t>(n - 1)]);
             }
         }
 

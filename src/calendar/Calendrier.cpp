@@ -1,0 +1,14 @@
+#include "calendar/Calendrier.h"
+
+#include "shared/Contexte.h"
+
+namespace calendrier
+{
+
+Calendrier::Calendrier(Contexte& ctx)
+    : options(ctx.options), noms(ctx.noms), arbres(ctx.arbres), palais(ctx.palais.TabPalais),
+      cache(ctx.calendrier.cache)
+{
+}
+
+} // namespace calendrier
