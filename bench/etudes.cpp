@@ -76,7 +76,7 @@ void CasesPalaisTeintees(benchmark::State& etat)
     for (auto _ : etat)
     {
         page::ControlePage page;
-        theme::CreationVarPalais(page, ctx);
+        theme::CreationVarPalais(page, ctx, ctx.theme.zones);
         benchmark::DoNotOptimize(page.feuilleCourante().operations.size());
     }
 }

@@ -22,10 +22,10 @@ void EnregistrePage(ControlePage& page, Contexte& ctx, const Image& icone)
         const double x = (i % 10) * 10.0;
         const double y = (i / 10) * 10.0;
         page.FontBold = i % 3 == 0;
-        InscritTexte(page, ctx, x, y, noms[i % noms.size()]);
+        InscritTexte(page, x, y, noms[i % noms.size()]);
         InscritTexteDroite(page, x + 9, y + 2, noms[(i + 1) % noms.size()]);
         InscritTexteCentre(page, x + 5, y + 4, QString::number(i));
-        InscritTexte(page, ctx, x, y + 6, QStringLiteral("Palais %1").arg(i));
+        InscritTexte(page, x, y + 6, QStringLiteral("Palais %1").arg(i));
         DessineRectangle(page, x, y, x + 9, y + 9);
         DessineRectangle(page, x + 1, y + 1, x + 8, y + 8);
         DessineLigne(page, x, y, x + 9, y + 9);

@@ -101,7 +101,7 @@ void CommenceDocument(page::ControlePage& planche)
 }
 
 // Les deux traits et les sept textes du centre, placés depuis les cases des portails.
-void DessineCentre(Contexte& ctx, page::ControlePage& planche)
+void DessineCentre(const Contexte& ctx, page::ControlePage& planche)
 {
     dessin::DessineLigne(planche, 50, 43, 50, 48);
     dessin::DessineLigne(planche, 50, 52, 50, 58);
@@ -254,8 +254,8 @@ struct PeriodesDuTheme
                                                       int palaisHaut, int palaisBas, bool sens,
                                                       const QRectF& cadre)
         {
-            DessineHexagramme(page, ctx, donnees.HEXAGRAMMES, x, y, palaisHaut, palaisBas, sens, cadre);
-            return ctx.theme.NumHexagramme;
+            return DessineHexagramme(page, ctx, ctx.theme.zones, donnees.HEXAGRAMMES, x, y, palaisHaut,
+                                     palaisBas, sens, cadre);
         };
     }
     PeriodesDuTheme(const PeriodesDuTheme&) = delete;
@@ -355,7 +355,7 @@ Resultat<AffichageTheme> DessineTheme(Contexte& ctx, plateforme::ControlesDonnee
             return AffichageTheme{};
     }
 
-    CreationVarPalais(planche, ctx);
+    CreationVarPalais(planche, ctx, ctx.theme.zones);
     CreationVarCalendrier(ctx.palais);
     periodes::TracePortails(planche, ctx);
     planche.TextColor = 0;
@@ -365,14 +365,14 @@ Resultat<AffichageTheme> DessineTheme(Contexte& ctx, plateforme::ControlesDonnee
     theme.NumPalaisMaturite = PalaisMaturite(mois, theme.HeureChinNaissance);
     naissance.NumPalaisMaturite = theme.NumPalaisMaturite;
     periodes::TraceDecennies(planche, ctx, naissance, sp.DessineHexagramme);
-    PlacePalaisMaturite(planche, ctx, mois, theme.HeureChinNaissance);
+    PlacePalaisMaturite(planche, ctx);
 
     ctx.EchelleSymboles = 1.0;
     const TypeCadre& c8 = ctx.palais.CoordPortails(8);
-    DessineHexagramme(planche, ctx, donnees.HEXAGRAMMES, c8.X2, c8.Y2, theme.NumPalaisDestin,
-                      theme.NumPalaisMaturite, sensDirect);
+    theme.NumHexagrammeDestin =
+        DessineHexagramme(planche, ctx, theme.zones, donnees.HEXAGRAMMES, c8.X2, c8.Y2, theme.NumPalaisDestin,
+                          theme.NumPalaisMaturite, sensDirect);
     theme.zones.nommeDernierHexagramme(SorteZone::HexagrammeDestin, theme.NumPalaisDestin);
-    theme.NumHexagrammeDestin = theme.NumHexagramme;
     // Les textes du centre après l'hexagramme, pour s'arrêter avant lui.
     planche.TextColor = 0;
     planche.FontBold = false;

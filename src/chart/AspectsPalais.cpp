@@ -49,7 +49,7 @@ void TraceLiaisonPalais(page::ControlePage& planche, const Contexte& ctx, int a,
     planche.PenColor = 0;
 }
 
-void TraceAspectsPalais(page::ControlePage& planche, Contexte& ctx)
+void TraceAspectsPalais(page::ControlePage& planche, const Contexte& ctx)
 {
     const int sel = ctx.personne.NumPalaisSelectionne;
     const int mode = ctx.personne.ModeSelectionPalais & 0xFF;
@@ -61,7 +61,7 @@ void TraceAspectsPalais(page::ControlePage& planche, Contexte& ctx)
     {
         const int trigone[3] = {sel, Decale(sel, 3), Decale(sel, 7)};
         for (int p : trigone)
-            dessin::InscritTexte(planche, ctx, CentreX(ctx, p), CentreY(ctx, p), MarqueTrigone(p));
+            dessin::InscritTexte(planche, CentreX(ctx, p), CentreY(ctx, p), MarqueTrigone(p));
         for (int i = 0; i < 3; ++i)
             TraceLiaisonPalais(planche, ctx, trigone[i], trigone[(i + 1) % 3]);
     }

@@ -22,6 +22,6 @@ void TraceLiaisonPalais(page::ControlePage& planche, const Contexte& ctx, int a,
 
 // Opposition, trigone (avec ses marques « (1) », « (2) », « (3) »), carré et quinconce du palais
 // NumPalaisSelectionne, selon les bits de ModeSelectionPalais.
-void TraceAspectsPalais(page::ControlePage& planche, Contexte& ctx);
+void TraceAspectsPalais(page::ControlePage& planche, const Contexte& ctx);
 
 } // namespace theme

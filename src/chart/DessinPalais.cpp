@@ -56,13 +56,13 @@ std::optional<page::Couleur> FondPalais(const Contexte& ctx, int p)
     return std::nullopt;
 }
 
-void InscritTexteFixe(page::ControlePage& planche, const Contexte& ctx, double x, double y, double taille,
-                      page::Couleur couleur, int angle, const QString& texte)
+void InscritTexteFixe(page::ControlePage& planche, double x, double y, double taille, page::Couleur couleur,
+                      int angle, const QString& texte)
 {
     planche.FontSize = taille;
     planche.TextColor = couleur;
     planche.TextAngle = angle;
-    dessin::InscritTexte(planche, ctx, x, y, texte);
+    dessin::InscritTexte(planche, x, y, texte);
 }
 } // namespace
 
@@ -100,7 +100,8 @@ QVector<int> PartenairesEtude(int bit, int p)
     }
 }
 
-void DessinePalais(page::ControlePage& planche, Contexte& ctx, int p, const TypeCadre& cadre)
+void DessinePalais(page::ControlePage& planche, const Contexte& ctx, ZonesDessinees& zones, int p,
+                   const TypeCadre& cadre)
 {
     const double F = ctx.FacteurEchelle;
     const page::Couleur CouleurTexteSauvee = planche.TextColor;
@@ -129,18 +130,17 @@ void DessinePalais(page::ControlePage& planche, Contexte& ctx, int p, const Type
     // réduisent, puis s'écourtent.
     const double cote =
         dessin::PositionY(planche, cadre.Y2 - 3 * F) - dessin::PositionY(planche, cadre.Y1 + 2 * F);
-    InscritTexteFixe(planche, ctx, cadre.X1 + F, cadre.Y2 - 2.5 * F, CorpsAEchelle(8, F), kVert, 0, entete);
+    InscritTexteFixe(planche, cadre.X1 + F, cadre.Y2 - 2.5 * F, CorpsAEchelle(8, F), kVert, 0, entete);
     planche.FontSize = CorpsAEchelle(6, F);
     const QString saison = dessin::AjusteTexte(planche, palais.SaisonOrgane.trimmed(),
                                                dessin::PositionY(planche, cadre.Y2 - 4 * F) -
                                                    dessin::PositionY(planche, cadre.Y1 + 2 * F));
-    InscritTexteFixe(planche, ctx, cadre.X1 + 0.5 * F, cadre.Y2 - 4 * F, planche.FontSize, kAzur,
-                     kVersLeHaut, saison);
-    InscritTexteFixe(planche, ctx, cadre.X1 + F, cadre.Y1 + 0.5 * F, CorpsAEchelle(6, F), kAzur, 0, heures);
+    InscritTexteFixe(planche, cadre.X1 + 0.5 * F, cadre.Y2 - 4 * F, planche.FontSize, kAzur, kVersLeHaut,
+                     saison);
+    InscritTexteFixe(planche, cadre.X1 + F, cadre.Y1 + 0.5 * F, CorpsAEchelle(6, F), kAzur, 0, heures);
     planche.FontSize = CorpsAEchelle(6, F);
     const QString cap = dessin::AjusteTexte(planche, direction, cote);
-    InscritTexteFixe(planche, ctx, cadre.X2 - 0.5 * F, cadre.Y1 + 2 * F, planche.FontSize, kAzur,
-                     kVersLeBas, cap);
+    InscritTexteFixe(planche, cadre.X2 - 0.5 * F, cadre.Y1 + 2 * F, planche.FontSize, kAzur, kVersLeBas, cap);
 
     planche.TextAngle = 0;
     planche.FontSize = CorpsAEchelle(10, F);
@@ -150,18 +150,18 @@ void DessinePalais(page::ControlePage& planche, Contexte& ctx, int p, const Type
     // le tiers gauche (les heures) montre le palais et celui du milieu (le nom) son secteur.
     const double basEntete = cadre.Y1 + 1.2 + 1.8 * F;
     const double tiers = (cadre.X2 - cadre.X1) / 3;
-    NoteZone(ctx, planche, SorteZone::Palais, p, p,
+    NoteZone(zones, planche, SorteZone::Palais, p, p,
              RectanglePourcent(cadre.X1, cadre.Y1, cadre.X2, cadre.Y2));
-    NoteZone(ctx, planche, SorteZone::EntetePalais, p, p,
+    NoteZone(zones, planche, SorteZone::EntetePalais, p, p,
              RectanglePourcent(cadre.X1, cadre.Y1, cadre.X1 + tiers, basEntete));
-    NoteZone(ctx, planche, SorteZone::Secteur, p, p,
+    NoteZone(zones, planche, SorteZone::Secteur, p, p,
              RectanglePourcent(cadre.X1 + tiers, cadre.Y1, cadre.X2 - tiers, basEntete));
 }
 
-void CreationVarPalais(page::ControlePage& planche, Contexte& ctx)
+void CreationVarPalais(page::ControlePage& planche, const Contexte& ctx, ZonesDessinees& zones)
 {
     for (int p = 1; p <= 12; ++p)
-        DessinePalais(planche, ctx, p, ctx.palais.CoordPalais(p));
+        DessinePalais(planche, ctx, zones, p, ctx.palais.CoordPalais(p));
 }
 
 } // namespace theme

@@ -20,19 +20,20 @@ QString CleTrigramme(int palais, bool sens)
            (!sens && palaisDeTerre ? QStringLiteral("2") : QString());
 }
 
-void DessineHexagramme(page::ControlePage& planche, Contexte& ctx, plateforme::Recordset& HEXAGRAMMES,
-                       double x, double y, int palaisHaut, int palaisBas, bool sens, const QRectF& cadre)
+int DessineHexagramme(page::ControlePage& planche, const Contexte& ctx, ZonesDessinees& zones,
+                      plateforme::Recordset& HEXAGRAMMES, double x, double y, int palaisHaut, int palaisBas,
+                      bool sens, const QRectF& cadre)
 {
     const double E = ctx.EchelleSymboles;
     const int haut = CalculeTrigramme(palaisHaut, sens);
     const int bas = CalculeTrigramme(palaisBas, sens);
 
     // Un palais hors de 1 à 12 n'a pas de trigramme : pas d'hexagramme non plus.
-    ctx.theme.NumHexagramme = haut > 0 && bas > 0 ? ctx.noms.TableHexagrammes[bas - 1][haut - 1] : 0;
-    const QString sensCourt = HEXAGRAMMES.FindFirst(QStringLiteral("num"), ctx.theme.NumHexagramme)
+    const int hexagramme = haut > 0 && bas > 0 ? ctx.noms.TableHexagrammes[bas - 1][haut - 1] : 0;
+    const QString sensCourt = HEXAGRAMMES.FindFirst(QStringLiteral("num"), hexagramme)
                                   ? texte::NettoieTexte(HEXAGRAMMES[QStringLiteral("comment")])
                                   : QString();
-    const QString numero = QStringLiteral("N° : ") + QString::number(ctx.theme.NumHexagramme);
+    const QString numero = QStringLiteral("N° : ") + QString::number(hexagramme);
 
     planche.FontSize = std::max(dessin::kCorpsMinimal, 5 * E);
     planche.FontBold = false;
@@ -90,8 +91,9 @@ void DessineHexagramme(page::ControlePage& planche, Contexte& ctx, plateforme::R
     dessin::InscritTexteDroite(planche, x + dx - 2.7 * E,
                                y + dy + 0.05 + dessin::PourcentHauteur(planche, ligne), legendeNumero);
     // Les trigrammes et leurs légendes ; l'appelant lui donne son rôle.
-    NoteZone(ctx, planche, SorteZone::Hexagramme, ctx.theme.NumHexagramme, palaisHaut, releve.boite());
+    NoteZone(zones, planche, SorteZone::Hexagramme, hexagramme, palaisHaut, releve.boite());
     planche.FontSize = 8;
+    return hexagramme;
 }
 
 } // namespace theme

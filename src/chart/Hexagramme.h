@@ -16,12 +16,12 @@ QString CleTrigramme(int palais, bool sens);
 
 // Dessine le trigramme du palais du haut au-dessus de celui du palais du bas, à gauche de x et
 // sous y (pour cent), à l'échelle EchelleSymboles ; écrit à leur gauche le sens court de
-// l'hexagramme (table HEXAGRAMMES) et son numéro, gardé dans NumHexagramme. La page finit en
-// taille 8. Les deux légendes ont au moins le corps minimal. Quand une case (pour cent) est
+// l'hexagramme (table HEXAGRAMMES) et son numéro, qu'elle rend (0 sans hexagramme). La page finit
+// en taille 8. Les deux légendes ont au moins le corps minimal. Quand une case (pour cent) est
 // donnée, tout l'hexagramme y cherche la place libre la plus proche de la sienne, légendes
-// écourtées à la moitié de la case.
-void DessineHexagramme(page::ControlePage& planche, Contexte& ctx, plateforme::Recordset& HEXAGRAMMES,
-                       double x, double y, int palaisHaut, int palaisBas, bool sens,
-                       const QRectF& cadre = QRectF());
+// écourtées à la moitié de la case. L'hexagramme est relevé dans `zones`, sans rôle.
+int DessineHexagramme(page::ControlePage& planche, const Contexte& ctx, ZonesDessinees& zones,
+                      plateforme::Recordset& HEXAGRAMMES, double x, double y, int palaisHaut, int palaisBas,
+                      bool sens, const QRectF& cadre = QRectF());
 
 } // namespace theme

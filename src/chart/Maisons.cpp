@@ -12,14 +12,14 @@ namespace
 constexpr page::Couleur kRougeSombre = 0x000080;
 
 // Écrit un texte en gras taille 10 dans la couleur donnée, puis rend la couleur trouvée.
-void InscritEnGras(page::ControlePage& planche, const Contexte& ctx, double x, double y,
-                   page::Couleur couleur, const QString& texte)
+void InscritEnGras(page::ControlePage& planche, double x, double y, page::Couleur couleur,
+                   const QString& texte)
 {
     const page::Couleur CouleurTexteSauvee = planche.TextColor;
     planche.FontSize = 10;
     planche.FontBold = true;
     planche.TextColor = couleur;
-    dessin::InscritTexte(planche, ctx, x, y, texte);
+    dessin::InscritTexte(planche, x, y, texte);
     planche.TextColor = CouleurTexteSauvee;
     planche.FontBold = false;
 }
@@ -52,14 +52,12 @@ void InscritNomsPalais(page::ControlePage& planche, Contexte& ctx)
         const int p = ((destin + k - 2) % 12) + 1;
         ctx.palais.TabPalais(p).NomSecteur = ctx.noms.NomsPalais(k);
         const TypeCadre& cadre = ctx.palais.CoordPalais(p);
-        InscritEnGras(planche, ctx, cadre.X1 + 12, cadre.Y1, k == 1 ? kRougeSombre : 0,
-                      ctx.noms.NomsPalais(k));
+        InscritEnGras(planche, cadre.X1 + 12, cadre.Y1, k == 1 ? kRougeSombre : 0, ctx.noms.NomsPalais(k));
     }
 }
 
-void PlacePalaisMaturite(page::ControlePage& planche, Contexte& ctx, int mois, int heure)
+void PlacePalaisMaturite(page::ControlePage& planche, const Contexte& ctx)
 {
-    ctx.theme.NumPalaisMaturite = PalaisMaturite(mois, heure);
     const TypeCadre& cadre = ctx.palais.CoordPalais(ctx.theme.NumPalaisMaturite);
     // Sous le titre, « Maturité » le chevaucherait et toucherait la première ligne d'astres : il
     // suit le titre sur sa ligne, réduit jusqu'à 7 points s'il le faut pour finir avant ce qui
@@ -80,9 +78,8 @@ void PlacePalaisMaturite(page::ControlePage& planche, Contexte& ctx, int mois, i
     const page::Couleur CouleurTexteSauvee = planche.TextColor;
     planche.TextColor = kRougeSombre;
     if (planche.TextWidth(texte) <= place)
-        dessin::InscritTexte(planche, ctx,
-                             dessin::PourcentLargeur(planche, apresTitre - planche.MarginLeft), cadre.Y1,
-                             texte);
+        dessin::InscritTexte(planche, dessin::PourcentLargeur(planche, apresTitre - planche.MarginLeft),
+                             cadre.Y1, texte);
     else
     {
         // Au-dessus de la colonne de gauche des astres, à la première place libre de la bande.

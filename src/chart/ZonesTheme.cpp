@@ -1,7 +1,6 @@
 #include "chart/ZonesTheme.h"
 
 #include "drawing/Emplacements.h"
-#include "shared/Contexte.h"
 
 namespace theme
 {
@@ -36,14 +35,14 @@ int SorteDeBarre(const QString& marque)
     return marque.startsWith(QLatin1String("B/N")) ? 10 : 1;
 }
 
-void NoteZone(Contexte& ctx, const page::ControlePage& page, SorteZone sorte, int numero, int palais,
+void NoteZone(ZonesDessinees& zones, const page::ControlePage& page, SorteZone sorte, int numero, int palais,
               const QRectF& boite)
 {
     ZoneDessinee zone{sorte, numero, palais, page.nombreFeuilles(), boite};
     if (sorte == SorteZone::Astre)
         // La boîte d'un texte descend sous sa ligne : celle d'un astre finit où commence celle de
         // l'astre de la ligne d'en dessous, pour que le pointeur y nomme l'astre de sa ligne.
-        for (ZoneDessinee& autre : ctx.theme.zones.zones)
+        for (ZoneDessinee& autre : zones.zones)
         {
             if (autre.sorte != SorteZone::Astre || autre.feuille != zone.feuille ||
                 !autre.boite.intersects(zone.boite))
@@ -53,7 +52,7 @@ void NoteZone(Contexte& ctx, const page::ControlePage& page, SorteZone sorte, in
             else if (zone.boite.top() < autre.boite.top())
                 zone.boite.setBottom(autre.boite.top());
         }
-    ctx.theme.zones.ajoute(zone);
+    zones.ajoute(zone);
 }
 
 } // namespace theme

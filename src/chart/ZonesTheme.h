@@ -5,8 +5,6 @@
 
 #include <QRectF>
 
-struct Contexte;
-
 // Le relevé des zones du thème : le dessin note ce qu'il pose, avec la boîte que la page lui a
 // donnée, pour que l'inspecteur la relise.
 namespace theme
@@ -36,7 +34,7 @@ QRectF RectanglePourcent(double x1, double y1, double x2, double y2);
 int SorteDeBarre(const QString& marque);
 
 // Note une zone de la feuille courante.
-void NoteZone(Contexte& ctx, const page::ControlePage& page, SorteZone sorte, int numero, int palais,
+void NoteZone(ZonesDessinees& zones, const page::ControlePage& page, SorteZone sorte, int numero, int palais,
               const QRectF& boite);
 
 } // namespace theme

@@ -1,7 +1,5 @@
 #include "drawing/Couleurs.h"
 
-#include "shared/Contexte.h"
-
 #include <array>
 
 namespace dessin
@@ -52,24 +50,23 @@ constexpr std::array<Animal, 13> kAnimaux = {{
     {u"COQ", 4},
 }};
 
-int RangElement(const QString& nom)
+} // namespace
+
+int RangElement(const QString& element)
 {
     for (std::size_t i = 0; i < kElements.size(); ++i)
     {
-        if (nom == kElements[i].nom)
+        if (element == kElements[i].nom)
             return static_cast<int>(i);
     }
     return -1;
 }
 
-} // namespace
-
-std::optional<page::Couleur> CouleurElement(Contexte& ctx, const QString& element)
+std::optional<page::Couleur> CouleurElement(const QString& element)
 {
     const int rang = RangElement(element);
     if (rang < 0)
         return std::nullopt;
-    ctx.IndexElementCouleur = rang;
     return kElements[static_cast<std::size_t>(rang)].couleur;
 }
 

@@ -92,14 +92,14 @@ QPixmap RenduImage(const QString& cle, QSize taille)
     return image;
 }
 
-void PlaceIconeAstre(ControlePage& planche, const Contexte& ctx, double x, double y, const Image& porteur,
-                     const QString& texte, int k)
+void PlaceIconeAstre(ControlePage& planche, double x, double y, const Image& porteur, const QString& texte,
+                     int k, double echelle, bool aDroite)
 {
-    const double f = ctx.FacteurEchelle;
-    const double gauche = ctx.AstreAligneDroite
-                              ? PositionX(planche, x) - planche.TextWidth(texte) - f * k * porteur.Width
-                              : PositionX(planche, x) + f * (k - 1) * porteur.Width;
-    Dessine(planche, porteur, gauche, PositionY(planche, y), f * porteur.Width, f * porteur.Height);
+    const double gauche = aDroite
+                              ? PositionX(planche, x) - planche.TextWidth(texte) - echelle * k * porteur.Width
+                              : PositionX(planche, x) + echelle * (k - 1) * porteur.Width;
+    Dessine(planche, porteur, gauche, PositionY(planche, y), echelle * porteur.Width,
+            echelle * porteur.Height);
     VaEnHautAGauche(planche);
 }
 

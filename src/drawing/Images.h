@@ -31,10 +31,10 @@ Image ChargeImage(const QString& cle);
 // transparent ; vide pour une clé inconnue).
 QPixmap RenduImage(const QString& cle, QSize taille);
 
-// k-ième icône (k depuis 1) d'une ligne d'astre, à FacteurEchelle fois la taille du porteur ;
-// à gauche du texte aligné à droite quand AstreAligneDroite.
-void PlaceIconeAstre(ControlePage& planche, const Contexte& ctx, double x, double y, const Image& porteur,
-                     const QString& texte, int k);
+// k-ième icône (k depuis 1) d'une ligne d'astre, à `echelle` fois la taille du porteur ; à gauche
+// du texte quand il finit en x (`aDroite`).
+void PlaceIconeAstre(ControlePage& planche, double x, double y, const Image& porteur, const QString& texte,
+                     int k, double echelle, bool aDroite);
 // Coin haut gauche au point ; la position courante finit au coin bas droit.
 void PlaceImage(ControlePage& planche, double x, double y, const Image& porteur);
 // Centrée en largeur sur le point ; la position courante finit au coin bas droit.

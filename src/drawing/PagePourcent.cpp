@@ -1,7 +1,6 @@
 #include "drawing/PagePourcent.h"
 
 #include "drawing/Couleurs.h"
-#include "shared/Contexte.h"
 
 namespace dessin
 {
@@ -56,7 +55,7 @@ void TraceLigne(ControlePage& planche, double x1, double y1, double x2, double y
     DessineLigne(planche, x1, y1, x2, y2);
 }
 
-void DessineCadreBicolore(ControlePage& planche, Contexte& ctx, double x1, double y1, double x2, double y2,
+void DessineCadreBicolore(ControlePage& planche, double x1, double y1, double x2, double y2,
                           const QString& animal, const QString& element)
 {
     const double gauche = PositionX(planche, x1);
@@ -64,7 +63,7 @@ void DessineCadreBicolore(ControlePage& planche, Contexte& ctx, double x1, doubl
     const double droite = PositionX(planche, x2);
     const double bas = PositionY(planche, y2);
     // Un nom inconnu donne un trait noir.
-    planche.PenColor = CouleurElement(ctx, element).value_or(0);
+    planche.PenColor = CouleurElement(element).value_or(0);
     planche.Drawline(gauche, bas, gauche, haut);
     planche.Drawline(gauche, haut, droite, haut);
     planche.PenColor = CouleurAnimal(animal).value_or(0);

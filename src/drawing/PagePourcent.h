@@ -4,8 +4,6 @@
 
 #include <QString>
 
-struct Contexte;
-
 // Les pages du thème, des calendriers et des diagrammes se dessinent en pour cent de la zone
 // imprimable : 0 son bord gauche ou haut, 100 son bord droit ou bas. Chaque calcul relit la
 // taille de la page et ses marges, si bien qu'une nouvelle orientation vaut au calcul suivant.
@@ -29,7 +27,7 @@ void DessineLigne(ControlePage& planche, double x1, double y1, double x2, double
 void TraceLigne(ControlePage& planche, double x1, double y1, double x2, double y2);
 // Cadre de quatre traits : gauche et haut à la couleur de l'élément, droite et bas à celle de
 // l'animal ; le stylo garde la couleur de l'animal.
-void DessineCadreBicolore(ControlePage& planche, Contexte& ctx, double x1, double y1, double x2, double y2,
+void DessineCadreBicolore(ControlePage& planche, double x1, double y1, double x2, double y2,
                           const QString& animal, const QString& element);
 
 } // namespace dessin

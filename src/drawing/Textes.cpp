@@ -1,18 +1,12 @@
 #include "drawing/Textes.h"
 
 #include "drawing/PagePourcent.h"
-#include "shared/Contexte.h"
 
 namespace dessin
 {
 
 namespace
 {
-
-double DecalageIcones(const Contexte& ctx)
-{
-    return ctx.NbIconesAstre * ctx.LargeurIconeAstre;
-}
 
 // Écrit le texte en (debut, y) avec la marge gauche à `marge`, puis remet la marge au repos.
 void EcritAvecMarge(ControlePage& planche, double debut, double y, double marge, const QString& texte)
@@ -67,19 +61,17 @@ void EcritEtiquette(ControlePage& planche, double x, double y, const QString& te
 
 } // namespace
 
-void InscritTexte(ControlePage& planche, const Contexte& ctx, double x, double y, const QString& texte)
+void InscritTexte(ControlePage& planche, double x, double y, const QString& texte, double decalage)
 {
     const double gauche = PositionX(planche, x);
-    EcritAvecMarge(planche, gauche + DecalageIcones(ctx), PositionY(planche, y), gauche, texte);
+    EcritAvecMarge(planche, gauche + decalage, PositionY(planche, y), gauche, texte);
 }
 
-void InscritTexteCentreColonne(ControlePage& planche, const Contexte& ctx, double x, double y,
-                               const QString& texte)
+void InscritTexteCentreColonne(ControlePage& planche, double x, double y, const QString& texte)
 {
     const double place = 25.0 * LargeurImprimable(planche) / 100.0 - planche.TextWidth(texte);
     const double gauche = PositionX(planche, x);
-    EcritAvecMarge(planche, gauche + DecalageIcones(ctx) + place / 2, PositionY(planche, y), gauche,
-                   texte);
+    EcritAvecMarge(planche, gauche + place / 2, PositionY(planche, y), gauche, texte);
 }
 
 void InscritTexteSimple(ControlePage& planche, double x, double y, const QString& texte)
@@ -88,11 +80,11 @@ void InscritTexteSimple(ControlePage& planche, double x, double y, const QString
     EcritAvecMarge(planche, gauche, PositionY(planche, y), gauche, texte);
 }
 
-void InscritTexteCentrePage(ControlePage& planche, const Contexte& ctx, double y, const QString& texte)
+void InscritTexteCentrePage(ControlePage& planche, double y, const QString& texte)
 {
     const double largeurPage = planche.PageWidth();
     const double x = 100.0 * ((largeurPage - planche.TextWidth(texte)) / 2.0) / largeurPage;
-    InscritTexte(planche, ctx, x, y, texte);
+    InscritTexte(planche, x, y, texte);
 }
 
 void InscritTexteDroite(ControlePage& planche, double x, double y, const QString& texte)

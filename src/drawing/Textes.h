@@ -4,8 +4,6 @@
 
 #include <QString>
 
-struct Contexte;
-
 namespace dessin
 {
 
@@ -13,16 +11,15 @@ using page::ControlePage;
 
 // Textes placés en pour cent de la zone imprimable. Les textes alignés à gauche prennent leur
 // bord gauche pour marge le temps de s'écrire (leurs lignes suivantes s'alignent dessous), puis
-// la marge revient au repos ; ceux d'une ligne d'astre sont décalés des icônes qui les précèdent
-// (NbIconesAstre × LargeurIconeAstre).
-void InscritTexte(ControlePage& planche, const Contexte& ctx, double x, double y, const QString& texte);
+// la marge revient au repos. Le texte d'une ligne d'astre commence `decalage` twips après x, passé
+// les icônes qui le précèdent.
+void InscritTexte(ControlePage& planche, double x, double y, const QString& texte, double decalage = 0);
 // Centré dans une colonne large de 25 % de la zone imprimable commençant en x.
-void InscritTexteCentreColonne(ControlePage& planche, const Contexte& ctx, double x, double y,
-                               const QString& texte);
+void InscritTexteCentreColonne(ControlePage& planche, double x, double y, const QString& texte);
 // Comme InscritTexte, sans le décalage des icônes.
 void InscritTexteSimple(ControlePage& planche, double x, double y, const QString& texte);
 // À peu près centré sur la largeur de la page.
-void InscritTexteCentrePage(ControlePage& planche, const Contexte& ctx, double y, const QString& texte);
+void InscritTexteCentrePage(ControlePage& planche, double y, const QString& texte);
 // Finissant en x ; marges inchangées.
 void InscritTexteDroite(ControlePage& planche, double x, double y, const QString& texte);
 // Centré sur x ; marges inchangées.

@@ -90,9 +90,8 @@ AffichageElement LegendesHexagramme()
 
 } // namespace
 
-AffichageElement AffHexagrammeDestin(SourcesDescriptions& s)
+AffichageElement AffHexagrammeDestin(SourcesDescriptions& s, int n)
 {
-    const int n = s.ctx.theme.NumHexagrammeDestin;
     const bool trouve = s.HEXAGRAMMES.FindFirst(QStringLiteral("num"), n);
     AffichageElement a = LegendesHexagramme();
     a.Titre = QStringLiteral("Hexagramme n°%1").arg(n);

@@ -58,7 +58,8 @@ inline const QString kTitreHexagramme = QStringLiteral("{\\fs24\\b Hexagramme n�
 // Maison (1 pour le palais du Destin) du palais p ; 0 hors de 1 à 12 ou sans thème.
 int SecteurDuPalais(const Contexte& ctx, int p);
 
-AffichageElement AffHexagrammeDestin(SourcesDescriptions& s);
+// L'hexagramme du Destin, du numéro que le thème a posé.
+AffichageElement AffHexagrammeDestin(SourcesDescriptions& s, int n);
 // Paires (titre, numéro d'hexagramme) dans l'ordre ; une liste vide ne change que les légendes.
 AffichageElement AffHexagrammes(SourcesDescriptions& s, const QList<QPair<QString, int>>& hexagrammes);
 AffichageElement AffPalais(SourcesDescriptions& s, int p);

@@ -3,6 +3,7 @@
 #include "shared/Contexte.h"
 
 #include <cmath>
+#include <utility>
 
 namespace inspecteur
 {
@@ -23,18 +24,26 @@ bool EstPalais(int p)
     return p >= 1 && p <= 12;
 }
 
-// Les hexagrammes des portails de la date d'étude qui tombent sur le palais p, de l'année à l'heure.
-QList<QPair<QString, int>> HexagrammesDuPortail(const ResultatsPeriodes& pe, int p)
+// Les hexagrammes que le thème a posés dans le portail p de cette feuille, de l'année à l'heure,
+// chacun avec le rôle qu'il lui a donné : ceux du thème tracé, quoi que les pages suivantes aient
+// calculé depuis.
+QList<QPair<QString, int>> HexagrammesDuPortail(const ZonesDessinees& zones, int feuille, int p)
 {
+    const std::pair<RolePortail, const QString*> piliers[] = {{RolePortail::Annee, &kTitreHexagrammeAnnee},
+                                                              {RolePortail::Mois, &kTitreHexagrammeMois},
+                                                              {RolePortail::Jour, &kTitreHexagrammeJour},
+                                                              {RolePortail::Heure, &kTitreHexagrammeHeure}};
     QList<QPair<QString, int>> hexagrammes;
-    if (pe.PortailAnnee == p)
-        hexagrammes.append({kTitreHexagrammeAnnee, pe.NumHexagrammeAnnee});
-    if (pe.PortailMois == p)
-        hexagrammes.append({kTitreHexagrammeMois, pe.NumHexagrammeMois});
-    if (pe.PortailJour == p)
-        hexagrammes.append({kTitreHexagrammeJour, pe.NumHexagrammeJour});
-    if (pe.PortailHeure == p)
-        hexagrammes.append({kTitreHexagrammeHeure, pe.NumHexagrammeHeure});
+    for (const auto& [role, titre] : piliers)
+    {
+        const ZoneDessinee* pose = nullptr;
+        for (const ZoneDessinee& z : zones.zones)
+            if (z.feuille == feuille && z.sorte == SorteZone::HexagrammePortail && z.palais == p &&
+                z.role == role)
+                pose = &z;
+        if (pose)
+            hexagrammes.append({*titre, pose->numero});
+    }
     return hexagrammes;
 }
 
@@ -51,8 +60,8 @@ void DecritCentre(EtatInspecteur& etat, SourcesDescriptions& s, const ZoneDessin
         if (etat.AncienElement == -1)
             return;
         etat.AncienElement = -1;
-        r.Panneau3 = QStringLiteral("Case Centrale : Hexagramme n°%1").arg(ctx.theme.NumHexagrammeDestin);
-        r.affichage = AffHexagrammeDestin(s);
+        r.Panneau3 = QStringLiteral("Case Centrale : Hexagramme n°%1").arg(zone.numero);
+        r.affichage = AffHexagrammeDestin(s, zone.numero);
         return;
     default:
         break;
@@ -65,7 +74,7 @@ void DecritCentre(EtatInspecteur& etat, SourcesDescriptions& s, const ZoneDessin
     if (zone.sorte != SorteZone::HexagrammePortail || !ctx.modes.MethodePortails || etat.AncienElement == p)
         return;
     etat.AncienElement = p;
-    r.affichage = AffHexagrammes(s, HexagrammesDuPortail(ctx.periodes, p));
+    r.affichage = AffHexagrammes(s, HexagrammesDuPortail(ctx.theme.zones, zone.feuille, p));
 }
 
 // Un palais de la couronne ou un cadre de l'analyse structurelle, et ce qui s'y écrit : son haut,
@@ -104,7 +113,7 @@ void DecritPalais(EtatInspecteur& etat, SourcesDescriptions& s, bool detaille, c
         decrit = true;
         break;
     case SorteZone::HexagrammeDecennie:
-        r.affichage = AffHexagrammes(s, {{kTitreHexagrammeDecennie, ctx.periodes.NumHexagrammeDecennie}});
+        r.affichage = AffHexagrammes(s, {{kTitreHexagrammeDecennie, zone.numero}});
         break;
     default:
         // Une ligne sans astre.

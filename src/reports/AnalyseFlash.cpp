@@ -447,7 +447,7 @@ void RedactionFlash::ecritCycleVie()
     dessin::EcritRtfGauche(page_, cx + sa + 300, cy + ca, QStringLiteral("60"));
     const auto couleur = [this](const char* element)
     {
-        if (const auto c = dessin::CouleurElement(ctx_, QString::fromUtf8(element)))
+        if (const auto c = dessin::CouleurElement(QString::fromUtf8(element)))
             page_.TextColor = *c;
     };
     couleur("Bois");

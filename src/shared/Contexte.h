@@ -46,16 +46,11 @@ struct Contexte
     double FacteurEchelle = 1.0;
     int NumDecennie = 1;
 
-    // Ligne d'astre en cours d'écriture et échelle des symboles, lues par le kit de dessin.
-    bool AstreAligneDroite = false;
-    int NbIconesAstre = 0;
-    double LargeurIconeAstre = 0; // twips
+    // Échelle des symboles, lue par le kit de dessin.
     double EchelleSymboles = 1.0;
     // Groupe d'astres mis en évidence (son code ou sa disposition) et icône d'élément devant
     // chaque astre, lus par l'écriture des astres.
     bool GroupeEnEvidence = false;
     QString NumGroupeSel;
     bool AnalyseElementale = false;
-    // Élément (0 Eau à 4 Métal) de la dernière couleur d'élément trouvée.
-    int IndexElementCouleur = 0;
 };

@@ -14,8 +14,7 @@ struct ResultatsTheme
     // Bureau des éléments, 2 (Eau) à 6 (Feu), et le nom de son élément.
     int NumCuc = 0;
     QString ElementSecteurNatal;
-    // Dernier hexagramme dessiné, et celui du centre du thème.
-    int NumHexagramme = 0;
+    // L'hexagramme du centre du thème.
     int NumHexagrammeDestin = 0;
     // Palais montré dans chaque case (colonne, ligne) de la page, 0 sans palais.
     Tableau<Tableau<int, 4>, 4> GrillePalais;

@@ -21,6 +21,16 @@ enum class SorteZone
     HexagrammePortail,  // celui d'un portail de la date d'étude ; numéro : l'hexagramme
 };
 
+// Le pilier de la date d'étude dont un hexagramme de portail est celui.
+enum class RolePortail
+{
+    Aucun,
+    Annee,
+    Mois,
+    Jour,
+    Heure,
+};
+
 struct ZoneDessinee
 {
     SorteZone sorte = SorteZone::Palais;
@@ -28,8 +38,9 @@ struct ZoneDessinee
     // Le palais du thème auquel la zone appartient (celui de l'astre, du premier palais de la
     // barre, du portail, du haut de l'hexagramme), 0 sans palais.
     int palais = 0;
-    int feuille = 0; // feuille du document, depuis 1
-    QRectF boite;    // en pour cent de la surface imprimable
+    int feuille = 0;                       // feuille du document, depuis 1
+    QRectF boite;                          // en pour cent de la surface imprimable
+    RolePortail role = RolePortail::Aucun; // hexagramme d'un portail : son pilier
 };
 
 // Les zones du dernier thème tracé, dans l'ordre où elles ont été posées ; chaque thème les
@@ -64,12 +75,13 @@ struct ZonesDessinees
         return nullptr;
     }
     // Donne son rôle à l'hexagramme qui vient d'être posé : seul son appelant le connaît.
-    void nommeDernierHexagramme(SorteZone sorte, int palais)
+    void nommeDernierHexagramme(SorteZone sorte, int palais, RolePortail role = RolePortail::Aucun)
     {
         if (!zones.empty() && zones.back().sorte == SorteZone::Hexagramme)
         {
             zones.back().sorte = sorte;
             zones.back().palais = palais;
+            zones.back().role = role;
         }
     }
 };

@@ -266,7 +266,7 @@ void DessineUranologie(page::ControlePage& planche, Contexte& ctx, const Donnees
 
     page::Couleur couleurs[5];
     for (int k = 0; k < 5; ++k)
-        couleurs[k] = dessin::CouleurElement(ctx, QString::fromUtf8(kElementsPlanetes[k])).value_or(kNoir);
+        couleurs[k] = dessin::CouleurElement(QString::fromUtf8(kElementsPlanetes[k])).value_or(kNoir);
     double derniereEpaisseur[5] = {0, 0, 0, 0, 0}; // phase déjà datée, par son épaisseur
     int dernierJourDate[5] = {0, 0, 0, 0, 0};       // une date par planète et par jour
     // La date d'un changement de phase nomme sa planète : deux chemins se croisent souvent.

@@ -23,7 +23,7 @@ struct DessinEssai : ::testing::Test
 {
     Contexte ctx;
     page::ControlePage page;
-    DessinAstres dessin{page, ctx};
+    DessinAstres dessin{page, ctx, ctx.theme.zones};
     ChantierAstres chantier{ctx.astres, ctx.palais.TabPalais, ctx.palais.CoordPalais, ctx.options, ctx.noms,
                             &dessin};
 
@@ -97,7 +97,6 @@ TEST_F(DessinEssai, ChaqueColonneSEcritASaPlaceEtRendLaCouleurDeLaPage)
         EXPECT_FALSE(t.police.gras);
         EXPECT_EQ(t.couleur, kCouleurAstre);
         EXPECT_EQ(page.TextColor, 0x123456u);
-        EXPECT_EQ(ctx.LargeurIconeAstre, 0);
     }
     EXPECT_TRUE(operations<OpImage>().empty());
 }
@@ -160,7 +159,7 @@ TEST_F(DessinEssai, LaCouleurDeLElementRemplaceCelleDuPlacement)
     PlaceAstre(chantier, 3, 2, kCouleurMiracle);
     const auto textes = operations<OpTexte>();
     ASSERT_EQ(textes.size(), 2u);
-    EXPECT_EQ(textes[0].couleur, *dessin::CouleurElement(ctx, QStringLiteral("Feu")));
+    EXPECT_EQ(textes[0].couleur, *dessin::CouleurElement(QStringLiteral("Feu")));
     EXPECT_EQ(textes[1].couleur, 0u);
 }
 
@@ -213,7 +212,6 @@ TEST_F(DessinEssai, LesIconesPrennentLeursCasesDevantLeTexte)
 
         const double x = X(2);
         const double y = Y(1.2 + 1.8);
-        EXPECT_EQ(ctx.NbIconesAstre, c.casesAttendues);
         EXPECT_NEAR(seulTexte().x, x + c.casesAttendues * kIcone, 0.5);
         const auto images = operations<OpImage>();
         ASSERT_EQ(images.size(), c.images.size());
@@ -236,7 +234,6 @@ TEST_F(DessinEssai, UneIconeDeLaColonneDeDroitePrecedeLeTexte)
     const auto images = operations<OpImage>();
     ASSERT_EQ(images.size(), 1u);
     EXPECT_NEAR(images[0].x2, t.x, 0.5);
-    EXPECT_TRUE(ctx.AstreAligneDroite);
 }
 
 TEST_F(DessinEssai, DeuxNomsLongsSurUneLigneNeSeChevauchentPas)
@@ -307,7 +304,6 @@ TEST_F(DessinEssai, LIconeDUnAstreDuCentreSeMetAuBordDuPalaisSansDecalerLeTexte)
         ctx.astres.MarqueAstres(104) = c.marque;
         ctx.GroupeEnEvidence = c.groupeEnEvidence;
         ctx.NumGroupeSel = QStringLiteral("Majeur");
-        ctx.NbIconesAstre = 3; // laissé par un astre précédent : ne décale pas le centre
         PlaceAstrePivot(chantier, 2, 1);
         EXPECT_NEAR(seulTexte().x + seulTexte().largeur / 2, X(37.5), 0.5);
         const auto images = operations<OpImage>();

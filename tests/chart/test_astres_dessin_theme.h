@@ -43,7 +43,7 @@ struct ThemeSurPage
         page.BrushStyle = 1;
         for (const TypeCadre& c : ctx.palais.CoordPalais)
             dessin::DessineRectangle(page, c.X1, c.Y1, c.X2, c.Y2);
-        theme::DessinAstres trace(page, ctx);
+        theme::DessinAstres trace(page, ctx, ctx.theme.zones);
         theme::ChantierAstres chantier{
             ctx.astres, ctx.palais.TabPalais, ctx.palais.CoordPalais, ctx.options, ctx.noms, &trace};
         theme::EffaceAstresTheme(ctx.astres, ctx.palais.TabPalais, ctx.palais.TabPalaisAnnexes);

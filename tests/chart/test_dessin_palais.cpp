@@ -47,7 +47,7 @@ protected:
 TEST_F(PageDuTheme, CaseDUnPalaisAvecSesQuatreTextes)
 {
     page.TextColor = 0x123456;
-    theme::DessinePalais(page, ctx, 1, ctx.palais.CoordPalais(1));
+    theme::DessinePalais(page, ctx, ctx.theme.zones, 1, ctx.palais.CoordPalais(1));
 
     const auto rectangles = operations<page::OpRectangle>();
     ASSERT_EQ(rectangles.size(), 1u);
@@ -100,7 +100,7 @@ TEST_F(PageDuTheme, SeulLePalaisDeLaDecennieEnCoursEstRose)
             ctx.palais.TabPalais(p).DebutDecennie = 4 + 10 * (p - 1);
         ctx.modes.DecennieFixee = true;
         ctx.NumDecennie = c.numDecennie;
-        theme::CreationVarPalais(page, ctx);
+        theme::CreationVarPalais(page, ctx, ctx.theme.zones);
         const auto rectangles = operations<page::OpRectangle>();
         ASSERT_EQ(rectangles.size(), 12u);
         for (int p = 1; p <= 12; ++p)
@@ -117,7 +117,7 @@ TEST_F(PageDuTheme, DemiEchelleEtCopieDePalais)
     ctx.FacteurEchelle = 0.5;
     ctx.theme.ModeCopiePalais = true;
     page.TextColor = 0x42;
-    theme::DessinePalais(page, ctx, 7, ctx.palais.CadresCentreTheme(1));
+    theme::DessinePalais(page, ctx, ctx.theme.zones, 7, ctx.palais.CadresCentreTheme(1));
     EXPECT_TRUE(operations<page::OpRectangle>().empty()) << "une copie ne trace pas de cadre";
     const auto t = operations<page::OpTexte>();
     ASSERT_EQ(t.size(), 4u);
@@ -212,8 +212,10 @@ TEST_F(HexagrammeDuTheme, TrigrammesNumeroEtSensCourt)
     {
         page.Action(page::ActionPage::NouveauDocument);
         page.FontSize = 14;
-        theme::DessineHexagramme(page, ctx, HEXAGRAMMES, 62.5, 37.5, c.haut, c.bas, c.sens);
-        EXPECT_EQ(ctx.theme.NumHexagramme, c.numero) << c.haut << "/" << c.bas;
+        EXPECT_EQ(theme::DessineHexagramme(page, ctx, ctx.theme.zones, HEXAGRAMMES, 62.5, 37.5, c.haut, c.bas,
+                                           c.sens),
+                  c.numero)
+            << c.haut << "/" << c.bas;
         EXPECT_EQ(theme::CleTrigramme(c.haut, c.sens), c.cleHaut);
         EXPECT_EQ(theme::CleTrigramme(c.bas, c.sens), c.cleBas);
         const auto images = operations<page::OpImage>();
@@ -232,7 +234,7 @@ TEST_F(HexagrammeDuTheme, TrigrammesNumeroEtSensCourt)
 TEST_F(HexagrammeDuTheme, DemiEchelle)
 {
     ctx.EchelleSymboles = 0.5;
-    theme::DessineHexagramme(page, ctx, HEXAGRAMMES, 50, 20, 3, 4, true);
+    theme::DessineHexagramme(page, ctx, ctx.theme.zones, HEXAGRAMMES, 50, 20, 3, 4, true);
     const auto images = operations<page::OpImage>();
     ASSERT_EQ(images.size(), 2u);
     EXPECT_NEAR(images[0].x2 - images[0].x1, 170, 0.01);

@@ -224,7 +224,7 @@ TEST_F(Couronne, MouvementCentralDeLAnnee)
         AfficheDateEtude(essai.page, ctx);
         const auto t = essai.texte(QString::fromUtf8(c.texte));
         ASSERT_TRUE(t) << c.annee;
-        const auto couleur = dessin::CouleurElement(ctx, QString::fromUtf8(c.element));
+        const auto couleur = dessin::CouleurElement(QString::fromUtf8(c.element));
         EXPECT_EQ(t->couleur, couleur.value());
     }
 

@@ -32,7 +32,7 @@ protected:
     {
         page::ControlePage neuve;
         PreparePage(neuve);
-        theme::CreationVarPalais(neuve, ctx);
+        theme::CreationVarPalais(neuve, ctx, ctx.theme.zones);
         std::map<int, page::Couleur> pleins;
         int p = 0;
         for (const page::Operation& op : neuve.feuilleCourante().operations)
@@ -114,7 +114,7 @@ TEST_F(TeintesDuTheme, LeFondPasseSousLesTextesDuPalais)
 {
     ctx.personne.NumPalaisSelectionne = 6;
     ctx.personne.ModeSelectionPalais = 2;
-    theme::DessinePalais(page, ctx, 6, ctx.palais.CoordPalais(6));
+    theme::DessinePalais(page, ctx, ctx.theme.zones, 6, ctx.palais.CoordPalais(6));
     const auto& ops = page.feuilleCourante().operations;
     ASSERT_FALSE(ops.empty());
     ASSERT_TRUE(std::holds_alternative<page::OpRectangle>(ops.front())) << "le fond vient avant tout texte";

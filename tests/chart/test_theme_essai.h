@@ -69,7 +69,7 @@ struct ProgrammeThemeEssai
     // Le thème tel que la fenêtre le dresse : astres écrits sur la page.
     Resultat<theme::AffichageTheme> dresseAvecAstres()
     {
-        theme::DessinAstres dessin(page, ctx);
+        theme::DessinAstres dessin(page, ctx, ctx.theme.zones);
         return theme::AfficheTheme(ctx, donnees, page, services, dessin);
     }
 

@@ -1,5 +1,4 @@
 #include "drawing/Couleurs.h"
-#include "shared/Contexte.h"
 
 #include <algorithm>
 #include <cmath>
@@ -21,26 +20,23 @@ TEST(Couleurs, ElementsEtTeintes)
     };
     for (const auto& c : cas)
     {
-        Contexte ctx;
-        ctx.IndexElementCouleur = -1;
         const QString nom = QString::fromUtf8(c.nom);
-        EXPECT_EQ(CouleurElement(ctx, nom), c.couleur) << c.nom;
-        EXPECT_EQ(ctx.IndexElementCouleur, c.index) << c.nom;
+        EXPECT_EQ(CouleurElement(nom), c.couleur) << c.nom;
+        EXPECT_EQ(RangElement(nom), c.index) << c.nom;
         EXPECT_EQ(CouleurFondElement(nom), c.fond) << c.nom;
     }
 }
 
 TEST(Couleurs, LesNomsSeComparentTelsQuels)
 {
-    Contexte ctx;
-    EXPECT_EQ(CouleurElement(ctx, QStringLiteral("Feu")), 0x0040C0u);
+    EXPECT_EQ(CouleurElement(QStringLiteral("Feu")), 0x0040C0u);
     for (const char* nom : {"Metal", "feu", "Feu ", " Eau", "", "FEU"})
     {
-        EXPECT_FALSE(CouleurElement(ctx, QString::fromUtf8(nom))) << nom;
+        EXPECT_FALSE(CouleurElement(QString::fromUtf8(nom))) << nom;
+        EXPECT_EQ(RangElement(QString::fromUtf8(nom)), -1) << nom;
         EXPECT_FALSE(CouleurFondElement(QString::fromUtf8(nom))) << nom;
         EXPECT_FALSE(CouleurAnimal(QString::fromUtf8(nom))) << nom;
     }
-    EXPECT_EQ(ctx.IndexElementCouleur, 2); // les échecs ne l'ont pas touché
 }
 
 TEST(Couleurs, AnimauxALaCouleurDeLeurElement)
@@ -58,15 +54,6 @@ TEST(Couleurs, AnimauxALaCouleurDeLeurElement)
     for (const auto& c : cas)
         EXPECT_EQ(CouleurAnimal(QString::fromUtf8(c.animal)), c.couleur) << c.animal;
     EXPECT_FALSE(CouleurAnimal(QStringLiteral("rat")));
-}
-
-TEST(Couleurs, TeinteEtAnimalNeTouchentPasLIndex)
-{
-    Contexte ctx;
-    ctx.IndexElementCouleur = 4;
-    CouleurFondElement(QStringLiteral("Eau"));
-    CouleurAnimal(QStringLiteral("RAT"));
-    EXPECT_EQ(ctx.IndexElementCouleur, 4);
 }
 
 namespace
@@ -97,8 +84,7 @@ TEST(Couleurs, LesElementsQuiSEcriventSeLisentSurLeBlanc)
     // « Lâm Quan » (Terre) et « Bạch Hổ » (Métal) s'écrivent dans la couleur de leur élément.
     for (const char* nom : {"Terre", "Métal"})
     {
-        Contexte ctx;
-        const std::optional<page::Couleur> couleur = CouleurElement(ctx, QString::fromUtf8(nom));
+        const std::optional<page::Couleur> couleur = CouleurElement(QString::fromUtf8(nom));
         ASSERT_TRUE(couleur) << nom;
         EXPECT_GE(Contraste(*couleur, 0xFFFFFF), 4.5) << nom;
     }

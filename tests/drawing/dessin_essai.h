@@ -43,13 +43,13 @@ inline void EcritDocumentEssai(dessin::ControlePage& page, Contexte& ctx)
     {
         const double x = (i % 4) * 25.0;
         const double y = (i / 4) * 33.0;
-        DessineCadreBicolore(page, ctx, x + 1, y + 1, x + 24, y + 32, QStringLiteral("RAT"),
+        DessineCadreBicolore(page, x + 1, y + 1, x + 24, y + 32, QStringLiteral("RAT"),
                              QStringLiteral("Eau"));
         PlaceImage(page, x + 17, y + 20, ChargeImage(QStringLiteral("S%1").arg(i + 1)));
         PlaceTrigramme(page, ctx, x + 12, y + 28, ChargeImage(QStringLiteral("T%1").arg(i + 1)));
     }
     DessineCercle(page, 50, 50, 10);
-    InscritTexte(page, ctx, 26, 35, QStringLiteral("Palais du Destin"));
+    InscritTexte(page, 26, 35, QStringLiteral("Palais du Destin"));
     page.NewPage();
 
     page.FontSize = 11;

@@ -73,22 +73,20 @@ TEST_F(Placement, ImagePageAuCoinDeLaPageQuellesQueSoientLesMarges)
 
 TEST_F(Placement, IconesDAstreAGaucheOuADroiteDuTexte)
 {
-    ctx.FacteurEchelle = 0.5;
     const QString texte = QStringLiteral("Empereur");
     const double X = PositionX(page, 10);
 
-    PlaceIconeAstre(page, ctx, 10, 5, porteur, texte, 1);
+    PlaceIconeAstre(page, 10, 5, porteur, texte, 1, 0.5, false);
     EXPECT_DOUBLE_EQ(image().x1, X);
     EXPECT_DOUBLE_EQ(image().x2, X + 300);
     EXPECT_DOUBLE_EQ(image().y2, image().y1 + 200);
-    PlaceIconeAstre(page, ctx, 10, 5, porteur, texte, 2);
+    PlaceIconeAstre(page, 10, 5, porteur, texte, 2, 0.5, false);
     EXPECT_DOUBLE_EQ(image().x1, X + 300);
     EXPECT_DOUBLE_EQ(page.CurrentX, X + 300);
 
-    ctx.AstreAligneDroite = true;
-    PlaceIconeAstre(page, ctx, 10, 5, porteur, texte, 1);
+    PlaceIconeAstre(page, 10, 5, porteur, texte, 1, 0.5, true);
     EXPECT_DOUBLE_EQ(image().x2, X - page.TextWidth(texte));
-    PlaceIconeAstre(page, ctx, 10, 5, porteur, texte, 2);
+    PlaceIconeAstre(page, 10, 5, porteur, texte, 2, 0.5, true);
     EXPECT_DOUBLE_EQ(image().x2, X - page.TextWidth(texte) - 300);
 }
 

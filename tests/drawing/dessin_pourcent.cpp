@@ -39,7 +39,7 @@ TEST_F(PageTheme, RectangleEtLigneRemettentLaMargeAuRepos_CercleEtCadreNon)
     EXPECT_DOUBLE_EQ(page.MarginLeft, ailleurs);
     EXPECT_DOUBLE_EQ(derniere<page::OpCercle>().x, ailleurs + 50 * largeur(ailleurs) / 100);
 
-    DessineCadreBicolore(page, ctx, 50, 0, 60, 10, QStringLiteral("RAT"), QStringLiteral("Feu"));
+    DessineCadreBicolore(page, 50, 0, 60, 10, QStringLiteral("RAT"), QStringLiteral("Feu"));
     EXPECT_DOUBLE_EQ(page.MarginLeft, ailleurs);
     EXPECT_DOUBLE_EQ(derniere<page::OpLigne>().x2, ailleurs + 50 * largeur(ailleurs) / 100);
 }
@@ -67,7 +67,7 @@ TEST_F(PageTheme, DeuxRectanglesIdentiquesQuoiQuIlArriveEntreEux)
 
 TEST_F(PageTheme, CadreBicolore)
 {
-    DessineCadreBicolore(page, ctx, 0, 0, 100, 100, QStringLiteral("SINGE"), QStringLiteral("Bois"));
+    DessineCadreBicolore(page, 0, 0, 100, 100, QStringLiteral("SINGE"), QStringLiteral("Bois"));
     const auto& ops = page.feuilleCourante().operations;
     ASSERT_EQ(ops.size(), 4u);
     const double g = PositionX(page, 0), h = PositionY(page, 0), d = PositionX(page, 100),
@@ -92,16 +92,13 @@ TEST_F(PageTheme, CadreBicolore)
         EXPECT_EQ(l.stylo.couleur, attendus[i].couleur) << i;
     }
     EXPECT_EQ(page.PenColor, 0x84795Cu);
-    EXPECT_EQ(ctx.IndexElementCouleur, 1);
 }
 
-TEST_F(PageTheme, CadreAuxNomsInconnusTraceEnNoirEtGardeLIndex)
+TEST_F(PageTheme, CadreAuxNomsInconnusTraceEnNoir)
 {
-    ctx.IndexElementCouleur = 3;
     page.PenColor = 0xFFFFFF;
-    DessineCadreBicolore(page, ctx, 0, 0, 10, 10, QStringLiteral("rat"), QStringLiteral("feu"));
+    DessineCadreBicolore(page, 0, 0, 10, 10, QStringLiteral("rat"), QStringLiteral("feu"));
     EXPECT_EQ(derniere<page::OpLigne>().stylo.couleur, 0u);
-    EXPECT_EQ(ctx.IndexElementCouleur, 3);
 }
 
 TEST_F(PageTheme, UneNouvelleOrientationVautAuCalculSuivant)

@@ -31,10 +31,10 @@ struct Textes : PageThemeEssai
 TEST_F(Textes, LesTextesAlignesAGaucheRemettentLaMargeAuRepos)
 {
     const std::function<void()> ecritures[] = {
-        [&] { InscritTexte(page, ctx, 30, 10, QStringLiteral("Destin")); },
-        [&] { InscritTexteCentreColonne(page, ctx, 30, 10, QStringLiteral("Destin")); },
+        [&] { InscritTexte(page, 30, 10, QStringLiteral("Destin")); },
+        [&] { InscritTexteCentreColonne(page, 30, 10, QStringLiteral("Destin")); },
         [&] { InscritTexteSimple(page, 30, 10, QStringLiteral("Destin")); },
-        [&] { InscritTexteCentrePage(page, ctx, 10, QStringLiteral("Destin")); },
+        [&] { InscritTexteCentrePage(page, 10, QStringLiteral("Destin")); },
     };
     for (const auto& ecrit : ecritures)
     {
@@ -46,9 +46,7 @@ TEST_F(Textes, LesTextesAlignesAGaucheRemettentLaMargeAuRepos)
 
 TEST_F(Textes, UnTexteApresDeuxIconesPasseALaLigneSousLaPremiere)
 {
-    ctx.NbIconesAstre = 2;
-    ctx.LargeurIconeAstre = 240;
-    InscritTexte(page, ctx, 60, 10, long_());
+    InscritTexte(page, 60, 10, long_(), 2 * 240);
     const auto t = textes();
     ASSERT_GE(t.size(), 2u);
     const double X = PositionX(page, 60);
@@ -79,13 +77,10 @@ TEST_F(Textes, ColonneCentreeEtPageCentree)
     const QString texte = QStringLiteral("Maturité");
     const double tw = page.TextWidth(texte);
     const double colonne = 25 * LargeurImprimable(page) / 100;
-    ctx.NbIconesAstre = 1;
-    ctx.LargeurIconeAstre = 100;
-    InscritTexteCentreColonne(page, ctx, 25, 50, texte);
-    EXPECT_DOUBLE_EQ(textes().back().x, PositionX(page, 25) + 100 + (colonne - tw) / 2);
+    InscritTexteCentreColonne(page, 25, 50, texte);
+    EXPECT_DOUBLE_EQ(textes().back().x, PositionX(page, 25) + (colonne - tw) / 2);
 
-    ctx.NbIconesAstre = 0;
-    InscritTexteCentrePage(page, ctx, 5, texte);
+    InscritTexteCentrePage(page, 5, texte);
     const double attendu = repos + (page.PageWidth() - tw) * LargeurImprimable(page) / (2 * page.PageWidth());
     EXPECT_NEAR(textes().back().x, attendu, 1e-6);
 }

@@ -70,7 +70,7 @@ protected:
         page.setOrientation(page::ControlePage::kPaysage);
         page.Action(page::ActionPage::NouveauDocument);
         dessin::RemetMargeGauche(page);
-        dessin::InscritTexte(page, ctx, 10, 10, QStringLiteral("Page de Léa"));
+        dessin::InscritTexte(page, 10, 10, QStringLiteral("Page de Léa"));
         page.Action(page::ActionPage::FinDocument);
         repertoire = dossier.path() + QLatin1Char('/');
     }

@@ -3,6 +3,7 @@
 #include "chart/DessinPalais.h"
 #include "chart/GrillePalais.h"
 #include "chart/Hexagramme.h"
+#include "chart/Maisons.h"
 #include "chart/astres/DessinAstres.h"
 #include "chart/palais/VarPalais.h"
 #include "chart/periodes/Portails.h"
@@ -32,9 +33,9 @@ struct PointAttendu
 };
 
 // Un petit thème tracé pour l'inspecteur par le dessin du programme : Destin au palais 3, Barre de
-// Coupe sur les palais 1 et 2, Barre de Néant sur 2 et 3, portails de l'année et du mois au palais
-// 4, du jour au 9, de l'heure au 12, décennie courante au palais 5 ; quelques astres et
-// hexagrammes dans les tables.
+// Coupe sur les palais 1 et 2, Barre de Néant sur 2 et 3, portails de l'année (hexagramme 12) et du
+// mois (40) au palais 4, du jour (20) au 9, de l'heure (30) au 12, hexagramme 3 de la décennie au
+// palais 5, hexagramme 1 du Destin ; quelques astres et hexagrammes dans les tables.
 struct ThemeEssaiInspecteur
 {
     // Noms des maisons depuis le Destin.
@@ -95,17 +96,6 @@ struct ThemeEssaiInspecteur
         ctx.astres.PalaisBarreNeant = 2;
         ctx.calendrier.QualiteAnneeEtude = QStringLiteral("+");
         ctx.modes.MethodePortails = true;
-        ctx.periodes.PortailAnnee = 4;
-        ctx.periodes.PortailMois = 4;
-        ctx.periodes.PortailJour = 9;
-        ctx.periodes.PortailHeure = 12;
-        ctx.periodes.NumHexagrammeAnnee = 12;
-        ctx.periodes.NumHexagrammeMois = 40;
-        ctx.periodes.NumHexagrammeJour = 20;
-        ctx.periodes.NumHexagrammeHeure = 30;
-        ctx.periodes.NumPalaisDecennieCourante = 5;
-        ctx.periodes.NumHexagrammeDecennie = 3;
-        ctx.theme.NumHexagrammeDestin = 1;
         reference->secteurs = {
             {1, QStringLiteral("Personnalité"), QStringLiteral("Le caractère, marqué par %7%.")},
             {11, QStringLiteral("Conjoint"), QStringLiteral("L'union et ce qui la soutient.")},
@@ -118,29 +108,41 @@ struct ThemeEssaiInspecteur
     {
         pageTheme.setOrientation(page::ControlePage::kPaysage);
         pageTheme.Action(page::ActionPage::NouveauDocument);
-        theme::CreationVarPalais(pageTheme, ctx);
+        theme::CreationVarPalais(pageTheme, ctx, ctx.theme.zones);
         periodes::TracePortails(pageTheme, ctx);
-        const auto hexagramme = [this](const TypeCadre& c, double y, int haut, int bas, SorteZone sorte,
-                                       int palais, const QRectF& cadre)
+        // Chaque hexagramme est tiré des deux palais qui donnent le numéro voulu, puis reçoit son rôle.
+        const auto hexagramme = [this](const TypeCadre& c, double y, int numero, SorteZone sorte, int palais,
+                                       const QRectF& cadre, RolePortail role = RolePortail::Aucun)
         {
-            theme::DessineHexagramme(pageTheme, ctx, HEXAGRAMMES, c.X2, y, haut, bas, true, cadre);
-            ctx.theme.zones.nommeDernierHexagramme(sorte, palais);
+            const auto [haut, bas] = palaisDeLHexagramme(numero);
+            theme::DessineHexagramme(pageTheme, ctx, ctx.theme.zones, HEXAGRAMMES, c.X2, y, haut, bas, true,
+                                     cadre);
+            ctx.theme.zones.nommeDernierHexagramme(sorte, palais, role);
         };
         ctx.EchelleSymboles = 0.5;
         const TypeCadre& decennie = ctx.palais.CoordPalais(5);
-        hexagramme(decennie, decennie.Y1, 5, 3, SorteZone::HexagrammeDecennie, 5,
+        hexagramme(decennie, decennie.Y1, 3, SorteZone::HexagrammeDecennie, 5,
                    QRectF(QPointF(decennie.X1, decennie.Y1), QPointF(decennie.X2, decennie.Y1 + 2.7)));
-        for (int p : {4, 9, 12})
+        const struct
+        {
+            int portail;
+            int numero;
+            RolePortail role;
+        } portails[] = {{4, 12, RolePortail::Annee},
+                        {4, 40, RolePortail::Mois},
+                        {9, 20, RolePortail::Jour},
+                        {12, 30, RolePortail::Heure}};
+        for (const auto& [p, numero, role] : portails)
         {
             const TypeCadre& c = ctx.palais.CoordPortails(p);
-            hexagramme(c, c.Y2 - 2.3, p, 1, SorteZone::HexagrammePortail, p,
-                       QRectF(QPointF(c.X1, c.Y1), QPointF(c.X2, c.Y2)));
+            hexagramme(c, c.Y2 - 2.3, numero, SorteZone::HexagrammePortail, p,
+                       QRectF(QPointF(c.X1, c.Y1), QPointF(c.X2, c.Y2)), role);
         }
         ctx.EchelleSymboles = 1;
-        hexagramme(ctx.palais.CoordPortails(8), ctx.palais.CoordPortails(8).Y2, 3, 7,
+        hexagramme(ctx.palais.CoordPortails(8), ctx.palais.CoordPortails(8).Y2, 1,
                    SorteZone::HexagrammeDestin, 3, QRectF());
 
-        theme::DessinAstres trace(pageTheme, ctx);
+        theme::DessinAstres trace(pageTheme, ctx, ctx.theme.zones);
         const auto astre = [&](int p, int n, theme::ColonneAstre colonne, int ligne)
         {
             theme::AstreInscrit a;
@@ -159,6 +161,18 @@ struct ThemeEssaiInspecteur
         trace.ecritBarre(2, QStringLiteral("B/N"));
         trace.termine();
         pageTheme.Action(page::ActionPage::FinDocument);
+    }
+
+    // Le palais du haut et celui du bas dont l'hexagramme, dans le sens direct, porte ce numéro.
+    std::pair<int, int> palaisDeLHexagramme(int numero) const
+    {
+        for (int haut = 1; haut <= 12; ++haut)
+            for (int bas = 1; bas <= 12; ++bas)
+                if (ctx.noms.TableHexagrammes[theme::CalculeTrigramme(bas, true) - 1]
+                                             [theme::CalculeTrigramme(haut, true) - 1] == numero)
+                    return {haut, bas};
+        ADD_FAILURE() << "aucun couple de palais pour l'hexagramme " << numero;
+        return {1, 1};
     }
 
     // Le point (pour cent) du point attendu : le centre de la dernière zone de sa sorte et de son

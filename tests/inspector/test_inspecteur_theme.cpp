@@ -94,8 +94,8 @@ TEST_F(InspecteurEssai, AnalyseStructurelle)
     const TypeCadre cadre = ctx.palais.CadresCentreTheme(2);
     ctx.theme.ModeCopiePalais = true;
     ctx.theme.NumPalaisCopie = 4;
-    theme::DessinePalais(pageTheme, ctx, 4, cadre);
-    theme::DessinAstres trace(pageTheme, ctx);
+    theme::DessinePalais(pageTheme, ctx, ctx.theme.zones, 4, cadre);
+    theme::DessinAstres trace(pageTheme, ctx, ctx.theme.zones);
     theme::AstreInscrit a;
     a.palais = 2;
     a.cadre = cadre;

@@ -57,7 +57,7 @@ struct GrapheEssai
     }
     page::Couleur couleur(const char* element)
     {
-        return dessin::CouleurElement(ctx, QString::fromUtf8(element)).value();
+        return dessin::CouleurElement(QString::fromUtf8(element)).value();
     }
     // Traits des chemins d'une planète (couleur de son élément, épaisseur 15 à 75).
     std::vector<page::OpLigne> chemins(const char* element)

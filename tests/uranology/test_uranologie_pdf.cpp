@@ -258,7 +258,7 @@ TEST_F(UranologiePdf, LeGrapheMontreLEcartDuCielEntreMarsEtLesEtoiles)
     ASSERT_TRUE(yEtude);
 
     // Le chemin de Mars (couleur du Feu) à cette hauteur.
-    const page::Couleur feu = dessin::CouleurElement(e.p.ctx, QStringLiteral("Feu")).value();
+    const page::Couleur feu = dessin::CouleurElement(QStringLiteral("Feu")).value();
     std::optional<double> xMars;
     for (const page::OpLigne& l : OperationsDe<page::OpLigne>(*graphe))
         if (l.stylo.couleur == feu && l.stylo.largeur >= 15 && l.x1 != l.x2)
@@ -273,7 +273,7 @@ TEST_F(UranologiePdf, LeGrapheMontreLEcartDuCielEntreMarsEtLesEtoiles)
     // Les disques des étoiles ce jour-là : le plus grand de chaque couleur est celui de la date.
     const auto etoile = [&](const char* element) -> std::optional<double>
     {
-        const page::Couleur c = dessin::CouleurElement(e.p.ctx, QString::fromUtf8(element)).value();
+        const page::Couleur c = dessin::CouleurElement(QString::fromUtf8(element)).value();
         std::optional<double> x;
         double rayon = 0;
         for (const page::OpCercle& d : OperationsDe<page::OpCercle>(*graphe))

@@ -106,8 +106,8 @@ double HautLigneAstre(double Y1, int ligne, const LignesPalais& lignes)
     return Y1 + 1.2 + lignes.pas * ligne;
 }
 
-DessinAstres::DessinAstres(ControlePage& planche, Contexte& ctx)
-    : planche_(planche), ctx_(ctx), imageAstre_(dessin::ChargeImage(QStringLiteral("astre"))),
+DessinAstres::DessinAstres(ControlePage& planche, const Contexte& ctx, ZonesDessinees& zones)
+    : planche_(planche), ctx_(ctx), zones_(zones), imageAstre_(dessin::ChargeImage(QStringLiteral("astre"))),
       imageAnnuel_(dessin::ChargeImage(QStringLiteral("astreAnnuel"))),
       imageGroupe_(dessin::ChargeImage(QStringLiteral("groupe"))),
       imageMarque_(dessin::ChargeImage(QStringLiteral("marque"))),
@@ -168,7 +168,7 @@ void DessinAstres::dessineAstre(const AstreInscrit& a, int nbLignes)
     const Couleur couleurSauvee = planche_.TextColor;
     const bool grasSauve = planche_.FontBold;
     planche_.TextColor =
-        ctx_.options.AffCouleurElement ? dessin::CouleurElement(ctx_, fiche.Element).value_or(0) : a.couleur;
+        ctx_.options.AffCouleurElement ? dessin::CouleurElement(fiche.Element).value_or(0) : a.couleur;
     planche_.FontBold = a.gras;
     // Les astres du centre sont sans échelle : ils ne s'écrivent que sur la page du thème.
     const double hauteur = a.cadre.Y2 - a.cadre.Y1;
@@ -176,11 +176,9 @@ void DessinAstres::dessineAstre(const AstreInscrit& a, int nbLignes)
         a.centre ? ecritAstreAuCentre(a, texte, LignesDuPalais(nbLignes, 1.0, hauteur))
                  : ecritAstreDeCote(a, texte, LignesDuPalais(nbLignes, ctx_.FacteurEchelle, hauteur));
     // Pour l'inspecteur, au palais copié quand l'astre est une copie dans un cadre.
-    NoteZone(ctx_, planche_, SorteZone::Astre, a.astre,
+    NoteZone(zones_, planche_, SorteZone::Astre, a.astre,
              ctx_.theme.ModeCopiePalais ? ctx_.theme.NumPalaisCopie : a.palais, boite);
 
-    // Les textes suivants ne sont plus décalés par des icônes.
-    ctx_.LargeurIconeAstre = 0;
     planche_.FontBold = grasSauve;
     planche_.TextColor = couleurSauvee;
 }
@@ -196,21 +194,12 @@ QRectF DessinAstres::ecritAstreDeCote(const AstreInscrit& a, const QString& text
         x = c.X1 + 10 * F;
     else if (a.colonne == ColonneAstre::Droite)
         x = c.X2 - 2 * F;
-    ctx_.AstreAligneDroite = a.colonne == ColonneAstre::Droite;
+    const bool aDroite = a.colonne == ColonneAstre::Droite;
     planche_.FontSize = lignes.corps;
     // Les icônes suivent le corps des lignes : dans un palais resserré, elles rapetissent avec
     // lui pour ne pas mordre sur la ligne suivante.
-    struct EchelleIcones
-    {
-        double& facteur;
-        const double garde;
-        ~EchelleIcones() { facteur = garde; }
-    } echelle{ctx_.FacteurEchelle, F};
-    ctx_.FacteurEchelle = F * lignes.corps / (10 * F);
-
-    const IconesAstre icones = iconesDe(a);
-    ctx_.NbIconesAstre = icones.cases;
-    ctx_.LargeurIconeAstre = icones.largeur;
+    const double echelleIcones = F * lignes.corps / (10 * F);
+    const IconesAstre icones = iconesDe(a, echelleIcones);
 
     // Le texte tient entre son ancre et ce que l'autre colonne occupe déjà de la ligne.
     const double ancre = dessin::PositionX(planche_, x);
@@ -222,7 +211,7 @@ QRectF DessinAstres::ecritAstreDeCote(const AstreInscrit& a, const QString& text
     if (a.colonne == ColonneAstre::Gauche)
     {
         const double largeur = ajusteALaPlace(ecrit, occupee->second.debutDroite - ecart - ancre - devant);
-        dessin::InscritTexte(planche_, ctx_, x, y, ecrit);
+        dessin::InscritTexte(planche_, x, y, ecrit, devant);
         occupee->second.finGauche = ancre + devant + largeur;
     }
     else if (a.colonne == ColonneAstre::Droite)
@@ -232,24 +221,23 @@ QRectF DessinAstres::ecritAstreDeCote(const AstreInscrit& a, const QString& text
         occupee->second.debutDroite = ancre - devant - largeur;
     }
     else
-        dessin::InscritTexte(planche_, ctx_, x, y, ecrit);
+        dessin::InscritTexte(planche_, x, y, ecrit, devant);
     // Le nom seul : une icône peut mordre sur la ligne voisine.
     const QRectF boite = releve.boite();
 
     if (icones.etat != nullptr)
-        dessin::PlaceIconeAstre(planche_, ctx_, x, y, *icones.etat, ecrit, icones.cases);
+        dessin::PlaceIconeAstre(planche_, x, y, *icones.etat, ecrit, icones.cases, echelleIcones, aDroite);
     if (ctx_.AnalyseElementale)
-        dessin::PlaceIconeAstre(planche_, ctx_, x, y, imageElement_, ecrit, 1);
+        dessin::PlaceIconeAstre(planche_, x, y, imageElement_, ecrit, 1, echelleIcones, aDroite);
     // Un texte réduit ne change pas la taille des suivants.
     planche_.FontSize = lignes.corps;
     return boite;
 }
 
-DessinAstres::IconesAstre DessinAstres::iconesDe(const AstreInscrit& a) const
+DessinAstres::IconesAstre DessinAstres::iconesDe(const AstreInscrit& a, double F) const
 {
     // Une seule icône d'état est dessinée, dans la dernière case : l'icône annuelle l'emporte
     // sur le groupe, le groupe sur la marque. L'analyse élémentale prend la première case.
-    const double F = ctx_.FacteurEchelle;
     const bool duGroupe = !a.placementAnnuel && ctx_.GroupeEnEvidence &&
                           ctx_.astres.reference().fiches(a.astre).estDuGroupe(ctx_.NumGroupeSel);
     const bool marque = !a.placementAnnuel && ctx_.astres.MarqueAstres(a.astre) != 0;
@@ -302,8 +290,6 @@ QRectF DessinAstres::ecritAstreAuCentre(const AstreInscrit& a, const QString& te
     const FicheAstre& fiche = ctx_.astres.reference().fiches(a.astre);
     const TypeCadre& c = a.cadre;
     const double y = HautLigneAstre(c.Y1, a.ligne, lignes);
-    ctx_.AstreAligneDroite = false;
-    ctx_.NbIconesAstre = 0;
     planche_.FontSize = lignes.corps;
 
     const page::Image* icone = nullptr;
@@ -313,12 +299,11 @@ QRectF DessinAstres::ecritAstreAuCentre(const AstreInscrit& a, const QString& te
         icone = &imageGroupe_;
     if (icone != nullptr)
     {
-        ctx_.LargeurIconeAstre = icone->Width;
-        dessin::PlaceIconeAstre(planche_, ctx_, c.X1, y, *icone, texte, 1);
+        dessin::PlaceIconeAstre(planche_, c.X1, y, *icone, texte, 1, ctx_.FacteurEchelle, false);
     }
     // Le nom seul, comme sur les côtés.
     const ReleveBoites releve(planche_);
-    dessin::InscritTexteCentreColonne(planche_, ctx_, c.X1, y, texte);
+    dessin::InscritTexteCentreColonne(planche_, c.X1, y, texte);
     return releve.boite();
 }
 
@@ -356,7 +341,7 @@ void DessinAstres::dessineBarre(int palais, const QString& texteBarre)
     const QPointF coin = libre.value_or(voulue);
     const ReleveBoites releve(planche_);
     dessin::EcritLignes(planche_, coin, {b.texte}, hauteur);
-    NoteZone(ctx_, planche_, SorteZone::Barre, SorteDeBarre(texteBarre), palais, releve.boite());
+    NoteZone(zones_, planche_, SorteZone::Barre, SorteDeBarre(texteBarre), palais, releve.boite());
     planche_.TextColor = couleurSauvee;
     planche_.FontBold = false;
 }

@@ -2,6 +2,7 @@
 
 #include "chart/astres/PlacementAstres.h"
 #include "platform/page/ControlePage.h"
+#include "shared/ZonesDessinees.h"
 
 #include <QRectF>
 #include <QString>
@@ -23,8 +24,8 @@ inline constexpr Couleur kCouleurBarreTigre = 0x529A62; // vert du bois, barre p
 // Écrit sur la page du thème les astres et les barres que le placement lui confie : le texte de
 // l'astre (signe, nom, brillance) à sa ligne et dans sa colonne, dans la couleur de son élément
 // si l'option le veut, et ses icônes (astre annuel ou rattaché, groupe mis en évidence, astre
-// marqué, analyse élémentale). Lit les options, les tables d'astres et l'échelle du contexte,
-// et y tient l'état de la ligne d'astre que lit le kit de dessin.
+// marqué, analyse élémentale). Lit les options, les tables d'astres et l'échelle du contexte, et
+// relève dans `zones` la boîte de chaque nom et de chaque marque.
 // Les colonnes de gauche et de droite partagent les lignes d'un palais : quand deux noms longs
 // s'y rencontreraient, le second s'écrit plus petit pour tenir à côté du premier. Un même objet
 // sert à toutes les feuilles d'un document.
@@ -43,7 +44,7 @@ double HautLigneAstre(double Y1, int ligne, const LignesPalais& lignes);
 class DessinAstres : public TraceAstres
 {
 public:
-    DessinAstres(page::ControlePage& planche, Contexte& ctx);
+    DessinAstres(page::ControlePage& planche, const Contexte& ctx, ZonesDessinees& zones);
 
     void ecritAstre(const AstreInscrit& astre) override;
     // Marque « B/C » ou « B/N » sur la frontière entre le palais et le suivant.
@@ -75,14 +76,16 @@ private:
     void dessineBarre(int palais, const QString& texteBarre);
     // Chacune rend la boîte de ce qu'elle a posé, en pour cent.
     QRectF ecritAstreDeCote(const AstreInscrit& astre, const QString& texte, const LignesPalais& lignes);
-    IconesAstre iconesDe(const AstreInscrit& astre) const;
+    // Icônes à l'échelle F.
+    IconesAstre iconesDe(const AstreInscrit& astre, double F) const;
     QRectF ecritAstreAuCentre(const AstreInscrit& astre, const QString& texte, const LignesPalais& lignes);
     // Réduit la police pour que le texte tienne dans la place, s'il la dépasse, sans descendre sous
     // le corps minimal : il s'écourte alors. Rend la largeur du texte retenu dans sa police.
     double ajusteALaPlace(QString& texte, double place);
 
     page::ControlePage& planche_;
-    Contexte& ctx_;
+    const Contexte& ctx_;
+    ZonesDessinees& zones_;
     page::Image imageAstre_;   // astre rattaché à l'année (transformations)
     page::Image imageAnnuel_;  // astre annuel de l'année d'étude
     page::Image imageGroupe_;  // membre du groupe mis en évidence

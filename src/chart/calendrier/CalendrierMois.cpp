@@ -71,12 +71,12 @@ Resultat<int> DessineCalendrierMois(ChantierCalendrier& c, int P)
     planche.TextColor = kAzur;
     const QLocale francais(QLocale::French);
     dessin::InscritTexteCentrePage(
-        planche, ctx, 23,
+        planche, 23,
         PremiereMajuscule(francais.monthName(premier.mois(), QLocale::LongFormat)) +
             QStringLiteral(" %1").arg(premier.annee()));
     planche.FontSize = 16;
     for (int k = 1; k <= 7; ++k)
-        dessin::InscritTexte(planche, ctx, 10 + 12.5 * (k - 1), 30,
+        dessin::InscritTexte(planche, 10 + 12.5 * (k - 1), 30,
                              PremiereMajuscule(francais.dayName(k, QLocale::LongFormat)));
     dessin::DessineLigne(planche, 8, 33, 95, 33);
 
@@ -101,9 +101,9 @@ Resultat<int> DessineCalendrierMois(ChantierCalendrier& c, int P)
         const ResultatsCalendrier& cal = ctx.calendrier;
         cellule.XJour = 10 + 12.5 * (jour.jourSemaine() - 1);
         cellule.YJour = 35 + 10 * (NumeroSemaine(jour, 1) - F);
-        cellule.CouleurAnnee = dessin::CouleurElement(ctx, cal.anneeEtude.Element).value_or(0);
-        cellule.CouleurMois = dessin::CouleurElement(ctx, cal.moisEtude.Element).value_or(0);
-        cellule.CouleurJour = dessin::CouleurElement(ctx, cal.jourEtude.Element).value_or(0);
+        cellule.CouleurAnnee = dessin::CouleurElement(cal.anneeEtude.Element).value_or(0);
+        cellule.CouleurMois = dessin::CouleurElement(cal.moisEtude.Element).value_or(0);
+        cellule.CouleurJour = dessin::CouleurElement(cal.jourEtude.Element).value_or(0);
         cellule.NumPalaisAnnee = r.PortailAnnee;
         cellule.NumPalaisMois = r.PortailMois;
         cellule.NumPalaisJour = r.PortailJour;

@@ -113,7 +113,7 @@ void MarqueBarre(page::ControlePage& planche, Contexte& ctx, int p, const TypeCa
                              .value_or(voulue);
     const ReleveBoites releve(planche);
     dessin::EcritLignes(planche, coin, {marque}, hauteur);
-    NoteZone(ctx, planche, SorteZone::Barre, SorteDeBarre(marque), B, releve.boite());
+    NoteZone(ctx.theme.zones, planche, SorteZone::Barre, SorteDeBarre(marque), B, releve.boite());
     planche.TextColor = couleurSauvee;
     planche.FontBold = false;
 }
@@ -137,10 +137,10 @@ void DessinePalaisPeriode(page::ControlePage& planche, Contexte& ctx, TraceAstre
     planche.FontSize = CorpsAEchelle(8, F);
     const int D = palais.DebutDecennie;
     const double decalage = D <= 16 ? static_cast<double>(arith::CInt(-3 * F)) : 0.0;
-    dessin::InscritTexte(planche, ctx, c.X2 - 5 * F + decalage, c.Y2 - 2.5 * F, PlageDecennie(D));
+    dessin::InscritTexte(planche, c.X2 - 5 * F + decalage, c.Y2 - 2.5 * F, PlageDecennie(D));
 
     ctx.theme.NumPalaisCopie = k;
-    DessinePalais(planche, ctx, p, c);
+    DessinePalais(planche, ctx, ctx.theme.zones, p, c);
     ctx.theme.NumPalaisCopie = p;
 
     planche.TextColor = 0;
@@ -155,10 +155,10 @@ void DessinePalaisPeriode(page::ControlePage& planche, Contexte& ctx, TraceAstre
 
     planche.FontSize = CorpsAEchelle(10, F);
     const double yTitres = c.Y1 - 2.5 * F;
-    dessin::InscritTexte(planche, ctx, c.X1, yTitres, gauche);
+    dessin::InscritTexte(planche, c.X1, yTitres, gauche);
     dessin::InscritTexteDroite(planche, c.X2, yTitres, droite);
     planche.FontBold = true;
-    dessin::InscritTexte(planche, ctx, c.X1 + 12 * F, yTitres, milieu);
+    dessin::InscritTexte(planche, c.X1 + 12 * F, yTitres, milieu);
 
     planche.TextColor = p == ctx.theme.NumPalaisDestin ? kRougeFonce : 0;
     // Le secteur glisse sur sa ligne après les heures que le palais y a écrites, quand elles
@@ -186,8 +186,7 @@ void DessinePalaisPeriode(page::ControlePage& planche, Contexte& ctx, TraceAstre
             coinNom.x() + planche.TextWidth(palais.NomSecteur.trimmed() + QLatin1Char(' '));
         const QString texte = dessin::AjusteTexte(planche, QStringLiteral("Maturité"),
                                                   dessin::PositionX(planche, c.X2 - F) - apresTitre);
-        dessin::InscritTexte(planche, ctx,
-                             dessin::PourcentLargeur(planche, apresTitre - planche.MarginLeft), c.Y1,
+        dessin::InscritTexte(planche, dessin::PourcentLargeur(planche, apresTitre - planche.MarginLeft), c.Y1,
                              texte);
         planche.FontSize = tailleSauvee;
         planche.TextColor = couleurSauvee;
@@ -255,22 +254,22 @@ constexpr PlacePalaisJour kPlacesJour[12] = {
 
 // Texte d'une case de jour : marques et heures en 5 points gras, débuts d'heure en 5 points
 // maigres (le corps minimal d'une page A4).
-void InscritMarqueJour(page::ControlePage& planche, const Contexte& ctx, double x, double y,
-                       page::Couleur couleur, const QString& texte, double taille = 5, bool gras = true)
+void InscritMarqueJour(page::ControlePage& planche, double x, double y, page::Couleur couleur,
+                       const QString& texte, double taille = 5, bool gras = true)
 {
     const double tailleSauvee = static_cast<int>(planche.FontSize);
     planche.FontSize = taille;
     planche.FontBold = gras;
     planche.TextColor = couleur;
-    dessin::InscritTexte(planche, ctx, x, y, texte);
+    dessin::InscritTexte(planche, x, y, texte);
     planche.FontSize = tailleSauvee;
     planche.FontBold = false;
 }
 
-void InscritHeureJour(page::ControlePage& planche, const Contexte& ctx, double x, double y,
-                      page::Couleur couleur, const QString& texte)
+void InscritHeureJour(page::ControlePage& planche, double x, double y, page::Couleur couleur,
+                      const QString& texte)
 {
-    InscritMarqueJour(planche, ctx, x, y, couleur, texte, 5, false);
+    InscritMarqueJour(planche, x, y, couleur, texte, 5, false);
 }
 
 // Le texte d'un nombre de 0 à 31 (numéros d'heure et de jour), fait une fois pour le programme :
@@ -310,14 +309,14 @@ void DessineJourCalendrier(page::ControlePage& planche, Contexte& ctx, const Jou
         planche.BrushColor = p == r.NumPalaisDecennieCourante ? kRosePale : kBlanc;
         dessin::DessineRectangle(planche, X1, Y1, X1 + w, Y1 + h);
         if (j.NumPalaisAnnee == p)
-            InscritMarqueJour(planche, ctx, X1, Y1, j.CouleurAnnee, QStringLiteral("A"));
+            InscritMarqueJour(planche, X1, Y1, j.CouleurAnnee, QStringLiteral("A"));
         if (j.NumPalaisMois == p)
-            InscritMarqueJour(planche, ctx, X1 + 0.5 * w, Y1, j.CouleurMois, QStringLiteral("M"));
+            InscritMarqueJour(planche, X1 + 0.5 * w, Y1, j.CouleurMois, QStringLiteral("M"));
         if (j.NumPalaisJour == p)
-            InscritMarqueJour(planche, ctx, X1, Y1 + 0.5 * h, j.CouleurJour, QStringLiteral("J"));
-        const page::Couleur couleurHeure = dessin::CouleurElement(ctx, r.ElementsHeuresJour(p)).value_or(0);
+            InscritMarqueJour(planche, X1, Y1 + 0.5 * h, j.CouleurJour, QStringLiteral("J"));
+        const page::Couleur couleurHeure = dessin::CouleurElement(r.ElementsHeuresJour(p)).value_or(0);
         const int heure = r.NumerosHeuresJour(p);
-        InscritMarqueJour(planche, ctx, X1 + 0.5 * w, Y1 + 0.5 * h, couleurHeure, NombreCase(heure));
+        InscritMarqueJour(planche, X1 + 0.5 * w, Y1 + 0.5 * h, couleurHeure, NombreCase(heure));
         // À gauche de la case, l'heure finit avant son bord, quelle que soit sa largeur.
         const QString& debut = j.DebutsHeures[static_cast<std::size_t>(p - 1)];
         double x = j.XJour + place.xHeure * w;
@@ -326,7 +325,7 @@ void DessineJourCalendrier(page::ControlePage& planche, Contexte& ctx, const Jou
             planche.FontSize = dessin::kCorpsMinimal;
             x = std::min(x, j.XJour - 0.1 - dessin::PourcentLargeur(planche, planche.TextWidth(debut)));
         }
-        InscritHeureJour(planche, ctx, x, j.YJour + place.yHeure * h, couleurHeure, debut);
+        InscritHeureJour(planche, x, j.YJour + place.yHeure * h, couleurHeure, debut);
     }
 
     const ValeurDate D = r.JoursCalendrier(j.JourMois);

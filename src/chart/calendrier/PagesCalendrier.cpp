@@ -48,11 +48,11 @@ void DessineEnTete(ChantierCalendrier& c, int P, const PhaseLune& phase)
 
     planche.TextColor = kVert;
     planche.FontSize = 20;
-    dessin::InscritTexteCentrePage(planche, ctx, 0, QStringLiteral("Année ") + cal.anneeEtude.TexteArbre);
-    dessin::InscritTexteCentrePage(planche, ctx, 4, cal.anneeEtude.TexteQualite);
+    dessin::InscritTexteCentrePage(planche, 0, QStringLiteral("Année ") + cal.anneeEtude.TexteArbre);
+    dessin::InscritTexteCentrePage(planche, 4, cal.anneeEtude.TexteQualite);
     planche.FontSize = 10;
     dessin::InscritTexteCentrePage(
-        planche, ctx, 8, cal.BrancheCycleAnneeEtude + QStringLiteral(" de ") + cal.anneeEtude.Tronc);
+        planche, 8, cal.BrancheCycleAnneeEtude + QStringLiteral(" de ") + cal.anneeEtude.Tronc);
     if (!ctx.modes.CalendrierMensuel)
     {
         // Sous l'année, que ses 45 points font descendre plus bas que 8 %, et au-dessus de la date
@@ -108,7 +108,7 @@ void DessineEnTete(ChantierCalendrier& c, int P, const PhaseLune& phase)
                 bloc = bloc.isNull() ? dessin::BoiteTexte(*t) : bloc.united(dessin::BoiteTexte(*t));
     };
     std::size_t avant = planche.feuilleCourante().operations.size();
-    dessin::InscritTexteCentrePage(planche, ctx, 12, ligneNom);
+    dessin::InscritTexteCentrePage(planche, 12, ligneNom);
     ajouteAuBloc(avant);
     planche.TextColor = 0;
     planche.FontSize = 10;
@@ -118,7 +118,7 @@ void DessineEnTete(ChantierCalendrier& c, int P, const PhaseLune& phase)
                                              largeurMax)}})
     {
         avant = planche.feuilleCourante().operations.size();
-        dessin::InscritTexteCentrePage(planche, ctx, y, texte);
+        dessin::InscritTexteCentrePage(planche, y, texte);
         ajouteAuBloc(avant);
     }
 
@@ -132,12 +132,12 @@ void DessineEnTete(ChantierCalendrier& c, int P, const PhaseLune& phase)
                               signeHeure, 0.5);
 }
 
-void DessinePied(page::ControlePage& planche, const Contexte& ctx)
+void DessinePied(page::ControlePage& planche)
 {
     planche.TextColor = kGris;
     planche.FontSize = 6;
     planche.FontBold = true;
-    dessin::InscritTexteCentrePage(planche, ctx, 95,
+    dessin::InscritTexteCentrePage(planche, 95,
                                    QStringLiteral("Calendrier établi par le logiciel Kelan version %1.%2.%3")
                                        .arg(KELAN_VERSION_MAJEURE)
                                        .arg(KELAN_VERSION_MINEURE)
@@ -185,7 +185,7 @@ Resultat<int> DessinePage(ChantierCalendrier& c, int P)
         if (!bas)
             return bas.erreur();
     }
-    DessinePied(c.page, ctx);
+    DessinePied(c.page);
     return jours;
 }
 
@@ -250,7 +250,8 @@ void ChantierCalendrier::DessineHexagramme(const TypeCadre& cadre, int palaisHau
     // La bande sous le cadre, de la hauteur de l'hexagramme et de ses deux légendes (pour cent).
     constexpr double kHauteurSousCadre = 3;
     const QRectF sous(QPointF(cadre.X1, cadre.Y2), QPointF(cadre.X2, cadre.Y2 + kHauteurSousCadre));
-    theme::DessineHexagramme(page, ctx, HEXAGRAMMES, cadre.X2, cadre.Y2, palaisHaut, palaisBas, sens, sous);
+    theme::DessineHexagramme(page, ctx, ctx.theme.zones, HEXAGRAMMES, cadre.X2, cadre.Y2, palaisHaut,
+                             palaisBas, sens, sous);
 }
 
 int NumeroSemaine(ValeurDate date, int premierJour)

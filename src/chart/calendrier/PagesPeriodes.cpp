@@ -35,14 +35,14 @@ void InscritPilierSousCadre(ChantierCalendrier& c, const TypeCadre& cadre, const
                             const QString& element, double taille, double ecart, bool italique = false)
 {
     c.page.FontSize = taille;
-    c.page.TextColor = dessin::CouleurElement(c.ctx, element).value_or(0);
+    c.page.TextColor = dessin::CouleurElement(element).value_or(0);
     c.page.FontBold = false;
     c.page.FontItalic = italique;
-    dessin::InscritTexte(c.page, c.ctx, cadre.X1, cadre.Y2 + 0.5,
+    dessin::InscritTexte(c.page, cadre.X1, cadre.Y2 + 0.5,
                          pilier.TexteArbre + QStringLiteral("   ") + pilier.TexteQualite);
     // La seconde ligne ne remonte jamais sur la première.
     const double sousPremiere = 0.5 + dessin::PourcentHauteur(c.page, dessin::HauteurLigne(c.page));
-    dessin::InscritTexte(c.page, c.ctx, cadre.X1, cadre.Y2 + std::max(ecart, sousPremiere), pilier.NomArbre);
+    dessin::InscritTexte(c.page, cadre.X1, cadre.Y2 + std::max(ecart, sousPremiere), pilier.NomArbre);
     c.page.FontBold = false;
     c.page.FontItalic = false;
 }
@@ -91,9 +91,9 @@ void DessineCadresPeriodes(ChantierCalendrier& c)
     const int a1 = (ctx.NumDecennie - 1) * 10 + ctx.theme.NumCuc;
     const int a2 = a1 + 9;
     const int y = ctx.lieux.DateNaissanceCorrigee.annee();
-    dessin::InscritTexte(planche, ctx, cadres(1).X1 + 10.5, cadres(1).Y2 - 2.5,
+    dessin::InscritTexte(planche, cadres(1).X1 + 10.5, cadres(1).Y2 - 2.5,
                          QStringLiteral("<%1-%2>").arg(a1).arg(y + a1));
-    dessin::InscritTexte(planche, ctx, cadres(1).X1 + 10.5, cadres(1).Y2 - 4.5,
+    dessin::InscritTexte(planche, cadres(1).X1 + 10.5, cadres(1).Y2 - 4.5,
                          QStringLiteral("<%1-%2>").arg(a2).arg(y + a2));
     planche.TextColor = 0;
     c.DessineHexagramme(cadres(1), r.NumPalaisDecennieCourante, PalaisBasDecennie(ctx),
@@ -108,10 +108,10 @@ void DessineCadresPeriodes(ChantierCalendrier& c)
                          QStringLiteral("Année %1").arg(cal.AnneeEtudeChin),
                          r.DateLuneSuivante.formatJJMMAAAA());
     planche.FontSize = 8;
-    planche.TextColor = dessin::CouleurElement(ctx, cal.anneeEtude.ElementTronc).value_or(0);
+    planche.TextColor = dessin::CouleurElement(cal.anneeEtude.ElementTronc).value_or(0);
     planche.FontBold = false;
     planche.FontItalic = false;
-    dessin::InscritTexte(planche, ctx, cadres(2).X1, cadres(2).Y2, r.LibelleAnneeEtude);
+    dessin::InscritTexte(planche, cadres(2).X1, cadres(2).Y2, r.LibelleAnneeEtude);
     c.DessineHexagramme(cadres(2), r.PortailAnnee, r.NumPalaisDecennieFixee,
                         c.personne.homme);
 
@@ -189,7 +189,7 @@ Resultat<void> DessineCalendrierSemaine(ChantierCalendrier& c)
     c.page.FontSize = 7;
     c.page.FontItalic = true;
     dessin::InscritTexte(
-        c.page, ctx, 1, 62,
+        c.page, 1, 62,
         QStringLiteral("Les jours dont le titre est sur fond gris ne font pas partie du même "
                        "mois que la date d'étude"));
     c.page.FontItalic = false;

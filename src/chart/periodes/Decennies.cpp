@@ -199,8 +199,7 @@ void TraceDecennies(page::ControlePage& page, Contexte& ctx, const NaissanceThem
             const double fin =
                 dessin::FinLibre(page, gauche, dessin::PositionY(page, y),
                                  dessin::PositionX(page, c.X2 - 0.5), dessin::HauteurLigne(page));
-            dessin::InscritTexte(page, ctx, c.X1 + 10.5, y,
-                                 dessin::AjusteTexte(page, etiquette, fin - gauche));
+            dessin::InscritTexte(page, c.X1 + 10.5, y, dessin::AjusteTexte(page, etiquette, fin - gauche));
             page.FontSize = 8;
             if (k == 0)
                 r.TexteAnneeDecennie = etiquette;

@@ -21,9 +21,9 @@ namespace
 
 const page::Couleur kVert = 0x008000;
 
-page::Couleur couleurElement(Contexte& ctx, const QString& element)
+page::Couleur couleurElement(const QString& element)
 {
-    return dessin::CouleurElement(ctx, element).value_or(0);
+    return dessin::CouleurElement(element).value_or(0);
 }
 
 QString nomMois(int mois)
@@ -42,16 +42,16 @@ QString moisDeLaCase(ValeurDate jourSaisi, int ecart)
 
 // Le cadre d'un portail aux couleurs de son pilier (élément à gauche et en haut, animal à droite
 // et en bas) et l'image de l'élément en haut à droite, à la hauteur de la ligne du portail.
-void encadrePortail(page::ControlePage& page, Contexte& ctx, const TypeCadre& c, double epaisseur,
+void encadrePortail(page::ControlePage& page, const TypeCadre& c, double epaisseur,
                     const TextesPilier& pilier, double yLigne)
 {
-    page.PenColor = couleurElement(ctx, pilier.Element);
+    page.PenColor = couleurElement(pilier.Element);
     page.PenStyle = 0;
     page.PenWidth = epaisseur;
-    dessin::DessineCadreBicolore(page, ctx, c.X1, c.Y1, c.X2, c.Y2, pilier.Arbre, pilier.Element);
+    dessin::DessineCadreBicolore(page, c.X1, c.Y1, c.X2, c.Y2, pilier.Arbre, pilier.Element);
     // Les images des portails d'une même case s'empilent au bord droit, chacune sous la précédente.
     const page::Image image =
-        dessin::ChargeImage(QStringLiteral("element") + QString::number(ctx.IndexElementCouleur));
+        dessin::ChargeImage(QStringLiteral("element") + QString::number(dessin::RangElement(pilier.Element)));
     const QSizeF taille(image.Width / 5, image.Height / 5);
     const QRectF bande(
         QPointF(dessin::PositionX(page, c.X2 - 0.5) - taille.width(), dessin::PositionY(page, c.Y1)),
@@ -67,14 +67,13 @@ void encadrePortail(page::ControlePage& page, Contexte& ctx, const TypeCadre& c,
 
 // Une ligne de la case d'un portail finit avant les images déjà posées à sa hauteur : elle se
 // réduit, puis s'écourte.
-void ecritLigneCase(page::ControlePage& page, Contexte& ctx, const TypeCadre& c, double yLigne,
-                    const QString& texte)
+void ecritLigneCase(page::ControlePage& page, const TypeCadre& c, double yLigne, const QString& texte)
 {
     const double x = dessin::PositionX(page, c.X1 + 2);
     const double y = dessin::PositionY(page, c.Y1 + yLigne);
     const double fin =
         dessin::FinLibre(page, x, y, dessin::PositionX(page, c.X2 - 0.3), dessin::HauteurLigne(page));
-    dessin::InscritTexte(page, ctx, c.X1 + 2, c.Y1 + yLigne, dessin::AjusteTexte(page, texte, fin - x));
+    dessin::InscritTexte(page, c.X1 + 2, c.Y1 + yLigne, dessin::AjusteTexte(page, texte, fin - x));
 }
 
 // Un texte du milieu d'une case de portail (lunes, piliers), posé une fois les lignes, l'animal
@@ -139,14 +138,14 @@ TexteMilieu textePilier(const page::ControlePage& page, const TypeCadre& c, doub
 
 // La ligne d'un portail, en gras italique à la couleur de l'élément du tronc de son pilier ; le
 // style reste pour ce qui suit.
-void ligneDuPortail(page::ControlePage& page, Contexte& ctx, const TypeCadre& c, double yLigne,
-                    const TextesPilier& pilier, const QString& texte)
+void ligneDuPortail(page::ControlePage& page, const TypeCadre& c, double yLigne, const TextesPilier& pilier,
+                    const QString& texte)
 {
     page.FontSize = 6;
-    page.TextColor = couleurElement(ctx, pilier.ElementTronc);
+    page.TextColor = couleurElement(pilier.ElementTronc);
     page.FontBold = true;
     page.FontItalic = true;
-    ecritLigneCase(page, ctx, c, yLigne, texte);
+    ecritLigneCase(page, c, yLigne, texte);
 }
 
 void noirEtRomain(page::ControlePage& page)
@@ -157,12 +156,11 @@ void noirEtRomain(page::ControlePage& page)
     page.FontItalic = false;
 }
 
-void ligneOrdinaire(page::ControlePage& page, Contexte& ctx, const TypeCadre& c, double yLigne,
-                    const QString& texte)
+void ligneOrdinaire(page::ControlePage& page, const TypeCadre& c, double yLigne, const QString& texte)
 {
     page.FontSize = 6;
     page.TextColor = 0;
-    ecritLigneCase(page, ctx, c, yLigne, texte);
+    ecritLigneCase(page, c, yLigne, texte);
 }
 
 } // namespace
@@ -176,13 +174,13 @@ void TracePortails(page::ControlePage& page, Contexte& ctx)
         page.TextColor = 0;
         dessin::DessineRectangle(page, c.X1, c.Y1, c.X2, c.Y2);
         page.FontSize = 6;
-        dessin::InscritTexte(page, ctx, c.X1 + 0.25, c.Y1 + 0.25, QLatin1Char(' ') + QString::number(k));
-        theme::NoteZone(ctx, page, SorteZone::Portail, k, k,
+        dessin::InscritTexte(page, c.X1 + 0.25, c.Y1 + 0.25, QLatin1Char(' ') + QString::number(k));
+        theme::NoteZone(ctx.theme.zones, page, SorteZone::Portail, k, k,
                         theme::RectanglePourcent(c.X1, c.Y1, c.X2, c.Y2));
     }
     const Tableau<TypeCadre, 12>& portails = ctx.palais.CoordPortails;
     theme::NoteZone(
-        ctx, page, SorteZone::Centre, 0, 0,
+        ctx.theme.zones, page, SorteZone::Centre, 0, 0,
         theme::RectanglePourcent(portails(5).X2, portails(7).Y2, portails(10).X1, portails(2).Y1));
 }
 
@@ -216,18 +214,18 @@ void DessineCouronnePortails(page::ControlePage& page, Contexte& ctx, const Cour
             // Les cadres et les images des portails de la case d'abord : les lignes s'arrêtent
             // avant les images.
             if (p == portails.annee)
-                encadrePortail(page, ctx, c, 75, cal.anneeEtude, 0.1);
+                encadrePortail(page, c, 75, cal.anneeEtude, 0.1);
             if (p == portails.mois)
-                encadrePortail(page, ctx, c, 50, cal.moisEtude, 1.1);
+                encadrePortail(page, c, 50, cal.moisEtude, 1.1);
             if (p == portails.jour)
-                encadrePortail(page, ctx, c, 25, cal.jourEtude, 2.1);
+                encadrePortail(page, c, 25, cal.jourEtude, 2.1);
             if (p == portails.heure)
-                encadrePortail(page, ctx, c, 15, cal.heureEtude, 3.1);
+                encadrePortail(page, c, 15, cal.heureEtude, 3.1);
 
             // Année.
             if (p == portails.annee)
             {
-                ligneDuPortail(page, ctx, c, 0.1, cal.anneeEtude,
+                ligneDuPortail(page, c, 0.1, cal.anneeEtude,
                                QStringLiteral("Année étude : ") + QString::number(AnneeEtudeChin));
                 milieux.push_back(
                     {c,
@@ -241,7 +239,7 @@ void DessineCouronnePortails(page::ControlePage& page, Contexte& ctx, const Cour
                 r.PortailAnnee = p;
             }
             else
-                ligneOrdinaire(page, ctx, c, 0.1,
+                ligneOrdinaire(page, c, 0.1,
                                QStringLiteral("Année : ") +
                                    QString::number(AnneeEtudeChin + sens * (p - portails.annee)));
 
@@ -249,7 +247,7 @@ void DessineCouronnePortails(page::ControlePage& page, Contexte& ctx, const Cour
             if (p == portails.mois)
             {
                 ligneDuPortail(
-                    page, ctx, c, 1.1, cal.moisEtude,
+                    page, c, 1.1, cal.moisEtude,
                     QStringLiteral("Mois (%1) : %2")
                         .arg(QString::number(cal.MoisChinEtude), moisDeLaCase(couronne.jourSaisi, 0)));
                 milieux.push_back(textePilier(page, c, c.X1 + 0.5, c.Y1 + 4.5, cal.moisEtude));
@@ -266,7 +264,7 @@ void DessineCouronnePortails(page::ControlePage& page, Contexte& ctx, const Cour
             }
             else
             {
-                ligneOrdinaire(page, ctx, c, 1.1,
+                ligneOrdinaire(page, c, 1.1,
                                QStringLiteral("Mois : ") +
                                    moisDeLaCase(couronne.jourSaisi, (p - portails.mois + 12) % 12));
             }
@@ -274,7 +272,7 @@ void DessineCouronnePortails(page::ControlePage& page, Contexte& ctx, const Cour
             // Jour : chaque case montre le jour du mois de la date qu'elle représente.
             if (p == portails.jour)
             {
-                ligneDuPortail(page, ctx, c, 2.1, cal.jourEtude,
+                ligneDuPortail(page, c, 2.1, cal.jourEtude,
                                QStringLiteral("Jour étude : ") + QString::number(couronne.jourSaisi.jour()));
                 milieux.push_back(textePilier(page, c, (c.X1 + c.X2) / 2 + 0.5, c.Y1 + 4.5, cal.jourEtude));
                 noirEtRomain(page);
@@ -283,14 +281,13 @@ void DessineCouronnePortails(page::ControlePage& page, Contexte& ctx, const Cour
             else
             {
                 const ValeurDate jourCase = couronne.jourSaisi.plusJours(p - portails.jour);
-                ligneOrdinaire(page, ctx, c, 2.1,
-                               QStringLiteral("Jour : ") + QString::number(jourCase.jour()));
+                ligneOrdinaire(page, c, 2.1, QStringLiteral("Jour : ") + QString::number(jourCase.jour()));
             }
 
             // Heure.
             if (p == portails.heure)
             {
-                ligneDuPortail(page, ctx, c, 3.1, cal.heureEtude,
+                ligneDuPortail(page, c, 3.1, cal.heureEtude,
                                QStringLiteral("Heure étude : ") + r.TexteHeureEtude);
                 milieux.push_back(textePilier(page, c, c.X1 + 3.5, c.Y1 + 6.5, cal.heureEtude));
                 noirEtRomain(page);
@@ -299,13 +296,13 @@ void DessineCouronnePortails(page::ControlePage& page, Contexte& ctx, const Cour
             else
             {
                 const int n = ((ctx.HeureChinEtude + p - portails.heure + 11) % 12 + 12) % 12 + 1;
-                ligneOrdinaire(page, ctx, c, 3.1,
+                ligneOrdinaire(page, c, 3.1,
                                QStringLiteral("Heure : ") + couronne.heures[static_cast<std::size_t>(n - 1)]);
             }
         }
 
         page.FontSize = 6;
-        dessin::InscritTexte(page, ctx, c.X1 + 4, c.Y2 - 2,
+        dessin::InscritTexte(page, c.X1 + 4, c.Y2 - 2,
                              ctx.noms.NomsBranches(t) + QStringLiteral(" (") + ctx.noms.NomsAnimaux(t) +
                                  QLatin1Char(')'));
         page.FontSize = 8;
@@ -321,19 +318,20 @@ void DessineCouronnePortails(page::ControlePage& page, Contexte& ctx, const Cour
     if (portailsActifs && DessineHexagramme)
     {
         // L'hexagramme de l'année s'accouple à la décennie, chaque portail suivant au précédent.
-        const auto hexagramme = [&](int portail, int precedent, bool sensHexagramme)
+        const auto hexagramme = [&](RolePortail role, int portail, int precedent, bool sensHexagramme)
         {
             const TypeCadre& c = ctx.palais.CoordPortails(portail);
             const int numero = DessineHexagramme(page, c.X2, c.Y2 - 2.3, portail, precedent, sensHexagramme,
                                                  QRectF(QPointF(c.X1, c.Y1), QPointF(c.X2, c.Y2)));
-            ctx.theme.zones.nommeDernierHexagramme(SorteZone::HexagrammePortail, portail);
+            ctx.theme.zones.nommeDernierHexagramme(SorteZone::HexagrammePortail, portail, role);
             return numero;
         };
         ctx.EchelleSymboles = 0.5;
-        r.NumHexagrammeAnnee = hexagramme(r.PortailAnnee, r.NumPalaisDecennieFixee, e.homme);
-        r.NumHexagrammeMois = hexagramme(r.PortailMois, r.PortailAnnee, true);
-        r.NumHexagrammeJour = hexagramme(r.PortailJour, r.PortailMois, true);
-        r.NumHexagrammeHeure = hexagramme(r.PortailHeure, r.PortailJour, true);
+        r.NumHexagrammeAnnee =
+            hexagramme(RolePortail::Annee, r.PortailAnnee, r.NumPalaisDecennieFixee, e.homme);
+        r.NumHexagrammeMois = hexagramme(RolePortail::Mois, r.PortailMois, r.PortailAnnee, true);
+        r.NumHexagrammeJour = hexagramme(RolePortail::Jour, r.PortailJour, r.PortailMois, true);
+        r.NumHexagrammeHeure = hexagramme(RolePortail::Heure, r.PortailHeure, r.PortailJour, true);
     }
     noirEtRomain(page);
     page.FontSize = 8;
@@ -360,7 +358,7 @@ void AfficheDateEtude(page::ControlePage& page, Contexte& ctx)
     page.FontBold = true;
     page.TextColor = kVert;
     dessin::InscritTexte(
-        page, ctx, cadre.X1 + 0.25, cadre.Y1 - 4.8,
+        page, cadre.X1 + 0.25, cadre.Y1 - 4.8,
         QStringLiteral("Date d'étude : %1 - Mois : %2").arg(dateCorrigee).arg(cal.MoisChinEtude));
     r.TexteDateEtude = dateCorrigee + QStringLiteral("\\par ") + r.LibelleAnneeEtude +
                        QStringLiteral(" - Mois : %1").arg(cal.MoisChinEtude);
@@ -373,13 +371,13 @@ void AfficheDateEtude(page::ControlePage& page, Contexte& ctx)
         r.TexteDateEtude += intercalaire;
     }
     r.TexteDateEtude.replace(QLatin1Char('\r'), QStringLiteral("\\par "));
-    dessin::InscritTexte(page, ctx, cadre.X1 + 0.25, cadre.Y1 - 2.8, r.LibelleAnneeEtude);
+    dessin::InscritTexte(page, cadre.X1 + 0.25, cadre.Y1 - 2.8, r.LibelleAnneeEtude);
 
     const QString& element = ctx.noms.NomsElementsCycle(k);
     page.FontSize = 7;
     page.FontBold = true;
-    page.TextColor = couleurElement(ctx, element);
-    dessin::InscritTexte(page, ctx, cadre.X1 + 5, ctx.palais.CoordPalais(4).Y1 - 0.5,
+    page.TextColor = couleurElement(element);
+    dessin::InscritTexte(page, cadre.X1 + 5, ctx.palais.CoordPalais(4).Y1 - 0.5,
                          QStringLiteral("Mouvement central : ") + element + QLatin1Char(' ') +
                              ctx.noms.ExcesInsuffisance(k));
     page.FontSize = 6;

@@ -68,7 +68,7 @@ bool FenetrePrincipale::themePret()
 bool FenetrePrincipale::dresseTheme()
 {
     theme::InitGrillePalais(contexte_.theme, 1);
-    theme::DessinAstres trace(page_, contexte_);
+    theme::DessinAstres trace(page_, contexte_, contexte_.theme.zones);
     theme::ServicesTheme services{*dialogues_, [this] { SauveConfig(); },
                                   [this](ValeurDate jour)
                                   {
