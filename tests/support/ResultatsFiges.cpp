@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QTextStream>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 void VerifieResultatsFiges(const QString& chemin, const QStringList& calculees)
@@ -16,9 +17,10 @@ void VerifieResultatsFiges(const QString& chemin, const QStringList& calculees)
     ASSERT_TRUE(fichier.open(QIODevice::ReadOnly | QIODevice::Text)) << chemin.toStdString();
     const QStringList attendues =
         QString::fromUtf8(fichier.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    ASSERT_EQ(calculees.size(), attendues.size());
+    // Une ligne de plus ou de moins (une feuille ajoutée) : les premières lignes qui diffèrent disent où.
+    EXPECT_EQ(calculees.size(), attendues.size());
     int differences = 0;
-    for (int i = 0; i < calculees.size() && differences < 10; ++i)
+    for (qsizetype i = 0; i < std::min(calculees.size(), attendues.size()) && differences < 10; ++i)
         if (calculees[i] != attendues[i])
         {
             ++differences;
