@@ -84,15 +84,15 @@ TEST_F(NomsAstres, ArticleSelonLaPlaceDuNom)
         // Début de phrase, de paragraphe, après un signe.
         {"%3% rôde.", "Le {\\b Tigre Blanc} rôde.", "Le {\\b Bạch Hổ} rôde."},
         {"Fin. %63% luit", "Fin. La {\\b Lune} luit", "Fin. La {\\b Thái Âm} luit"},
-        {"{\\fs20\\i %69% frappent", "{\\fs20\\i Les {\\b Sept Meurtres} frappent",
-         "{\\fs20\\i Les {\\b Thất Sát} frappent"},
+        {"{\\fs20\\i %69%, en face,", "{\\fs20\\i Les {\\b Sept Meurtres}, en face,",
+         "{\\fs20\\i Le {\\b Thất Sát}, en face,"},
         {"x\\par %25% gêne", "x\\par L'{\\b Obstacle} gêne", "x\\par Le {\\b Hóa Kỵ} gêne"},
         {"force ; %25% gêne", "force ; l'{\\b Obstacle} gêne", "force ; le {\\b Hóa Kỵ} gêne"},
         // Après « avec », un verbe, « que ».
         {"avec %74%", "avec la {\\b Joie Céleste}", "avec la {\\b Thiên Hỉ}"},
         {"avec %1%", "avec le {\\b Premier}", "avec l'{\\b Ân Quang}"},
         {"tempère %39%", "tempère l'{\\b Homme Fort}", "tempère le {\\b Lực Sĩ}"},
-        {"que %59%", "que les {\\b Trois Terrasses}", "que les {\\b Tam Thai}"},
+        {"que %59%", "que les {\\b Trois Terrasses}", "que la {\\b Tam Thai}"},
         // « de » et « à » se contractent ; la préposition garde sa majuscule.
         {"près de %25%", "près de l'{\\b Obstacle}", "près du {\\b Hóa Kỵ}"},
         {"reflet de %12%", "reflet de l'{\\b Empereur}", "reflet du {\\b Tu Vi}"},

@@ -131,7 +131,7 @@ TEST_F(InspecteurEssai, AnalyseStructurelle)
     }
     // Hors du cadre, rien n'est décrit.
     const ReponsePointeur vide = decrit(98, 2, 2);
-    EXPECT_EQ(vide.Panneau2.value_or(""), "Page : 2 X =98% Y =2%");
+    EXPECT_EQ(vide.Panneau2.value_or(""), QStringLiteral("Page\u00A0: 2 X = 98\u00A0% Y = 2\u00A0%"));
     EXPECT_FALSE(vide.Panneau3);
     EXPECT_TRUE(vide.affichage.vide());
 }

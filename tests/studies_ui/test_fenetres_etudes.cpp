@@ -13,6 +13,7 @@
 #include <QPainter>
 #include <QStyle>
 #include <QTest>
+#include <QToolBar>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <gtest/gtest.h>

@@ -8,6 +8,7 @@
 #include "main/ui/FenetreCommentaires.h"
 #include "main/ui/FenetrePrincipale.h"
 #include "main/ui/FenetrePrincipaleCommun.h"
+#include "main/SupportEchange.h"
 #include "main/ui/FenetreVilles.h"
 #include "main/ui/Images.h"
 #include "main/ui/ModeleListePersonnes.h"
