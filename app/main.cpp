@@ -12,12 +12,12 @@ int main(int argc, char** argv)
     QApplication::setApplicationName(QStringLiteral("Kelan"));
     QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
     plateforme::ChargeTraductionsQt(app);
-    InstalleStyleKelan();
+    principal::InstalleStyleKelan();
 
     // Les fichiers d'éphémérides installés, ou les éphémérides analytiques de la bibliothèque.
     plateforme::PrepareEphemerides();
 
-    FenetrePrincipale fenetre;
+    principal::FenetrePrincipale fenetre;
     if (!fenetre.demarre())
         return 1;
     fenetre.show();

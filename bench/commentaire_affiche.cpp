@@ -45,7 +45,7 @@ QString Commentaire(int morceaux, int longueur, int parParagraphe = 40)
 void Affiche(benchmark::State& state, const QString& texte)
 {
     plateforme::DialoguesScriptes dialogues;
-    FenetreCommentaires fenetre(dialogues, [] { return QString(); });
+    principal::FenetreCommentaires fenetre(dialogues, [] { return QString(); });
     fenetre.resize(600, 700);
     fenetre.show();
     const QVariant champ(texte);
@@ -102,7 +102,7 @@ void BM_OuvreFenetreLongCommentaire(benchmark::State& state)
     plateforme::DialoguesScriptes dialogues;
     for (auto _ : state)
     {
-        FenetreCommentaires fenetre(dialogues, [] { return QString(); });
+        principal::FenetreCommentaires fenetre(dialogues, [] { return QString(); });
         fenetre.resize(373, 441);
         fenetre.AffComment(champ);
         fenetre.show();
@@ -117,7 +117,7 @@ BENCHMARK(BM_OuvreFenetreLongCommentaire)->Arg(100000)->Arg(40)->Unit(benchmark:
 void BM_FrappeDansLongCommentaire(benchmark::State& state)
 {
     plateforme::DialoguesScriptes dialogues;
-    FenetreCommentaires fenetre(dialogues, [] { return QString(); });
+    principal::FenetreCommentaires fenetre(dialogues, [] { return QString(); });
     fenetre.resize(373, 441);
     fenetre.AffComment(QVariant(Commentaire(100000, 12, 100000)));
     fenetre.show();

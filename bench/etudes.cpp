@@ -24,7 +24,7 @@ struct ThemeEtudie
                 return false;
             *recordset = std::move(ouvert).valeur();
         }
-        principal::ChargeGroupes(d.GROUPES, d.TYPEDISPO, programme.ctx.groupes);
+        personnes::ChargeGroupes(d.GROUPES, d.TYPEDISPO, programme.ctx.groupes);
         if (!programme.dresse())
             return false;
         listes = etudes::ConstruitListesGroupes(programme.ctx.astres, programme.ctx.groupes,
@@ -53,9 +53,9 @@ void EtudeGroupesPalais(benchmark::State& etat)
     for (auto _ : etat)
     {
         const QString rtf = etudes::AfficheEtudePalais(ctx, theme.listes, theme.trouves);
-        theme.page.Action(3);
+        theme.page.Action(page::ActionPage::NouveauDocument);
         theme.page.TextRTF(rtf);
-        theme.page.Action(6);
+        theme.page.Action(page::ActionPage::FinDocument);
         benchmark::DoNotOptimize(theme.page.nombreFeuilles());
     }
 }

@@ -11,9 +11,9 @@ namespace
 // montrée et sa date de naissance corrigée.
 void BM_OuvreListe(benchmark::State& state)
 {
-    const ParametresDemarrage p = dossierDe(static_cast<int>(state.range(0))).parametres();
+    const principal::ParametresDemarrage p = dossierDe(static_cast<int>(state.range(0))).parametres();
     plateforme::DialoguesScriptes dialogues;
-    FenetrePrincipale f(p, &dialogues);
+    principal::FenetrePrincipale f(p, &dialogues);
     f.demarre();
     f.show();
     f.premiereActivation();

@@ -16,7 +16,7 @@ void EnregistrePage(ControlePage& page, Contexte& ctx, const Image& icone)
                                      QStringLiteral("Soleil"), QStringLiteral("Grand Trésorier"),
                                      QStringLiteral("Étoile du Nord")};
     page.setOrientation(ControlePage::kPaysage);
-    page.Action(3);
+    page.Action(page::ActionPage::NouveauDocument);
     for (int i = 0; i < 100; ++i)
     {
         const double x = (i % 10) * 10.0;

@@ -60,7 +60,7 @@ void PeriodesDUnTheme(benchmark::State& etat)
     {
         page::ControlePage page;
         page.setOrientation(page::ControlePage::kPaysage);
-        page.Action(3);
+        page.Action(page::ActionPage::NouveauDocument);
         const bool ok = DetermineDecennie(c.ctx, c.naissance, c.services).ok();
         TracePortails(page, c.ctx);
         TraceDecennies(page, c.ctx, c.naissance, c.services.DessineHexagramme);

@@ -13,7 +13,7 @@ void BM_PersonneSuivante(benchmark::State& state)
 {
     DossierPersonnes& d = dossierDe(static_cast<int>(state.range(0)));
     plateforme::DialoguesScriptes dialogues;
-    FenetrePrincipale f(d.parametres(), &dialogues);
+    principal::FenetrePrincipale f(d.parametres(), &dialogues);
     f.demarre();
     f.show();
     f.premiereActivation();

@@ -29,7 +29,7 @@ struct DossierPersonnes
 {
     explicit DossierPersonnes(int nombre) { remplisPersonnes(dossier.fichier("Nebor.MDB"), nombre); }
 
-    ParametresDemarrage parametres() const { return parametresEssai(dossier, reglages); }
+    principal::ParametresDemarrage parametres() const { return parametresEssai(dossier, reglages); }
 
     DossierEssai dossier;
     QTemporaryDir reglages;

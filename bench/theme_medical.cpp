@@ -28,7 +28,7 @@ void ThemeMedicalAvecPageDeGarde(benchmark::State& state)
     for (auto _ : state)
     {
         page::ControlePage page;
-        medical::EcritThemeMedicalComplet(page, p.ctx, p.donnees);
+        rapports::EcritThemeMedicalComplet(page, p.ctx, p.donnees);
         benchmark::DoNotOptimize(page.nombreFeuilles());
     }
 }

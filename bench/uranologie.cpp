@@ -33,21 +33,21 @@ void UranologieEntiere(benchmark::State& state)
     {
         // Éphémérides neuves à chaque tour : aucun passage gardé d'une mesure à l'autre.
         plateforme::EphemeridesSuisses ephemerides;
-        medical::ServicesUranologie services{
+        uranologie::ServicesUranologie services{
             ephemerides,
             [&](double tampon)
             { return calendrier::TexteHeureSolaireLegale(ctx, tampon, periodes, {}, fenetre); },
             QStringLiteral("Ouverture."),
             {}};
-        medical::DonneesUranologie u;
+        uranologie::DonneesUranologie u;
         page::ControlePage page;
-        page.Action(3);
-        if (!medical::TraiteUranologie(page, ctx, u, services))
+        page.Action(page::ActionPage::NouveauDocument);
+        if (!uranologie::TraiteUranologie(page, ctx, u, services))
         {
             state.SkipWithError("uranologie en échec");
             return;
         }
-        page.Action(6);
+        page.Action(page::ActionPage::FinDocument);
         benchmark::DoNotOptimize(page.nombreFeuilles());
     }
 }

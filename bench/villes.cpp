@@ -42,7 +42,7 @@ void VilleEtudeTapee(benchmark::State& state)
     Contexte ctx;
     for (auto _ : state)
         benchmark::DoNotOptimize(
-            principal::ChoisitVilleEtude(ctx, france.villes, QStringLiteral("Saint-Trop")));
+            personnes::ChoisitVilleEtude(ctx, france.villes, QStringLiteral("Saint-Trop")));
     state.SetItemsProcessed(state.iterations() * france.villes.RecordCount());
 }
 BENCHMARK(VilleEtudeTapee)->Repetitions(5)->ReportAggregatesOnly(true);
@@ -57,7 +57,7 @@ void VilleContenantUnTexte(benchmark::State& state)
     }
     for (auto _ : state)
         benchmark::DoNotOptimize(
-            principal::ChercheVilleContenant(france.villes, QStringLiteral("zzz"), false));
+            personnes::ChercheVilleContenant(france.villes, QStringLiteral("zzz"), false));
     state.SetItemsProcessed(state.iterations() * france.villes.RecordCount());
 }
 BENCHMARK(VilleContenantUnTexte)->Repetitions(5)->ReportAggregatesOnly(true);

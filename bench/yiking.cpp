@@ -34,11 +34,11 @@ void BM_DescriptionHexagramme(benchmark::State& state)
     int n = 0;
     for (auto _ : state)
     {
-        page.Action(3);
+        page.Action(page::ActionPage::NouveauDocument);
         page.TextRTF(QStringLiteral("{{\\fs36\\qc{\\b le Yi King}}}"));
         inspecteur::AfficheHexagramme(page, HEXAGRAMMES, n % 64 + 1,
                                       QStringLiteral("Eléments sur l'hexagramme"));
-        page.Action(6);
+        page.Action(page::ActionPage::FinDocument);
         benchmark::DoNotOptimize(page.document());
         ++n;
     }

@@ -52,17 +52,17 @@ int main(int argc, char** argv)
     if (arguments.size() < 3)
         return 2;
     plateforme::ChargeTraductionsQt(app);
-    InstalleStyleKelan();
+    principal::InstalleStyleKelan();
     plateforme::PrepareEphemerides();
 
-    ParametresDemarrage p;
+    principal::ParametresDemarrage p;
     p.dossierCourant = arguments[1];
     p.dossierUtilisateur = arguments[1] + QStringLiteral("/inutilise");
     p.donneesInstallees = QStringLiteral(KELAN_DONNEES_CONSTRUITES);
     p.dossierReglages = arguments[2];
     // Aucun message n'est attendu : s'il en vient un, la mesure échoue.
     plateforme::DialoguesScriptes dialogues;
-    FenetrePrincipale fenetre(p, &dialogues);
+    principal::FenetrePrincipale fenetre(p, &dialogues);
     if (!fenetre.demarre())
         return 3;
     fenetre.show();

@@ -41,6 +41,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QMap>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
@@ -115,7 +116,7 @@ public:
         while (attente.elapsed() < attenteMs)
             QApplication::processEvents();
         const QString fichier = QDir(sortie_).filePath(QString::fromUtf8(nom) + QStringLiteral(".png"));
-        releve(fenetre);
+        releve(nom, fenetre);
         if (!fenetre->grab(zone).save(fichier, "PNG"))
         {
             std::fprintf(stderr, "image non écrite : %s\n", qPrintable(fichier));
@@ -141,56 +142,61 @@ public:
     }
 
     // Relève ce qu'un utilisateur lit dans une fenêtre et ses enfants, cachés compris : titres,
-    // légendes, boutons, bulles, menus, onglets, listes, en-têtes. Le guide ne cite que cela.
-    void releve(QWidget* fenetre)
+    // légendes, boutons, bulles, menus, onglets, listes, en-têtes. Le guide ne cite que cela, et
+    // chacun de ses chapitres le cherche dans les fenêtres qu'il décrit : chaque texte est noté
+    // avec le nom de sa fenêtre.
+    void releve(const char* nom, QWidget* fenetre)
     {
         if (!fenetre)
             return;
+        QStringList& lus = textes_[QString::fromUtf8(nom)];
         QList<QWidget*> widgets = fenetre->findChildren<QWidget*>();
         widgets.prepend(fenetre);
         for (QWidget* w : widgets)
         {
-            textes_ << w->windowTitle() << w->toolTip();
+            lus << w->windowTitle() << w->toolTip();
             for (const QAction* a : w->actions())
-                textes_ << QString(a->text()).remove(QLatin1Char('&')) << a->toolTip();
+                lus << QString(a->text()).remove(QLatin1Char('&')) << a->toolTip();
             if (auto* l = qobject_cast<QLabel*>(w))
-                textes_ << l->text();
+                lus << l->text();
             else if (auto* b = qobject_cast<QAbstractButton*>(w))
-                textes_ << b->text();
+                lus << b->text();
             else if (auto* e = qobject_cast<QLineEdit*>(w))
-                textes_ << e->placeholderText();
+                lus << e->placeholderText();
             else if (auto* g = qobject_cast<QGroupBox*>(w))
-                textes_ << g->title();
+                lus << g->title();
             else if (auto* c = qobject_cast<QComboBox*>(w))
                 for (int i = 0; i < c->count(); ++i)
-                    textes_ << c->itemText(i);
+                    lus << c->itemText(i);
             else if (auto* t = qobject_cast<QTabBar*>(w))
                 for (int i = 0; i < t->count(); ++i)
-                    textes_ << t->tabText(i);
+                    lus << t->tabText(i);
             else if (auto* v = qobject_cast<QAbstractItemView*>(w); v && v->model())
                 for (int i = 0; i < v->model()->columnCount(); ++i)
-                    textes_ << v->model()->headerData(i, Qt::Horizontal).toString();
+                    lus << v->model()->headerData(i, Qt::Horizontal).toString();
         }
     }
 
     // Les textes d'une page dessinée (les noms des palais du thème…).
-    void releve(const page::Document& document)
+    void releve(const char* nom, const page::Document& document)
     {
+        QStringList& lus = textes_[QString::fromUtf8(nom)];
         for (const page::Feuille& feuille : document.feuilles)
             for (const page::Operation& op : feuille.operations)
                 if (const auto* t = std::get_if<page::OpTexte>(&op))
-                    textes_ << t->texte;
+                    lus << t->texte;
     }
 
-    // Un texte par ligne, dans « textes.txt » à côté des images.
+    // Un texte par ligne, « fenêtre<tab>texte », dans « textes.txt » à côté des images.
     bool ecritTextes() const
     {
         QFile fichier(QDir(sortie_).filePath(QStringLiteral("textes.txt")));
         if (!fichier.open(QIODevice::WriteOnly | QIODevice::Text))
             return false;
-        for (const QString& t : textes_)
-            if (!t.trimmed().isEmpty())
-                fichier.write(t.simplified().toUtf8() + '\n');
+        for (auto it = textes_.cbegin(); it != textes_.cend(); ++it)
+            for (const QString& t : it.value())
+                if (!t.trimmed().isEmpty())
+                    fichier.write((it.key() + QLatin1Char('\t') + t.simplified()).toUtf8() + '\n');
         return true;
     }
 
@@ -198,7 +204,7 @@ public:
 
 private:
     QString sortie_;
-    QStringList textes_;
+    QMap<QString, QStringList> textes_;
 };
 
 template <class T> T* trouve()
@@ -210,7 +216,7 @@ template <class T> T* trouve()
 }
 
 // Le pointeur posé sur la page du thème, en pour cent de la surface imprimable de la première feuille.
-void survole(FenetrePrincipale& fenetre, double x, double y)
+void survole(principal::FenetrePrincipale& fenetre, double x, double y)
 {
     page::ControlePage& page = fenetre.pageTheme();
     const double largeur = page.PageWidth() - page.MarginLeft - page.MarginRight;
@@ -269,7 +275,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Kelan"));
     QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
-    InstalleStyleKelan();
+    principal::InstalleStyleKelan();
     plateforme::PrepareEphemerides();
 
     const QString donnees = QString::fromLocal8Bit(argv[1]);
@@ -284,7 +290,7 @@ int main(int argc, char** argv)
         QFile::copy(QDir(donnees).filePath(nom), dossier.filePath(nom));
         QFile(dossier.filePath(nom)).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
     }
-    ParametresDemarrage parametres;
+    principal::ParametresDemarrage parametres;
     parametres.dossierCourant = dossier.path() + QLatin1Char('/');
     parametres.dossierUtilisateur = dossier.filePath(QStringLiteral("inutilise"));
     parametres.donneesInstallees = donnees;
@@ -293,9 +299,9 @@ int main(int argc, char** argv)
     Captures captures(sortie);
     auto ouvre = [&]
     {
-        auto f = std::make_unique<FenetrePrincipale>(parametres, &dialogues);
+        auto f = std::make_unique<principal::FenetrePrincipale>(parametres, &dialogues);
         if (!f->demarre() || !f->premiereActivation())
-            return std::unique_ptr<FenetrePrincipale>();
+            return std::unique_ptr<principal::FenetrePrincipale>();
         f->resize(1280, 800);
         f->show();
         QApplication::processEvents();
@@ -307,8 +313,8 @@ int main(int argc, char** argv)
         auto premier = ouvre();
         if (!premier)
             return 1;
-        // Le haut du panneau : le bandeau de la liste vide et les cases de la fiche.
-        captures.prends("vide", premier->panneau(), QRect(0, 0, premier->panneau()->width(), 300));
+        // Le haut du panneau : le bandeau de la liste vide, son bouton et les noms.
+        captures.prends("vide", premier->panneau(), QRect(0, 0, premier->panneau()->width(), 180));
         premier->close();
     }
     if (!garnitBase(dossier.filePath(QStringLiteral("Nebor.MDB"))))
@@ -321,7 +327,7 @@ int main(int argc, char** argv)
         return 1;
 
     // Une date d'étude fixe : les images ne changent pas d'un jour de construction à l'autre.
-    PanneauDateEtude* etude = fenetre->panneauEtude();
+    principal::PanneauDateEtude* etude = fenetre->panneauEtude();
     etude->heureEtude->setTime(QTime(12, 0));
     etude->dateEtude->setDate(ValeurDate::depuis(2026, 6, 15));
     fenetre->Cal322_Click();
@@ -331,17 +337,17 @@ int main(int argc, char** argv)
     fenetre->pleinePage();
     fenetre->choisitOnglet(2);
     captures.prends("principale", fenetre.get());
-    captures.releve(fenetre->pageTheme().document());
+    captures.releve("page", fenetre->pageTheme().document());
     // Les trois supports d'échange, puis retour au premier.
     for (int support = 0; support < 3; ++support)
     {
         fenetre->changeSupport();
-        captures.releve(fenetre.get());
+        captures.releve("principale", fenetre.get());
     }
     captures.prends("liste", fenetre->panneauListe(), QRect(0, 0, fenetre->panneauListe()->width(), 150));
     fenetre->choisitOnglet(1);
     captures.prends("fiche", fenetre->panneau(), QRect(0, 0, fenetre->panneau()->width(), 330));
-    captures.pendantModale<FenetreVilles>("villes", [](FenetreVilles* villes) { villes->close(); });
+    captures.pendantModale<principal::FenetreVilles>("villes", [](principal::FenetreVilles* villes) { villes->close(); });
     fenetre->chercheVilleNaissance();
 
     fenetre->afficheDateEtude();
@@ -366,7 +372,7 @@ int main(int argc, char** argv)
         fenetre->fenetreCaracteristiques()->close();
 
     fenetre->afficheCommentaires();
-    captures.releve(fenetre->fenetreCommentaires());
+    captures.releve("commentaires", fenetre->fenetreCommentaires());
     fenetre->fenetreCommentaires()->close();
 
     fenetre->boutonOutils(QStringLiteral("Astres"))->click();
@@ -390,7 +396,7 @@ int main(int argc, char** argv)
     // L'interprétation : le choix de ses chapitres ; le rapport de l'analyse Flash montre la fenêtre écrite.
     fenetre->boutonOutils(QStringLiteral("Analyse"))->click();
     captures.prends("chapitres", trouve<rapports::FenetreChapitres>());
-    captures.releve(trouve<rapports::FenetreRapport>());
+    captures.releve("rapport", trouve<rapports::FenetreRapport>());
     if (auto* rapport = trouve<rapports::FenetreRapport>())
         rapport->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -404,10 +410,10 @@ int main(int argc, char** argv)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
     // La fenêtre des modules (modale, la même image à chaque ouverture), puis ce qu'elle ouvre.
-    auto module = [&](std::function<void(medical::FenetreModules*)> choix)
+    auto module = [&](std::function<void(principal::FenetreModules*)> choix)
     {
-        captures.pendantModale<medical::FenetreModules>("modules",
-                                                        [&, choix](medical::FenetreModules* modules)
+        captures.pendantModale<principal::FenetreModules>("modules",
+                                                        [&, choix](principal::FenetreModules* modules)
                                                         {
                                                             choix(modules);
                                                             if (fenetre->fenetreModules() &&
@@ -417,7 +423,7 @@ int main(int argc, char** argv)
         fenetre->boutonOutils(QStringLiteral("Calendrier"))->click();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     };
-    module([](medical::FenetreModules* modules) { modules->YiKing(); });
+    module([](principal::FenetreModules* modules) { modules->YiKing(); });
     // Le Yi King : le premier hexagramme de la liste lu, puis l'onglet de l'oracle.
     if (inspecteur::FenetreYiKing* yiKing = fenetre->fenetreYiKing())
     {
@@ -431,7 +437,7 @@ int main(int argc, char** argv)
         captures.prends("yiking", nullptr);
 
     module(
-        [&](medical::FenetreModules* modules)
+        [&](principal::FenetreModules* modules)
         {
             captures.pendantModale<etudes::FenetreRecherche>("recherche",
                                                              [](etudes::FenetreRecherche* r) { r->close(); });
@@ -439,15 +445,15 @@ int main(int argc, char** argv)
         });
 
     module(
-        [&](medical::FenetreModules* modules)
+        [&](principal::FenetreModules* modules)
         {
             captures.pendantModale<etudes::FenetreRecherche>("recherche-astre",
                                                              [](etudes::FenetreRecherche* r) { r->close(); });
             modules->EtudeAstre();
         });
 
-    module([](medical::FenetreModules* modules) { modules->ThemeMedicalClick(); });
-    if (medical::FenetreDocuments* documents = fenetre->fenetreDocuments())
+    module([](principal::FenetreModules* modules) { modules->ThemeMedicalClick(); });
+    if (rapports::FenetreDocuments* documents = fenetre->fenetreDocuments())
         montreFeuille(documents, 1, documents->pageDocument().nombreFeuilles());
     captures.prends("medical", fenetre->fenetreDocuments());
     // Fermée, elle se détruit au retour dans la boucle d'événements : ici, tout de suite, pour
@@ -456,12 +462,12 @@ int main(int argc, char** argv)
         fenetre->fenetreDocuments()->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
-    module([](medical::FenetreModules* modules) { modules->UranologieClick(); });
-    captures.releve(fenetre->fenetreDocuments());
+    module([](principal::FenetreModules* modules) { modules->UranologieClick(); });
+    captures.releve("uranologie", fenetre->fenetreDocuments());
     if (fenetre->fenetreDocuments())
         fenetre->fenetreDocuments()->close();
 
-    module([](medical::FenetreModules* modules) { modules->CalendrierMois(); });
+    module([](principal::FenetreModules* modules) { modules->CalendrierMois(); });
     // La page du calendrier suit celle du thème.
     fenetre->vuePage()->verticalScrollBar()->setValue(fenetre->vuePage()->verticalScrollBar()->maximum());
     captures.prends("calendrier", fenetre->vuePage());
@@ -485,10 +491,10 @@ int main(int argc, char** argv)
         envoi.close();
         echange::ui::FenetreImportInternet reception(dossier.filePath(QStringLiteral("_expKelan")), dialogues,
                                                      magasin, coffre, fenetre.get());
-        captures.releve(&reception);
+        captures.releve("import-internet", &reception);
     }
     {
-        FenetreFichiersExport choix({QStringLiteral("Famille.tex"), QStringLiteral("Amis.tex")},
+        echange::ui::FenetreFichiersExport choix({QStringLiteral("Famille.tex"), QStringLiteral("Amis.tex")},
                                     fenetre.get());
         choix.show();
         captures.prends("fichiers-export", &choix);

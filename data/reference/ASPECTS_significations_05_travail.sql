@@ -5,8 +5,8 @@
 -- parcourt les règles du secteur dans cet ordre et retient toutes celles qui conviennent.
 -- combinaison : « S » le secteur, puis « P » les palais où la règle vaut (P0 : tous ; P1 à P12 : les
 -- palais de ces branches, l'un ou l'autre), puis « A » chaque astre qui doit se tenir dans le palais.
--- La lecture astre par astre ne regarde pas les palais : une règle propre à certains palais y est
--- donnée partout.
+-- La lecture astre par astre regarde les palais comme celle du secteur : une règle propre à certains
+-- palais n'est donnée que là.
 -- Exclusion : les rangs qui, déjà retenus, écartent la règle. Une règle affinée (propre à certains
 -- palais, ou deux astres réunis) précède la règle simple qu'elle remplace, et celle-ci l'exclut.
 -- Marques : « %n% » le nom de l'astre n ; « [masculin|féminin] » les mots sur la personne qui
@@ -25,7 +25,7 @@ INSERT INTO ASPECTS (Ordre, TypeAspect, numaspect, combinaison, Exclusion, Descr
 (3009, 2, 3009, 'S5,P1,P2,P8,P9,P10,P11,P12,A63', NULL, 'Lumineuse, la Lune favorise la finance, l''immobilier, les arts et les métiers où l''on sert une clientèle. [Le natif|La native] progresse en douceur, grâce à sa patience et à son tact. Les femmes de son milieu professionnel l''aident.'),
 (3010, 2, 3010, 'S5,P0,A63', '3009', 'Obscure, la Lune rend la carrière changeante : projets remis, postes quittés, revenus irréguliers. [Le natif|La native] manque d''assurance devant la hiérarchie. [Il|Elle] gagne à choisir une activité discrète, artistique ou de soin, où la constance compte plus que l''éclat.'),
 (3011, 2, 3011, 'S5,P0,A67,A28', NULL, 'Le Loup Avide uni à l''Astre du Feu promet une ascension soudaine : une promotion imprévue, une affaire qui explose. [Le natif|La native] doit consolider aussitôt ce qu''[il|elle] a gagné. Ce qui monte vite peut retomber de même.'),
-(3012, 2, 3012, 'S5,P2,P5,P8,P11,A67', NULL, 'Brillant aux quatre tombeaux, le Loup Avide donne une belle carrière : commerce, diplomatie, arts, relations publiques. ⟦reussite- Cette carrière mûrit tard, mais elle brille.⟧ [Le natif|La native] sait plaire et obtenir. Ses appétits deviennent une ambition maîtrisée.'),
+(3012, 2, 3012, 'S5,P2,P5,P8,P11,A67', '3011', 'Brillant aux quatre tombeaux, le Loup Avide donne une belle carrière : commerce, diplomatie, arts, relations publiques. ⟦reussite- Cette carrière mûrit tard, mais elle brille.⟧ [Le natif|La native] sait plaire et obtenir. Ses appétits deviennent une ambition maîtrisée.'),
 (3013, 2, 3013, 'S5,P0,A67', '3011,3012', 'Le Loup Avide pousse vers le commerce, le spectacle, la séduction et les affaires d''influence. [Le natif|La native] a de l''ambition et de multiples talents, qu''[il|elle] disperse dans sa jeunesse. ⟦reussite- Sa réussite vient sur le tard, quand [il|elle] canalise ses désirs.⟧'),
 (3014, 2, 3014, 'S5,P1,P3,P4,P7,P10,A8', NULL, 'Brillante, la Grande Porte fait une autorité de la parole : [le natif devient avocat réputé, professeur écouté, négociateur redouté|la native devient avocate réputée, professeure écoutée, négociatrice redoutée]. Ses arguments [le|la] portent aux premières places. Les disputes de métier tournent à son avantage.'),
 (3015, 2, 3015, 'S5,P0,A8', '3014', 'La Grande Porte fait du verbe un gagne-pain : barreau, chaire, comptoir, cabinet médical, rédaction. [Le natif|La native] excelle à convaincre, mais s''attire des jalousies et des disputes au travail. Une critique mal placée lui coûte parfois une place.'),

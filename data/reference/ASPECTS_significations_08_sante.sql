@@ -5,8 +5,8 @@
 -- parcourt les règles du secteur dans cet ordre et retient toutes celles qui conviennent.
 -- combinaison : « S » le secteur, puis « P » les palais où la règle vaut (P0 : tous ; P1 à P12 : les
 -- palais de ces branches, l'un ou l'autre), puis « A » chaque astre qui doit se tenir dans le palais.
--- La lecture astre par astre ne regarde pas les palais : une règle propre à certains palais y est
--- donnée partout.
+-- La lecture astre par astre regarde les palais comme celle du secteur : une règle propre à certains
+-- palais n'est donnée que là.
 -- Exclusion : les rangs qui, déjà retenus, écartent la règle. Une règle affinée (propre à certains
 -- palais, ou deux astres réunis) précède la règle simple qu'elle remplace, et celle-ci l'exclut.
 -- Marques : « %n% » le nom de l'astre n ; « [masculin|féminin] » les mots sur la personne qui

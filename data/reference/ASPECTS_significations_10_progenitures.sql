@@ -5,8 +5,8 @@
 -- parcourt les règles du secteur dans cet ordre et retient toutes celles qui conviennent.
 -- combinaison : « S » le secteur, puis « P » les palais où la règle vaut (P0 : tous ; P1 à P12 : les
 -- palais de ces branches, l'un ou l'autre), puis « A » chaque astre qui doit se tenir dans le palais.
--- La lecture astre par astre ne regarde pas les palais : une règle propre à certains palais y est
--- donnée partout.
+-- La lecture astre par astre regarde les palais comme celle du secteur : une règle propre à certains
+-- palais n'est donnée que là.
 -- Exclusion : les rangs qui, déjà retenus, écartent la règle. Une règle affinée (propre à certains
 -- palais, ou deux astres réunis) précède la règle simple qu'elle remplace, et celle-ci l'exclut.
 -- Marques : « %n% » le nom de l'astre n ; « [masculin|féminin] » les mots sur la personne qui
@@ -69,7 +69,7 @@ INSERT INTO ASPECTS (Ordre, TypeAspect, numaspect, combinaison, Exclusion, Descr
 (4303, 2, 4303, 'S10,P0,A108', NULL, 'L''Extinction aux Progénitures distend les liens. ⟦enfants- La descendance est peu nombreuse, et une grossesse peut s''interrompre.⟧ L''adoption ou l''enfant du conjoint comble parfois ce manque.'),
 (4304, 2, 4304, 'S10,P0,A62', NULL, 'La Conception aux Progénitures favorise la fécondité. ⟦enfants+ Les naissances sont rapprochées : [le natif|la native] a des enfants sans trop attendre.⟧ Avec la Maladie ou le Porteur de Maladie, une grossesse réclame du repos.'),
 (4305, 2, 4305, 'S10,P0,A19', NULL, 'La Nourrice aux Progénitures favorise l''adoption ou les enfants élevés avec d''autres. [Le natif|La native] a un talent pour nourrir et protéger. Les enfants grandissent entourés d''affection.'),
-(4306, 2, 4306, 'S10,P0,A75', NULL, 'Le Châtiment Céleste aux Progénitures annonce des naissances qui passent par le scalpel, une césarienne ou une opération d''un enfant en bas âge. ⟦enfants- La descendance reste peu nombreuse.⟧ [Le natif|La native] élève ses enfants avec une discipline stricte ; ils lui tiennent tête ou s''en vont tôt. Avec la Délivrance Céleste, la lame devient celle du soin, et un enfant se tourne parfois vers le droit, l''armée ou la chirurgie.'),
+(4306, 2, 4306, 'S10,P0,A75', '4251', 'Le Châtiment Céleste aux Progénitures annonce des naissances qui passent par le scalpel, une césarienne ou une opération d''un enfant en bas âge. ⟦enfants- La descendance reste peu nombreuse.⟧ [Le natif|La native] élève ses enfants avec une discipline stricte ; ils lui tiennent tête ou s''en vont tôt. Avec la Délivrance Céleste, la lame devient celle du soin, et un enfant se tourne parfois vers le droit, l''armée ou la chirurgie.'),
 (4307, 2, 4307, 'S10,P0,A73', NULL, 'La Délivrance Céleste aux Progénitures dénoue ce qui entravait la venue des enfants : une grossesse menacée arrive à terme, une maladie d''enfance guérit sans séquelle. Les difficultés que les autres astres du palais annoncent pour la descendance y perdent beaucoup de leur poids. Les enfants eux-mêmes ont le don de se sortir des mauvais pas.'),
 (4308, 2, 4308, 'S10,P0,A21', NULL, 'Le Génie Libérateur aux Progénitures apaise les heurts entre [le natif|la native] et ses enfants ; une brouille avec un fils ou une fille se règle par la parole plutôt que par la rupture. Il protège les petits des accidents et des fièvres graves. Un enfant a souvent le goût de concilier et peut en faire son métier.'),
 (4309, 2, 4309, 'S10,P0,A95', NULL, 'Le Médecin Céleste aux Progénitures veille sur la santé des enfants : leurs maladies trouvent vite le bon remède et les convalescences sont courtes. Quand la fécondité se fait attendre, un traitement bien choisi porte ses fruits. Un enfant est attiré par les soins, la pharmacie ou les plantes qui guérissent.'),

@@ -5,8 +5,8 @@
 -- parcourt les règles du secteur dans cet ordre et retient toutes celles qui conviennent.
 -- combinaison : « S » le secteur, puis « P » les palais où la règle vaut (P0 : tous ; P1 à P12 : les
 -- palais de ces branches, l'un ou l'autre), puis « A » chaque astre qui doit se tenir dans le palais.
--- La lecture astre par astre ne regarde pas les palais : une règle propre à certains palais y est
--- donnée partout.
+-- La lecture astre par astre regarde les palais comme celle du secteur : une règle propre à certains
+-- palais n'est donnée que là.
 -- Exclusion : les rangs qui, déjà retenus, écartent la règle. Une règle affinée (propre à certains
 -- palais, ou deux astres réunis) précède la règle simple qu'elle remplace, et celle-ci l'exclut.
 -- Marques : « %n% » le nom de l'astre n ; « [masculin|féminin] » les mots sur la personne qui
@@ -73,7 +73,7 @@ INSERT INTO ASPECTS (Ordre, TypeAspect, numaspect, combinaison, Exclusion, Descr
 (4557, 2, 4557, 'S11,P0,A108', NULL, 'L''Extinction à l''Amour marque la vie du cœur. ⟦mariage_duree- Elle apporte ruptures et recommencements : un premier lien se rompt souvent, et [le natif|la native] retrouve le bonheur dans une union plus tardive.⟧'),
 (4558, 2, 4558, 'S11,P0,A62', NULL, 'La Conception à l''Amour favorise une union féconde et la venue rapide d''un enfant. Le mariage peut suivre une grossesse. Le couple se forme autour d''un projet de famille.'),
 (4559, 2, 4559, 'S11,P0,A19', NULL, 'La Nourrice à l''Amour promet un conjoint attentionné, qui prend soin [du natif|de la native]. L''union est nourrie de prévenances quotidiennes. [Le natif|La native] peut aussi épouser quelqu''un de plus jeune qu''[il|elle] protège.'),
-(4560, 2, 4560, 'S11,P0,A75', NULL, 'Le Châtiment Céleste à l''Amour rend l''union rude : conjoint sévère, reproches, disputes qui peuvent finir devant un juge ou par une séparation. Le partenaire exerce souvent un métier d''ordre ou de lame, militaire, magistrat ou chirurgien. ⟦mariage_age- Le mariage gagne à venir tard : il en tient mieux.⟧ La Vertu Céleste ou la Délivrance Céleste dans le palais adoucissent la rudesse de l''union.'),
+(4560, 2, 4560, 'S11,P0,A75', '4502', 'Le Châtiment Céleste à l''Amour rend l''union rude : conjoint sévère, reproches, disputes qui peuvent finir devant un juge ou par une séparation. Le partenaire exerce souvent un métier d''ordre ou de lame, militaire, magistrat ou chirurgien. ⟦mariage_age- Le mariage gagne à venir tard : il en tient mieux.⟧ La Vertu Céleste ou la Délivrance Céleste dans le palais adoucissent la rudesse de l''union.'),
 (4561, 2, 4561, 'S11,P0,A73', NULL, 'La Délivrance Céleste à l''Amour aide le couple à traverser ses crises : une brouille se dénoue, un lien qu''on croyait perdu se renoue. Les oppositions familiales au mariage finissent par tomber. Elle ne fait pas le bonheur conjugal, mais ôte ce qui l''empêchait.'),
 (4562, 2, 4562, 'S11,P0,A21', NULL, 'Le Génie Libérateur à l''Amour apaise les querelles du couple ; un ami ou un parent joue le médiateur au bon moment. Le conjoint a un tempérament conciliant, habile à désamorcer les conflits. Une séparation, s''il en vient une, se règle sans procès.'),
 (4563, 2, 4563, 'S11,P0,A95', NULL, 'Le Médecin Céleste à l''Amour annonce un conjoint soignant, attentif à la santé [du natif|de la native], parfois venu d''un métier de santé. Les maladies de l''un ou de l''autre trouvent leur remède. La Séduction Céleste, qui l''accompagne toujours, l''invite à soigner aussi l''intimité du couple.'),

@@ -12,8 +12,8 @@ namespace
 
 const QString kDecalageInconnu = QStringLiteral("0.00 (inconnu)");
 const QString kSansDecalage =
-    QStringLiteral("La ville de naissance n'a pas de décalage connu : choisissez-la avec « … » ou saisissez "
-                   "son décalage.");
+    QStringLiteral("La ville de naissance n'a pas de décalage connu : choisissez-la, ou ajoutez-la avec sa "
+                   "longitude, par le bouton « … ».");
 
 // Champ de la zone de date lu par position ; -1 quand il ne forme pas un nombre.
 int champDate(const QString& texte, int position, int longueur)

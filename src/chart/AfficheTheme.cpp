@@ -91,26 +91,20 @@ void EffaceThemePrecedent(Contexte& ctx)
 }
 
 // Réglage de la page et début du document.
-void CommenceDocument(Contexte& ctx, page::ControlePage& vsprinter, plateforme::Dialogues& dialogues)
+void CommenceDocument(page::ControlePage& planche)
 {
-    dessin::RemetMargeGauche(vsprinter);
-    vsprinter.setOrientation(page::ControlePage::kPaysage);
-    vsprinter.FileName = ctx.RepertoireAppli + QStringLiteral("Thème.rtf");
-    if (vsprinter.Error() == 7)
-        dialogues.message(
-            QStringLiteral("Attention votre imprimante ne supporte pas l'affichage en paysage.") + kRetour +
-                QStringLiteral("L'affichage du thème risque d'être perturbé."),
-            plateforme::Boutons::Ok, QStringLiteral("ATTENTION"));
-    vsprinter.Action(3);
-    dessin::RemetMargeGauche(vsprinter);
-    vsprinter.FontName = QStringLiteral("Times New Roman");
+    dessin::RemetMargeGauche(planche);
+    planche.setOrientation(page::ControlePage::kPaysage);
+    planche.Action(page::ActionPage::NouveauDocument);
+    dessin::RemetMargeGauche(planche);
+    planche.FontName = QStringLiteral("Times New Roman");
 }
 
 // Les deux traits et les sept textes du centre, placés depuis les cases des portails.
-void DessineCentre(Contexte& ctx, page::ControlePage& vsprinter)
+void DessineCentre(Contexte& ctx, page::ControlePage& planche)
 {
-    dessin::DessineLigne(vsprinter, 50, 43, 50, 48);
-    dessin::DessineLigne(vsprinter, 50, 52, 50, 58);
+    dessin::DessineLigne(planche, 50, 43, 50, 48);
+    dessin::DessineLigne(planche, 50, 52, 50, 58);
 
     const TypeCadre& c4 = ctx.palais.CoordPortails(4);
     const TypeCadre& c5 = ctx.palais.CoordPortails(5);
@@ -133,29 +127,29 @@ void DessineCentre(Contexte& ctx, page::ControlePage& vsprinter)
     };
     // Chaque texte descend sous ce qui occupe déjà sa place (le nom en 11 points déborde sur la
     // ligne suivante) ; chacune de ses lignes s'écourte avant ce qui la suit à droite.
-    const double droite = dessin::PositionX(vsprinter, c7.X2 + 12.5 - 0.3);
+    const double droite = dessin::PositionX(planche, c7.X2 + 12.5 - 0.3);
     for (const auto& t : textes)
     {
-        vsprinter.FontSize = t.taille;
-        const double hauteur = dessin::HauteurLigne(vsprinter);
-        const double x = dessin::PositionX(vsprinter, t.x);
+        planche.FontSize = t.taille;
+        const double hauteur = dessin::HauteurLigne(planche);
+        const double x = dessin::PositionX(planche, t.x);
         const QStringList lignes = t.texte.split(kRetour);
         const std::vector<QRectF> occupees = dessin::BoitesOccupees(
-            vsprinter, dessin::ZoneTwips(vsprinter, c5.X2, c5.Y1, c7.X2 + 12.5, c4.Y2));
-        double y = dessin::PositionY(vsprinter, t.y);
+            planche, dessin::ZoneTwips(planche, c5.X2, c5.Y1, c7.X2 + 12.5, c4.Y2));
+        double y = dessin::PositionY(planche, t.y);
         double largeur = 0;
         for (qsizetype i = 0; i < lignes.size(); ++i)
             largeur = std::max(
-                largeur, std::min(vsprinter.TextWidth(lignes[i]),
-                                  dessin::FinLibre(vsprinter, x, y + i * hauteur, droite, hauteur) - x));
+                largeur, std::min(planche.TextWidth(lignes[i]),
+                                  dessin::FinLibre(planche, x, y + i * hauteur, droite, hauteur) - x));
         while (!dessin::EstLibre(occupees, QRectF(x, y, largeur, hauteur * lignes.size())) &&
-               y < dessin::PositionY(vsprinter, c4.Y2))
+               y < dessin::PositionY(planche, c4.Y2))
             y += hauteur / 4;
         QStringList ecourtees;
         for (qsizetype i = 0; i < lignes.size(); ++i)
             ecourtees << dessin::ElideTexte(
-                vsprinter, lignes[i], dessin::FinLibre(vsprinter, x, y + i * hauteur, droite, hauteur) - x);
-        dessin::EcritLignes(vsprinter, QPointF(x, y), ecourtees, hauteur);
+                planche, lignes[i], dessin::FinLibre(planche, x, y + i * hauteur, droite, hauteur) - x);
+        dessin::EcritLignes(planche, QPointF(x, y), ecourtees, hauteur);
     }
 }
 
@@ -276,7 +270,7 @@ periodes::NaissanceTheme NaissancePourPeriodes(const Contexte& ctx, const QStrin
 }
 
 // Les astres annuels de l'année de la date d'étude, puis le panneau de la date d'étude.
-Resultat<void> PlaceAstresAnneeEtude(Contexte& ctx, page::ControlePage& vsprinter, ChantierAstres& chantier,
+Resultat<void> PlaceAstresAnneeEtude(Contexte& ctx, page::ControlePage& planche, ChantierAstres& chantier,
                                      periodes::ServicesPeriodes& services)
 {
     const Resultat<ValeurDate> etude = periodes::DateEtudeSolaire(ctx, services);
@@ -291,7 +285,7 @@ Resultat<void> PlaceAstresAnneeEtude(Contexte& ctx, page::ControlePage& vsprinte
     if (!ctx.modes.MethodePortails)
         if (Resultat<void> mois = calendrier::CalculMoisChinoisEtude(ctx, etude.valeur()); !mois)
             return mois.erreur();
-    periodes::AfficheDateEtude(vsprinter, ctx);
+    periodes::AfficheDateEtude(planche, ctx);
     return {};
 }
 
@@ -312,12 +306,12 @@ PersonneCalendrier PersonnePourCalendrier(const plateforme::Recordset& personne,
 }
 
 Resultat<AffichageTheme> DessineTheme(Contexte& ctx, plateforme::ControlesDonnees& donnees,
-                                      page::ControlePage& vsprinter, ServicesTheme& services,
+                                      page::ControlePage& planche, ServicesTheme& services,
                                       TraceAstres& trace)
 {
     AffichageTheme affichage;
     EffaceThemePrecedent(ctx);
-    CommenceDocument(ctx, vsprinter, services.dialogues);
+    CommenceDocument(planche);
     PeriodesDuTheme periodesDuTheme(ctx, donnees, services);
     periodes::ServicesPeriodes& sp = periodesDuTheme.services;
 
@@ -344,32 +338,32 @@ Resultat<AffichageTheme> DessineTheme(Contexte& ctx, plateforme::ControlesDonnee
             return AffichageTheme{};
     }
 
-    CreationVarPalais(vsprinter, ctx);
+    CreationVarPalais(planche, ctx);
     CreationVarCalendrier(ctx.palais);
-    periodes::TracePortails(vsprinter, ctx);
-    vsprinter.TextColor = 0;
+    periodes::TracePortails(planche, ctx);
+    planche.TextColor = 0;
 
-    InscritNomsPalais(vsprinter, ctx);
+    InscritNomsPalais(planche, ctx);
     // « Maturité » s'écrit après l'hexagramme de la décennie, pour prendre la place qu'il laisse.
     theme.NumPalaisMaturite = PalaisMaturite(mois, theme.HeureChinNaissance);
     naissance.NumPalaisMaturite = theme.NumPalaisMaturite;
-    periodes::TraceDecennies(vsprinter, ctx, naissance, sp.DessineHexagramme);
-    PlacePalaisMaturite(vsprinter, ctx, mois, theme.HeureChinNaissance);
+    periodes::TraceDecennies(planche, ctx, naissance, sp.DessineHexagramme);
+    PlacePalaisMaturite(planche, ctx, mois, theme.HeureChinNaissance);
 
     ctx.EchelleSymboles = 1.0;
     const TypeCadre& c8 = ctx.palais.CoordPortails(8);
-    DessineHexagramme(vsprinter, ctx, donnees.HEXAGRAMMES, c8.X2, c8.Y2, theme.NumPalaisDestin,
+    DessineHexagramme(planche, ctx, donnees.HEXAGRAMMES, c8.X2, c8.Y2, theme.NumPalaisDestin,
                       theme.NumPalaisMaturite, sensDirect);
     theme.zones.nommeDernierHexagramme(SorteZone::HexagrammeDestin, theme.NumPalaisDestin);
     theme.NumHexagrammeDestin = theme.NumHexagramme;
     // Les textes du centre après l'hexagramme, pour s'arrêter avant lui.
-    vsprinter.TextColor = 0;
-    vsprinter.FontBold = false;
-    vsprinter.FontItalic = false;
-    DessineCentre(ctx, vsprinter);
+    planche.TextColor = 0;
+    planche.FontBold = false;
+    planche.FontItalic = false;
+    DessineCentre(ctx, planche);
 
     if (Resultat<void> periodesEtude =
-            periodes::CalculePeriodesEtude(vsprinter, ctx, ctx.calendrier.BrancheAnnee, naissance, sp);
+            periodes::CalculePeriodesEtude(planche, ctx, ctx.calendrier.BrancheAnnee, naissance, sp);
         !periodesEtude)
         return periodesEtude.erreur();
 
@@ -386,16 +380,16 @@ Resultat<AffichageTheme> DessineTheme(Contexte& ctx, plateforme::ControlesDonnee
     PlaceAstresTheme(chantier, NaissancePourAstres(ctx, qualitecosm));
 
     if (ctx.personne.ModeSelectionPalais > 0 && ctx.personne.NumPalaisSelectionne > 0)
-        TraceAspectsPalais(vsprinter, ctx);
+        TraceAspectsPalais(planche, ctx);
     if (ctx.modes.MethodeAstresMobiles)
-        if (Resultat<void> annuels = PlaceAstresAnneeEtude(ctx, vsprinter, chantier, sp); !annuels)
+        if (Resultat<void> annuels = PlaceAstresAnneeEtude(ctx, planche, chantier, sp); !annuels)
             return annuels.erreur();
     trace.termine();
     if (ctx.cases.CoupleAstre)
-        TraceCouplesAstres(vsprinter, ctx);
+        TraceCouplesAstres(planche, ctx);
     if (ctx.modes.ModeCalendrier)
     {
-        ChantierCalendrier calendrier{vsprinter,
+        ChantierCalendrier calendrier{planche,
                                       ctx,
                                       donnees.HEXAGRAMMES,
                                       trace,
@@ -410,7 +404,7 @@ Resultat<AffichageTheme> DessineTheme(Contexte& ctx, plateforme::ControlesDonnee
     // Une date d'étude qu'aucune période ne couvre a eu son message : pas de thème sur elle.
     if (ctx.lieux.EtudeSansPeriode)
         return AffichageTheme{};
-    vsprinter.Action(6);
+    planche.Action(page::ActionPage::FinDocument);
     const QString dossier = DossierPersonne(donnees.PERSONNE);
     Resultat<QString> copie = QString();
     if (ctx.modes.ModeCalendrier)
@@ -420,11 +414,11 @@ Resultat<AffichageTheme> DessineTheme(Contexte& ctx, plateforme::ControlesDonnee
             QStringLiteral("Voulez-vous également enregistrer le calendrier au format PDF ?");
         if (services.dialogues.message(question, plateforme::Boutons::OuiNon, QStringLiteral("Question")) ==
             plateforme::Reponse::Oui)
-            copie = dessin::SauvePdfDossier(vsprinter, ctx.RepertoireAppli, dossier,
+            copie = dessin::SauvePdfDossier(planche, ctx.RepertoireAppli, dossier,
                                             QStringLiteral("Calendrier.pdf"));
     }
     else
-        copie = dessin::SauvePdfDossier(vsprinter, ctx.RepertoireAppli, dossier, QStringLiteral("Theme.pdf"));
+        copie = dessin::SauvePdfDossier(planche, ctx.RepertoireAppli, dossier, QStringLiteral("Theme.pdf"));
     if (copie)
         affichage.cheminPdf = copie.valeur();
 
@@ -435,7 +429,7 @@ Resultat<AffichageTheme> DessineTheme(Contexte& ctx, plateforme::ControlesDonnee
 } // namespace
 
 Resultat<AffichageTheme> AfficheTheme(Contexte& ctx, plateforme::ControlesDonnees& donnees,
-                                      page::ControlePage& vsprinter, ServicesTheme& services,
+                                      page::ControlePage& planche, ServicesTheme& services,
                                       TraceAstres& trace)
 {
     // Un seul thème à la fois : les événements laissés passer pendant le calcul pourraient en
@@ -464,12 +458,12 @@ Resultat<AffichageTheme> AfficheTheme(Contexte& ctx, plateforme::ControlesDonnee
     // Le thème corrige la date d'étude plusieurs fois (décennie, portails, astres annuels, et
     // chaque jour des pages de calendrier) : une zone inconnue n'est signalée qu'une fois.
     calendrier::UneActionUtilisateur uneAction(ctx.lieux);
-    Resultat<AffichageTheme> resultat = DessineTheme(ctx, donnees, vsprinter, services, trace);
+    Resultat<AffichageTheme> resultat = DessineTheme(ctx, donnees, planche, services, trace);
     // Un thème interrompu ne doit pas ajouter de pages de calendrier au suivant.
     ctx.modes.ModeCalendrier = false;
     // Un thème interrompu laisse un document complet, même partiel, sur la page.
-    if ((!resultat || !resultat.valeur().dessine) && !vsprinter.document().termine)
-        vsprinter.Action(6);
+    if ((!resultat || !resultat.valeur().dessine) && !planche.document().termine)
+        planche.Action(page::ActionPage::FinDocument);
     return resultat;
 }
 

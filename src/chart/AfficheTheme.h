@@ -53,7 +53,7 @@ struct ServicesTheme
 // Les astres placés passent par `trace`, qui les écrit sur la page. La date d'étude est celle du
 // panneau d'étude, corrigée par les périodes du pays d'étude (CORRDATE2) et la ville d'étude.
 Resultat<AffichageTheme> AfficheTheme(Contexte& ctx, plateforme::ControlesDonnees& donnees,
-                                      page::ControlePage& vsprinter, ServicesTheme& services,
+                                      page::ControlePage& planche, ServicesTheme& services,
                                       TraceAstres& trace);
 
 } // namespace theme

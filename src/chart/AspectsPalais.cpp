@@ -40,40 +40,40 @@ QString MarqueTrigone(int p)
 }
 } // namespace
 
-void TraceLiaisonPalais(page::ControlePage& vsprinter, const Contexte& ctx, int a, int b)
+void TraceLiaisonPalais(page::ControlePage& planche, const Contexte& ctx, int a, int b)
 {
-    vsprinter.PenColor = kGrisClair;
-    vsprinter.PenStyle = 0;
-    vsprinter.BrushStyle = 0;
-    dessin::DessineLigne(vsprinter, CentreX(ctx, a), CentreY(ctx, a), CentreX(ctx, b), CentreY(ctx, b));
-    vsprinter.PenColor = 0;
+    planche.PenColor = kGrisClair;
+    planche.PenStyle = 0;
+    planche.BrushStyle = 0;
+    dessin::DessineLigne(planche, CentreX(ctx, a), CentreY(ctx, a), CentreX(ctx, b), CentreY(ctx, b));
+    planche.PenColor = 0;
 }
 
-void TraceAspectsPalais(page::ControlePage& vsprinter, Contexte& ctx)
+void TraceAspectsPalais(page::ControlePage& planche, Contexte& ctx)
 {
     const int sel = ctx.personne.NumPalaisSelectionne;
     const int mode = ctx.personne.ModeSelectionPalais & 0xFF;
     if (sel < 1 || sel > 12)
         return;
     if (mode & EtudeOpposition)
-        TraceLiaisonPalais(vsprinter, ctx, sel, Decale(sel, 5));
+        TraceLiaisonPalais(planche, ctx, sel, Decale(sel, 5));
     if (mode & EtudeTrigone)
     {
         const int trigone[3] = {sel, Decale(sel, 3), Decale(sel, 7)};
         for (int p : trigone)
-            dessin::InscritTexte(vsprinter, ctx, CentreX(ctx, p), CentreY(ctx, p), MarqueTrigone(p));
+            dessin::InscritTexte(planche, ctx, CentreX(ctx, p), CentreY(ctx, p), MarqueTrigone(p));
         for (int i = 0; i < 3; ++i)
-            TraceLiaisonPalais(vsprinter, ctx, trigone[i], trigone[(i + 1) % 3]);
+            TraceLiaisonPalais(planche, ctx, trigone[i], trigone[(i + 1) % 3]);
     }
     if (mode & EtudeCarre)
     {
-        TraceLiaisonPalais(vsprinter, ctx, sel, Decale(sel, 5));
-        TraceLiaisonPalais(vsprinter, ctx, Decale(sel, 2), Decale(sel, 8));
+        TraceLiaisonPalais(planche, ctx, sel, Decale(sel, 5));
+        TraceLiaisonPalais(planche, ctx, Decale(sel, 2), Decale(sel, 8));
     }
     if (mode & EtudeQuinconce)
     {
-        TraceLiaisonPalais(vsprinter, ctx, sel, Decale(sel, 4));
-        TraceLiaisonPalais(vsprinter, ctx, sel, Decale(sel, 6));
+        TraceLiaisonPalais(planche, ctx, sel, Decale(sel, 4));
+        TraceLiaisonPalais(planche, ctx, sel, Decale(sel, 6));
     }
 }
 

@@ -18,10 +18,10 @@ enum EtudePalais
 };
 
 // Trait gris clair du centre du palais a à celui du palais b ; le stylo finit noir et plein.
-void TraceLiaisonPalais(page::ControlePage& vsprinter, const Contexte& ctx, int a, int b);
+void TraceLiaisonPalais(page::ControlePage& planche, const Contexte& ctx, int a, int b);
 
 // Opposition, trigone (avec ses marques « (1) », « (2) », « (3) »), carré et quinconce du palais
 // NumPalaisSelectionne, selon les bits de ModeSelectionPalais.
-void TraceAspectsPalais(page::ControlePage& vsprinter, Contexte& ctx);
+void TraceAspectsPalais(page::ControlePage& planche, Contexte& ctx);
 
 } // namespace theme

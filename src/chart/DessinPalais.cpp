@@ -23,10 +23,10 @@ constexpr int kTransparent = 1;
 constexpr int kVersLeHaut = 900;
 constexpr int kVersLeBas = 2700;
 
-void PinceauTransparent(page::ControlePage& vsprinter)
+void PinceauTransparent(page::ControlePage& planche)
 {
-    vsprinter.BrushColor = kBlanc;
-    vsprinter.BrushStyle = kTransparent;
+    planche.BrushColor = kBlanc;
+    planche.BrushStyle = kTransparent;
 }
 
 // Le palais de la décennie en cours, dont la décennie commence à cet âge ; les décennies 13 et
@@ -56,13 +56,13 @@ std::optional<page::Couleur> FondPalais(const Contexte& ctx, int p)
     return std::nullopt;
 }
 
-void InscritTexteFixe(page::ControlePage& vsprinter, const Contexte& ctx, double x, double y, double taille,
+void InscritTexteFixe(page::ControlePage& planche, const Contexte& ctx, double x, double y, double taille,
                       page::Couleur couleur, int angle, const QString& texte)
 {
-    vsprinter.FontSize = taille;
-    vsprinter.TextColor = couleur;
-    vsprinter.TextAngle = angle;
-    dessin::InscritTexte(vsprinter, ctx, x, y, texte);
+    planche.FontSize = taille;
+    planche.TextColor = couleur;
+    planche.TextAngle = angle;
+    dessin::InscritTexte(planche, ctx, x, y, texte);
 }
 } // namespace
 
@@ -100,21 +100,21 @@ QVector<int> PartenairesEtude(int bit, int p)
     }
 }
 
-void DessinePalais(page::ControlePage& vsprinter, Contexte& ctx, int p, const TypeCadre& cadre)
+void DessinePalais(page::ControlePage& planche, Contexte& ctx, int p, const TypeCadre& cadre)
 {
     const double F = ctx.FacteurEchelle;
-    const page::Couleur CouleurTexteSauvee = vsprinter.TextColor;
-    vsprinter.FontSize = CorpsAEchelle(8, F);
+    const page::Couleur CouleurTexteSauvee = planche.TextColor;
+    planche.FontSize = CorpsAEchelle(8, F);
 
     if (!ctx.theme.ModeCopiePalais)
     {
         // Le fond est peint avec le cadre, avant les textes et les astres qui se posent dessus.
         const std::optional<page::Couleur> fond = FondPalais(ctx, p);
-        vsprinter.BrushColor = fond.value_or(kBlanc);
-        vsprinter.BrushStyle = fond ? kPlein : kTransparent;
-        dessin::DessineRectangle(vsprinter, cadre.X1, cadre.Y1, cadre.X2, cadre.Y2);
+        planche.BrushColor = fond.value_or(kBlanc);
+        planche.BrushStyle = fond ? kPlein : kTransparent;
+        dessin::DessineRectangle(planche, cadre.X1, cadre.Y1, cadre.X2, cadre.Y2);
     }
-    PinceauTransparent(vsprinter);
+    PinceauTransparent(planche);
 
     const TypePalais& palais = ctx.palais.TabPalais(p);
     const QString entete = ctx.noms.NomsBranches(p) + "(" + palais.Animal.trimmed() + ") " +
@@ -128,40 +128,40 @@ void DessinePalais(page::ControlePage& vsprinter, Contexte& ctx, int p, const Ty
     // Les deux textes des côtés tiennent entre la ligne des heures et celle de l'en-tête : ils se
     // réduisent, puis s'écourtent.
     const double cote =
-        dessin::PositionY(vsprinter, cadre.Y2 - 3 * F) - dessin::PositionY(vsprinter, cadre.Y1 + 2 * F);
-    InscritTexteFixe(vsprinter, ctx, cadre.X1 + F, cadre.Y2 - 2.5 * F, CorpsAEchelle(8, F), kVert, 0, entete);
-    vsprinter.FontSize = CorpsAEchelle(6, F);
-    const QString saison = dessin::AjusteTexte(vsprinter, palais.SaisonOrgane.trimmed(),
-                                               dessin::PositionY(vsprinter, cadre.Y2 - 4 * F) -
-                                                   dessin::PositionY(vsprinter, cadre.Y1 + 2 * F));
-    InscritTexteFixe(vsprinter, ctx, cadre.X1 + 0.5 * F, cadre.Y2 - 4 * F, vsprinter.FontSize, kAzur,
+        dessin::PositionY(planche, cadre.Y2 - 3 * F) - dessin::PositionY(planche, cadre.Y1 + 2 * F);
+    InscritTexteFixe(planche, ctx, cadre.X1 + F, cadre.Y2 - 2.5 * F, CorpsAEchelle(8, F), kVert, 0, entete);
+    planche.FontSize = CorpsAEchelle(6, F);
+    const QString saison = dessin::AjusteTexte(planche, palais.SaisonOrgane.trimmed(),
+                                               dessin::PositionY(planche, cadre.Y2 - 4 * F) -
+                                                   dessin::PositionY(planche, cadre.Y1 + 2 * F));
+    InscritTexteFixe(planche, ctx, cadre.X1 + 0.5 * F, cadre.Y2 - 4 * F, planche.FontSize, kAzur,
                      kVersLeHaut, saison);
-    InscritTexteFixe(vsprinter, ctx, cadre.X1 + F, cadre.Y1 + 0.5 * F, CorpsAEchelle(6, F), kAzur, 0, heures);
-    vsprinter.FontSize = CorpsAEchelle(6, F);
-    const QString cap = dessin::AjusteTexte(vsprinter, direction, cote);
-    InscritTexteFixe(vsprinter, ctx, cadre.X2 - 0.5 * F, cadre.Y1 + 2 * F, vsprinter.FontSize, kAzur,
+    InscritTexteFixe(planche, ctx, cadre.X1 + F, cadre.Y1 + 0.5 * F, CorpsAEchelle(6, F), kAzur, 0, heures);
+    planche.FontSize = CorpsAEchelle(6, F);
+    const QString cap = dessin::AjusteTexte(planche, direction, cote);
+    InscritTexteFixe(planche, ctx, cadre.X2 - 0.5 * F, cadre.Y1 + 2 * F, planche.FontSize, kAzur,
                      kVersLeBas, cap);
 
-    vsprinter.TextAngle = 0;
-    vsprinter.FontSize = CorpsAEchelle(10, F);
-    vsprinter.TextColor = CouleurTexteSauvee;
+    planche.TextAngle = 0;
+    planche.FontSize = CorpsAEchelle(10, F);
+    planche.TextColor = CouleurTexteSauvee;
 
     // Pour l'inspecteur : la case, puis son haut, au-dessus de la première ligne d'astres, où
     // le tiers gauche (les heures) montre le palais et celui du milieu (le nom) son secteur.
     const double basEntete = cadre.Y1 + 1.2 + 1.8 * F;
     const double tiers = (cadre.X2 - cadre.X1) / 3;
-    NoteZone(ctx, vsprinter, SorteZone::Palais, p, p,
+    NoteZone(ctx, planche, SorteZone::Palais, p, p,
              RectanglePourcent(cadre.X1, cadre.Y1, cadre.X2, cadre.Y2));
-    NoteZone(ctx, vsprinter, SorteZone::EntetePalais, p, p,
+    NoteZone(ctx, planche, SorteZone::EntetePalais, p, p,
              RectanglePourcent(cadre.X1, cadre.Y1, cadre.X1 + tiers, basEntete));
-    NoteZone(ctx, vsprinter, SorteZone::Secteur, p, p,
+    NoteZone(ctx, planche, SorteZone::Secteur, p, p,
              RectanglePourcent(cadre.X1 + tiers, cadre.Y1, cadre.X2 - tiers, basEntete));
 }
 
-void CreationVarPalais(page::ControlePage& vsprinter, Contexte& ctx)
+void CreationVarPalais(page::ControlePage& planche, Contexte& ctx)
 {
     for (int p = 1; p <= 12; ++p)
-        DessinePalais(vsprinter, ctx, p, ctx.palais.CoordPalais(p));
+        DessinePalais(planche, ctx, p, ctx.palais.CoordPalais(p));
 }
 
 } // namespace theme

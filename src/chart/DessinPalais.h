@@ -24,9 +24,9 @@ double CorpsAEchelle(double taille, double F);
 // palais de la décennie en cours ; le rectangle (sauf en copie d'un palais) et les quatre textes fixes de sa
 // branche, à l'échelle FacteurEchelle. Rend la page en texte droit, au corps de 10 à l'échelle, couleur de texte
 // d'avant.
-void DessinePalais(page::ControlePage& vsprinter, Contexte& ctx, int p, const TypeCadre& cadre);
+void DessinePalais(page::ControlePage& planche, Contexte& ctx, int p, const TypeCadre& cadre);
 
 // Les douze cases de palais du thème, dans leurs rectangles CoordPalais.
-void CreationVarPalais(page::ControlePage& vsprinter, Contexte& ctx);
+void CreationVarPalais(page::ControlePage& planche, Contexte& ctx);
 
 } // namespace theme

@@ -20,7 +20,7 @@ QString CleTrigramme(int palais, bool sens)
            (!sens && palaisDeTerre ? QStringLiteral("2") : QString());
 }
 
-void DessineHexagramme(page::ControlePage& vsprinter, Contexte& ctx, plateforme::Recordset& HEXAGRAMMES,
+void DessineHexagramme(page::ControlePage& planche, Contexte& ctx, plateforme::Recordset& HEXAGRAMMES,
                        double x, double y, int palaisHaut, int palaisBas, bool sens, const QRectF& cadre)
 {
     const double E = ctx.EchelleSymboles;
@@ -34,28 +34,28 @@ void DessineHexagramme(page::ControlePage& vsprinter, Contexte& ctx, plateforme:
                                   : QString();
     const QString numero = QStringLiteral("N° : ") + QString::number(ctx.theme.NumHexagramme);
 
-    vsprinter.FontSize = std::max(dessin::kCorpsMinimal, 5 * E);
-    vsprinter.FontBold = false;
-    vsprinter.FontItalic = false;
-    const double ligne = dessin::HauteurLigne(vsprinter);
+    planche.FontSize = std::max(dessin::kCorpsMinimal, 5 * E);
+    planche.FontBold = false;
+    planche.FontItalic = false;
+    const double ligne = dessin::HauteurLigne(planche);
     const QRectF zone = cadre.isEmpty() ? QRectF()
-                                        : dessin::ZoneTwips(vsprinter, cadre.left(), cadre.top(),
+                                        : dessin::ZoneTwips(planche, cadre.left(), cadre.top(),
                                                             cadre.right(), cadre.bottom());
     // Les légendes gardent un blanc de deux points (40 twips) avec les textes de la case, le
     // titre du palais surtout : collées à lui, elles se liraient avec lui comme un seul mot.
     std::vector<QRectF> occupees =
-        zone.isEmpty() ? std::vector<QRectF>() : dessin::BoitesOccupees(vsprinter, zone);
+        zone.isEmpty() ? std::vector<QRectF>() : dessin::BoitesOccupees(planche, zone);
     for (QRectF& boite : occupees)
         boite.adjust(-40, 0, 40, 0);
 
     // L'hexagramme entier, légendes à gauche des trigrammes, à sa place voulue (twips) ; dans une
     // case, il prend la place libre la plus proche, ses légendes écourtées tant qu'il n'en trouve pas.
-    const double droiteLegendes = dessin::PositionX(vsprinter, x - 2.7 * E);
-    const double hautLegendes = dessin::PositionY(vsprinter, y + 0.05);
-    const QRectF trigrammes(QPointF(dessin::PositionX(vsprinter, x - 0.5 * E) - 340 * E,
-                                    dessin::PositionY(vsprinter, y + 0.5 * E)),
-                            QPointF(dessin::PositionX(vsprinter, x - 0.5 * E),
-                                    dessin::PositionY(vsprinter, y + 1.9 * E) + 160 * E));
+    const double droiteLegendes = dessin::PositionX(planche, x - 2.7 * E);
+    const double hautLegendes = dessin::PositionY(planche, y + 0.05);
+    const QRectF trigrammes(QPointF(dessin::PositionX(planche, x - 0.5 * E) - 340 * E,
+                                    dessin::PositionY(planche, y + 0.5 * E)),
+                            QPointF(dessin::PositionX(planche, x - 0.5 * E),
+                                    dessin::PositionY(planche, y + 1.9 * E) + 160 * E));
     QString legende = sensCourt;
     QString legendeNumero = numero;
     QPointF decalage;
@@ -63,10 +63,10 @@ void DessineHexagramme(page::ControlePage& vsprinter, Contexte& ctx, plateforme:
     {
         if (!zone.isEmpty())
         {
-            legende = dessin::ElideTexte(vsprinter, sensCourt, zone.width() * part);
-            legendeNumero = dessin::ElideTexte(vsprinter, numero, zone.width() * part);
+            legende = dessin::ElideTexte(planche, sensCourt, zone.width() * part);
+            legendeNumero = dessin::ElideTexte(planche, numero, zone.width() * part);
         }
-        const double largeur = std::max(vsprinter.TextWidth(legende), vsprinter.TextWidth(legendeNumero));
+        const double largeur = std::max(planche.TextWidth(legende), planche.TextWidth(legendeNumero));
         const QRectF bloc =
             QRectF(droiteLegendes - largeur, hautLegendes, largeur, 2 * ligne).united(trigrammes);
         if (zone.isEmpty())
@@ -78,20 +78,20 @@ void DessineHexagramme(page::ControlePage& vsprinter, Contexte& ctx, plateforme:
             break;
         }
     }
-    const double dx = dessin::PourcentLargeur(vsprinter, decalage.x());
-    const double dy = dessin::PourcentHauteur(vsprinter, decalage.y());
+    const double dx = dessin::PourcentLargeur(planche, decalage.x());
+    const double dy = dessin::PourcentHauteur(planche, decalage.y());
 
-    const ReleveBoites releve(vsprinter);
-    dessin::PlaceTrigramme(vsprinter, ctx, x + dx - 0.5 * E, y + dy + 0.5 * E,
+    const ReleveBoites releve(planche);
+    dessin::PlaceTrigramme(planche, ctx, x + dx - 0.5 * E, y + dy + 0.5 * E,
                            dessin::ChargeImage(CleTrigramme(palaisHaut, sens)));
-    dessin::PlaceTrigramme(vsprinter, ctx, x + dx - 0.5 * E, y + dy + 1.9 * E,
+    dessin::PlaceTrigramme(planche, ctx, x + dx - 0.5 * E, y + dy + 1.9 * E,
                            dessin::ChargeImage(CleTrigramme(palaisBas, sens)));
-    dessin::InscritTexteDroite(vsprinter, x + dx - 2.7 * E, y + dy + 0.05, legende);
-    dessin::InscritTexteDroite(vsprinter, x + dx - 2.7 * E,
-                               y + dy + 0.05 + dessin::PourcentHauteur(vsprinter, ligne), legendeNumero);
+    dessin::InscritTexteDroite(planche, x + dx - 2.7 * E, y + dy + 0.05, legende);
+    dessin::InscritTexteDroite(planche, x + dx - 2.7 * E,
+                               y + dy + 0.05 + dessin::PourcentHauteur(planche, ligne), legendeNumero);
     // Les trigrammes et leurs légendes ; l'appelant lui donne son rôle.
-    NoteZone(ctx, vsprinter, SorteZone::Hexagramme, ctx.theme.NumHexagramme, palaisHaut, releve.boite());
-    vsprinter.FontSize = 8;
+    NoteZone(ctx, planche, SorteZone::Hexagramme, ctx.theme.NumHexagramme, palaisHaut, releve.boite());
+    planche.FontSize = 8;
 }
 
 } // namespace theme

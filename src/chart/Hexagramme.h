@@ -20,7 +20,7 @@ QString CleTrigramme(int palais, bool sens);
 // taille 8. Les deux légendes ont au moins le corps minimal. Quand une case (pour cent) est
 // donnée, tout l'hexagramme y cherche la place libre la plus proche de la sienne, légendes
 // écourtées à la moitié de la case.
-void DessineHexagramme(page::ControlePage& vsprinter, Contexte& ctx, plateforme::Recordset& HEXAGRAMMES,
+void DessineHexagramme(page::ControlePage& planche, Contexte& ctx, plateforme::Recordset& HEXAGRAMMES,
                        double x, double y, int palaisHaut, int palaisBas, bool sens,
                        const QRectF& cadre = QRectF());
 

@@ -12,16 +12,16 @@ namespace
 constexpr page::Couleur kRougeSombre = 0x000080;
 
 // Écrit un texte en gras taille 10 dans la couleur donnée, puis rend la couleur trouvée.
-void InscritEnGras(page::ControlePage& vsprinter, const Contexte& ctx, double x, double y,
+void InscritEnGras(page::ControlePage& planche, const Contexte& ctx, double x, double y,
                    page::Couleur couleur, const QString& texte)
 {
-    const page::Couleur CouleurTexteSauvee = vsprinter.TextColor;
-    vsprinter.FontSize = 10;
-    vsprinter.FontBold = true;
-    vsprinter.TextColor = couleur;
-    dessin::InscritTexte(vsprinter, ctx, x, y, texte);
-    vsprinter.TextColor = CouleurTexteSauvee;
-    vsprinter.FontBold = false;
+    const page::Couleur CouleurTexteSauvee = planche.TextColor;
+    planche.FontSize = 10;
+    planche.FontBold = true;
+    planche.TextColor = couleur;
+    dessin::InscritTexte(planche, ctx, x, y, texte);
+    planche.TextColor = CouleurTexteSauvee;
+    planche.FontBold = false;
 }
 } // namespace
 
@@ -38,7 +38,7 @@ int PalaisMaturite(int mois, int heure)
     return p;
 }
 
-void InscritNomsPalais(page::ControlePage& vsprinter, Contexte& ctx)
+void InscritNomsPalais(page::ControlePage& planche, Contexte& ctx)
 {
     const int destin = ctx.theme.NumPalaisDestin;
     // Les boutons de la fenêtre des palais suivent ces deux valeurs quand elle s'ouvre.
@@ -52,52 +52,52 @@ void InscritNomsPalais(page::ControlePage& vsprinter, Contexte& ctx)
         const int p = ((destin + k - 2) % 12) + 1;
         ctx.palais.TabPalais(p).NomSecteur = ctx.noms.NomsPalais(k);
         const TypeCadre& cadre = ctx.palais.CoordPalais(p);
-        InscritEnGras(vsprinter, ctx, cadre.X1 + 12, cadre.Y1, k == 1 ? kRougeSombre : 0,
+        InscritEnGras(planche, ctx, cadre.X1 + 12, cadre.Y1, k == 1 ? kRougeSombre : 0,
                       ctx.noms.NomsPalais(k));
     }
 }
 
-void PlacePalaisMaturite(page::ControlePage& vsprinter, Contexte& ctx, int mois, int heure)
+void PlacePalaisMaturite(page::ControlePage& planche, Contexte& ctx, int mois, int heure)
 {
     ctx.theme.NumPalaisMaturite = PalaisMaturite(mois, heure);
     const TypeCadre& cadre = ctx.palais.CoordPalais(ctx.theme.NumPalaisMaturite);
     // Sous le titre, « Maturité » le chevaucherait et toucherait la première ligne d'astres : il
     // suit le titre sur sa ligne, réduit jusqu'à 7 points s'il le faut pour finir avant ce qui
     // occupe déjà la ligne ; sans place, il passe en 5 points sous la ligne des heures.
-    vsprinter.FontSize = 10;
-    vsprinter.FontBold = true;
+    planche.FontSize = 10;
+    planche.FontBold = true;
     const QString texte = QStringLiteral("Maturité");
     const double apresTitre =
-        dessin::PositionX(vsprinter, cadre.X1 + 12) +
-        vsprinter.TextWidth(ctx.palais.TabPalais(ctx.theme.NumPalaisMaturite).NomSecteur.trimmed() +
+        dessin::PositionX(planche, cadre.X1 + 12) +
+        planche.TextWidth(ctx.palais.TabPalais(ctx.theme.NumPalaisMaturite).NomSecteur.trimmed() +
                             QLatin1Char(' '));
     const double place =
-        dessin::FinLibre(vsprinter, apresTitre, dessin::PositionY(vsprinter, cadre.Y1),
-                         dessin::PositionX(vsprinter, cadre.X2 - 1), dessin::HauteurLigne(vsprinter)) -
+        dessin::FinLibre(planche, apresTitre, dessin::PositionY(planche, cadre.Y1),
+                         dessin::PositionX(planche, cadre.X2 - 1), dessin::HauteurLigne(planche)) -
         apresTitre;
-    while (vsprinter.FontSize > 7 && vsprinter.TextWidth(texte) > place)
-        vsprinter.FontSize -= 0.5;
-    const page::Couleur CouleurTexteSauvee = vsprinter.TextColor;
-    vsprinter.TextColor = kRougeSombre;
-    if (vsprinter.TextWidth(texte) <= place)
-        dessin::InscritTexte(vsprinter, ctx,
-                             dessin::PourcentLargeur(vsprinter, apresTitre - vsprinter.MarginLeft), cadre.Y1,
+    while (planche.FontSize > 7 && planche.TextWidth(texte) > place)
+        planche.FontSize -= 0.5;
+    const page::Couleur CouleurTexteSauvee = planche.TextColor;
+    planche.TextColor = kRougeSombre;
+    if (planche.TextWidth(texte) <= place)
+        dessin::InscritTexte(planche, ctx,
+                             dessin::PourcentLargeur(planche, apresTitre - planche.MarginLeft), cadre.Y1,
                              texte);
     else
     {
         // Au-dessus de la colonne de gauche des astres, à la première place libre de la bande.
-        vsprinter.FontSize = dessin::kCorpsMinimal;
+        planche.FontSize = dessin::kCorpsMinimal;
         const QRectF bande =
-            dessin::ZoneTwips(vsprinter, cadre.X1 + 2, cadre.Y1 + 1.8, cadre.X2 - 1, cadre.Y1 + 3);
-        const double hauteur = dessin::HauteurLigne(vsprinter);
-        const QPointF coin = dessin::PositionLibre(dessin::BoitesOccupees(vsprinter, bande), bande,
-                                                   QSizeF(vsprinter.TextWidth(texte), hauteur),
+            dessin::ZoneTwips(planche, cadre.X1 + 2, cadre.Y1 + 1.8, cadre.X2 - 1, cadre.Y1 + 3);
+        const double hauteur = dessin::HauteurLigne(planche);
+        const QPointF coin = dessin::PositionLibre(dessin::BoitesOccupees(planche, bande), bande,
+                                                   QSizeF(planche.TextWidth(texte), hauteur),
                                                    bande.topLeft(), QSizeF(bande.width() / 40, hauteur / 4))
                                  .value_or(bande.topLeft());
-        dessin::EcritLignes(vsprinter, coin, {texte}, hauteur);
+        dessin::EcritLignes(planche, coin, {texte}, hauteur);
     }
-    vsprinter.TextColor = CouleurTexteSauvee;
-    vsprinter.FontBold = false;
+    planche.TextColor = CouleurTexteSauvee;
+    planche.FontBold = false;
 }
 
 int CalculeTrigramme(int palais, bool sens)

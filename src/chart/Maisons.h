@@ -15,9 +15,9 @@ int PalaisMaturite(int mois, int heure);
 
 // Écrit le nom de chaque maison dans son palais (fiche et page), « Personnalité » en rouge
 // sombre au palais du Destin. Sans palais choisi pour les études, choisit le Destin.
-void InscritNomsPalais(page::ControlePage& vsprinter, Contexte& ctx);
+void InscritNomsPalais(page::ControlePage& planche, Contexte& ctx);
 // Calcule le palais du corps et y écrit « Maturité » sous le nom de sa maison.
-void PlacePalaisMaturite(page::ControlePage& vsprinter, Contexte& ctx, int mois, int heure);
+void PlacePalaisMaturite(page::ControlePage& planche, Contexte& ctx, int mois, int heure);
 
 // Trigramme (1 Qián à 8 Duì, ordre de la table des hexagrammes) d'un palais ; sens vrai pour
 // une personne de qualité cosmique « C ». 0 pour un palais hors de 1 à 12.

@@ -112,13 +112,16 @@ bool Contient(const QString& CodesAstres, QStringView code)
     return false;
 }
 
-// Test des jetons d'une règle de sorte 1 ou 2 à partir du deuxième. nomsAstres reçoit, joints par
-// « , », les noms des astres dont les jetons ont passé le test. Les jetons « G » sont ignorés.
+// Test des jetons d'une règle de sorte 1 ou 2 à partir du deuxième : un jeton de palais (P0, ou
+// celui du palais lu) doit précéder les astres, tous présents. Toute règle livrée nomme ses palais,
+// et une variante propre à certains palais ne vaut que là, lue par secteur comme astre par astre.
+// nomsAstres reçoit, joints par « , », les noms des astres dont les jetons ont passé le test. Les
+// jetons « G » sont ignorés.
 Verdict TesteJetons(const Contexte& ctx, const QString& combinaison, const QString& CodePalais,
-                    const QString& CodesAstres, bool palaisRequis, const QString& astreCherche,
-                    bool* astreNomme, QString* nomsAstres)
+                    const QString& CodesAstres, const QString& astreCherche, bool* astreNomme,
+                    QString* nomsAstres)
 {
-    bool palais = !palaisRequis;
+    bool palais = false;
     bool premier = true;
     for (QStringView jeton : QStringTokenizer(combinaison, u','))
     {
@@ -127,7 +130,7 @@ Verdict TesteJetons(const Contexte& ctx, const QString& combinaison, const QStri
             premier = false;
             continue;
         }
-        if (palaisRequis && (jeton == u"P0" || jeton == CodePalais))
+        if (jeton == u"P0" || jeton == CodePalais)
             palais = true;
         if (astreNomme != nullptr && jeton == astreCherche)
             *astreNomme = true;
@@ -204,7 +207,7 @@ QString RedigeAspectsSecteur(const Contexte& ctx, const ReferenceComposition& re
             texte += QStringLiteral("{{\\fs20\\b\\ul Aspects des ancêtres et de leur tombe}\\par ") +
                      TexteAncetres + u'}';
         for (const LigneAspect* regle : ReglesDuSecteur(reference, 1, CodeSecteur))
-            if (TesteJetons(ctx, regle->combinaison, CodePalais, CodesAstres, true, {}, nullptr, nullptr) ==
+            if (TesteJetons(ctx, regle->combinaison, CodePalais, CodesAstres, {}, nullptr, nullptr) ==
                 Verdict::Convient)
             {
                 RetientAspect(etat.AspectsRetenus, regle->numaspect);
@@ -229,7 +232,7 @@ QString RedigeAspectsSecteur(const Contexte& ctx, const ReferenceComposition& re
         if (EstExclue(regle->Exclusion, etat.AspectsRetenus))
             continue;
         QString noms;
-        if (TesteJetons(ctx, regle->combinaison, CodePalais, CodesAstres, true, {}, nullptr, &noms) !=
+        if (TesteJetons(ctx, regle->combinaison, CodePalais, CodesAstres, {}, nullptr, &noms) !=
             Verdict::Convient)
             continue;
         if (!entete)
@@ -268,7 +271,7 @@ QString TrouveAspectsAstre(const Contexte& ctx, const ReferenceComposition& refe
     for (const LigneAspect* regle : ReglesDuSecteur(reference, 1, CodeSecteur))
     {
         bool nomme = false;
-        if (TesteJetons(ctx, regle->combinaison, CodePalais, CodesAstres, true, CodeAstre, &nomme, nullptr) !=
+        if (TesteJetons(ctx, regle->combinaison, CodePalais, CodesAstres, CodeAstre, &nomme, nullptr) !=
             Verdict::Convient)
             continue;
         if (nomme)
@@ -282,8 +285,8 @@ QString TrouveAspectsAstre(const Contexte& ctx, const ReferenceComposition& refe
     for (const LigneAspect* regle : ReglesDuSecteur(reference, 2, CodeSecteur))
     {
         bool nomme = false;
-        if (TesteJetons(ctx, regle->combinaison, CodePalais, CodesAstres, false, CodeAstre, &nomme,
-                        nullptr) != Verdict::Convient ||
+        if (TesteJetons(ctx, regle->combinaison, CodePalais, CodesAstres, CodeAstre, &nomme, nullptr) !=
+                Verdict::Convient ||
             !nomme || EstExclue(regle->Exclusion, etat.AspectsRetenus))
             continue;
         RetientAspect(etat.AspectsRetenus, regle->numaspect);

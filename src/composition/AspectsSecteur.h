@@ -17,7 +17,8 @@ QString RedigeAspectsSecteur(const Contexte& ctx, const ReferenceComposition& re
                              EtatComposition& etat, int NumSecteur, int NumPalais);
 
 // Les aspects d'un astre (« A » suivi de son numéro) du palais donné : la règle de secteur quand
-// elle le nomme, puis les significations qui le nomment ; « {} » quand aucune ne s'applique.
+// elle le nomme, puis les significations qui le nomment et valent dans ce palais ; « {} » quand
+// aucune ne s'applique.
 QString TrouveAspectsAstre(const Contexte& ctx, const ReferenceComposition& reference, EtatComposition& etat,
                            const QString& CodeAstre, int NumSecteur, int NumPalais);
 

@@ -114,7 +114,7 @@ Resultat<QString> NomDossierPersonne(const QString& nom)
     return sur;
 }
 
-Resultat<QString> SauvePdfDossier(const page::ControlePage& vsprinter, const QString& RepertoireAppli,
+Resultat<QString> SauvePdfDossier(const page::ControlePage& planche, const QString& RepertoireAppli,
                                   const QString& dossier, const QString& fichier)
 {
     auto echec = [&](const QString& detail) -> Resultat<QString>
@@ -139,7 +139,7 @@ Resultat<QString> SauvePdfDossier(const page::ControlePage& vsprinter, const QSt
         return echec(QStringLiteral("dossier hors de « Dossiers » : %1").arg(cible));
 
     const QString chemin = QDir(cible).filePath(fichierSur.valeur());
-    const Resultat<void> ecrit = page::EcritPdf(vsprinter.document(), chemin);
+    const Resultat<void> ecrit = page::EcritPdf(planche.document(), chemin);
     if (!ecrit)
         return echec(ecrit.erreur().detail);
     return chemin;

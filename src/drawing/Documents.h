@@ -33,7 +33,7 @@ Resultat<QString> NomDossierPersonne(const QString& nom);
 // Écrit le document de la page en PDF sous RepertoireAppli « Dossiers/<dossier>/<fichier> »,
 // en créant les dossiers qui manquent, et rend le chemin écrit. Un échec est noté au journal et
 // rendu, jamais fatal : l'appelant continue.
-Resultat<QString> SauvePdfDossier(const page::ControlePage& vsprinter, const QString& RepertoireAppli,
+Resultat<QString> SauvePdfDossier(const page::ControlePage& planche, const QString& RepertoireAppli,
                                   const QString& dossier, const QString& fichier);
 
 } // namespace dessin

@@ -17,20 +17,20 @@ namespace
 // feuille. Une feuille de thème a des centaines de boîtes et chaque texte posé les parcourt :
 // celles d'autres lignes sont écartées sur leur seule hauteur avant le test complet.
 template <class Fonction>
-void PourChaqueBoite(const ControlePage& vsprinter, const QRectF& zone, Fonction&& f)
+void PourChaqueBoite(const ControlePage& planche, const QRectF& zone, Fonction&& f)
 {
     const auto [haut, bas] = page::HautEtBas(zone);
-    for (const page::BoiteFeuille& b : vsprinter.boitesFeuilleCourante())
+    for (const page::BoiteFeuille& b : planche.boitesFeuilleCourante())
         if (b.haut < bas && haut < b.bas && b.boite.intersects(zone))
             f(b.boite);
 }
 
 } // namespace
 
-std::vector<QRectF> BoitesOccupees(const ControlePage& vsprinter, const QRectF& zone)
+std::vector<QRectF> BoitesOccupees(const ControlePage& planche, const QRectF& zone)
 {
     std::vector<QRectF> boites;
-    PourChaqueBoite(vsprinter, zone, [&boites](const QRectF& boite) { boites.push_back(boite); });
+    PourChaqueBoite(planche, zone, [&boites](const QRectF& boite) { boites.push_back(boite); });
     return boites;
 }
 
@@ -157,12 +157,12 @@ std::optional<QPointF> PositionLibre(const std::vector<QRectF>& occupees, const 
     return meilleure;
 }
 
-double FinLibre(const ControlePage& vsprinter, double x, double y, double limite, double hauteurLigne)
+double FinLibre(const ControlePage& planche, double x, double y, double limite, double hauteurLigne)
 {
     // Un blanc d'un point entre les deux.
     constexpr double kBlanc = 20;
     double fin = limite;
-    PourChaqueBoite(vsprinter, QRectF(x, y, limite - x, hauteurLigne),
+    PourChaqueBoite(planche, QRectF(x, y, limite - x, hauteurLigne),
                     [&](const QRectF& b)
                     {
                         // Une ligne voisine un peu serrée ne compte pas : il faut mordre du tiers
@@ -222,66 +222,66 @@ TronconsLibres(const std::vector<QRectF>& occupees, const QPointF& debut, const 
     return troncons;
 }
 
-QRectF ZoneTwips(const ControlePage& vsprinter, double x1, double y1, double x2, double y2)
+QRectF ZoneTwips(const ControlePage& planche, double x1, double y1, double x2, double y2)
 {
-    return QRectF(QPointF(PositionX(vsprinter, x1), PositionY(vsprinter, y1)),
-                  QPointF(PositionX(vsprinter, x2), PositionY(vsprinter, y2)));
+    return QRectF(QPointF(PositionX(planche, x1), PositionY(planche, y1)),
+                  QPointF(PositionX(planche, x2), PositionY(planche, y2)));
 }
 
-double PourcentLargeur(const ControlePage& vsprinter, double twips)
+double PourcentLargeur(const ControlePage& planche, double twips)
 {
-    return 100.0 * twips / LargeurImprimable(vsprinter);
+    return 100.0 * twips / LargeurImprimable(planche);
 }
 
-double PourcentHauteur(const ControlePage& vsprinter, double twips)
+double PourcentHauteur(const ControlePage& planche, double twips)
 {
-    return 100.0 * twips / HauteurImprimable(vsprinter);
+    return 100.0 * twips / HauteurImprimable(planche);
 }
 
-void EcritLignes(ControlePage& vsprinter, const QPointF& coin, const QStringList& lignes, double hauteurLigne)
+void EcritLignes(ControlePage& planche, const QPointF& coin, const QStringList& lignes, double hauteurLigne)
 {
     for (qsizetype i = 0; i < lignes.size(); ++i)
     {
-        vsprinter.MarginLeft = coin.x();
-        vsprinter.CurrentX = coin.x();
-        vsprinter.CurrentY = coin.y() + i * hauteurLigne;
-        vsprinter.Text(lignes[i]);
+        planche.MarginLeft = coin.x();
+        planche.CurrentX = coin.x();
+        planche.CurrentY = coin.y() + i * hauteurLigne;
+        planche.Text(lignes[i]);
     }
-    RemetMargeGauche(vsprinter);
+    RemetMargeGauche(planche);
 }
 
-double HauteurLigne(ControlePage& vsprinter)
+double HauteurLigne(ControlePage& planche)
 {
     // La page ne donne que les largeurs : un texte d'essai donne la hauteur de la ligne.
     page::Metriques metriques;
     page::Police police;
-    police.nom = vsprinter.FontName;
-    police.taille = vsprinter.FontSize;
-    police.gras = vsprinter.FontBold;
-    police.italique = vsprinter.FontItalic;
+    police.nom = planche.FontName;
+    police.taille = planche.FontSize;
+    police.gras = planche.FontBold;
+    police.italique = planche.FontItalic;
     return metriques.interligne(police);
 }
 
-QString ElideTexte(ControlePage& vsprinter, const QString& texte, double largeur)
+QString ElideTexte(ControlePage& planche, const QString& texte, double largeur)
 {
-    if (vsprinter.TextWidth(texte) <= largeur)
+    if (planche.TextWidth(texte) <= largeur)
         return texte;
     const QString points = QStringLiteral("…");
     QString court = texte;
-    while (!court.isEmpty() && vsprinter.TextWidth(court + points) > largeur)
+    while (!court.isEmpty() && planche.TextWidth(court + points) > largeur)
         court.chop(1);
     return court.trimmed() + points;
 }
 
-QString AjusteTexte(ControlePage& vsprinter, const QString& texte, double largeur)
+QString AjusteTexte(ControlePage& planche, const QString& texte, double largeur)
 {
-    double mesure = vsprinter.TextWidth(texte);
-    while (vsprinter.FontSize > kCorpsMinimal && mesure > largeur)
+    double mesure = planche.TextWidth(texte);
+    while (planche.FontSize > kCorpsMinimal && mesure > largeur)
     {
-        vsprinter.FontSize = std::max(kCorpsMinimal, vsprinter.FontSize - 0.5);
-        mesure = vsprinter.TextWidth(texte);
+        planche.FontSize = std::max(kCorpsMinimal, planche.FontSize - 0.5);
+        mesure = planche.TextWidth(texte);
     }
-    return mesure <= largeur ? texte : ElideTexte(vsprinter, texte, largeur);
+    return mesure <= largeur ? texte : ElideTexte(planche, texte, largeur);
 }
 
 } // namespace dessin

@@ -22,7 +22,7 @@ constexpr double kCorpsMinimal = page::kCorpsMinimal;
 
 using page::BoiteTexte;
 // Boîtes des textes et des images déjà posés sur la feuille courante qui touchent la zone.
-std::vector<QRectF> BoitesOccupees(const ControlePage& vsprinter, const QRectF& zone);
+std::vector<QRectF> BoitesOccupees(const ControlePage& planche, const QRectF& zone);
 // Le bloc ne mord sur aucune boîte : deux lignes peuvent se frôler d'un dixième de la hauteur
 // de la plus basse, comme des lignes un peu serrées.
 bool EstLibre(const std::vector<QRectF>& occupees, const QRectF& bloc);
@@ -43,27 +43,27 @@ std::vector<std::pair<QPointF, QPointF>>
 TronconsLibres(const std::vector<QRectF>& occupees, const QPointF& debut, const QPointF& fin, double marge);
 
 // Rectangle en twips d'une zone donnée en pour cent de la zone imprimable.
-QRectF ZoneTwips(const ControlePage& vsprinter, double x1, double y1, double x2, double y2);
+QRectF ZoneTwips(const ControlePage& planche, double x1, double y1, double x2, double y2);
 // Une longueur en twips, en pour cent de la largeur ou de la hauteur imprimable.
-double PourcentLargeur(const ControlePage& vsprinter, double twips);
-double PourcentHauteur(const ControlePage& vsprinter, double twips);
+double PourcentLargeur(const ControlePage& planche, double twips);
+double PourcentHauteur(const ControlePage& planche, double twips);
 
 // Écrit les lignes l'une sous l'autre, la première au coin donné (twips), dans la police et la
 // couleur courantes ; la marge revient au repos.
-void EcritLignes(ControlePage& vsprinter, const QPointF& coin, const QStringList& lignes,
+void EcritLignes(ControlePage& planche, const QPointF& coin, const QStringList& lignes,
                  double hauteurLigne);
 
 // Bord droit (twips) laissé à un texte d'une ligne qui commence en x au haut y : la limite donnée,
 // ou le bord gauche du premier texte ou de la première image déjà posés sur sa ligne qui
 // s'étendent à droite de x (x lui-même quand l'un d'eux couvre déjà x).
-double FinLibre(const ControlePage& vsprinter, double x, double y, double limite, double hauteurLigne);
+double FinLibre(const ControlePage& planche, double x, double y, double limite, double hauteurLigne);
 
 // Hauteur d'une ligne dans la police courante, en twips.
-double HauteurLigne(ControlePage& vsprinter);
+double HauteurLigne(ControlePage& planche);
 // Réduit le corps courant, sans descendre sous le corps minimal, jusqu'à ce que le texte tienne
 // dans la largeur (twips) ; rend le texte, écourté par « … » s'il ne tient toujours pas.
-QString AjusteTexte(ControlePage& vsprinter, const QString& texte, double largeur);
+QString AjusteTexte(ControlePage& planche, const QString& texte, double largeur);
 // Le texte écourté par « … » pour tenir dans la largeur, dans la police courante.
-QString ElideTexte(ControlePage& vsprinter, const QString& texte, double largeur);
+QString ElideTexte(ControlePage& planche, const QString& texte, double largeur);
 
 } // namespace dessin

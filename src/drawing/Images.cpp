@@ -27,25 +27,25 @@ constexpr double kTwipsParPixel = 15.0;
 
 // Coordonnées du coin haut gauche (x1, y1) et de la taille (l, h) : pose le rectangle et
 // dessine l'image.
-void Dessine(ControlePage& vsprinter, const Image& porteur, double x1, double y1, double l, double h)
+void Dessine(ControlePage& planche, const Image& porteur, double x1, double y1, double l, double h)
 {
-    vsprinter.X1 = x1;
-    vsprinter.Y1 = y1;
-    vsprinter.X2 = x1 + l;
-    vsprinter.Y2 = y1 + h;
-    vsprinter.Picture(porteur);
+    planche.X1 = x1;
+    planche.Y1 = y1;
+    planche.X2 = x1 + l;
+    planche.Y2 = y1 + h;
+    planche.Picture(porteur);
 }
 
-void VaEnHautAGauche(ControlePage& vsprinter)
+void VaEnHautAGauche(ControlePage& planche)
 {
-    vsprinter.CurrentX = vsprinter.X1;
-    vsprinter.CurrentY = vsprinter.Y1;
+    planche.CurrentX = planche.X1;
+    planche.CurrentY = planche.Y1;
 }
 
-void VaEnBasADroite(ControlePage& vsprinter)
+void VaEnBasADroite(ControlePage& planche)
 {
-    vsprinter.CurrentX = vsprinter.X2;
-    vsprinter.CurrentY = vsprinter.Y2;
+    planche.CurrentX = planche.X2;
+    planche.CurrentY = planche.Y2;
 }
 
 } // namespace
@@ -92,74 +92,74 @@ QPixmap RenduImage(const QString& cle, QSize taille)
     return image;
 }
 
-void PlaceIconeAstre(ControlePage& vsprinter, const Contexte& ctx, double x, double y, const Image& porteur,
+void PlaceIconeAstre(ControlePage& planche, const Contexte& ctx, double x, double y, const Image& porteur,
                      const QString& texte, int k)
 {
     const double f = ctx.FacteurEchelle;
     const double gauche = ctx.AstreAligneDroite
-                              ? PositionX(vsprinter, x) - vsprinter.TextWidth(texte) - f * k * porteur.Width
-                              : PositionX(vsprinter, x) + f * (k - 1) * porteur.Width;
-    Dessine(vsprinter, porteur, gauche, PositionY(vsprinter, y), f * porteur.Width, f * porteur.Height);
-    VaEnHautAGauche(vsprinter);
+                              ? PositionX(planche, x) - planche.TextWidth(texte) - f * k * porteur.Width
+                              : PositionX(planche, x) + f * (k - 1) * porteur.Width;
+    Dessine(planche, porteur, gauche, PositionY(planche, y), f * porteur.Width, f * porteur.Height);
+    VaEnHautAGauche(planche);
 }
 
-void PlaceImage(ControlePage& vsprinter, double x, double y, const Image& porteur)
+void PlaceImage(ControlePage& planche, double x, double y, const Image& porteur)
 {
-    Dessine(vsprinter, porteur, PositionX(vsprinter, x), PositionY(vsprinter, y), porteur.Width,
+    Dessine(planche, porteur, PositionX(planche, x), PositionY(planche, y), porteur.Width,
             porteur.Height);
-    VaEnBasADroite(vsprinter);
+    VaEnBasADroite(planche);
 }
 
-void PlaceImageCentree(ControlePage& vsprinter, double x, double y, const Image& porteur)
+void PlaceImageCentree(ControlePage& planche, double x, double y, const Image& porteur)
 {
-    Dessine(vsprinter, porteur, PositionX(vsprinter, x) - porteur.Width / 2, PositionY(vsprinter, y),
+    Dessine(planche, porteur, PositionX(planche, x) - porteur.Width / 2, PositionY(planche, y),
             porteur.Width, porteur.Height);
-    VaEnBasADroite(vsprinter);
+    VaEnBasADroite(planche);
 }
 
-void PlaceImagePage(ControlePage& vsprinter, double x, double y, const Image& porteur)
+void PlaceImagePage(ControlePage& planche, double x, double y, const Image& porteur)
 {
-    Dessine(vsprinter, porteur, x * LargeurImprimable(vsprinter) / 100.0,
-            y * HauteurImprimable(vsprinter) / 100.0, porteur.Width, porteur.Height);
-    VaEnHautAGauche(vsprinter);
+    Dessine(planche, porteur, x * LargeurImprimable(planche) / 100.0,
+            y * HauteurImprimable(planche) / 100.0, porteur.Width, porteur.Height);
+    VaEnHautAGauche(planche);
 }
 
-void PlaceImageEchelle(ControlePage& vsprinter, double x, double y, Image& porteur, double f)
+void PlaceImageEchelle(ControlePage& planche, double x, double y, Image& porteur, double f)
 {
     porteur.Stretch = true;
     porteur.Width *= f;
     porteur.Height *= f;
-    Dessine(vsprinter, porteur, PositionX(vsprinter, x), PositionY(vsprinter, y), porteur.Width,
+    Dessine(planche, porteur, PositionX(planche, x), PositionY(planche, y), porteur.Width,
             porteur.Height);
-    VaEnHautAGauche(vsprinter);
+    VaEnHautAGauche(planche);
     porteur.Stretch = false;
 }
 
-void PlaceVignette(ControlePage& vsprinter, double x, double y, const Image& porteur)
+void PlaceVignette(ControlePage& planche, double x, double y, const Image& porteur)
 {
-    Dessine(vsprinter, porteur, PositionX(vsprinter, x) - porteur.Width / 5, PositionY(vsprinter, y),
+    Dessine(planche, porteur, PositionX(planche, x) - porteur.Width / 5, PositionY(planche, y),
             porteur.Width / 5, porteur.Height / 5);
-    VaEnHautAGauche(vsprinter);
+    VaEnHautAGauche(planche);
 }
 
-void PlaceTrigramme(ControlePage& vsprinter, const Contexte& ctx, double x, double y, const Image& porteur)
+void PlaceTrigramme(ControlePage& planche, const Contexte& ctx, double x, double y, const Image& porteur)
 {
     const double s = ctx.EchelleSymboles;
-    Dessine(vsprinter, porteur, PositionX(vsprinter, x) - 340 * s, PositionY(vsprinter, y), 340 * s, 160 * s);
-    VaEnHautAGauche(vsprinter);
+    Dessine(planche, porteur, PositionX(planche, x) - 340 * s, PositionY(planche, y), 340 * s, 160 * s);
+    VaEnHautAGauche(planche);
 }
 
-void PlaceImageLarge(ControlePage& vsprinter, const Contexte& ctx, double x, double y, const Image& porteur)
+void PlaceImageLarge(ControlePage& planche, const Contexte& ctx, double x, double y, const Image& porteur)
 {
     const double s = ctx.EchelleSymboles;
-    Dessine(vsprinter, porteur, PositionX(vsprinter, x) - 680 * s, PositionY(vsprinter, y), 680 * s, 400 * s);
-    VaEnHautAGauche(vsprinter);
+    Dessine(planche, porteur, PositionX(planche, x) - 680 * s, PositionY(planche, y), 680 * s, 400 * s);
+    VaEnHautAGauche(planche);
 }
 
-void PlaceImageCarree(ControlePage& vsprinter, double x, double y, const Image& porteur)
+void PlaceImageCarree(ControlePage& planche, double x, double y, const Image& porteur)
 {
-    Dessine(vsprinter, porteur, PositionX(vsprinter, x) - 840, PositionY(vsprinter, y), 840, 840);
-    VaEnHautAGauche(vsprinter);
+    Dessine(planche, porteur, PositionX(planche, x) - 840, PositionY(planche, y), 840, 840);
+    VaEnHautAGauche(planche);
 }
 
 } // namespace dessin

@@ -33,23 +33,23 @@ QPixmap RenduImage(const QString& cle, QSize taille);
 
 // k-ième icône (k depuis 1) d'une ligne d'astre, à FacteurEchelle fois la taille du porteur ;
 // à gauche du texte aligné à droite quand AstreAligneDroite.
-void PlaceIconeAstre(ControlePage& vsprinter, const Contexte& ctx, double x, double y, const Image& porteur,
+void PlaceIconeAstre(ControlePage& planche, const Contexte& ctx, double x, double y, const Image& porteur,
                      const QString& texte, int k);
 // Coin haut gauche au point ; la position courante finit au coin bas droit.
-void PlaceImage(ControlePage& vsprinter, double x, double y, const Image& porteur);
+void PlaceImage(ControlePage& planche, double x, double y, const Image& porteur);
 // Centrée en largeur sur le point ; la position courante finit au coin bas droit.
-void PlaceImageCentree(ControlePage& vsprinter, double x, double y, const Image& porteur);
+void PlaceImageCentree(ControlePage& planche, double x, double y, const Image& porteur);
 // Point compté depuis le coin de la page, sans les marges.
-void PlaceImagePage(ControlePage& vsprinter, double x, double y, const Image& porteur);
+void PlaceImagePage(ControlePage& planche, double x, double y, const Image& porteur);
 // Coin haut gauche au point, à f fois la taille du porteur, qui garde sa nouvelle taille.
-void PlaceImageEchelle(ControlePage& vsprinter, double x, double y, Image& porteur, double f);
+void PlaceImageEchelle(ControlePage& planche, double x, double y, Image& porteur, double f);
 // Au cinquième de sa taille, coin haut droit au point.
-void PlaceVignette(ControlePage& vsprinter, double x, double y, const Image& porteur);
+void PlaceVignette(ControlePage& planche, double x, double y, const Image& porteur);
 // 340 × 160 twips à l'échelle EchelleSymboles, coin haut droit au point.
-void PlaceTrigramme(ControlePage& vsprinter, const Contexte& ctx, double x, double y, const Image& porteur);
+void PlaceTrigramme(ControlePage& planche, const Contexte& ctx, double x, double y, const Image& porteur);
 // 680 × 400 twips à l'échelle EchelleSymboles, coin haut droit au point.
-void PlaceImageLarge(ControlePage& vsprinter, const Contexte& ctx, double x, double y, const Image& porteur);
+void PlaceImageLarge(ControlePage& planche, const Contexte& ctx, double x, double y, const Image& porteur);
 // Carré de 840 twips, coin haut droit au point.
-void PlaceImageCarree(ControlePage& vsprinter, double x, double y, const Image& porteur);
+void PlaceImageCarree(ControlePage& planche, double x, double y, const Image& porteur);
 
 } // namespace dessin

@@ -6,70 +6,70 @@
 namespace dessin
 {
 
-double LargeurImprimable(const ControlePage& vsprinter)
+double LargeurImprimable(const ControlePage& planche)
 {
-    return vsprinter.PageWidth() - vsprinter.MarginLeft - vsprinter.MarginRight;
+    return planche.PageWidth() - planche.MarginLeft - planche.MarginRight;
 }
 
-double HauteurImprimable(const ControlePage& vsprinter)
+double HauteurImprimable(const ControlePage& planche)
 {
-    return vsprinter.PageHeight() - vsprinter.MarginTop - vsprinter.MarginBottom;
+    return planche.PageHeight() - planche.MarginTop - planche.MarginBottom;
 }
 
-double PositionX(const ControlePage& vsprinter, double x)
+double PositionX(const ControlePage& planche, double x)
 {
-    return vsprinter.MarginLeft + x * LargeurImprimable(vsprinter) / 100.0;
+    return planche.MarginLeft + x * LargeurImprimable(planche) / 100.0;
 }
 
-double PositionY(const ControlePage& vsprinter, double y)
+double PositionY(const ControlePage& planche, double y)
 {
-    return vsprinter.MarginTop + y * HauteurImprimable(vsprinter) / 100.0;
+    return planche.MarginTop + y * HauteurImprimable(planche) / 100.0;
 }
 
-void RemetMargeGauche(ControlePage& vsprinter)
+void RemetMargeGauche(ControlePage& planche)
 {
-    vsprinter.MarginLeft = vsprinter.PageWidth() / 100.0;
+    planche.MarginLeft = planche.PageWidth() / 100.0;
 }
 
-void DessineCercle(ControlePage& vsprinter, double x, double y, double r)
+void DessineCercle(ControlePage& planche, double x, double y, double r)
 {
-    vsprinter.DrawCircle(PositionX(vsprinter, x), PositionY(vsprinter, y),
-                         r * HauteurImprimable(vsprinter) / 100.0);
+    planche.DrawCircle(PositionX(planche, x), PositionY(planche, y),
+                         r * HauteurImprimable(planche) / 100.0);
 }
 
-void DessineRectangle(ControlePage& vsprinter, double x1, double y1, double x2, double y2)
+void DessineRectangle(ControlePage& planche, double x1, double y1, double x2, double y2)
 {
-    RemetMargeGauche(vsprinter);
-    vsprinter.DrawRectangle(PositionX(vsprinter, x1), PositionY(vsprinter, y1), PositionX(vsprinter, x2),
-                            PositionY(vsprinter, y2));
+    RemetMargeGauche(planche);
+    planche.DrawRectangle(PositionX(planche, x1), PositionY(planche, y1), PositionX(planche, x2),
+                            PositionY(planche, y2));
 }
 
-void DessineLigne(ControlePage& vsprinter, double x1, double y1, double x2, double y2)
+void DessineLigne(ControlePage& planche, double x1, double y1, double x2, double y2)
 {
-    RemetMargeGauche(vsprinter);
-    vsprinter.Drawline(PositionX(vsprinter, x1), PositionY(vsprinter, y1), PositionX(vsprinter, x2),
-                       PositionY(vsprinter, y2));
+    RemetMargeGauche(planche);
+    planche.Drawline(PositionX(planche, x1), PositionY(planche, y1), PositionX(planche, x2),
+                       PositionY(planche, y2));
 }
 
-void TraceLigne(ControlePage& vsprinter, double x1, double y1, double x2, double y2)
+void TraceLigne(ControlePage& planche, double x1, double y1, double x2, double y2)
 {
-    DessineLigne(vsprinter, x1, y1, x2, y2);
+    DessineLigne(planche, x1, y1, x2, y2);
 }
 
-void DessineCadreBicolore(ControlePage& vsprinter, Contexte& ctx, double x1, double y1, double x2, double y2,
+void DessineCadreBicolore(ControlePage& planche, Contexte& ctx, double x1, double y1, double x2, double y2,
                           const QString& animal, const QString& element)
 {
-    const double gauche = PositionX(vsprinter, x1);
-    const double haut = PositionY(vsprinter, y1);
-    const double droite = PositionX(vsprinter, x2);
-    const double bas = PositionY(vsprinter, y2);
+    const double gauche = PositionX(planche, x1);
+    const double haut = PositionY(planche, y1);
+    const double droite = PositionX(planche, x2);
+    const double bas = PositionY(planche, y2);
     // Un nom inconnu donne un trait noir.
-    vsprinter.PenColor = CouleurElement(ctx, element).value_or(0);
-    vsprinter.Drawline(gauche, bas, gauche, haut);
-    vsprinter.Drawline(gauche, haut, droite, haut);
-    vsprinter.PenColor = CouleurAnimal(animal).value_or(0);
-    vsprinter.Drawline(droite, haut, droite, bas);
-    vsprinter.Drawline(droite, bas, gauche, bas);
+    planche.PenColor = CouleurElement(ctx, element).value_or(0);
+    planche.Drawline(gauche, bas, gauche, haut);
+    planche.Drawline(gauche, haut, droite, haut);
+    planche.PenColor = CouleurAnimal(animal).value_or(0);
+    planche.Drawline(droite, haut, droite, bas);
+    planche.Drawline(droite, bas, gauche, bas);
 }
 
 } // namespace dessin

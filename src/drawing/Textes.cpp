@@ -15,13 +15,13 @@ double DecalageIcones(const Contexte& ctx)
 }
 
 // Écrit le texte en (debut, y) avec la marge gauche à `marge`, puis remet la marge au repos.
-void EcritAvecMarge(ControlePage& vsprinter, double debut, double y, double marge, const QString& texte)
+void EcritAvecMarge(ControlePage& planche, double debut, double y, double marge, const QString& texte)
 {
-    vsprinter.CurrentX = debut;
-    vsprinter.CurrentY = y;
-    vsprinter.MarginLeft = marge;
-    vsprinter.Text(texte);
-    RemetMargeGauche(vsprinter);
+    planche.CurrentX = debut;
+    planche.CurrentY = y;
+    planche.MarginLeft = marge;
+    planche.Text(texte);
+    RemetMargeGauche(planche);
 }
 
 enum class Ancrage
@@ -38,112 +38,112 @@ enum class Genre
 };
 
 // Les six étiquettes en twips : S est le début de la première ligne.
-void EcritEtiquette(ControlePage& vsprinter, double x, double y, const QString& texte, Ancrage ancrage,
+void EcritEtiquette(ControlePage& planche, double x, double y, const QString& texte, Ancrage ancrage,
                     Genre genre)
 {
-    const double courantX = vsprinter.CurrentX;
-    const double courantY = vsprinter.CurrentY;
-    const double marge = vsprinter.MarginLeft;
+    const double courantX = planche.CurrentX;
+    const double courantY = planche.CurrentY;
+    const double marge = planche.MarginLeft;
 
     // La largeur est celle de la chaîne passée telle quelle, mots de contrôle compris.
-    const double largeur = vsprinter.TextWidth(texte);
+    const double largeur = planche.TextWidth(texte);
     const double debut = ancrage == Ancrage::Gauche   ? x
                          : ancrage == Ancrage::Centre ? x - largeur / 2
                                                       : x - largeur;
     // Seul le texte simple centré garde la marge de la page pour ses lignes suivantes.
     if (!(ancrage == Ancrage::Centre && genre == Genre::Simple))
-        vsprinter.MarginLeft = debut;
-    vsprinter.CurrentX = debut;
-    vsprinter.CurrentY = y;
+        planche.MarginLeft = debut;
+    planche.CurrentX = debut;
+    planche.CurrentY = y;
     if (genre == Genre::Riche)
-        vsprinter.TextRTF(texte);
+        planche.TextRTF(texte);
     else
-        vsprinter.Text(texte);
+        planche.Text(texte);
 
-    vsprinter.CurrentX = courantX;
-    vsprinter.CurrentY = courantY;
-    vsprinter.MarginLeft = marge;
+    planche.CurrentX = courantX;
+    planche.CurrentY = courantY;
+    planche.MarginLeft = marge;
 }
 
 } // namespace
 
-void InscritTexte(ControlePage& vsprinter, const Contexte& ctx, double x, double y, const QString& texte)
+void InscritTexte(ControlePage& planche, const Contexte& ctx, double x, double y, const QString& texte)
 {
-    const double gauche = PositionX(vsprinter, x);
-    EcritAvecMarge(vsprinter, gauche + DecalageIcones(ctx), PositionY(vsprinter, y), gauche, texte);
+    const double gauche = PositionX(planche, x);
+    EcritAvecMarge(planche, gauche + DecalageIcones(ctx), PositionY(planche, y), gauche, texte);
 }
 
-void InscritTexteCentreColonne(ControlePage& vsprinter, const Contexte& ctx, double x, double y,
+void InscritTexteCentreColonne(ControlePage& planche, const Contexte& ctx, double x, double y,
                                const QString& texte)
 {
-    const double place = 25.0 * LargeurImprimable(vsprinter) / 100.0 - vsprinter.TextWidth(texte);
-    const double gauche = PositionX(vsprinter, x);
-    EcritAvecMarge(vsprinter, gauche + DecalageIcones(ctx) + place / 2, PositionY(vsprinter, y), gauche,
+    const double place = 25.0 * LargeurImprimable(planche) / 100.0 - planche.TextWidth(texte);
+    const double gauche = PositionX(planche, x);
+    EcritAvecMarge(planche, gauche + DecalageIcones(ctx) + place / 2, PositionY(planche, y), gauche,
                    texte);
 }
 
-void InscritTexteSimple(ControlePage& vsprinter, double x, double y, const QString& texte)
+void InscritTexteSimple(ControlePage& planche, double x, double y, const QString& texte)
 {
-    const double gauche = PositionX(vsprinter, x);
-    EcritAvecMarge(vsprinter, gauche, PositionY(vsprinter, y), gauche, texte);
+    const double gauche = PositionX(planche, x);
+    EcritAvecMarge(planche, gauche, PositionY(planche, y), gauche, texte);
 }
 
-void InscritTexteCentrePage(ControlePage& vsprinter, const Contexte& ctx, double y, const QString& texte)
+void InscritTexteCentrePage(ControlePage& planche, const Contexte& ctx, double y, const QString& texte)
 {
-    const double largeurPage = vsprinter.PageWidth();
-    const double x = 100.0 * ((largeurPage - vsprinter.TextWidth(texte)) / 2.0) / largeurPage;
-    InscritTexte(vsprinter, ctx, x, y, texte);
+    const double largeurPage = planche.PageWidth();
+    const double x = 100.0 * ((largeurPage - planche.TextWidth(texte)) / 2.0) / largeurPage;
+    InscritTexte(planche, ctx, x, y, texte);
 }
 
-void InscritTexteDroite(ControlePage& vsprinter, double x, double y, const QString& texte)
+void InscritTexteDroite(ControlePage& planche, double x, double y, const QString& texte)
 {
-    vsprinter.CurrentX = PositionX(vsprinter, x) - vsprinter.TextWidth(texte);
-    vsprinter.CurrentY = PositionY(vsprinter, y);
-    vsprinter.Text(texte);
+    planche.CurrentX = PositionX(planche, x) - planche.TextWidth(texte);
+    planche.CurrentY = PositionY(planche, y);
+    planche.Text(texte);
 }
 
-void InscritTexteCentre(ControlePage& vsprinter, double x, double y, const QString& texte)
+void InscritTexteCentre(ControlePage& planche, double x, double y, const QString& texte)
 {
-    vsprinter.CurrentX = PositionX(vsprinter, x) - vsprinter.TextWidth(texte) / 2.0;
-    vsprinter.CurrentY = PositionY(vsprinter, y);
-    vsprinter.Text(texte);
+    planche.CurrentX = PositionX(planche, x) - planche.TextWidth(texte) / 2.0;
+    planche.CurrentY = PositionY(planche, y);
+    planche.Text(texte);
 }
 
-void PositionneTexte(ControlePage& vsprinter, double x, double y)
+void PositionneTexte(ControlePage& planche, double x, double y)
 {
-    vsprinter.CurrentX = x * LargeurImprimable(vsprinter) / 100.0;
-    vsprinter.CurrentY = y * HauteurImprimable(vsprinter) / 100.0;
-    vsprinter.MarginLeft = x * vsprinter.PageWidth() / 100.0;
+    planche.CurrentX = x * LargeurImprimable(planche) / 100.0;
+    planche.CurrentY = y * HauteurImprimable(planche) / 100.0;
+    planche.MarginLeft = x * planche.PageWidth() / 100.0;
 }
 
-void EcritRtfCentre(ControlePage& vsprinter, double x, double y, const QString& texteRtf)
+void EcritRtfCentre(ControlePage& planche, double x, double y, const QString& texteRtf)
 {
-    EcritEtiquette(vsprinter, x, y, texteRtf, Ancrage::Centre, Genre::Riche);
+    EcritEtiquette(planche, x, y, texteRtf, Ancrage::Centre, Genre::Riche);
 }
 
-void EcritTexteCentre(ControlePage& vsprinter, double x, double y, const QString& texte)
+void EcritTexteCentre(ControlePage& planche, double x, double y, const QString& texte)
 {
-    EcritEtiquette(vsprinter, x, y, texte, Ancrage::Centre, Genre::Simple);
+    EcritEtiquette(planche, x, y, texte, Ancrage::Centre, Genre::Simple);
 }
 
-void EcritRtfDroite(ControlePage& vsprinter, double x, double y, const QString& texteRtf)
+void EcritRtfDroite(ControlePage& planche, double x, double y, const QString& texteRtf)
 {
-    EcritEtiquette(vsprinter, x, y, texteRtf, Ancrage::Droite, Genre::Riche);
+    EcritEtiquette(planche, x, y, texteRtf, Ancrage::Droite, Genre::Riche);
 }
 
-void EcritTexteDroite(ControlePage& vsprinter, double x, double y, const QString& texte)
+void EcritTexteDroite(ControlePage& planche, double x, double y, const QString& texte)
 {
-    EcritEtiquette(vsprinter, x, y, texte, Ancrage::Droite, Genre::Simple);
+    EcritEtiquette(planche, x, y, texte, Ancrage::Droite, Genre::Simple);
 }
 
-void EcritRtfGauche(ControlePage& vsprinter, double x, double y, const QString& texteRtf)
+void EcritRtfGauche(ControlePage& planche, double x, double y, const QString& texteRtf)
 {
-    EcritEtiquette(vsprinter, x, y, texteRtf, Ancrage::Gauche, Genre::Riche);
+    EcritEtiquette(planche, x, y, texteRtf, Ancrage::Gauche, Genre::Riche);
 }
 
-void EcritTexteGauche(ControlePage& vsprinter, double x, double y, const QString& texte)
+void EcritTexteGauche(ControlePage& planche, double x, double y, const QString& texte)
 {
-    EcritEtiquette(vsprinter, x, y, texte, Ancrage::Gauche, Genre::Simple);
+    EcritEtiquette(planche, x, y, texte, Ancrage::Gauche, Genre::Simple);
 }
 
 } // namespace dessin

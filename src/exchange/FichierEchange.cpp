@@ -66,8 +66,8 @@ struct Colonne
 };
 
 constexpr Colonne kColonnes[] = {
-    {"Nom", "TEXT", Regle::Texte, 0, principal::kLongueurMaxNom},
-    {"Prenom", "TEXT", Regle::Texte, 0, principal::kLongueurMaxNom},
+    {"Nom", "TEXT", Regle::Texte, 0, personnes::kLongueurMaxNom},
+    {"Prenom", "TEXT", Regle::Texte, 0, personnes::kLongueurMaxNom},
     {"Date", "TEXT", Regle::Date},
     {"heure", "TEXT", Regle::Heure},
     {"Noville", "INTEGER", Regle::Entier, 0, kEntierMax},

@@ -13,7 +13,7 @@ const QString kSection = QStringLiteral("Echange");
 ReglagesEchange ReglagesEchange::lis(const plateforme::MagasinReglages& m)
 {
     auto valeur = [&](const char* cle)
-    { return m.lis(principal::kApplicationReglages, kSection, QString::fromLatin1(cle)); };
+    { return m.lis(personnes::kApplicationReglages, kSection, QString::fromLatin1(cle)); };
     ReglagesEchange r;
     r.serveur = valeur("ServeurFtp");
     bool ok = false;
@@ -40,7 +40,7 @@ ReglagesEchange ReglagesEchange::lis(const plateforme::MagasinReglages& m)
 
 void ReglagesEchange::ecris(plateforme::MagasinReglages& m) const
 {
-    m.ecris(principal::kApplicationReglages, kSection,
+    m.ecris(personnes::kApplicationReglages, kSection,
             {{"ServeurFtp", serveur},
              {"PortFtp", QString::number(port)},
              {"UtilisateurFtp", utilisateur},

@@ -121,36 +121,36 @@ QString DescriptionHexagramme(plateforme::Recordset& HEXAGRAMMES, int NumeroHexa
            CorpsHexagramme(HEXAGRAMMES, 24) + QStringLiteral("}}");
 }
 
-void AfficheHexagramme(page::ControlePage& vsprinter, plateforme::Recordset& HEXAGRAMMES,
+void AfficheHexagramme(page::ControlePage& planche, plateforme::Recordset& HEXAGRAMMES,
                        int NumeroHexagramme, const QString& Titre)
 {
     EnregistreUneFois();
     // Poser l'image déplace la position courante ; le texte, lui, suit ce que la page porte déjà.
-    const double x = vsprinter.CurrentX;
-    const double y = vsprinter.CurrentY;
-    dessin::PlaceImageCarree(vsprinter, 90, 8,
+    const double x = planche.CurrentX;
+    const double y = planche.CurrentY;
+    dessin::PlaceImageCarree(planche, 90, 8,
                              dessin::ChargeImage(QStringLiteral("H%1").arg(NumeroHexagramme)));
-    const auto& boites = vsprinter.boitesFeuilleCourante();
+    const auto& boites = planche.boitesFeuilleCourante();
     const double basImage = boites.empty() ? y : boites.back().bas;
-    vsprinter.CurrentX = x;
-    vsprinter.CurrentY = y;
-    vsprinter.TextRTF(QStringLiteral("{{") + EnteteHexagramme(HEXAGRAMMES, NumeroHexagramme, Titre) +
+    planche.CurrentX = x;
+    planche.CurrentY = y;
+    planche.TextRTF(QStringLiteral("{{") + EnteteHexagramme(HEXAGRAMMES, NumeroHexagramme, Titre) +
                       QStringLiteral("}}"));
     // Les commentaires commencent sous l'image, et la description tient sur sa feuille : le
     // corps descend d'un demi-point à la fois, jusqu'à 9 points, tant qu'elle déborde.
-    if (vsprinter.nombreFeuilles() > 0 && basImage > vsprinter.CurrentY)
-        vsprinter.CurrentY = basImage + 60;
-    const double place = vsprinter.PageHeight() - vsprinter.MarginBottom - vsprinter.CurrentY;
-    const double largeur = vsprinter.PageWidth() - vsprinter.MarginLeft - vsprinter.MarginRight;
+    if (planche.nombreFeuilles() > 0 && basImage > planche.CurrentY)
+        planche.CurrentY = basImage + 60;
+    const double place = planche.PageHeight() - planche.MarginBottom - planche.CurrentY;
+    const double largeur = planche.PageWidth() - planche.MarginLeft - planche.MarginRight;
     int corps = 24;
     for (; corps > 18; --corps)
     {
-        vsprinter.TextBox(QStringLiteral("{{") + CorpsHexagramme(HEXAGRAMMES, corps) + QStringLiteral("}}"), 0, 0,
+        planche.TextBox(QStringLiteral("{{") + CorpsHexagramme(HEXAGRAMMES, corps) + QStringLiteral("}}"), 0, 0,
                           largeur, 0, true, true);
-        if (vsprinter.TextHei() <= place)
+        if (planche.TextHei() <= place)
             break;
     }
-    vsprinter.TextRTF(QStringLiteral("{{") + CorpsHexagramme(HEXAGRAMMES, corps) + QStringLiteral("}}"));
+    planche.TextRTF(QStringLiteral("{{") + CorpsHexagramme(HEXAGRAMMES, corps) + QStringLiteral("}}"));
 }
 
 QString CheminImageYiKing(const QString& cle)

@@ -37,7 +37,7 @@ QString Texte(const plateforme::Recordset& r, const char* champ)
 
 int Entier(const plateforme::Recordset& r, const char* champ)
 {
-    return principal::EntierChamp(r.Fields(QString::fromLatin1(champ))).value_or(0);
+    return personnes::EntierChamp(r.Fields(QString::fromLatin1(champ))).value_or(0);
 }
 
 // Les six pôles, chacun une place du cercle.
@@ -85,21 +85,21 @@ QString Point(double x, double y)
 }
 
 // La marque blanche du tronc de l'année, à cheval sur le bord du cercle.
-void DessineMarqueTronc(page::ControlePage& vsprinter, int energieTronc, double Xc, double Yc, double R)
+void DessineMarqueTronc(page::ControlePage& planche, int energieTronc, double Xc, double Yc, double R)
 {
     switch (energieTronc)
     {
     case 1:
-        vsprinter.DrawRectangle(Xc - R, Yc - 100, Xc - R + 100, Yc + 100);
+        planche.DrawRectangle(Xc - R, Yc - 100, Xc - R + 100, Yc + 100);
         break;
     case 2:
-        vsprinter.DrawRectangle(Xc - R - 100, Yc - 100, Xc - R, Yc + 100);
+        planche.DrawRectangle(Xc - R - 100, Yc - 100, Xc - R, Yc + 100);
         break;
     case 3:
-        vsprinter.DrawRectangle(Xc - 100, Yc - R - 100, Xc + 100, Yc - R);
+        planche.DrawRectangle(Xc - 100, Yc - R - 100, Xc + 100, Yc - R);
         break;
     case 4:
-        vsprinter.DrawRectangle(Xc - 100, Yc - R, Xc + 100, Yc - R + 100);
+        planche.DrawRectangle(Xc - 100, Yc - R, Xc + 100, Yc - R + 100);
         break;
     case 5:
     case 6:
@@ -107,21 +107,21 @@ void DessineMarqueTronc(page::ControlePage& vsprinter, int energieTronc, double 
         const double r2 = energieTronc == 5 ? R - 100 : R + 100;
         const auto sur = [&](double angle, double rayon)
         { return Point(Xc + std::sin(angle) * rayon, Yc - std::cos(angle) * rayon); };
-        vsprinter.Polygon(sur(kAngleA, R) + QLatin1Char(',') + sur(kAngleB, R) + QLatin1Char(',') +
+        planche.Polygon(sur(kAngleA, R) + QLatin1Char(',') + sur(kAngleB, R) + QLatin1Char(',') +
                           sur(kAngleB, r2) + QLatin1Char(',') + sur(kAngleA, r2));
         break;
     }
     case 7:
-        vsprinter.DrawRectangle(Xc + R - 100, Yc - 100, Xc + R, Yc + 100);
+        planche.DrawRectangle(Xc + R - 100, Yc - 100, Xc + R, Yc + 100);
         break;
     case 8:
-        vsprinter.DrawRectangle(Xc + R, Yc - 100, Xc + R + 100, Yc + 100);
+        planche.DrawRectangle(Xc + R, Yc - 100, Xc + R + 100, Yc + 100);
         break;
     case 9:
-        vsprinter.DrawRectangle(Xc - 100, Yc + R - 100, Xc + 100, Yc + R);
+        planche.DrawRectangle(Xc - 100, Yc + R - 100, Xc + 100, Yc + R);
         break;
     case 10:
-        vsprinter.DrawRectangle(Xc - 100, Yc + R, Xc + 100, Yc + R + 100);
+        planche.DrawRectangle(Xc - 100, Yc + R, Xc + 100, Yc + R + 100);
         break;
     default:
         break;
@@ -278,8 +278,8 @@ EntreesThemeMedical LitEntreesThemeMedical(const Contexte& ctx, plateforme::Cont
     {
         const auto critere = [numero](const plateforme::Recordset& r)
         {
-            return principal::EntierChamp(r.Fields(QStringLiteral("TypeAspect"))) == -1 &&
-                   principal::EntierChamp(r.Fields(QStringLiteral("NumAspect"))) == numero;
+            return personnes::EntierChamp(r.Fields(QStringLiteral("TypeAspect"))) == -1 &&
+                   personnes::EntierChamp(r.Fields(QStringLiteral("NumAspect"))) == numero;
         };
         if (aspects.FindFirst(critere))
         {
@@ -303,12 +303,12 @@ namespace
 // La lettre d'une énergie se met à côté de sa marque, jamais dessous : à la première des huit
 // places autour d'elle qui ne touche ni un texte déjà écrit ni une autre place du cercle, en
 // partant du côté opposé à la place la plus proche (celle qui lui est accolée).
-void EcritLettreEnergie(page::ControlePage& vsprinter, const QString& etiquette, QPointF marque, double Xc,
+void EcritLettreEnergie(page::ControlePage& planche, const QString& etiquette, QPointF marque, double Xc,
                         double Yc, double R)
 {
-    vsprinter.TextBox(etiquette, 0, 0, 2000, 0, true, true);
-    const double hauteur = vsprinter.TextHei();
-    const double largeur = vsprinter.TextWidth(QStringLiteral("M"));
+    planche.TextBox(etiquette, 0, 0, 2000, 0, true, true);
+    const double hauteur = planche.TextHei();
+    const double largeur = planche.TextWidth(QStringLiteral("M"));
     std::vector<QPointF> places;
     QPointF voisine = marque + QPointF(0, 1);
     double plusProche = std::numeric_limits<double>::max();
@@ -335,7 +335,7 @@ void EcritLettreEnergie(page::ControlePage& vsprinter, const QString& etiquette,
         const QPointF centre = marque + QPointF(std::cos(angle), std::sin(angle)) * kEcartEtiquette;
         const QRectF boite(centre.x() - largeur / 2, centre.y() - hauteur / 2, largeur, hauteur);
         const bool horsTextes =
-            std::none_of(vsprinter.boitesFeuilleCourante().begin(), vsprinter.boitesFeuilleCourante().end(),
+            std::none_of(planche.boitesFeuilleCourante().begin(), planche.boitesFeuilleCourante().end(),
                          [&boite](const page::BoiteFeuille& b) { return b.boite.intersects(boite); });
         const bool horsPlaces = std::none_of(places.begin(), places.end(), [&boite](QPointF q)
                                              { return boite.adjusted(-50, -50, 50, 50).contains(q); });
@@ -346,34 +346,34 @@ void EcritLettreEnergie(page::ControlePage& vsprinter, const QString& etiquette,
             choisi = centre;
         }
     }
-    const double courantY = vsprinter.CurrentY;
-    dessin::EcritRtfCentre(vsprinter, choisi.x(), choisi.y() - hauteur / 2, etiquette);
-    vsprinter.CurrentY = courantY;
+    const double courantY = planche.CurrentY;
+    dessin::EcritRtfCentre(planche, choisi.x(), choisi.y() - hauteur / 2, etiquette);
+    planche.CurrentY = courantY;
 }
 
 } // namespace
 
-void DessineEnergie(page::ControlePage& vsprinter, int energie, const QString& etiquette, int forme,
+void DessineEnergie(page::ControlePage& planche, int energie, const QString& etiquette, int forme,
                     double Xc, double D, double R)
 {
-    vsprinter.BrushColor = 0;
-    const QPointF p = PlaceEnergie(energie, Xc, vsprinter.CurrentY + D, R);
+    planche.BrushColor = 0;
+    const QPointF p = PlaceEnergie(energie, Xc, planche.CurrentY + D, R);
     const double X = p.x();
     const double Y = p.y();
     if (!etiquette.isEmpty())
-        EcritLettreEnergie(vsprinter, etiquette, p, Xc, vsprinter.CurrentY + D, R);
+        EcritLettreEnergie(planche, etiquette, p, Xc, planche.CurrentY + D, R);
     switch (forme)
     {
     case 1:
-        vsprinter.DrawCircle(X, Y, 50);
+        planche.DrawCircle(X, Y, 50);
         break;
     case 2:
-        vsprinter.Polygon(Point(X - 30, Y + 30) + QLatin1Char(',') + Point(X + 30, Y + 30) +
+        planche.Polygon(Point(X - 30, Y + 30) + QLatin1Char(',') + Point(X + 30, Y + 30) +
                           QLatin1Char(',') + Point(X + 30, Y - 30) + QLatin1Char(',') +
                           Point(X - 30, Y - 30));
         break;
     case 3:
-        vsprinter.Polygon(Point(X - 30, Y - 30) + QLatin1Char(',') + Point(X + 30, Y - 30) +
+        planche.Polygon(Point(X - 30, Y - 30) + QLatin1Char(',') + Point(X + 30, Y - 30) +
                           QLatin1Char(',') + Point(X, Y + 30));
         break;
     default:
@@ -381,76 +381,76 @@ void DessineEnergie(page::ControlePage& vsprinter, int energie, const QString& e
     }
 }
 
-void DessineEnergies(page::ControlePage& vsprinter, int Rayon, const EnergiesMedicales& e)
+void DessineEnergies(page::ControlePage& planche, int Rayon, const EnergiesMedicales& e)
 {
-    vsprinter.BrushColor = 0xFFFFFF;
-    const int styloAvant = vsprinter.PenStyle;
-    vsprinter.PenStyle = 0;
-    vsprinter.PenColor = 0;
+    planche.BrushColor = 0xFFFFFF;
+    const int styloAvant = planche.PenStyle;
+    planche.PenStyle = 0;
+    planche.PenColor = 0;
 
-    const double W = vsprinter.PageWidth() - vsprinter.MarginLeft - vsprinter.MarginRight;
-    const double H = vsprinter.PageHeight() - vsprinter.MarginTop - vsprinter.MarginBottom;
-    const double Xc = vsprinter.MarginLeft + 50 * W / 100;
+    const double W = planche.PageWidth() - planche.MarginLeft - planche.MarginRight;
+    const double H = planche.PageHeight() - planche.MarginTop - planche.MarginBottom;
+    const double Xc = planche.MarginLeft + 50 * W / 100;
     const double R = Rayon * H / 100;
     // « CHAO YIN » s'écrit au-dessus du cercle : le centre descend d'autant sous la ligne courante.
     const double D = (Rayon + 1) * H / 100 + kPlaceHautCercle;
 
-    if (vsprinter.CurrentY + 2.5 * D > vsprinter.PageHeight() - vsprinter.MarginBottom)
-        vsprinter.NewPage();
-    const double Yc = vsprinter.CurrentY + D;
+    if (planche.CurrentY + 2.5 * D > planche.PageHeight() - planche.MarginBottom)
+        planche.NewPage();
+    const double Yc = planche.CurrentY + D;
 
-    vsprinter.DrawCircle(Xc, Yc, R);
-    DessineMarqueTronc(vsprinter, e.EnergieElementAnnee, Xc, Yc, R);
+    planche.DrawCircle(Xc, Yc, R);
+    DessineMarqueTronc(planche, e.EnergieElementAnnee, Xc, Yc, R);
 
     // Les noms des méridiens d'abord : les lettres des énergies se placent ensuite hors d'eux.
     const double c = std::cos(kAngleC);
     const double s = std::sin(kAngleC);
-    dessin::EcritRtfGauche(vsprinter, Xc + c * (R + 200), Yc - s * (R + 200), QStringLiteral("TAE YIN"));
-    dessin::EcritRtfGauche(vsprinter, Xc + R + 200, Yc - 50, QStringLiteral("YANG MING"));
-    dessin::EcritRtfCentre(vsprinter, Xc, Yc - R - 400, QStringLiteral("CHAO YIN"));
-    dessin::EcritRtfCentre(vsprinter, Xc, Yc + R + 200, QStringLiteral("TAE YANG"));
-    dessin::EcritRtfDroite(vsprinter, Xc - R - 300, Yc - 100, QStringLiteral("TSUE YIN"));
-    dessin::EcritRtfDroite(vsprinter, Xc - R - 300, Yc + 100, QStringLiteral("CHAO YANG"));
+    dessin::EcritRtfGauche(planche, Xc + c * (R + 200), Yc - s * (R + 200), QStringLiteral("TAE YIN"));
+    dessin::EcritRtfGauche(planche, Xc + R + 200, Yc - 50, QStringLiteral("YANG MING"));
+    dessin::EcritRtfCentre(planche, Xc, Yc - R - 400, QStringLiteral("CHAO YIN"));
+    dessin::EcritRtfCentre(planche, Xc, Yc + R + 200, QStringLiteral("TAE YANG"));
+    dessin::EcritRtfDroite(planche, Xc - R - 300, Yc - 100, QStringLiteral("TSUE YIN"));
+    dessin::EcritRtfDroite(planche, Xc - R - 300, Yc + 100, QStringLiteral("CHAO YANG"));
 
 
-    DessineEnergie(vsprinter, e.EnergieAnnee, QStringLiteral("A"), 1, Xc, D, R);
-    DessineEnergie(vsprinter, e.EnergieMois, QStringLiteral("M"), 1, Xc, D, R);
-    DessineEnergie(vsprinter, e.EnergieHeure, QStringLiteral("H"), 1, Xc, D, R);
+    DessineEnergie(planche, e.EnergieAnnee, QStringLiteral("A"), 1, Xc, D, R);
+    DessineEnergie(planche, e.EnergieMois, QStringLiteral("M"), 1, Xc, D, R);
+    DessineEnergie(planche, e.EnergieHeure, QStringLiteral("H"), 1, Xc, D, R);
     if (e.CarenceAnnee != e.EnergieMois && e.CarenceAnnee != e.EnergieHeure)
-        DessineEnergie(vsprinter, e.CarenceAnnee, {}, 2, Xc, D, R);
+        DessineEnergie(planche, e.CarenceAnnee, {}, 2, Xc, D, R);
     if (e.CarenceMois != e.EnergieAnnee && e.CarenceMois != e.EnergieHeure)
-        DessineEnergie(vsprinter, e.CarenceMois, {}, 2, Xc, D, R);
+        DessineEnergie(planche, e.CarenceMois, {}, 2, Xc, D, R);
     if (e.CarenceHeure != e.EnergieMois && e.CarenceHeure != e.EnergieAnnee)
-        DessineEnergie(vsprinter, e.CarenceHeure, {}, 2, Xc, D, R);
+        DessineEnergie(planche, e.CarenceHeure, {}, 2, Xc, D, R);
     for (int i = 1; i <= 12; ++i)
         if (!EstUnDesSix(e, i))
-            DessineEnergie(vsprinter, i, {}, 3, Xc, D, R);
+            DessineEnergie(planche, i, {}, 3, Xc, D, R);
 
-    vsprinter.BrushColor = 0xFFFFFF;
-    vsprinter.PenStyle = styloAvant;
-    vsprinter.CurrentY += 2.5 * D;
+    planche.BrushColor = 0xFFFFFF;
+    planche.PenStyle = styloAvant;
+    planche.CurrentY += 2.5 * D;
 }
 
-void AfficheTexteEncadre(page::ControlePage& vsprinter, double Largeur, double Hauteur,
+void AfficheTexteEncadre(page::ControlePage& planche, double Largeur, double Hauteur,
                          const QString& TexteRtf)
 {
-    vsprinter.BrushColor = 0xE0E0E0;
-    const int styloAvant = vsprinter.PenStyle;
-    vsprinter.PenStyle = 5;
-    vsprinter.BorderStyle = 0;
-    vsprinter.PenColor = 0xE0E0E0;
-    vsprinter.IndentLeft = 100;
-    vsprinter.SpaceAfter = 0;
+    planche.BrushColor = 0xE0E0E0;
+    const int styloAvant = planche.PenStyle;
+    planche.PenStyle = 5;
+    planche.BorderStyle = 0;
+    planche.PenColor = 0xE0E0E0;
+    planche.IndentLeft = 100;
+    planche.SpaceAfter = 0;
     const double largeur =
-        Largeur * (vsprinter.PageWidth() - vsprinter.MarginLeft - vsprinter.MarginRight) / 100;
+        Largeur * (planche.PageWidth() - planche.MarginLeft - planche.MarginRight) / 100;
     const double hauteur =
-        Hauteur * (vsprinter.PageHeight() - vsprinter.MarginTop - vsprinter.MarginBottom) / 100;
-    vsprinter.TextBox(TexteRtf, vsprinter.CurrentX, vsprinter.CurrentY, largeur, hauteur, true, true, true);
-    if (vsprinter.CurrentY + vsprinter.TextHei() > vsprinter.PageHeight())
-        vsprinter.NewPage();
-    vsprinter.TextBox(TexteRtf, vsprinter.CurrentX, vsprinter.CurrentY, largeur, hauteur, true, false, true);
-    vsprinter.PenStyle = styloAvant;
-    vsprinter.CurrentY += vsprinter.TextHei();
+        Hauteur * (planche.PageHeight() - planche.MarginTop - planche.MarginBottom) / 100;
+    planche.TextBox(TexteRtf, planche.CurrentX, planche.CurrentY, largeur, hauteur, true, true, true);
+    if (planche.CurrentY + planche.TextHei() > planche.PageHeight())
+        planche.NewPage();
+    planche.TextBox(TexteRtf, planche.CurrentX, planche.CurrentY, largeur, hauteur, true, false, true);
+    planche.PenStyle = styloAvant;
+    planche.CurrentY += planche.TextHei();
 }
 
 QString TexteTitreThemeMedical()
@@ -561,27 +561,27 @@ QString TexteFaiblesses(const TableEnergies& table, const EnergiesMedicales& e)
     return t;
 }
 
-EnergiesMedicales AffThemeMedical(page::ControlePage& vsprinter, const EntreesThemeMedical& entrees,
+EnergiesMedicales AffThemeMedical(page::ControlePage& planche, const EntreesThemeMedical& entrees,
                                   const TableEnergies& table, bool ModeThemeMedical)
 {
     if (!ModeThemeMedical)
-        vsprinter.Action(4);
+        planche.Action(page::ActionPage::NouvelleFeuille);
     const EnergiesMedicales e = CalculeEnergies(table, entrees.SECTEURPERSO, entrees.NumSigneMois,
                                                 entrees.HeureChinNaissance, entrees.TroncAnneeNatale);
-    vsprinter.TextRTF(TexteTitreThemeMedical());
-    DessineEnergies(vsprinter, 8, e);
-    AfficheTexteEncadre(vsprinter, 100, 0, TexteQualiteCosmiqueEncadre(entrees));
-    vsprinter.TextRTF(TexteEnergies(table, e));
+    planche.TextRTF(TexteTitreThemeMedical());
+    DessineEnergies(planche, 8, e);
+    AfficheTexteEncadre(planche, 100, 0, TexteQualiteCosmiqueEncadre(entrees));
+    planche.TextRTF(TexteEnergies(table, e));
     const QString faiblesses = TexteFaiblesses(table, e);
     if (!faiblesses.isEmpty())
-        vsprinter.TextRTF(faiblesses);
+        planche.TextRTF(faiblesses);
     return e;
 }
 
-EnergiesMedicales AffThemeMedical(page::ControlePage& vsprinter, const Contexte& ctx,
+EnergiesMedicales AffThemeMedical(page::ControlePage& planche, const Contexte& ctx,
                                   plateforme::ControlesDonnees& donnees)
 {
-    return AffThemeMedical(vsprinter, LitEntreesThemeMedical(ctx, donnees),
+    return AffThemeMedical(planche, LitEntreesThemeMedical(ctx, donnees),
                            LitTableEnergies(ctx, donnees.ELEMENTS), ctx.modes.ModeThemeMedical);
 }
 

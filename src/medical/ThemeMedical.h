@@ -91,14 +91,14 @@ int NumAspectQualite(bool Homme, const QString& qualitecosm);
 
 // Le cercle des énergies, dessiné à la ligne courante ; Rayon en pour cent de la hauteur
 // imprimable. La ligne courante finit 2,5 × ((Rayon + 1) % de la hauteur + 600 twips) plus bas.
-void DessineEnergies(page::ControlePage& vsprinter, int Rayon, const EnergiesMedicales& e);
+void DessineEnergies(page::ControlePage& planche, int Rayon, const EnergiesMedicales& e);
 // La marque d'une énergie 1 à 12 : 1 disque, 2 carré, 3 triangle, avec son étiquette.
-void DessineEnergie(page::ControlePage& vsprinter, int energie, const QString& etiquette, int forme,
+void DessineEnergie(page::ControlePage& planche, int energie, const QString& etiquette, int forme,
                     double Xc, double D, double R);
 
 // Texte riche dans une boîte grise sans bordure à la position courante ; une hauteur 0 prend
 // celle du texte. La boîte passe entière à la feuille suivante si elle déborde de la page.
-void AfficheTexteEncadre(page::ControlePage& vsprinter, double Largeur, double Hauteur,
+void AfficheTexteEncadre(page::ControlePage& planche, double Largeur, double Hauteur,
                          const QString& TexteRtf);
 
 // Les textes du rapport, en texte riche.
@@ -109,9 +109,9 @@ QString TexteFaiblesses(const TableEnergies& table, const EnergiesMedicales& e);
 
 // Écrit le thème médical à la position courante de la page, dont l'appelant a commencé le
 // document ; hors du mode médical il commence une nouvelle feuille. Rend les sept nombres.
-EnergiesMedicales AffThemeMedical(page::ControlePage& vsprinter, const EntreesThemeMedical& entrees,
+EnergiesMedicales AffThemeMedical(page::ControlePage& planche, const EntreesThemeMedical& entrees,
                                   const TableEnergies& table, bool ModeThemeMedical);
-EnergiesMedicales AffThemeMedical(page::ControlePage& vsprinter, const Contexte& ctx,
+EnergiesMedicales AffThemeMedical(page::ControlePage& planche, const Contexte& ctx,
                                   plateforme::ControlesDonnees& donnees);
 
 } // namespace medical

@@ -15,7 +15,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-namespace principal
+namespace personnes
 {
 
 namespace
@@ -861,4 +861,4 @@ void close_Bdd(plateforme::ControlesDonnees& c)
     c.listePays.ferme();
 }
 
-} // namespace principal
+} // namespace personnes

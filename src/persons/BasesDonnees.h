@@ -6,7 +6,7 @@
 
 #include <functional>
 
-namespace principal
+namespace personnes
 {
 
 // Étapes du compactage de la base des personnes, dans leur ordre.
@@ -86,4 +86,4 @@ void close_Bdd(plateforme::ControlesDonnees& c);
 // être un nom de fichier de ce dossier (séparateur, « .. », caractère de contrôle).
 QString FichierPays(const QString& repertoireAppli, const QString& NomPays);
 
-} // namespace principal
+} // namespace personnes

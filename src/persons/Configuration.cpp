@@ -9,7 +9,7 @@
 #include <optional>
 #include <variant>
 
-namespace principal
+namespace personnes
 {
 
 namespace
@@ -547,4 +547,4 @@ void ChargeConfig(Contexte& ctx, plateforme::MagasinReglages& magasin, plateform
         appliqueDefaut(ctx, *reglage(QStringLiteral("Liste")), {});
 }
 
-} // namespace principal
+} // namespace personnes

@@ -5,7 +5,7 @@
 #include "platform/settings/MagasinReglages.h"
 #include "shared/Contexte.h"
 
-namespace principal
+namespace personnes
 {
 
 inline const QString kApplicationReglages = QStringLiteral("SORVANEL");
@@ -28,4 +28,4 @@ void ChargeConfig(Contexte& ctx, plateforme::MagasinReglages& magasin, plateform
 // ce que l'utilisateur peut faire.
 QString MessageReglagesIllisibles(const QStringList& cles, const QString& fichier, const QString& section);
 
-} // namespace principal
+} // namespace personnes

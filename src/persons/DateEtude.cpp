@@ -4,7 +4,7 @@
 #include "chart/periodes/PeriodesEtude.h"
 #include "shared/Texte.h"
 
-namespace principal
+namespace personnes
 {
 
 namespace
@@ -62,4 +62,4 @@ void CorrigeDateEtude(Contexte& ctx, const calendrier::PeriodesLegales& periodes
         services.SauveConfig();
 }
 
-} // namespace principal
+} // namespace personnes

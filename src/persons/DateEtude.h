@@ -7,7 +7,7 @@
 #include <QString>
 
 // Le lieu et la date d'étude du panneau d'étude (ctx.panneauEtude), sans ses contrôles.
-namespace principal
+namespace personnes
 {
 
 // Ville d'étude : la ville de ce nom (sans égard à la casse) devient la ligne courante de la
@@ -22,4 +22,4 @@ bool ChoisitVilleEtude(Contexte& ctx, plateforme::Recordset& villes, const QStri
 void CorrigeDateEtude(Contexte& ctx, const calendrier::PeriodesLegales& periodesEtude,
                       const calendrier::VilleCourante& ville, calendrier::ServicesFenetre& services);
 
-} // namespace principal
+} // namespace personnes

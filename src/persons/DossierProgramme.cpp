@@ -10,7 +10,7 @@
 #include <sys/file.h>
 #include <unistd.h>
 
-namespace principal
+namespace personnes
 {
 
 QString ResousFichier(const QString& dossier, const QString& nom)
@@ -126,4 +126,4 @@ VerrouDossier::~VerrouDossier()
     ::close(descripteur_);
 }
 
-} // namespace principal
+} // namespace personnes

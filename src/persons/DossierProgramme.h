@@ -7,7 +7,7 @@
 #include <functional>
 #include <memory>
 
-namespace principal
+namespace personnes
 {
 
 inline const QString kBaseReference = QStringLiteral("Kelan.dlg");
@@ -49,4 +49,4 @@ private:
     int descripteur_;
 };
 
-} // namespace principal
+} // namespace personnes

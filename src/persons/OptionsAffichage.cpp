@@ -1,6 +1,6 @@
 #include "persons/OptionsAffichage.h"
 
-namespace principal
+namespace personnes
 {
 
 namespace
@@ -90,4 +90,4 @@ void ChoisitGroupe(Contexte& ctx, int position, const QString& texte)
     ctx.NumGroupeSel = ctx.groupes.NumGroupes(groupe);
 }
 
-} // namespace principal
+} // namespace personnes

@@ -4,7 +4,7 @@
 
 #include <functional>
 
-namespace principal
+namespace personnes
 {
 
 // Ce que font les cases d'affichage et la case d'heure quand leur état change. Cocher ou
@@ -28,4 +28,4 @@ void MontreOptionsDansCases(Contexte& ctx);
 // dans l'ordre de TablesGroupes. « Aucun » éteint la mise en évidence et garde le dernier code.
 void ChoisitGroupe(Contexte& ctx, int position, const QString& texte);
 
-} // namespace principal
+} // namespace personnes

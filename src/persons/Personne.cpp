@@ -12,7 +12,7 @@
 #include <cmath>
 #include <limits>
 
-namespace principal
+namespace personnes
 {
 
 using plateforme::Recordset;
@@ -253,4 +253,4 @@ Resultat<void> SupprimePersonne(Recordset& personne, plateforme::BaseDonnees& ba
     return {};
 }
 
-} // namespace principal
+} // namespace personnes

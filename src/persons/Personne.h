@@ -11,7 +11,7 @@
 
 // La fiche d'une personne : une ligne d'une table de liste de la base des personnes. La
 // personne courante est la ligne courante du jeu d'enregistrements PERSONNE.
-namespace principal
+namespace personnes
 {
 
 // Longueur des champs Nom et Prenom de la fiche, comme celle de Ville : la saisie et l'import
@@ -87,4 +87,4 @@ Resultat<void> SupprimePersonne(plateforme::Recordset& personne, plateforme::Bas
 // Écrit des champs dans la ligne courante d'un coup (édition, affectation, enregistrement).
 Resultat<void> EcritChamps(plateforme::Recordset& personne, const QList<QPair<QString, QVariant>>& champs);
 
-} // namespace principal
+} // namespace personnes

@@ -5,7 +5,7 @@
 #include <QDir>
 #include <QSet>
 
-namespace principal
+namespace personnes
 {
 
 using plateforme::Recordset;
@@ -92,4 +92,4 @@ QVector<ElementGroupe> ChargeGroupes(Recordset& GROUPES, Recordset& TYPEDISPO, T
     return elements;
 }
 
-} // namespace principal
+} // namespace personnes

@@ -9,7 +9,7 @@
 #include <QVector>
 
 // Les données que la première activation de la fenêtre principale met en place.
-namespace principal
+namespace personnes
 {
 
 // Tient la liste des pays à jour avec les fichiers « .pys » du dossier du programme : un pays
@@ -38,4 +38,4 @@ struct ElementGroupe
 QVector<ElementGroupe> ChargeGroupes(plateforme::Recordset& GROUPES, plateforme::Recordset& TYPEDISPO,
                                      TablesGroupes& tables);
 
-} // namespace principal
+} // namespace personnes

@@ -6,7 +6,7 @@
 
 #include <cmath>
 
-namespace principal
+namespace personnes
 {
 
 bool ChercheVilleContenant(plateforme::Recordset& villes, const QString& texte, bool suivante)
@@ -104,4 +104,4 @@ Resultat<void> ValideVille(Contexte& ctx, const plateforme::Recordset& villes,
     return {};
 }
 
-} // namespace principal
+} // namespace personnes

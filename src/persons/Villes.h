@@ -8,7 +8,7 @@
 
 // Les villes d'un pays (table du fichier de pays nommée d'après lui : Ville, decalage en h.mn
 // positif à l'est, numville, NumPays) : recherche, longitude et décalage, ajout, modification.
-namespace principal
+namespace personnes
 {
 
 // La ville dont le nom contient le texte tel quel, sans égard à la casse (lettres accentuées
@@ -50,4 +50,4 @@ Resultat<void> EnregistreVille(plateforme::Recordset& villes, bool ajoute, const
 Resultat<void> ValideVille(Contexte& ctx, const plateforme::Recordset& villes,
                            plateforme::Recordset& personne);
 
-} // namespace principal
+} // namespace personnes

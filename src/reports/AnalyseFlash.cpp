@@ -308,7 +308,7 @@ private:
 
 void RedactionFlash::ecrit()
 {
-    page_.Action(3);
+    page_.Action(page::ActionPage::NouveauDocument);
     page_.Footer = PiedDePage(suivi_.siteCredits);
     // Stylo et pinceau bleu clair pour la page de garde.
     page_.PenColor = 0xF0CC8E;
@@ -316,7 +316,7 @@ void RedactionFlash::ecrit()
     page_.PenStyle = 0;
     page_.BrushStyle = 0;
     page_.BrushColor = 0xF0CC8E;
-    medical::AffichePageGarde(page_, ctx_, s_.donnees,
+    rapports::AffichePageGarde(page_, ctx_, s_.donnees,
                               QStringLiteral("Interprétation Flash du thème astral"));
 
     ecritProfil();
@@ -336,18 +336,18 @@ void RedactionFlash::ecrit()
     ecritPeriode("S14", "ASPECTS DU MOIS", lune,
                  "{\\ql\\par\\par{\\qc\\fs32\\b Éléments mis en relief par le Portail du Mois.\\par} ",
                  ctx_.periodes.PortailMois);
-    page_.Action(4);
+    page_.Action(page::ActionPage::NouvelleFeuille);
     ecritPeriode("S15", "ASPECTS DU JOUR", QString(),
                  "{\\ql\\par\\par{\\qc\\fs32\\b Éléments mis en relief par le Portail du Jour.\\par} ",
                  ctx_.periodes.PortailJour);
-    page_.Action(4);
+    page_.Action(page::ActionPage::NouvelleFeuille);
     ecritPeriode("S16", "ASPECTS DE L'HEURE",
                  QStringLiteral("Heure étude : ") +
                      calendrier::TexteIntervalleHeure(ctx_.options, ctx_.periodes.DateEtudeLegale,
                                                       ctx_.periodes.DateHeureEtude, ctx_.HeureChinEtude),
                  "{\\ql\\par\\par{\\qc\\fs32\\b Éléments mis en relief par le Portail de l'Heure.\\par} ",
                  ctx_.periodes.PortailHeure);
-    page_.Action(6);
+    page_.Action(page::ActionPage::FinDocument);
 
     if (suivi_.dialogues &&
         suivi_.dialogues->message(
@@ -413,7 +413,7 @@ void RedactionFlash::ecritProfil()
     page_.TextRTF(e.ProfilDominant + PhraseProfil(e.BarreGroupe, e.PctGroupeDominant, ctx_.periodes.AgeSouei,
                                                   civil ? civil->Nom.trimmed() : QString(),
                                                   civil && civil->numordre == e.GroupeDominant));
-    page_.Action(4);
+    page_.Action(page::ActionPage::NouvelleFeuille);
 }
 
 void RedactionFlash::ecritCycleVie()
@@ -493,7 +493,7 @@ void RedactionFlash::ecritCycleVie()
         QStringLiteral("{\\par\\par\\fs20 ") +
         texteElement(ctx_.panneauNaissance.Homme ? QStringLiteral("Homme") : QStringLiteral("Femme")) +
         QStringLiteral("}"));
-    page_.Action(4);
+    page_.Action(page::ActionPage::NouvelleFeuille);
 }
 
 void RedactionFlash::ecritDestin()
@@ -525,7 +525,7 @@ void RedactionFlash::ecritDestin()
                  });
     t += QStringLiteral("\\par\\par}");
     page_.TextRTF(t);
-    page_.Action(4);
+    page_.Action(page::ActionPage::NouvelleFeuille);
 }
 
 void RedactionFlash::ecritDecennie()
@@ -543,7 +543,7 @@ void RedactionFlash::ecritDecennie()
                         "année.}}\\par ");
     t += section(P, [&] { return combinaisons(S, P); }) + QStringLiteral("}");
     page_.TextRTF(t);
-    page_.Action(4);
+    page_.Action(page::ActionPage::NouvelleFeuille);
 }
 
 void RedactionFlash::ecritTrigone()
@@ -582,7 +582,7 @@ void RedactionFlash::ecritTrigone()
     }
     t += QStringLiteral("}");
     page_.TextRTF(t);
-    page_.Action(4);
+    page_.Action(page::ActionPage::NouvelleFeuille);
 }
 
 void RedactionFlash::ecritAnnee()
@@ -605,7 +605,7 @@ void RedactionFlash::ecritAnnee()
     page_.TextRTF(t);
     for (const AstreIndex& a : kIndex)
         ecritAstreIndex(a);
-    page_.Action(4);
+    page_.Action(page::ActionPage::NouvelleFeuille);
 }
 
 void RedactionFlash::ecritAstreIndex(const AstreIndex& a)
@@ -682,12 +682,12 @@ void RedactionFlash::ecritPeriode(const char* image, const char* titre, const QS
 
 } // namespace
 
-void AfficheFlash(page::ControlePage& vsprinter, SourcesInterpretation sources, SuiviFlash& suivi)
+void AfficheFlash(page::ControlePage& planche, SourcesInterpretation sources, SuiviFlash& suivi)
 {
-    RedactionFlash(vsprinter, sources, suivi).ecrit();
+    RedactionFlash(planche, sources, suivi).ecrit();
 }
 
-bool Flash(page::ControlePage& vsprinter, SourcesInterpretation sources, SuiviFlash& suivi)
+bool Flash(page::ControlePage& planche, SourcesInterpretation sources, SuiviFlash& suivi)
 {
     std::optional<plateforme::SablierPortee> sablier;
     if (suivi.dialogues)
@@ -709,7 +709,7 @@ bool Flash(page::ControlePage& vsprinter, SourcesInterpretation sources, SuiviFl
     m.DecennieFixee = fixee;
     if (!dessine)
         return false;
-    AfficheFlash(vsprinter, sources, suivi);
+    AfficheFlash(planche, sources, suivi);
     return true;
 }
 

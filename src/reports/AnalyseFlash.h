@@ -79,10 +79,10 @@ struct SuiviFlash
 // Redessine le thème avec les astres mobiles et les portails, la décennie recherchée à nouveau,
 // remet les trois réglages comme avant (l'analyse structurelle reste arrêtée) et écrit le
 // rapport. Faux quand le thème n'a pas été tracé : rien n'est écrit.
-bool Flash(page::ControlePage& vsprinter, SourcesInterpretation sources, SuiviFlash& suivi);
+bool Flash(page::ControlePage& planche, SourcesInterpretation sources, SuiviFlash& suivi);
 
 // Écrit le rapport sur le thème tel qu'il est : un nouveau document, terminé, puis la question
 // de la copie « InterpretationFlash.pdf » dans le dossier de la personne.
-void AfficheFlash(page::ControlePage& vsprinter, SourcesInterpretation sources, SuiviFlash& suivi);
+void AfficheFlash(page::ControlePage& planche, SourcesInterpretation sources, SuiviFlash& suivi);
 
 } // namespace rapports

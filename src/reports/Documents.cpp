@@ -11,7 +11,7 @@
 #include "shared/Contexte.h"
 #include "shared/Texte.h"
 
-namespace medical
+namespace rapports
 {
 
 namespace
@@ -34,16 +34,16 @@ QString TexteDescriptionSigne(const QString& Arbre, const QString& nomTronc, con
            lignes.join(QStringLiteral(" \\par ")) + QStringLiteral("}}");
 }
 
-void EcritDescriptionSigne(page::ControlePage& vsprinter, int signe, const QString& texteRtf)
+void EcritDescriptionSigne(page::ControlePage& planche, int signe, const QString& texteRtf)
 {
-    vsprinter.Action(3);
+    planche.Action(page::ActionPage::NouveauDocument);
     if (signe >= 1 && signe <= 12)
-        dessin::PlaceImage(vsprinter, 1, 1, dessin::ChargeImage(QStringLiteral("S%1").arg(signe)));
-    vsprinter.TextRTF(texteRtf);
-    vsprinter.Action(6);
+        dessin::PlaceImage(planche, 1, 1, dessin::ChargeImage(QStringLiteral("S%1").arg(signe)));
+    planche.TextRTF(texteRtf);
+    planche.Action(page::ActionPage::FinDocument);
 }
 
-void EcritDescriptionSigne(page::ControlePage& vsprinter, const Contexte& ctx,
+void EcritDescriptionSigne(page::ControlePage& planche, const Contexte& ctx,
                            plateforme::ControlesDonnees& donnees, bool ImageCompagnon)
 {
     const plateforme::Recordset& arbre = donnees.Arbre;
@@ -56,27 +56,27 @@ void EcritDescriptionSigne(page::ControlePage& vsprinter, const Contexte& ctx,
                               ? TexteDescriptionSigne({}, {}, {})
                               : TexteDescriptionSigne(Texte(arbre, "Arbre"), Texte(arbre, "nomTronc"), caracsigne);
     const char* champ = ImageCompagnon ? "HEURECHIN" : "SECTEURPERSO";
-    const int signe = principal::EntierChamp(donnees.PERSONNE.Fields(QString::fromLatin1(champ))).value_or(0);
-    EcritDescriptionSigne(vsprinter, signe, texte);
+    const int signe = personnes::EntierChamp(donnees.PERSONNE.Fields(QString::fromLatin1(champ))).value_or(0);
+    EcritDescriptionSigne(planche, signe, texte);
 }
 
-void EcritThemeMedicalComplet(page::ControlePage& vsprinter, const Contexte& ctx,
+void EcritThemeMedicalComplet(page::ControlePage& planche, const Contexte& ctx,
                               plateforme::ControlesDonnees& donnees)
 {
-    vsprinter.Action(3);
-    AffichePageGarde(vsprinter, ctx, donnees, kTitreThemeMedical);
+    planche.Action(page::ActionPage::NouveauDocument);
+    AffichePageGarde(planche, ctx, donnees, kTitreThemeMedical);
     // La page de garde finit par une nouvelle feuille : le thème la suit sans en ouvrir une autre.
-    AffThemeMedical(vsprinter, LitEntreesThemeMedical(ctx, donnees), LitTableEnergies(ctx, donnees.ELEMENTS),
-                    true);
-    vsprinter.Action(6);
+    medical::AffThemeMedical(planche, medical::LitEntreesThemeMedical(ctx, donnees),
+                             medical::LitTableEnergies(ctx, donnees.ELEMENTS), true);
+    planche.Action(page::ActionPage::FinDocument);
 }
 
-Resultat<QString> SauveCopiePdf(const page::ControlePage& vsprinter, const Contexte& ctx,
+Resultat<QString> SauveCopiePdf(const page::ControlePage& planche, const Contexte& ctx,
                                 plateforme::ControlesDonnees& donnees, const QString& fichier)
 {
     const QString dossier =
         Texte(donnees.PERSONNE, "Nom") + QLatin1Char(' ') + Texte(donnees.PERSONNE, "Prenom");
-    return dessin::SauvePdfDossier(vsprinter, ctx.RepertoireAppli, dossier, fichier);
+    return dessin::SauvePdfDossier(planche, ctx.RepertoireAppli, dossier, fichier);
 }
 
-} // namespace medical
+} // namespace rapports

@@ -13,7 +13,7 @@ struct ControlesDonnees;
 
 // Les documents de la fenêtre des documents : description du signe et thème médical avec sa
 // page de garde, chacun gardé en copie PDF dans le dossier de la personne.
-namespace medical
+namespace rapports
 {
 
 inline const QString kTitreThemeMedical = QStringLiteral("Thème médical chinois");
@@ -25,19 +25,19 @@ QString TexteDescriptionSigne(const QString& Arbre, const QString& nomTronc, con
 
 // Le document de description du signe : l'image du signe 1 à 12 (aucune hors de cet
 // intervalle) au coin haut gauche, puis le texte à partir de son coin bas droit.
-void EcritDescriptionSigne(page::ControlePage& vsprinter, int signe, const QString& texteRtf);
+void EcritDescriptionSigne(page::ControlePage& planche, int signe, const QString& texteRtf);
 // La même chose lue sur la ligne courante de ARBRES et la personne courante : le signe de
 // l'heure (compagnon de route) ou celui de l'année.
-void EcritDescriptionSigne(page::ControlePage& vsprinter, const Contexte& ctx,
+void EcritDescriptionSigne(page::ControlePage& planche, const Contexte& ctx,
                            plateforme::ControlesDonnees& donnees, bool ImageCompagnon);
 
 // Le thème médical complet : nouveau document, page de garde, thème, fin du document.
-void EcritThemeMedicalComplet(page::ControlePage& vsprinter, const Contexte& ctx,
+void EcritThemeMedicalComplet(page::ControlePage& planche, const Contexte& ctx,
                               plateforme::ControlesDonnees& donnees);
 
 // Copie PDF dans « Dossiers/<Nom Prenom> » de la personne courante ; un échec est noté au
 // journal et rendu, le document reste à l'écran.
-Resultat<QString> SauveCopiePdf(const page::ControlePage& vsprinter, const Contexte& ctx,
+Resultat<QString> SauveCopiePdf(const page::ControlePage& planche, const Contexte& ctx,
                                 plateforme::ControlesDonnees& donnees, const QString& fichier);
 
-} // namespace medical
+} // namespace rapports

@@ -3,27 +3,27 @@
 namespace rapports
 {
 
-void EncadreTexte(page::ControlePage& vsprinter, double Largeur, double Hauteur, const QString& TexteRtf)
+void EncadreTexte(page::ControlePage& planche, double Largeur, double Hauteur, const QString& TexteRtf)
 {
-    vsprinter.BrushColor = 0xE0E0E0;
-    vsprinter.BrushStyle = 0;
-    const int styloAvant = vsprinter.PenStyle;
-    vsprinter.PenStyle = 5;
-    vsprinter.IndentLeft = 100;
-    vsprinter.SpaceAfter = 0;
+    planche.BrushColor = 0xE0E0E0;
+    planche.BrushStyle = 0;
+    const int styloAvant = planche.PenStyle;
+    planche.PenStyle = 5;
+    planche.IndentLeft = 100;
+    planche.SpaceAfter = 0;
 
-    const double largeurImprimable = vsprinter.PageWidth() - vsprinter.MarginLeft - vsprinter.MarginRight;
-    const double hauteurImprimable = vsprinter.PageHeight() - vsprinter.MarginTop - vsprinter.MarginBottom;
+    const double largeurImprimable = planche.PageWidth() - planche.MarginLeft - planche.MarginRight;
+    const double hauteurImprimable = planche.PageHeight() - planche.MarginTop - planche.MarginBottom;
     const double largeur = Largeur * largeurImprimable / 100;
     const double hauteur = Hauteur * hauteurImprimable / 100;
 
-    vsprinter.TextBox(TexteRtf, vsprinter.CurrentX, vsprinter.CurrentY, largeur, hauteur, true, true, true);
-    if (vsprinter.CurrentY + vsprinter.TextHei() > vsprinter.PageHeight())
-        vsprinter.NewPage();
-    vsprinter.TextBox(TexteRtf, vsprinter.CurrentX, vsprinter.CurrentY, largeur, hauteur, true, false, true);
+    planche.TextBox(TexteRtf, planche.CurrentX, planche.CurrentY, largeur, hauteur, true, true, true);
+    if (planche.CurrentY + planche.TextHei() > planche.PageHeight())
+        planche.NewPage();
+    planche.TextBox(TexteRtf, planche.CurrentX, planche.CurrentY, largeur, hauteur, true, false, true);
 
-    vsprinter.PenStyle = styloAvant;
-    vsprinter.CurrentY += vsprinter.TextHei();
+    planche.PenStyle = styloAvant;
+    planche.CurrentY += planche.TextHei();
 }
 
 } // namespace rapports

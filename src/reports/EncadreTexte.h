@@ -14,6 +14,6 @@ namespace rapports
 // feuille (le bord de la feuille, non la marge), la boîte va en haut de la feuille suivante.
 // La position courante finit au haut de la boîte plus la hauteur du texte ; le pinceau gris, le
 // retrait de 100 twips et l'espace après nul restent en vigueur pour la suite.
-void EncadreTexte(page::ControlePage& vsprinter, double Largeur, double Hauteur, const QString& TexteRtf);
+void EncadreTexte(page::ControlePage& planche, double Largeur, double Hauteur, const QString& TexteRtf);
 
 } // namespace rapports

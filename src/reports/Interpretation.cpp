@@ -62,11 +62,11 @@ bool Redaction::progression(double valeur)
     return !annulee();
 }
 
-medical::ProgressionUranologie Redaction::progressionUranologie()
+uranologie::ProgressionUranologie Redaction::progressionUranologie()
 {
     // L'abandon n'est lu qu'après l'uranologie, qui ne s'interrompt pas en route ; chaque avance
     // laisse déjà passer les événements en attente.
-    medical::ProgressionUranologie p;
+    uranologie::ProgressionUranologie p;
     p.avance = [this](double pas) { progression(valeur_ + pas); };
     p.fixe = [this](double valeur) { progression(valeur); };
     return p;
@@ -96,7 +96,7 @@ FinInterpretation Redaction::ecrit()
     const auto fin = [this](FinInterpretation resultat)
     {
         ecritSommaire();
-        page_.Action(6);
+        page_.Action(page::ActionPage::FinDocument);
         page_.PenWidth = 1;
         if (resultat == FinInterpretation::Terminee)
             progression(100);
@@ -104,9 +104,9 @@ FinInterpretation Redaction::ecrit()
     };
     if (!progression(2))
         return FinInterpretation::Abandonnee;
-    page_.Action(3);
+    page_.Action(page::ActionPage::NouveauDocument);
     page_.Footer = PiedDePage(suivi_.siteCredits);
-    medical::AffichePageGarde(page_, ctx_, s_.donnees,
+    rapports::AffichePageGarde(page_, ctx_, s_.donnees,
                               QStringLiteral("Interprétation du thème astral chinois"));
     reserveSommaire();
     if (!progression(5))
@@ -115,7 +115,7 @@ FinInterpretation Redaction::ecrit()
     {
         if (suivi_.uranologie)
         {
-            page_.Action(4);
+            page_.Action(page::ActionPage::NouvelleFeuille);
             noteChapitre(QStringLiteral("Uranologie chinoise"));
             suivi_.uranologie(page_, progressionUranologie());
         }
@@ -143,7 +143,7 @@ FinInterpretation Redaction::ecrit()
         }
         if (annulee())
             return fin(FinInterpretation::Abandonnee);
-        page_.Action(4);
+        page_.Action(page::ActionPage::NouvelleFeuille);
         page_.FontSize = 7;
         ecritTerrain();
         if (!ecritSecteurs())
@@ -237,7 +237,7 @@ void Redaction::ecritSommaire()
 
 void Redaction::ecritIntroduction()
 {
-    page_.Action(4);
+    page_.Action(page::ActionPage::NouvelleFeuille);
     plateforme::Recordset& config = s_.donnees.CONFIGURATION;
     if (!config.estOuvert() || config.RecordCount() == 0)
     {
@@ -259,10 +259,10 @@ void Redaction::ecritIntroduction()
     page_.TextRTF(texte);
 }
 
-FinInterpretation Interpretation(page::ControlePage& vsprinter, SourcesInterpretation sources,
+FinInterpretation Interpretation(page::ControlePage& planche, SourcesInterpretation sources,
                                  const ChoixChapitres& choix, SuiviInterpretation& suivi)
 {
-    Redaction redaction(vsprinter, sources, choix, suivi);
+    Redaction redaction(planche, sources, choix, suivi);
     return redaction.ecrit();
 }
 

@@ -71,7 +71,7 @@ struct SuiviInterpretation
     // Le thème médical et l'uranologie, écrits par leurs propres procédures sur la page donnée.
     std::function<void(page::ControlePage&)> themeMedical;
     // L'uranologie fait avancer la barre par la progression qu'elle reçoit.
-    std::function<void(page::ControlePage&, medical::ProgressionUranologie)> uranologie;
+    std::function<void(page::ControlePage&, uranologie::ProgressionUranologie)> uranologie;
     // Clé de l'image du signe de l'année ("S1" à "S12") ou, compagnon vrai, de celle du signe de
     // l'heure, telles que la fenêtre principale les montre ; vide quand le thème n'en a pas.
     std::function<QString(bool compagnon)> cleImageSigne;
@@ -100,7 +100,7 @@ enum class FinInterpretation
 // Écrit toute l'interprétation dans un nouveau document de la page et le termine. Abandonnée, le
 // document s'arrête au chapitre en cours et se termine aussi ; l'appelant ne propose alors pas
 // de copie PDF.
-FinInterpretation Interpretation(page::ControlePage& vsprinter, SourcesInterpretation sources,
+FinInterpretation Interpretation(page::ControlePage& planche, SourcesInterpretation sources,
                                  const ChoixChapitres& choix, SuiviInterpretation& suivi);
 
 // Les titres des chapitres tels que le document les écrit, dans leur ordre, pour les cases

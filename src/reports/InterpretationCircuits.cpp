@@ -38,7 +38,7 @@ QString Redaction::remarqueCircuit(int n, int P) const
 
 bool Redaction::ecritCircuits()
 {
-    page_.Action(4);
+    page_.Action(page::ActionPage::NouvelleFeuille);
     page_.FontSize = 7;
     noteChapitre(QStringLiteral("Analyse des éléments par décennie"));
     page_.TextRTF(QStringLiteral("{\\fs32\\qc{\\b Analyse des éléments par décennie }}"));

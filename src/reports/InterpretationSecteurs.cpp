@@ -60,7 +60,7 @@ bool Redaction::ecritSecteurs()
     {
         if (!avance())
             return false;
-        page_.Action(4);
+        page_.Action(page::ActionPage::NouvelleFeuille);
         if (i == 0)
         {
             noteChapitre(QStringLiteral("Analyse par secteur"));

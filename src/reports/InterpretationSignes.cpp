@@ -39,7 +39,7 @@ bool Redaction::ecritSignes()
                marque(inspecteur::ConvertitTexteRtf(arbre.Fields(QStringLiteral("caracsigne")))) +
                QStringLiteral(" \\par ");
     };
-    page_.Action(4);
+    page_.Action(page::ActionPage::NouvelleFeuille);
     if (!avance())
         return false;
     placeImageSigne(false, 1);
@@ -50,7 +50,7 @@ bool Redaction::ecritSignes()
     if (!avance())
         return false;
     if (page_.CurrentY / page_.PageHeight() * 100 > 65)
-        page_.Action(4);
+        page_.Action(page::ActionPage::NouvelleFeuille);
     placeImageSigne(true, page_.CurrentY / page_.PageHeight() * 100);
     noteChapitre(QStringLiteral("Traits de caractère du signe compagnon de route"));
     page_.TextRTF(
@@ -64,7 +64,7 @@ bool Redaction::ecritSignes()
 
 void Redaction::ecritYiKing()
 {
-    page_.Action(4);
+    page_.Action(page::ActionPage::NouvelleFeuille);
     noteChapitre(QStringLiteral("Interprétation par le Yi King"));
     page_.TextRTF(QStringLiteral("{{\\fs36\\qc{\\b Interprétation par le Yi King}}}"));
     const int hexagramme = ctx_.theme.NumHexagrammeDestin;
@@ -79,7 +79,7 @@ void Redaction::ecritYiKing()
 
 void Redaction::ecritElements()
 {
-    page_.Action(4);
+    page_.Action(page::ActionPage::NouvelleFeuille);
     plateforme::Recordset& elements = s_.donnees.ELEMENTS;
     QStringList descriptions;
     if (elements.estOuvert())

@@ -10,7 +10,7 @@
 
 #include <algorithm>
 
-namespace medical
+namespace rapports
 {
 
 namespace
@@ -34,7 +34,7 @@ QString VilleNaissance(plateforme::ControlesDonnees& donnees)
     const QVariant ville = donnees.PERSONNE.Fields(QStringLiteral("Ville"));
     if (!ville.isNull())
         return ville.toString();
-    const auto noville = principal::EntierChamp(donnees.PERSONNE.Fields(QStringLiteral("Noville")));
+    const auto noville = personnes::EntierChamp(donnees.PERSONNE.Fields(QStringLiteral("Noville")));
     plateforme::Recordset& villes = donnees.VillesNaissance;
     if ((noville && *noville == 0) || !villes.estOuvert() || villes.RecordCount() == 0)
         return {};
@@ -76,13 +76,13 @@ DonneesPageGarde LitDonneesPageGarde(const Contexte& ctx, plateforme::ControlesD
     DonneesPageGarde d;
     d.Nom = Texte(p, "Nom");
     d.Prenom = Texte(p, "Prenom");
-    d.Date = principal::DateChamp(p.Fields(QStringLiteral("Date")));
-    d.heure = principal::HeureChamp(p.Fields(QStringLiteral("heure")));
+    d.Date = personnes::DateChamp(p.Fields(QStringLiteral("Date")));
+    d.heure = personnes::HeureChamp(p.Fields(QStringLiteral("heure")));
     d.Destin = Texte(p, "Destin");
     d.ANNEECHIN = Texte(p, "ANNEECHIN");
     d.Remarque = Texte(p, "Remarque");
-    d.signeAnnee = principal::EntierChamp(p.Fields(QStringLiteral("SECTEURPERSO"))).value_or(0);
-    d.signeHeure = principal::EntierChamp(p.Fields(QStringLiteral("HEURECHIN"))).value_or(0);
+    d.signeAnnee = personnes::EntierChamp(p.Fields(QStringLiteral("SECTEURPERSO"))).value_or(0);
+    d.signeHeure = personnes::EntierChamp(p.Fields(QStringLiteral("HEURECHIN"))).value_or(0);
     d.AgeGregorien = ctx.periodes.AgeGregorien;
     d.AgeSouei = ctx.periodes.AgeSouei;
     d.ElementNatal = ctx.calendrier.ElementNatal;
@@ -133,32 +133,32 @@ QString TextePageGarde(const QString& Titre, const DonneesPageGarde& d)
     return t;
 }
 
-void AffichePageGarde(page::ControlePage& vsprinter, const QString& Titre, const DonneesPageGarde& donnees)
+void AffichePageGarde(page::ControlePage& planche, const QString& Titre, const DonneesPageGarde& donnees)
 {
-    vsprinter.Footer = QStringLiteral("Par le logiciel Kelan||page %d");
-    vsprinter.setTitre(Titre + QStringLiteral(" — ") + donnees.Prenom + QLatin1Char(' ') + donnees.Nom);
-    vsprinter.PenColor = 0;
-    vsprinter.PenColor = kBleuBandeau;
-    vsprinter.PenWidth = 3;
-    vsprinter.PenStyle = 0;
-    vsprinter.BrushStyle = 0;
-    vsprinter.BrushColor = kBleuBandeau;
+    planche.Footer = QStringLiteral("Par le logiciel Kelan||page %d");
+    planche.setTitre(Titre + QStringLiteral(" — ") + donnees.Prenom + QLatin1Char(' ') + donnees.Nom);
+    planche.PenColor = 0;
+    planche.PenColor = kBleuBandeau;
+    planche.PenWidth = 3;
+    planche.PenStyle = 0;
+    planche.BrushStyle = 0;
+    planche.BrushColor = kBleuBandeau;
 
-    const double x = vsprinter.CurrentX;
-    const double y = vsprinter.CurrentY;
-    const double margeGauche = vsprinter.MarginLeft;
+    const double x = planche.CurrentX;
+    const double y = planche.CurrentY;
+    const double margeGauche = planche.MarginLeft;
 
     // Le bandeau porte tout sauf l'introduction, qui s'écrit sous lui : il descend jusqu'au bas
     // de son texte quand celui-ci dépasse ses 36 % de hauteur.
     DonneesPageGarde bandeau = donnees;
     bandeau.introduction.clear();
     const QString texteBandeau = TextePageGarde(Titre, bandeau);
-    vsprinter.TextBox(texteBandeau, x, y, vsprinter.PageWidth() - vsprinter.MarginLeft - vsprinter.MarginRight, 0,
+    planche.TextBox(texteBandeau, x, y, planche.PageWidth() - planche.MarginLeft - planche.MarginRight, 0,
                       true, true);
-    const double hauteurImprimable = vsprinter.PageHeight() - vsprinter.MarginTop - vsprinter.MarginBottom;
-    const double basTexte = 100 * (y + vsprinter.TextHei() - vsprinter.MarginTop) / hauteurImprimable;
-    dessin::DessineRectangle(vsprinter, 10, 8, 90, std::max(36.0, basTexte));
-    const double basBandeau = dessin::PositionY(vsprinter, std::max(36.0, basTexte));
+    const double hauteurImprimable = planche.PageHeight() - planche.MarginTop - planche.MarginBottom;
+    const double basTexte = 100 * (y + planche.TextHei() - planche.MarginTop) / hauteurImprimable;
+    dessin::DessineRectangle(planche, 10, 8, 90, std::max(36.0, basTexte));
+    const double basBandeau = dessin::PositionY(planche, std::max(36.0, basTexte));
     const auto placeSigne = [&](int signe, double px)
     {
         if (signe < 1 || signe > 12)
@@ -166,27 +166,27 @@ void AffichePageGarde(page::ControlePage& vsprinter, const QString& Titre, const
         page::Image image = dessin::ChargeImage(QStringLiteral("S%1").arg(signe));
         image.Width = kLargeurSigne;
         image.Height = kHauteurSigne;
-        dessin::PlaceImage(vsprinter, px, 27, image);
+        dessin::PlaceImage(planche, px, 27, image);
     };
     placeSigne(donnees.signeAnnee, 11);
     placeSigne(donnees.signeHeure, 80);
 
     // Le texte part d'où la page en était : ses lignes sont écrites sur le bandeau.
-    vsprinter.CurrentX = x;
-    vsprinter.CurrentY = y;
-    vsprinter.MarginLeft = margeGauche;
+    planche.CurrentX = x;
+    planche.CurrentY = y;
+    planche.MarginLeft = margeGauche;
 
-    vsprinter.TextRTF(texteBandeau);
-    vsprinter.CurrentY = std::max(vsprinter.CurrentY, basBandeau + 200);
+    planche.TextRTF(texteBandeau);
+    planche.CurrentY = std::max(planche.CurrentY, basBandeau + 200);
     if (!donnees.introduction.isEmpty())
-        vsprinter.TextRTF(QStringLiteral("{\\fs22\\ql ") + donnees.introduction + QStringLiteral("}"));
-    vsprinter.Action(4);
+        planche.TextRTF(QStringLiteral("{\\fs22\\ql ") + donnees.introduction + QStringLiteral("}"));
+    planche.Action(page::ActionPage::NouvelleFeuille);
 }
 
-void AffichePageGarde(page::ControlePage& vsprinter, const Contexte& ctx,
+void AffichePageGarde(page::ControlePage& planche, const Contexte& ctx,
                       plateforme::ControlesDonnees& donnees, const QString& Titre)
 {
-    AffichePageGarde(vsprinter, Titre, LitDonneesPageGarde(ctx, donnees));
+    AffichePageGarde(planche, Titre, LitDonneesPageGarde(ctx, donnees));
 }
 
-} // namespace medical
+} // namespace rapports

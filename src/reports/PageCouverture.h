@@ -12,7 +12,7 @@ struct Contexte;
 // La page de garde des rapports : un bandeau bleu clair avec les deux signes de la personne, le
 // titre du document, l'identité, les âges, l'élément, le destin, les dates de naissance légale et
 // solaire, le lieu, l'année chinoise et la remarque, puis un texte d'introduction.
-namespace medical
+namespace rapports
 {
 
 // Ce que la page de garde montre, lu sur la personne courante et le thème qui vient d'être dressé.
@@ -47,8 +47,8 @@ QString TextePageGarde(const QString& Titre, const DonneesPageGarde& donnees);
 // Écrit la page de garde sur la page dont l'appelant a commencé le document, puis passe à une
 // nouvelle feuille. Le pied de page devient « Par le logiciel Kelan||page %d » pour la suite du
 // document ; le stylo et le pinceau restent bleu clair. La marge gauche revient comme à l'entrée.
-void AffichePageGarde(page::ControlePage& vsprinter, const QString& Titre, const DonneesPageGarde& donnees);
-void AffichePageGarde(page::ControlePage& vsprinter, const Contexte& ctx,
+void AffichePageGarde(page::ControlePage& planche, const QString& Titre, const DonneesPageGarde& donnees);
+void AffichePageGarde(page::ControlePage& planche, const Contexte& ctx,
                       plateforme::ControlesDonnees& donnees, const QString& Titre);
 
-} // namespace medical
+} // namespace rapports

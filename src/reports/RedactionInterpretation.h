@@ -38,7 +38,7 @@ private:
     // La barre montre la partie entière ; l'uranologie l'avance par dixièmes.
     bool progression(double valeur);
     bool avance() { return progression(valeur_ + 1); }
-    medical::ProgressionUranologie progressionUranologie();
+    uranologie::ProgressionUranologie progressionUranologie();
     bool annulee() const { return suivi_.annulee && suivi_.annulee(); }
 
     void reserveSommaire();

@@ -8,23 +8,23 @@ bool CelluleEnGras(long ligne, long colonne, bool TableauAssistantsEnCours)
     return ligne == 0 || colonne == 1 || (TableauAssistantsEnCours && colonne == 3);
 }
 
-void InstalleCellulesRapport(page::ControlePage& vsprinter, const bool& TableauAssistantsEnCours)
+void InstalleCellulesRapport(page::ControlePage& planche, const bool& TableauAssistantsEnCours)
 {
-    page::ControlePage* page = &vsprinter;
+    page::ControlePage* page = &planche;
     const bool* assistants = &TableauAssistantsEnCours;
-    vsprinter.CelluleTableau = [page, assistants](long ligne, long colonne, const QString&, bool& traitee)
+    planche.CelluleTableau = [page, assistants](long ligne, long colonne, const QString&, bool& traitee)
     {
         traitee = true;
         page->FontBold = CelluleEnGras(ligne, colonne, *assistants);
     };
 }
 
-void AjouteTableauAssistants(page::ControlePage& vsprinter, bool& TableauAssistantsEnCours,
+void AjouteTableauAssistants(page::ControlePage& planche, bool& TableauAssistantsEnCours,
                              const page::Tableau& tableau)
 {
     TableauAssistantsEnCours = true;
-    vsprinter.FontSize = 7;
-    vsprinter.AjouteTableau(tableau);
+    planche.FontSize = 7;
+    planche.AjouteTableau(tableau);
     TableauAssistantsEnCours = false;
 }
 

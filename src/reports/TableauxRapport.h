@@ -11,11 +11,11 @@ bool CelluleEnGras(long ligne, long colonne, bool TableauAssistantsEnCours);
 
 // Donne à la page l'événement de cellule des rapports ; `TableauAssistantsEnCours` est lu à
 // chaque cellule et doit vivre aussi longtemps que la page.
-void InstalleCellulesRapport(page::ControlePage& vsprinter, const bool& TableauAssistantsEnCours);
+void InstalleCellulesRapport(page::ControlePage& planche, const bool& TableauAssistantsEnCours);
 
 // Ajoute un tableau d'assistants : TableauAssistantsEnCours est vrai le temps de l'ajout
 // seulement, et la taille de police de la page reste à 7.
-void AjouteTableauAssistants(page::ControlePage& vsprinter, bool& TableauAssistantsEnCours,
+void AjouteTableauAssistants(page::ControlePage& planche, bool& TableauAssistantsEnCours,
                              const page::Tableau& tableau);
 
 } // namespace rapports

@@ -10,7 +10,7 @@
 #include <cmath>
 #include <vector>
 
-namespace medical
+namespace uranologie
 {
 
 using dessin::DessineCercle;
@@ -74,37 +74,37 @@ double XAngle(double angle)
 
 // Le cadre gris de la légende, large et haut en pour cent de la zone imprimable, à la
 // position courante ; il grandit si le texte le demande. La position courante finit dessous.
-void EncadreLegende(page::ControlePage& vsprinter, double largeur, double hauteur, const QString& texteRtf)
+void EncadreLegende(page::ControlePage& planche, double largeur, double hauteur, const QString& texteRtf)
 {
-    const double x = vsprinter.CurrentX;
-    const double y = vsprinter.CurrentY;
-    const double l = largeur * dessin::LargeurImprimable(vsprinter) / 100.0;
-    const double margeGauche = vsprinter.MarginLeft;
-    const double margeDroite = vsprinter.MarginRight;
+    const double x = planche.CurrentX;
+    const double y = planche.CurrentY;
+    const double l = largeur * dessin::LargeurImprimable(planche) / 100.0;
+    const double margeGauche = planche.MarginLeft;
+    const double margeDroite = planche.MarginRight;
     const auto poseMarges = [&](page::ControlePage& p)
     {
         p.MarginLeft = x + 100;
         p.MarginRight = p.PageWidth() - (x + l);
         p.CurrentX = x + 100;
         p.CurrentY = y;
-        p.FontSize = vsprinter.FontSize;
+        p.FontSize = planche.FontSize;
     };
     // Mesure du texte sur une page de brouillon.
     page::ControlePage brouillon;
-    brouillon.Action(3);
+    brouillon.Action(page::ActionPage::NouveauDocument);
     poseMarges(brouillon);
     brouillon.TextRTF(texteRtf);
-    const double h = std::max(hauteur * dessin::HauteurImprimable(vsprinter) / 100.0, brouillon.CurrentY - y);
+    const double h = std::max(hauteur * dessin::HauteurImprimable(planche) / 100.0, brouillon.CurrentY - y);
 
-    vsprinter.PenColor = kFondLegende;
-    vsprinter.BrushColor = kFondLegende;
-    vsprinter.BrushStyle = 0;
-    vsprinter.DrawRectangle(x, y, x + l, y + h);
-    poseMarges(vsprinter);
-    vsprinter.TextRTF(texteRtf);
-    vsprinter.MarginLeft = margeGauche;
-    vsprinter.MarginRight = margeDroite;
-    vsprinter.CurrentY = y + h;
+    planche.PenColor = kFondLegende;
+    planche.BrushColor = kFondLegende;
+    planche.BrushStyle = 0;
+    planche.DrawRectangle(x, y, x + l, y + h);
+    poseMarges(planche);
+    planche.TextRTF(texteRtf);
+    planche.MarginLeft = margeGauche;
+    planche.MarginRight = margeDroite;
+    planche.CurrentY = y + h;
 }
 
 // Un texte du graphe à écrire : bord gauche et haut voulus, en pour cent.
@@ -118,35 +118,35 @@ struct Etiquette
 // Écrit une date (ou un nom) du graphe, le bord gauche à x et le haut à y (pour cent), si la
 // place est libre ; sinon à la plus proche place libre, de préférence sur la même ligne : aucune
 // n'en couvre une autre ni ne passe le bord droit du graphe (360°).
-void EcritEtiquette(page::ControlePage& vsprinter, double x, double y, const QString& texte)
+void EcritEtiquette(page::ControlePage& planche, double x, double y, const QString& texte)
 {
-    const QSizeF taille(vsprinter.TextWidth(texte), dessin::HauteurLigne(vsprinter));
-    const QRectF zone = dessin::ZoneTwips(vsprinter, 0, 0, XAngle(360), 100);
-    const QPointF voulue(dessin::PositionX(vsprinter, x), dessin::PositionY(vsprinter, y));
+    const QSizeF taille(planche.TextWidth(texte), dessin::HauteurLigne(planche));
+    const QRectF zone = dessin::ZoneTwips(planche, 0, 0, XAngle(360), 100);
+    const QPointF voulue(dessin::PositionX(planche, x), dessin::PositionY(planche, y));
     const std::optional<QPointF> place =
-        dessin::PositionLibre(dessin::BoitesOccupees(vsprinter, zone), zone, taille, voulue,
+        dessin::PositionLibre(dessin::BoitesOccupees(planche, zone), zone, taille, voulue,
                               QSizeF(taille.height() / 2, taille.height() / 4));
     // Un fond blanc sous le texte : les chemins des planètes, tracés avant, ne le traversent pas.
     const QPointF coin = place.value_or(voulue);
-    const page::Couleur plume = vsprinter.PenColor;
-    const page::Couleur fond = vsprinter.BrushColor;
-    const int remplissage = vsprinter.BrushStyle;
-    const double epaisseur = vsprinter.PenWidth;
-    vsprinter.PenColor = kBlanc;
-    vsprinter.BrushColor = kBlanc;
-    vsprinter.BrushStyle = 0;
-    vsprinter.PenWidth = 0;
-    vsprinter.DrawRectangle(coin.x(), coin.y(), coin.x() + taille.width(), coin.y() + taille.height());
-    vsprinter.PenColor = plume;
-    vsprinter.BrushColor = fond;
-    vsprinter.BrushStyle = remplissage;
-    vsprinter.PenWidth = epaisseur;
-    dessin::EcritLignes(vsprinter, coin, {texte}, taille.height());
+    const page::Couleur plume = planche.PenColor;
+    const page::Couleur fond = planche.BrushColor;
+    const int remplissage = planche.BrushStyle;
+    const double epaisseur = planche.PenWidth;
+    planche.PenColor = kBlanc;
+    planche.BrushColor = kBlanc;
+    planche.BrushStyle = 0;
+    planche.PenWidth = 0;
+    planche.DrawRectangle(coin.x(), coin.y(), coin.x() + taille.width(), coin.y() + taille.height());
+    planche.PenColor = plume;
+    planche.BrushColor = fond;
+    planche.BrushStyle = remplissage;
+    planche.PenWidth = epaisseur;
+    dessin::EcritLignes(planche, coin, {texte}, taille.height());
 }
 
 } // namespace
 
-void DessineUranologie(page::ControlePage& vsprinter, Contexte& ctx, const DonneesUranologie& u, int L)
+void DessineUranologie(page::ControlePage& planche, Contexte& ctx, const DonneesUranologie& u, int L)
 {
     if (L < 3 || L > kNbJoursUranologie)
     {
@@ -158,22 +158,22 @@ void DessineUranologie(page::ControlePage& vsprinter, Contexte& ctx, const Donne
     const ValeurDate debut = s.DateDebutPrintemps.dateSeule();
     const ValeurDate jourEtude = ctx.periodes.DateEtudeJour.dateSeule();
 
-    vsprinter.BrushColor = kBlanc;
-    const int styleNote = vsprinter.PenStyle;
-    vsprinter.PenStyle = kTirets;
-    vsprinter.PenWidth = 0;
-    vsprinter.PenColor = kNoir;
-    vsprinter.FontSize = 5;
-    vsprinter.NewPage();
+    planche.BrushColor = kBlanc;
+    const int styleNote = planche.PenStyle;
+    planche.PenStyle = kTirets;
+    planche.PenWidth = 0;
+    planche.PenColor = kNoir;
+    planche.FontSize = 5;
+    planche.NewPage();
 
     // Bandes des saisons, aux couleurs pâles de leurs éléments.
     const auto bande = [&](const char* element, double y1, double y2)
     {
         const page::Couleur c = dessin::CouleurFondElement(QString::fromUtf8(element)).value_or(kBlanc);
-        vsprinter.PenColor = c;
-        vsprinter.BrushColor = c;
-        vsprinter.BrushStyle = 0;
-        DessineRectangle(vsprinter, 10, y1, 90, y2);
+        planche.PenColor = c;
+        planche.BrushColor = c;
+        planche.BrushStyle = 0;
+        DessineRectangle(planche, 10, y1, 90, y2);
     };
     double finBande = 10;
     int jourAutomne = 0;
@@ -202,10 +202,10 @@ void DessineUranologie(page::ControlePage& vsprinter, Contexte& ctx, const Donne
     bande("Eau", finBande, 90);
 
     // Axes, dans la couleur de la dernière bande.
-    vsprinter.PenStyle = kPlein;
-    vsprinter.BrushStyle = 0;
-    DessineLigne(vsprinter, 50, 10, 50, 90);
-    DessineLigne(vsprinter, 10, 90, 90, 90);
+    planche.PenStyle = kPlein;
+    planche.BrushStyle = 0;
+    DessineLigne(planche, 50, 10, 50, 90);
+    DessineLigne(planche, 10, 90, 90, 90);
 
     // Les textes du graphe s'écrivent après tous ses traits, qui ne les couvrent donc pas : d'abord
     // ceux du jour d'étude, puis les dates de l'axe, puis celles des phases, chacun à la place
@@ -223,15 +223,15 @@ void DessineUranologie(page::ControlePage& vsprinter, Contexte& ctx, const Donne
             continue;
         if (g == 0 || jour == 15)
         {
-            vsprinter.PenColor = kNoir;
-            vsprinter.PenStyle = kPlein;
-            DessineLigne(vsprinter, 49.5, y(g), 50.5, y(g));
+            planche.PenColor = kNoir;
+            planche.PenStyle = kPlein;
+            DessineLigne(planche, 49.5, y(g), 50.5, y(g));
         }
         if (jour == 1)
         {
-            vsprinter.PenColor = kGrisClair;
-            vsprinter.PenStyle = kTiretPoint;
-            DessineLigne(vsprinter, 10, y(g), 90, y(g));
+            planche.PenColor = kGrisClair;
+            planche.PenStyle = kTiretPoint;
+            DessineLigne(planche, 10, y(g), 90, y(g));
         }
         datesAxe.push_back({51, y(g), FormatJourMoisAnneeLong(d)});
     }
@@ -239,30 +239,30 @@ void DessineUranologie(page::ControlePage& vsprinter, Contexte& ctx, const Donne
     // Angles, de 20 en 20 degrés.
     for (int a = 0; a <= 360; a += 20)
     {
-        vsprinter.PenColor = kGrisClair;
-        vsprinter.PenStyle = kTiretPoint;
-        DessineLigne(vsprinter, XAngle(a), 10, XAngle(a), 90);
-        vsprinter.PenColor = kNoir;
-        vsprinter.PenStyle = kPlein;
-        DessineLigne(vsprinter, XAngle(a), 89.5, XAngle(a), 90.5);
-        dessin::InscritTexteCentre(vsprinter, XAngle(a), 90.5, QString::number(a) + QStringLiteral("°"));
+        planche.PenColor = kGrisClair;
+        planche.PenStyle = kTiretPoint;
+        DessineLigne(planche, XAngle(a), 10, XAngle(a), 90);
+        planche.PenColor = kNoir;
+        planche.PenStyle = kPlein;
+        DessineLigne(planche, XAngle(a), 89.5, XAngle(a), 90.5);
+        dessin::InscritTexteCentre(planche, XAngle(a), 90.5, QString::number(a) + QStringLiteral("°"));
     }
 
     // Quadrants des saisons, calés sur l'étoile Mao.
-    vsprinter.PenColor = kRouge;
-    vsprinter.PenStyle = kTiretPoint;
+    planche.PenColor = kRouge;
+    planche.PenStyle = kTiretPoint;
     for (float decalage : {45.0f, 135.0f, 225.0f, 315.0f})
     {
         float angle = static_cast<float>(u.AngleMao) + 33.25f + decalage;
         if (angle >= 360.0f)
             angle -= 360.0f;
-        DessineLigne(vsprinter, XAngle(angle), 10, XAngle(angle), 90);
+        DessineLigne(planche, XAngle(angle), 10, XAngle(angle), 90);
     }
 
-    vsprinter.PenColor = kNoir;
-    vsprinter.PenStyle = kPlein;
-    vsprinter.PenWidth = kDirect;
-    vsprinter.BrushStyle = 0;
+    planche.PenColor = kNoir;
+    planche.PenStyle = kPlein;
+    planche.PenWidth = kDirect;
+    planche.BrushStyle = 0;
 
     page::Couleur couleurs[5];
     for (int k = 0; k < 5; ++k)
@@ -278,11 +278,11 @@ void DessineUranologie(page::ControlePage& vsprinter, Contexte& ctx, const Donne
         datesPhases.push_back({xa + 0.5, yn,
                                QString::fromUtf8(kNomsPlanetes[k - 1]) + u' ' +
                                    FormatJourMoisAnneeLong(debut.plusJours(n))});
-        const double epaisseur = vsprinter.PenWidth;
-        vsprinter.PenColor = kNoir;
-        vsprinter.PenWidth = 1;
-        DessineLigne(vsprinter, xa - 0.5, yn, xa + 0.5, yn);
-        vsprinter.PenWidth = epaisseur;
+        const double epaisseur = planche.PenWidth;
+        planche.PenColor = kNoir;
+        planche.PenWidth = 1;
+        DessineLigne(planche, xa - 0.5, yn, xa + 0.5, yn);
+        planche.PenWidth = epaisseur;
     };
 
     // L'enregistrement n porte le jour n - 1 : son point est sur la ligne de ce jour, et le pas
@@ -301,27 +301,27 @@ void DessineUranologie(page::ControlePage& vsprinter, Contexte& ctx, const Donne
             // Un passage par 0° / 360° laisse un vide plutôt qu'un trait à travers le graphe.
             if (std::abs(a - b) >= 300)
                 continue;
-            vsprinter.PenWidth = EpaisseurMouvement(jour.Trajectoire(planete));
-            vsprinter.PenColor = couleurs[k - 1];
-            TraceLigne(vsprinter, XAngle(a), yJour, XAngle(b), yLendemain);
+            planche.PenWidth = EpaisseurMouvement(jour.Trajectoire(planete));
+            planche.PenColor = couleurs[k - 1];
+            TraceLigne(planche, XAngle(a), yJour, XAngle(b), yLendemain);
 
             // Colonne des jours au ciel, en points plus gros après quinze jours ; un trait sans
             // longueur ne se peint pas, d'où un disque du diamètre du trait.
             if (jour.NbJoursCiel(planete) > 0)
             {
-                const double epaisseur = vsprinter.PenWidth;
+                const double epaisseur = planche.PenWidth;
                 const double diametre = jour.NbJoursCiel(planete) < 15 ? 20 : 75;
-                vsprinter.PenColor = couleurs[k - 1];
-                vsprinter.BrushColor = couleurs[k - 1];
-                vsprinter.PenWidth = 0;
-                vsprinter.DrawCircle(dessin::PositionX(vsprinter, 5 - k / 1.5),
-                                     dessin::PositionY(vsprinter, yJour), diametre / 2);
-                vsprinter.PenWidth = epaisseur;
+                planche.PenColor = couleurs[k - 1];
+                planche.BrushColor = couleurs[k - 1];
+                planche.PenWidth = 0;
+                planche.DrawCircle(dessin::PositionX(planche, 5 - k / 1.5),
+                                     dessin::PositionY(planche, yJour), diametre / 2);
+                planche.PenWidth = epaisseur;
             }
 
             // Chaque nouvelle phase (direct, stationnaire, rétrograde) est datée comme dans les
             // textes, sauf au premier jour.
-            const double phase = vsprinter.PenWidth;
+            const double phase = planche.PenWidth;
             if (phase != derniereEpaisseur[k - 1])
             {
                 if (n > 1)
@@ -330,7 +330,7 @@ void DessineUranologie(page::ControlePage& vsprinter, Contexte& ctx, const Donne
             }
             if (((a < 0) != (b < 0)) && n > 1)
                 dateEtTrait(k, XAngle(b), yLendemain, n);
-            vsprinter.PenWidth = kDirect;
+            planche.PenWidth = kDirect;
         }
     }
 
@@ -341,32 +341,32 @@ void DessineUranologie(page::ControlePage& vsprinter, Contexte& ctx, const Donne
     if (nEtude > 0)
     {
         const double yEtude = y(nEtude - 1);
-        vsprinter.PenWidth = 0;
-        vsprinter.PenStyle = kTiretPoint;
-        vsprinter.PenColor = kRouge;
-        DessineLigne(vsprinter, 1, yEtude, 90, yEtude);
-        vsprinter.PenStyle = kPlein;
+        planche.PenWidth = 0;
+        planche.PenStyle = kTiretPoint;
+        planche.PenColor = kRouge;
+        DessineLigne(planche, 1, yEtude, 90, yEtude);
+        planche.PenStyle = kPlein;
         for (int k = 1; k <= 5; ++k)
             anglesDuJour[k - 1] = FormatNombre(u.JourPlanete(nEtude).PositionPlanete(kPlanetes[k - 1]), 1, 2);
-        vsprinter.BrushStyle = 0;
+        planche.BrushStyle = 0;
         nomsJourEtude.push_back({10, yEtude, FormatJourMoisAnneeLong(jourEtude)});
         for (const EtoileGraphe& e : kEtoilesGraphe)
         {
-            vsprinter.PenColor = couleurs[e.planeteCouleur - 1];
-            vsprinter.BrushColor = couleurs[e.planeteCouleur - 1];
-            DessineCercle(vsprinter, XAngle(u.*(e.angle)), yEtude, 0.5);
-            DessineCercle(vsprinter, XAngle(e.angleFixe), yEtude, 0.15);
+            planche.PenColor = couleurs[e.planeteCouleur - 1];
+            planche.BrushColor = couleurs[e.planeteCouleur - 1];
+            DessineCercle(planche, XAngle(u.*(e.angle)), yEtude, 0.5);
+            DessineCercle(planche, XAngle(e.angleFixe), yEtude, 0.15);
             // Le nom centré sous le disque du jour.
             const QString libelle = QString::fromUtf8(e.libelle);
             nomsJourEtude.push_back(
-                {XAngle(u.*(e.angle)) - dessin::PourcentLargeur(vsprinter, vsprinter.TextWidth(libelle)) / 2,
+                {XAngle(u.*(e.angle)) - dessin::PourcentLargeur(planche, planche.TextWidth(libelle)) / 2,
                  yEtude + 1, libelle});
         }
     }
 
     // Légende des couleurs et des angles du jour d'étude.
-    dessin::PositionneTexte(vsprinter, 5, 5);
-    EncadreLegende(vsprinter, 40, 5,
+    dessin::PositionneTexte(planche, 5, 5);
+    EncadreLegende(planche, 40, 5,
                    QStringLiteral("{SATURNE = Jaune - élément {\\b Terre} : ") + anglesDuJour[4] +
                        QStringLiteral("\\par JUPITER = Vert - élément {\\b Bois} : ") + anglesDuJour[3] +
                        QStringLiteral("\\par MARS = Rouge - élément {\\b Feu} : ") + anglesDuJour[2] +
@@ -377,12 +377,12 @@ void DessineUranologie(page::ControlePage& vsprinter, Contexte& ctx, const Donne
 
     for (const auto* etiquettes : {&nomsJourEtude, &datesAxe, &datesPhases})
         for (const Etiquette& e : *etiquettes)
-            EcritEtiquette(vsprinter, e.x, e.y, e.texte);
+            EcritEtiquette(planche, e.x, e.y, e.texte);
 
-    vsprinter.PenWidth = 0;
-    vsprinter.BrushColor = kBlanc;
-    vsprinter.PenStyle = styleNote;
-    vsprinter.PenColor = kNoir;
+    planche.PenWidth = 0;
+    planche.BrushColor = kBlanc;
+    planche.PenStyle = styleNote;
+    planche.PenColor = kNoir;
 }
 
-} // namespace medical
+} // namespace uranologie

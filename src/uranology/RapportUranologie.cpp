@@ -13,7 +13,7 @@
 #include <cmath>
 #include <numbers>
 
-namespace medical
+namespace uranologie
 {
 
 namespace
@@ -203,7 +203,7 @@ QString RefusAnneeUranologie(int annee)
     return {};
 }
 
-Resultat<void> TraiteUranologie(page::ControlePage& vsprinter, Contexte& ctx, DonneesUranologie& u,
+Resultat<void> TraiteUranologie(page::ControlePage& planche, Contexte& ctx, DonneesUranologie& u,
                                 ServicesUranologie& services)
 {
     u = DonneesUranologie{};
@@ -227,7 +227,7 @@ Resultat<void> TraiteUranologie(page::ControlePage& vsprinter, Contexte& ctx, Do
     }
     else if (services.progression.fixe)
         services.progression.fixe(6);
-    vsprinter.TextRTF(Credit(texte + QStringLiteral(" \\fs18\\par  ")));
+    planche.TextRTF(Credit(texte + QStringLiteral(" \\fs18\\par  ")));
 
     const int longueur = static_cast<int>(std::floor(s.DateDebutPrintempsSuivant.serie()) -
                                           std::floor(s.DateDebutPrintemps.serie()));
@@ -252,23 +252,23 @@ Resultat<void> TraiteUranologie(page::ControlePage& vsprinter, Contexte& ctx, Do
             return r;
     }
 
-    DessineUranologie(vsprinter, ctx, u, longueur);
+    DessineUranologie(planche, ctx, u, longueur);
     // Sous le graphe : à 94 % comptés sans la marge du haut, ce texte couvrirait les degrés de
     // l'axe ; il part juste sous eux, marges comprises.
-    dessin::PositionneTexte(vsprinter, 10, 94);
-    vsprinter.CurrentX = dessin::PositionX(vsprinter, 10);
-    vsprinter.CurrentY = dessin::PositionY(vsprinter, 91.5);
-    vsprinter.TextRTF(Credit(QStringLiteral(" \\ql\\fs22{\\b\\ul Date d'étude : } \\par\\fs18 ") +
+    dessin::PositionneTexte(planche, 10, 94);
+    planche.CurrentX = dessin::PositionX(planche, 10);
+    planche.CurrentY = dessin::PositionY(planche, 91.5);
+    planche.TextRTF(Credit(QStringLiteral(" \\ql\\fs22{\\b\\ul Date d'étude : } \\par\\fs18 ") +
                              ctx.periodes.TexteDateEtude + QStringLiteral(" \\par \\fs18\\par ")));
-    vsprinter.Action(4);
+    planche.Action(page::ActionPage::NouvelleFeuille);
 
-    vsprinter.TextRTF(Bilan(ctx, u, longueur));
-    vsprinter.Action(4);
-    vsprinter.TextRTF(DatesTrajectoires(u));
+    planche.TextRTF(Bilan(ctx, u, longueur));
+    planche.Action(page::ActionPage::NouvelleFeuille);
+    planche.TextRTF(DatesTrajectoires(u));
     return {};
 }
 
-Resultat<void> TraiteUranologie(page::ControlePage& vsprinter, Contexte& ctx, DonneesUranologie& u,
+Resultat<void> TraiteUranologie(page::ControlePage& planche, Contexte& ctx, DonneesUranologie& u,
                                 plateforme::ControlesDonnees& donnees, calendrier::ServicesFenetre& fenetre,
                                 ProgressionUranologie progression)
 {
@@ -299,7 +299,7 @@ Resultat<void> TraiteUranologie(page::ControlePage& vsprinter, Contexte& ctx, Do
         [&](double tampon)
         { return calendrier::TexteHeureSolaireLegale(ctx, tampon, periodes.valeur(), ville, fenetre); },
         introduction, std::move(progression)};
-    return TraiteUranologie(vsprinter, ctx, u, services);
+    return TraiteUranologie(planche, ctx, u, services);
 }
 
 QString IntroductionUranologie(plateforme::Recordset& ASPECTS)
@@ -314,12 +314,12 @@ QString IntroductionUranologie(plateforme::Recordset& ASPECTS)
     return {};
 }
 
-Resultat<QString> SauveUranologiePdf(const page::ControlePage& vsprinter, const Contexte& ctx,
+Resultat<QString> SauveUranologiePdf(const page::ControlePage& planche, const Contexte& ctx,
                                      const QString& nom, const QString& prenom)
 {
-    return dessin::SauvePdfDossier(vsprinter, ctx.RepertoireAppli,
+    return dessin::SauvePdfDossier(planche, ctx.RepertoireAppli,
                                    nom.trimmed() + QLatin1Char(' ') + prenom.trimmed(),
                                    QStringLiteral("Uranologie.pdf"));
 }
 
-} // namespace medical
+} // namespace uranologie

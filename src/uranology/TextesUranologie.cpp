@@ -3,7 +3,7 @@
 #include <QLocale>
 #include <cmath>
 
-namespace medical
+namespace uranologie
 {
 
 namespace
@@ -47,4 +47,4 @@ QString FormatNombre(double valeur, int minDecimales, int maxDecimales)
     return texte.replace(QLatin1Char('.'), QLatin1Char(','));
 }
 
-} // namespace medical
+} // namespace uranologie

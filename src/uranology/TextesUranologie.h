@@ -5,7 +5,7 @@
 #include <QString>
 
 // Formats des dates et des nombres de l'uranologie (mois en toutes lettres, en français).
-namespace medical
+namespace uranologie
 {
 
 // « 05 avril 2024 ».
@@ -16,4 +16,4 @@ QString FormatJourMoisAnnee(ValeurDate date, const QString& separateur);
 // (« 0.### » donne 1,2 ou 0,125 ; « 0.0# » donne 12,0 ou 12,25).
 QString FormatNombre(double valeur, int minDecimales, int maxDecimales);
 
-} // namespace medical
+} // namespace uranologie

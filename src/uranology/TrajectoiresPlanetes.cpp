@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-namespace medical
+namespace uranologie
 {
 
 namespace
@@ -214,4 +214,4 @@ Resultat<void> DetermineTrajectoirePlanete(Contexte& ctx, DonneesUranologie& u, 
     return {};
 }
 
-} // namespace medical
+} // namespace uranologie

@@ -23,7 +23,7 @@ struct ServicesFenetre;
 // L'uranologie chinoise de l'année d'étude : passages des quatre étoiles de référence aux
 // points des saisons, trajectoires des cinq planètes visibles, graphe de l'année, bilan
 // planétaire du jour d'étude et dates des changements de mouvement.
-namespace medical
+namespace uranologie
 {
 
 // Planètes dans l'ordre fixe de l'uranologie (codes des éphémérides) ; les tables sont
@@ -118,17 +118,17 @@ Resultat<void> DetermineTrajectoirePlanete(Contexte& ctx, DonneesUranologie& u, 
 
 // Dessine l'année sur une nouvelle page : L est la longueur de l'année en jours (au moins 3),
 // les enregistrements 1 à L de la table des jours sont lus, chacun à la ligne de son jour.
-void DessineUranologie(page::ControlePage& vsprinter, Contexte& ctx, const DonneesUranologie& u, int L);
+void DessineUranologie(page::ControlePage& planche, Contexte& ctx, const DonneesUranologie& u, int L);
 
 // Écrit l'uranologie de l'année de la date d'étude dans la page, dont le document est commencé
 // et reste ouvert. Lit ce que le dernier thème a laissé : saisons de l'année d'étude, date
 // d'étude et son texte, longitude du lieu d'étude.
-Resultat<void> TraiteUranologie(page::ControlePage& vsprinter, Contexte& ctx, DonneesUranologie& u,
+Resultat<void> TraiteUranologie(page::ControlePage& planche, Contexte& ctx, DonneesUranologie& u,
                                 ServicesUranologie& services);
 
 // La même, telle que le programme l'appelle : éphémérides de Swiss Ephemeris, heures du pays
 // et de la ville d'étude (CORRDATE2, VillesEtude), ouverture lue dans ASPECTS.
-Resultat<void> TraiteUranologie(page::ControlePage& vsprinter, Contexte& ctx, DonneesUranologie& u,
+Resultat<void> TraiteUranologie(page::ControlePage& planche, Contexte& ctx, DonneesUranologie& u,
                                 plateforme::ControlesDonnees& donnees, calendrier::ServicesFenetre& fenetre,
                                 ProgressionUranologie progression);
 
@@ -138,7 +138,7 @@ QString IntroductionUranologie(plateforme::Recordset& ASPECTS);
 
 // Copie « Uranologie.pdf » du document de la page dans le dossier de la personne (nom et
 // prénom sans blancs autour, joints par un blanc) ; rend le chemin écrit.
-Resultat<QString> SauveUranologiePdf(const page::ControlePage& vsprinter, const Contexte& ctx,
+Resultat<QString> SauveUranologiePdf(const page::ControlePage& planche, const Contexte& ctx,
                                      const QString& nom, const QString& prenom);
 
-} // namespace medical
+} // namespace uranologie

@@ -23,28 +23,28 @@ int main(int argc, char** argv)
     std::printf("depart\n");
     std::fflush(stdout);
 
-    auto verrou = principal::VerrouDossier::prends(dossier);
+    auto verrou = personnes::VerrouDossier::prends(dossier);
     if (!verrou)
         return 3;
-    const auto acces = principal::compact_bdd(dossier, dialogues);
+    const auto acces = personnes::compact_bdd(dossier, dialogues);
     for (const auto& m : dialogues.messages)
         std::fprintf(stderr, "message : %s\n", qPrintable(m.texte));
     if (!acces)
         return 2;
     plateforme::ControlesDonnees c;
-    if (!principal::Open_Bdd(c, dossier, *acces) ||
-        !principal::OuvreListe(c.PERSONNE, c.personnes, QStringLiteral("Personnelle")))
+    if (!personnes::Open_Bdd(c, dossier, *acces) ||
+        !personnes::OuvreListe(c.PERSONNE, c.personnes, QStringLiteral("Personnelle")))
         return 4;
     const int nombre = QString::fromLocal8Bit(argv[3]).toInt();
     for (int n = 0; n < nombre; ++n)
     {
         const QString nom = QStringLiteral("T%1-%2").arg(tour).arg(n);
-        if (!principal::AjoutePersonne(c.PERSONNE, c.personnes) ||
-            !principal::EcritChamps(c.PERSONNE, {{QStringLiteral("Nom"), nom}, {QStringLiteral("Prenom"), tour}}))
+        if (!personnes::AjoutePersonne(c.PERSONNE, c.personnes) ||
+            !personnes::EcritChamps(c.PERSONNE, {{QStringLiteral("Nom"), nom}, {QStringLiteral("Prenom"), tour}}))
             return 5;
         std::printf("%s\n", qPrintable(nom));
         std::fflush(stdout);
     }
-    principal::close_Bdd(c);
+    personnes::close_Bdd(c);
     return 0;
 }

@@ -136,7 +136,7 @@ TEST_F(DessinEssai, LesMarquesSuiventLesOptionsDAffichage)
     };
     for (const Cas& c : cas)
     {
-        page.Action(3);
+        page.Action(page::ActionPage::NouveauDocument);
         EffaceAstresTheme(ctx.astres, ctx.palais.TabPalais, ctx.palais.TabPalaisAnnexes);
         FicheAstre& f = definit(1, QStringLiteral("SECONDAIRE"));
         f.Nature = c.nature;
@@ -202,7 +202,7 @@ TEST_F(DessinEssai, LesIconesPrennentLeursCasesDevantLeTexte)
     for (const Cas& c : cas)
     {
         SCOPED_TRACE(c.nom);
-        page.Action(3);
+        page.Action(page::ActionPage::NouveauDocument);
         EffaceAstresTheme(ctx.astres, ctx.palais.TabPalais, ctx.palais.TabPalaisAnnexes);
         definit(1, QStringLiteral("SECONDAIRE")).GRP2 = c.groupe ? QStringLiteral("7") : QString();
         ctx.astres.MarqueAstres(1) = c.marque;
@@ -300,7 +300,7 @@ TEST_F(DessinEssai, LIconeDUnAstreDuCentreSeMetAuBordDuPalaisSansDecalerLeTexte)
     for (const Cas& c : cas)
     {
         SCOPED_TRACE(c.nom);
-        page.Action(3);
+        page.Action(page::ActionPage::NouveauDocument);
         EffaceAstresTheme(ctx.astres, ctx.palais.TabPalais, ctx.palais.TabPalaisAnnexes);
         definit(104, QStringLiteral("PRIMAIRE")).TYPEDISPO =
             c.duGroupe ? QStringLiteral("Majeur") : QString();
@@ -357,7 +357,7 @@ TEST_F(DessinEssai, LesBarresSEcriventSurLaFrontiereAvecLePalaisSuivant)
     for (const Cas& c : cas)
     {
         SCOPED_TRACE(c.palais);
-        page.Action(3);
+        page.Action(page::ActionPage::NouveauDocument);
         dessin.ecritBarre(c.palais, QString::fromUtf8(c.texte).left(3));
         const OpTexte t = seulTexte();
         EXPECT_EQ(t.texte, QString::fromUtf8(c.texte));
@@ -462,7 +462,7 @@ TEST_F(Couples, LaCouleurDesTraitsContinueDUnThemeALAutre)
     std::vector<page::Couleur> couleurs;
     for (int theme = 0; theme < 3; ++theme)
     {
-        page.Action(3);
+        page.Action(page::ActionPage::NouveauDocument);
         TraceCouplesAstres(page, ctx);
         couleurs.push_back(operations<OpLigne>().at(0).stylo.couleur);
     }

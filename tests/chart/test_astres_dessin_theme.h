@@ -38,7 +38,7 @@ struct ThemeSurPage
     // Un nouveau document d'une feuille : palais, astres, barres et couples.
     void dessine()
     {
-        page.Action(3);
+        page.Action(page::ActionPage::NouveauDocument);
         dessin::RemetMargeGauche(page);
         page.BrushStyle = 1;
         for (const TypeCadre& c : ctx.palais.CoordPalais)
@@ -50,6 +50,6 @@ struct ThemeSurPage
         theme::PlaceAstresTheme(chantier, NaissanceGiapTi());
         theme::PlaceAstresAnnuels(chantier, 3, 3);
         theme::TraceCouplesAstres(page, ctx);
-        page.Action(6);
+        page.Action(page::ActionPage::FinDocument);
     }
 };

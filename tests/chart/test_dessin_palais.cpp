@@ -94,7 +94,7 @@ TEST_F(PageDuTheme, SeulLePalaisDeLaDecennieEnCoursEstRose)
     // Bureau 4 ; la décennie n commence dans le palais n (ages 4, 14…, 114).
     for (const Cas& c : {Cas{1, 1}, Cas{5, 5}, Cas{12, 12}, Cas{13, 1}, Cas{14, 2}})
     {
-        page.Action(3);
+        page.Action(page::ActionPage::NouveauDocument);
         ctx.theme.NumCuc = 4;
         for (int p = 1; p <= 12; ++p)
             ctx.palais.TabPalais(p).DebutDecennie = 4 + 10 * (p - 1);
@@ -156,7 +156,7 @@ TEST_F(PageDuTheme, TraitsDesEtudesDePalais)
     };
     for (const Cas& c : cas)
     {
-        page.Action(3);
+        page.Action(page::ActionPage::NouveauDocument);
         ctx.personne.NumPalaisSelectionne = c.sel;
         ctx.personne.ModeSelectionPalais = c.mode;
         theme::TraceAspectsPalais(page, ctx);
@@ -210,7 +210,7 @@ TEST_F(HexagrammeDuTheme, TrigrammesNumeroEtSensCourt)
                          Cas{11, 12, false, 1, "T112", "T12"}, Cas{11, 12, true, 43, "T11", "T12"},
                          Cas{1, 7, true, 63, "T1", "T7"}})
     {
-        page.Action(3);
+        page.Action(page::ActionPage::NouveauDocument);
         page.FontSize = 14;
         theme::DessineHexagramme(page, ctx, HEXAGRAMMES, 62.5, 37.5, c.haut, c.bas, c.sens);
         EXPECT_EQ(ctx.theme.NumHexagramme, c.numero) << c.haut << "/" << c.bas;

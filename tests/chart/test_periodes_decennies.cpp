@@ -16,7 +16,7 @@ struct EtiquettesDecennies : ::testing::Test
     EtiquettesDecennies()
     {
         page.setOrientation(page::ControlePage::kPaysage);
-        page.Action(3);
+        page.Action(page::ActionPage::NouveauDocument);
         dessin::RemetMargeGauche(page);
         page.TextColor = 0x123456;
         chantier.naitLe(1970, 6, 10);

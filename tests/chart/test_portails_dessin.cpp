@@ -19,7 +19,7 @@ struct PageEtude
     PageEtude()
     {
         page.setOrientation(page::ControlePage::kPaysage);
-        page.Action(3);
+        page.Action(page::ActionPage::NouveauDocument);
         dessin::RemetMargeGauche(page);
     }
 

@@ -133,11 +133,13 @@ TEST_F(AspectsSecteur, AspectsDUnAstre)
 {
     reference.aspects = {Regle(1, 1, QStringLiteral("S5,P0,A40")),
                          Regle(1, 2, QStringLiteral("S5,P0,A12")),
-                         Regle(2, 3, QStringLiteral("S5,P3,A12,A40")),
-                         Regle(2, 4, QStringLiteral("S5,P0,A12")),
+                         Regle(2, 3, QStringLiteral("S5,P3,P7,A12,A40")),
+                         Regle(2, 7, QStringLiteral("S5,P3,A12")),
+                         Regle(2, 4, QStringLiteral("S5,P0,A12"), QStringLiteral("7")),
                          Regle(2, 5, QStringLiteral("S5,P0,A40,A99")),
                          Regle(2, 6, QStringLiteral("S5,P0,A40"), QStringLiteral("1"))};
-    // La première règle de secteur qui convient ne nomme pas 12 : pas de texte de secteur.
+    // La première règle de secteur qui convient ne nomme pas 12 : pas de texte de secteur. La
+    // variante du palais 3 ne vaut pas au palais 7, où la règle générale qu'elle remplace reste.
     EXPECT_EQ(Astre(QStringLiteral("A12"), 5, 7), "{Texte 3.\\par\\par Texte 4.\\par\\par }");
     EXPECT_EQ(etat.AspectsRetenus, "3,4,");
     // Pour 40, la règle de secteur le nomme et exclut la règle 6.

@@ -1,7 +1,8 @@
 // L'ordre des règles livrées tel que la lecture le suppose : chaque bloc (sorte et secteur) d'un seul
 // tenant, chaque numéro d'exclusion désignant une règle qui peut avoir été retenue avant, chaque règle
-// propre à certains palais exclue par la règle générale qui la suit, et chaque texte d'un seul astre
-// nommant son astre.
+// propre à certains palais exclue par la règle générale qui la suit, chaque signification de
+// plusieurs astres exclue par la règle simple de chacun, et chaque texte d'un seul astre nommant son
+// astre.
 #include "platform/db/BaseDonnees.h"
 #include "platform/db/Recordset.h"
 #include "support/DossierEssai.h"
@@ -206,9 +207,34 @@ QStringList DefautsOrdre(const QVector<Regle>& regles, const QHash<int, QString>
                 defauts << lieu + QStringLiteral(
                                       "variante de palais qu'aucune règle générale ne suit en l'excluant");
         }
+        // Le texte de plusieurs astres réunis dit ce que dirait chacun : la règle simple de chacun,
+        // variantes de palais comprises, l'exclut là où les deux valent, sinon tout se dit deux fois.
+        if (r.sorte == 2 && l.astres.size() > 1)
+            for (qsizetype j = 0; j < regles.size(); ++j)
+            {
+                const Lue& s = lues[j];
+                if (regles[j].sorte == 2 && s.secteur == l.secteur && s.astres.size() == 1 &&
+                    l.astres.contains(s.astres.first()) && s.palais.intersects(l.palais) &&
+                    !s.exclus.contains(QString::number(r.numaspect)))
+                    defauts << lieu + QStringLiteral("couple que la règle simple %1 n'exclut pas")
+                                          .arg(regles[j].ordre);
+            }
     }
     return defauts;
 }
+
+// Règles simples gardées avec le texte du couple : elles ajoutent ce qu'il ne dit pas, sans le
+// contredire.
+const struct
+{
+    int couple;
+    int simple;
+    const char* raison;
+} kSimplesGardees[] = {
+    {2044, 2043,
+     "au Destin, le Gardien des Biens dit un caractère prudent et retiré ; le couple avec le Cheval "
+     "Céleste, la fortune gagnée en voyage"},
+};
 
 TEST(OrdreAspects, LesReglesLivreesSeSuiventCommeLaLectureLeSuppose)
 {
@@ -235,7 +261,14 @@ TEST(OrdreAspects, LesReglesLivreesSeSuiventCommeLaLectureLeSuppose)
                        lignes["Description"].toString()});
     std::sort(regles.begin(), regles.end(), [](const Regle& a, const Regle& b) { return a.ordre < b.ordre; });
     ASSERT_GT(regles.size(), 1000);
-    const QStringList defauts = DefautsOrdre(regles, noms);
+    QStringList defauts = DefautsOrdre(regles, noms);
+    for (const auto& gardee : kSimplesGardees)
+    {
+        const QString defaut = QStringLiteral("%1 : couple que la règle simple %2 n'exclut pas")
+                                   .arg(gardee.couple)
+                                   .arg(gardee.simple);
+        EXPECT_EQ(defauts.removeAll(defaut), 1) << "exception devenue inutile : " << gardee.raison;
+    }
     EXPECT_TRUE(defauts.isEmpty()) << defauts.join(u'\n').toStdString();
 }
 
@@ -243,14 +276,16 @@ TEST(OrdreAspects, ChaqueDefautEstVu)
 {
     const QHash<int, QString> noms{
         {5, "Maladie"}, {63, "Lune"}, {104, "Empereur Pourpre"}, {112, "Lune Céleste"}};
-    // Un bloc correct : règles de secteur de la plus précise à la plus générale, variante de palais
-    // d'une signification puis règle générale qui l'exclut, combinaisons.
+    // Un bloc correct : règles de secteur de la plus précise à la plus générale, couple que les règles
+    // simples de ses astres excluent, variante de palais d'une signification puis règle générale qui
+    // l'exclut, combinaisons.
     const QVector<Regle> correctes{
         {1100, 1, 1100, "S1,P3,A104,A63", "", "L'Empereur Pourpre et la Lune au Tigre."},
         {1101, 1, 1101, "S1,P0,A104", "", "L'Empereur Pourpre règne."},
-        {2000, 2, 2000, "S1,P3,P7,A63", "", "La Lune au Tigre éclaire."},
-        {2001, 2, 2001, "S1,P0,A63", "2000", "%63% veille."},
-        {2002, 2, 2002, "S1,P0,A104", " 1100 ,", "%104% au Destin."},
+        {1990, 2, 1990, "S1,P0,A104,A63", "", "L'Empereur Pourpre et la Lune réunis."},
+        {2000, 2, 2000, "S1,P3,P7,A63", "1990", "La Lune au Tigre éclaire."},
+        {2001, 2, 2001, "S1,P0,A63", "2000,1990", "%63% veille."},
+        {2002, 2, 2002, "S1,P0,A104", " 1100 ,1990", "%104% au Destin."},
         {5000, 3, 5000, "N0-A0-VS1,A63", "", "Combinaison."},
         {5001, 3, 5001, "N0-A0-A104", "", "Combinaison de tout secteur."},
         {5002, 3, 5002, "N0-A0-VS1,A104", "5000,5001", "Combinaison qui en remplace deux."},
@@ -291,7 +326,7 @@ TEST(OrdreAspects, ChaqueDefautEstVu)
          "2000 : palais nommé après un astre"},
         {"texte qui ne nomme que la Lune Céleste",
          2001,
-         {2001, 2, 2001, "S1,P0,A63", "2000", "La Lune Céleste."},
+         {2001, 2, 2001, "S1,P0,A63", "2000,1990", "La Lune Céleste."},
          "2001 : ne nomme pas son astre A63"},
         {"texte qui nomme un autre astre",
          2002,
@@ -305,7 +340,15 @@ TEST(OrdreAspects, ChaqueDefautEstVu)
          1100,
          {1100, 1, 1100, "S1,P0", "", "Le Destin."},
          "1101 : masquée par la règle 1100"},
-        {"nom en minuscules", 2001, {2001, 2, 2001, "S1,P0,A63", "2000", "La lune veille."}, ""},
+        {"couple qu'une règle simple n'exclut pas",
+         2002,
+         {2002, 2, 2002, "S1,P0,A104", " 1100 ,", "%104% au Destin."},
+         "1990 : couple que la règle simple 2002 n'exclut pas"},
+        {"couple que la variante de palais n'exclut pas",
+         2000,
+         {2000, 2, 2000, "S1,P3,P7,A63", "", "La Lune au Tigre éclaire."},
+         "1990 : couple que la règle simple 2000 n'exclut pas"},
+        {"nom en minuscules", 2001, {2001, 2, 2001, "S1,P0,A63", "2000,1990", "La lune veille."}, ""},
     };
     for (const auto& c : cas)
     {

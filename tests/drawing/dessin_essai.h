@@ -32,7 +32,7 @@ inline void EcritDocumentEssai(dessin::ControlePage& page, Contexte& ctx)
 {
     using namespace dessin;
     page.setOrientation(ControlePage::kPaysage);
-    page.Action(3);
+    page.Action(page::ActionPage::NouveauDocument);
     RemetMargeGauche(page);
     page.Footer = QStringLiteral("Par le logiciel Kelan||page %d");
     page.FontName = QStringLiteral("Times New Roman");
@@ -61,5 +61,5 @@ inline void EcritDocumentEssai(dessin::ControlePage& page, Contexte& ctx)
                        .repeated(3) +
                    QStringLiteral("\\par ");
     page.TextRTF(rapport);
-    page.Action(6);
+    page.Action(page::ActionPage::FinDocument);
 }

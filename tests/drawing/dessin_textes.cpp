@@ -136,7 +136,7 @@ TEST_F(Textes, EtiquettesCentreesQuiPassentALaLigne)
     EcritTexteCentre(page, x, 3000, long_());
     EXPECT_DOUBLE_EQ(textes().back().x, 900); // à la marge de la page
 
-    page.Action(3);
+    page.Action(page::ActionPage::NouveauDocument);
     EcritRtfCentre(page, x, 3000, long_());
     EXPECT_DOUBLE_EQ(textes().back().x, x - page.TextWidth(long_()) / 2); // sous son propre début
 }

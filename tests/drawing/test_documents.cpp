@@ -68,10 +68,10 @@ protected:
     CopiesPdf()
     {
         page.setOrientation(page::ControlePage::kPaysage);
-        page.Action(3);
+        page.Action(page::ActionPage::NouveauDocument);
         dessin::RemetMargeGauche(page);
         dessin::InscritTexte(page, ctx, 10, 10, QStringLiteral("Page de Léa"));
-        page.Action(6);
+        page.Action(page::ActionPage::FinDocument);
         repertoire = dossier.path() + QLatin1Char('/');
     }
 

@@ -22,12 +22,12 @@ namespace
 {
 
 // Agit sur la fenêtre modale dès qu'elle est montrée.
-void quandModale(std::function<void(FenetreFichiersExport*)> action)
+void quandModale(std::function<void(echange::ui::FenetreFichiersExport*)> action)
 {
     QTimer::singleShot(0,
                        [action]
                        {
-                           auto* f = qobject_cast<FenetreFichiersExport*>(QApplication::activeModalWidget());
+                           auto* f = qobject_cast<echange::ui::FenetreFichiersExport*>(QApplication::activeModalWidget());
                            ASSERT_NE(f, nullptr);
                            action(f);
                        });
@@ -37,7 +37,7 @@ TEST(FenetreFichiersExport, ImporteAbandonneEtCaseDeFermeture)
 {
     const QStringList fichiers = {"Amis.tex", "Personnelle.tex"};
     quandModale(
-        [](FenetreFichiersExport* f)
+        [](echange::ui::FenetreFichiersExport* f)
         {
             EXPECT_EQ(f->windowTitle(), "Liste des fichiers exports");
             EXPECT_EQ(f->listeFichiers->currentRow(), 0); // le premier nom est choisi d'emblée
@@ -45,14 +45,14 @@ TEST(FenetreFichiersExport, ImporteAbandonneEtCaseDeFermeture)
             f->listeFichiers->setCurrentRow(1);
             f->boutonImporte->click();
         });
-    EXPECT_EQ(FenetreFichiersExport::choisit(fichiers, nullptr), "Personnelle.tex");
+    EXPECT_EQ(echange::ui::FenetreFichiersExport::choisit(fichiers, nullptr), "Personnelle.tex");
 
-    quandModale([](FenetreFichiersExport* f) { f->boutonAbandonne->click(); });
-    EXPECT_EQ(FenetreFichiersExport::choisit(fichiers, nullptr), "");
+    quandModale([](echange::ui::FenetreFichiersExport* f) { f->boutonAbandonne->click(); });
+    EXPECT_EQ(echange::ui::FenetreFichiersExport::choisit(fichiers, nullptr), "");
 
     // La case de fermeture vaut « Abandonne » : le choix précédent ne revient pas.
-    quandModale([](FenetreFichiersExport* f) { f->close(); });
-    EXPECT_EQ(FenetreFichiersExport::choisit(fichiers, nullptr), "");
+    quandModale([](echange::ui::FenetreFichiersExport* f) { f->close(); });
+    EXPECT_EQ(echange::ui::FenetreFichiersExport::choisit(fichiers, nullptr), "");
 }
 
 class CommandesEchange : public ::testing::Test
@@ -166,7 +166,7 @@ TEST_F(CommandesEchange, LesRefusEtLesAbandonsNeChangentRien)
     // Le support amovible : le dossier choisi une fois, gardé dans les réglages.
     const QString amovible = donnees.path() + "/cle";
     QDir().mkpath(amovible);
-    magasin->ecris(principal::kApplicationReglages, "Echange", "DossierAmovible", amovible);
+    magasin->ecris(personnes::kApplicationReglages, "Echange", "DossierAmovible", amovible);
 
     const QList<Cas> cas = {
         {"non à la première question",
@@ -253,7 +253,7 @@ TEST(CapturesEchange, FenetreDeChoixEtMessageDeFin)
     const QString sortie = qEnvironmentVariable("KELAN_CAPTURES");
     if (sortie.isEmpty())
         GTEST_SKIP() << "KELAN_CAPTURES non défini";
-    FenetreFichiersExport f({"Amis.tex", "Famille.tex", "Personnelle.tex"});
+    echange::ui::FenetreFichiersExport f({"Amis.tex", "Famille.tex", "Personnelle.tex"});
     f.show();
     QApplication::processEvents();
     EXPECT_TRUE(f.grab().save(sortie + "/choix_fichier.png"));

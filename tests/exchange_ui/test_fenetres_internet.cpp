@@ -138,7 +138,7 @@ TEST_F(FenetresInternet, ExportPuisImportParLesFenetresSansEcrireUnMotDePasse)
     EXPECT_TRUE(QFile::exists(QDir(local).filePath("Personnelle.tex")));
 
     // Le fichier des réglages garde le serveur et les identifications, jamais un mot de passe.
-    QFile f(magasin->fichier(principal::kApplicationReglages));
+    QFile f(magasin->fichier(personnes::kApplicationReglages));
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const QString contenu = QString::fromUtf8(f.readAll());
     EXPECT_NE(contenu.indexOf("127.0.0.1"), -1);

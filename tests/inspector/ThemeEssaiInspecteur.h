@@ -117,7 +117,7 @@ struct ThemeEssaiInspecteur
     void dessine()
     {
         pageTheme.setOrientation(page::ControlePage::kPaysage);
-        pageTheme.Action(3);
+        pageTheme.Action(page::ActionPage::NouveauDocument);
         theme::CreationVarPalais(pageTheme, ctx);
         periodes::TracePortails(pageTheme, ctx);
         const auto hexagramme = [this](const TypeCadre& c, double y, int haut, int bas, SorteZone sorte,
@@ -158,7 +158,7 @@ struct ThemeEssaiInspecteur
         trace.ecritBarre(1, QStringLiteral("B/C"));
         trace.ecritBarre(2, QStringLiteral("B/N"));
         trace.termine();
-        pageTheme.Action(6);
+        pageTheme.Action(page::ActionPage::FinDocument);
     }
 
     // Le point (pour cent) du point attendu : le centre de la dernière zone de sa sorte et de son

@@ -145,10 +145,10 @@ TEST_F(DescriptionReference, ImageEnHautADroiteSansTexteParDessus)
     for (int n = 1; n <= 64; ++n)
     {
         page::ControlePage page;
-        page.Action(3);
+        page.Action(page::ActionPage::NouveauDocument);
         page.TextRTF(QStringLiteral("{{\\fs36\\qc{\\b Yi King}}}"));
         inspecteur::AfficheHexagramme(page, HEXAGRAMMES, n, QStringLiteral("Éléments sur l'hexagramme"));
-        page.Action(6);
+        page.Action(page::ActionPage::FinDocument);
         // Une description tient sur une feuille, crédit compris.
         EXPECT_EQ(page.nombreFeuilles(), 1) << n;
 
@@ -194,9 +194,9 @@ TEST_F(DescriptionReference, ImageEnHautADroiteSansTexteParDessus)
 TEST_F(DescriptionReference, TitresDesSectionsEnGrasSoulignes)
 {
     page::ControlePage page;
-    page.Action(3);
+    page.Action(page::ActionPage::NouveauDocument);
     inspecteur::AfficheHexagramme(page, HEXAGRAMMES, 1, QStringLiteral("L'hexagramme du destin"));
-    page.Action(6);
+    page.Action(page::ActionPage::FinDocument);
     QStringList soulignes;
     for (const page::Feuille& f : page.document().feuilles)
         for (const page::Operation& op : f.operations)
@@ -212,10 +212,10 @@ TEST_F(DescriptionReference, TitresDesSectionsEnGrasSoulignes)
 TEST_F(DescriptionReference, DescriptionEnPdf)
 {
     page::ControlePage page;
-    page.Action(3);
+    page.Action(page::ActionPage::NouveauDocument);
     page.TextRTF(QStringLiteral("{{\\fs36\\qc{\\b Yi King}}}"));
     inspecteur::AfficheHexagramme(page, HEXAGRAMMES, 64, QStringLiteral("Éléments sur l'hexagramme"));
-    page.Action(6);
+    page.Action(page::ActionPage::FinDocument);
     QTemporaryDir dossier;
     const QString chemin = dossier.filePath("h64.pdf");
     ASSERT_TRUE(page::EcritPdf(page.document(), chemin).ok());

@@ -16,9 +16,9 @@
 
 // Démarrage sur un dossier de programme d'essai, avec ses réglages à part : rien ne touche aux
 // fichiers de l'utilisateur.
-inline ParametresDemarrage parametresEssai(const DossierEssai& dossier, const QTemporaryDir& reglages)
+inline principal::ParametresDemarrage parametresEssai(const DossierEssai& dossier, const QTemporaryDir& reglages)
 {
-    ParametresDemarrage p;
+    principal::ParametresDemarrage p;
     p.dossierCourant = dossier.chemin();
     p.dossierUtilisateur = dossier.fichier("inutilise");
     p.donneesInstallees = DossierEssai::donneesConstruites();
@@ -42,7 +42,7 @@ class FenetreEssai : public ::testing::Test
 protected:
     void ouvre()
     {
-        fenetre = std::make_unique<FenetrePrincipale>(parametresEssai(dossier, reglages), &dialogues);
+        fenetre = std::make_unique<principal::FenetrePrincipale>(parametresEssai(dossier, reglages), &dialogues);
         ASSERT_TRUE(fenetre->demarre());
         ASSERT_TRUE(fenetre->premiereActivation());
         dialogues.messages.clear();
@@ -60,12 +60,12 @@ protected:
 
     // Touche « Calendrier », puis le module choisi dans la fenêtre modale ; un module qui la
     // laisse ouverte est abandonné.
-    void module(const std::function<void(medical::FenetreModules&)>& choix)
+    void module(const std::function<void(principal::FenetreModules&)>& choix)
     {
         QTimer::singleShot(0, fenetre.get(),
                            [&]
                            {
-                               medical::FenetreModules* modules = fenetre->fenetreModules();
+                               principal::FenetreModules* modules = fenetre->fenetreModules();
                                ASSERT_NE(modules, nullptr);
                                choix(*modules);
                                if (fenetre->fenetreModules() && fenetre->fenetreModules()->isVisible())
@@ -78,5 +78,5 @@ protected:
     DossierEssai dossier;
     QTemporaryDir reglages;
     plateforme::DialoguesScriptes dialogues;
-    std::unique_ptr<FenetrePrincipale> fenetre;
+    std::unique_ptr<principal::FenetrePrincipale> fenetre;
 };

@@ -183,7 +183,7 @@ TEST_F(BarresOutils, ImprimerDemandeSiLeCommentaireSuitLeTheme)
     };
     // Un thème sur la page : sans lui, il n'y a rien à imprimer.
     bouton("Calcule")->click();
-    FenetreCommentaires& commentaires = *fenetre->fenetreCommentaires();
+    principal::FenetreCommentaires& commentaires = *fenetre->fenetreCommentaires();
     // Les imprimantes ne sont pas là : on compte les demandes d'impression.
     QObject::disconnect(&fenetre->pageTheme(), &page::ControlePage::impressionDemandee, nullptr, nullptr);
     QObject::disconnect(&commentaires.pageApercu(), &page::ControlePage::impressionDemandee, nullptr,

@@ -52,9 +52,9 @@ protected:
             {"Analyse", [](CommandesTheme& t) { t.bouton("Analyse")->click(); }},
             {"AnalyseFlash", [](CommandesTheme& t) { t.bouton("AnalyseFlash")->click(); }},
             {"Thème médical",
-             [](CommandesTheme& t) { t.module([](medical::FenetreModules& m) { m.ThemeMedicalClick(); }); }},
+             [](CommandesTheme& t) { t.module([](principal::FenetreModules& m) { m.ThemeMedicalClick(); }); }},
             {"Uranologie",
-             [](CommandesTheme& t) { t.module([](medical::FenetreModules& m) { m.UranologieClick(); }); }},
+             [](CommandesTheme& t) { t.module([](principal::FenetreModules& m) { m.UranologieClick(); }); }},
         };
     }
 
@@ -180,7 +180,7 @@ TEST_F(CommandesThemeManque, LaRechercheRedessineCommeLesAutresCommandes)
     dialogues.messages.clear();
     bool cherche = false;
     module(
-        [&](medical::FenetreModules& m)
+        [&](principal::FenetreModules& m)
         {
             QTimer::singleShot(0, fenetre.get(),
                                [&]

@@ -76,11 +76,11 @@ TEST_F(CommentaireImporte, UnLongParagrapheAuxCouleursDistinctesSeMontreSApercoi
     ouvre();
     constexpr int kMorceaux = 3000;
     importe(CommentaireUnParagraphe(kMorceaux));
-    FenetreCommentaires& commentaires = *fenetre->fenetreCommentaires();
+    principal::FenetreCommentaires& commentaires = *fenetre->fenetreCommentaires();
     commentaires.show();
     const QTextDocument& document = *commentaires.MemoPage->document();
-    ASSERT_EQ(document.blockCount(), 1);
-    EXPECT_EQ(document.firstBlock().text().size(), kMorceaux * 4);
+    // Tout le texte est dans l'éditeur, un long paragraphe s'y éditant en plusieurs blocs.
+    EXPECT_EQ(document.characterCount() - document.blockCount(), kMorceaux * 4);
 
     // L'aperçu écrit le texte riche de l'éditeur, puis le met en page : tout le texte y est.
     commentaires.Apercu->click();

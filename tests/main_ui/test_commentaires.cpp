@@ -35,7 +35,7 @@ protected:
         ouvre();
     }
 
-    FenetreCommentaires& fenetreCommentaires() { return *fenetre->fenetreCommentaires(); }
+    principal::FenetreCommentaires& fenetreCommentaires() { return *fenetre->fenetreCommentaires(); }
     QTextEdit& editeur() { return *fenetreCommentaires().MemoPage; }
 
     // Le commentaire stocké d'une personne de la liste personnelle.

@@ -76,7 +76,7 @@ protected:
     static QString montre(const QString& commentaire, const QStringList& avant = {})
     {
         plateforme::DialoguesScriptes dialogues;
-        FenetreCommentaires fenetre(dialogues, [] { return QString(); });
+        principal::FenetreCommentaires fenetre(dialogues, [] { return QString(); });
         fenetre.resize(400, 300);
         fenetre.show();
         for (const QString& texte : avant)
@@ -91,7 +91,7 @@ protected:
 TEST_F(AffichageCommentaire, LeDocumentMontreSuitLeTexteRiche)
 {
     plateforme::DialoguesScriptes dialogues;
-    FenetreCommentaires fenetre(dialogues, [] { return QString(); });
+    principal::FenetreCommentaires fenetre(dialogues, [] { return QString(); });
     fenetre.show();
     const QString texte = CommentaireVarie();
     fenetre.AffComment(texte);
@@ -132,7 +132,7 @@ TEST_F(AffichageCommentaire, RienDuCommentairePrecedentNeReste)
 TEST_F(AffichageCommentaire, LaBarreDeDefilementSuitLeTexteMontre)
 {
     plateforme::DialoguesScriptes dialogues;
-    FenetreCommentaires fenetre(dialogues, [] { return QString(); });
+    principal::FenetreCommentaires fenetre(dialogues, [] { return QString(); });
     fenetre.resize(400, 300);
     fenetre.show();
     fenetre.AffComment(CommentaireLong());

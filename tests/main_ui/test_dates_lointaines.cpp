@@ -31,7 +31,7 @@ protected:
              "VALUES ('Lointain', 'Léa', '1991-03-08', '12:00', 'F', 1, 0, 1)"});
     }
 
-    PanneauCaracteristiques& panneau() { return *fenetre->panneau(); }
+    principal::PanneauCaracteristiques& panneau() { return *fenetre->panneau(); }
 
     QVariant fiche(const char* champ)
     {

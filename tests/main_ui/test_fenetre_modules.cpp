@@ -49,15 +49,15 @@ struct ModulesEssai : ::testing::Test
 {
     ProgrammeThemeEssai p;
     QStringList journal;
-    QPointer<medical::FenetreDocuments> documents;
-    QPointer<medical::FenetreModules> fenetre;
+    QPointer<rapports::FenetreDocuments> documents;
+    QPointer<principal::FenetreModules> fenetre;
     std::vector<int> progression;         // valeurs montrées par la barre pendant le thème
     bool modulesVisiblesAuService = true; // la fenêtre des modules l'était-elle au dernier service ?
     // Drapeaux vus par le dernier thème redessiné, et l'uranologie.
     Modes modesAuTheme;
     bool uranologieEnMode = false;
     // L'uranologie que le service écrit, quand un essai la fournit.
-    std::function<Resultat<void>(page::ControlePage&, medical::ProgressionUranologie)> uranologie;
+    std::function<Resultat<void>(page::ControlePage&, uranologie::ProgressionUranologie)> uranologie;
 
     void SetUp() override
     {
@@ -80,7 +80,7 @@ struct ModulesEssai : ::testing::Test
 
     void ouvre()
     {
-        medical::ServicesModules s;
+        principal::ServicesModules s;
         s.EnfonceMethodes = [this] { journal << QStringLiteral("boutons"); };
         s.AfficheTheme = [this]
         {
@@ -103,10 +103,10 @@ struct ModulesEssai : ::testing::Test
         s.ToucheDocuments = [this]
         {
             if (!documents)
-                documents = new medical::FenetreDocuments(p.ctx, p.donnees, p.dialogues);
+                documents = new rapports::FenetreDocuments(p.ctx, p.donnees, p.dialogues);
             return documents.data();
         };
-        s.TraiteUranologie = [this](page::ControlePage& page, medical::ProgressionUranologie prog)
+        s.TraiteUranologie = [this](page::ControlePage& page, uranologie::ProgressionUranologie prog)
         {
             journal << QStringLiteral("uranologie");
             uranologieEnMode = p.ctx.modes.ModeUranologie;
@@ -128,7 +128,7 @@ struct ModulesEssai : ::testing::Test
             journal << QStringLiteral("recherche %1").arg(mode);
             modulesVisiblesAuService = fenetre && fenetre->isVisible();
         };
-        fenetre = new medical::FenetreModules(p.ctx, p.donnees, p.dialogues, s);
+        fenetre = new principal::FenetreModules(p.ctx, p.donnees, p.dialogues, s);
         fenetre->show();
     }
 
@@ -216,17 +216,17 @@ TEST_F(ModulesEssai, CalendriersEtAnalyseStructurelle)
 {
     const struct
     {
-        void (medical::FenetreModules::*module)();
+        void (principal::FenetreModules::*module)();
         bool mensuel;
         bool annuel;
         bool structurelle;
         int pagesCalendrier;
     } cas[] = {
-        {&medical::FenetreModules::CalendrierSemaine, false, false, false, 1},
-        {&medical::FenetreModules::CalendrierMois, true, false, false, 1},
+        {&principal::FenetreModules::CalendrierSemaine, false, false, false, 1},
+        {&principal::FenetreModules::CalendrierMois, true, false, false, 1},
         // L'année chinoise de 2024 va de février 2024 à janvier 2025 : douze mois.
-        {&medical::FenetreModules::CalendrierAnnee, true, true, false, 12},
-        {&medical::FenetreModules::AnalyseStructurelle, false, false, true, 1},
+        {&principal::FenetreModules::CalendrierAnnee, true, true, false, 12},
+        {&principal::FenetreModules::AnalyseStructurelle, false, false, true, 1},
     };
     for (const auto& c : cas)
     {
@@ -324,12 +324,12 @@ TEST_F(ModulesEssai, YiKingEtRecherchesFermentLaFenetreAvantDOuvrir)
 {
     const struct
     {
-        void (medical::FenetreModules::*module)();
+        void (principal::FenetreModules::*module)();
         QStringList journal;
     } cas[] = {
-        {&medical::FenetreModules::YiKing, {QStringLiteral("panneau"), QStringLiteral("yiking")}},
-        {&medical::FenetreModules::EtudeQuatreElements, {QStringLiteral("recherche 1")}},
-        {&medical::FenetreModules::EtudeAstre, {QStringLiteral("recherche 2")}},
+        {&principal::FenetreModules::YiKing, {QStringLiteral("panneau"), QStringLiteral("yiking")}},
+        {&principal::FenetreModules::EtudeQuatreElements, {QStringLiteral("recherche 1")}},
+        {&principal::FenetreModules::EtudeAstre, {QStringLiteral("recherche 2")}},
     };
     for (const auto& c : cas)
     {
@@ -418,13 +418,13 @@ TEST_F(ModulesEssai, UranologieInterrompueAnnonceeSansCopiePartielle)
             return EphemeridesScriptees::CalculeVitessePlanete(longitude, annee, mois, jour, planete, etoile);
         }
     } panne;
-    medical::DonneesUranologie u;
-    uranologie = [&](page::ControlePage& page, medical::ProgressionUranologie prog) -> Resultat<void>
+    uranologie::DonneesUranologie u;
+    uranologie = [&](page::ControlePage& page, uranologie::ProgressionUranologie prog) -> Resultat<void>
     {
         panne.origine = p.ctx.calendrier.saisons.DateDebutPrintemps;
-        medical::ServicesUranologie services{panne, [](double) { return QStringLiteral("midi"); },
+        uranologie::ServicesUranologie services{panne, [](double) { return QStringLiteral("midi"); },
                                              QStringLiteral("Ouverture"), std::move(prog)};
-        return medical::TraiteUranologie(page, p.ctx, u, services);
+        return uranologie::TraiteUranologie(page, p.ctx, u, services);
     };
     p.ctx.panneauEtude.DateCalendrier = ValeurDate::depuis(2024, 12, 10);
     p.ctx.panneauEtude.TexteDate = QStringLiteral("10/12/2024");

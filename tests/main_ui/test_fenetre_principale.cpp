@@ -15,7 +15,7 @@ TEST(FenetrePrincipale, DemarreActiveEtSArrete)
     QTemporaryDir reglages;
     plateforme::DialoguesScriptes dialogues;
     {
-        FenetrePrincipale f(parametresEssai(courant, reglages), &dialogues);
+        principal::FenetrePrincipale f(parametresEssai(courant, reglages), &dialogues);
         ASSERT_TRUE(f.demarre());
         EXPECT_EQ(f.windowTitle(), "Kelan - Astrologie chinoise traditionnelle - Version 3.0.31");
         EXPECT_EQ(f.contexte().RepertoireAppli, courant.chemin());
@@ -31,7 +31,7 @@ TEST(FenetrePrincipale, DemarreActiveEtSArrete)
 
         // Un second programme sur le même dossier s'arrête en le disant.
         plateforme::DialoguesScriptes autres;
-        FenetrePrincipale second(parametresEssai(courant, reglages), &autres);
+        principal::FenetrePrincipale second(parametresEssai(courant, reglages), &autres);
         EXPECT_FALSE(second.demarre());
         ASSERT_EQ(autres.messages.size(), 1);
         EXPECT_TRUE(autres.messages[0].texte.startsWith("Kelan est déjà ouvert"));
@@ -42,7 +42,7 @@ TEST(FenetrePrincipale, DemarreActiveEtSArrete)
     }
     EXPECT_TRUE(dialogues.messages.isEmpty());
     // Le dossier est rendu à la fermeture.
-    FenetrePrincipale troisieme(parametresEssai(courant, reglages), &dialogues);
+    principal::FenetrePrincipale troisieme(parametresEssai(courant, reglages), &dialogues);
     EXPECT_TRUE(troisieme.demarre());
 }
 
@@ -59,7 +59,7 @@ protected:
     DossierEssai courant;
     QTemporaryDir reglages;
     plateforme::DialoguesScriptes dialogues;
-    FenetrePrincipale f{parametresEssai(courant, reglages), &dialogues};
+    principal::FenetrePrincipale f{parametresEssai(courant, reglages), &dialogues};
 };
 
 // Les astres et les textes des rapports attendent leur premier usage : la liste et la fiche

@@ -97,13 +97,13 @@ protected:
 
     void ouvre()
     {
-        fenetre = std::make_unique<FenetrePrincipale>(parametresEssai(dossier, reglages), &dialogues);
+        fenetre = std::make_unique<principal::FenetrePrincipale>(parametresEssai(dossier, reglages), &dialogues);
         ASSERT_TRUE(fenetre->demarre());
         ASSERT_TRUE(fenetre->premiereActivation());
     }
 
     QString base() const { return dossier.fichier("Nebor.MDB"); }
-    PanneauCaracteristiques& panneau() { return *fenetre->panneau(); }
+    principal::PanneauCaracteristiques& panneau() { return *fenetre->panneau(); }
     QStringList noms() const
     {
         QStringList n;
@@ -124,7 +124,7 @@ protected:
     DossierEssai dossier;
     QTemporaryDir reglages;
     plateforme::DialoguesScriptes dialogues;
-    std::unique_ptr<FenetrePrincipale> fenetre;
+    std::unique_ptr<principal::FenetrePrincipale> fenetre;
 };
 
 TEST_F(FenetrePersonnes, LaPremiereActivationOuvreLaListeEtMontreSaPremierePersonne)

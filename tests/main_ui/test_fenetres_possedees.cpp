@@ -75,7 +75,7 @@ protected:
         QTimer::singleShot(0, fenetre.get(),
                            [this]
                            {
-                               medical::FenetreModules* modules = fenetre->fenetreModules();
+                               principal::FenetreModules* modules = fenetre->fenetreModules();
                                modules->YiKing();
                                if (fenetre->fenetreModules() && fenetre->fenetreModules()->isVisible())
                                    fenetre->fenetreModules()->boutonAbandonner->click();

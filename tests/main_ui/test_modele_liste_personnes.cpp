@@ -37,7 +37,7 @@ protected:
     {
         ajoutePersonnes(dossier.fichier("Nebor.MDB"), kNombre);
         ASSERT_TRUE(base.ouvre(dossier.fichier("Nebor.MDB")).ok());
-        ASSERT_TRUE(principal::OuvreListe(personne, base, "Personnelle").ok());
+        ASSERT_TRUE(personnes::OuvreListe(personne, base, "Personnelle").ok());
         vue.setModel(&modele);
         vue.setUniformRowHeights(true);
         vue.resize(400, 600);
@@ -50,7 +50,7 @@ protected:
     DossierEssai dossier;
     plateforme::BaseDonnees base;
     plateforme::Recordset personne;
-    ModeleListePersonnes modele;
+    principal::ModeleListePersonnes modele;
     QTreeView vue;
 };
 
@@ -85,13 +85,13 @@ TEST_F(LongueListe, UnAjoutOuUneSuppressionNeRefaitPasLaListe)
     QObject::connect(&modele, &QAbstractItemModel::rowsRemoved, [&] { ++otees; });
     vue.setCurrentIndex(modele.index(1000, 0));
 
-    ASSERT_TRUE(principal::AjoutePersonne(personne, base).ok());
+    ASSERT_TRUE(personnes::AjoutePersonne(personne, base).ok());
     modele.suit(personne);
     EXPECT_EQ(modele.rowCount(), kNombre + 1);
     EXPECT_EQ(modele.element(kNombre).nom, QString("Prénom%1 Nom%1").arg(kNombre + 1));
 
     personne.Move(10);
-    ASSERT_TRUE(principal::SupprimePersonne(personne, base).ok());
+    ASSERT_TRUE(personnes::SupprimePersonne(personne, base).ok());
     modele.suit(personne);
     EXPECT_EQ(modele.rowCount(), kNombre);
     EXPECT_EQ(modele.element(10).nom, "Prénom12 Nom12");
@@ -103,7 +103,7 @@ TEST_F(LongueListe, UnAjoutOuUneSuppressionNeRefaitPasLaListe)
     EXPECT_EQ(otees, 1);
 
     // Une nouvelle lecture de la table (autre liste, échec d'écriture…) refait la liste.
-    ASSERT_TRUE(principal::OuvreListe(personne, base, "Personnelle").ok());
+    ASSERT_TRUE(personnes::OuvreListe(personne, base, "Personnelle").ok());
     modele.suit(personne);
     EXPECT_EQ(remises, 1);
     EXPECT_EQ(modele.element(999).nom, "Prénom1001 Nom1001");
@@ -131,7 +131,7 @@ protected:
 
 TEST_F(FenetreLongueListe, LaPersonneChoisieResteChoisie)
 {
-    ModeleListePersonnes* modele = fenetre->modeleListe();
+    principal::ModeleListePersonnes* modele = fenetre->modeleListe();
     ASSERT_EQ(modele->rowCount(), 3000);
     fenetre->cliqueListe(2000);
     EXPECT_EQ(courante(), modele->element(2000).id);

@@ -41,13 +41,13 @@ protected:
 
     // Touche « Calendrier » : la fenêtre modale s'ouvre, `module` y est choisi, et la touche rend
     // la main quand la fenêtre est fermée.
-    void choisis(const std::function<void(medical::FenetreModules&)>& module)
+    void choisis(const std::function<void(principal::FenetreModules&)>& module)
     {
         bool vue = false;
         QTimer::singleShot(0, fenetre.get(),
                            [&]
                            {
-                               medical::FenetreModules* modules = fenetre->fenetreModules();
+                               principal::FenetreModules* modules = fenetre->fenetreModules();
                                ASSERT_NE(modules, nullptr);
                                vue = modules->isVisible() && modules->isModal();
                                module(*modules);
@@ -80,7 +80,7 @@ TEST_F(Modules, LeCalendrierDeLaSemaineEnfonceLesMethodesEtSuitLeTheme)
     ASSERT_NE(bouton("Calendrier"), nullptr);
     EXPECT_FALSE(bouton("Portails")->isChecked());
     EXPECT_FALSE(bouton("AstresMobiles")->isChecked());
-    choisis([](medical::FenetreModules& m) { m.CalendrierSemaine(); });
+    choisis([](principal::FenetreModules& m) { m.CalendrierSemaine(); });
 
     EXPECT_TRUE(bouton("Portails")->isChecked());
     EXPECT_TRUE(bouton("AstresMobiles")->isChecked());
@@ -103,7 +103,7 @@ TEST_F(Modules, LeCalendrierDeLaSemaineEnfonceLesMethodesEtSuitLeTheme)
 
 TEST_F(Modules, LAnalyseStructurelleResteJusquAuTraceSuivant)
 {
-    choisis([](medical::FenetreModules& m) { m.menuAnalyseStructurelle->trigger(); });
+    choisis([](principal::FenetreModules& m) { m.menuAnalyseStructurelle->trigger(); });
     EXPECT_TRUE(fenetre->contexte().modes.AnalyseStructurelle);
     EXPECT_EQ(feuillesTheme(), 2);
     bouton("Calcule")->click();
@@ -112,7 +112,7 @@ TEST_F(Modules, LAnalyseStructurelleResteJusquAuTraceSuivant)
 
 TEST_F(Modules, ThemeMedicalEtYiKingDansLeursFenetres)
 {
-    choisis([](medical::FenetreModules& m) { m.ThemeMedicalClick(); });
+    choisis([](principal::FenetreModules& m) { m.ThemeMedicalClick(); });
     ASSERT_NE(fenetre->fenetreDocuments(), nullptr);
     EXPECT_TRUE(fenetre->fenetreDocuments()->isVisible());
     EXPECT_EQ(fenetre->fenetreDocuments()->windowTitle(), QStringLiteral("Thème médical"));
@@ -120,12 +120,12 @@ TEST_F(Modules, ThemeMedicalEtYiKingDansLeursFenetres)
     EXPECT_FALSE(bouton("Portails")->isChecked());
     EXPECT_FALSE(fenetre->contexte().modes.MethodePortails);
 
-    choisis([](medical::FenetreModules& m) { m.YiKing(); });
+    choisis([](principal::FenetreModules& m) { m.YiKing(); });
     ASSERT_NE(fenetre->fenetreYiKing(), nullptr);
     EXPECT_TRUE(fenetre->fenetreYiKing()->isVisible());
     // Une seconde demande montre la même fenêtre.
     inspecteur::FenetreYiKing* yiKing = fenetre->fenetreYiKing();
-    choisis([](medical::FenetreModules& m) { m.YiKing(); });
+    choisis([](principal::FenetreModules& m) { m.YiKing(); });
     EXPECT_EQ(fenetre->fenetreYiKing(), yiKing);
 }
 
@@ -133,7 +133,7 @@ TEST_F(Modules, UranologieRefuseeEn3001PuisEcriteParLeRelais)
 {
     dateEtude(3001, 2, 1);
     choisis(
-        [](medical::FenetreModules& m)
+        [](principal::FenetreModules& m)
         {
             m.UranologieClick();
             EXPECT_TRUE(m.isVisible());
@@ -147,7 +147,7 @@ TEST_F(Modules, UranologieRefuseeEn3001PuisEcriteParLeRelais)
     dialogues.messages.clear();
     int progression = 0;
     choisis(
-        [&](medical::FenetreModules& m)
+        [&](principal::FenetreModules& m)
         {
             QObject::connect(m.barreProgression, &QProgressBar::valueChanged, &m,
                              [&](int v) { progression = std::max(progression, v); });
@@ -170,8 +170,8 @@ TEST_F(Modules, UranologieRefuseeEn3001PuisEcriteParLeRelais)
 // La fermeture du programme emporte toutes ses fenêtres, sans rien laisser derrière elle.
 TEST_F(Modules, LaFermetureEmporteToutesLesFenetres)
 {
-    choisis([](medical::FenetreModules& m) { m.YiKing(); });
-    choisis([](medical::FenetreModules& m) { m.ThemeMedicalClick(); });
+    choisis([](principal::FenetreModules& m) { m.YiKing(); });
+    choisis([](principal::FenetreModules& m) { m.ThemeMedicalClick(); });
     fenetre->boutonCaracteristiques()->click();
     bouton("Astres")->click();
     fenetre->afficheCommentaires();
@@ -197,7 +197,7 @@ TEST_F(Modules, LaFermeturePendantUnModuleAttendSaFin)
 {
     bool fermeturePendantLeModule = false;
     choisis(
-        [&](medical::FenetreModules& m)
+        [&](principal::FenetreModules& m)
         {
             QObject::connect(m.barreProgression, &QProgressBar::valueChanged, &m,
                              [&]
@@ -228,7 +228,7 @@ TEST_F(Modules, LesRecherchesOuvrentLaFenetreDeRechercheDansLeurMode)
     {
         int vu = 0;
         choisis(
-            [&](medical::FenetreModules& m)
+            [&](principal::FenetreModules& m)
             {
                 QTimer::singleShot(0, fenetre.get(),
                                    [&]

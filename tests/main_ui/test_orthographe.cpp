@@ -210,10 +210,10 @@ protected:
 
     // Un module de la touche « Calendrier » ; les textes de la fenêtre des modules sont lus au
     // passage.
-    void moduleLu(const std::function<void(medical::FenetreModules&)>& action)
+    void moduleLu(const std::function<void(principal::FenetreModules&)>& action)
     {
         module(
-            [&](medical::FenetreModules& m)
+            [&](principal::FenetreModules& m)
             {
                 TextesFenetres(fenetres);
                 action(m);
@@ -222,7 +222,7 @@ protected:
 
     void lisDocuments()
     {
-        if (medical::FenetreDocuments* d = fenetre->fenetreDocuments())
+        if (rapports::FenetreDocuments* d = fenetre->fenetreDocuments())
             lisPage(d->pageDocument());
         lisPage(fenetre->pageTheme());
     }
@@ -276,26 +276,26 @@ TEST_F(Orthographe, RapportsEtFenetresSansFauteConnue)
 
         // Thème médical, uranologie, calendriers.
         dialogues.reponses = {plateforme::Reponse::Non};
-        moduleLu([](medical::FenetreModules& m) { m.ThemeMedicalClick(); });
+        moduleLu([](principal::FenetreModules& m) { m.ThemeMedicalClick(); });
         lisDocuments();
         dialogues.reponses = {plateforme::Reponse::Non};
-        moduleLu([](medical::FenetreModules& m) { m.UranologieClick(); });
+        moduleLu([](principal::FenetreModules& m) { m.UranologieClick(); });
         lisDocuments();
         for (auto calendrier :
-             {&medical::FenetreModules::CalendrierSemaine, &medical::FenetreModules::CalendrierMois,
-              &medical::FenetreModules::CalendrierAnnee})
+             {&principal::FenetreModules::CalendrierSemaine, &principal::FenetreModules::CalendrierMois,
+              &principal::FenetreModules::CalendrierAnnee})
         {
             dialogues.reponses = {plateforme::Reponse::Non};
-            moduleLu([&](medical::FenetreModules& m) { (m.*calendrier)(); });
+            moduleLu([&](principal::FenetreModules& m) { (m.*calendrier)(); });
             lisDocuments();
         }
         dialogues.reponses = {plateforme::Reponse::Non};
-        moduleLu([](medical::FenetreModules& m) { m.menuAnalyseStructurelle->trigger(); });
+        moduleLu([](principal::FenetreModules& m) { m.menuAnalyseStructurelle->trigger(); });
         lisDocuments();
     }
 
     // Les autres fenêtres et leurs textes.
-    moduleLu([](medical::FenetreModules& m) { m.YiKing(); });
+    moduleLu([](principal::FenetreModules& m) { m.YiKing(); });
     fenetre->boutonCaracteristiques()->click();
     bouton("Astres")->click();
     fenetre->afficheCommentaires();

@@ -175,12 +175,12 @@ protected:
     }
 
     // Touche « Calendrier », puis le module ; la fenêtre rend la main une fois fermée.
-    void choisis(const std::function<void(medical::FenetreModules&)>& choix)
+    void choisis(const std::function<void(principal::FenetreModules&)>& choix)
     {
         QTimer::singleShot(0, fenetre.get(),
                            [&]
                            {
-                               medical::FenetreModules* modules = fenetre->fenetreModules();
+                               principal::FenetreModules* modules = fenetre->fenetreModules();
                                ASSERT_NE(modules, nullptr);
                                choix(*modules);
                                if (fenetre->fenetreModules() && fenetre->fenetreModules()->isVisible())
@@ -234,26 +234,26 @@ TEST_F(PagesFigees, ChaquePageEtChaqueDocumentRestentCeQuIlsEtaient)
         ASSERT_TRUE(TexteDe(fenetre->pageTheme().document().feuilles[0]).contains(QString::fromUtf8(n.nom)))
             << "la liste n'est plus rangée comme la table";
 
-        const std::pair<const char*, void (medical::FenetreModules::*)()> pages[] = {
-            {"Calendrier de la semaine", &medical::FenetreModules::CalendrierSemaine},
-            {"Calendrier du mois", &medical::FenetreModules::CalendrierMois},
-            {"Calendrier de l'année", &medical::FenetreModules::CalendrierAnnee},
-            {"Analyse structurelle", &medical::FenetreModules::AnalyseStructurelle},
+        const std::pair<const char*, void (principal::FenetreModules::*)()> pages[] = {
+            {"Calendrier de la semaine", &principal::FenetreModules::CalendrierSemaine},
+            {"Calendrier du mois", &principal::FenetreModules::CalendrierMois},
+            {"Calendrier de l'année", &principal::FenetreModules::CalendrierAnnee},
+            {"Analyse structurelle", &principal::FenetreModules::AnalyseStructurelle},
         };
         for (const auto& [quoi, module] : pages)
         {
             dialogues.reponses = {plateforme::Reponse::Non}; // pas de copie PDF
-            choisis([module](medical::FenetreModules& m) { (m.*module)(); });
+            choisis([module](principal::FenetreModules& m) { (m.*module)(); });
             ajoute(qui, QString::fromUtf8(quoi), fenetre->pageTheme().document());
         }
 
-        choisis([](medical::FenetreModules& m) { m.ThemeMedicalClick(); });
+        choisis([](principal::FenetreModules& m) { m.ThemeMedicalClick(); });
         ASSERT_NE(fenetre->fenetreDocuments(), nullptr);
         ajoute(qui, QStringLiteral("Thème médical"), fenetre->fenetreDocuments()->pageDocument().document());
         // L'uranologie, longue à écrire, pour la première naissance seulement.
         if (rang == 0)
         {
-            choisis([](medical::FenetreModules& m) { m.UranologieClick(); });
+            choisis([](principal::FenetreModules& m) { m.UranologieClick(); });
             ASSERT_NE(fenetre->fenetreDocuments(), nullptr);
             ajoute(qui, QStringLiteral("Uranologie"), fenetre->fenetreDocuments()->pageDocument().document());
         }

@@ -51,8 +51,8 @@ protected:
     }
 
     Contexte& ctx() { return fenetre->contexte(); }
-    PanneauCaracteristiques& panneau() { return *fenetre->panneau(); }
-    PanneauDateEtude& etude() { return *fenetre->panneauEtude(); }
+    principal::PanneauCaracteristiques& panneau() { return *fenetre->panneau(); }
+    principal::PanneauDateEtude& etude() { return *fenetre->panneauEtude(); }
     QVariant personne(qint64 compteur, const char* champ)
     {
         plateforme::BaseDonnees base;
@@ -204,7 +204,7 @@ TEST_F(PanneauxFenetre, SansVilleLaZoneDeNaissanceChoisieVaut)
 TEST_F(PanneauxFenetre, LaVilleValideeEstCelleEnSurbrillanceMemeAuClavier)
 {
     fenetre->cliqueListe(1);
-    FenetreVilles& villes = *fenetre->fenetreVilles();
+    principal::FenetreVilles& villes = *fenetre->fenetreVilles();
     QListWidget* liste = villes.listeVilles;
     QString surlignee;
     QTimer::singleShot(0,

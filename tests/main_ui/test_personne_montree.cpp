@@ -41,7 +41,7 @@ protected:
         ouvre();
     }
 
-    PanneauCaracteristiques& panneau() { return *fenetre->panneau(); }
+    principal::PanneauCaracteristiques& panneau() { return *fenetre->panneau(); }
     QToolButton* bouton(const char* cle) { return fenetre->boutonOutils(QString::fromUtf8(cle)); }
 
     QStringList textesPage()

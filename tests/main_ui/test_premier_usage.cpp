@@ -77,7 +77,7 @@ protected:
                                        "VALUES ('%1', '%2', '1982-11-02', '21:15', 'F', 1)")
                             .arg(nom, prenom))});
     }
-    PanneauCaracteristiques& panneau() { return *fenetre->panneau(); }
+    principal::PanneauCaracteristiques& panneau() { return *fenetre->panneau(); }
     QString base() const { return dossier.fichier("Nebor.MDB"); }
 };
 
@@ -205,7 +205,7 @@ TEST_F(PremierUsage, LaFenetreDesCommentairesAppartientALaFenetrePrincipale)
     ouvreMontree();
     fenetre->afficheCommentaires();
     QCoreApplication::processEvents();
-    FenetreCommentaires* commentaires = fenetre->fenetreCommentaires();
+    principal::FenetreCommentaires* commentaires = fenetre->fenetreCommentaires();
     ASSERT_TRUE(commentaires->isVisible());
     // Une fenêtre à elle, posée au-dessus de la principale par le gestionnaire de fenêtres.
     EXPECT_TRUE(commentaires->isWindow());

@@ -66,8 +66,8 @@ protected:
         ouvre();
     }
 
-    PanneauCaracteristiques& panneau() { return *fenetre->panneau(); }
-    PanneauDateEtude& etude() { return *fenetre->panneauEtude(); }
+    principal::PanneauCaracteristiques& panneau() { return *fenetre->panneau(); }
+    principal::PanneauDateEtude& etude() { return *fenetre->panneauEtude(); }
     QVariant personne(qint64 compteur, const char* champ)
     {
         return champStocke(dossier.fichier("Nebor.MDB"),
@@ -136,7 +136,7 @@ TEST_F(SaisieDatesLieux, UneDateDeNaissanceQuiNExistePasEstRefuseeSansRienEnregi
 
 TEST_F(SaisieDatesLieux, UnJourChoisiDansLeCalendrierDeNaissanceAttendLaValidation)
 {
-    ZoneDate* zone = panneau().DateNaissance;
+    principal::ZoneDate* zone = panneau().DateNaissance;
     zone->bouton->click();
     EXPECT_TRUE(zone->calendrier()->isVisibleTo(fenetre.get()));
     Q_EMIT zone->calendrier()->clicked(QDate(1975, 3, 20));
@@ -183,7 +183,7 @@ TEST_F(SaisieDatesLieux, UneHeureTapeeApresUnClicEstPriseEntiere)
 
 TEST(ZoneDatePolice, ChasseFixeParmiLesPolicesInstallees)
 {
-    ZoneDate zone(principal::CoteDate::Naissance);
+    principal::ZoneDate zone(principal::CoteDate::Naissance);
     const QFont police = zone.boite->font();
     EXPECT_TRUE(QFontInfo(police).fixedPitch()) << qPrintable(QFontInfo(police).family());
     const QStringList installees = QFontDatabase::families();
@@ -334,7 +334,7 @@ TEST_F(SaisieDatesLieux, LaZoneDeNaissanceChoisieEstEcriteDansLaFiche)
 class EssaiFenetreVilles : public SaisieDatesLieux
 {
 protected:
-    ::FenetreVilles& villes() { return *fenetre->fenetreVilles(); }
+    principal::FenetreVilles& villes() { return *fenetre->fenetreVilles(); }
     QString villeCourante() { return fenetre->donnees().VillesNaissance.Fields("Ville").toString(); }
     QVariant villeStockee(const QString& nom, const char* champ)
     {
@@ -352,7 +352,7 @@ protected:
         QTimer::singleShot(0,
                            [this, nom, longitude, ouest]
                            {
-                               FenetreSaisieVille& f = *villes().fenetreSaisie();
+                               principal::FenetreSaisieVille& f = *villes().fenetreSaisie();
                                f.saisieNom->setText(nom);
                                f.saisieLongitude->setText(longitude);
                                f.choixOrientation[ouest ? 0 : 1]->click();
@@ -412,7 +412,7 @@ TEST_F(EssaiFenetreVilles, UneVilleNouvellePartDuCoteDeLaVilleChoisie)
         QTimer::singleShot(0,
                            [this, &ouestPropose]
                            {
-                               FenetreSaisieVille& f = *villes().fenetreSaisie();
+                               principal::FenetreSaisieVille& f = *villes().fenetreSaisie();
                                ouestPropose = f.choixOrientation[0]->isChecked();
                                f.boutonAbandonner->click();
                            });
@@ -425,7 +425,7 @@ TEST_F(EssaiFenetreVilles, UneVilleSeModifieEtSAjouteDansLaTableDuPays)
 {
     const int avant = nombreVilles();
     montre("Lyon");
-    FenetreSaisieVille& saisie = *villes().fenetreSaisie();
+    principal::FenetreSaisieVille& saisie = *villes().fenetreSaisie();
     saisiraVille("  Lyon-Est  ", "5,5", false);
     villes().modifieVille();
     EXPECT_EQ(saisie.saisieLongitude->text(), "5.5");
@@ -456,7 +456,7 @@ TEST_F(EssaiFenetreVilles, UneVilleSansNomNiLongitudeValableNEstPasEnregistree)
 {
     const int avant = nombreVilles();
     villes().active();
-    FenetreSaisieVille& saisie = *villes().fenetreSaisie();
+    principal::FenetreSaisieVille& saisie = *villes().fenetreSaisie();
     // Au-delà de 999, la longitude n'était plus lue : elle passait pour 0 et la ville s'enregistrait.
     const QStringList impossibles = {"200", "250", "1000", "1500", "-1500", "123456789012345678901234567890"};
     QTimer::singleShot(0,

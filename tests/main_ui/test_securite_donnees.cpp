@@ -47,7 +47,7 @@ protected:
     // Démarre la fenêtre ; faux quand la première activation n'a pas ouvert les bases.
     bool demarre()
     {
-        fenetre = std::make_unique<FenetrePrincipale>(parametresEssai(dossier, reglages), &dialogues);
+        fenetre = std::make_unique<principal::FenetrePrincipale>(parametresEssai(dossier, reglages), &dialogues);
         return fenetre->demarre() && fenetre->premiereActivation();
     }
 
@@ -56,7 +56,7 @@ protected:
     DossierEssai dossier;
     QTemporaryDir reglages;
     plateforme::DialoguesScriptes dialogues;
-    std::unique_ptr<FenetrePrincipale> fenetre;
+    std::unique_ptr<principal::FenetrePrincipale> fenetre;
 };
 
 TEST_F(SecuriteDonnees, BaseEnLectureSeuleConsulteeSansRienOffrirQuiEcrive)
@@ -69,7 +69,7 @@ TEST_F(SecuriteDonnees, BaseEnLectureSeuleConsulteeSansRienOffrirQuiEcrive)
     EXPECT_TRUE(fenetre->lectureSeule());
     EXPECT_EQ(personnesMontrees(), 40);
 
-    PanneauCaracteristiques& p = *fenetre->panneau();
+    principal::PanneauCaracteristiques& p = *fenetre->panneau();
     EXPECT_TRUE(p.Identif[0]->isReadOnly());
     EXPECT_TRUE(p.Identif[1]->isReadOnly());
     EXPECT_FALSE(p.choixSexe[0]->isEnabled());
@@ -140,11 +140,11 @@ TEST_F(SecuriteDonnees, BaseVideeRestaureeDepuisLaFenetre)
 TEST_F(SecuriteDonnees, FenetreDetruiteUneSaisieEnCours)
 {
     // Les noms, puis la date de naissance et la date d'étude, chacun avec une frappe en attente.
-    const auto boites = std::to_array<std::function<QLineEdit*(FenetrePrincipale&)>>({
-        [](FenetrePrincipale& f) { return f.panneau()->Identif[0]; },
-        [](FenetrePrincipale& f) { return f.panneau()->Identif[1]; },
-        [](FenetrePrincipale& f) { return f.panneau()->DateNaissance->boite; },
-        [](FenetrePrincipale& f)
+    const auto boites = std::to_array<std::function<QLineEdit*(principal::FenetrePrincipale&)>>({
+        [](principal::FenetrePrincipale& f) { return f.panneau()->Identif[0]; },
+        [](principal::FenetrePrincipale& f) { return f.panneau()->Identif[1]; },
+        [](principal::FenetrePrincipale& f) { return f.panneau()->DateNaissance->boite; },
+        [](principal::FenetrePrincipale& f)
         {
             f.panneauEtude()->show();
             return f.panneauEtude()->dateEtude->boite;

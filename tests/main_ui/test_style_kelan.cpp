@@ -105,7 +105,7 @@ TEST(StyleKelan, CadreDesGroupesCommeFusion)
     for (const auto& c : cas)
     {
         QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion"));
-        auto* kelan = new StyleKelan;
+        auto* kelan = new principal::StyleKelan;
         kelan->setBaseStyle(QStyleFactory::create(QStringLiteral("Fusion")));
         const QImage attendu = groupe(fusion, QString::fromUtf8(c.titre), c.aCocher);
         const QImage obtenu = groupe(kelan, QString::fromUtf8(c.titre), c.aCocher);
@@ -123,7 +123,7 @@ TEST(StyleKelan, PremiereFenetreSansGreffonDImages)
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(
         {
-            InstalleStyleKelan();
+            principal::InstalleStyleKelan();
             QMainWindow fenetre;
             fenetre.addToolBar(QStringLiteral("Outils"))->addAction(QStringLiteral("Imprimer"));
             fenetre.setCentralWidget(new QGroupBox(QStringLiteral("Zones spéciales")));
@@ -143,7 +143,7 @@ TEST(StyleKelan, BarresCommeFusion)
         std::unique_ptr<QStyle> style(QStyleFactory::create(QStringLiteral("Fusion")));
         return fenetreMontree(style.get(), true);
     }();
-    StyleKelan kelan;
+    principal::StyleKelan kelan;
     kelan.setBaseStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     const QImage obtenu = fenetreMontree(&kelan, true);
     ASSERT_FALSE(fusion.isNull());
@@ -158,7 +158,7 @@ TEST(StyleKelan, BarreDOutilsDessineeSansFilsDeDessin)
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(
         {
-            StyleKelan style;
+            principal::StyleKelan style;
             style.setBaseStyle(QStyleFactory::create(QStringLiteral("Fusion")));
             const int avant = fils();
             fenetreMontree(&style, false);

@@ -88,7 +88,7 @@ protected:
                          });
         veille_.start(10);
 
-        fenetre = std::make_unique<FenetrePrincipale>(parametres, &dialogues);
+        fenetre = std::make_unique<principal::FenetrePrincipale>(parametres, &dialogues);
         dialogues.setParent(fenetre.get());
         ASSERT_TRUE(fenetre->demarre());
         ASSERT_TRUE(fenetre->premiereActivation());
@@ -106,9 +106,9 @@ protected:
     DossierEssai dossier;
     DossierEssai partenaire;
     QTemporaryDir reglages;
-    ParametresDemarrage parametres = parametresEssai(dossier, reglages);
+    principal::ParametresDemarrage parametres = parametresEssai(dossier, reglages);
     plateforme::DialoguesQt dialogues;
-    std::unique_ptr<FenetrePrincipale> fenetre;
+    std::unique_ptr<principal::FenetrePrincipale> fenetre;
     QTimer veille_;
     QStringList lues_;
 };
@@ -124,7 +124,7 @@ TEST_F(TextesExterieurs, LesNomsImportesSeLisentTelsQuEcrits)
     EXPECT_TRUE(lues_[0].startsWith("La procédure s’est déroulée avec succès\u202F!")) << qPrintable(lues_[0]);
 
     // La personne importée est montrée : barre d'état, en-tête et bulles des signes.
-    const PanneauCaracteristiques& p = *fenetre->panneau();
+    const principal::PanneauCaracteristiques& p = *fenetre->panneau();
     ASSERT_EQ(p.Identif[0]->text(), kNom);
     const QLabel* statut = fenetre->panneauStatut();
     EXPECT_EQ(TexteLu(statut->text(), statut->textFormat()), "Destin\u00A0: " + kDestin);
@@ -143,7 +143,7 @@ TEST_F(TextesExterieurs, LesNomsImportesSeLisentTelsQuEcrits)
 
 TEST_F(TextesExterieurs, LaBulleDUnEnTeteEcourteLeDonneTelQuEcrit)
 {
-    EtiquetteEcourtee entete;
+    principal::EtiquetteEcourtee entete;
     entete.resize(60, 20);
     const QString long_ = kNom + QString(80, QLatin1Char('x'));
     entete.setText(long_);

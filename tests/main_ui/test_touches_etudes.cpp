@@ -67,7 +67,7 @@ TEST_F(TouchesEtudes, LePalaisDuDestinChoisiParLeThemeSeVoitSurLaGrille)
         EXPECT_EQ(b->isChecked(), b->property("tag").toInt() == destin) << b->text().toStdString();
 
     // Une étude redessine le thème de la fenêtre principale.
-    fenetre->pageTheme().Action(3);
+    fenetre->pageTheme().Action(page::ActionPage::NouveauDocument);
     ASSERT_TRUE(fenetre->pageTheme().feuilleCourante().operations.empty());
     fenetre->fenetrePalais()->boutonsEtudes[0]->click();
     EXPECT_GT(fenetre->pageTheme().document().feuilles.first().operations.size(), 100u);

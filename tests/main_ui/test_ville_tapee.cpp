@@ -29,7 +29,7 @@ protected:
         ouvre();
     }
 
-    PanneauCaracteristiques& panneau() { return *fenetre->panneau(); }
+    principal::PanneauCaracteristiques& panneau() { return *fenetre->panneau(); }
 
     QVariant fiche(const char* champ)
     {
@@ -97,8 +97,8 @@ TEST_F(VilleTapee, UneVilleInconnueEstDiteEtLeThemeNeSeDressePas)
     tape("Marseile");
     ASSERT_EQ(dialogues.messages.size(), 1);
     EXPECT_EQ(dialogues.messages[0].texte,
-              texte::Typographie(QStringLiteral(
-                  "Ville inconnue de la liste : choisissez-la avec « … » ou saisissez son décalage.")));
+              texte::Typographie(QStringLiteral("Ville inconnue de la liste : choisissez-la, ou ajoutez-la "
+                                                "avec sa longitude, par le bouton « … ».")));
     EXPECT_EQ(fiche("Ville").toString(), "Marseile");
     EXPECT_TRUE(fiche("DECALAGE").isNull());
     EXPECT_EQ(fiche("Noville").toInt(), 0);

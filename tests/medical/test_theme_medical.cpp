@@ -69,7 +69,7 @@ Marques MarquesDe(const page::Feuille& f)
 
 void Commence(ControlePage& p)
 {
-    p.Action(3);
+    p.Action(page::ActionPage::NouveauDocument);
     p.CurrentY = 2000;
 }
 

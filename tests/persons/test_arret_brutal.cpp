@@ -10,7 +10,7 @@
 
 #include <random>
 
-using namespace principal;
+using namespace personnes;
 
 namespace
 {

@@ -9,7 +9,7 @@
 #include <QSqlQuery>
 #include <gtest/gtest.h>
 
-using namespace principal;
+using namespace personnes;
 
 namespace
 {

@@ -7,7 +7,7 @@
 #include <QDir>
 #include <gtest/gtest.h>
 
-using namespace principal;
+using namespace personnes;
 
 namespace
 {

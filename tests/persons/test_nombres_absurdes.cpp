@@ -25,13 +25,13 @@ TEST(NombresAbsurdes, RefusesLaOuIlsSontLus)
         villes.MoveFirst();
         EXPECT_EQ(calendrier::LisVilleCourante(villes).decalage, 0.0);
         Contexte ctx;
-        EXPECT_TRUE(principal::ChoisitVilleEtude(ctx, villes, "Loin"));
+        EXPECT_TRUE(personnes::ChoisitVilleEtude(ctx, villes, "Loin"));
         EXPECT_EQ(ctx.lieux.DecalMinutes(Lieux::Etude), 0.0f);
         EXPECT_EQ(ctx.lieux.DecalHeures(Lieux::Etude), 0.0f);
 
         // Décalage de la fiche d'une personne, nombre entier d'une fiche.
         EXPECT_FALSE(calendrier::DecalageFiche(QString::number(absurde)).has_value());
-        EXPECT_FALSE(principal::EntierChamp(QString::number(absurde)).has_value());
+        EXPECT_FALSE(personnes::EntierChamp(QString::number(absurde)).has_value());
 
         // Décalage d'une période d'heure légale, borne donnée en nombre de jours.
         for (const char* sql : {"INSERT INTO DECALAGE VALUES ('1900-01-01', '2100-01-01', ?, NULL, NULL, NULL)",

@@ -6,7 +6,7 @@
 #include <QSqlQuery>
 #include <gtest/gtest.h>
 
-using namespace principal;
+using namespace personnes;
 
 inline void PrintTo(const QString& s, std::ostream* os)
 {

@@ -8,7 +8,7 @@
 #include <QSqlQuery>
 #include <gtest/gtest.h>
 
-using namespace principal;
+using namespace personnes;
 using plateforme::Reponse;
 
 namespace
@@ -75,7 +75,7 @@ TEST_F(Sauvegardes, GardeLesCinqDernieresGenerations)
         ajoute(base(), {attendus.last()});
         ASSERT_TRUE(demarre().ok());
     }
-    const QStringList toutes = principal::Sauvegardes(d.chemin());
+    const QStringList toutes = personnes::Sauvegardes(d.chemin());
     ASSERT_EQ(toutes.size(), kGenerationsSauvegarde);
     EXPECT_EQ(toutes[0], bak());
     // De la plus récente à la plus ancienne, chacune entière.
@@ -105,7 +105,7 @@ TEST_F(Sauvegardes, DesPersonnesDisparuesNeRemplacentPasLaSauvegardeSansAccord)
     dialogues.reponses = {Reponse::Oui};
     ASSERT_TRUE(demarre().ok());
     EXPECT_EQ(noms(bak()), QStringList({"A"}));
-    const QStringList toutes = principal::Sauvegardes(d.chemin());
+    const QStringList toutes = personnes::Sauvegardes(d.chemin());
     ASSERT_EQ(toutes.size(), 2);
     EXPECT_EQ(noms(toutes[1]), QStringList({"A", "B", "C"}));
 }

@@ -28,7 +28,7 @@ TEST(Villes, DecalageDUneLongitude)
         {180, true, -12},
     };
     for (const Cas& c : cas)
-        EXPECT_NEAR(principal::DecalageDeLongitude(c.degres, c.ouest), c.decalage, 1e-9) << c.degres;
+        EXPECT_NEAR(personnes::DecalageDeLongitude(c.degres, c.ouest), c.decalage, 1e-9) << c.degres;
 }
 
 TEST(Villes, LongitudeDUnDecalage)
@@ -43,11 +43,11 @@ TEST(Villes, LongitudeDUnDecalage)
         {4.54, 73.5, false}, {-4.3, 67.5, true}, {0.09, 2.25, false}, {-0.02, 0.5, true}, {0, 0, false}};
     for (const Cas& c : cas)
     {
-        const principal::Longitude l = principal::LongitudeDeDecalage(c.decalage);
+        const personnes::Longitude l = personnes::LongitudeDeDecalage(c.decalage);
         EXPECT_NEAR(l.degres, c.degres, 1e-9) << c.decalage;
         EXPECT_EQ(l.ouest, c.ouest) << c.decalage;
         // L'aller-retour rend le décalage.
-        EXPECT_NEAR(principal::DecalageDeLongitude(l.degres, l.ouest), c.decalage, 1e-9) << c.decalage;
+        EXPECT_NEAR(personnes::DecalageDeLongitude(l.degres, l.ouest), c.decalage, 1e-9) << c.decalage;
     }
 }
 
@@ -77,41 +77,41 @@ protected:
 
 TEST_F(TableVilles, LaVilleDeCeNomPuisCelleQuiContientLeTexte)
 {
-    principal::PlaceSurVille(villes, "lyon");
+    personnes::PlaceSurVille(villes, "lyon");
     EXPECT_EQ(courante(), "Lyon");
-    principal::PlaceSurVille(villes, "saint");
+    personnes::PlaceSurVille(villes, "saint");
     EXPECT_EQ(courante(), "Saint-Étienne");
-    EXPECT_TRUE(principal::ChercheVilleContenant(villes, "saint", true));
+    EXPECT_TRUE(personnes::ChercheVilleContenant(villes, "saint", true));
     EXPECT_EQ(courante(), "Saint-Malo");
-    EXPECT_TRUE(principal::ChercheVilleContenant(villes, "saint", true));
+    EXPECT_TRUE(personnes::ChercheVilleContenant(villes, "saint", true));
     EXPECT_EQ(courante(), "Sainte_Foy");
     // Les minuscules accentuées trouvent les capitales.
-    principal::PlaceSurVille(villes, "évian");
+    personnes::PlaceSurVille(villes, "évian");
     EXPECT_EQ(courante(), "ÉVIAN");
 }
 
 TEST_F(TableVilles, LeTexteChercheNaPasDeJoker)
 {
-    principal::PlaceSurVille(villes, "Paris");
+    personnes::PlaceSurVille(villes, "Paris");
     for (const char* texte : {"Saint_M", "L%n", "*", "?", "Sain[t]"})
     {
-        EXPECT_FALSE(principal::ChercheVilleContenant(villes, texte, false)) << texte;
+        EXPECT_FALSE(personnes::ChercheVilleContenant(villes, texte, false)) << texte;
         EXPECT_EQ(courante(), "Paris") << texte;
     }
-    EXPECT_TRUE(principal::ChercheVilleContenant(villes, "e_f", false));
+    EXPECT_TRUE(personnes::ChercheVilleContenant(villes, "e_f", false));
     EXPECT_EQ(courante(), "Sainte_Foy");
-    EXPECT_TRUE(principal::ChercheVilleContenant(villes, "t%d", false));
+    EXPECT_TRUE(personnes::ChercheVilleContenant(villes, "t%d", false));
     EXPECT_EQ(courante(), "Saint%Denis");
 }
 
 TEST_F(TableVilles, UneVilleAjouteeOuModifieeEstEcriteEtDevientCourante)
 {
-    ASSERT_TRUE(principal::EnregistreVille(villes, true, "  Lyon  ", 4.54).ok());
+    ASSERT_TRUE(personnes::EnregistreVille(villes, true, "  Lyon  ", 4.54).ok());
     EXPECT_EQ(villes.RecordCount(), 9);
     EXPECT_EQ(courante(), "Lyon");
     EXPECT_DOUBLE_EQ(villes.Fields("decalage").toDouble(), 4.54);
     const auto ajoutee = villes.Bookmark();
-    ASSERT_TRUE(principal::EnregistreVille(villes, false, "Lyon 2", -4.3).ok());
+    ASSERT_TRUE(personnes::EnregistreVille(villes, false, "Lyon 2", -4.3).ok());
     EXPECT_EQ(villes.Bookmark(), ajoutee);
 
     QSqlQuery q(base.connexion());
@@ -121,7 +121,7 @@ TEST_F(TableVilles, UneVilleAjouteeOuModifieeEstEcriteEtDevientCourante)
     EXPECT_DOUBLE_EQ(q.value(1).toDouble(), -4.3);
     EXPECT_TRUE(q.value(2).isNull()); // le numéro de ville ne se donne pas ici
     // La première Lyon n'a pas changé.
-    principal::PlaceSurVille(villes, "Lyon");
+    personnes::PlaceSurVille(villes, "Lyon");
     EXPECT_DOUBLE_EQ(villes.Fields("decalage").toDouble(), 0.1);
 }
 

@@ -184,7 +184,7 @@ TEST(ControlePage, ActionsDuDocumentEtPiedDePage)
     ControlePage page;
     QSignalSpy impression(&page, &ControlePage::impressionDemandee);
     page.Text(QStringLiteral("brouillon"));
-    page.Action(3);
+    page.Action(page::ActionPage::NouveauDocument);
     EXPECT_EQ(page.nombreFeuilles(), 1);
     EXPECT_TRUE(page.feuilleCourante().operations.empty());
     EXPECT_EQ(page.CurrentX, page.MarginLeft);
@@ -192,12 +192,12 @@ TEST(ControlePage, ActionsDuDocumentEtPiedDePage)
 
     page.Footer = QStringLiteral("Par le logiciel Kelan||page %d");
     page.Text(QStringLiteral("un"));
-    page.Action(4);
+    page.Action(page::ActionPage::NouvelleFeuille);
     page.Text(QStringLiteral("deux"));
     page.NewPage();
     page.Text(QStringLiteral("trois"));
-    page.Action(6);
-    page.Action(9);
+    page.Action(page::ActionPage::FinDocument);
+    page.Action(page::ActionPage::Impression);
     EXPECT_EQ(impression.count(), 1);
     ASSERT_EQ(page.nombreFeuilles(), 3);
     EXPECT_TRUE(page.document().termine);
@@ -218,16 +218,16 @@ TEST(ControlePage, AucuneFeuilleBlanche)
     // Un saut de page sur une feuille où rien ne se voit repart de son haut ; des paragraphes
     // vides qui débordent du bas ne commencent pas de feuille.
     ControlePage page;
-    page.Action(3);
+    page.Action(page::ActionPage::NouveauDocument);
     page.Footer = QStringLiteral("||page %d");
-    page.Action(4);
+    page.Action(page::ActionPage::NouvelleFeuille);
     page.Text(QStringLiteral("un"));
     page.CurrentY = page.PageHeight() - page.MarginBottom - 100;
     page.TextRTF(QStringLiteral("{\\fs24\\par\\par\\par\\par}"));
-    page.Action(4);
-    page.Action(4);
+    page.Action(page::ActionPage::NouvelleFeuille);
+    page.Action(page::ActionPage::NouvelleFeuille);
     page.Text(QStringLiteral("deux"));
-    page.Action(6);
+    page.Action(page::ActionPage::FinDocument);
     ASSERT_EQ(page.nombreFeuilles(), 2);
     EXPECT_EQ(Textes(page.document().feuilles[1]).front().texte, "deux");
     EXPECT_EQ(Textes(page.document().feuilles[1]).front().y, page.MarginTop);
@@ -238,7 +238,7 @@ TEST(ControlePage, UnTitreResteAvecLaPremiereLigneDeSonTexte)
     // Le titre et le sous-titre (gras, souligné) partent ensemble sur la feuille où leur texte
     // commence ; un paragraphe en gras trop long pour un titre ne part pas.
     ControlePage page;
-    page.Action(3);
+    page.Action(page::ActionPage::NouveauDocument);
     page.Text(QStringLiteral("avant"));
     page.CurrentY = page.PageHeight() - page.MarginBottom - 700;
     page.TextRTF(QStringLiteral("{\\fs32\\b Titre}\\par{\\fs24\\ul Sous-titre}\\par"));
@@ -271,7 +271,7 @@ TEST(ControlePage, UnTitreNumeroteResteAvecSonTexte)
     {
         SCOPED_TRACE(c.rtf);
         ControlePage page;
-        page.Action(3);
+        page.Action(page::ActionPage::NouveauDocument);
         page.Text(QStringLiteral("avant"));
         page.CurrentY = page.PageHeight() - page.MarginBottom - 400;
         page.TextRTF(QString::fromUtf8(c.rtf) +
@@ -293,7 +293,6 @@ TEST(ControlePage, PaysageEchangeLargeurEtHauteur)
     EXPECT_EQ(page.PageWidth(), ControlePage::kHauteurA4);
     EXPECT_EQ(page.PageHeight(), ControlePage::kLargeurA4);
     EXPECT_EQ(page.feuilleCourante().largeur, ControlePage::kHauteurA4); // feuille encore vierge
-    EXPECT_EQ(page.Error(), 0);
 }
 
 TEST(ControlePage, TexteTourne)
@@ -377,7 +376,7 @@ TEST(ControlePage, LeTexteRicheCouleSurLesFeuillesSuivantes)
     for (int i = 0; i < 80; ++i)
         rapport += Phrase(40) + QStringLiteral(" \\par ");
     page.TextRTF(rapport);
-    page.Action(6);
+    page.Action(page::ActionPage::FinDocument);
 
     ASSERT_GE(page.nombreFeuilles(), 3);
     const double bas = page.PageHeight() - page.MarginBottom;

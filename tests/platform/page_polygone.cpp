@@ -37,7 +37,7 @@ TEST(PagePolygone, PointsLusDansLeTexte)
     for (const Cas& k : cas)
     {
         page::ControlePage p;
-        p.Action(3);
+        p.Action(page::ActionPage::NouveauDocument);
         p.BrushColor = 0x123456;
         p.Polygon(QString::fromLatin1(k.points));
         const auto polys = Polygones(p);
@@ -55,7 +55,7 @@ TEST(PagePolygone, PointsLusDansLeTexte)
 TEST(PagePolygone, PeintRempliSurLaFeuille)
 {
     page::ControlePage p;
-    p.Action(3);
+    p.Action(page::ActionPage::NouveauDocument);
     p.BrushColor = 0;
     p.Polygon(QStringLiteral("1440 1440,2880 1440,2160 2880"));
     // Une feuille peinte à 72 points par pouce : 20 twips par pixel.
@@ -74,7 +74,7 @@ TEST(PageBoite, SansBordureQuandBorderStyleEstNul)
     for (const int bordure : {0, 1})
     {
         page::ControlePage p;
-        p.Action(3);
+        p.Action(page::ActionPage::NouveauDocument);
         p.PenStyle = 0;
         p.BorderStyle = bordure;
         p.TextBox(QStringLiteral("{Texte}"), 1000, 1000, 3000, 0, true, false, true);

@@ -19,7 +19,7 @@ TEST(Impression, UnePageParFeuilleDansSonOrientation)
     page.setOrientation(ControlePage::kPaysage);
     page.NewPage();
     page.Text(QStringLiteral("Feuille en paysage"));
-    page.Action(6);
+    page.Action(page::ActionPage::FinDocument);
 
     QTemporaryDir dossier;
     const QString chemin = dossier.filePath(QStringLiteral("impression.pdf"));

@@ -10,9 +10,9 @@ using page::ControlePage;
 
 // La personne des pages de garde d'essai : naissance saisie à 14:30, corrigée à 13:41 ; 35 ans,
 // 36 Souei.
-inline medical::DonneesPageGarde PageGardeEssai()
+inline rapports::DonneesPageGarde PageGardeEssai()
 {
-    medical::DonneesPageGarde d;
+    rapports::DonneesPageGarde d;
     d.Nom = QStringLiteral("Martin");
     d.Prenom = QStringLiteral("Élise");
     d.Date = ValeurDate::depuis(1989, 6, 12);
@@ -36,14 +36,14 @@ inline medical::DonneesPageGarde PageGardeEssai()
 inline void EcritDocumentEssai(ControlePage& page, bool& TableauAssistantsEnCours)
 {
     rapports::InstalleCellulesRapport(page, TableauAssistantsEnCours);
-    page.Action(3);
+    page.Action(page::ActionPage::NouveauDocument);
     page.Footer = QStringLiteral("https://exemple.org/partenaire||page %d");
 
-    medical::DonneesPageGarde d = PageGardeEssai();
+    rapports::DonneesPageGarde d = PageGardeEssai();
     d.Ville = QStringLiteral("Saint-{Étienne}");
     d.introduction = QStringLiteral("Les pages qui suivent lisent le thème palais par palais, "
                                     "en partant du Destin.");
-    medical::AffichePageGarde(page, QStringLiteral("Interprétation du thème astral chinois"), d);
+    rapports::AffichePageGarde(page, QStringLiteral("Interprétation du thème astral chinois"), d);
 
     page.TextRTF(QStringLiteral("{{ \\par\\par\\par\\par\\qc\\fs74\\qc {\\b\\qc Sommaire } \\par\\par"
                                 "\\ql\\fs38{\\b\\ul\\i Uranologie Chinoise} \\par"
@@ -61,7 +61,7 @@ inline void EcritDocumentEssai(ControlePage& page, bool& TableauAssistantsEnCour
                                 "   Analyse des décennies \\par "
                                 "   Analyse de l'année d'étude \\par}\\par "
                                 "\\fs18\\par\\par Site partenaire : https://exemple.org/partenaire}}"));
-    page.Action(4);
+    page.Action(page::ActionPage::NouvelleFeuille);
 
     // Ouverture d'une section Flash : la position du titre, son encadré, puis le texte.
     dessin::PositionneTexte(page, 10, 5);
@@ -86,7 +86,7 @@ inline void EcritDocumentEssai(ControlePage& page, bool& TableauAssistantsEnCour
                   QStringLiteral("Tu Vi|Feu|Terre|Bois|Eau|Qualité palais : Yang <-> Qualité Astre : Yin => "
                                  "Dissonance\rDécennie->Étoile=Ralentie, Étoile->Année=Épuisée;"),
                   0x808080, 0xFFFFFF);
-    page.Action(4);
+    page.Action(page::ActionPage::NouvelleFeuille);
 
     // Une section remplie jusqu'en bas : l'encadré suivant ne tient plus.
     for (int i = 0; i < 40 && page.nombreFeuilles() == 4; ++i)
@@ -95,5 +95,5 @@ inline void EcritDocumentEssai(ControlePage& page, bool& TableauAssistantsEnCour
     page.CurrentY = page.PageHeight() - 300;
     rapports::EncadreTexte(page, 100, 5, QStringLiteral("{\\qc{\\qc\\b\\fs48 ASPECTS DE L'HEURE}\\par}"));
     page.TextRTF(QStringLiteral("{\\fs20 fin de la dernière section}"));
-    page.Action(6);
+    page.Action(page::ActionPage::FinDocument);
 }

@@ -139,7 +139,7 @@ struct GenreEtArticles : ::testing::Test
         }
         {
             page::ControlePage page;
-            medical::EcritThemeMedicalComplet(page, p.ctx, p.donnees);
+            rapports::EcritThemeMedicalComplet(page, p.ctx, p.donnees);
             fautes << Fautes(Morceaux(page), homme, nomsAstres(), QStringLiteral("Thème médical"));
         }
         return fautes;

@@ -105,7 +105,7 @@ struct InterpretationEssai : ::testing::Test
         suivi.progression = [this](int v) { progression << v; };
         suivi.themeMedical = [](page::ControlePage& feuille)
         {
-            feuille.Action(4);
+            feuille.Action(page::ActionPage::NouvelleFeuille);
             feuille.TextRTF(QStringLiteral("{\\fs32\\b Thème médical du natif}\\par "));
         };
         suivi.TableauAssistantsEnCours = &assistants;
@@ -209,7 +209,7 @@ TEST_F(InterpretationEssai, LUranologieFaitAvancerLaBarre)
     for (int pas : {25, 2000})
     {
         progression.clear();
-        suivi.uranologie = [pas](page::ControlePage&, medical::ProgressionUranologie barre)
+        suivi.uranologie = [pas](page::ControlePage&, uranologie::ProgressionUranologie barre)
         {
             for (int i = 0; i < pas; ++i)
                 barre.avance(0.1);

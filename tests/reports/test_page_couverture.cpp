@@ -9,7 +9,7 @@
 #include <gtest/gtest.h>
 #include <optional>
 
-using medical::DonneesPageGarde;
+using rapports::DonneesPageGarde;
 using page::ControlePage;
 using page::OpTexte;
 
@@ -43,7 +43,7 @@ QStringList Paragraphes(const QString& rtf)
 
 TEST(PageCouverture, BlocDeTexteRiche)
 {
-    const QString t = medical::TextePageGarde(QStringLiteral("Uranologie Chinoise"), Personne());
+    const QString t = rapports::TextePageGarde(QStringLiteral("Uranologie Chinoise"), Personne());
     EXPECT_TRUE(
         t.startsWith("{{\\colortbl ;;;\\red255\\green0\\blue0;}{\\fs50\\qc{\\b Uranologie Chinoise}\\par"
                      "\\fs25 par le logiciel Kelan \\par\\par\\par\\par  \\fs40 {\\b Martin  Élise} \\par"
@@ -68,12 +68,12 @@ TEST(PageCouverture, LesValeursSaisiesNeDeviennentPasDuTexteRiche)
     d.Prenom = QStringLiteral("Jean\\par");
     d.Ville = QStringLiteral("Saint-{Étienne}");
     d.Remarque = QStringLiteral("} \\b");
-    const QStringList p = Paragraphes(medical::TextePageGarde(QStringLiteral("Titre"), d));
+    const QStringList p = Paragraphes(rapports::TextePageGarde(QStringLiteral("Titre"), d));
     EXPECT_TRUE(p.contains(QStringLiteral(" Dupont}}}{\\fs200  Jean\\par ")));
     EXPECT_TRUE(p.contains(QStringLiteral("12/06/1989 à 13:41(heure solaire)  Lieu : Saint-{Étienne}")));
     EXPECT_TRUE(p.contains(QStringLiteral("} \\b")));
     // L'introduction, texte de référence, reste mise en forme et à gauche.
-    const rtf::Document lu = rtf::LisRtf(medical::TextePageGarde(QStringLiteral("Titre"), d));
+    const rtf::Document lu = rtf::LisRtf(rapports::TextePageGarde(QStringLiteral("Titre"), d));
     const rtf::Paragraphe& dernier = lu.paragraphes.last();
     EXPECT_EQ(dernier.alignement, rtf::Alignement::Gauche);
     ASSERT_EQ(dernier.segments.size(), 3);
@@ -83,10 +83,10 @@ TEST(PageCouverture, LesValeursSaisiesNeDeviennentPasDuTexteRiche)
 TEST(PageCouverture, BandeauImagesPiedEtNouvelleFeuille)
 {
     ControlePage page;
-    page.Action(3);
+    page.Action(page::ActionPage::NouveauDocument);
     page.Footer = QStringLiteral("Consultez le site||page %d");
     const double margeGauche = page.MarginLeft;
-    medical::AffichePageGarde(page, QStringLiteral("Interprétation du thème astral chinois"), Personne());
+    rapports::AffichePageGarde(page, QStringLiteral("Interprétation du thème astral chinois"), Personne());
 
     EXPECT_EQ(page.Footer, "Par le logiciel Kelan||page %d");
     EXPECT_EQ(page.PenColor, 0xF0CC8Eu);
@@ -168,7 +168,7 @@ TEST(PageCouverture, LectureDeLaPersonneCouranteEtDeLIntroduction)
     ctx.periodes.AgeSouei = 36;
     ctx.calendrier.ElementNatal = QStringLiteral("Terre");
     ctx.lieux.DateNaissanceCorrigee = ValeurDate::depuis(1989, 6, 12, 13, 41);
-    const DonneesPageGarde d = medical::LitDonneesPageGarde(ctx, donnees);
+    const DonneesPageGarde d = rapports::LitDonneesPageGarde(ctx, donnees);
     EXPECT_EQ(d.Nom, "Martin");
     EXPECT_EQ(d.Prenom, "Élise");
     EXPECT_EQ(d.Date->formatJJMMAAAA(), "12/06/1989");
@@ -198,8 +198,8 @@ TEST(PageCouverture, AucuneLigneNeChevaucheLeBordDuBandeau)
                 QStringLiteral("Une remarque longue qui tient sur plusieurs lignes du bandeau, ").repeated(4);
         }
         page::ControlePage page;
-        page.Action(3);
-        medical::AffichePageGarde(page, QStringLiteral("Thème médical"), d);
+        page.Action(page::ActionPage::NouveauDocument);
+        rapports::AffichePageGarde(page, QStringLiteral("Thème médical"), d);
         const page::Feuille& garde = page.document().feuilles.first();
         std::optional<QRectF> bandeau;
         for (const page::Operation& op : garde.operations)

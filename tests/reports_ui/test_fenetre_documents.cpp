@@ -72,8 +72,8 @@ struct DocumentsEssai : ::testing::Test
 TEST_F(DocumentsEssai, ThemeMedicalAvecSaPageDeGardeEtSaCopiePdf)
 {
     p.ctx.modes.ModeThemeMedical = true;
-    QPointer<medical::FenetreDocuments> fenetre;
-    medical::FenetreDocuments::Montre(fenetre, p.ctx, p.donnees, p.dialogues);
+    QPointer<rapports::FenetreDocuments> fenetre;
+    rapports::FenetreDocuments::Montre(fenetre, p.ctx, p.donnees, p.dialogues);
     p.ctx.modes.ModeThemeMedical = false;
     ASSERT_TRUE(fenetre);
     EXPECT_EQ(fenetre->windowTitle(), QStringLiteral("Thème médical"));
@@ -84,7 +84,7 @@ TEST_F(DocumentsEssai, ThemeMedicalAvecSaPageDeGardeEtSaCopiePdf)
     ASSERT_GE(document.feuilles.size(), 3);
     EXPECT_TRUE(document.termine);
     // La page de garde seule sur la première feuille, le thème commence la deuxième.
-    EXPECT_TRUE(TexteDe(document.feuilles[0]).contains(medical::kTitreThemeMedical));
+    EXPECT_TRUE(TexteDe(document.feuilles[0]).contains(rapports::kTitreThemeMedical));
     EXPECT_FALSE(TexteDe(document.feuilles[0]).contains(QStringLiteral("terrain énergétique")));
     EXPECT_TRUE(TexteDe(document.feuilles[1]).startsWith(QStringLiteral("Thème médical")));
 
@@ -107,8 +107,8 @@ TEST_F(DocumentsEssai, DescriptionDuSigneEtDemandeSuivanteServie)
     ASSERT_TRUE(p.donnees.Arbre.FindFirst(QStringLiteral("num"), 1));
     p.donnees.Arbre.MoveFirst();
     p.ctx.modes.ImageCompagnon = false;
-    QPointer<medical::FenetreDocuments> fenetre;
-    medical::FenetreDocuments::Montre(fenetre, p.ctx, p.donnees, p.dialogues);
+    QPointer<rapports::FenetreDocuments> fenetre;
+    rapports::FenetreDocuments::Montre(fenetre, p.ctx, p.donnees, p.dialogues);
     ASSERT_TRUE(fenetre);
     EXPECT_EQ(fenetre->windowTitle(), QStringLiteral("Description du signe"));
     EXPECT_TRUE(fenetre->textePanneau(1).isEmpty());
@@ -123,8 +123,8 @@ TEST_F(DocumentsEssai, DescriptionDuSigneEtDemandeSuivanteServie)
 
     // Le thème médical demandé fenêtre ouverte : la même fenêtre le montre et le garde.
     p.ctx.modes.ModeThemeMedical = true;
-    medical::FenetreDocuments* avant = fenetre.data();
-    medical::FenetreDocuments::Montre(fenetre, p.ctx, p.donnees, p.dialogues);
+    rapports::FenetreDocuments* avant = fenetre.data();
+    rapports::FenetreDocuments::Montre(fenetre, p.ctx, p.donnees, p.dialogues);
     p.ctx.modes.ModeThemeMedical = false;
     EXPECT_EQ(fenetre.data(), avant);
     EXPECT_EQ(fenetre->windowTitle(), QStringLiteral("Thème médical"));
@@ -149,7 +149,7 @@ TEST(DescriptionSigne, SautsDeLigneEnParagraphesEtTexteEchappe)
     };
     for (const Cas& k : cas)
     {
-        const QString t = medical::TexteDescriptionSigne(QStringLiteral("RAT"), QStringLiteral("Giáp"),
+        const QString t = rapports::TexteDescriptionSigne(QStringLiteral("RAT"), QStringLiteral("Giáp"),
                                                          QString::fromUtf8(k.caracsigne));
         EXPECT_TRUE(
             t.startsWith(QStringLiteral("{{\\fs50\\qc {\\b RAT Giáp} \\par\\par  \\par\\par\\ql\\fs24 ")));

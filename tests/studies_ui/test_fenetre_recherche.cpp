@@ -53,7 +53,7 @@ protected:
             ASSERT_TRUE(ouvert) << table;
             *recordset = std::move(ouvert).valeur();
         }
-        principal::ChargeGroupes(d.GROUPES, d.TYPEDISPO, ctx.groupes);
+        personnes::ChargeGroupes(d.GROUPES, d.TYPEDISPO, ctx.groupes);
         ctx.panneauEtude.TexteDecalageLieu = QStringLiteral("0.00");
     }
 

@@ -68,7 +68,7 @@ protected:
             ASSERT_TRUE(ouvert) << table;
             *recordset = std::move(ouvert).valeur();
         }
-        principal::ChargeGroupes(d.GROUPES, d.TYPEDISPO, programme.ctx.groupes);
+        personnes::ChargeGroupes(d.GROUPES, d.TYPEDISPO, programme.ctx.groupes);
         dessine();
     }
 

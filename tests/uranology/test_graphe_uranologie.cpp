@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 #include <set>
 
-using namespace medical;
+using namespace uranologie;
 namespace astre = plateforme::astre;
 
 namespace
@@ -43,7 +43,7 @@ struct GrapheEssai
                 u.JourPlanete(n).Trajectoire(kPlanetes[k]) = mouvement::Direct;
             }
         }
-        page.Action(3);
+        page.Action(page::ActionPage::NouveauDocument);
     }
     void angles(int planete, double depart, double pas)
     {

@@ -7,7 +7,7 @@
 #include <numbers>
 #include <numeric>
 
-using namespace medical;
+using namespace uranologie;
 namespace astre = plateforme::astre;
 
 namespace
@@ -49,7 +49,7 @@ struct RapportEssai
         ctx.periodes.DateEtudeJour = ValeurDate::depuis(2024, 3, 1, 12, 0);
         ctx.periodes.TexteDateEtude = QStringLiteral("Samedi 1er mars 2024");
         eph.origine = s.DateDebutPrintemps;
-        page.Action(3);
+        page.Action(page::ActionPage::NouveauDocument);
     }
     QString ecrit()
     {

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 #include <vector>
 
-using namespace medical;
+using namespace uranologie;
 namespace astre = plateforme::astre;
 
 namespace

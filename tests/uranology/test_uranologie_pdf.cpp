@@ -78,7 +78,7 @@ struct UranologieEcrite
 {
     ProgrammeThemeEssai p;
     page::ControlePage page;
-    medical::DonneesUranologie u;
+    uranologie::DonneesUranologie u;
     QString chemin;
     QString pdf; // texte relu du PDF, blancs réduits
 
@@ -102,13 +102,13 @@ struct UranologieEcrite
         p.ctx.modes.MethodePortails = true;
         ASSERT_TRUE(p.dresse().ok());
 
-        page.Action(3);
+        page.Action(page::ActionPage::NouveauDocument);
         calendrier::ServicesFenetre fenetre{p.dialogues, {}};
-        const auto r = medical::TraiteUranologie(page, p.ctx, u, p.donnees, fenetre, {});
+        const auto r = uranologie::TraiteUranologie(page, p.ctx, u, p.donnees, fenetre, {});
         ASSERT_TRUE(r.ok()) << qPrintable(r.erreur().message);
-        page.Action(6);
+        page.Action(page::ActionPage::FinDocument);
         const Resultat<QString> ecrit =
-            medical::SauveUranologiePdf(page, p.ctx, QStringLiteral(" Martin "), QStringLiteral("Léa"));
+            uranologie::SauveUranologiePdf(page, p.ctx, QStringLiteral(" Martin "), QStringLiteral("Léa"));
         ASSERT_TRUE(ecrit.ok());
         chemin = ecrit.valeur();
         if (qEnvironmentVariableIsSet("KELAN_GARDE_PDF"))
@@ -502,8 +502,8 @@ TEST_F(UranologiePdf, UneDateDeJanvierEstLueDansLAnneeQuiLaContient)
     ASSERT_GE(bilan, 0);
     EXPECT_TRUE(u.pdf.mid(bilan, 400).contains(QStringLiteral("est au ciel depuis")))
         << qPrintable(u.pdf.mid(bilan, 400));
-    EXPECT_GT(medical::EnregistrementDuJour(u.u, u.p.ctx.calendrier.saisons.DateDebutPrintemps,
-                                            ValeurDate::depuis(2025, 1, 15), medical::kNbJoursUranologie),
+    EXPECT_GT(uranologie::EnregistrementDuJour(u.u, u.p.ctx.calendrier.saisons.DateDebutPrintemps,
+                                            ValeurDate::depuis(2025, 1, 15), uranologie::kNbJoursUranologie),
               0);
 }
 

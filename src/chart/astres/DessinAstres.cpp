@@ -106,8 +106,8 @@ double HautLigneAstre(double Y1, int ligne, const LignesPalais& lignes)
     return Y1 + 1.2 + lignes.pas * ligne;
 }
 
-DessinAstres::DessinAstres(ControlePage& vsprinter, Contexte& ctx)
-    : vsprinter_(vsprinter), ctx_(ctx), imageAstre_(dessin::ChargeImage(QStringLiteral("astre"))),
+DessinAstres::DessinAstres(ControlePage& planche, Contexte& ctx)
+    : planche_(planche), ctx_(ctx), imageAstre_(dessin::ChargeImage(QStringLiteral("astre"))),
       imageAnnuel_(dessin::ChargeImage(QStringLiteral("astreAnnuel"))),
       imageGroupe_(dessin::ChargeImage(QStringLiteral("groupe"))),
       imageMarque_(dessin::ChargeImage(QStringLiteral("marque"))),
@@ -165,29 +165,29 @@ void DessinAstres::dessineAstre(const AstreInscrit& a, int nbLignes)
     const FicheAstre& fiche = ctx_.astres.reference().fiches(a.astre);
     const QString texte = TexteAstreDegre(ctx_.astres, a.astre, a.brillance, ctx_.options);
 
-    const Couleur couleurSauvee = vsprinter_.TextColor;
-    const bool grasSauve = vsprinter_.FontBold;
-    vsprinter_.TextColor =
+    const Couleur couleurSauvee = planche_.TextColor;
+    const bool grasSauve = planche_.FontBold;
+    planche_.TextColor =
         ctx_.options.AffCouleurElement ? dessin::CouleurElement(ctx_, fiche.Element).value_or(0) : a.couleur;
-    vsprinter_.FontBold = a.gras;
+    planche_.FontBold = a.gras;
     // Les astres du centre sont sans échelle : ils ne s'écrivent que sur la page du thème.
     const double hauteur = a.cadre.Y2 - a.cadre.Y1;
     const QRectF boite =
         a.centre ? ecritAstreAuCentre(a, texte, LignesDuPalais(nbLignes, 1.0, hauteur))
                  : ecritAstreDeCote(a, texte, LignesDuPalais(nbLignes, ctx_.FacteurEchelle, hauteur));
     // Pour l'inspecteur, au palais copié quand l'astre est une copie dans un cadre.
-    NoteZone(ctx_, vsprinter_, SorteZone::Astre, a.astre,
+    NoteZone(ctx_, planche_, SorteZone::Astre, a.astre,
              ctx_.theme.ModeCopiePalais ? ctx_.theme.NumPalaisCopie : a.palais, boite);
 
     // Les textes suivants ne sont plus décalés par des icônes.
     ctx_.LargeurIconeAstre = 0;
-    vsprinter_.FontBold = grasSauve;
-    vsprinter_.TextColor = couleurSauvee;
+    planche_.FontBold = grasSauve;
+    planche_.TextColor = couleurSauvee;
 }
 
 QRectF DessinAstres::ecritAstreDeCote(const AstreInscrit& a, const QString& texte, const LignesPalais& lignes)
 {
-    const ReleveBoites releve(vsprinter_);
+    const ReleveBoites releve(planche_);
     const double F = ctx_.FacteurEchelle;
     const TypeCadre& c = a.cadre;
     const double y = HautLigneAstre(c.Y1, a.ligne, lignes);
@@ -197,7 +197,7 @@ QRectF DessinAstres::ecritAstreDeCote(const AstreInscrit& a, const QString& text
     else if (a.colonne == ColonneAstre::Droite)
         x = c.X2 - 2 * F;
     ctx_.AstreAligneDroite = a.colonne == ColonneAstre::Droite;
-    vsprinter_.FontSize = lignes.corps;
+    planche_.FontSize = lignes.corps;
     // Les icônes suivent le corps des lignes : dans un palais resserré, elles rapetissent avec
     // lui pour ne pas mordre sur la ligne suivante.
     struct EchelleIcones
@@ -213,35 +213,35 @@ QRectF DessinAstres::ecritAstreDeCote(const AstreInscrit& a, const QString& text
     ctx_.LargeurIconeAstre = icones.largeur;
 
     // Le texte tient entre son ancre et ce que l'autre colonne occupe déjà de la ligne.
-    const double ancre = dessin::PositionX(vsprinter_, x);
+    const double ancre = dessin::PositionX(planche_, x);
     const double devant = icones.cases * icones.largeur;
     const double ecart = kEcartColonnes * F;
-    const CleLigne cle{vsprinter_.nombreFeuilles(), c.X1, c.Y1, a.ligne};
+    const CleLigne cle{planche_.nombreFeuilles(), c.X1, c.Y1, a.ligne};
     auto occupee = lignes_.try_emplace(cle, LigneOccupee{-1e9, 1e9}).first;
     QString ecrit = texte;
     if (a.colonne == ColonneAstre::Gauche)
     {
         const double largeur = ajusteALaPlace(ecrit, occupee->second.debutDroite - ecart - ancre - devant);
-        dessin::InscritTexte(vsprinter_, ctx_, x, y, ecrit);
+        dessin::InscritTexte(planche_, ctx_, x, y, ecrit);
         occupee->second.finGauche = ancre + devant + largeur;
     }
     else if (a.colonne == ColonneAstre::Droite)
     {
         const double largeur = ajusteALaPlace(ecrit, ancre - devant - ecart - occupee->second.finGauche);
-        dessin::InscritTexteDroite(vsprinter_, x, y, ecrit);
+        dessin::InscritTexteDroite(planche_, x, y, ecrit);
         occupee->second.debutDroite = ancre - devant - largeur;
     }
     else
-        dessin::InscritTexte(vsprinter_, ctx_, x, y, ecrit);
+        dessin::InscritTexte(planche_, ctx_, x, y, ecrit);
     // Le nom seul : une icône peut mordre sur la ligne voisine.
     const QRectF boite = releve.boite();
 
     if (icones.etat != nullptr)
-        dessin::PlaceIconeAstre(vsprinter_, ctx_, x, y, *icones.etat, ecrit, icones.cases);
+        dessin::PlaceIconeAstre(planche_, ctx_, x, y, *icones.etat, ecrit, icones.cases);
     if (ctx_.AnalyseElementale)
-        dessin::PlaceIconeAstre(vsprinter_, ctx_, x, y, imageElement_, ecrit, 1);
+        dessin::PlaceIconeAstre(planche_, ctx_, x, y, imageElement_, ecrit, 1);
     // Un texte réduit ne change pas la taille des suivants.
-    vsprinter_.FontSize = lignes.corps;
+    planche_.FontSize = lignes.corps;
     return boite;
 }
 
@@ -282,15 +282,15 @@ DessinAstres::IconesAstre DessinAstres::iconesDe(const AstreInscrit& a) const
 
 double DessinAstres::ajusteALaPlace(QString& texte, double place)
 {
-    const double largeur = vsprinter_.TextWidth(texte);
+    const double largeur = planche_.TextWidth(texte);
     if (largeur <= place || place <= 0)
         return largeur;
     // Par demi-points, vers le bas, pour que le texte tienne à coup sûr ; au corps minimal, il
     // s'écourte.
-    vsprinter_.FontSize =
-        std::max(dessin::kCorpsMinimal, std::floor(2 * vsprinter_.FontSize * place / largeur) / 2);
-    texte = dessin::ElideTexte(vsprinter_, texte, place);
-    return vsprinter_.TextWidth(texte);
+    planche_.FontSize =
+        std::max(dessin::kCorpsMinimal, std::floor(2 * planche_.FontSize * place / largeur) / 2);
+    texte = dessin::ElideTexte(planche_, texte, place);
+    return planche_.TextWidth(texte);
 }
 
 // L'Empereur et les astres majeurs : centrés à travers le palais, en taille 10 sans échelle (ils
@@ -304,7 +304,7 @@ QRectF DessinAstres::ecritAstreAuCentre(const AstreInscrit& a, const QString& te
     const double y = HautLigneAstre(c.Y1, a.ligne, lignes);
     ctx_.AstreAligneDroite = false;
     ctx_.NbIconesAstre = 0;
-    vsprinter_.FontSize = lignes.corps;
+    planche_.FontSize = lignes.corps;
 
     const page::Image* icone = nullptr;
     if (!ctx_.GroupeEnEvidence && ctx_.astres.MarqueAstres(a.astre) != 0)
@@ -314,11 +314,11 @@ QRectF DessinAstres::ecritAstreAuCentre(const AstreInscrit& a, const QString& te
     if (icone != nullptr)
     {
         ctx_.LargeurIconeAstre = icone->Width;
-        dessin::PlaceIconeAstre(vsprinter_, ctx_, c.X1, y, *icone, texte, 1);
+        dessin::PlaceIconeAstre(planche_, ctx_, c.X1, y, *icone, texte, 1);
     }
     // Le nom seul, comme sur les côtés.
-    const ReleveBoites releve(vsprinter_);
-    dessin::InscritTexteCentreColonne(vsprinter_, ctx_, c.X1, y, texte);
+    const ReleveBoites releve(planche_);
+    dessin::InscritTexteCentreColonne(planche_, ctx_, c.X1, y, texte);
     return releve.boite();
 }
 
@@ -331,84 +331,84 @@ void DessinAstres::dessineBarre(int palais, const QString& texteBarre)
         return;
     }
     const Barre b = BarreDuPalais(palais, ctx_.palais.CoordPalais(palais), texteBarre);
-    const Couleur couleurSauvee = vsprinter_.TextColor;
-    vsprinter_.TextColor = b.couleur;
-    vsprinter_.FontSize = 12;
-    vsprinter_.FontBold = true;
+    const Couleur couleurSauvee = planche_.TextColor;
+    planche_.TextColor = b.couleur;
+    planche_.FontSize = 12;
+    planche_.FontBold = true;
     // Une marque ne couvre ni l'autre barre ni les textes des palais voisins : elle glisse le long
     // de sa frontière jusqu'à la place libre la plus proche.
     // Sans place à 12 points, elle se réduit jusqu'à 8.
     const QRectF zone =
-        dessin::ZoneTwips(vsprinter_, b.zone.left(), b.zone.top(), b.zone.right(), b.zone.bottom());
+        dessin::ZoneTwips(planche_, b.zone.left(), b.zone.top(), b.zone.right(), b.zone.bottom());
     // Au moins un point de blanc de chaque côté des textes voisins, même posés juste hors de la
     // zone : collée à un titre de palais, la marque se lirait avec lui comme un seul mot. Les
     // boîtes s'élargissent de 50 twips, la recherche laissant deux lignes se frôler d'un dixième
     // de leur hauteur.
     constexpr double kBlanc = 50;
-    std::vector<QRectF> occupees = dessin::BoitesOccupees(vsprinter_, zone.adjusted(-kBlanc, 0, kBlanc, 0));
+    std::vector<QRectF> occupees = dessin::BoitesOccupees(planche_, zone.adjusted(-kBlanc, 0, kBlanc, 0));
     for (QRectF& boite : occupees)
         boite.adjust(-kBlanc, 0, kBlanc, 0);
-    const QPointF voulue(dessin::PositionX(vsprinter_, b.x), dessin::PositionY(vsprinter_, b.y));
+    const QPointF voulue(dessin::PositionX(planche_, b.x), dessin::PositionY(planche_, b.y));
     std::optional<QPointF> libre;
     for (double taille : {12.0, 10.0, 8.0})
     {
-        vsprinter_.FontSize = taille;
-        const double h = dessin::HauteurLigne(vsprinter_);
-        libre = dessin::PositionLibre(occupees, zone, QSizeF(vsprinter_.TextWidth(b.texte), h), voulue,
+        planche_.FontSize = taille;
+        const double h = dessin::HauteurLigne(planche_);
+        libre = dessin::PositionLibre(occupees, zone, QSizeF(planche_.TextWidth(b.texte), h), voulue,
                                       QSizeF(zone.width() / 40, h / 4), b.frontiereVerticale ? 0.3 : 3);
         if (libre)
             break;
     }
-    const double hauteur = dessin::HauteurLigne(vsprinter_);
+    const double hauteur = dessin::HauteurLigne(planche_);
     const QPointF coin = libre.value_or(voulue);
-    const ReleveBoites releve(vsprinter_);
-    dessin::EcritLignes(vsprinter_, coin, {b.texte}, hauteur);
-    NoteZone(ctx_, vsprinter_, SorteZone::Barre, SorteDeBarre(texteBarre), palais, releve.boite());
-    vsprinter_.TextColor = couleurSauvee;
-    vsprinter_.FontBold = false;
+    const ReleveBoites releve(planche_);
+    dessin::EcritLignes(planche_, coin, {b.texte}, hauteur);
+    NoteZone(ctx_, planche_, SorteZone::Barre, SorteDeBarre(texteBarre), palais, releve.boite());
+    planche_.TextColor = couleurSauvee;
+    planche_.FontBold = false;
 }
 
-void TraceCouplesAstres(ControlePage& vsprinter, Contexte& ctx)
+void TraceCouplesAstres(ControlePage& planche, Contexte& ctx)
 {
     // Milieu du texte de l'astre en twips, un point sous le haut de sa ligne ; les icônes ne
     // comptent pas.
-    auto milieu = [&vsprinter, &ctx](const ExtremiteCouple& e)
+    auto milieu = [&planche, &ctx](const ExtremiteCouple& e)
     {
-        const double demiLargeur = vsprinter.TextWidth(e.texte(ctx.astres, ctx.options)) / 2;
-        const double x = dessin::PositionX(vsprinter, e.x) + (e.texteFinitEnX ? -demiLargeur : demiLargeur);
-        return QPointF(x, dessin::PositionY(vsprinter, e.y + 1));
+        const double demiLargeur = planche.TextWidth(e.texte(ctx.astres, ctx.options)) / 2;
+        const double x = dessin::PositionX(planche, e.x) + (e.texteFinitEnX ? -demiLargeur : demiLargeur);
+        return QPointF(x, dessin::PositionY(planche, e.y + 1));
     };
     // Tous les textes et images du thème restent lisibles, ceux des palais (les noms des deux
     // astres du couple compris) comme ceux du centre : un trait s'interrompt à leur traversée, à
     // deux points (40 twips) de leur bord ; entre deux lignes serrées, il ne reparaît pas.
-    const std::vector<QRectF> occupees = dessin::BoitesOccupees(vsprinter, ZoneDesPalais(vsprinter, ctx));
+    const std::vector<QRectF> occupees = dessin::BoitesOccupees(planche, ZoneDesPalais(planche, ctx));
     for (const CoupleAstres& trait :
          ListeCouplesAstres(ctx.astres, ctx.palais.TabPalais, ctx.palais.CoordPalais))
     {
-        vsprinter.PenColor = trait.couleur;
-        vsprinter.PenStyle = 0;
-        vsprinter.BrushStyle = 0;
+        planche.PenColor = trait.couleur;
+        planche.PenStyle = 0;
+        planche.BrushStyle = 0;
         for (const auto& [debut, fin] :
              dessin::TronconsLibres(occupees, milieu(trait.debut), milieu(trait.fin), 40))
-            vsprinter.Drawline(debut.x(), debut.y(), fin.x(), fin.y());
-        vsprinter.PenColor = 0;
+            planche.Drawline(debut.x(), debut.y(), fin.x(), fin.y());
+        planche.PenColor = 0;
     }
 }
 
-QRectF ZoneDesPalais(const ControlePage& vsprinter, const Contexte& ctx)
+QRectF ZoneDesPalais(const ControlePage& planche, const Contexte& ctx)
 {
     QRectF zone;
     for (int p = 1; p <= 12; ++p)
     {
         const TypeCadre& c = ctx.palais.CoordPalais(p);
-        zone |= dessin::ZoneTwips(vsprinter, c.X1, c.Y1, c.X2, c.Y2).normalized();
+        zone |= dessin::ZoneTwips(planche, c.X1, c.Y1, c.X2, c.Y2).normalized();
     }
     return zone;
 }
 
-QRectF ZoneCentreTheme(const page::ControlePage& vsprinter, const Tableau<TypeCadre, 12>& portails)
+QRectF ZoneCentreTheme(const page::ControlePage& planche, const Tableau<TypeCadre, 12>& portails)
 {
-    return dessin::ZoneTwips(vsprinter, portails(5).X2, portails(7).Y2, portails(10).X1, portails(2).Y1);
+    return dessin::ZoneTwips(planche, portails(5).X2, portails(7).Y2, portails(10).X1, portails(2).Y1);
 }
 
 } // namespace theme

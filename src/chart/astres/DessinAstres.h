@@ -43,7 +43,7 @@ double HautLigneAstre(double Y1, int ligne, const LignesPalais& lignes);
 class DessinAstres : public TraceAstres
 {
 public:
-    DessinAstres(page::ControlePage& vsprinter, Contexte& ctx);
+    DessinAstres(page::ControlePage& planche, Contexte& ctx);
 
     void ecritAstre(const AstreInscrit& astre) override;
     // Marque « B/C » ou « B/N » sur la frontière entre le palais et le suivant.
@@ -81,7 +81,7 @@ private:
     // le corps minimal : il s'écourte alors. Rend la largeur du texte retenu dans sa police.
     double ajusteALaPlace(QString& texte, double place);
 
-    page::ControlePage& vsprinter_;
+    page::ControlePage& planche_;
     Contexte& ctx_;
     page::Image imageAstre_;   // astre rattaché à l'année (transformations)
     page::Image imageAnnuel_;  // astre annuel de l'année d'étude
@@ -96,10 +96,10 @@ private:
 
 // Relie par un trait de couleur les deux astres de chaque couple placé dans le thème, du milieu
 // d'un texte au milieu de l'autre ; le trait ne barre aucun texte ni aucune image du thème.
-void TraceCouplesAstres(page::ControlePage& vsprinter, Contexte& ctx);
+void TraceCouplesAstres(page::ControlePage& planche, Contexte& ctx);
 // Le centre du thème, en twips : le carré que les douze cases des portails entourent.
-QRectF ZoneCentreTheme(const page::ControlePage& vsprinter, const Tableau<TypeCadre, 12>& portails);
+QRectF ZoneCentreTheme(const page::ControlePage& planche, const Tableau<TypeCadre, 12>& portails);
 // Le carré des douze palais, centre compris, en twips.
-QRectF ZoneDesPalais(const page::ControlePage& vsprinter, const Contexte& ctx);
+QRectF ZoneDesPalais(const page::ControlePage& planche, const Contexte& ctx);
 
 } // namespace theme

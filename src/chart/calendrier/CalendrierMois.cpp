@@ -48,7 +48,7 @@ Resultat<int> DessineCalendrierMois(ChantierCalendrier& c, int P)
 {
     Contexte& ctx = c.ctx;
     ResultatsPeriodes& r = ctx.periodes;
-    page::ControlePage& v = c.page;
+    page::ControlePage& planche = c.page;
 
     if (ctx.modes.CalendrierAnnuel)
     {
@@ -66,28 +66,28 @@ Resultat<int> DessineCalendrierMois(ChantierCalendrier& c, int P)
         r.JoursCalendrier(X) = premier.plusJours(X - 1);
 
     r.PortailsSansTrace = true;
-    v.FontSize = 22;
-    v.FontBold = true;
-    v.TextColor = kAzur;
+    planche.FontSize = 22;
+    planche.FontBold = true;
+    planche.TextColor = kAzur;
     const QLocale francais(QLocale::French);
     dessin::InscritTexteCentrePage(
-        v, ctx, 23,
+        planche, ctx, 23,
         PremiereMajuscule(francais.monthName(premier.mois(), QLocale::LongFormat)) +
             QStringLiteral(" %1").arg(premier.annee()));
-    v.FontSize = 16;
+    planche.FontSize = 16;
     for (int k = 1; k <= 7; ++k)
-        dessin::InscritTexte(v, ctx, 10 + 12.5 * (k - 1), 30,
+        dessin::InscritTexte(planche, ctx, 10 + 12.5 * (k - 1), 30,
                              PremiereMajuscule(francais.dayName(k, QLocale::LongFormat)));
-    dessin::DessineLigne(v, 8, 33, 95, 33);
+    dessin::DessineLigne(planche, 8, 33, 95, 33);
 
     if (P == 1)
     {
         r.DebutAnneeChinPage = r.DatePremiereLune;
         r.FinAnneeChinPage = r.DateLuneSuivante;
     }
-    v.FontBold = false;
-    v.TextColor = kVert;
-    v.FontSize = 7;
+    planche.FontBold = false;
+    planche.TextColor = kVert;
+    planche.FontSize = 7;
     const int F = NumeroSemaine(premier, 1);
     periodes::EtudeTapee tapee(ctx, ctx.calendrier.BrancheAnnee, c.naissance, c.services);
 
@@ -108,7 +108,7 @@ Resultat<int> DessineCalendrierMois(ChantierCalendrier& c, int P)
         cellule.NumPalaisMois = r.PortailMois;
         cellule.NumPalaisJour = r.PortailJour;
         cellule.JourMois = X;
-        DessineJourCalendrier(v, ctx, cellule);
+        DessineJourCalendrier(planche, ctx, cellule);
     }
     return jours;
 }

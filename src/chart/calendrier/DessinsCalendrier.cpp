@@ -86,41 +86,41 @@ void CopieAstresPalais(Contexte& ctx, TraceAstres& trace, int p, int k)
 
 // Marque d'une barre qui couvre le palais B et le suivant : sur le bord droit du cadre de B, sur
 // le bord gauche de celui du suivant.
-void MarqueBarre(page::ControlePage& vsprinter, Contexte& ctx, int p, const TypeCadre& c, int B,
+void MarqueBarre(page::ControlePage& planche, Contexte& ctx, int p, const TypeCadre& c, int B,
                  QString marque)
 {
     if (B < 1 || (p != B && p != (B % 12) + 1))
         return;
     const double F = ctx.FacteurEchelle;
-    const page::Couleur couleurSauvee = vsprinter.TextColor;
-    vsprinter.TextColor = kCouleurBarre;
+    const page::Couleur couleurSauvee = planche.TextColor;
+    planche.TextColor = kCouleurBarre;
     if (B == 3 || B == 9)
     {
         marque += QLatin1Char('*');
-        vsprinter.TextColor = B == 3 ? kCouleurBarreTigre : kCouleurBarreSinge;
+        planche.TextColor = B == 3 ? kCouleurBarreTigre : kCouleurBarreSinge;
     }
-    vsprinter.FontSize = CorpsAEchelle(10, F);
-    vsprinter.FontBold = true;
+    planche.FontSize = CorpsAEchelle(10, F);
+    planche.FontBold = true;
     // Comme sur le thème, la marque glisse le long du bord jusqu'à une place libre.
     const double x = p == B ? c.X2 - F : c.X1 - F;
-    const QRectF zone = dessin::ZoneTwips(vsprinter, x - 8 * F, c.Y1 + 3 * F, x + 8 * F, c.Y2 - 3 * F);
-    const double hauteur = dessin::HauteurLigne(vsprinter);
-    const QPointF voulue(dessin::PositionX(vsprinter, x),
-                         dessin::PositionY(vsprinter, c.Y1 + (c.Y2 - c.Y1) / 2));
-    const QPointF coin = dessin::PositionLibre(dessin::BoitesOccupees(vsprinter, zone), zone,
-                                               QSizeF(vsprinter.TextWidth(marque), hauteur), voulue,
+    const QRectF zone = dessin::ZoneTwips(planche, x - 8 * F, c.Y1 + 3 * F, x + 8 * F, c.Y2 - 3 * F);
+    const double hauteur = dessin::HauteurLigne(planche);
+    const QPointF voulue(dessin::PositionX(planche, x),
+                         dessin::PositionY(planche, c.Y1 + (c.Y2 - c.Y1) / 2));
+    const QPointF coin = dessin::PositionLibre(dessin::BoitesOccupees(planche, zone), zone,
+                                               QSizeF(planche.TextWidth(marque), hauteur), voulue,
                                                QSizeF(zone.width() / 40, hauteur / 4), 0.3)
                              .value_or(voulue);
-    const ReleveBoites releve(vsprinter);
-    dessin::EcritLignes(vsprinter, coin, {marque}, hauteur);
-    NoteZone(ctx, vsprinter, SorteZone::Barre, SorteDeBarre(marque), B, releve.boite());
-    vsprinter.TextColor = couleurSauvee;
-    vsprinter.FontBold = false;
+    const ReleveBoites releve(planche);
+    dessin::EcritLignes(planche, coin, {marque}, hauteur);
+    NoteZone(ctx, planche, SorteZone::Barre, SorteDeBarre(marque), B, releve.boite());
+    planche.TextColor = couleurSauvee;
+    planche.FontBold = false;
 }
 
 } // namespace
 
-void DessinePalaisPeriode(page::ControlePage& vsprinter, Contexte& ctx, TraceAstres& trace, int p, int k,
+void DessinePalaisPeriode(page::ControlePage& planche, Contexte& ctx, TraceAstres& trace, int p, int k,
                           const QString& gauche, const QString& milieu, const QString& droite)
 {
     if (!ctx.palais.TabPalais.contient(p) || !ctx.palais.CadresCentreTheme.contient(k))
@@ -133,105 +133,105 @@ void DessinePalaisPeriode(page::ControlePage& vsprinter, Contexte& ctx, TraceAst
     const TypePalais& palais = ctx.palais.TabPalais(p);
     ctx.theme.ModeCopiePalais = true;
 
-    vsprinter.TextColor = kVert;
-    vsprinter.FontSize = CorpsAEchelle(8, F);
+    planche.TextColor = kVert;
+    planche.FontSize = CorpsAEchelle(8, F);
     const int D = palais.DebutDecennie;
     const double decalage = D <= 16 ? static_cast<double>(arith::CInt(-3 * F)) : 0.0;
-    dessin::InscritTexte(vsprinter, ctx, c.X2 - 5 * F + decalage, c.Y2 - 2.5 * F, PlageDecennie(D));
+    dessin::InscritTexte(planche, ctx, c.X2 - 5 * F + decalage, c.Y2 - 2.5 * F, PlageDecennie(D));
 
     ctx.theme.NumPalaisCopie = k;
-    DessinePalais(vsprinter, ctx, p, c);
+    DessinePalais(planche, ctx, p, c);
     ctx.theme.NumPalaisCopie = p;
 
-    vsprinter.TextColor = 0;
+    planche.TextColor = 0;
     const page::Couleur bandeau = CouleurBandeau(ctx, k);
-    vsprinter.BrushStyle = kPlein;
-    vsprinter.BrushColor = bandeau;
-    vsprinter.PenColor = bandeau;
-    dessin::DessineRectangle(vsprinter, c.X1, c.Y1 - 3 * F, c.X2, c.Y1);
-    vsprinter.PenColor = 0;
-    vsprinter.BrushColor = kBlanc;
-    vsprinter.BrushStyle = kTransparent;
+    planche.BrushStyle = kPlein;
+    planche.BrushColor = bandeau;
+    planche.PenColor = bandeau;
+    dessin::DessineRectangle(planche, c.X1, c.Y1 - 3 * F, c.X2, c.Y1);
+    planche.PenColor = 0;
+    planche.BrushColor = kBlanc;
+    planche.BrushStyle = kTransparent;
 
-    vsprinter.FontSize = CorpsAEchelle(10, F);
+    planche.FontSize = CorpsAEchelle(10, F);
     const double yTitres = c.Y1 - 2.5 * F;
-    dessin::InscritTexte(vsprinter, ctx, c.X1, yTitres, gauche);
-    dessin::InscritTexteDroite(vsprinter, c.X2, yTitres, droite);
-    vsprinter.FontBold = true;
-    dessin::InscritTexte(vsprinter, ctx, c.X1 + 12 * F, yTitres, milieu);
+    dessin::InscritTexte(planche, ctx, c.X1, yTitres, gauche);
+    dessin::InscritTexteDroite(planche, c.X2, yTitres, droite);
+    planche.FontBold = true;
+    dessin::InscritTexte(planche, ctx, c.X1 + 12 * F, yTitres, milieu);
 
-    vsprinter.TextColor = p == ctx.theme.NumPalaisDestin ? kRougeFonce : 0;
+    planche.TextColor = p == ctx.theme.NumPalaisDestin ? kRougeFonce : 0;
     // Le secteur glisse sur sa ligne après les heures que le palais y a écrites, quand elles
     // prennent sa place (cadres réduits, où les heures gardent le corps minimal).
-    const double hauteurNom = dessin::HauteurLigne(vsprinter);
-    const QRectF ligneNom = dessin::ZoneTwips(vsprinter, c.X1 + F, c.Y1, c.X2 - F, c.Y1)
+    const double hauteurNom = dessin::HauteurLigne(planche);
+    const QRectF ligneNom = dessin::ZoneTwips(planche, c.X1 + F, c.Y1, c.X2 - F, c.Y1)
                                 .adjusted(0, 0, 0, hauteurNom);
     // Le bloc cherché commence par un blanc, qui sépare le nom de ce qu'il suit.
-    const double blanc = vsprinter.TextWidth(QStringLiteral(" "));
-    const QPointF voulu(dessin::PositionX(vsprinter, c.X1 + 12 * F) - blanc, dessin::PositionY(vsprinter, c.Y1));
+    const double blanc = planche.TextWidth(QStringLiteral(" "));
+    const QPointF voulu(dessin::PositionX(planche, c.X1 + 12 * F) - blanc, dessin::PositionY(planche, c.Y1));
     const QPointF coinNom =
-        dessin::PositionLibre(dessin::BoitesOccupees(vsprinter, ligneNom), ligneNom,
-                              QSizeF(blanc + vsprinter.TextWidth(palais.NomSecteur), hauteurNom), voulu,
+        dessin::PositionLibre(dessin::BoitesOccupees(planche, ligneNom), ligneNom,
+                              QSizeF(blanc + planche.TextWidth(palais.NomSecteur), hauteurNom), voulu,
                               QSizeF(ligneNom.width() / 80, hauteurNom))
             .value_or(voulu) +
         QPointF(blanc, 0);
-    dessin::EcritLignes(vsprinter, coinNom, {palais.NomSecteur}, hauteurNom);
+    dessin::EcritLignes(planche, coinNom, {palais.NomSecteur}, hauteurNom);
     if (p == ctx.theme.NumPalaisMaturite)
     {
-        const page::Couleur couleurSauvee = vsprinter.TextColor;
-        vsprinter.TextColor = kRougeFonce;
+        const page::Couleur couleurSauvee = planche.TextColor;
+        planche.TextColor = kRougeFonce;
         // Comme sur le thème : sur la ligne du titre, après lui, réduit s'il le faut.
-        const double tailleSauvee = vsprinter.FontSize;
+        const double tailleSauvee = planche.FontSize;
         const double apresTitre =
-            coinNom.x() + vsprinter.TextWidth(palais.NomSecteur.trimmed() + QLatin1Char(' '));
-        const QString texte = dessin::AjusteTexte(vsprinter, QStringLiteral("Maturité"),
-                                                  dessin::PositionX(vsprinter, c.X2 - F) - apresTitre);
-        dessin::InscritTexte(vsprinter, ctx,
-                             dessin::PourcentLargeur(vsprinter, apresTitre - vsprinter.MarginLeft), c.Y1,
+            coinNom.x() + planche.TextWidth(palais.NomSecteur.trimmed() + QLatin1Char(' '));
+        const QString texte = dessin::AjusteTexte(planche, QStringLiteral("Maturité"),
+                                                  dessin::PositionX(planche, c.X2 - F) - apresTitre);
+        dessin::InscritTexte(planche, ctx,
+                             dessin::PourcentLargeur(planche, apresTitre - planche.MarginLeft), c.Y1,
                              texte);
-        vsprinter.FontSize = tailleSauvee;
-        vsprinter.TextColor = couleurSauvee;
+        planche.FontSize = tailleSauvee;
+        planche.TextColor = couleurSauvee;
     }
-    vsprinter.FontBold = false;
+    planche.FontBold = false;
 
-    vsprinter.PenColor = 0;
-    dessin::DessineRectangle(vsprinter, c.X1, c.Y1, c.X2, c.Y2);
+    planche.PenColor = 0;
+    dessin::DessineRectangle(planche, c.X1, c.Y1, c.X2, c.Y2);
 
     trace.commence();
     CopieAstresPalais(ctx, trace, p, k);
     trace.termine();
-    MarqueBarre(vsprinter, ctx, p, c, ctx.astres.PalaisBarreCoupe, QStringLiteral("B/C"));
-    MarqueBarre(vsprinter, ctx, p, c, ctx.astres.PalaisBarreNeant, QStringLiteral("B/N"));
+    MarqueBarre(planche, ctx, p, c, ctx.astres.PalaisBarreCoupe, QStringLiteral("B/C"));
+    MarqueBarre(planche, ctx, p, c, ctx.astres.PalaisBarreNeant, QStringLiteral("B/N"));
     ctx.theme.ModeCopiePalais = false;
 }
 
-void DessineLune(page::ControlePage& vsprinter, double x, double y, int phase)
+void DessineLune(page::ControlePage& planche, double x, double y, int phase)
 {
     page::Image lune = dessin::ChargeImage(QStringLiteral("lune%1").arg(phase));
     lune.Stretch = true;
     lune.Width = 200;
     lune.Height = 200;
-    vsprinter.BrushStyle = kPlein;
-    dessin::PlaceImageCentree(vsprinter, x, y, lune);
+    planche.BrushStyle = kPlein;
+    dessin::PlaceImageCentree(planche, x, y, lune);
 }
 
-void DessineEchelleLune(page::ControlePage& vsprinter, double x1, double x2, double y)
+void DessineEchelleLune(page::ControlePage& planche, double x1, double x2, double y)
 {
-    vsprinter.BrushStyle = kPlein;
-    const double A = dessin::PositionX(vsprinter, x1);
-    const double B = dessin::PositionX(vsprinter, x2);
-    const double C = dessin::PositionY(vsprinter, y) - 320;
-    vsprinter.PenColor = kBleuLune;
+    planche.BrushStyle = kPlein;
+    const double A = dessin::PositionX(planche, x1);
+    const double B = dessin::PositionX(planche, x2);
+    const double C = dessin::PositionY(planche, y) - 320;
+    planche.PenColor = kBleuLune;
     for (int i = 0; i <= 7; ++i)
     {
         const double x = A + (B - A) * i / 8 + (B - A) / 16;
-        vsprinter.Drawline(x, C, x, C - 60);
+        planche.Drawline(x, C, x, C - 60);
     }
-    vsprinter.PenColor = kRougeFonce;
+    planche.PenColor = kRougeFonce;
     for (int i = 0; i <= 8; ++i)
     {
         const double x = A + (B - A) * i / 8;
-        vsprinter.Drawline(x, C, x, C - 30);
+        planche.Drawline(x, C, x, C - 30);
     }
 }
 
@@ -255,22 +255,22 @@ constexpr PlacePalaisJour kPlacesJour[12] = {
 
 // Texte d'une case de jour : marques et heures en 5 points gras, débuts d'heure en 5 points
 // maigres (le corps minimal d'une page A4).
-void InscritMarqueJour(page::ControlePage& vsprinter, const Contexte& ctx, double x, double y,
+void InscritMarqueJour(page::ControlePage& planche, const Contexte& ctx, double x, double y,
                        page::Couleur couleur, const QString& texte, double taille = 5, bool gras = true)
 {
-    const double tailleSauvee = static_cast<int>(vsprinter.FontSize);
-    vsprinter.FontSize = taille;
-    vsprinter.FontBold = gras;
-    vsprinter.TextColor = couleur;
-    dessin::InscritTexte(vsprinter, ctx, x, y, texte);
-    vsprinter.FontSize = tailleSauvee;
-    vsprinter.FontBold = false;
+    const double tailleSauvee = static_cast<int>(planche.FontSize);
+    planche.FontSize = taille;
+    planche.FontBold = gras;
+    planche.TextColor = couleur;
+    dessin::InscritTexte(planche, ctx, x, y, texte);
+    planche.FontSize = tailleSauvee;
+    planche.FontBold = false;
 }
 
-void InscritHeureJour(page::ControlePage& vsprinter, const Contexte& ctx, double x, double y,
+void InscritHeureJour(page::ControlePage& planche, const Contexte& ctx, double x, double y,
                       page::Couleur couleur, const QString& texte)
 {
-    InscritMarqueJour(vsprinter, ctx, x, y, couleur, texte, 5, false);
+    InscritMarqueJour(planche, ctx, x, y, couleur, texte, 5, false);
 }
 
 // Le texte d'un nombre de 0 à 31 (numéros d'heure et de jour), fait une fois pour le programme :
@@ -294,69 +294,69 @@ bool MemeMois(ValeurDate a, ValeurDate b)
 
 } // namespace
 
-void DessineJourCalendrier(page::ControlePage& vsprinter, Contexte& ctx, const JourCase& j)
+void DessineJourCalendrier(page::ControlePage& planche, Contexte& ctx, const JourCase& j)
 {
     constexpr double w = 1.5;
     constexpr double h = 2;
     const ResultatsPeriodes& r = ctx.periodes;
-    vsprinter.BrushStyle = kPlein;
-    vsprinter.BrushColor = kBlanc;
-    vsprinter.PenColor = kGrisClair;
+    planche.BrushStyle = kPlein;
+    planche.BrushColor = kBlanc;
+    planche.PenColor = kGrisClair;
     for (int p = 1; p <= 12; ++p)
     {
         const PlacePalaisJour& place = kPlacesJour[p - 1];
         const double X1 = j.XJour + place.colonne * w;
         const double Y1 = j.YJour + place.ligne * h;
-        vsprinter.BrushColor = p == r.NumPalaisDecennieCourante ? kRosePale : kBlanc;
-        dessin::DessineRectangle(vsprinter, X1, Y1, X1 + w, Y1 + h);
+        planche.BrushColor = p == r.NumPalaisDecennieCourante ? kRosePale : kBlanc;
+        dessin::DessineRectangle(planche, X1, Y1, X1 + w, Y1 + h);
         if (j.NumPalaisAnnee == p)
-            InscritMarqueJour(vsprinter, ctx, X1, Y1, j.CouleurAnnee, QStringLiteral("A"));
+            InscritMarqueJour(planche, ctx, X1, Y1, j.CouleurAnnee, QStringLiteral("A"));
         if (j.NumPalaisMois == p)
-            InscritMarqueJour(vsprinter, ctx, X1 + 0.5 * w, Y1, j.CouleurMois, QStringLiteral("M"));
+            InscritMarqueJour(planche, ctx, X1 + 0.5 * w, Y1, j.CouleurMois, QStringLiteral("M"));
         if (j.NumPalaisJour == p)
-            InscritMarqueJour(vsprinter, ctx, X1, Y1 + 0.5 * h, j.CouleurJour, QStringLiteral("J"));
+            InscritMarqueJour(planche, ctx, X1, Y1 + 0.5 * h, j.CouleurJour, QStringLiteral("J"));
         const page::Couleur couleurHeure = dessin::CouleurElement(ctx, r.ElementsHeuresJour(p)).value_or(0);
         const int heure = r.NumerosHeuresJour(p);
-        InscritMarqueJour(vsprinter, ctx, X1 + 0.5 * w, Y1 + 0.5 * h, couleurHeure, NombreCase(heure));
+        InscritMarqueJour(planche, ctx, X1 + 0.5 * w, Y1 + 0.5 * h, couleurHeure, NombreCase(heure));
         // À gauche de la case, l'heure finit avant son bord, quelle que soit sa largeur.
         const QString& debut = j.DebutsHeures[static_cast<std::size_t>(p - 1)];
         double x = j.XJour + place.xHeure * w;
         if (place.xHeure < 0)
         {
-            vsprinter.FontSize = dessin::kCorpsMinimal;
-            x = std::min(x, j.XJour - 0.1 - dessin::PourcentLargeur(vsprinter, vsprinter.TextWidth(debut)));
+            planche.FontSize = dessin::kCorpsMinimal;
+            x = std::min(x, j.XJour - 0.1 - dessin::PourcentLargeur(planche, planche.TextWidth(debut)));
         }
-        InscritHeureJour(vsprinter, ctx, x, j.YJour + place.yHeure * h, couleurHeure, debut);
+        InscritHeureJour(planche, ctx, x, j.YJour + place.yHeure * h, couleurHeure, debut);
     }
 
     const ValeurDate D = r.JoursCalendrier(j.JourMois);
     const bool horsAnnee = (MemeMois(D, r.DebutAnneeChinPage) && D < r.DebutAnneeChinPage) ||
                            (MemeMois(D, r.FinAnneeChinPage) && D >= r.FinAnneeChinPage);
-    vsprinter.TextColor = horsAnnee ? kGrisFonce : kAzur;
-    const double tailleSauvee = static_cast<int>(vsprinter.FontSize);
-    vsprinter.FontSize = 14;
-    vsprinter.FontBold = true;
-    dessin::InscritTexteCentre(vsprinter, j.XJour + 2 * w, j.YJour + 1.4 * h, NombreCase(j.JourMois));
-    vsprinter.FontSize = tailleSauvee;
-    vsprinter.FontBold = false;
+    planche.TextColor = horsAnnee ? kGrisFonce : kAzur;
+    const double tailleSauvee = static_cast<int>(planche.FontSize);
+    planche.FontSize = 14;
+    planche.FontBold = true;
+    dessin::InscritTexteCentre(planche, j.XJour + 2 * w, j.YJour + 1.4 * h, NombreCase(j.JourMois));
+    planche.FontSize = tailleSauvee;
+    planche.FontBold = false;
 
     if (ctx.calendrier.DateDebutMoisEtude.dateSeule() == D.dateSeule())
     {
         // Le gros point du jour de la nouvelle lune : un disque là où tombait le point d'un texte de
         // 40 points, sans la ligne entière qu'un tel texte occupait par-dessus les heures.
-        const double rayon = dessin::PourcentHauteur(vsprinter, 100);
-        vsprinter.FontSize = 40;
-        vsprinter.FontBold = true;
-        const double ligne = dessin::PourcentHauteur(vsprinter, dessin::HauteurLigne(vsprinter));
-        vsprinter.FontBold = false;
-        const page::Couleur pinceau = vsprinter.BrushColor;
-        const int style = vsprinter.BrushStyle;
-        vsprinter.BrushColor = vsprinter.TextColor;
-        vsprinter.BrushStyle = kPlein;
-        vsprinter.PenColor = vsprinter.TextColor;
-        dessin::DessineCercle(vsprinter, j.XJour - 1, j.YJour - 0.4 * h + 0.78 * ligne - rayon, rayon);
-        vsprinter.BrushColor = pinceau;
-        vsprinter.BrushStyle = style;
+        const double rayon = dessin::PourcentHauteur(planche, 100);
+        planche.FontSize = 40;
+        planche.FontBold = true;
+        const double ligne = dessin::PourcentHauteur(planche, dessin::HauteurLigne(planche));
+        planche.FontBold = false;
+        const page::Couleur pinceau = planche.BrushColor;
+        const int style = planche.BrushStyle;
+        planche.BrushColor = planche.TextColor;
+        planche.BrushStyle = kPlein;
+        planche.PenColor = planche.TextColor;
+        dessin::DessineCercle(planche, j.XJour - 1, j.YJour - 0.4 * h + 0.78 * ligne - rayon, rayon);
+        planche.BrushColor = pinceau;
+        planche.BrushStyle = style;
     }
 }
 

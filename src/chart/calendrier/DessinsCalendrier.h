@@ -17,15 +17,15 @@ namespace theme
 // milieu en gras), nom de la maison, « Maturité », cadre, astres et marques des barres. Le
 // bandeau est gris pour un jour du calendrier hors de la lunaison d'étude et, sur la page
 // d'analyse structurelle, pour tout cadre autre que 1 et 6 ; rose sinon.
-void DessinePalaisPeriode(page::ControlePage& vsprinter, Contexte& ctx, TraceAstres& trace, int p, int k,
+void DessinePalaisPeriode(page::ControlePage& planche, Contexte& ctx, TraceAstres& trace, int p, int k,
                           const QString& gauche, const QString& milieu, const QString& droite);
 
 // Image de la phase de Lune (1 nouvelle lune à 8), 200 × 200 twips, centrée sur x, haut en y.
-void DessineLune(page::ControlePage& vsprinter, double x, double y, int phase);
+void DessineLune(page::ControlePage& planche, double x, double y, int phase);
 // Règle de la lunaison entre x1 et x2, ses traits montant depuis 320 twips au-dessus de y : un
 // trait bleu au milieu de chacune des huit divisions, un trait rouge foncé deux fois plus court
 // entre elles et aux deux bouts.
-void DessineEchelleLune(page::ControlePage& vsprinter, double x1, double x2, double y);
+void DessineEchelleLune(page::ControlePage& planche, double x1, double x2, double y);
 
 // Ce que la case d'un jour montre en plus des heures (NumerosHeuresJour, ElementsHeuresJour).
 struct JourCase
@@ -48,6 +48,6 @@ struct JourCase
 // l'heure chinoise dont le portail y tombe et l'heure légale de son début, le numéro du jour au
 // milieu (gris foncé hors de l'année chinoise des pages) et un gros point le jour de la nouvelle
 // lune.
-void DessineJourCalendrier(page::ControlePage& vsprinter, Contexte& ctx, const JourCase& jour);
+void DessineJourCalendrier(page::ControlePage& planche, Contexte& ctx, const JourCase& jour);
 
 } // namespace theme

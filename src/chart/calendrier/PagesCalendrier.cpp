@@ -23,64 +23,64 @@ namespace
 {
 
 // Bas (twips) du dernier texte écrit sur la feuille.
-double BasDernierTexte(const page::ControlePage& v)
+double BasDernierTexte(const page::ControlePage& planche)
 {
-    const auto& ops = v.feuilleCourante().operations;
+    const auto& ops = planche.feuilleCourante().operations;
     for (auto it = ops.rbegin(); it != ops.rend(); ++it)
         if (const auto* t = std::get_if<page::OpTexte>(&*it))
             return t->y + t->hauteur;
-    return v.MarginTop;
+    return planche.MarginTop;
 }
 
 // L'en-tête de chaque page : année, signe de l'année, pilier et qualité de l'année d'étude,
 // semaine, date d'étude, âges, phase de la Lune, puis la personne entre ses deux signes.
 void DessineEnTete(ChantierCalendrier& c, int P, const PhaseLune& phase)
 {
-    page::ControlePage& v = c.page;
+    page::ControlePage& planche = c.page;
     Contexte& ctx = c.ctx;
     const ResultatsCalendrier& cal = ctx.calendrier;
 
-    v.FontSize = 45;
-    v.TextColor = kRougeFonce;
+    planche.FontSize = 45;
+    planche.TextColor = kRougeFonce;
     const int annee = ctx.periodes.JoursCalendrier(1).plusMois(P - 1).annee();
-    dessin::InscritTexteDroite(v, 98, 0, QString::number(annee));
-    dessin::PlaceImage(v, 1, 1, dessin::ChargeImage(QStringLiteral("S%1").arg(cal.NumSigneAnneeEtude)));
+    dessin::InscritTexteDroite(planche, 98, 0, QString::number(annee));
+    dessin::PlaceImage(planche, 1, 1, dessin::ChargeImage(QStringLiteral("S%1").arg(cal.NumSigneAnneeEtude)));
 
-    v.TextColor = kVert;
-    v.FontSize = 20;
-    dessin::InscritTexteCentrePage(v, ctx, 0, QStringLiteral("Année ") + cal.anneeEtude.TexteArbre);
-    dessin::InscritTexteCentrePage(v, ctx, 4, cal.anneeEtude.TexteQualite);
-    v.FontSize = 10;
+    planche.TextColor = kVert;
+    planche.FontSize = 20;
+    dessin::InscritTexteCentrePage(planche, ctx, 0, QStringLiteral("Année ") + cal.anneeEtude.TexteArbre);
+    dessin::InscritTexteCentrePage(planche, ctx, 4, cal.anneeEtude.TexteQualite);
+    planche.FontSize = 10;
     dessin::InscritTexteCentrePage(
-        v, ctx, 8, cal.BrancheCycleAnneeEtude + QStringLiteral(" de ") + cal.anneeEtude.Tronc);
+        planche, ctx, 8, cal.BrancheCycleAnneeEtude + QStringLiteral(" de ") + cal.anneeEtude.Tronc);
     if (!ctx.modes.CalendrierMensuel)
     {
         // Sous l'année, que ses 45 points font descendre plus bas que 8 %, et au-dessus de la date
         // d'étude : réduite s'il le faut.
-        const double bas = BasDernierTexte(v);
-        const double sousAnnee = dessin::PourcentHauteur(v, bas - v.MarginTop);
-        v.FontSize = 15;
-        while (v.FontSize > dessin::kCorpsMinimal &&
-               dessin::HauteurLigne(v) > dessin::PositionY(v, 12.5) - std::max(bas, dessin::PositionY(v, 8)))
-            v.FontSize -= 0.5;
+        const double bas = BasDernierTexte(planche);
+        const double sousAnnee = dessin::PourcentHauteur(planche, bas - planche.MarginTop);
+        planche.FontSize = 15;
+        while (planche.FontSize > dessin::kCorpsMinimal &&
+               dessin::HauteurLigne(planche) > dessin::PositionY(planche, 12.5) - std::max(bas, dessin::PositionY(planche, 8)))
+            planche.FontSize -= 0.5;
         const int semaine = NumeroSemaineIso(c.DateCalendrierEtude);
-        dessin::InscritTexteDroite(v, 98, std::max(8.0, sousAnnee),
+        dessin::InscritTexteDroite(planche, 98, std::max(8.0, sousAnnee),
                                    QStringLiteral("Semaine : %1 ").arg(semaine));
     }
 
-    v.FontSize = 10;
-    v.TextColor = kVertFonce;
-    dessin::InscritTexteDroite(v, 98, 12.5,
+    planche.FontSize = 10;
+    planche.TextColor = kVertFonce;
+    dessin::InscritTexteDroite(planche, 98, 12.5,
                                QStringLiteral("Date étude : ") + c.TexteDateEtude);
-    dessin::InscritTexteDroite(v, 98, 14.5,
+    dessin::InscritTexteDroite(planche, 98, 14.5,
                                QStringLiteral("Âge (grégorien) : %1").arg(ctx.periodes.AgeGregorien));
-    dessin::InscritTexteDroite(v, 98, 16.5, QStringLiteral("Âge (Souei) : %1").arg(ctx.periodes.AgeSouei));
+    dessin::InscritTexteDroite(planche, 98, 16.5, QStringLiteral("Âge (Souei) : %1").arg(ctx.periodes.AgeSouei));
     // Le trigramme de la phase au bout de la ligne : le texte finit avant lui.
     const double E = ctx.EchelleSymboles;
-    const double gaucheTrigramme = dessin::PositionX(v, 98.5 - E / 2) - 680 * E;
-    dessin::InscritTexteDroite(v, dessin::PourcentLargeur(v, gaucheTrigramme - 60 - v.MarginLeft), 18.5,
+    const double gaucheTrigramme = dessin::PositionX(planche, 98.5 - E / 2) - 680 * E;
+    dessin::InscritTexteDroite(planche, dessin::PourcentLargeur(planche, gaucheTrigramme - 60 - planche.MarginLeft), 18.5,
                                QStringLiteral("Phase lune : ") + phase.libelle.trimmed());
-    dessin::PlaceImageLarge(v, ctx, 98.5 - E / 2, 18.5 + E / 2, dessin::ChargeImage(phase.cleTrigramme));
+    dessin::PlaceImageLarge(planche, ctx, 98.5 - E / 2, 18.5 + E / 2, dessin::ChargeImage(phase.cleTrigramme));
 
     const PersonneCalendrier& p = c.personne;
     page::Image signeAnnee = dessin::ChargeImage(p.cleImageAnnee);
@@ -88,37 +88,37 @@ void DessineEnTete(ChantierCalendrier& c, int P, const PhaseLune& phase)
     // Le bloc de la personne, centré, tient entre les deux signes à gauche du bloc de la date
     // d'étude : un nom trop long s'écourte.
     constexpr double kBlanc = 120; // twips entre un signe et le texte
-    const double PW = v.PageWidth();
-    double droiteBloc = dessin::PositionX(v, 98);
+    const double PW = planche.PageWidth();
+    double droiteBloc = dessin::PositionX(planche, 98);
     for (const QString& t : {QStringLiteral("Date étude : ") + c.TexteDateEtude,
                              QStringLiteral("Phase lune : ") + phase.libelle})
-        droiteBloc = std::min(droiteBloc, dessin::PositionX(v, 98) - v.TextWidth(t));
+        droiteBloc = std::min(droiteBloc, dessin::PositionX(planche, 98) - planche.TextWidth(t));
     const double largeurMax =
         2 * (droiteBloc - PW / 2) - 2 * (std::max(signeAnnee.Width, signeHeure.Width) / 2 + 2 * kBlanc);
-    v.TextColor = kRougeFonce;
-    v.FontSize = 20;
-    const QString ligneNom = dessin::ElideTexte(v, p.Nom + QStringLiteral("  ") + p.Prenom, largeurMax);
+    planche.TextColor = kRougeFonce;
+    planche.FontSize = 20;
+    const QString ligneNom = dessin::ElideTexte(planche, p.Nom + QStringLiteral("  ") + p.Prenom, largeurMax);
     // Le bloc réunit les boîtes des lignes écrites (une ligne vide n'en laisse pas).
     QRectF bloc;
-    const auto ajouteAuBloc = [&v, &bloc](std::size_t avant)
+    const auto ajouteAuBloc = [&planche, &bloc](std::size_t avant)
     {
-        const auto& ops = v.feuilleCourante().operations;
+        const auto& ops = planche.feuilleCourante().operations;
         for (std::size_t i = avant; i < ops.size(); ++i)
             if (const auto* t = std::get_if<page::OpTexte>(&ops[i]))
                 bloc = bloc.isNull() ? dessin::BoiteTexte(*t) : bloc.united(dessin::BoiteTexte(*t));
     };
-    std::size_t avant = v.feuilleCourante().operations.size();
-    dessin::InscritTexteCentrePage(v, ctx, 12, ligneNom);
+    std::size_t avant = planche.feuilleCourante().operations.size();
+    dessin::InscritTexteCentrePage(planche, ctx, 12, ligneNom);
     ajouteAuBloc(avant);
-    v.TextColor = 0;
-    v.FontSize = 10;
+    planche.TextColor = 0;
+    planche.FontSize = 10;
     for (const auto& [y, texte] :
-         {std::pair{16.0, dessin::ElideTexte(v, p.Destin, largeurMax)},
-          std::pair{18.0, dessin::ElideTexte(v, p.infoBulleAnnee + QStringLiteral(" - ") + p.infoBulleHeure,
+         {std::pair{16.0, dessin::ElideTexte(planche, p.Destin, largeurMax)},
+          std::pair{18.0, dessin::ElideTexte(planche, p.infoBulleAnnee + QStringLiteral(" - ") + p.infoBulleHeure,
                                              largeurMax)}})
     {
-        avant = v.feuilleCourante().operations.size();
-        dessin::InscritTexteCentrePage(v, ctx, y, texte);
+        avant = planche.feuilleCourante().operations.size();
+        dessin::InscritTexteCentrePage(planche, ctx, y, texte);
         ajouteAuBloc(avant);
     }
 
@@ -126,23 +126,23 @@ void DessineEnTete(ChantierCalendrier& c, int P, const PhaseLune& phase)
     if (bloc.isNull())
         bloc = QRectF(PW / 2, 0, 0, 0);
     dessin::PlaceImageEchelle(
-        v, dessin::PourcentLargeur(v, bloc.left() - kBlanc - signeAnnee.Width / 2 - v.MarginLeft), 12,
+        planche, dessin::PourcentLargeur(planche, bloc.left() - kBlanc - signeAnnee.Width / 2 - planche.MarginLeft), 12,
         signeAnnee, 0.5);
-    dessin::PlaceImageEchelle(v, dessin::PourcentLargeur(v, bloc.right() + kBlanc - v.MarginLeft), 12,
+    dessin::PlaceImageEchelle(planche, dessin::PourcentLargeur(planche, bloc.right() + kBlanc - planche.MarginLeft), 12,
                               signeHeure, 0.5);
 }
 
-void DessinePied(page::ControlePage& v, const Contexte& ctx)
+void DessinePied(page::ControlePage& planche, const Contexte& ctx)
 {
-    v.TextColor = kGris;
-    v.FontSize = 6;
-    v.FontBold = true;
-    dessin::InscritTexteCentrePage(v, ctx, 95,
+    planche.TextColor = kGris;
+    planche.FontSize = 6;
+    planche.FontBold = true;
+    dessin::InscritTexteCentrePage(planche, ctx, 95,
                                    QStringLiteral("Calendrier établi par le logiciel Kelan version %1.%2.%3")
                                        .arg(KELAN_VERSION_MAJEURE)
                                        .arg(KELAN_VERSION_MINEURE)
                                        .arg(KELAN_VERSION_REVISION));
-    v.FontBold = false;
+    planche.FontBold = false;
 }
 
 // La page P : jour d'étude recalculé, en-tête, corps, pied. Rend le nombre de jours du mois

@@ -82,48 +82,48 @@ void DessineCadresPeriodes(ChantierCalendrier& c)
     const ResultatsPeriodes& r = ctx.periodes;
     const ResultatsCalendrier& cal = ctx.calendrier;
     const Tableau<TypeCadre, 10>& cadres = ctx.palais.CadresCentreTheme;
-    page::ControlePage& v = c.page;
+    page::ControlePage& planche = c.page;
 
-    DessinePalaisPeriode(v, ctx, c.trace, r.NumPalaisDecennieFixee, 1, r.TexteAnneeDecennie,
+    DessinePalaisPeriode(planche, ctx, c.trace, r.NumPalaisDecennieFixee, 1, r.TexteAnneeDecennie,
                          QStringLiteral("Décennie"), r.TexteFinDecennie);
-    v.TextColor = kRougeFonce;
-    v.FontSize = 10;
+    planche.TextColor = kRougeFonce;
+    planche.FontSize = 10;
     const int a1 = (ctx.NumDecennie - 1) * 10 + ctx.theme.NumCuc;
     const int a2 = a1 + 9;
     const int y = ctx.lieux.DateNaissanceCorrigee.annee();
-    dessin::InscritTexte(v, ctx, cadres(1).X1 + 10.5, cadres(1).Y2 - 2.5,
+    dessin::InscritTexte(planche, ctx, cadres(1).X1 + 10.5, cadres(1).Y2 - 2.5,
                          QStringLiteral("<%1-%2>").arg(a1).arg(y + a1));
-    dessin::InscritTexte(v, ctx, cadres(1).X1 + 10.5, cadres(1).Y2 - 4.5,
+    dessin::InscritTexte(planche, ctx, cadres(1).X1 + 10.5, cadres(1).Y2 - 4.5,
                          QStringLiteral("<%1-%2>").arg(a2).arg(y + a2));
-    v.TextColor = 0;
+    planche.TextColor = 0;
     c.DessineHexagramme(cadres(1), r.NumPalaisDecennieCourante, PalaisBasDecennie(ctx),
                         c.naissance.coherente());
 
     if (ctx.modes.AnalyseStructurelle)
-        DessinePalaisPeriode(v, ctx, c.trace, r.NumPalaisAnneeDecennie, 6,
+        DessinePalaisPeriode(planche, ctx, c.trace, r.NumPalaisAnneeDecennie, 6,
                              QStringLiteral("Année de la Décennie"), QString(), QString());
 
-    v.FontSize = 8;
-    DessinePalaisPeriode(v, ctx, c.trace, r.PortailAnnee, 2, r.DatePremiereLune.formatJJMMAAAA(),
+    planche.FontSize = 8;
+    DessinePalaisPeriode(planche, ctx, c.trace, r.PortailAnnee, 2, r.DatePremiereLune.formatJJMMAAAA(),
                          QStringLiteral("Année %1").arg(cal.AnneeEtudeChin),
                          r.DateLuneSuivante.formatJJMMAAAA());
-    v.FontSize = 8;
-    v.TextColor = dessin::CouleurElement(ctx, cal.anneeEtude.ElementTronc).value_or(0);
-    v.FontBold = false;
-    v.FontItalic = false;
-    dessin::InscritTexte(v, ctx, cadres(2).X1, cadres(2).Y2, r.LibelleAnneeEtude);
+    planche.FontSize = 8;
+    planche.TextColor = dessin::CouleurElement(ctx, cal.anneeEtude.ElementTronc).value_or(0);
+    planche.FontBold = false;
+    planche.FontItalic = false;
+    dessin::InscritTexte(planche, ctx, cadres(2).X1, cadres(2).Y2, r.LibelleAnneeEtude);
     c.DessineHexagramme(cadres(2), r.PortailAnnee, r.NumPalaisDecennieFixee,
                         c.personne.homme);
 
-    DessinePalaisPeriode(v, ctx, c.trace, r.PortailMois, 3, cal.DateDebutMoisEtude.formatJJMMAAAA(),
+    DessinePalaisPeriode(planche, ctx, c.trace, r.PortailMois, 3, cal.DateDebutMoisEtude.formatJJMMAAAA(),
                          PremiereMajuscule(r.NomMoisEtude), cal.DateDebutMoisSuivant.formatJJMMAAAA());
     const TypeCadre& mois = cadres(3);
-    v.BrushColor = 0;
-    v.PenColor = 0;
+    planche.BrushColor = 0;
+    planche.PenColor = 0;
     // La Lune se tient au-dessus du cadre, à la part de sa largeur que le jour a parcourue.
-    DessineLune(v, mois.X2 - (mois.X2 - mois.X1) * (100 - r.PourcentageLune) / 100, mois.Y1 - 4.2,
+    DessineLune(planche, mois.X2 - (mois.X2 - mois.X1) * (100 - r.PourcentageLune) / 100, mois.Y1 - 4.2,
                 r.NumPhaseLune);
-    DessineEchelleLune(v, mois.X1, mois.X2, mois.Y1);
+    DessineEchelleLune(planche, mois.X1, mois.X2, mois.Y1);
     InscritPilierSousCadre(c, mois, cal.moisEtude, cal.moisEtude.ElementTronc, 8, 1.7);
     c.DessineHexagramme(mois, r.PortailMois, r.PortailAnnee, true);
 }

@@ -40,14 +40,14 @@ EnvironnementEchange CommandesEchangeFenetre::environnement()
 QString CommandesEchangeFenetre::dossierAmovible()
 {
     plateforme::MagasinReglages& m = *liens_.magasin;
-    const QString garde = m.lis(principal::kApplicationReglages, kSectionEchange, kCleDossierAmovible);
+    const QString garde = m.lis(personnes::kApplicationReglages, kSectionEchange, kCleDossierAmovible);
     if (!garde.isEmpty() && QDir(garde).exists())
         return garde;
     const QString choisi = QFileDialog::getExistingDirectory(
         fenetre_, QStringLiteral("Choisissez le dossier du support amovible (clé, disque externe…)"),
         QDir::homePath());
     if (!choisi.isEmpty())
-        m.ecris(principal::kApplicationReglages, kSectionEchange, kCleDossierAmovible, choisi);
+        m.ecris(personnes::kApplicationReglages, kSectionEchange, kCleDossierAmovible, choisi);
     return choisi;
 }
 

@@ -5,6 +5,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+namespace echange::ui
+{
+
 FenetreFichiersExport::FenetreFichiersExport(const QStringList& fichiers, QWidget* parent) : QDialog(parent)
 {
     setWindowTitle(QStringLiteral("Liste des fichiers exports"));
@@ -48,3 +51,5 @@ QString FenetreFichiersExport::choisit(const QStringList& fichiers, QWidget* par
     fenetre.exec();
     return fenetre.FichierExportChoisi();
 }
+
+} // namespace echange::ui

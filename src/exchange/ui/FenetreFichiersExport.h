@@ -6,6 +6,9 @@
 class QListWidget;
 class QPushButton;
 
+namespace echange::ui
+{
+
 // « Liste des fichiers exports » : l'utilisateur choisit le fichier d'échange à importer.
 // La case de fermeture vaut « Abandonne » : aucun choix précédent n'est repris.
 class FenetreFichiersExport : public QDialog
@@ -28,3 +31,5 @@ public:
 private:
     QString choisi_;
 };
+
+} // namespace echange::ui

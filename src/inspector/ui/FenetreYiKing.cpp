@@ -366,7 +366,7 @@ void FenetreYiKing::montreSitePartenaire(const QString& adresse)
 void FenetreYiKing::cliqueOutil(const QString& cle)
 {
     if (cle == QLatin1String("Imprime"))
-        page_.Action(9);
+        page_.Action(page::ActionPage::Impression);
     else if (cle == QLatin1String("Pelorin"))
         dessin::StartDoc(dialogues_, sitePartenaire_, QStringLiteral("Navigateur Internet"), ouvreUrl_);
     else if (cle == QLatin1String("OracleAuto") || cle == QLatin1String("OracleManuel"))
@@ -433,10 +433,10 @@ void FenetreYiKing::montreFace(int piece, int image)
 void FenetreYiKing::ecritHexagramme(int numero, const QString& titre)
 {
     plateforme::SablierPortee sablier(dialogues_);
-    page_.Action(3);
+    page_.Action(page::ActionPage::NouveauDocument);
     page_.TextRTF(QStringLiteral("{{\\fs36\\qc{\\b Yi King}}}"));
     AfficheHexagramme(page_, HEXAGRAMMES_, numero, titre);
-    page_.Action(6);
+    page_.Action(page::ActionPage::FinDocument);
 }
 
 } // namespace inspecteur

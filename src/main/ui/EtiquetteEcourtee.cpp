@@ -6,6 +6,9 @@
 #include <QPainter>
 #include <QToolTip>
 
+namespace principal
+{
+
 EtiquetteEcourtee::EtiquetteEcourtee(QWidget* parent) : QLabel(parent)
 {
     setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
@@ -50,3 +53,5 @@ bool EtiquetteEcourtee::event(QEvent* e)
     }
     return QLabel::event(e);
 }
+
+} // namespace principal

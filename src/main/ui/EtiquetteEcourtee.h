@@ -2,6 +2,9 @@
 
 #include <QLabel>
 
+namespace principal
+{
+
 // Une étiquette d'une ligne qui ne réclame jamais la largeur de son texte : un texte trop long
 // (un nom de trois cents signes) est écourté par le milieu, ce qui garde son début et sa fin, et
 // sa bulle le donne en entier. text() rend toujours le texte entier.
@@ -23,3 +26,5 @@ protected:
     void paintEvent(QPaintEvent* e) override;
     bool event(QEvent* e) override;
 };
+
+} // namespace principal

@@ -7,6 +7,7 @@
 
 #include <QCloseEvent>
 #include <QFontDialog>
+#include <QSet>
 #include <QStyle>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -15,6 +16,9 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+namespace principal
+{
 
 namespace
 {
@@ -86,22 +90,90 @@ QTextCharFormat DepuisFormat(const rtf::Format& f)
     return r;
 }
 
-rtf::Document DepuisEditeur(const QTextDocument& document)
+using Jointure = FenetreCommentaires::Jointure;
+
+// Au-delà de ces longueurs, un paragraphe se coupe en blocs d'édition : la frappe ne remet en page
+// que le bloc touché, et la mise en page d'un long texte se fait par morceaux, au fil de l'affichage.
+// Un paragraphe ordinaire, même de plusieurs pages, reste d'un bloc.
+constexpr qsizetype kCaracteresParBloc = 10000;
+constexpr qsizetype kMorceauxParBloc = 1000;
+// Un bloc plein se coupe après le blanc qui suit, pour ne pas couper un mot, s'il vient assez tôt.
+constexpr qsizetype kAttenteBlanc = 200;
+
+// Les segments d'un paragraphe répartis en blocs d'édition. Une coupure au milieu d'un segment en
+// fait deux de même mise en forme, que la relecture ressoude.
+QList<QList<rtf::Segment>> BlocsEdition(const QList<rtf::Segment>& segments)
 {
+    QList<QList<rtf::Segment>> blocs(1);
+    qsizetype caracteres = 0; // du bloc en cours
+    QChar precedent;
+    for (const rtf::Segment& s : segments)
+    {
+        qsizetype debut = 0; // de la part du segment pas encore placée
+        for (qsizetype i = 0; i < s.texte.size(); ++i, ++caracteres)
+        {
+            const bool plein =
+                caracteres >= kCaracteresParBloc || blocs.constLast().size() >= kMorceauxParBloc;
+            if (plein && (precedent.isSpace() || caracteres >= kCaracteresParBloc + kAttenteBlanc))
+            {
+                if (i > debut)
+                    blocs.last().append({s.texte.sliced(debut, i - debut), s.format});
+                blocs.append(QList<rtf::Segment>());
+                caracteres = 0;
+                debut = i;
+            }
+            precedent = s.texte[i];
+        }
+        if (s.texte.size() > debut)
+            blocs.last().append({s.texte.sliced(debut), s.format});
+    }
+    return blocs;
+}
+
+// Les positions des blocs qui continuent le paragraphe du bloc précédent.
+QSet<int> DebutsDeSuite(const QList<Jointure>& jointures)
+{
+    QSet<int> debuts;
+    for (const Jointure& j : jointures)
+    {
+        const int position = j.apres.position();
+        if (!j.apres.isNull() && position == j.avant.position() + 1 && j.apres.block().position() == position)
+            debuts.insert(position);
+    }
+    return debuts;
+}
+
+rtf::Document DepuisEditeur(const QTextDocument& document, const QList<Jointure>& jointures)
+{
+    const QSet<int> suites = DebutsDeSuite(jointures);
     rtf::Document d;
     for (QTextBlock bloc = document.begin(); bloc.isValid(); bloc = bloc.next())
     {
-        rtf::Paragraphe p;
-        p.alignement = VersAlignement(bloc.blockFormat().alignment());
+        const bool suite = !d.paragraphes.isEmpty() && suites.contains(bloc.position());
+        if (!suite)
+        {
+            d.paragraphes.append(rtf::Paragraphe());
+            d.paragraphes.last().alignement = VersAlignement(bloc.blockFormat().alignment());
+        }
+        QList<rtf::Segment>& segments = d.paragraphes.last().segments;
+        // À la jointure, les deux moitiés d'un segment coupé se ressoudent.
+        bool ressoude = suite;
         for (auto it = bloc.begin(); !it.atEnd(); ++it)
             if (const QTextFragment morceau = it.fragment(); morceau.isValid())
-                p.segments.append({morceau.text(), VersFormat(morceau.charFormat())});
-        d.paragraphes.append(p);
+            {
+                const rtf::Format format = VersFormat(morceau.charFormat());
+                if (ressoude && !segments.isEmpty() && segments.last().format == format)
+                    segments.last().texte += morceau.text();
+                else
+                    segments.append({morceau.text(), format});
+                ressoude = false;
+            }
     }
     return d;
 }
 
-void VersEditeur(QTextEdit& editeur, const rtf::Document& d)
+// Rend les jointures des paragraphes coupés en plusieurs blocs.
+QList<Jointure> VersEditeur(QTextEdit& editeur, const rtf::Document& d)
 {
     // Le texte est construit dans un document à part, que rien ne met en page pendant qu'on le
     // remplit ; l'éditeur le met en page une seule fois en le prenant, au fur et à mesure de
@@ -132,6 +204,7 @@ void VersEditeur(QTextEdit& editeur, const rtf::Document& d)
             formats.append({f, nouveau});
         return nouveau;
     };
+    QList<int> suites; // débuts des blocs qui continuent un paragraphe
     QTextCursor curseur(document);
     curseur.beginEditBlock();
     for (qsizetype n = 0; n < d.paragraphes.size(); ++n)
@@ -139,14 +212,33 @@ void VersEditeur(QTextEdit& editeur, const rtf::Document& d)
         const rtf::Paragraphe& p = d.paragraphes[n];
         QTextBlockFormat bloc;
         bloc.setAlignment(DepuisAlignement(p.alignement));
-        if (n == 0)
-            curseur.setBlockFormat(bloc);
-        else
-            curseur.insertBlock(bloc);
-        for (const rtf::Segment& s : p.segments)
-            curseur.insertText(s.texte, formatDe(s.format));
+        const QList<QList<rtf::Segment>> blocs = BlocsEdition(p.segments);
+        for (qsizetype b = 0; b < blocs.size(); ++b)
+        {
+            if (n == 0 && b == 0)
+                curseur.setBlockFormat(bloc);
+            else
+                curseur.insertBlock(bloc);
+            if (b > 0)
+                suites.append(curseur.position());
+            for (const rtf::Segment& s : blocs[b])
+                curseur.insertText(s.texte, formatDe(s.format));
+        }
     }
     curseur.endEditBlock();
+    // Les curseurs des jointures ne sont posés qu'une fois le texte en place : chaque insertion
+    // déplace tous les curseurs du document.
+    QList<Jointure> jointures;
+    for (const int debut : suites)
+    {
+        // Le texte tapé à la fin du premier bloc ou au début du second reste entre les deux
+        // curseurs : la jointure tient, et seul l'effacement de la fin de bloc la rompt.
+        Jointure j{QTextCursor(document), QTextCursor(document)};
+        j.avant.setPosition(debut - 1);
+        j.apres.setPosition(debut);
+        j.apres.setKeepPositionOnInsert(true);
+        jointures.append(j);
+    }
     document->setUndoRedoEnabled(true);
     // La barre de défilement est là pendant l'échange : un long texte ne se remet pas en page
     // quand elle apparaît ; un texte court, qui n'en a pas besoin, se remet en page à peu de frais
@@ -166,6 +258,7 @@ void VersEditeur(QTextEdit& editeur, const rtf::Document& d)
         editeur.setCurrentCharFormat(QTextCharFormat());
         editeur.setAlignment(Qt::AlignLeft);
     }
+    return jointures;
 }
 
 // État commun de la sélection : un attribut n'est vrai que s'il l'est sur tout le texte choisi.
@@ -313,7 +406,7 @@ void FenetreCommentaires::AffComment(const QVariant& Commentaires)
 {
     const QString texte = Commentaires.isNull() ? QString() : Commentaires.toString();
     const QSignalBlocker bloque(MemoPage);
-    VersEditeur(*MemoPage, rtf::LisRtf(texte));
+    jointures_ = VersEditeur(*MemoPage, rtf::LisRtf(texte));
     MemoPage->moveCursor(QTextCursor::Start);
     MemoPage->document()->setModified(false);
     suitSelection();
@@ -321,7 +414,7 @@ void FenetreCommentaires::AffComment(const QVariant& Commentaires)
 
 QString FenetreCommentaires::texteRiche() const
 {
-    return rtf::EcrisRtf(DepuisEditeur(*MemoPage->document()));
+    return rtf::EcrisRtf(DepuisEditeur(*MemoPage->document(), jointures_));
 }
 
 QString FenetreCommentaires::texteSimple() const
@@ -377,7 +470,22 @@ void FenetreCommentaires::appliqueCaractere(QToolButton* b)
 
 void FenetreCommentaires::aligne(Qt::Alignment alignement)
 {
-    MemoPage->setAlignment(alignement);
+    // L'alignement est celui du paragraphe : tous les blocs d'un paragraphe coupé le prennent.
+    const QSet<int> suites = DebutsDeSuite(jointures_);
+    const QTextDocument* document = MemoPage->document();
+    const QTextCursor selection = MemoPage->textCursor();
+    QTextBlock premier = document->findBlock(selection.selectionStart());
+    while (suites.contains(premier.position()))
+        premier = premier.previous();
+    QTextBlock dernier = document->findBlock(selection.selectionEnd());
+    while (dernier.next().isValid() && suites.contains(dernier.next().position()))
+        dernier = dernier.next();
+    QTextCursor paragraphes(MemoPage->document());
+    paragraphes.setPosition(premier.position());
+    paragraphes.setPosition(dernier.position(), QTextCursor::KeepAnchor);
+    QTextBlockFormat format;
+    format.setAlignment(alignement);
+    paragraphes.mergeBlockFormat(format);
     DetectAlign();
 }
 
@@ -408,9 +516,9 @@ void FenetreCommentaires::activeMiseEnForme(bool actif)
 
 void FenetreCommentaires::metEnPage()
 {
-    page_.Action(3);
+    page_.Action(page::ActionPage::NouveauDocument);
     page_.TextRTF(texteRiche());
-    page_.Action(6);
+    page_.Action(page::ActionPage::FinDocument);
 }
 
 void FenetreCommentaires::apercu()
@@ -457,7 +565,7 @@ void FenetreCommentaires::prepareCommentaire()
         }
     }
     // Le modèle remplace le texte : c'est une modification à enregistrer.
-    VersEditeur(*MemoPage, rtf::LisRtf(modele_ ? modele_() : QString()));
+    jointures_ = VersEditeur(*MemoPage, rtf::LisRtf(modele_ ? modele_() : QString()));
     MemoPage->document()->setModified(true);
     suitSelection();
 }
@@ -468,3 +576,5 @@ void FenetreCommentaires::closeEvent(QCloseEvent* e)
     retourEdition();
     QWidget::closeEvent(e);
 }
+
+} // namespace principal

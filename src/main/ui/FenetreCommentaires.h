@@ -3,6 +3,7 @@
 #include "platform/dialogs/Dialogues.h"
 #include "platform/page/ControlePage.h"
 
+#include <QTextCursor>
 #include <QVariant>
 #include <QWidget>
 #include <functional>
@@ -16,6 +17,9 @@ namespace page
 {
 class VuePage;
 }
+
+namespace principal
+{
 
 // Fenêtre « Commentaires » : petit éditeur de texte riche sur le commentaire de la personne que
 // montre la fenêtre principale, avec son aperçu avant impression et le modèle de commentaire.
@@ -69,6 +73,16 @@ public:
     QToolButton* Retour = nullptr;
     QToolButton* Modele = nullptr;
 
+    // Un paragraphe très long s'édite coupé en plusieurs blocs, que la frappe remet en page un à un ;
+    // une jointure relie deux de ces blocs, qui ne font qu'un paragraphe dans le texte enregistré.
+    // Ses deux curseurs, de part et d'autre de la fin de bloc, suivent les modifications : elle ne
+    // tient plus quand cette fin de bloc a été effacée.
+    struct Jointure
+    {
+        QTextCursor avant; // fin du premier bloc
+        QTextCursor apres; // début du bloc qui le continue
+    };
+
 Q_SIGNALS:
     // La fenêtre se ferme : son commentaire est à enregistrer.
     void fermee();
@@ -92,4 +106,7 @@ private:
     QAction* actionApercu_ = nullptr;
     QAction* actionRetour_ = nullptr;
     bool lectureSeule_ = false;
+    QList<Jointure> jointures_;
 };
+
+} // namespace principal

@@ -19,7 +19,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 
-namespace medical
+namespace principal
 {
 
 namespace
@@ -346,7 +346,7 @@ void FenetreModules::ThemeMedical()
     if (!dessine || ctx_.modes.FinProgramme || !services_.ToucheDocuments)
         return;
     plateforme::SablierPortee sablier(dialogues_);
-    FenetreDocuments* documents = services_.ToucheDocuments();
+    rapports::FenetreDocuments* documents = services_.ToucheDocuments();
     if (!documents)
         return;
     ctx_.modes.ModeThemeMedical = true;
@@ -374,13 +374,13 @@ void FenetreModules::UranologieClick()
 {
     if (enCours_)
         return;
-    const QString refus = RefusAnneeUranologie(ctx_.panneauEtude.DateCalendrier.annee());
+    const QString refus = uranologie::RefusAnneeUranologie(ctx_.panneauEtude.DateCalendrier.annee());
     if (!refus.isEmpty())
     {
         dialogues_.message(refus, plateforme::Boutons::Ok, QStringLiteral("ATTENTION"));
         return;
     }
-    FenetreDocuments* documents = nullptr;
+    rapports::FenetreDocuments* documents = nullptr;
     {
         Occupation occupation(*this);
         panneauCaracteristiques();
@@ -394,12 +394,12 @@ void FenetreModules::UranologieClick()
     documents->activateWindow();
 }
 
-FenetreDocuments* FenetreModules::Uranologie()
+rapports::FenetreDocuments* FenetreModules::Uranologie()
 {
     Occupation occupation(*this);
     if (!redessineAvecMethodes() || ctx_.modes.FinProgramme || !services_.ToucheDocuments)
         return nullptr;
-    FenetreDocuments* documents = services_.ToucheDocuments();
+    rapports::FenetreDocuments* documents = services_.ToucheDocuments();
     if (!documents)
         return nullptr;
 
@@ -408,12 +408,12 @@ FenetreDocuments* FenetreModules::Uranologie()
     // La fenêtre des documents prend son titre d'uranologie ; la page reçoit le nouveau document.
     documents->charge();
     page::ControlePage& page = documents->pageDocument();
-    page.Action(3);
-    AffichePageGarde(page, ctx_, donnees_, QStringLiteral("Uranologie Chinoise"));
+    page.Action(page::ActionPage::NouveauDocument);
+    rapports::AffichePageGarde(page, ctx_, donnees_, QStringLiteral("Uranologie Chinoise"));
     Resultat<void> ecrite;
     if (services_.TraiteUranologie)
     {
-        ProgressionUranologie progression;
+        uranologie::ProgressionUranologie progression;
         progression.avance = [this](double pas)
         { barreProgression->setValue(std::min(100, barreProgression->value() + qRound(pas))); };
         progression.fixe = [this](double valeur) { barreProgression->setValue(qRound(valeur)); };
@@ -424,17 +424,17 @@ FenetreDocuments* FenetreModules::Uranologie()
     if (!ecrite)
     {
         // Une uranologie arrêtée en chemin ne se montre ni ne se garde : la page repart vide.
-        page.Action(3);
-        page.Action(6);
+        page.Action(page::ActionPage::NouveauDocument);
+        page.Action(page::ActionPage::FinDocument);
         dialogues_.message(QStringLiteral("L'uranologie n'a pas pu être achevée : %1\r"
                                           "Aucune copie « Uranologie.pdf » n'a été enregistrée.")
                                .arg(ecrite.erreur().message),
                            plateforme::Boutons::Ok, QStringLiteral("Uranologie Chinoise"));
         return nullptr;
     }
-    page.Action(6);
+    page.Action(page::ActionPage::FinDocument);
     barreProgression->setValue(100);
-    SauveCopiePdf(page, ctx_, donnees_, QStringLiteral("Uranologie.pdf"));
+    rapports::SauveCopiePdf(page, ctx_, donnees_, QStringLiteral("Uranologie.pdf"));
     return documents;
 }
 
@@ -465,4 +465,4 @@ void FenetreModules::Fondements()
                      QStringLiteral("Lecteur de documents PDF"), ouvreUrl, dessin::LecteurPdf::Ouvreur(this));
 }
 
-} // namespace medical
+} // namespace principal

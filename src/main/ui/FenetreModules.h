@@ -21,10 +21,13 @@ class Dialogues;
 struct ControlesDonnees;
 } // namespace plateforme
 
-namespace medical
+namespace rapports
 {
-
 class FenetreDocuments;
+} // namespace rapports
+
+namespace principal
+{
 
 // Ce que la fenêtre des modules demande à la fenêtre principale, qui la remplit : elle ne voit
 // ni les contrôles de celle-ci ni les fenêtres des sous-systèmes suivants. Un service vide ne
@@ -41,10 +44,10 @@ struct ServicesModules
     std::function<void()> BasculePanneau;
     // La fenêtre des documents, créée cachée quand elle n'existe pas, possédée par la fenêtre
     // principale.
-    std::function<FenetreDocuments*()> ToucheDocuments;
+    std::function<rapports::FenetreDocuments*()> ToucheDocuments;
     // L'uranologie de la date d'étude écrite sur la page donnée, dont le document est commencé ;
     // rend l'erreur qui l'a arrêtée en chemin.
-    std::function<Resultat<void>(page::ControlePage&, ProgressionUranologie)> TraiteUranologie;
+    std::function<Resultat<void>(page::ControlePage&, uranologie::ProgressionUranologie)> TraiteUranologie;
     // La fenêtre du Yi King, montrée non modale.
     std::function<void()> MontreYiKing;
     // La fenêtre de recherche, montrée modale : 1 étude suivant quatre éléments prédéterminés,
@@ -88,7 +91,7 @@ public:
     // copie PDF gardée ; rend la fenêtre des documents, encore cachée (nulle si rien n'est écrit,
     // ou si l'uranologie s'est arrêtée en chemin : l'utilisateur en est averti, rien n'est gardé).
     // Ne teste pas l'année d'étude.
-    FenetreDocuments* Uranologie();
+    rapports::FenetreDocuments* Uranologie();
 
     // Un module s'exécute : la fenêtre ne se ferme pas avant sa fin.
     bool moduleEnCours() const { return enCours_; }
@@ -146,4 +149,4 @@ private:
     bool enCours_ = false;
 };
 
-} // namespace medical
+} // namespace principal

@@ -46,6 +46,9 @@
 #include <QTreeView>
 #include <QVBoxLayout>
 
+namespace principal
+{
+
 ParametresDemarrage ParametresDemarrage::standard()
 {
     ParametresDemarrage p;
@@ -57,7 +60,7 @@ ParametresDemarrage ParametresDemarrage::standard()
     return p;
 }
 
-using namespace fenetre_principale;
+using namespace principal::fenetre;
 
 namespace
 {
@@ -272,7 +275,7 @@ void FenetrePrincipale::relieControles()
     for (QLineEdit* boite : p.Identif)
     {
         boite->installEventFilter(this);
-        boite->setMaxLength(principal::kLongueurMaxNom);
+        boite->setMaxLength(personnes::kLongueurMaxNom);
         // Ce que la boîte refuse (frappe ou collage au-delà du champ) est dit près d'elle.
         connect(boite, &QLineEdit::inputRejected, this,
                 [boite]
@@ -280,7 +283,7 @@ void FenetrePrincipale::relieControles()
                     QToolTip::showText(boite->mapToGlobal(QPoint(0, boite->height())),
                                        QStringLiteral("Le nom et le prénom ont au plus %1 signes\u00A0: "
                                                       "la suite du texte n’a pas été prise.")
-                                           .arg(principal::kLongueurMaxNom),
+                                           .arg(personnes::kLongueurMaxNom),
                                        boite);
                 });
         connect(boite, &QLineEdit::editingFinished, this,
@@ -360,7 +363,7 @@ bool FenetrePrincipale::demarre()
     contexte_.SeparateurDate = separateurDateLocal();
     contexte_.modes.CalendrierMensuel = true;
 
-    auto repertoire = principal::TrouveRepertoireAppli(
+    auto repertoire = personnes::TrouveRepertoireAppli(
         parametres_.dossierCourant, parametres_.dossierUtilisateur, parametres_.donneesInstallees);
     if (!repertoire)
     {
@@ -368,7 +371,7 @@ bool FenetrePrincipale::demarre()
                             QStringLiteral("ATTENTION"));
         return false;
     }
-    auto verrou = principal::VerrouDossier::prends(*repertoire);
+    auto verrou = personnes::VerrouDossier::prends(*repertoire);
     if (!verrou)
     {
         dialogues_->message(verrou.erreur().message, plateforme::Boutons::Ok, QStringLiteral("ATTENTION"));
@@ -396,7 +399,7 @@ bool FenetrePrincipale::demarre()
     contexte_.panneauEtude.DateCalendrier = maintenant.dateSeule();
     contexte_.panneauEtude.Heure = ValeurDate(maintenant.heureSeule());
 
-    principal::ChargeConfig(contexte_, *magasin_, *dialogues_, reactionsCases());
+    personnes::ChargeConfig(contexte_, *magasin_, *dialogues_, reactionsCases());
     montreCases();
     // Le calendrier et l'heure d'étude mémorisés ; la date corrigée attend la première
     // activation, qui ouvre le pays d'étude.
@@ -426,14 +429,14 @@ bool FenetrePrincipale::premiereActivation()
         QTimer::singleShot(0, this, &QWidget::close);
         return false;
     };
-    const auto acces = principal::compact_bdd(contexte_.RepertoireAppli, *dialogues_);
+    const auto acces = personnes::compact_bdd(contexte_.RepertoireAppli, *dialogues_);
     if (!acces)
         return arret(acces.erreur());
-    lectureSeule_ = *acces == principal::AccesPersonnes::LectureSeule;
-    if (auto ouvert = principal::Open_Bdd(donnees_, contexte_.RepertoireAppli, *acces); !ouvert)
+    lectureSeule_ = *acces == personnes::AccesPersonnes::LectureSeule;
+    if (auto ouvert = personnes::Open_Bdd(donnees_, contexte_.RepertoireAppli, *acces); !ouvert)
         return arret(ouvert.erreur());
     // Une liste des pays qui ne se met pas à jour sert telle qu'elle est.
-    if (auto fait = principal::SynchroniseListePays(donnees_.ListePays, donnees_.listePays,
+    if (auto fait = personnes::SynchroniseListePays(donnees_.ListePays, donnees_.listePays,
                                                     contexte_.RepertoireAppli);
         !fait)
         qWarning("Liste des pays : %s", qPrintable(fait.erreur().detail));
@@ -459,7 +462,7 @@ bool FenetrePrincipale::premiereActivation()
 
 void FenetrePrincipale::SauveConfig()
 {
-    principal::SauveConfig(contexte_, *magasin_);
+    personnes::SauveConfig(contexte_, *magasin_);
 }
 
 void FenetrePrincipale::interditEcritures()
@@ -599,6 +602,8 @@ void FenetrePrincipale::arrete()
     if (largeurListeChangee_)
         SauveConfig();
     contexte_.modes.FinProgramme = true;
-    principal::close_Bdd(donnees_);
+    personnes::close_Bdd(donnees_);
     verrou_.reset();
 }
+
+} // namespace principal

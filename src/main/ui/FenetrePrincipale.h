@@ -32,18 +32,11 @@ class FenetreCaracteristiques;
 class FenetreYiKing;
 } // namespace inspecteur
 
-class FenetreVilles;
-namespace medical
+namespace uranologie
 {
-class FenetreDocuments;
-class FenetreModules;
 struct ProgressionUranologie;
-} // namespace medical
-class FenetreCommentaires;
+} // namespace uranologie
 class QCheckBox;
-class ModeleListePersonnes;
-class PanneauCaracteristiques;
-class PanneauDateEtude;
 class QComboBox;
 class QLabel;
 class QMenu;
@@ -56,6 +49,7 @@ class QTreeView;
 
 namespace rapports
 {
+class FenetreDocuments;
 class FenetreRapport;
 struct RelaisRapport;
 } // namespace rapports
@@ -71,6 +65,16 @@ class FenetreAstres;
 class FenetrePalais;
 class FenetreRecherche;
 } // namespace etudes
+
+namespace principal
+{
+
+class FenetreVilles;
+class FenetreCommentaires;
+class FenetreModules;
+class ModeleListePersonnes;
+class PanneauCaracteristiques;
+class PanneauDateEtude;
 
 // Où le programme trouve ses fichiers au démarrage ; les tests y mettent des dossiers temporaires.
 struct ParametresDemarrage
@@ -207,7 +211,7 @@ public:
     // La fenêtre des caractéristiques, nulle tant qu'elle n'est pas ouverte.
     inspecteur::FenetreCaracteristiques* fenetreCaracteristiques() const;
     // La fenêtre des documents (description d'un signe…), quand elle est ouverte.
-    medical::FenetreDocuments* fenetreDocuments() const;
+    rapports::FenetreDocuments* fenetreDocuments() const;
     QToolButton* boutonCaracteristiques() const { return boutonCaracteristiques_; }
     QSlider* curseurZoom() const { return curseurZoom_; }
     QTabBar* onglets() const { return onglets_; }
@@ -230,7 +234,7 @@ public:
     etudes::FenetreAstres* fenetreAstres() const;
     etudes::FenetrePalais* fenetrePalais() const;
     // La fenêtre des modules (touche « Calendrier ») pendant qu'elle est ouverte, et celle du Yi King.
-    medical::FenetreModules* fenetreModules() const;
+    principal::FenetreModules* fenetreModules() const;
     inspecteur::FenetreYiKing* fenetreYiKing() const;
     // La fenêtre de recherche d'une configuration pendant qu'elle est ouverte.
     etudes::FenetreRecherche* fenetreRecherche() const;
@@ -264,7 +268,7 @@ private:
     void montreCases();
     // Le bouton des décennies montre la décennie courante et les âges de son menu.
     void montreDecennie();
-    principal::ReactionsCases reactionsCases();
+    personnes::ReactionsCases reactionsCases();
     // Tracé demandé par la barre d'outils : page de thème, grille du thème, thème redessiné.
     void redessine();
     // Touches « Astres » et « Palais » : ouvrent ou ferment leur fenêtre.
@@ -351,7 +355,7 @@ private:
     void ouvreRecherche(int ModeRecherche);
     // L'uranologie de la date d'étude sur une page dont le document est commencé (rapports et modules) ;
     // rend l'erreur qui l'a arrêtée, notée au journal.
-    Resultat<void> ecritUranologie(page::ControlePage& page, medical::ProgressionUranologie progression);
+    Resultat<void> ecritUranologie(page::ControlePage& page, uranologie::ProgressionUranologie progression);
     // La taille que l'utilisateur donne à une fenêtre possédée, retenue dans les réglages sous `cle`.
     plateforme::TailleRetenue tailleRetenue(const QString& cle);
     // Fermeture : les fenêtres dont un travail tourne (module, recherche, transfert) sont fermées, ce qui
@@ -364,7 +368,7 @@ private:
     std::unique_ptr<plateforme::Dialogues> dialoguesPropres_;
     plateforme::Dialogues* dialogues_ = nullptr;
     std::unique_ptr<plateforme::MagasinReglages> magasin_;
-    std::unique_ptr<principal::VerrouDossier> verrou_;
+    std::unique_ptr<personnes::VerrouDossier> verrou_;
     Contexte contexte_;
     plateforme::ControlesDonnees donnees_;
     LueAuBesoin<composition::ReferenceComposition> referenceComposition_;
@@ -393,7 +397,7 @@ private:
     bool FemmeCourante = false;
     // La personne que montre le panneau : sa liste et sa ligne (-1 quand il n'en montre aucune).
     QString listeAffichee_;
-    principal::IdPersonne personneAffichee_ = -1;
+    personnes::IdPersonne personneAffichee_ = -1;
     // L'heure de naissance de la personne montrée manque : rien n'est écrit dans sa fiche
     // tant que l'utilisateur ne l'a pas saisie (l'heure affichée n'est pas la sienne).
     bool heureInconnue_ = false;
@@ -418,7 +422,7 @@ private:
     QLabel* dateEtudeCorrigee_ = nullptr;
     PanneauDateEtude* panneauEtude_ = nullptr;
     FenetreVilles* fenetreVilles_ = nullptr;
-    QPointer<medical::FenetreDocuments> fenetreDocuments_;
+    QPointer<rapports::FenetreDocuments> fenetreDocuments_;
     // La page du thème et son aperçu.
     page::ControlePage page_;
     page::VuePage* vuePage_ = nullptr;
@@ -450,7 +454,9 @@ private:
     etudes::EtatEtudes etatEtudes_;
     QPointer<etudes::FenetreAstres> fenetreAstres_;
     QPointer<etudes::FenetrePalais> fenetrePalais_;
-    QPointer<medical::FenetreModules> fenetreModules_;
+    QPointer<principal::FenetreModules> fenetreModules_;
     QPointer<inspecteur::FenetreYiKing> fenetreYiKing_;
     QPointer<etudes::FenetreRecherche> fenetreRecherche_;
 };
+
+} // namespace principal

@@ -12,7 +12,7 @@
 #include <QTimeEdit>
 #include <algorithm>
 
-namespace fenetre_principale
+namespace principal::fenetre
 {
 
 // Largeur des panneaux de droite : 2715 twips à 15 twips le point.
@@ -48,4 +48,4 @@ inline bool pageBlanche(const page::ControlePage& page)
                        [](const page::Feuille& f) { return f.operations.empty(); });
 }
 
-} // namespace fenetre_principale
+} // namespace principal::fenetre

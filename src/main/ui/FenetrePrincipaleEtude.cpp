@@ -15,9 +15,12 @@
 #include <QComboBox>
 #include <QLabel>
 
+namespace principal
+{
+
 // Fenêtre principale : le panneau de la date d'étude, le pays et la ville d'étude.
 
-using namespace fenetre_principale;
+using namespace principal::fenetre;
 
 QComboBox* FenetrePrincipale::choixPaysEtude() const
 {
@@ -52,7 +55,7 @@ void FenetrePrincipale::ouvrePaysEtude()
 void FenetrePrincipale::chargePaysEtude(const QString& pays)
 {
     periodesEtude_.clear();
-    if (auto ouvert = principal::Open_Bdd_Pays_Etude(donnees_, contexte_.RepertoireAppli, pays); !ouvert)
+    if (auto ouvert = personnes::Open_Bdd_Pays_Etude(donnees_, contexte_.RepertoireAppli, pays); !ouvert)
         qWarning("Pays d'étude : %s", qPrintable(ouvert.erreur().detail));
     else if (auto periodes = calendrier::LisPeriodes(donnees_.CORRDATE2); !periodes)
         qWarning("Heures légales de %s : %s", qPrintable(pays), qPrintable(periodes.erreur().detail));
@@ -99,7 +102,7 @@ void FenetrePrincipale::changePaysEtude()
 
 void FenetrePrincipale::changeVilleEtude()
 {
-    villeEtudeTrouvee_ = principal::ChoisitVilleEtude(contexte_, donnees_.VillesEtude,
+    villeEtudeTrouvee_ = personnes::ChoisitVilleEtude(contexte_, donnees_.VillesEtude,
                                                       panneauEtude_->choixVilleEtude->currentText());
     panneauEtude_->decalageVilleEtude->setText(contexte_.panneauEtude.TexteDecalageLieu);
     Cal322_Click();
@@ -112,7 +115,7 @@ void FenetrePrincipale::Cal322_Click()
     // Sans ville d'étude trouvée, aucune zone ni décalage ne vient d'une ville.
     const calendrier::VilleCourante ville =
         villeEtudeTrouvee_ ? calendrier::LisVilleCourante(donnees_.VillesEtude) : calendrier::VilleCourante{};
-    principal::CorrigeDateEtude(contexte_, periodesEtude_, ville, services);
+    personnes::CorrigeDateEtude(contexte_, periodesEtude_, ville, services);
     montrePanneauEtude();
 }
 
@@ -159,3 +162,5 @@ void FenetrePrincipale::montrePanneauEtude()
     if (e.isVisible())
         e.adjustSize();
 }
+
+} // namespace principal

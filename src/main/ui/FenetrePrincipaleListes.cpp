@@ -31,10 +31,13 @@
 #include <QTreeView>
 #include <QVBoxLayout>
 
+namespace principal
+{
+
 // Fenêtre principale : les listes de personnes, la liste ouverte, la navigation d'une personne
 // à l'autre, l'ajout et la suppression.
 
-using namespace fenetre_principale;
+using namespace principal::fenetre;
 
 namespace
 {
@@ -205,7 +208,7 @@ void FenetrePrincipale::construitListesPersonnes()
     const QSignalBlocker bloque(choixListe_);
     choixListe_->clear();
     int choisie = 0;
-    for (const principal::ListePersonnes& liste : principal::ListesDeLaBase(donnees_.personnes))
+    for (const personnes::ListePersonnes& liste : personnes::ListesDeLaBase(donnees_.personnes))
     {
         // Le nom enregistré se compare tel quel, casse comprise.
         if (liste.texte == contexte_.reglages.NomListe)
@@ -219,7 +222,7 @@ void FenetrePrincipale::construitListesPersonnes()
         return;
     choixListe_->setCurrentIndex(choisie);
     const QString table = choixListe_->itemData(choisie).toString();
-    if (auto ouvert = principal::OuvreListe(donnees_.PERSONNE, donnees_.personnes, table); !ouvert)
+    if (auto ouvert = personnes::OuvreListe(donnees_.PERSONNE, donnees_.personnes, table); !ouvert)
         signaleEchec(QStringLiteral("La liste « %1 » ne peut pas être ouverte.").arg(table), ouvert.erreur());
 }
 
@@ -229,8 +232,8 @@ void FenetrePrincipale::construitGroupes()
     choixGroupe_->clear();
     const QIcon icone = principal::images::IconeGroupe();
     choixGroupe_->addItem(icone, QStringLiteral("Aucun"));
-    for (const principal::ElementGroupe& g :
-         principal::ChargeGroupes(donnees_.GROUPES, donnees_.TYPEDISPO, contexte_.groupes))
+    for (const personnes::ElementGroupe& g :
+         personnes::ChargeGroupes(donnees_.GROUPES, donnees_.TYPEDISPO, contexte_.groupes))
         // Le groupe choisi se retrouve par son rang : son nom ne sert qu'à être lu.
         choixGroupe_->addItem(icone, texte::Typographie(g.texte), g.signet);
     choixGroupe_->setCurrentIndex(0);
@@ -309,7 +312,7 @@ void FenetrePrincipale::choisitListe(int index)
         return;
     ecritChampsLies();
     const QString table = choixListe_->itemData(index).toString();
-    if (auto ouvert = principal::OuvreListe(donnees_.PERSONNE, donnees_.personnes, table); !ouvert)
+    if (auto ouvert = personnes::OuvreListe(donnees_.PERSONNE, donnees_.personnes, table); !ouvert)
     {
         signaleEchec(QStringLiteral("La liste « %1 » ne peut pas être ouverte.").arg(table), ouvert.erreur());
         // La liste ouverte reste la précédente, et la liste des listes le montre.
@@ -326,12 +329,12 @@ void FenetrePrincipale::cliqueListe(int ligne)
 {
     if (ligne < 0 || ligne >= modeleListe_->rowCount())
         return;
-    const principal::ElementListe element = modeleListe_->element(ligne);
+    const personnes::ElementListe element = modeleListe_->element(ligne);
     plateforme::Recordset& p = donnees_.PERSONNE;
     if (p.RecordCount() > 0)
     {
         quittePersonne();
-        const bool trouvee = principal::AllerALaPersonne(p, element.id);
+        const bool trouvee = personnes::AllerALaPersonne(p, element.id);
         contexte_.personne.NomCourant = champTexte(p, "Nom");
         contexte_.personne.PrenomCourant = champTexte(p, "Prenom");
         if (!trouvee)
@@ -390,7 +393,7 @@ void FenetrePrincipale::AjouteUnePersonne()
     {
         plateforme::SablierPortee sablier(*dialogues_);
         ecritChampsLies();
-        auto ajoutee = principal::AjoutePersonne(p, donnees_.personnes);
+        auto ajoutee = personnes::AjoutePersonne(p, donnees_.personnes);
         if (!ajoutee)
         {
             signaleEchec(QStringLiteral("La personne n'a pas été ajoutée."), ajoutee.erreur());
@@ -437,10 +440,12 @@ void FenetrePrincipale::SupprimeThemePersonne()
     contexte_.modes.DecennieFixee = false;
     contexte_.personne.AvertiHeureSolaire = false;
     ecritChampsLies();
-    if (auto fait = principal::SupprimePersonne(p, donnees_.personnes); !fait)
+    if (auto fait = personnes::SupprimePersonne(p, donnees_.personnes); !fait)
     {
         signaleEchec(QStringLiteral("La personne n'a pas été supprimée."), fait.erreur());
         return;
     }
     InitCarac();
 }
+
+} // namespace principal

@@ -23,7 +23,10 @@
 #include <QTimer>
 #include <QToolButton>
 
-medical::FenetreModules* FenetrePrincipale::fenetreModules() const
+namespace principal
+{
+
+principal::FenetreModules* FenetrePrincipale::fenetreModules() const
 {
     return fenetreModules_.data();
 }
@@ -43,7 +46,7 @@ inspecteur::FenetreCaracteristiques* FenetrePrincipale::fenetreCaracteristiques(
     return fenetreCaracteristiques_.data();
 }
 
-medical::FenetreDocuments* FenetrePrincipale::fenetreDocuments() const
+rapports::FenetreDocuments* FenetrePrincipale::fenetreDocuments() const
 {
     return fenetreDocuments_.data();
 }
@@ -55,7 +58,7 @@ void FenetrePrincipale::ouvreModules()
         fenetreModules_->raise();
         return;
     }
-    medical::ServicesModules s;
+    principal::ServicesModules s;
     s.EnfonceMethodes = [this] { enfonceMethodes(); };
     // Le thème tel que les drapeaux le demandent, analyse structurelle comprise ; sans lui, le
     // module s'arrête.
@@ -65,16 +68,16 @@ void FenetrePrincipale::ouvreModules()
     {
         if (!fenetreDocuments_)
         {
-            fenetreDocuments_ = new medical::FenetreDocuments(contexte_, donnees_, *dialogues_, this);
+            fenetreDocuments_ = new rapports::FenetreDocuments(contexte_, donnees_, *dialogues_, this);
             fenetreDocuments_->montreSitePartenaire(rapports::AdresseSitePartenaire(*magasin_));
         }
         return fenetreDocuments_.data();
     };
-    s.TraiteUranologie = [this](page::ControlePage& page, medical::ProgressionUranologie progression)
+    s.TraiteUranologie = [this](page::ControlePage& page, uranologie::ProgressionUranologie progression)
     { return ecritUranologie(page, std::move(progression)); };
     s.MontreYiKing = [this] { ouvreYiKing(); };
     s.MontreRecherche = [this](int ModeRecherche) { ouvreRecherche(ModeRecherche); };
-    fenetreModules_ = new medical::FenetreModules(contexte_, donnees_, *dialogues_, std::move(s), this);
+    fenetreModules_ = new principal::FenetreModules(contexte_, donnees_, *dialogues_, std::move(s), this);
     fenetreModules_->exec();
 }
 
@@ -166,7 +169,7 @@ void FenetrePrincipale::fermeFenetres()
         fenetres << fenetreVilles_->fenetreSaisie() << fenetreVilles_;
     for (echange::ui::FenetreTransfert* transfert : findChildren<echange::ui::FenetreTransfert*>())
         fenetres << transfert;
-    for (FenetreFichiersExport* fichiers : findChildren<FenetreFichiersExport*>())
+    for (echange::ui::FenetreFichiersExport* fichiers : findChildren<echange::ui::FenetreFichiersExport*>())
         fenetres << fichiers;
     for (QWidget* fenetre : fenetres)
         if (fenetre && fenetre->isVisible())
@@ -175,3 +178,5 @@ void FenetrePrincipale::fermeFenetres()
     for (QWidget* etude : {static_cast<QWidget*>(fenetreAstres_), static_cast<QWidget*>(fenetrePalais_)})
         delete etude;
 }
+
+} // namespace principal

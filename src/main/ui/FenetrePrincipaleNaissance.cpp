@@ -28,10 +28,13 @@
 #include <QComboBox>
 #include <QLabel>
 
+namespace principal
+{
+
 // Fenêtre principale : le panneau des caractéristiques de la personne (nom, sexe, date,
 // heure et lieu de naissance, zones spéciales) et ses liens avec la fiche.
 
-using namespace fenetre_principale;
+using namespace principal::fenetre;
 
 namespace
 {
@@ -63,7 +66,7 @@ void FenetrePrincipale::remplitListesPays()
     const QSignalBlocker b2(etude);
     naissance->clear();
     etude->clear();
-    for (const principal::PaysListe& pays : principal::PaysDeLaListe(donnees_.ListePays))
+    for (const personnes::PaysListe& pays : personnes::PaysDeLaListe(donnees_.ListePays))
     {
         naissance->addItem(pays.nom, pays.numero);
         etude->addItem(pays.nom, pays.numero);
@@ -86,7 +89,7 @@ void FenetrePrincipale::changeZone(int index)
     }
     if (!panneauSurLigneCourante())
         return;
-    if (auto fait = principal::EcritChamps(
+    if (auto fait = personnes::EcritChamps(
             donnees_.PERSONNE,
             {{QStringLiteral("ZONELIBRE"), panneauCaracteristiques_->choixZone->currentText().left(1)}});
         !fait)
@@ -115,7 +118,7 @@ bool FenetrePrincipale::choisitPaysNaissance()
     // La ville et son décalage restent ceux d'avant jusqu'au choix d'une ville de ce pays.
     if (!panneauSurLigneCourante())
         return true;
-    if (auto fait = principal::EcritChamps(donnees_.PERSONNE, {{QStringLiteral("UNITEDECENIE"), numero}});
+    if (auto fait = personnes::EcritChamps(donnees_.PERSONNE, {{QStringLiteral("UNITEDECENIE"), numero}});
         !fait)
         signaleEchec(QStringLiteral("Le pays de naissance n'a pas été enregistré."), fait.erreur());
     return true;
@@ -141,7 +144,7 @@ void FenetrePrincipale::villeNaissanceValidee()
     if (!panneauSurLigneCourante())
         return;
     const plateforme::Recordset& villes = donnees_.VillesNaissance;
-    if (auto fait = principal::ValideVille(contexte_, villes, donnees_.PERSONNE); !fait)
+    if (auto fait = personnes::ValideVille(contexte_, villes, donnees_.PERSONNE); !fait)
     {
         signaleEchec(QStringLiteral("La ville de naissance n'a pas été enregistrée."), fait.erreur());
         return;
@@ -164,14 +167,14 @@ void FenetrePrincipale::villeTapee()
     // La ville de la fiche, avec son décalage : rien n'a changé.
     if (tape == champTexte(p, "Ville") && calendrier::DecalageFiche(p.Fields(QStringLiteral("DECALAGE"))))
         return;
-    if (principal::PlaceSurVilleTapee(donnees_.VillesNaissance, tape))
+    if (personnes::PlaceSurVilleTapee(donnees_.VillesNaissance, tape))
     {
         villeNaissanceValidee();
         return;
     }
     // Une ville que le pays ne connaît pas n'a pas de décalage : celui de la ville d'avant ne
     // vaut plus, et aucun n'est deviné.
-    if (auto fait = principal::EcritChamps(p, {{QStringLiteral("Ville"), tape},
+    if (auto fait = personnes::EcritChamps(p, {{QStringLiteral("Ville"), tape},
                                                {QStringLiteral("Noville"), 0},
                                                {QStringLiteral("DECALAGE"), QVariant()}});
         !fait)
@@ -181,8 +184,8 @@ void FenetrePrincipale::villeTapee()
     }
     calendrier::CalculeDecalageNaissance(contexte_, p);
     if (!tape.isEmpty())
-        dialogues_->message(QStringLiteral("Ville inconnue de la liste : choisissez-la avec « … » ou saisissez "
-                                           "son décalage."),
+        dialogues_->message(QStringLiteral("Ville inconnue de la liste : choisissez-la, ou ajoutez-la avec sa "
+                                           "longitude, par le bouton « … »."),
                             plateforme::Boutons::Ok, QStringLiteral("Ville de naissance"));
     PersonneDateClick();
 }
@@ -217,7 +220,7 @@ void FenetrePrincipale::MajCarac(const QString& NomSel)
         for (const auto& [boite, champ] : {std::pair{c.Identif[0], "Nom"}, std::pair{c.Identif[1], "Prenom"}})
         {
             const QString valeur = p.Fields(QString::fromLatin1(champ)).toString();
-            boite->setMaxLength(std::max(principal::kLongueurMaxNom, int(valeur.size())));
+            boite->setMaxLength(std::max(personnes::kLongueurMaxNom, int(valeur.size())));
             boite->setText(valeur);
         }
         if (!surUneLigne)
@@ -232,24 +235,24 @@ void FenetrePrincipale::MajCarac(const QString& NomSel)
 
         // Une personne jamais dressée n'a ni année chinoise ni destin : l'en-tête la nomme seulement
         // et la barre d'état se vide, plutôt que de garder ceux de la personne d'avant.
-        legendePersonne_->setText(texte::Typographie(principal::EnTetePersonne(NomSel, p).value_or(NomSel)));
+        legendePersonne_->setText(texte::Typographie(personnes::EnTetePersonne(NomSel, p).value_or(NomSel)));
         const QString destin = champTexte(p, "Destin");
         statut_->setText(destin.isEmpty() ? QString() : QStringLiteral("Destin\u00A0: ") + destin);
 
-        c.choixSexe[principal::EstHomme(p.Fields(QStringLiteral("sexe"))) ? 0 : 1]->setChecked(true);
+        c.choixSexe[personnes::EstHomme(p.Fields(QStringLiteral("sexe"))) ? 0 : 1]->setChecked(true);
 
         // L'heure puis la date ; une valeur absente n'est pas remplacée par celle de la personne
         // d'avant.
-        const auto heure = principal::HeureChamp(p.Fields(QStringLiteral("heure")));
+        const auto heure = personnes::HeureChamp(p.Fields(QStringLiteral("heure")));
         heureInconnue_ = !heure;
         c.heureNaissance->setTime(heure ? QTime(heure->heure(), heure->minute()) : QTime(0, 0));
         // La date et le calendrier de naissance.
-        if (const auto date = principal::DateChamp(p.Fields(QStringLiteral("Date"))))
+        if (const auto date = personnes::DateChamp(p.Fields(QStringLiteral("Date"))))
             c.DateNaissance->setDate(*date);
         else
             c.DateNaissance->vide();
 
-        c.caseCorrige->setChecked(principal::EstCorrigee(p.Fields(QStringLiteral("CORRIGE"))));
+        c.caseCorrige->setChecked(personnes::EstCorrigee(p.Fields(QStringLiteral("CORRIGE"))));
 
         paysConnu = paysNaissanceChoisi();
         afficheVilleNaissance();
@@ -258,7 +261,7 @@ void FenetrePrincipale::MajCarac(const QString& NomSel)
         // Les images du signe et du compagnon de route, quand le thème a été dressé.
         auto montreSigne = [&](QLabel* image, const char* champ, const char* bulle, const char* etiquette)
         {
-            const int n = principal::EntierChamp(p.Fields(QString::fromLatin1(champ))).value_or(0);
+            const int n = personnes::EntierChamp(p.Fields(QString::fromLatin1(champ))).value_or(0);
             image->setVisible(n > 0);
             image->setProperty("cle", n > 0 ? QStringLiteral("S") + QString::number(n) : QString());
             if (n <= 0)
@@ -294,7 +297,7 @@ bool FenetrePrincipale::paysNaissanceChoisi()
 {
     plateforme::Recordset& listePays = donnees_.ListePays;
     const int numero =
-        principal::EntierChamp(donnees_.PERSONNE.Fields(QStringLiteral("UNITEDECENIE"))).value_or(0);
+        personnes::EntierChamp(donnees_.PERSONNE.Fields(QStringLiteral("UNITEDECENIE"))).value_or(0);
     const bool trouve = numero != 0 ? listePays.FindFirst(QStringLiteral("NumPays"), qlonglong(numero))
                                     : listePays.FindFirst(QStringLiteral("Pays"), QStringLiteral("France"));
     if (!trouve)
@@ -312,7 +315,7 @@ void FenetrePrincipale::ouvrePaysNaissance(int numero, const QString& pays)
         return;
     NumPaysOuvert = numero;
     periodesNaissance_.clear();
-    if (auto ouvert = principal::Open_Bdd_Pays(donnees_, contexte_.RepertoireAppli, pays); !ouvert)
+    if (auto ouvert = personnes::Open_Bdd_Pays(donnees_, contexte_.RepertoireAppli, pays); !ouvert)
         qWarning("Pays de naissance : %s", qPrintable(ouvert.erreur().detail));
     else if (auto periodes = calendrier::LisPeriodes(donnees_.CORRDATE); !periodes)
         qWarning("Heures légales de %s : %s", qPrintable(pays), qPrintable(periodes.erreur().detail));
@@ -330,7 +333,7 @@ void FenetrePrincipale::afficheVilleNaissance()
         boite->setText(ville.toString());
         return;
     }
-    const auto noville = principal::EntierChamp(p.Fields(QStringLiteral("Noville")));
+    const auto noville = personnes::EntierChamp(p.Fields(QStringLiteral("Noville")));
     if (noville && *noville == 0)
     {
         boite->clear();
@@ -343,7 +346,7 @@ void FenetrePrincipale::afficheVilleNaissance()
     if (!noville || !villes.FindFirst(QStringLiteral("numville"), qlonglong(*noville)))
         villes.MoveFirst();
     boite->setText(villes.Fields(QStringLiteral("Ville")).toString());
-    if (auto fait = principal::EcritChamps(
+    if (auto fait = personnes::EcritChamps(
             p, {{QStringLiteral("DECALAGE"), villes.Fields(QStringLiteral("decalage"))}});
         !fait)
         qWarning("Décalage de la ville : %s", qPrintable(fait.erreur().detail));
@@ -360,7 +363,7 @@ void FenetrePrincipale::changeSexe()
     if (femme == FemmeCourante || !panneauSurLigneCourante())
         return;
     FemmeCourante = femme;
-    if (auto fait = principal::EcritChamps(
+    if (auto fait = personnes::EcritChamps(
             donnees_.PERSONNE, {{QStringLiteral("sexe"), femme ? QStringLiteral("F") : QStringLiteral("M")}});
         !fait)
         signaleEchec(QStringLiteral("Le sexe de la personne n'a pas été enregistré."), fait.erreur());
@@ -381,7 +384,7 @@ void FenetrePrincipale::ecritChampsLies()
     panneauCaracteristiques_->DateNaissance->quitteZone();
     SauvComment();
     const PanneauCaracteristiques& c = *panneauCaracteristiques_;
-    auto fait = principal::EcritChamps(donnees_.PERSONNE, {{QStringLiteral("Nom"), c.Identif[0]->text()},
+    auto fait = personnes::EcritChamps(donnees_.PERSONNE, {{QStringLiteral("Nom"), c.Identif[0]->text()},
                                                            {QStringLiteral("Prenom"), c.Identif[1]->text()},
                                                            {QStringLiteral("Ville"), c.Ville->text()}});
     if (!fait)
@@ -409,7 +412,7 @@ void FenetrePrincipale::PersonneDateClick()
 calendrier::VilleCourante FenetrePrincipale::villeNaissance()
 {
     const plateforme::Recordset& p = donnees_.PERSONNE;
-    if (principal::PlaceSurVilleNaissance(donnees_.VillesNaissance, p.Fields(QStringLiteral("Noville")),
+    if (personnes::PlaceSurVilleNaissance(donnees_.VillesNaissance, p.Fields(QStringLiteral("Noville")),
                                           panneauCaracteristiques_->Ville->text()))
         return calendrier::LisVilleCourante(donnees_.VillesNaissance);
     // Sans ville de la table, la zone vient de la fiche (celle que l'utilisateur a choisie), et
@@ -448,9 +451,11 @@ void FenetrePrincipale::cliqueSigne(bool compagnon)
     contexte_.modes.ImageCompagnon = compagnon;
     const QLabel* image =
         compagnon ? panneauCaracteristiques_->imageCompagnon : panneauCaracteristiques_->imageSigne;
-    const auto num = principal::EntierChamp(image->property("tag"));
+    const auto num = personnes::EntierChamp(image->property("tag"));
     if (!num || !donnees_.Arbre.FindFirst(QStringLiteral("num"), *num))
         qWarning("Description du signe : aucun couple %s dans ARBRES",
                  qUtf8Printable(image->property("tag").toString()));
-    medical::FenetreDocuments::Montre(fenetreDocuments_, contexte_, donnees_, *dialogues_, this);
+    rapports::FenetreDocuments::Montre(fenetreDocuments_, contexte_, donnees_, *dialogues_, this);
 }
+
+} // namespace principal

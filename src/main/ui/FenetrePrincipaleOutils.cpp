@@ -31,6 +31,9 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+namespace principal
+{
+
 // Les barres d'outils de la fenêtre principale, les options d'affichage, le support d'échange et
 // la fenêtre des commentaires.
 
@@ -196,7 +199,7 @@ QWidget* FenetrePrincipale::construitSupportEchange()
     auto* commandes = new echange::ui::CommandesEchangeFenetre(
         this, {&donnees_.personnes, dialogues_, magasin_.get(), parametres_.dossierUtilisateur,
                [this] { return supportEchange_; }, [this] { return donnees_.PERSONNE.table(); },
-               [this] { return principal::Compteur(donnees_.PERSONNE); },
+               [this] { return personnes::Compteur(donnees_.PERSONNE); },
                [this] { return contexte_.personne.NomCourant + ' ' + contexte_.personne.PrenomCourant; },
                [this] { ecritChampsLies(); },
                [this](const QString& table)
@@ -385,7 +388,7 @@ void FenetrePrincipale::redessine()
 void FenetrePrincipale::imprime()
 {
     // Avant tout thème, la page est blanche : l'imprimer ne donnerait qu'une feuille vide.
-    if (fenetre_principale::pageBlanche(page_))
+    if (principal::fenetre::pageBlanche(page_))
     {
         dialogues_->message(QStringLiteral("Aucun thème n'est affiché : il n'y a rien à imprimer."),
                             plateforme::Boutons::Ok, QStringLiteral("Avertissement"));
@@ -396,12 +399,12 @@ void FenetrePrincipale::imprime()
         dialogues_->message(QStringLiteral("Voulez-vous imprimer les commentaires avec le thème ?"),
                             plateforme::Boutons::OuiNon,
                             QStringLiteral("Question")) == plateforme::Reponse::Oui;
-    page_.Action(9);
+    page_.Action(page::ActionPage::Impression);
     if (avecCommentaire)
     {
         // Le commentaire s'imprime tel que l'éditeur le tient, aperçu ouvert ou non.
         fenetreCommentaires_->metEnPage();
-        fenetreCommentaires_->pageApercu().Action(9);
+        fenetreCommentaires_->pageApercu().Action(page::ActionPage::Impression);
     }
 }
 
@@ -425,9 +428,9 @@ void FenetrePrincipale::cliqueOutilLateral(const QString& cle)
                          QStringLiteral("Lecteur de documents PDF"), {}, dessin::LecteurPdf::Ouvreur(this));
 }
 
-principal::ReactionsCases FenetrePrincipale::reactionsCases()
+personnes::ReactionsCases FenetrePrincipale::reactionsCases()
 {
-    principal::ReactionsCases r;
+    personnes::ReactionsCases r;
     r.sauveReglages = [this] { SauveConfig(); };
     // La table de hiérarchie n'existe qu'après la première activation ; tant que les astres
     // attendent leur premier usage, leur lecture prendra la case telle qu'elle sera.
@@ -441,13 +444,13 @@ principal::ReactionsCases FenetrePrincipale::reactionsCases()
 
 void FenetrePrincipale::cocheAffichage(int index, bool coche)
 {
-    principal::CocheCaseAffichage(contexte_, index, coche, reactionsCases());
+    personnes::CocheCaseAffichage(contexte_, index, coche, reactionsCases());
     montreCases();
 }
 
 void FenetrePrincipale::cocheHeure(bool coche)
 {
-    principal::CocheCaseHeures(contexte_, coche, reactionsCases());
+    personnes::CocheCaseHeures(contexte_, coche, reactionsCases());
     montreCases();
 }
 
@@ -466,7 +469,7 @@ void FenetrePrincipale::choisitGroupe(int index)
 {
     if (index < 0)
         return;
-    principal::ChoisitGroupe(contexte_, index + 1, choixGroupe_->itemText(index));
+    personnes::ChoisitGroupe(contexte_, index + 1, choixGroupe_->itemText(index));
 }
 
 FenetreCommentaires* FenetrePrincipale::fenetreCommentaires()
@@ -510,7 +513,7 @@ void FenetrePrincipale::SauvComment()
     // Le commentaire n'est écrit que dans la fiche de la personne qu'il accompagne.
     if (!fenetreCommentaires_ || !fenetreCommentaires_->modifie() || !panneauSurLigneCourante())
         return;
-    if (auto fait = principal::EcritChamps(
+    if (auto fait = personnes::EcritChamps(
             donnees_.PERSONNE, {{QStringLiteral("Commentaires"), fenetreCommentaires_->texteRiche()}});
         !fait)
     {
@@ -527,3 +530,5 @@ void FenetrePrincipale::afficheCommentaires()
     fenetreCommentaires_->activateWindow();
     fenetreCommentaires_->MemoPage->setFocus();
 }
+
+} // namespace principal

@@ -12,6 +12,9 @@
 #include <QLabel>
 #include <QTimer>
 
+namespace principal
+{
+
 void FenetrePrincipale::ouvreInterpretation()
 {
     if (rapportEnCours_)
@@ -95,7 +98,7 @@ rapports::RelaisRapport FenetrePrincipale::relaisRapport()
         fenetre.resize(vuePage_->size());
         plateforme::PlaceFenetre(fenetre, *vuePage_, tailleRetenue(QStringLiteral("TailleFenRapport")));
     };
-    relais.TraiteUranologie = [this](page::ControlePage& page, medical::ProgressionUranologie progression)
+    relais.TraiteUranologie = [this](page::ControlePage& page, uranologie::ProgressionUranologie progression)
     { ecritUranologie(page, std::move(progression)); };
     relais.AffThemeMedical = [this](page::ControlePage& page)
     { medical::AffThemeMedical(page, contexte_, donnees_); };
@@ -116,12 +119,14 @@ rapports::RelaisRapport FenetrePrincipale::relaisRapport()
 }
 
 Resultat<void> FenetrePrincipale::ecritUranologie(page::ControlePage& page,
-                                                  medical::ProgressionUranologie progression)
+                                                  uranologie::ProgressionUranologie progression)
 {
     calendrier::ServicesFenetre fenetre{*dialogues_, [this] { SauveConfig(); }};
-    medical::DonneesUranologie u;
-    auto r = medical::TraiteUranologie(page, contexte_, u, donnees_, fenetre, std::move(progression));
+    uranologie::DonneesUranologie u;
+    auto r = uranologie::TraiteUranologie(page, contexte_, u, donnees_, fenetre, std::move(progression));
     if (!r)
         qWarning("Uranologie non écrite (%s)", qPrintable(r.erreur().detail));
     return r;
 }
+
+} // namespace principal

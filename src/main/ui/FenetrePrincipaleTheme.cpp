@@ -30,9 +30,12 @@
 #include <QTreeView>
 #include <algorithm>
 
+namespace principal
+{
+
 // Fenêtre principale : la page du thème, son tracé, son zoom et les onglets des panneaux.
 
-using namespace fenetre_principale;
+using namespace principal::fenetre;
 
 void FenetrePrincipale::afficheTheme()
 {
@@ -102,7 +105,7 @@ bool FenetrePrincipale::dresseTheme()
     montreSigne(c.imageSigne, a.annee.SECTEURPERSO, a.annee.infoBulle, a.annee.etiquette);
     montreSigne(c.imageCompagnon, contexte_.theme.HeureChinNaissance, a.infoBulleHeure, a.etiquetteHeure);
     if (const auto entete =
-            principal::EnTetePersonne(principal::NomAffiche(donnees_.PERSONNE), donnees_.PERSONNE))
+            personnes::EnTetePersonne(personnes::NomAffiche(donnees_.PERSONNE), donnees_.PERSONNE))
         legendePersonne_->setText(texte::Typographie(*entete));
     statut_->setText(texte::Typographie(a.barreEtat));
     return true;
@@ -173,3 +176,5 @@ void FenetrePrincipale::afficheCaracteristiques()
     choisitOnglet(1);
     dialogues_->laissePasserEvenements();
 }
+
+} // namespace principal

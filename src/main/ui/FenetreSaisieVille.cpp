@@ -13,6 +13,9 @@
 #include <QVBoxLayout>
 #include <cmath>
 
+namespace principal
+{
+
 namespace
 {
 
@@ -89,7 +92,7 @@ FenetreSaisieVille::FenetreSaisieVille(plateforme::Recordset& villes, plateforme
     connect(this, &QDialog::rejected, this, [this] { Sortie = false; });
 }
 
-void FenetreSaisieVille::prepare(bool ajoute, const QString& nom, const principal::Longitude& longitude)
+void FenetreSaisieVille::prepare(bool ajoute, const QString& nom, const personnes::Longitude& longitude)
 {
     AjouteVille = ajoute;
     Sortie = false;
@@ -114,7 +117,7 @@ void FenetreSaisieVille::calculeDecalage()
     // Une longitude impossible n'a pas de décalage : « Valider » la refusera.
     const std::optional<double> longitude = longitudeSaisie();
     decalage_ =
-        longitude ? principal::DecalageDeLongitude(*longitude, choixOrientation[0]->isChecked()) : 0.0;
+        longitude ? personnes::DecalageDeLongitude(*longitude, choixOrientation[0]->isChecked()) : 0.0;
     decalageCalcule->setText(longitude ? QString::number(decalage_) : QString());
 }
 
@@ -144,7 +147,7 @@ void FenetreSaisieVille::Valider()
             plateforme::Boutons::Ok, QStringLiteral("Avertissement"));
         return;
     }
-    if (auto fait = principal::EnregistreVille(villes_, AjouteVille, nom, decalage_); !fait)
+    if (auto fait = personnes::EnregistreVille(villes_, AjouteVille, nom, decalage_); !fait)
     {
         qWarning("Ville : %s", qPrintable(fait.erreur().detail));
         dialogues_.message(QStringLiteral("La ville n'a pas été enregistrée.\r") + fait.erreur().message,
@@ -171,3 +174,5 @@ bool FenetreSaisieVille::eventFilter(QObject* objet, QEvent* e)
     }
     return QDialog::eventFilter(objet, e);
 }
+
+} // namespace principal

@@ -12,6 +12,9 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 
+namespace principal
+{
+
 // Fenêtre de saisie d'une ville : son nom et sa longitude, à l'ouest ou à l'est, d'où vient son
 // décalage en h.mn. « Valider » ajoute la ville à la table des villes, ou modifie la courante.
 class FenetreSaisieVille : public QDialog
@@ -28,7 +31,7 @@ public:
     bool Sortie = false;
 
     // Remplit la fenêtre avant de la montrer.
-    void prepare(bool ajoute, const QString& nom, const principal::Longitude& longitude);
+    void prepare(bool ajoute, const QString& nom, const personnes::Longitude& longitude);
     // Le décalage montré, en h.mn.
     double decalage() const { return decalage_; }
 
@@ -54,3 +57,5 @@ private:
     plateforme::Dialogues& dialogues_;
     double decalage_ = 0;
 };
+
+} // namespace principal

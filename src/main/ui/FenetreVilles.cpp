@@ -13,6 +13,9 @@
 #include <QStyle>
 #include <QToolBar>
 
+namespace principal
+{
+
 namespace
 {
 
@@ -89,7 +92,7 @@ void FenetreVilles::active()
 {
     remplitListe();
     if (!villeNaissance_.isEmpty() && villes_.estOuvert())
-        principal::PlaceSurVille(villes_, villeNaissance_);
+        personnes::PlaceSurVille(villes_, villeNaissance_);
     montreVilleCourante();
 }
 
@@ -146,7 +149,7 @@ void FenetreVilles::Abandonner()
 void FenetreVilles::villeSuivante()
 {
     if (!villeNaissance_.isEmpty())
-        principal::ChercheVilleContenant(villes_, villeNaissance_, true);
+        personnes::ChercheVilleContenant(villes_, villeNaissance_, true);
     montreVilleCourante();
 }
 
@@ -156,7 +159,7 @@ void FenetreVilles::modifieVille()
         return;
     fenetreSaisie_->prepare(
         false, villes_.Fields(QStringLiteral("Ville")).toString(),
-        principal::LongitudeDeDecalage(villes_.Fields(QStringLiteral("decalage")).toDouble()));
+        personnes::LongitudeDeDecalage(villes_.Fields(QStringLiteral("decalage")).toDouble()));
     saisitVille();
 }
 
@@ -167,7 +170,7 @@ void FenetreVilles::ajouteVille()
     // Une ville nouvelle est du même côté de Greenwich que celle qui est choisie dans la liste : les
     // villes d'un pays sont presque toutes du même côté.
     const bool ouest = villes_.position() >= 0 && villes_.Fields(QStringLiteral("decalage")).toDouble() < 0;
-    fenetreSaisie_->prepare(true, QStringLiteral("Ville"), principal::Longitude{0, ouest});
+    fenetreSaisie_->prepare(true, QStringLiteral("Ville"), personnes::Longitude{0, ouest});
     saisitVille();
 }
 
@@ -220,3 +223,5 @@ void FenetreVilles::supprimeVille()
     montreVilleCourante();
     Q_EMIT villesModifiees();
 }
+
+} // namespace principal

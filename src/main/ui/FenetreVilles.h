@@ -5,11 +5,15 @@
 
 #include <QDialog>
 
-class FenetreSaisieVille;
 class QLabel;
 class QListWidget;
 class QPushButton;
 class QToolBar;
+
+namespace principal
+{
+
+class FenetreSaisieVille;
 
 // Fenêtre de choix de la ville de naissance parmi les villes du pays de naissance (villes, la
 // table des villes de ce pays pour tout le système) ; on y cherche une ville par une partie de
@@ -62,3 +66,5 @@ private:
     FenetreSaisieVille* fenetreSaisie_ = nullptr;
     QString villeNaissance_;
 };
+
+} // namespace principal

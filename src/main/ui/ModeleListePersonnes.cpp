@@ -5,6 +5,9 @@
 #include <algorithm>
 #include <utility>
 
+namespace principal
+{
+
 ModeleListePersonnes::ModeleListePersonnes(QObject* parent) : QAbstractTableModel(parent) {}
 
 void ModeleListePersonnes::oublieLesTranches()
@@ -24,7 +27,7 @@ void ModeleListePersonnes::oublieLesTranches()
 
 void ModeleListePersonnes::suit(const plateforme::Recordset& personne)
 {
-    const principal::IdPersonne precedente = std::exchange(courante_, personne.Bookmark());
+    const personnes::IdPersonne precedente = std::exchange(courante_, personne.Bookmark());
     const QVector<plateforme::Recordset::Changement>& changements = personne.changements();
     if (personne_ == &personne && lecture_ == personne.numeroLecture())
     {
@@ -64,7 +67,7 @@ void ModeleListePersonnes::suit(const plateforme::Recordset& personne)
     endResetModel();
 }
 
-void ModeleListePersonnes::oublieLaLigne(principal::IdPersonne id)
+void ModeleListePersonnes::oublieLaLigne(personnes::IdPersonne id)
 {
     const int ligne = id >= 0 ? ligneDe(id) : -1;
     if (ligne < 0 || !tranches_.remove(ligne / kTranche))
@@ -83,7 +86,7 @@ int ModeleListePersonnes::columnCount(const QModelIndex& parent) const
     return parent.isValid() ? 0 : 2;
 }
 
-const QVector<principal::ElementListe>& ModeleListePersonnes::tranche(int numero) const
+const QVector<personnes::ElementListe>& ModeleListePersonnes::tranche(int numero) const
 {
     if (const auto it = tranches_.constFind(numero); it != tranches_.cend())
     {
@@ -98,27 +101,27 @@ const QVector<principal::ElementListe>& ModeleListePersonnes::tranche(int numero
         tranches_.remove(recentes_.takeFirst());
     // Les signets des lignes de la tranche ; le jeu n'en a jamais moins que la liste n'en montre
     // (elle le suit après chaque changement), sauf un instant, entre un changement et le suivi.
-    QVector<principal::IdPersonne> signets;
+    QVector<personnes::IdPersonne> signets;
     const int fin = std::min((numero + 1) * kTranche, personne_ ? std::min(lignes_, personne_->RecordCount()) : 0);
     for (int ligne = numero * kTranche; ligne < fin; ++ligne)
         signets.push_back(personne_->signetAuRang(ligne));
-    QVector<principal::ElementListe> elements =
-        personne_ ? principal::ElementsListe(*personne_, signets) : QVector<principal::ElementListe>();
+    QVector<personnes::ElementListe> elements =
+        personne_ ? personnes::ElementsListe(*personne_, signets) : QVector<personnes::ElementListe>();
     lignesLues_ += static_cast<int>(signets.size());
     recentes_.append(numero);
     return *tranches_.insert(numero, std::move(elements));
 }
 
-principal::ElementListe ModeleListePersonnes::element(int ligne) const
+personnes::ElementListe ModeleListePersonnes::element(int ligne) const
 {
     if (ligne < 0 || ligne >= lignes_)
         return {};
-    const QVector<principal::ElementListe>& t = tranche(ligne / kTranche);
+    const QVector<personnes::ElementListe>& t = tranche(ligne / kTranche);
     const int rang = ligne % kTranche;
-    return rang < t.size() ? t[rang] : principal::ElementListe{-1, {}, 0, {}};
+    return rang < t.size() ? t[rang] : personnes::ElementListe{-1, {}, 0, {}};
 }
 
-int ModeleListePersonnes::ligneDe(principal::IdPersonne id) const
+int ModeleListePersonnes::ligneDe(personnes::IdPersonne id) const
 {
     const int ligne = personne_ && id >= 0 ? personne_->rangDuSignet(id) : -1;
     return ligne < lignes_ ? ligne : -1;
@@ -138,7 +141,7 @@ QVariant ModeleListePersonnes::data(const QModelIndex& index, int role) const
         return {};
     if (role != Qt::DisplayRole && role != Qt::ToolTipRole && role != Qt::DecorationRole)
         return {};
-    const principal::ElementListe e = element(index.row());
+    const personnes::ElementListe e = element(index.row());
     if (role == Qt::DecorationRole)
         return index.column() == 0 ? QVariant(icone(e.signe)) : QVariant();
     return index.column() == 0 ? e.nom : e.annee;
@@ -150,3 +153,5 @@ QVariant ModeleListePersonnes::headerData(int section, Qt::Orientation orientati
         return {};
     return section == 0 ? QStringLiteral("Nom") : QStringLiteral("Année");
 }
+
+} // namespace principal

@@ -8,6 +8,9 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
+namespace principal
+{
+
 namespace
 {
 
@@ -138,3 +141,5 @@ bool PanneauCaracteristiques::dateVide() const
     QString chiffres = DateNaissance->texteRetenu();
     return chiffres.remove(QLatin1Char('/')).trimmed().isEmpty();
 }
+
+} // namespace principal

@@ -11,6 +11,9 @@
 #include <QToolButton>
 #include <QWidget>
 
+namespace principal
+{
+
 class ZoneDate;
 
 // Panneau des caractéristiques de la personne (à droite de la fenêtre principale) : ses
@@ -48,3 +51,5 @@ public:
     // La zone de date ne retient aucune date.
     bool dateVide() const;
 };
+
+} // namespace principal

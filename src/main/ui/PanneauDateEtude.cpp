@@ -10,6 +10,9 @@
 #include <QTimeEdit>
 #include <QTimer>
 
+namespace principal
+{
+
 namespace
 {
 
@@ -91,3 +94,5 @@ void PanneauDateEtude::paintEvent(QPaintEvent*)
     QPainter p(this);
     p.fillRect(rect(), QColor(0xC0, 0x00, 0x00));
 }
+
+} // namespace principal

@@ -9,6 +9,9 @@ class QLabel;
 class QPushButton;
 class QTimeEdit;
 
+namespace principal
+{
+
 // Panneau de la date d'étude, posé sur la page du thème et caché au départ : date,
 // heure, pays, ville et zone du lieu d'étude. La fenêtre principale en suit les changements.
 class PanneauDateEtude : public QWidget
@@ -30,3 +33,5 @@ public:
 protected:
     void paintEvent(QPaintEvent* e) override;
 };
+
+} // namespace principal

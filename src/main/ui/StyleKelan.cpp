@@ -7,6 +7,9 @@
 #include <QPainter>
 #include <QStyleOption>
 
+namespace principal
+{
+
 namespace
 {
 
@@ -99,3 +102,5 @@ void InstalleStyleKelan()
     // L'application prend possession du style.
     QApplication::setStyle(new StyleKelan);
 }
+
+} // namespace principal

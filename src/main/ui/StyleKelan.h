@@ -2,6 +2,9 @@
 
 #include <QProxyStyle>
 
+namespace principal
+{
+
 // Le style des fenêtres : celui que Qt choisit pour le bureau, sans les images PNG que ce style
 // lirait dès la première fenêtre. Lire une image PNG par son nom de fichier charge tous les
 // greffons de formats d'images (quelques millisecondes au démarrage) : le bouton « » » des barres
@@ -23,3 +26,5 @@ public:
 
 // Donne ce style à l'application, avant la création de la première fenêtre.
 void InstalleStyleKelan();
+
+} // namespace principal

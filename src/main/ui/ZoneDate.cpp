@@ -12,6 +12,9 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+namespace principal
+{
+
 namespace
 {
 
@@ -246,3 +249,5 @@ bool ZoneDate::eventFilter(QObject* objet, QEvent* e)
     // La touche a fait son effet : la zone ne la reçoit pas une seconde fois.
     return true;
 }
+
+} // namespace principal

@@ -8,6 +8,9 @@ class QCalendarWidget;
 class QLineEdit;
 class QToolButton;
 
+namespace principal
+{
+
 // Une zone de date « jj/mm/aaaa » (masque « ##/##/#### », invite blanche : vide, elle se lit
 // « __/__/____ » avec des blancs), son bouton et son calendrier déroulant, caché au départ. Le
 // calendrier tient la date retenue. Les chiffres se tapent champ par champ et restent tels que
@@ -78,3 +81,5 @@ private:
     // Zone de naissance : une date changée attend d'être enregistrée.
     bool aValider_ = false;
 };
+
+} // namespace principal

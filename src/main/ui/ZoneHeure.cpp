@@ -5,6 +5,9 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 
+namespace principal
+{
+
 ZoneHeure::ZoneHeure(QWidget* parent) : QTimeEdit(parent)
 {
     setDisplayFormat(QStringLiteral("HH:mm"));
@@ -54,3 +57,5 @@ void ZoneHeure::keyPressEvent(QKeyEvent* e)
         setTime(*h);
     e->accept();
 }
+
+} // namespace principal

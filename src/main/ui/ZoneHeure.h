@@ -2,6 +2,9 @@
 
 #include <QTimeEdit>
 
+namespace principal
+{
+
 // Une zone d'heure « HH:mm » qui lit ce qu'on y tape d'un bloc, où que soit le curseur : après un
 // clic ou en prenant le focus, « 0745 », « 07:45 » ou « 7h45 » donnent 07:45 (la zone d'heure
 // ordinaire écrivait les chiffres dans le champ du curseur et gardait l'autre : 12:45). Les
@@ -22,3 +25,5 @@ private:
     // Les caractères tapés depuis le dernier clic, la prise du focus ou la dernière flèche.
     QString tape_;
 };
+
+} // namespace principal

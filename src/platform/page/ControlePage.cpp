@@ -725,17 +725,17 @@ void ControlePage::Picture(const Image& image)
     ajoute(OpImage{image.source, X1, Y1, X2, Y2});
 }
 
-void ControlePage::Action(int action)
+void ControlePage::Action(ActionPage action)
 {
     switch (action)
     {
-    case 3:
+    case ActionPage::NouveauDocument:
         nouveauDocument();
         break;
-    case 4:
+    case ActionPage::NouvelleFeuille:
         NewPage();
         break;
-    case 6:
+    case ActionPage::FinDocument:
         if (!document_.termine)
         {
             termineFeuille();
@@ -743,10 +743,8 @@ void ControlePage::Action(int action)
         }
         Q_EMIT documentChange();
         break;
-    case 9:
+    case ActionPage::Impression:
         Q_EMIT impressionDemandee();
-        break;
-    default:
         break;
     }
 }

@@ -70,6 +70,15 @@ struct BoiteFeuille
     double bas = 0;
 };
 
+// Ce que `ControlePage::Action` fait du document.
+enum class ActionPage
+{
+    NouveauDocument,  // document vide, une feuille blanche
+    NouvelleFeuille,
+    FinDocument,      // la dernière feuille close, les vues prévenues
+    Impression,       // les vues qui impriment sont priées de le faire
+};
+
 class ControlePage : public QObject
 {
     Q_OBJECT
@@ -125,17 +134,12 @@ public:
     // Pied de page : textes de gauche, du centre et de droite joints par « | » ; « %d » y tient
     // la place du numéro de page. Chaque feuille reçoit le pied en vigueur quand elle se termine.
     QString Footer;
-    // Nom de fichier donné au document.
-    QString FileName;
 
     double PageWidth() const;
     double PageHeight() const;
     int Orientation() const { return orientation_; }
     // 0 portrait, 1 paysage ; vaut pour les feuilles qui commencent ensuite.
     void setOrientation(int orientation);
-    // État après le choix de l'orientation : 7 si l'imprimante ne sait pas imprimer en
-    // paysage ; la sortie PDF et l'écran le savent toujours.
-    int Error() const { return 0; }
 
     double TextWidth(const QString& texte);
     // Ajoute un texte simple à la position courante ; les lignes passent à la marge droite et
@@ -182,8 +186,7 @@ public:
     // Dessine l'image du porteur à l'échelle dans le rectangle (X1, Y1)-(X2, Y2).
     void Picture(const Image& image);
 
-    // 3 nouveau document vide, 4 nouvelle feuille, 6 fin du document, 9 impression.
-    void Action(int action);
+    void Action(ActionPage action);
     void NewPage();
     // Demande aux vues de se redessiner.
     void Refresh();

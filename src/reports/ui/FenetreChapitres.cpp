@@ -194,7 +194,7 @@ void FenetreChapitres::lance()
     };
     suivi.annulee = [this] { return annulee_; };
     suivi.themeMedical = [&rapport](page::ControlePage& page) { rapport.AffThemeMedical(page); };
-    suivi.uranologie = [&rapport](page::ControlePage& page, medical::ProgressionUranologie progression)
+    suivi.uranologie = [&rapport](page::ControlePage& page, uranologie::ProgressionUranologie progression)
     { rapport.TraiteUranologie(page, std::move(progression)); };
     const FinInterpretation fin = Interpretation(
         rapport.pageDocument(), {ctx_, services_.donnees, services_.reference, services_.etat}, choix, suivi);

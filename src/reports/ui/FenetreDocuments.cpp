@@ -14,7 +14,7 @@
 #include <QStyle>
 #include <QToolBar>
 
-namespace medical
+namespace rapports
 {
 
 namespace
@@ -120,7 +120,7 @@ void FenetreDocuments::montreSitePartenaire(const QString& adresse)
 void FenetreDocuments::cliqueOutil(const QString& cle)
 {
     if (cle == QStringLiteral("Imprime"))
-        page_.Action(9);
+        page_.Action(page::ActionPage::Impression);
     else if (cle == QStringLiteral("Pelorin"))
         dessin::StartDoc(dialogues_, sitePartenaire_, QStringLiteral("Navigateur Internet"), ouvreUrl);
     else if (cle == QStringLiteral("Quitter"))
@@ -141,4 +141,4 @@ void FenetreDocuments::resizeEvent(QResizeEvent* evenement)
                       hauteur < 0 ? Pixels(100) : hauteur);
 }
 
-} // namespace medical
+} // namespace rapports

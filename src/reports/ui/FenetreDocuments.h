@@ -22,7 +22,7 @@ class Dialogues;
 struct ControlesDonnees;
 } // namespace plateforme
 
-namespace medical
+namespace rapports
 {
 
 // La fenêtre des documents : la description du signe de l'année ou du compagnon de route, le
@@ -76,4 +76,4 @@ private:
     QLabel* panneaux_[2] = {nullptr, nullptr};
 };
 
-} // namespace medical
+} // namespace rapports

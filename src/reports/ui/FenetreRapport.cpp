@@ -125,19 +125,19 @@ bool FenetreRapport::charge()
     return true;
 }
 
-void FenetreRapport::AffThemeMedical(page::ControlePage& vsprinter)
+void FenetreRapport::AffThemeMedical(page::ControlePage& planche)
 {
     if (relais_.AffThemeMedical)
-        relais_.AffThemeMedical(vsprinter);
+        relais_.AffThemeMedical(planche);
     else
         qWarning("Fenêtre des rapports : le thème médical n'est pas encore branché");
 }
 
-void FenetreRapport::TraiteUranologie(page::ControlePage& vsprinter,
-                                      medical::ProgressionUranologie progression)
+void FenetreRapport::TraiteUranologie(page::ControlePage& planche,
+                                      uranologie::ProgressionUranologie progression)
 {
     if (relais_.TraiteUranologie)
-        relais_.TraiteUranologie(vsprinter, std::move(progression));
+        relais_.TraiteUranologie(planche, std::move(progression));
     else
         qWarning("Fenêtre des rapports : l'uranologie n'est pas encore branchée");
 }
@@ -145,7 +145,7 @@ void FenetreRapport::TraiteUranologie(page::ControlePage& vsprinter,
 void FenetreRapport::cliqueOutil(const QString& cle)
 {
     if (cle == QStringLiteral("Imprime"))
-        page_.Action(9);
+        page_.Action(page::ActionPage::Impression);
     else if (cle == QStringLiteral("Pelorin"))
         dessin::StartDoc(dialogues_, AdresseSitePartenaire(magasin_), QStringLiteral("Navigateur Internet"),
                          ouvreUrl);

@@ -41,7 +41,7 @@ struct RelaisRapport
     std::function<void()> FermeChapitres;
     // Thème médical et uranologie, écrits sur la page qu'on leur donne.
     std::function<void(page::ControlePage&)> AffThemeMedical;
-    std::function<void(page::ControlePage&, medical::ProgressionUranologie)> TraiteUranologie;
+    std::function<void(page::ControlePage&, uranologie::ProgressionUranologie)> TraiteUranologie;
 };
 
 // La fenêtre des rapports, « Interprétation du thème astral chinois » : sa page reçoit
@@ -82,8 +82,8 @@ public:
     // Vrai le temps qu'un tableau d'assistants s'ajoute : sa troisième colonne est en gras.
     bool TableauAssistantsEnCours = false;
 
-    void AffThemeMedical(page::ControlePage& vsprinter);
-    void TraiteUranologie(page::ControlePage& vsprinter, medical::ProgressionUranologie progression = {});
+    void AffThemeMedical(page::ControlePage& planche);
+    void TraiteUranologie(page::ControlePage& planche, uranologie::ProgressionUranologie progression = {});
 
     // Clic d'un bouton de la barre, par sa clé : « Imprime », « Pelorin », « Quitter ».
     void cliqueOutil(const QString& cle);

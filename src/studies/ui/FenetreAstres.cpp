@@ -249,9 +249,9 @@ void FenetreAstres::AffAstreSelectionne(const QString& CAstre)
 void FenetreAstres::ecritPage()
 {
     minuteurPage_.stop();
-    page_.Action(3);
+    page_.Action(page::ActionPage::NouveauDocument);
     page_.TextRTF(RtfAstre_);
-    page_.Action(6);
+    page_.Action(page::ActionPage::FinDocument);
 }
 
 void FenetreAstres::cliqueOutil(const QString& cle)
@@ -264,7 +264,7 @@ void FenetreAstres::cliqueOutil(const QString& cle)
         QApplication::restoreOverrideCursor();
     }
     else if (cle == QStringLiteral("Imprime"))
-        page_.Action(9);
+        page_.Action(page::ActionPage::Impression);
     else if (cle == QStringLiteral("Ferme"))
         close();
 }

@@ -215,9 +215,9 @@ void FenetrePalais::ecritPage()
 {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     minuteurPage_.stop();
-    page_.Action(3);
+    page_.Action(page::ActionPage::NouveauDocument);
     page_.TextRTF(RtfEtudePalais_);
-    page_.Action(6);
+    page_.Action(page::ActionPage::FinDocument);
     QApplication::restoreOverrideCursor();
 }
 
