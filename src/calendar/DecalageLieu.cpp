@@ -15,16 +15,6 @@ const QString kSansDecalage =
     QStringLiteral("La ville de naissance n'a pas de décalage connu : choisissez-la, ou ajoutez-la avec sa "
                    "longitude, par le bouton « … ».");
 
-// Champ de la zone de date lu par position ; -1 quand il ne forme pas un nombre.
-int champDate(const QString& texte, int position, int longueur)
-{
-    const QString champ = texte.mid(position, longueur).trimmed();
-    bool ok = !champ.isEmpty();
-    for (const QChar c : champ)
-        ok = ok && c.isDigit();
-    return ok ? champ.toInt() : -1;
-}
-
 // Rien de saisi : l'invite « __/__/____ » seule (ou un texte vide).
 bool zoneDateVide(const QString& texte)
 {
@@ -37,19 +27,17 @@ bool zoneDateVide(const QString& texte)
 // La date de la zone « jj/mm/aaaa » ; une erreur en français quand elle n'existe pas.
 Resultat<ValeurDate> lisDateNaissance(const QString& texte)
 {
-    const int jour = champDate(texte, 0, 2);
-    const int mois = champDate(texte, 3, 2);
-    const int annee = texte.size() == 10 ? champDate(texte, 6, 4) : -1;
-    if (!ValeurDate::dateValide(annee, mois, jour))
+    const Resultat<ValeurDate> lue = ValeurDate::lisJJMMAAAA(texte);
+    if (!lue)
         return faitErreur(QStringLiteral("La date de naissance « %1 » n'existe pas. Corrigez le jour, le mois "
                                          "ou l'année (jj/mm/aaaa) : rien n'a été enregistré.")
                               .arg(texte.trimmed()));
-    if (annee < kAnneeMinimale || annee > kAnneeMaximale)
+    if (lue->annee() < kAnneeMinimale || lue->annee() > kAnneeMaximale)
         return faitErreur(QStringLiteral("L'année de naissance doit être comprise entre %1 et %2 : rien n'a été "
                                          "enregistré.")
                               .arg(kAnneeMinimale)
                               .arg(kAnneeMaximale));
-    return ValeurDate::depuis(annee, mois, jour);
+    return lue;
 }
 
 } // namespace

@@ -1,7 +1,6 @@
 #include "main/SaisieDate.h"
 
 #include "calendar/DecalageLieu.h"
-#include "shared/Texte.h"
 
 #include <algorithm>
 
@@ -10,12 +9,6 @@ namespace principal
 
 namespace
 {
-
-// Valeur d'un champ du texte, blancs de l'invite ôtés ; rien quand il n'est pas fait de chiffres.
-std::optional<int> champ(const QString& saisie, int debut, int longueur)
-{
-    return texte::LisChiffres(QStringView(saisie).mid(debut, longueur).trimmed());
-}
 
 // Ajoute un chiffre au tampon d'un champ de deux chiffres (jour, mois) : le premier chiffre du
 // tampon, puis celui-ci.
@@ -41,25 +34,24 @@ void SaisieDate::setDate(ValeurDate d)
 
 Resultat<ValeurDate> SaisieDate::lisSaisie(const QString& texte)
 {
+    // La zone garde ses séparateurs à leur place : « 1/06/1975 » est une saisie mal formée.
     const bool forme =
         texte.size() == 10 && texte.at(2) == QLatin1Char('/') && texte.at(5) == QLatin1Char('/');
-    // -1 : champ absent. L'année se tape en entier : « 199 » est une année en cours de frappe.
-    const int jour = forme ? champ(texte, 0, 2).value_or(-1) : -1;
-    const int mois = forme ? champ(texte, 3, 2).value_or(-1) : -1;
-    const int annee = forme && texte.mid(6, 4).trimmed().size() == 4 ? champ(texte, 6, 4).value_or(-1) : -1;
+    const Resultat<ValeurDate> lue = ValeurDate::lisJJMMAAAA(texte);
     const QString suite = QStringLiteral(" : la date précédente est remise et rien n'a été enregistré.");
-    if (annee < 0 || !ValeurDate::dateValide(annee, mois, jour))
+    if (!forme || !lue)
         return faitErreur(QStringLiteral("La date « %1 » n'existe pas. Tapez le jour, le mois et l'année "
                                          "(jj/mm/aaaa)")
                               .arg(texte.trimmed()) +
                           suite);
+    const int annee = lue->annee();
     if (annee < calendrier::kAnneeMinimale || annee > calendrier::kAnneeMaximale)
         return faitErreur(QStringLiteral("L'année de la date « %1 » doit être comprise entre %2 et %3")
                               .arg(texte.trimmed())
                               .arg(calendrier::kAnneeMinimale)
                               .arg(calendrier::kAnneeMaximale) +
                           suite);
-    return ValeurDate::depuis(annee, mois, jour);
+    return lue;
 }
 
 void SaisieDate::videTampons()

@@ -76,11 +76,11 @@ QString texteDateEtude(const PanneauEtude& p)
 std::optional<ValeurDate> lisDateEtude(const QString& t)
 {
     const QString v = t.trimmed();
-    const auto date = ValeurDate::lisJJMMAAAA(v.left(10));
+    const Resultat<ValeurDate> date = ValeurDate::lisJJMMAAAA(v.left(10));
     if (!date)
         return std::nullopt;
     if (v.size() <= 10)
-        return date;
+        return *date;
     const auto heure = ValeurDate::lisHHmm(v.mid(11));
     if (!heure)
         return std::nullopt;

@@ -71,7 +71,9 @@ std::optional<ValeurDate> DateChamp(const QVariant& valeur)
             return ValeurDate::depuis(annee, mois, jour);
         return std::nullopt;
     }
-    return ValeurDate::lisJJMMAAAA(t);
+    if (const Resultat<ValeurDate> d = ValeurDate::lisJJMMAAAA(t))
+        return *d;
+    return std::nullopt;
 }
 
 std::optional<ValeurDate> HeureChamp(const QVariant& valeur)

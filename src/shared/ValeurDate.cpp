@@ -134,18 +134,26 @@ ValeurDate ValeurDate::plusMois(int mois) const
     return depuis(p);
 }
 
-std::optional<ValeurDate> ValeurDate::lisJJMMAAAA(const QString& texte)
+Resultat<ValeurDate> ValeurDate::lisJJMMAAAA(const QString& texte)
 {
-    static const QRegularExpression forme(QStringLiteral("^\\s*(\\d{1,2})/(\\d{1,2})/(\\d{4})\\s*$"));
-    const auto m = forme.match(texte);
-    if (!m.hasMatch())
-        return std::nullopt;
-    const int j = m.captured(1).toInt();
-    const int mo = m.captured(2).toInt();
-    const int a = m.captured(3).toInt();
-    if (!dateValide(a, mo, j))
-        return std::nullopt;
-    return depuis(a, mo, j);
+    const QStringList champs = texte.split(QLatin1Char('/'));
+    // Un champ trop long ou vide ne se lit pas : -1.
+    const auto champ = [&champs](int i, int longueurMin, int longueurMax)
+    {
+        const QString c = champs[i].trimmed();
+        const std::optional<int> n =
+            c.size() >= longueurMin && c.size() <= longueurMax ? texte::LisChiffres(c) : std::nullopt;
+        return n.value_or(-1);
+    };
+    if (champs.size() == 3)
+    {
+        const int j = champ(0, 1, 2);
+        const int mo = champ(1, 1, 2);
+        const int a = champ(2, 4, 4);
+        if (dateValide(a, mo, j))
+            return depuis(a, mo, j);
+    }
+    return faitErreur(QStringLiteral("La date « %1 » n'existe pas.").arg(texte.trimmed()));
 }
 
 std::optional<ValeurDate> ValeurDate::lisHHmm(const QString& texte)

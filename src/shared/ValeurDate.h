@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shared/Resultat.h"
+
 #include <QString>
 
 #include <optional>
@@ -34,8 +36,10 @@ public:
     static bool bissextile(int annee);
     static int joursDansMois(int annee, int mois);
 
-    // Lit « jj/mm/aaaa » ; rien quand le texte ne forme pas une date qui existe.
-    static std::optional<ValeurDate> lisJJMMAAAA(const QString& texte);
+    // Lit « jj/mm/aaaa » : trois champs séparés par « / », chacun lu sans les blancs de l'invite
+    // d'une zone de date, le jour et le mois en un ou deux chiffres, l'année en quatre. Quand le
+    // texte ne forme pas une date qui existe : « La date « … » n'existe pas. ».
+    static Resultat<ValeurDate> lisJJMMAAAA(const QString& texte);
     // Lit « HH:mm » ; rien quand le texte n'est pas une heure du jour.
     static std::optional<ValeurDate> lisHHmm(const QString& texte);
     // Date du jour et heure de la machine.

@@ -52,10 +52,35 @@ TEST(ValeurDate, DateSeuleEstLeJourDesParties)
 
 TEST(ValeurDate, LectureStricte)
 {
-    EXPECT_TRUE(ValeurDate::lisJJMMAAAA("29/02/2024").has_value());
-    EXPECT_FALSE(ValeurDate::lisJJMMAAAA("29/02/2023").has_value());
-    EXPECT_FALSE(ValeurDate::lisJJMMAAAA("31/02/2009").has_value());
-    EXPECT_FALSE(ValeurDate::lisJJMMAAAA("  /  /    ").has_value());
+    // Texte lu, date attendue (nullptr : refusé, avec le message de la date).
+    const struct
+    {
+        const char* texte;
+        const char* date;
+    } cas[] = {
+        {"29/02/2024", "29/02/2024"},
+        {" 1/ 2/1990", "01/02/1990"}, // blancs de l'invite d'une zone de date
+        {"1/2/1990", "01/02/1990"},
+        {"29/02/2023", nullptr},
+        {"31/02/2009", nullptr},
+        {"  /  /    ", nullptr},
+        {"15/06/198 ", nullptr}, // l'année se lit en quatre chiffres
+        {"015/06/1975", nullptr},
+        {"15-06-1975", nullptr},
+        {"15/06/1975/", nullptr},
+        {"١٥/06/1975", nullptr}, // chiffres d'une autre écriture
+    };
+    for (const auto& c : cas)
+    {
+        const QString texte = QString::fromUtf8(c.texte);
+        const Resultat<ValeurDate> lue = ValeurDate::lisJJMMAAAA(texte);
+        if (c.date)
+            EXPECT_EQ(lue ? lue->formatJJMMAAAA() : lue.erreur().message, c.date) << c.texte;
+        else
+            EXPECT_EQ(lue ? lue->formatJJMMAAAA() : lue.erreur().message,
+                      QStringLiteral("La date « %1 » n'existe pas.").arg(texte.trimmed()))
+                << c.texte;
+    }
     EXPECT_FALSE(ValeurDate::lisHHmm("24:00").has_value());
     EXPECT_EQ(ValeurDate::lisHHmm("07:05")->formatHHmm(), "07:05");
 }

@@ -62,7 +62,7 @@ calendrier::AnneeChinoise anneeChinoiseOuverte(Contexte& ctx, ValeurDate instant
 
 Resultat<ValeurDate> DateEtudeSolaire(Contexte& ctx, ServicesPeriodes& services)
 {
-    const std::optional<ValeurDate> jour = ValeurDate::lisJJMMAAAA(ctx.panneauEtude.TexteDate);
+    const Resultat<ValeurDate> jour = ValeurDate::lisJJMMAAAA(ctx.panneauEtude.TexteDate);
     if (!jour)
         return faitErreur(QStringLiteral("La date d'étude « %1 » n'existe pas : corrigez-la (jj/mm/aaaa).")
                               .arg(ctx.panneauEtude.TexteDate.trimmed()));
