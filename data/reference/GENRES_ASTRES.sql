@@ -1,6 +1,7 @@
 -- Genre et nombre du nom de chaque astre, pour l'article que ce nom prend dans une phrase
--- (« le Tigre Blanc », « la Lune », « les Sept Meurtres ») ; le nom vietnamien prend ceux du nom
--- français, auxquels s'accorde le reste de la phrase. Une ligne par astre, numAstre comme dans ASTRES.
+-- (« le Tigre Blanc », « la Lune », « les Sept Meurtres ») ; le nom vietnamien, nom propre d'un seul
+-- astre, prend le genre du nom français mais toujours le singulier (« le Thất Sát »). Une ligne par
+-- astre, numAstre comme dans ASTRES.
 -- Genre : M ou F. Nombre : S (singulier) ou P (pluriel). L'élision se lit sur la première lettre du
 -- nom imprimé (voyelle ; h muet pour un nom français).
 CREATE TABLE GENRES_ASTRES (

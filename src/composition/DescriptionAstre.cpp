@@ -1,6 +1,7 @@
 #include "composition/DescriptionAstre.h"
 
 #include "composition/CodesPalais.h"
+#include "drawing/AidesTexte.h"
 #include "shared/Contexte.h"
 
 #include <QHash>
@@ -107,7 +108,8 @@ std::optional<bool> CompagnieDuMembre(const Contexte& ctx, const NomsAstres& nom
 
 // Dans un membre gardé pour l'un de ses compagnons, une énumération d'astres au choix (« avec
 // l'Obstacle ou le Châtiment Céleste », « de la Prospérité, du Trésor Céleste ou du Gardien des
-// Biens ») ne garde que ceux qui entourent le palais : le texte ne nomme pas un astre absent. Une
+// Biens ») ne garde que ceux qui entourent le palais : le texte ne nomme pas un astre absent. Réduite
+// à un seul astre, ce qui s'accorde à elle (« ⟨tient|tiennent⟩ ») prend le singulier. Une
 // énumération en « et » reste entière, son verbe s'accorde à tous.
 QString OteAlternativesAbsentes(const Contexte& ctx, const NomsAstres& noms, const QString& membre,
                                 int NumPalais, int numAstre)
@@ -161,6 +163,15 @@ QString OteAlternativesAbsentes(const Contexte& ctx, const NomsAstres& noms, con
                                                       QStringLiteral(" ou ") + gardes.last();
             if (majuscule)
                 liste[0] = liste[0].toUpper();
+            if (gardes.size() == 1)
+            {
+                // Ce qui suit l'énumération jusqu'au nom suivant, que les énumérations d'après
+                // n'ont pas déplacé.
+                const qsizetype queue = elements[fin].fin;
+                const qsizetype bout = fin + 1 < elements.size() ? elements[fin + 1].debut : membre.size();
+                resultat.replace(queue, bout - queue,
+                                 dessin::ResoutMarquesNombre(membre.mid(queue, bout - queue), false));
+            }
             resultat.replace(elements[debut].debut, elements[fin].fin - elements[debut].debut, liste);
         }
         fin = debut - 1;

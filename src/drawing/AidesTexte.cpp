@@ -37,39 +37,46 @@ int NumeroAstre(QStringView chiffres)
     return TablesAstres::kNombre >= n && n >= 1 ? n : 0;
 }
 
-// « [masculin|féminin] » : la forme du sexe du natif. Un crochet sans fermant, ou qui ne tient pas
-// exactement une barre entre lui et son fermant, reste tel quel.
-QString ResoutMarquesGenre(const QString& texte, bool homme)
+// Une marque à deux formes « ouvre forme1|forme2 ferme » : la première ou la seconde forme. Un
+// ouvrant sans fermant, ou qui ne tient pas exactement une barre entre lui et son fermant, reste
+// tel quel.
+QString ResoutMarquesDoubles(const QString& texte, QChar ouvrant, QChar fermant, bool premiere)
 {
-    if (!texte.contains(u'['))
+    if (!texte.contains(ouvrant))
         return texte;
     QString rendu;
     rendu.reserve(texte.size());
     qsizetype i = 0;
     while (i < texte.size())
     {
-        const qsizetype ouvre = texte.indexOf(u'[', i);
+        const qsizetype ouvre = texte.indexOf(ouvrant, i);
         if (ouvre < 0)
         {
             rendu += QStringView(texte).mid(i);
             break;
         }
         rendu += QStringView(texte).mid(i, ouvre - i);
-        const qsizetype ferme = texte.indexOf(u']', ouvre + 1);
-        const qsizetype autre = texte.indexOf(u'[', ouvre + 1);
+        const qsizetype ferme = texte.indexOf(fermant, ouvre + 1);
+        const qsizetype autre = texte.indexOf(ouvrant, ouvre + 1);
         const QStringView dedans =
             ferme < 0 ? QStringView() : QStringView(texte).mid(ouvre + 1, ferme - ouvre - 1);
         const qsizetype barre = dedans.indexOf(u'|');
         if (ferme < 0 || (autre >= 0 && autre < ferme) || barre < 0 || dedans.indexOf(u'|', barre + 1) >= 0)
         {
-            rendu += u'[';
+            rendu += ouvrant;
             i = ouvre + 1;
             continue;
         }
-        rendu += homme ? dedans.left(barre) : dedans.mid(barre + 1);
+        rendu += premiere ? dedans.left(barre) : dedans.mid(barre + 1);
         i = ferme + 1;
     }
     return rendu;
+}
+
+// « [masculin|féminin] » : la forme du sexe du natif.
+QString ResoutMarquesGenre(const QString& texte, bool homme)
+{
+    return ResoutMarquesDoubles(texte, u'[', u']', homme);
 }
 
 // Ce que le nom d'un astre reçoit devant lui.
@@ -316,8 +323,11 @@ void RemplaceMarques(const Contexte& ctx, QString& texte, bool gras, bool articl
         else
             place = PlaceDeMarque(texte, p, dernier);
         const FicheAstre& fiche = ctx.astres.reference().fiches(n);
-        QString determinant = FormeDeterminant(place.determinant, fiche.Feminin, fiche.Pluriel,
-                                               Elide(nom, !ctx.options.Langue));
+        // Le nom vietnamien est le nom propre d'un seul astre : il garde le genre du nom français,
+        // jamais son pluriel (« le Thất Sát », non « les Thất Sát »).
+        const bool pluriel = fiche.Pluriel && !ctx.options.Langue;
+        QString determinant =
+            FormeDeterminant(place.determinant, fiche.Feminin, pluriel, Elide(nom, !ctx.options.Langue));
         if (place.majuscule && !determinant.isEmpty())
             determinant[0] = determinant[0].toUpper();
         if (!determinant.isEmpty() && !determinant.endsWith(u'\''))
@@ -346,7 +356,9 @@ void RemplaceMarques(const Contexte& ctx, QString& texte, bool gras, bool articl
 QString Resout(const Contexte& ctx, QString& texte, bool gras, bool articles)
 {
     // Le côté que garde un palais est choisi avant ce passage : ici les phrases restent toutes.
-    texte = texte::DefaitMarquesAxes(ResoutMarquesGenre(texte, ctx.panneauNaissance.Homme));
+    // Un accord en nombre que la lecture d'un palais n'a pas réduit suit une énumération entière.
+    texte = texte::DefaitMarquesAxes(
+        ResoutMarquesNombre(ResoutMarquesGenre(texte, ctx.panneauNaissance.Homme), true));
     RemplaceMarques(ctx, texte, gras, articles);
     return texte;
 }
@@ -361,6 +373,11 @@ QVariant RetourneMaximum(const QVariant& a, const QVariant& b)
 QVariant RetourneMinimum(const QVariant& a, const QVariant& b)
 {
     return Compare(a, b) == -1 ? a : b;
+}
+
+QString ResoutMarquesNombre(const QString& texte, bool pluriel)
+{
+    return ResoutMarquesDoubles(texte, kOuvreNombre, kFermeNombre, !pluriel);
 }
 
 QString MarqueNomsAstresRtf(const Contexte& ctx, QString& texte)

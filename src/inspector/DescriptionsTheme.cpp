@@ -253,8 +253,8 @@ AffichageElement AffBarre(SourcesDescriptions& s, int k, const QString& pol)
     const int montre = premierPrend ? premier : second;
     const int autre = premierPrend ? second : premier;
     const auto nom = [&](int p) { return s.ctx.palais.TabPalais(p).NomSecteur.trimmed(); };
-    a.Valeur1 = QStringLiteral("%1 %2%").arg(nom(montre)).arg(part);
-    a.Valeur2 = QStringLiteral("%1 %2%").arg(nom(autre)).arg(part != 0 ? 100 - part : 0);
+    a.Valeur1 = QStringLiteral("%1 %2\u00A0%").arg(nom(montre)).arg(part);
+    a.Valeur2 = QStringLiteral("%1 %2\u00A0%").arg(nom(autre)).arg(part != 0 ? 100 - part : 0);
     a.Valeur3 = QString();
     a.TexteRtf = texte;
     return a;

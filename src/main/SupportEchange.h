@@ -13,6 +13,8 @@ struct SupportEchange
     QString legende;     // sous l'icône du support
     QString bulleExport; // de l'icône d'export
     QString bulleImport; // de l'icône d'import
+    QString vers;        // « vers le disque dur » : les commandes du menu de la liste le nomment
+    QString depuis;      // « depuis le disque dur »
 };
 
 // Le support de numéro 1 à 3.

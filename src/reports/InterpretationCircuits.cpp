@@ -96,7 +96,7 @@ bool Redaction::ecritCircuits()
             std::any_of(std::begin(corps), std::end(corps), [](const QString& c) { return !c.isEmpty(); });
         page_.TextRTF(
             QStringLiteral("{\\fs32\\ql\\par\\par{\\b\\ul Décennie : ") + nombre(age) + QStringLiteral(" à ") +
-            nombre(age + 9) + QStringLiteral(" Souei, Palais : ") + palais.NomSecteur +
+            nombre(age + 9) + u' ' + UniteAgeChinois() + QStringLiteral(", Palais : ") + palais.NomSecteur +
             QStringLiteral("} \\par  \\fs24\\ql{\\i ") + palais.Animal + QStringLiteral(" Élément : ") +
             palais.ElementBranche + QStringLiteral("} \\par  \\fs24\\ql{\\i Élément destinée : ") +
             ctx_.calendrier.ElementNatal + QStringLiteral("} \\par") +

@@ -81,7 +81,7 @@ void Redaction::ecritCase(int numCase, const CaseSecteur& c)
         return;
     const TypePalais& palais = ctx_.palais.TabPalais(P);
     const int a = palais.DebutDecennie;
-    const QString span = nombre(a) + QStringLiteral(" à ") + nombre(a + 9) + QStringLiteral(" Souei");
+    const QString span = nombre(a) + QStringLiteral(" à ") + nombre(a + 9) + u' ' + UniteAgeChinois();
     const QString nom = palais.NomSecteur.trimmed();
     const bool maturite = c.secteur == 13;
     QString t;

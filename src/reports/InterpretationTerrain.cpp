@@ -223,13 +223,16 @@ void Redaction::ecritTerrain()
         }
     }
     ecrit(t);
-    ecrit(QStringLiteral(
-        "\\par{\\fs24\\ql{\\b\\ul Définition de l'âge chinois dit Souei : }\\par\\fs24 L'âge d'une personne "
-        "en "
-        "Chine est calculé de façon bien particulière.\\par La vie passée dans le ventre de la mère compte "
-        "déjà pour la première année.\\par L'enfant a donc 1 Souei le jour de sa naissance, puis gagne un "
-        "Souei à chaque Nouvel An chinois qu'il franchit, et non à son anniversaire.\\par Les âges qui "
-        "bornent les décennies du thème sont comptés de cette façon : ils s'entendent en Souei.}"));
+    const QString sui = UniteAgeChinois();
+    ecrit(QStringLiteral("\\par{\\fs24\\ql{\\b\\ul Définition de l'âge chinois dit ") + sui +
+          QStringLiteral(" : }\\par\\fs24 L'âge d'une personne en Chine est calculé de façon bien "
+                         "particulière.\\par La vie passée dans le ventre de la mère compte déjà pour la "
+                         "première année.\\par L'enfant a donc 1 ") +
+          sui + QStringLiteral(" le jour de sa naissance, puis gagne un ") + sui +
+          QStringLiteral(" à chaque Nouvel An chinois qu'il franchit, et non à son anniversaire.\\par Les "
+                         "âges qui bornent les décennies du thème sont comptés de cette façon : ils "
+                         "s'entendent en ") +
+          sui + QStringLiteral(".}"));
 }
 
 } // namespace rapports

@@ -110,7 +110,7 @@ QString TextePageGarde(const QString& Titre, const DonneesPageGarde& d)
     t += QString::number(d.AgeGregorien);
     t += QStringLiteral(" ans  -  ");
     t += QString::number(d.AgeSouei);
-    t += QStringLiteral(" Souei \\par\\par ");
+    t += u' ' + UniteAgeChinois() + QStringLiteral(" \\par\\par ");
     t += QStringLiteral(" \\fs32 Élément : {\\b ");
     t += valeur(texte::NettoieTexte(d.ElementNatal));
     t += QStringLiteral("}\\par ");

@@ -7,6 +7,13 @@
 #include <algorithm>
 #include <functional>
 
+// L'unité de l'âge compté à la chinoise (un an à la naissance), écrite en pinyin comme les autres
+// mots chinois des pages : « 36 suì ».
+inline QString UniteAgeChinois()
+{
+    return QStringLiteral("suì");
+}
+
 // La barre de progression de la fenêtre des modules (0 à 100) pendant les pages de calendrier :
 // la valeur avance ici, la fenêtre la montre par `montre`.
 struct ProgressionCalendrier

@@ -1,6 +1,7 @@
 #include "studies/ListeAstres.h"
 
 #include "drawing/AidesTexte.h"
+#include "shared/Texte.h"
 
 #include <QCollator>
 #include <QLocale>
@@ -77,13 +78,15 @@ QVector<LigneAstre> LignesAstres(const Contexte& ctx)
         QString groupe;
         for (int i : l.groupes)
             groupe += ctx.groupes.NomsGroupes(i) + QStringLiteral(" \\par ");
+        // Les noms enregistrés servent de clés (les textes les citent tels quels) : la liste les
+        // montre en typographie française, sans toucher aux tables.
         l.textes = {QStringLiteral("%1").arg(n, 3, 10, QLatin1Char('0')),
-                    ctx.options.Langue ? f.nomChinoisAstre : f.nomFrancaisAstre,
-                    f.Hierarchie,
-                    f.Nature,
-                    f.Element,
-                    groupe,
-                    f.TYPEDISPO};
+                    texte::Typographie(ctx.options.Langue ? f.nomChinoisAstre : f.nomFrancaisAstre),
+                    texte::Typographie(f.Hierarchie),
+                    texte::Typographie(f.Nature),
+                    texte::Typographie(f.Element),
+                    texte::Typographie(groupe),
+                    texte::Typographie(f.TYPEDISPO)};
         lignes.append(l);
     }
     return lignes;

@@ -77,8 +77,8 @@ TEST(Decennies, DecennieEtCycleDUneAnneeDEtude)
 
 TEST(Decennies, TextesDeLaFenetre)
 {
-    EXPECT_EQ(TexteStatutDestin("ancien", "Le Sage", 40), "Destin : Le Sage - 40 Souei");
-    EXPECT_EQ(TexteStatutDestin("ancien", "", 40), "ancien - 40 Souei");
+    EXPECT_EQ(TexteStatutDestin("ancien", "Le Sage", 40), "Destin : Le Sage - 40 suì");
+    EXPECT_EQ(TexteStatutDestin("ancien", "", 40), "ancien - 40 suì");
     EXPECT_EQ(TexteStatutDestin("ancien", "Le Sage", 0), "Destin : Le Sage");
     EXPECT_EQ(ImageBoutonDecennies(1), 26);
     EXPECT_EQ(ImageBoutonDecennies(12), 37);

@@ -61,12 +61,11 @@ QStringList TitresPalaisSerres(const page::Feuille& f, const Tableau<QString, 12
     QStringList titres;
     for (int k = 1; k <= 12; ++k)
         titres << noms(k).trimmed();
-    // Les marques de barre (« B/N », « B/C ») glissent le long de la frontière du palais par leur
-    // propre règle, qui les laisse encore toucher un titre : elles ne sont pas vérifiées ici.
+    // Les marques de barre (« B/N », « B/C ») comprises : elles glissent le long de la frontière
+    // du palais, jamais contre un titre.
     std::vector<const page::OpTexte*> textes;
     for (const page::Operation& op : f.operations)
-        if (const auto* t = std::get_if<page::OpTexte>(&op); t && t->angle == 0 && !t->texte.trimmed().isEmpty() &&
-                                                             !t->texte.startsWith(QLatin1String("B/")))
+        if (const auto* t = std::get_if<page::OpTexte>(&op); t && t->angle == 0 && !t->texte.trimmed().isEmpty())
             textes.push_back(t);
     QStringList trouves;
     for (const page::OpTexte* titre : textes)

@@ -70,7 +70,7 @@ TEST_F(ProgrammeTheme, DessineToutLeThemeEtEcritLaFiche)
     EXPECT_TRUE(p["Remarque"].toString().startsWith("SERPENT ")) << p["Remarque"].toString().toStdString();
     // Né en 1984 (année GIAP TÎ), étudié le 1er mars 2024 : 41 ans Souei.
     EXPECT_EQ(ctx.periodes.AgeSouei, 41);
-    EXPECT_EQ(affichage.barreEtat, "Destin : " + p["Destin"].toString() + " - 41 Souei");
+    EXPECT_EQ(affichage.barreEtat, "Destin : " + p["Destin"].toString() + " - 41 suì");
 
     // Bureau des éléments : la décennie du Destin commence à son âge.
     EXPECT_GE(t.NumCuc, 2);

@@ -245,16 +245,16 @@ TEST_P(EmpreintesTheme, PagePdfEtFicheInchangees)
 INSTANTIATE_TEST_SUITE_P(
     Naissances, EmpreintesTheme,
     ::testing::Values(CasTheme{"Martin", "Léa", false, 1984, 6, 15, 10, 30, true, true, true, false,
-                               "e799a3e15172eb92", "08839e3e0745ae9a", "9dee10e206c0a52a"},
+                               "84490d20def6a370", "ec70daf49369cfe9", "9dee10e206c0a52a"},
                       CasTheme{"Dupont", "Jean", true, 1957, 1, 3, 23, 50, true, true, false, false,
-                               "9fa7f3817bd51ea1", "0ceae9c2b443db15", "82ad2c706e4e6bc9"},
+                               "80bb933313fb7e13", "9bacceeec49f7101", "82ad2c706e4e6bc9"},
                       // Né au quatrième mois intercalaire de 2020, juste après minuit.
                       CasTheme{"Nguyen", "Thi Mai", false, 2020, 6, 2, 0, 10, false, true, true, false,
-                               "1fbbcc24c51ed2cc", "486647e846ca8b19", "01478b81bee1c747"},
+                               "6bbcc6e85a43dcef", "e9c6f77cee56cd92", "01478b81bee1c747"},
                       CasTheme{"Lefèvre-Dubois", "Anne-Sophie", false, 1931, 11, 30, 14, 5, true, false, true,
                                false, "02ff68d94107df5a", "916e27d7764fe59f", "0693c26a0f78c865"},
                       CasTheme{"Bernard", "Paul", true, 1999, 12, 31, 18, 0, true, true, true, true,
-                               "75b9410b2455ee7e", "85f0a061de353cd4", "9cbc94dd881a2e63"}),
+                               "5f2394d0ad2732ee", "5fa9d98de36f67a3", "9cbc94dd881a2e63"}),
     [](const ::testing::TestParamInfo<CasTheme>& cas) { return std::to_string(cas.index); });
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "composition/AspectsSecteur.h"
 #include "composition/LectureAnnuelle.h"
 #include "composition/LecturePalais.h"
+#include "drawing/AidesTexte.h"
 
 #include <gtest/gtest.h>
 
@@ -185,7 +186,8 @@ TEST_F(ChoixDesCotes, CompagnonsEnToutesLettresEtEclatDesSignifications)
                         "Lumineux, il rayonne ; "
                         "terne, il s'efface. ⟦enfants+ Lumineux, il peuple la maison ; terne, il la vide.⟧ "
                         "Avec l'Astre 79 ou l'Astre 30, il gagne. L'Astre 78, l'Astre 88 "
-                        "ou l'Astre 79 le calment. L'Astre 30 et l'Astre 79 le servent.")}};
+                        "ou l'Astre 79 le ⟨calme|calment⟩. L'Astre 30 et l'Astre 79 le servent. "
+                        "L'Astre 30 ou l'Astre 88 ⟨veille|veillent⟩ sur lui.")}};
     EtatComposition etat;
     PoseGauche(ctx, 4, 2, 88); // 88 voisin du palais 5
     QString texte = composition::RedigeAspectsSecteur(ctx, reference, etat, 3, 5);
@@ -193,10 +195,11 @@ TEST_F(ChoixDesCotes, CompagnonsEnToutesLettresEtEclatDesSignifications)
     EXPECT_FALSE(texte.contains(QStringLiteral("Astre 77")));
     EXPECT_TRUE(texte.contains(QStringLiteral("Près de l'Astre 41, il s'oppose.")));
     EXPECT_TRUE(texte.contains(QStringLiteral("À côté de l'Astre 88, il hésite.")));
-    // Parmi des astres au choix, seuls ceux qui entourent le palais sont nommés ; une liste en
-    // « et » reste entière.
+    // Parmi des astres au choix, seuls ceux qui entourent le palais sont nommés, et ce qui s'accorde
+    // à eux suit leur nombre ; une liste en « et » reste entière.
     EXPECT_TRUE(texte.contains(QStringLiteral("Avec l'Astre 30, il gagne.")));
-    EXPECT_TRUE(texte.contains(QStringLiteral("L'Astre 88 le calment.")));
+    EXPECT_TRUE(texte.contains(QStringLiteral("L'Astre 88 le calme.")));
+    EXPECT_EQ(dessin::ResoutMarquesNombre(texte, true).count(QStringLiteral("L'Astre 30 ou l'Astre 88 veillent sur lui.")), 1);
     EXPECT_TRUE(texte.contains(QStringLiteral("L'Astre 30 et l'Astre 79 le servent.")));
     // 20 est d'éclat moyen (2) : les deux lectures restent.
     EXPECT_TRUE(texte.contains(QStringLiteral("Lumineux, il rayonne ; terne, il s'efface.")));

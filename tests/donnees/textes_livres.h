@@ -15,12 +15,15 @@ namespace textes_livres
 constexpr int kMotsDeSuite = 8;
 
 // Le texte tel qu'un rapport l'imprime pour un homme ou une femme : chaque marque de genre
-// « [masculin|féminin] » réduite à sa forme, les marques d'axe « ⟦axe± … ⟧ » ôtées autour de leur phrase.
+// « [masculin|féminin] » réduite à sa forme, chaque accord en nombre « ⟨singulier|pluriel⟩ » au
+// pluriel de l'énumération entière, les marques d'axe « ⟦axe± … ⟧ » ôtées autour de leur phrase.
 inline QString Resolu(QString texte, bool feminin)
 {
     static const QRegularExpression genre(QStringLiteral("\\[([^\\[\\]|]*)\\|([^\\[\\]|]*)\\]"));
+    static const QRegularExpression nombre(QStringLiteral("⟨[^⟨⟩|]*\\|([^⟨⟩|]*)⟩"));
     static const QRegularExpression axe(QStringLiteral("⟦[a-z_]+[+-] ?|⟧"));
     texte.replace(genre, feminin ? QStringLiteral("\\2") : QStringLiteral("\\1"));
+    texte.replace(nombre, QStringLiteral("\\1"));
     return texte.remove(axe);
 }
 

@@ -84,15 +84,15 @@ TEST_F(NomsAstres, ArticleSelonLaPlaceDuNom)
         // Début de phrase, de paragraphe, après un signe.
         {"%3% rôde.", "Le {\\b Tigre Blanc} rôde.", "Le {\\b Bạch Hổ} rôde."},
         {"Fin. %63% luit", "Fin. La {\\b Lune} luit", "Fin. La {\\b Thái Âm} luit"},
-        {"{\\fs20\\i %69% frappent", "{\\fs20\\i Les {\\b Sept Meurtres} frappent",
-         "{\\fs20\\i Les {\\b Thất Sát} frappent"},
+        {"{\\fs20\\i %69%, en face,", "{\\fs20\\i Les {\\b Sept Meurtres}, en face,",
+         "{\\fs20\\i Le {\\b Thất Sát}, en face,"},
         {"x\\par %25% gêne", "x\\par L'{\\b Obstacle} gêne", "x\\par Le {\\b Hóa Kỵ} gêne"},
         {"force ; %25% gêne", "force ; l'{\\b Obstacle} gêne", "force ; le {\\b Hóa Kỵ} gêne"},
         // Après « avec », un verbe, « que ».
         {"avec %74%", "avec la {\\b Joie Céleste}", "avec la {\\b Thiên Hỉ}"},
         {"avec %1%", "avec le {\\b Premier}", "avec l'{\\b Ân Quang}"},
         {"tempère %39%", "tempère l'{\\b Homme Fort}", "tempère le {\\b Lực Sĩ}"},
-        {"que %59%", "que les {\\b Trois Terrasses}", "que les {\\b Tam Thai}"},
+        {"que %59%", "que les {\\b Trois Terrasses}", "que la {\\b Tam Thai}"},
         // « de » et « à » se contractent ; la préposition garde sa majuscule.
         {"près de %25%", "près de l'{\\b Obstacle}", "près du {\\b Hóa Kỵ}"},
         {"reflet de %12%", "reflet de l'{\\b Empereur}", "reflet du {\\b Tu Vi}"},
@@ -100,7 +100,11 @@ TEST_F(NomsAstres, ArticleSelonLaPlaceDuNom)
         {"au côté de %63%", "au côté de la {\\b Lune}", "au côté de la {\\b Thái Âm}"},
         {"face à %74%", "face à la {\\b Joie Céleste}", "face à la {\\b Thiên Hỉ}"},
         {"face à %3%", "face au {\\b Tigre Blanc}", "face au {\\b Bạch Hổ}"},
-        {"à %69%", "aux {\\b Sept Meurtres}", "aux {\\b Thất Sát}"},
+        // Le nom vietnamien, nom propre d'un seul astre, prend le genre du nom français mais
+        // jamais son pluriel.
+        {"à %69%", "aux {\\b Sept Meurtres}", "au {\\b Thất Sát}"},
+        {"les %59% et %69%", "les {\\b Trois Terrasses} et les {\\b Sept Meurtres}",
+         "la {\\b Tam Thai} et le {\\b Thất Sát}"},
         {"d'%25%", "de l'{\\b Obstacle}", "du {\\b Hóa Kỵ}"},
         {"De %63% vient", "De la {\\b Lune} vient", "De la {\\b Thái Âm} vient"},
         // Un article déjà écrit est remis d'accord.
@@ -117,7 +121,7 @@ TEST_F(NomsAstres, ArticleSelonLaPlaceDuNom)
         {"avec %15% et %16%", "avec le {\\b Vide Terrestre} et la {\\b Rapine Terrestre}",
          "avec le {\\b Địa Không} et la {\\b Địa Kiếp}"},
         {"de %15%, %16% ou %69%", "du {\\b Vide Terrestre}, de la {\\b Rapine Terrestre} ou des {\\b Sept Meurtres}",
-         "du {\\b Địa Không}, de la {\\b Địa Kiếp} ou des {\\b Thất Sát}"},
+         "du {\\b Địa Không}, de la {\\b Địa Kiếp} ou du {\\b Thất Sát}"},
         {"%15% et %16% détruisent", "Le {\\b Vide Terrestre} et la {\\b Rapine Terrestre} détruisent",
          "Le {\\b Địa Không} et la {\\b Địa Kiếp} détruisent"},
         // Un déterminant ou un nom commun qu'il précise : le nom reste nu.
@@ -163,6 +167,9 @@ TEST_F(NomsAstres, MarquesLimitesEtTextesSansMarque)
         {"%0% %115% %-1% %1 2% %%", "%0% %115% %-1% %1 2% %%"},
         {"%abc%3%", "%abcTigre Blanc"},
         {"reste %12", "reste %12"},
+        // Un accord en nombre qu'aucune lecture de palais n'a réduit suit l'énumération entière.
+        {"%15% ou %16% ⟨tient|tiennent⟩", "Vide Terrestre ou Rapine Terrestre tiennent"},
+        {"⟨sans barre⟩ ⟨a|b|c⟩ ⟨ouvert", "⟨sans barre⟩ ⟨a|b|c⟩ ⟨ouvert"},
         {"%", "%"},
         {"%99999999999999999999%", "%99999999999999999999%"},
     };

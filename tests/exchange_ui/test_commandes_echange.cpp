@@ -6,7 +6,12 @@
 #include "support/DossierEssai.h"
 
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QDir>
+#include <QFileDialog>
+#include <QFileSystemModel>
+#include <QListView>
+#include <QTest>
 #include <QFile>
 #include <QListWidget>
 #include <QMessageBox>
@@ -300,3 +305,51 @@ TEST_F(CommandesEchange, FermerLaFenetreDImportInternetArreteLImportSansMessage)
 }
 
 } // namespace
+
+// Le dossier du support amovible choisi dans la fenêtre de Qt : un clic sur le dossier, un seul
+// sur le bouton d'acceptation, et il est pris et retenu.
+TEST_F(CommandesEchange, LeDossierAmovibleSeChoisitDUnSeulClic)
+{
+    QTemporaryDir racine;
+    ASSERT_TRUE(QDir(racine.path()).mkdir(QStringLiteral("Cle")));
+    const QString cle = QDir(racine.path()).filePath(QStringLiteral("Cle"));
+    int clicsAcceptation = 0;
+    bool resteOuverte = false;
+    QTimer::singleShot(
+        0,
+        [&]
+        {
+            auto* f = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(f, nullptr);
+            auto* modele = f->findChild<QFileSystemModel*>();
+            ASSERT_NE(modele, nullptr);
+            bool charge = false;
+            QObject::connect(modele, &QFileSystemModel::directoryLoaded, f, [&charge] { charge = true; });
+            f->setDirectory(racine.path());
+            for (int essai = 0; essai < 300 && !charge; ++essai)
+                QTest::qWait(10);
+            QAbstractItemView* vue = f->findChild<QListView*>(QStringLiteral("listView"));
+            ASSERT_NE(vue, nullptr);
+            const QModelIndex index = modele->index(cle);
+            ASSERT_TRUE(index.isValid());
+            QTest::qWait(50);
+            QTest::mouseClick(vue->viewport(), Qt::LeftButton, {}, vue->visualRect(index).center());
+            auto* boutons = f->findChild<QDialogButtonBox*>();
+            ASSERT_NE(boutons, nullptr);
+            QPushButton* accepte = nullptr;
+            for (QAbstractButton* b : boutons->buttons())
+                if (boutons->buttonRole(b) == QDialogButtonBox::AcceptRole)
+                    accepte = qobject_cast<QPushButton*>(b);
+            ASSERT_NE(accepte, nullptr);
+            ++clicsAcceptation;
+            accepte->click();
+            QTest::qWait(50);
+            resteOuverte = f->isVisible();
+            if (resteOuverte)
+                f->reject();
+        });
+    const QString choisi = commandes->dossierAmovible();
+    EXPECT_EQ(clicsAcceptation, 1);
+    EXPECT_FALSE(resteOuverte) << "un clic sur le bouton laisse la fenêtre ouverte";
+    EXPECT_EQ(QDir(choisi).canonicalPath(), QDir(cle).canonicalPath());
+}

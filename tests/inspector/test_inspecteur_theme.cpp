@@ -35,7 +35,7 @@ TEST_F(InspecteurEssai, ChaquePointDecritSonElement)
             EXPECT_EQ(r.Panneau3.value_or(""), QString::fromUtf8(point.panneau3)) << point.quoi;
         }
         EXPECT_EQ(r.affichage.Titre.value_or(""), QString::fromUtf8(point.titre)) << point.quoi;
-        EXPECT_EQ(r.Panneau2.value_or(""), QStringLiteral("Page : 1 X =%1% Y =%2%")
+        EXPECT_EQ(r.Panneau2.value_or(""), QStringLiteral("Page\u00A0: 1 X = %1\u00A0% Y = %2\u00A0%")
                                                .arg(static_cast<int>(std::nearbyint(p.x())))
                                                .arg(static_cast<int>(std::nearbyint(p.y()))))
             << point.quoi;
@@ -131,7 +131,7 @@ TEST_F(InspecteurEssai, AnalyseStructurelle)
     }
     // Hors du cadre, rien n'est décrit.
     const ReponsePointeur vide = decrit(98, 2, 2);
-    EXPECT_EQ(vide.Panneau2.value_or(""), "Page : 2 X =98% Y =2%");
+    EXPECT_EQ(vide.Panneau2.value_or(""), QStringLiteral("Page\u00A0: 2 X = 98\u00A0% Y = 2\u00A0%"));
     EXPECT_FALSE(vide.Panneau3);
     EXPECT_TRUE(vide.affichage.vide());
 }
@@ -202,10 +202,10 @@ TEST_F(InspecteurEssai, PartsDesBarres)
         const char* valeur1;
         const char* valeur2;
     } cas[] = {
-        {1, "+", "Barre de Coupe", "Conjoint 80%", "Fratrie 20%"},
-        {1, "-", "Barre de Coupe", "Fratrie 80%", "Conjoint 20%"},
-        {10, "+", "Barre de Néant", "Fratrie 70%", "Personnalité 30%"},
-        {11, "+", "Barres de Coupe et de Néant", "Conjoint 0%", "Fratrie 0%"},
+        {1, "+", "Barre de Coupe", "Conjoint 80\u00A0%", "Fratrie 20\u00A0%"},
+        {1, "-", "Barre de Coupe", "Fratrie 80\u00A0%", "Conjoint 20\u00A0%"},
+        {10, "+", "Barre de Néant", "Fratrie 70\u00A0%", "Personnalité 30\u00A0%"},
+        {11, "+", "Barres de Coupe et de Néant", "Conjoint 0\u00A0%", "Fratrie 0\u00A0%"},
     };
     SourcesDescriptions s = sources();
     for (const auto& c : cas)

@@ -345,13 +345,32 @@ TEST_F(BarresOutils, LaBarreLateraleMontreLaListeEtLeSupportFaitLeTour)
     bouton("Liste")->click();
     EXPECT_EQ(fenetre->onglets()->currentIndex(), 1);
 
-    const QStringList attendus = {"Disque dur", "Internet", "Disquette"};
-    EXPECT_EQ(fenetre->legendeSupport()->text(), "Disquette");
-    EXPECT_EQ(fenetre->iconeSupport()->toolTip(), "Cliquez pour changer de lecteur");
-    for (const QString& support : attendus)
+    // Le menu de la liste nomme le support par lequel il exporte et importe.
+    const auto commande = [this](const char* debut)
     {
+        for (QAction* a : fenetre->menuListe()->actions())
+            if (a->text().startsWith(QString::fromUtf8(debut)))
+                return a->text();
+        return QString();
+    };
+    const struct
+    {
+        const char* legende;
+        const char* import;
+        const char* versSupport;
+    } supports[] = {
+        {"Amovible", "Importe les données depuis le support amovible", "Exporte vers le support amovible "},
+        {"Disque dur", "Importe les données depuis le disque dur", "Exporte vers le disque dur "},
+        {"Internet", "Importe les données depuis Internet", "Exporte vers Internet "},
+        {"Amovible", "Importe les données depuis le support amovible", "Exporte vers le support amovible "},
+    };
+    EXPECT_EQ(fenetre->iconeSupport()->toolTip(), "Cliquez pour changer de lecteur");
+    for (const auto& s : supports)
+    {
+        EXPECT_EQ(fenetre->legendeSupport()->text(), QString::fromUtf8(s.legende));
+        EXPECT_EQ(commande("Importe"), QString::fromUtf8(s.import));
+        EXPECT_TRUE(commande("Exporte").startsWith(QString::fromUtf8(s.versSupport))) << commande("Exporte").toStdString();
         fenetre->changeSupport();
-        EXPECT_EQ(fenetre->legendeSupport()->text(), support);
     }
 
     // « Ajoute » ajoute une personne à la liste.

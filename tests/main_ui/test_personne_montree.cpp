@@ -134,7 +134,7 @@ TEST_F(PersonneMontree, ApresUnImportLExportNommeLaPersonneMontree)
         if (a->text().startsWith("Exporte"))
             exporte = a;
     ASSERT_NE(exporte, nullptr);
-    EXPECT_EQ(exporte->text().toStdString(), "Exporte sur disquette le thème de\u00A0: Claire Martin");
+    EXPECT_EQ(exporte->text().toStdString(), "Exporte vers le disque dur le thème de\u00A0: Claire Martin");
     dialogues.messages.clear();
     dialogues.reponses = {plateforme::Reponse::Non};
     exporte->trigger();

@@ -218,6 +218,11 @@ TEST_F(GenreEtArticles, ChaqueNomMarqueDesTextesPrendSonArticle)
                         avant.remove(QRegularExpression(QStringLiteral("\\\\[a-z]+-?\\d* ?|[{}]")));
                         if (kAppellentArticle.contains(DernierMot(avant)))
                             fautes << ou + QStringLiteral(" : « …%1%2 »").arg(avant.right(30), m.captured(1));
+                        // Un nom vietnamien est le nom d'un seul astre : jamais d'article pluriel.
+                        static const QSet<QString> pluriels = {QStringLiteral("les"), QStringLiteral("des"),
+                                                               QStringLiteral("aux")};
+                        if (langue && pluriels.contains(DernierMot(avant)))
+                            fautes << ou + QStringLiteral(" : pluriel « …%1%2 »").arg(avant.right(30), m.captured(1));
                     }
                 }
             }

@@ -158,7 +158,7 @@ TEST_F(InterpretationEssai, ToutesLesCasesDuPdfRelu)
              QStringLiteral("Étude du terrain de la destinée."),
              QStringLiteral("Analyse du terrain par rapport aux périodes"),
              QStringLiteral("La Petite période"), QStringLiteral("Période duo-horaire"),
-             QStringLiteral("Définition de l'âge chinois dit Souei"),
+             QStringLiteral("Définition de l'âge chinois dit suì"),
              QStringLiteral("Étude de la Personnalité"), QStringLiteral("Palais : Finances"),
              QStringLiteral("Analyse des éléments par décennie"),
              QStringLiteral("Site partenaire : https://exemple.org/partenaire")})
@@ -175,8 +175,8 @@ TEST_F(InterpretationEssai, ToutesLesCasesDuPdfRelu)
     EXPECT_FALSE(lu.contains(QRegularExpression(QStringLiteral("%[0-9]+%"))));
     // Douze décennies ; un tableau du circuit ne s'écrit qu'avec des astres, jamais son en-tête seul
     // (l'essai des règles de la page le vérifie sur les rapports écrits). Les cases des secteurs
-    // écrivent leur décennie sous la même forme, suivie de « Souei ».
-    EXPECT_EQ(lu.count(QRegularExpression(QStringLiteral("Décennie : [0-9]+ à [0-9]+ Souei, Palais"))), 12);
+    // écrivent leur décennie sous la même forme, suivie de « suì ».
+    EXPECT_EQ(lu.count(QRegularExpression(QStringLiteral("Décennie : [0-9]+ à [0-9]+ suì, Palais"))), 12);
     for (const char* entete : {"Astre Primaire", "Astre Secondaire", "Astre Tertiaire"})
         EXPECT_GE(lu.count(QString::fromUtf8(entete)), 1) << entete;
     // Aucun bloc de relation sans son texte : chaque « <--> » est suivi d'un texte de ASPECTS.

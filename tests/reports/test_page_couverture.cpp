@@ -47,7 +47,7 @@ TEST(PageCouverture, BlocDeTexteRiche)
     EXPECT_TRUE(
         t.startsWith("{{\\colortbl ;;;\\red255\\green0\\blue0;}{\\fs50\\qc{\\b Uranologie Chinoise}\\par"
                      "\\fs25 par le logiciel Kelan \\par\\par\\par\\par  \\fs40 {\\b Martin  Élise} \\par"
-                     "\\fs16 Âge : 35 ans  -  36 Souei \\par\\par  \\fs32 Élément : {\\b Terre}\\par "
+                     "\\fs16 Âge : 35 ans  -  36 suì \\par\\par  \\fs32 Élément : {\\b Terre}\\par "
                      "Or du sable\\par\\par  \\fs24 12/06/1989 à 14:30 (heure légale) \\par "
                      "12/06/1989 à 13:41(heure solaire)  Lieu : Lyon\\par SERPENT KY\\par "
                      "Heure de la Chèvre\\par\\par {\\fs22\\ql\\par "))
@@ -58,7 +58,7 @@ TEST(PageCouverture, BlocDeTexteRiche)
     // Les blancs des morceaux restent : le blanc avant \\fs24 ouvre la ligne de la date légale.
     EXPECT_TRUE(p.contains(" 12/06/1989 à 14:30 (heure légale) "));
     EXPECT_TRUE(p.contains("12/06/1989 à 13:41(heure solaire)  Lieu : Lyon"));
-    EXPECT_TRUE(p.contains("Âge : 35 ans  -  36 Souei "));
+    EXPECT_TRUE(p.contains("Âge : 35 ans  -  36 suì "));
 }
 
 TEST(PageCouverture, LesValeursSaisiesNeDeviennentPasDuTexteRiche)

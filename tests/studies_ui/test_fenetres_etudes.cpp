@@ -13,6 +13,7 @@
 #include <QPainter>
 #include <QStyle>
 #include <QTest>
+#include <QToolBar>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
@@ -328,6 +329,41 @@ TEST_F(FenetresEtudes, LaColonneGroupeSepareLesGroupesSansMarquesDeTexteRiche)
         }
     }
     EXPECT_GT(plusieurs, 0);
+}
+
+// Tout ce que la fenêtre des astres donne à lire (liste, bulles, sélections, légendes, outils)
+// prend l'apostrophe typographique, dans les deux langues des noms.
+TEST_F(FenetresEtudes, LesTextesDesAstresPrennentLApostropheTypographique)
+{
+    for (const bool langue : {false, true})
+    {
+        SCOPED_TRACE(langue ? "noms d'origine" : "noms français");
+        ctx.options.Langue = langue;
+        FenetreAstres f(ctx, programme.donnees, etat, redessine());
+        f.show();
+        QStringList lus;
+        for (int i = 0; i < f.listeAstres->topLevelItemCount(); ++i)
+        {
+            const QTreeWidgetItem* item = f.listeAstres->topLevelItem(i);
+            f.AffAstreSelectionne(item->text(0));
+            lus << f.legendeAstre->text();
+            for (int c = 0; c < kNombreColonnes; ++c)
+                lus << item->text(c) << item->toolTip(c);
+        }
+        for (int i = 0; i < f.choixSelection->count(); ++i)
+            lus << f.choixSelection->itemText(i);
+        for (const QLabel* l : f.findChildren<QLabel*>())
+            lus << l->text() << l->toolTip();
+        for (const QAction* a : f.barreOutils->actions())
+            lus << a->toolTip();
+        int courbes = 0;
+        for (const QString& t : lus)
+        {
+            EXPECT_FALSE(t.contains(u'\'')) << t.toStdString();
+            courbes += t.count(QChar(0x2019));
+        }
+        EXPECT_GT(courbes, 0);
+    }
 }
 
 // Les colonnes courtes (hiérarchie, disposition…) montrent leur légende et chacun de leurs textes

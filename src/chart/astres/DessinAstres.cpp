@@ -325,7 +325,14 @@ void DessinAstres::dessineBarre(int palais, const QString& texteBarre)
     // Sans place à 12 points, elle se réduit jusqu'à 8.
     const QRectF zone =
         dessin::ZoneTwips(planche_, b.zone.left(), b.zone.top(), b.zone.right(), b.zone.bottom());
-    const std::vector<QRectF> occupees = dessin::BoitesOccupees(planche_, zone);
+    // Au moins un point de blanc de chaque côté des textes voisins, même posés juste hors de la
+    // zone : collée à un titre de palais, la marque se lirait avec lui comme un seul mot. Les
+    // boîtes s'élargissent de 50 twips, la recherche laissant deux lignes se frôler d'un dixième
+    // de leur hauteur.
+    constexpr double kBlanc = 50;
+    std::vector<QRectF> occupees = dessin::BoitesOccupees(planche_, zone.adjusted(-kBlanc, 0, kBlanc, 0));
+    for (QRectF& boite : occupees)
+        boite.adjust(-kBlanc, 0, kBlanc, 0);
     const QPointF voulue(dessin::PositionX(planche_, b.x), dessin::PositionY(planche_, b.y));
     std::optional<QPointF> libre;
     for (double taille : {12.0, 10.0, 8.0})

@@ -9,6 +9,7 @@
 #include "drawing/PagePourcent.h"
 #include "drawing/Textes.h"
 #include "shared/DrapeauPortee.h"
+#include "shared/ResultatsPeriodes.h"
 
 #include <QDate>
 #include <algorithm>
@@ -74,7 +75,8 @@ void DessineEnTete(ChantierCalendrier& c, int P, const PhaseLune& phase)
                                QStringLiteral("Date étude : ") + c.TexteDateEtude);
     dessin::InscritTexteDroite(planche, 98, 14.5,
                                QStringLiteral("Âge (grégorien) : %1").arg(ctx.periodes.AgeGregorien));
-    dessin::InscritTexteDroite(planche, 98, 16.5, QStringLiteral("Âge (Souei) : %1").arg(ctx.periodes.AgeSouei));
+    dessin::InscritTexteDroite(planche, 98, 16.5,
+                               QStringLiteral("Âge (%1) : %2").arg(UniteAgeChinois()).arg(ctx.periodes.AgeSouei));
     // Le trigramme de la phase au bout de la ligne : le texte finit avant lui.
     const double E = ctx.EchelleSymboles;
     const double gaucheTrigramme = dessin::PositionX(planche, 98.5 - E / 2) - 680 * E;

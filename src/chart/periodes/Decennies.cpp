@@ -6,6 +6,7 @@
 #include "drawing/PagePourcent.h"
 #include "drawing/Textes.h"
 #include "shared/DrapeauPortee.h"
+#include "shared/ResultatsPeriodes.h"
 
 #include <cmath>
 
@@ -101,7 +102,7 @@ QString TexteStatutDestin(const QString& texteActuel, const QString& Destin, int
 {
     QString texte = Destin.isEmpty() ? texteActuel : QStringLiteral("Destin : ") + Destin;
     if (AgeSouei > 0)
-        texte += QStringLiteral(" - %1 Souei").arg(AgeSouei);
+        texte += QStringLiteral(" - %1 %2").arg(AgeSouei).arg(UniteAgeChinois());
     return texte;
 }
 

@@ -158,7 +158,7 @@ public:
     void choisitDecennie(int k);
     // Barre d'outils latérale, par clé.
     void cliqueOutilLateral(const QString& cle);
-    // Icône du support d'échange : disquette, disque dur, Internet, puis disquette.
+    // Icône du support d'échange : support amovible, disque dur, Internet, puis de nouveau amovible.
     void changeSupport();
     // Cases d'affichage (0 à 5), case d'heure et liste des groupes, comme l'utilisateur les change.
     void cocheAffichage(int index, bool coche);
@@ -438,6 +438,8 @@ private:
     QMenu* menuListe_ = nullptr;
     QAction* SuppPersonne_ = nullptr;
     QAction* ExpPersonne_ = nullptr;
+    QAction* ImpDonnees_ = nullptr;
+    QString nomMenuListe_; // la personne que nomment les commandes du menu de la liste
     EtiquetteEcourtee* legendePersonne_ = nullptr;
     QToolButton* boutonCaracteristiques_ = nullptr;
     QToolButton* boutonCommentaires_ = nullptr;

@@ -8,6 +8,7 @@
 #include "main/ui/FenetreCommentaires.h"
 #include "main/ui/FenetrePrincipale.h"
 #include "main/ui/FenetrePrincipaleCommun.h"
+#include "main/SupportEchange.h"
 #include "main/ui/FenetreVilles.h"
 #include "main/ui/Images.h"
 #include "main/ui/ModeleListePersonnes.h"
@@ -198,7 +199,8 @@ void FenetrePrincipale::construitMenuListe()
     ExpPersonne_ =
         entree(QStringLiteral("Exporte la personne"), [commandes] { commandes->exportePersonne(); });
     menuListe_->addSeparator();
-    entree(QStringLiteral("Importe les données d’une disquette"), [commandes] { commandes->importe(); });
+    ImpDonnees_ = entree(QString(), [commandes] { commandes->importe(); });
+    majLegendesMenu(nomMenuListe_);
 }
 
 void FenetrePrincipale::construitListesPersonnes()
@@ -282,9 +284,18 @@ void FenetrePrincipale::selectionneLigne(int ligne)
 
 void FenetrePrincipale::majLegendesMenu(const QString& nomEntier)
 {
+    nomMenuListe_ = nomEntier;
+    if (!ImpDonnees_)
+        return;
+    // L'export et l'import passent par le support choisi sous la liste : le menu le nomme.
+    const principal::SupportEchange support = principal::DecritSupport(supportEchange_);
+    ImpDonnees_->setText(QStringLiteral("Importe les données ") + support.depuis);
+    if (nomEntier.isEmpty())
+        return;
     // Un nom très long n'élargit pas le menu au-delà de l'écran.
     const QString nom = menuListe_->fontMetrics().elidedText(nomEntier, Qt::ElideMiddle, 320);
-    ExpPersonne_->setText(QStringLiteral("Exporte sur disquette le thème de\u00A0: ") + nom);
+    ExpPersonne_->setText(QStringLiteral("Exporte ") + support.vers + QStringLiteral(" le thème de\u00A0: ") +
+                          nom);
     SuppPersonne_->setText(QStringLiteral("Supprime de la liste le thème de\u00A0: ") + nom);
 }
 

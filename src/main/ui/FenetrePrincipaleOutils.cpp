@@ -263,6 +263,7 @@ void FenetrePrincipale::montreSupport(QWidget* icones)
     iconeSupport_->setPixmap(dessin::Icone(image).pixmap(32, 32));
     icones->findChild<QToolButton*>(QStringLiteral("iconeExport"))->setToolTip(s.bulleExport);
     icones->findChild<QToolButton*>(QStringLiteral("iconeImport"))->setToolTip(s.bulleImport);
+    majLegendesMenu(nomMenuListe_);
 }
 
 void FenetrePrincipale::cliqueOutil(const QString& cle)

@@ -4,6 +4,7 @@
 #include "platform/fenetres/ui/PlaceFenetre.h"
 #include "platform/page/ui/Impression.h"
 #include "platform/page/ui/VuePage.h"
+#include "shared/Texte.h"
 #include "studies/ui/PageEtude.h"
 
 #include <QApplication>
@@ -108,7 +109,7 @@ FenetreAstres::FenetreAstres(Contexte& ctx, plateforme::ControlesDonnees& donnee
     selections_ = LitSelections(donnees_.SelectionAstres);
     choixSelection->blockSignals(true);
     for (const SelectionEnregistree& sel : selections_)
-        choixSelection->addItem(sel.nom);
+        choixSelection->addItem(texte::Typographie(sel.nom));
     choixSelection->setCurrentIndex(-1);
     choixSelection->blockSignals(false);
     connect(choixSelection, &QComboBox::currentIndexChanged, this, &FenetreAstres::choisitSelection);
