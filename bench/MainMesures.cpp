@@ -2,7 +2,6 @@
 // fenêtres disponibles), puis les mesures demandées.
 #include <QApplication>
 #include <QLocale>
-
 #include <benchmark/benchmark.h>
 
 int main(int argc, char** argv)

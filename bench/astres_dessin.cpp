@@ -1,4 +1,5 @@
 #include "chart/test_astres_dessin_theme.h"
+
 #include <benchmark/benchmark.h>
 
 namespace

@@ -3,9 +3,7 @@
 #include "support/DossierEssai.h"
 
 #include <QCoreApplication>
-
 #include <benchmark/benchmark.h>
-
 #include <random>
 #include <vector>
 
@@ -16,7 +14,8 @@ void CorrectionHeureLegaleFrance(benchmark::State& state)
 {
     DossierEssai dossier;
     plateforme::BaseDonnees base;
-    if (!base.ouvre(dossier.fichier(QStringLiteral("France.pys")), plateforme::BaseDonnees::Mode::LectureSeule))
+    if (!base.ouvre(dossier.fichier(QStringLiteral("France.pys")),
+                    plateforme::BaseDonnees::Mode::LectureSeule))
     {
         state.SkipWithError("France.pys introuvable");
         return;

@@ -2,6 +2,7 @@
 #include "drawing/PagePourcent.h"
 #include "drawing/Textes.h"
 #include "shared/Contexte.h"
+
 #include <benchmark/benchmark.h>
 
 using namespace dessin;

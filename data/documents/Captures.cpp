@@ -347,7 +347,8 @@ int main(int argc, char** argv)
     captures.prends("liste", fenetre->panneauListe(), QRect(0, 0, fenetre->panneauListe()->width(), 150));
     fenetre->choisitOnglet(1);
     captures.prends("fiche", fenetre->panneau(), QRect(0, 0, fenetre->panneau()->width(), 330));
-    captures.pendantModale<principal::FenetreVilles>("villes", [](principal::FenetreVilles* villes) { villes->close(); });
+    captures.pendantModale<principal::FenetreVilles>("villes", [](principal::FenetreVilles* villes)
+                                                     { villes->close(); });
     fenetre->chercheVilleNaissance();
 
     fenetre->afficheDateEtude();
@@ -413,13 +414,13 @@ int main(int argc, char** argv)
     auto module = [&](std::function<void(principal::FenetreModules*)> choix)
     {
         captures.pendantModale<principal::FenetreModules>("modules",
-                                                        [&, choix](principal::FenetreModules* modules)
-                                                        {
-                                                            choix(modules);
-                                                            if (fenetre->fenetreModules() &&
-                                                                fenetre->fenetreModules()->isVisible())
-                                                                fenetre->fenetreModules()->Abandonner();
-                                                        });
+                                                          [&, choix](principal::FenetreModules* modules)
+                                                          {
+                                                              choix(modules);
+                                                              if (fenetre->fenetreModules() &&
+                                                                  fenetre->fenetreModules()->isVisible())
+                                                                  fenetre->fenetreModules()->Abandonner();
+                                                          });
         fenetre->boutonOutils(QStringLiteral("Calendrier"))->click();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     };
@@ -495,7 +496,7 @@ int main(int argc, char** argv)
     }
     {
         echange::ui::FenetreFichiersExport choix({QStringLiteral("Famille.tex"), QStringLiteral("Amis.tex")},
-                                    fenetre.get());
+                                                 fenetre.get());
         choix.show();
         captures.prends("fichiers-export", &choix);
     }

@@ -29,14 +29,16 @@ Resultat<ValeurDate> lisDateNaissance(const QString& texte)
 {
     const Resultat<ValeurDate> lue = ValeurDate::lisJJMMAAAA(texte);
     if (!lue)
-        return faitErreur(QStringLiteral("La date de naissance « %1 » n'existe pas. Corrigez le jour, le mois "
-                                         "ou l'année (jj/mm/aaaa) : rien n'a été enregistré.")
-                              .arg(texte.trimmed()));
+        return faitErreur(
+            QStringLiteral("La date de naissance « %1 » n'existe pas. Corrigez le jour, le mois "
+                           "ou l'année (jj/mm/aaaa) : rien n'a été enregistré.")
+                .arg(texte.trimmed()));
     if (lue->annee() < kAnneeMinimale || lue->annee() > kAnneeMaximale)
-        return faitErreur(QStringLiteral("L'année de naissance doit être comprise entre %1 et %2 : rien n'a été "
-                                         "enregistré.")
-                              .arg(kAnneeMinimale)
-                              .arg(kAnneeMaximale));
+        return faitErreur(
+            QStringLiteral("L'année de naissance doit être comprise entre %1 et %2 : rien n'a été "
+                           "enregistré.")
+                .arg(kAnneeMinimale)
+                .arg(kAnneeMaximale));
     return lue;
 }
 
@@ -88,7 +90,8 @@ Resultat<void> CorrigeDate(Contexte& ctx, int SiCorrige, const PeriodesLegales& 
     const Resultat<ValeurDate> jour = lisDateNaissance(panneau.TexteDate);
     if (!jour)
     {
-        services.dialogues.message(jour.erreur().message, plateforme::Boutons::Ok, QStringLiteral("Avertissement"));
+        services.dialogues.message(jour.erreur().message, plateforme::Boutons::Ok,
+                                   QStringLiteral("Avertissement"));
         return jour.erreur();
     }
     const ValeurDate::Parties heure = panneau.Heure.parties();

@@ -7,7 +7,6 @@
 
 #include <QString>
 #include <QVariant>
-
 #include <optional>
 
 namespace calendrier
@@ -37,8 +36,8 @@ QString TexteDecalageLieu(const QVariant& DECALAGE);
 // puis la date, l'heure, la case « Corrige » et la zone sont écrites dans la fiche courante.
 // Une zone de date vide ne change rien. Quand aucune période ne couvre la date, ou que la ville
 // n'a pas de décalage connu alors que la période en veut un, la date corrigée n'est pas faite :
-// Lieux::RefusNaissance dit pourquoi, et le thème ne se dresse pas. Une date qui n'existe pas est refusée : le message est
-// montré à l'utilisateur et rendu comme erreur, et la fiche n'est pas écrite.
+// Lieux::RefusNaissance dit pourquoi, et le thème ne se dresse pas. Une date qui n'existe pas est refusée :
+// le message est montré à l'utilisateur et rendu comme erreur, et la fiche n'est pas écrite.
 Resultat<void> CorrigeDate(Contexte& ctx, int SiCorrige, const PeriodesLegales& periodesNaissance,
                            const VilleCourante& villeNaissance, plateforme::Recordset& personne,
                            ServicesFenetre& services);

@@ -302,10 +302,10 @@ CorrectionLegale CalculeCorrectionLegale(const PeriodesLegales& Periodes, Valeur
 
     // Règle d'heure d'été.
     // Dans une période à zones, comment tient les légendes : la règle est alors dans correction.
-    const QStringList& p = codeLigne == code::EtePremierOuDernier || codeLigne == code::EteZones ||
-                                   !ligne.ZONE.isEmpty()
-                               ? ligne.correction
-                               : ligne.comment;
+    const QStringList& p =
+        codeLigne == code::EtePremierOuDernier || codeLigne == code::EteZones || !ligne.ZONE.isEmpty()
+            ? ligne.correction
+            : ligne.comment;
     int codeRegle = codeLigne;
     if (codeLigne == code::EteZones)
     {

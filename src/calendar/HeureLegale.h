@@ -9,7 +9,6 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
-
 #include <functional>
 #include <vector>
 
@@ -19,12 +18,12 @@ namespace calendrier
 // Codes du champ decalage d'une période ; toute autre valeur est un décalage légal fixe en h.mn.
 namespace code
 {
-constexpr int Aucun = -100;              // ni décalage légal ni décalage de lieu
-constexpr int DeuxCorrections = -150;    // une correction horaire ou une autre selon la longitude
-constexpr int EteDernierJour = -200;     // heure d'été, début le dernier jour donné du mois
+constexpr int Aucun = -100;               // ni décalage légal ni décalage de lieu
+constexpr int DeuxCorrections = -150;     // une correction horaire ou une autre selon la longitude
+constexpr int EteDernierJour = -200;      // heure d'été, début le dernier jour donné du mois
 constexpr int EtePremierOuDernier = -250; // heure d'été, début le premier ou le dernier jour donné
-constexpr int EteRang = -275;            // heure d'été, début le n-ième jour donné du mois
-constexpr int EteZones = -300;           // heure d'été d'une période à zones
+constexpr int EteRang = -275;             // heure d'été, début le n-ième jour donné du mois
+constexpr int EteZones = -300;            // heure d'été d'une période à zones
 } // namespace code
 
 // Une ligne de la table DECALAGE d'un fichier de pays, lue une fois à l'ouverture du pays.
@@ -75,14 +74,14 @@ QString FormatHeuresCorrection(double heures);
 // Ce que la correction d'un lieu a trouvé, avant d'être montré sur les panneaux.
 struct CorrectionLegale
 {
-    ValeurDate resultat;            // heure légale moins le décalage en vigueur
+    ValeurDate resultat; // heure légale moins le décalage en vigueur
     bool periodeTrouvee = false;
     bool SansCorrectionLieu = false;
     QString TexteCorrectionSaison; // « Correction été/Hiver »
 
-    bool avecZones = false;         // la période trouvée a des zones
-    QStringList legendes;           // légendes de ses zones, dans l'ordre de la table
-    QString cleZone;                // clé de zone du lieu, vide si inconnue
+    bool avecZones = false; // la période trouvée a des zones
+    QStringList legendes;   // légendes de ses zones, dans l'ordre de la table
+    QString cleZone;        // clé de zone du lieu, vide si inconnue
 };
 
 // Le calcul seul : la période qui couvre la date, la zone du lieu, le décalage appliqué.

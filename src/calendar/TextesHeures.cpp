@@ -1,7 +1,6 @@
 #include "calendar/TextesHeures.h"
 
 #include <QLocale>
-
 #include <cmath>
 
 namespace calendrier
@@ -58,8 +57,10 @@ QString TexteHeureSolaireLegale(Contexte& ctx, double DateNum, const PeriodesLeg
     const QString legale = texteLegal(ctx, solaire, periodesEtude, villeEtude, services);
     // Sans période du pays à cette date, aucune heure légale n'est devinée.
     if (!ctx.lieux.PeriodeTrouvee)
-        return formatJourHeure(solaire) + QStringLiteral(" Heure solaire (heure légale inconnue à cette date).");
-    return formatJourHeure(solaire) + QStringLiteral(" Heure solaire,  ") + legale + QStringLiteral(" Heure légale.");
+        return formatJourHeure(solaire) +
+               QStringLiteral(" Heure solaire (heure légale inconnue à cette date).");
+    return formatJourHeure(solaire) + QStringLiteral(" Heure solaire,  ") + legale +
+           QStringLiteral(" Heure légale.");
 }
 
 QString TexteHeureLegale(Contexte& ctx, double DateNum, const PeriodesLegales& periodesEtude,

@@ -134,14 +134,14 @@ void DessineCentre(const Contexte& ctx, page::ControlePage& planche)
         const double hauteur = dessin::HauteurLigne(planche);
         const double x = dessin::PositionX(planche, t.x);
         const QStringList lignes = t.texte.split(kRetour);
-        const std::vector<QRectF> occupees = dessin::BoitesOccupees(
-            planche, dessin::ZoneTwips(planche, c5.X2, c5.Y1, c7.X2 + 12.5, c4.Y2));
+        const std::vector<QRectF> occupees =
+            dessin::BoitesOccupees(planche, dessin::ZoneTwips(planche, c5.X2, c5.Y1, c7.X2 + 12.5, c4.Y2));
         double y = dessin::PositionY(planche, t.y);
         double largeur = 0;
         for (qsizetype i = 0; i < lignes.size(); ++i)
-            largeur = std::max(
-                largeur, std::min(planche.TextWidth(lignes[i]),
-                                  dessin::FinLibre(planche, x, y + i * hauteur, droite, hauteur) - x));
+            largeur = std::max(largeur,
+                               std::min(planche.TextWidth(lignes[i]),
+                                        dessin::FinLibre(planche, x, y + i * hauteur, droite, hauteur) - x));
         while (!dessin::EstLibre(occupees, QRectF(x, y, largeur, hauteur * lignes.size())) &&
                y < dessin::PositionY(planche, c4.Y2))
             y += hauteur / 4;
@@ -294,8 +294,8 @@ Resultat<void> PlaceAstresAnneeEtude(Contexte& ctx, page::ControlePage& planche,
     // l'année où ce mois commence : les portails les ont déjà calculés, sinon ils le sont ici.
     if (!ctx.modes.MethodePortails)
     {
-        const Resultat<calendrier::MoisEtude> mois =
-            calendrier::CalculMoisChinoisEtude(ctx, etude.valeur(), ctx.lieux.decalageReference(Lieux::Etude));
+        const Resultat<calendrier::MoisEtude> mois = calendrier::CalculMoisChinoisEtude(
+            ctx, etude.valeur(), ctx.lieux.decalageReference(Lieux::Etude));
         if (!mois)
             return mois.erreur();
         if (Resultat<QString> tronc = calendrier::CalculTroncAnneeEtude(ctx, mois->anneeDuMois); !tronc)
@@ -413,7 +413,8 @@ Resultat<AffichageTheme> DessineTheme(Contexte& ctx, plateforme::ControlesDonnee
                                       sp,
                                       naissance,
                                       PersonnePourCalendrier(donnees.PERSONNE, affichage),
-                                      ValeurDate(), QString()};
+                                      ValeurDate(),
+                                      QString()};
         if (Resultat<void> pages = AjoutePagesCalendrier(calendrier); !pages)
             return pages.erreur();
     }

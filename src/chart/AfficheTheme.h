@@ -9,7 +9,6 @@
 #include "shared/Resultat.h"
 
 #include <QString>
-
 #include <functional>
 
 // La page du thème de la personne courante.

@@ -66,7 +66,8 @@ void CalculeNumCuc(ResultatsTheme& theme, TabPalaisType& palais, const QString& 
     if (destin < 1 || destin > 12)
         return;
     for (int n = 1; n <= 12; ++n)
-        palais(periodes::CalculePalaisPeriode(destin, sensDirect, n)).DebutDecennie = theme.NumCuc + 10 * (n - 1);
+        palais(periodes::CalculePalaisPeriode(destin, sensDirect, n)).DebutDecennie =
+            theme.NumCuc + 10 * (n - 1);
 }
 
 } // namespace theme

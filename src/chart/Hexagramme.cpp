@@ -40,8 +40,8 @@ int DessineHexagramme(page::ControlePage& planche, const Contexte& ctx, ZonesDes
     planche.FontItalic = false;
     const double ligne = dessin::HauteurLigne(planche);
     const QRectF zone = cadre.isEmpty() ? QRectF()
-                                        : dessin::ZoneTwips(planche, cadre.left(), cadre.top(),
-                                                            cadre.right(), cadre.bottom());
+                                        : dessin::ZoneTwips(planche, cadre.left(), cadre.top(), cadre.right(),
+                                                            cadre.bottom());
     // Les légendes gardent un blanc de deux points (40 twips) avec les textes de la case, le
     // titre du palais surtout : collées à lui, elles se liraient avec lui comme un seul mot.
     std::vector<QRectF> occupees =
@@ -53,10 +53,9 @@ int DessineHexagramme(page::ControlePage& planche, const Contexte& ctx, ZonesDes
     // case, il prend la place libre la plus proche, ses légendes écourtées tant qu'il n'en trouve pas.
     const double droiteLegendes = dessin::PositionX(planche, x - 2.7 * E);
     const double hautLegendes = dessin::PositionY(planche, y + 0.05);
-    const QRectF trigrammes(QPointF(dessin::PositionX(planche, x - 0.5 * E) - 340 * E,
-                                    dessin::PositionY(planche, y + 0.5 * E)),
-                            QPointF(dessin::PositionX(planche, x - 0.5 * E),
-                                    dessin::PositionY(planche, y + 1.9 * E) + 160 * E));
+    const QRectF trigrammes(
+        QPointF(dessin::PositionX(planche, x - 0.5 * E) - 340 * E, dessin::PositionY(planche, y + 0.5 * E)),
+        QPointF(dessin::PositionX(planche, x - 0.5 * E), dessin::PositionY(planche, y + 1.9 * E) + 160 * E));
     QString legende = sensCourt;
     QString legendeNumero = numero;
     QPointF decalage;

@@ -68,7 +68,7 @@ void PlacePalaisMaturite(page::ControlePage& planche, const Contexte& ctx)
     const double apresTitre =
         dessin::PositionX(planche, cadre.X1 + 12) +
         planche.TextWidth(ctx.palais.TabPalais(ctx.theme.NumPalaisMaturite).NomSecteur.trimmed() +
-                            QLatin1Char(' '));
+                          QLatin1Char(' '));
     const double place =
         dessin::FinLibre(planche, apresTitre, dessin::PositionY(planche, cadre.Y1),
                          dessin::PositionX(planche, cadre.X2 - 1), dessin::HauteurLigne(planche)) -
@@ -88,8 +88,8 @@ void PlacePalaisMaturite(page::ControlePage& planche, const Contexte& ctx)
             dessin::ZoneTwips(planche, cadre.X1 + 2, cadre.Y1 + 1.8, cadre.X2 - 1, cadre.Y1 + 3);
         const double hauteur = dessin::HauteurLigne(planche);
         const QPointF coin = dessin::PositionLibre(dessin::BoitesOccupees(planche, bande), bande,
-                                                   QSizeF(planche.TextWidth(texte), hauteur),
-                                                   bande.topLeft(), QSizeF(bande.width() / 40, hauteur / 4))
+                                                   QSizeF(planche.TextWidth(texte), hauteur), bande.topLeft(),
+                                                   QSizeF(bande.width() / 40, hauteur / 4))
                                  .value_or(bande.topLeft());
         dessin::EcritLignes(planche, coin, {texte}, hauteur);
     }

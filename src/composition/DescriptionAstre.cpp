@@ -148,19 +148,20 @@ QString OteAlternativesAbsentes(const Contexte& ctx, const NomsAstres& noms, con
                 break;
             --debut;
         }
-        const QString finale = debut < fin ? membre.mid(elements[fin - 1].fin,
-                                                        elements[fin].debut - elements[fin - 1].fin)
-                                            : QString();
+        const QString finale =
+            debut < fin ? membre.mid(elements[fin - 1].fin, elements[fin].debut - elements[fin - 1].fin)
+                        : QString();
         QStringList gardes;
         for (qsizetype i = debut; i <= fin; ++i)
             if (elements[i].present)
                 gardes << membre.mid(elements[i].debut, elements[i].fin - elements[i].debut);
-        if (alternative && finale == QStringLiteral(" ou ") && !gardes.isEmpty() && gardes.size() <= fin - debut)
+        if (alternative && finale == QStringLiteral(" ou ") && !gardes.isEmpty() &&
+            gardes.size() <= fin - debut)
         {
             const bool majuscule = membre[elements[debut].debut].isUpper();
             QString liste = gardes.size() == 1 ? gardes[0]
-                                                : gardes.mid(0, gardes.size() - 1).join(QStringLiteral(", ")) +
-                                                      QStringLiteral(" ou ") + gardes.last();
+                                               : gardes.mid(0, gardes.size() - 1).join(QStringLiteral(", ")) +
+                                                     QStringLiteral(" ou ") + gardes.last();
             if (majuscule)
                 liste[0] = liste[0].toUpper();
             if (gardes.size() == 1)

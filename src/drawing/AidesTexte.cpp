@@ -95,17 +95,17 @@ QString FormeDeterminant(Determinant d, bool feminin, bool pluriel, bool elision
     case Determinant::Aucun:
         return {};
     case Determinant::Article:
-        return pluriel ? QStringLiteral("les")
+        return pluriel   ? QStringLiteral("les")
                : elision ? QStringLiteral("l'")
                : feminin ? QStringLiteral("la")
                          : QStringLiteral("le");
     case Determinant::De:
-        return pluriel ? QStringLiteral("des")
+        return pluriel   ? QStringLiteral("des")
                : elision ? QStringLiteral("de l'")
                : feminin ? QStringLiteral("de la")
                          : QStringLiteral("du");
     case Determinant::A:
-        return pluriel ? QStringLiteral("aux")
+        return pluriel   ? QStringLiteral("aux")
                : elision ? QStringLiteral("à l'")
                : feminin ? QStringLiteral("à la")
                          : QStringLiteral("au");
@@ -199,13 +199,15 @@ bool EstUnDe(const QString& mot, std::initializer_list<const char16_t*> liste)
 // précise (« son compagnon %4% », « les barres %99% et %105% », « astres de perte %10% »).
 bool AppelleNomNu(const QString& mot)
 {
-    return EstUnDe(mot, {u"un", u"une", u"ce", u"cet", u"cette", u"ces", u"son", u"sa", u"ses", u"leur",
-                         u"leurs", u"mon", u"ma", u"mes", u"notre", u"nos", u"votre", u"vos", u"chaque",
-                         u"aucun", u"aucune", u"quel", u"quelle", u"astre", u"astres", u"étoile", u"étoiles",
-                         u"barre", u"barres", u"délivrance", u"délivrances", u"assistant", u"assistants",
-                         u"noble", u"nobles", u"lettre", u"lettres", u"vertu", u"vertus", u"perte", u"pertes",
-                         u"deuil", u"compagnon", u"compagne", u"compagnons", u"couple", u"groupe", u"série",
-                         u"trigone", u"index", u"nom"});
+    return EstUnDe(mot, {u"un",          u"une",       u"ce",         u"cet",    u"cette",  u"ces",
+                         u"son",         u"sa",        u"ses",        u"leur",   u"leurs",  u"mon",
+                         u"ma",          u"mes",       u"notre",      u"nos",    u"votre",  u"vos",
+                         u"chaque",      u"aucun",     u"aucune",     u"quel",   u"quelle", u"astre",
+                         u"astres",      u"étoile",    u"étoiles",    u"barre",  u"barres", u"délivrance",
+                         u"délivrances", u"assistant", u"assistants", u"noble",  u"nobles", u"lettre",
+                         u"lettres",     u"vertu",     u"vertus",     u"perte",  u"pertes", u"deuil",
+                         u"compagnon",   u"compagne",  u"compagnons", u"couple", u"groupe", u"série",
+                         u"trigone",     u"index",     u"nom"});
 }
 
 // La place d'une marque : ce que le nom reçoit, le début du texte qu'il remplace (les mots
@@ -269,8 +271,8 @@ Place PlaceDeMarque(const QString& t, qsizetype p, const DernierNom& dernier)
     {
         // « de la », « à l' » : la préposition fait corps avec l'article.
         const Jeton avant = JetonAvant(t, j.debut, dernier.fin);
-        const bool colle =
-            avant.sorte == Jeton::Mot && QStringView(t).mid(avant.fin, j.debut - avant.fin).trimmed().isEmpty();
+        const bool colle = avant.sorte == Jeton::Mot &&
+                           QStringView(t).mid(avant.fin, j.debut - avant.fin).trimmed().isEmpty();
         if (colle && EstUnDe(avant.mot, {u"de", u"d'"}))
             return remplace(Determinant::De, avant.debut);
         if (colle && avant.mot == u"à")

@@ -66,7 +66,8 @@ bool BureauLitLesPdf()
     if (xdgMime.isEmpty())
         return true;
     QProcess question;
-    question.start(xdgMime, {QStringLiteral("query"), QStringLiteral("default"), QStringLiteral("application/pdf")});
+    question.start(xdgMime,
+                   {QStringLiteral("query"), QStringLiteral("default"), QStringLiteral("application/pdf")});
     if (!question.waitForFinished(3000))
     {
         question.kill();
@@ -77,7 +78,8 @@ bool BureauLitLesPdf()
 }
 
 void StartDoc(plateforme::Dialogues& dialogues, const QString& DocName, const QString& TypeDoc,
-              const std::function<bool(const QUrl&)>& ouvreUrl, const std::function<bool(const QString&)>& ouvrePdf)
+              const std::function<bool(const QUrl&)>& ouvreUrl,
+              const std::function<bool(const QString&)>& ouvrePdf)
 {
     const bool web = EstAdresseWeb(DocName);
     if (!web && !QFileInfo::exists(DocName))

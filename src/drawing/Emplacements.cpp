@@ -16,8 +16,7 @@ namespace
 // Appelle `f` sur chaque boîte de la feuille courante qui touche la zone, dans l'ordre de la
 // feuille. Une feuille de thème a des centaines de boîtes et chaque texte posé les parcourt :
 // celles d'autres lignes sont écartées sur leur seule hauteur avant le test complet.
-template <class Fonction>
-void PourChaqueBoite(const ControlePage& planche, const QRectF& zone, Fonction&& f)
+template <class Fonction> void PourChaqueBoite(const ControlePage& planche, const QRectF& zone, Fonction&& f)
 {
     const auto [haut, bas] = page::HautEtBas(zone);
     for (const page::BoiteFeuille& b : planche.boitesFeuilleCourante())

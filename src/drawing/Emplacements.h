@@ -50,8 +50,7 @@ double PourcentHauteur(const ControlePage& planche, double twips);
 
 // Écrit les lignes l'une sous l'autre, la première au coin donné (twips), dans la police et la
 // couleur courantes ; la marge revient au repos.
-void EcritLignes(ControlePage& planche, const QPointF& coin, const QStringList& lignes,
-                 double hauteurLigne);
+void EcritLignes(ControlePage& planche, const QPointF& coin, const QStringList& lignes, double hauteurLigne);
 
 // Bord droit (twips) laissé à un texte d'une ligne qui commence en x au haut y : la limite donnée,
 // ou le bord gauche du premier texte ou de la première image déjà posés sur sa ligne qui

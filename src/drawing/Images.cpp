@@ -105,22 +105,21 @@ void PlaceIconeAstre(ControlePage& planche, double x, double y, const Image& por
 
 void PlaceImage(ControlePage& planche, double x, double y, const Image& porteur)
 {
-    Dessine(planche, porteur, PositionX(planche, x), PositionY(planche, y), porteur.Width,
-            porteur.Height);
+    Dessine(planche, porteur, PositionX(planche, x), PositionY(planche, y), porteur.Width, porteur.Height);
     VaEnBasADroite(planche);
 }
 
 void PlaceImageCentree(ControlePage& planche, double x, double y, const Image& porteur)
 {
-    Dessine(planche, porteur, PositionX(planche, x) - porteur.Width / 2, PositionY(planche, y),
-            porteur.Width, porteur.Height);
+    Dessine(planche, porteur, PositionX(planche, x) - porteur.Width / 2, PositionY(planche, y), porteur.Width,
+            porteur.Height);
     VaEnBasADroite(planche);
 }
 
 void PlaceImagePage(ControlePage& planche, double x, double y, const Image& porteur)
 {
-    Dessine(planche, porteur, x * LargeurImprimable(planche) / 100.0,
-            y * HauteurImprimable(planche) / 100.0, porteur.Width, porteur.Height);
+    Dessine(planche, porteur, x * LargeurImprimable(planche) / 100.0, y * HauteurImprimable(planche) / 100.0,
+            porteur.Width, porteur.Height);
     VaEnHautAGauche(planche);
 }
 
@@ -129,8 +128,7 @@ void PlaceImageEchelle(ControlePage& planche, double x, double y, Image& porteur
     porteur.Stretch = true;
     porteur.Width *= f;
     porteur.Height *= f;
-    Dessine(planche, porteur, PositionX(planche, x), PositionY(planche, y), porteur.Width,
-            porteur.Height);
+    Dessine(planche, porteur, PositionX(planche, x), PositionY(planche, y), porteur.Width, porteur.Height);
     VaEnHautAGauche(planche);
     porteur.Stretch = false;
 }

@@ -32,22 +32,21 @@ void RemetMargeGauche(ControlePage& planche)
 
 void DessineCercle(ControlePage& planche, double x, double y, double r)
 {
-    planche.DrawCircle(PositionX(planche, x), PositionY(planche, y),
-                         r * HauteurImprimable(planche) / 100.0);
+    planche.DrawCircle(PositionX(planche, x), PositionY(planche, y), r * HauteurImprimable(planche) / 100.0);
 }
 
 void DessineRectangle(ControlePage& planche, double x1, double y1, double x2, double y2)
 {
     RemetMargeGauche(planche);
     planche.DrawRectangle(PositionX(planche, x1), PositionY(planche, y1), PositionX(planche, x2),
-                            PositionY(planche, y2));
+                          PositionY(planche, y2));
 }
 
 void DessineLigne(ControlePage& planche, double x1, double y1, double x2, double y2)
 {
     RemetMargeGauche(planche);
     planche.Drawline(PositionX(planche, x1), PositionY(planche, y1), PositionX(planche, x2),
-                       PositionY(planche, y2));
+                     PositionY(planche, y2));
 }
 
 void TraceLigne(ControlePage& planche, double x1, double y1, double x2, double y2)

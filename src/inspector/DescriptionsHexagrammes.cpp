@@ -61,10 +61,11 @@ QString CorpsHexagramme(plateforme::Recordset& HEXAGRAMMES, int corps)
     QString rtf;
     const QVariant ordre = HEXAGRAMMES[QStringLiteral("ordre")];
     if (ARemplir(ordre))
-        rtf += QStringLiteral("\\fs%1\\qc {\\b\\ul L'ordre de succession des hexagrammes :} \\par  \\ql\\fs%2 ")
-                   .arg(corps + 8)
-                   .arg(corps) +
-               ConvertitTexteRtf(ordre);
+        rtf +=
+            QStringLiteral("\\fs%1\\qc {\\b\\ul L'ordre de succession des hexagrammes :} \\par  \\ql\\fs%2 ")
+                .arg(corps + 8)
+                .arg(corps) +
+            ConvertitTexteRtf(ordre);
     rtf += Section(QStringLiteral("La connexion des hexagrammes entre eux"),
                    HEXAGRAMMES[QStringLiteral("Connexion")], corps);
     rtf += Section(QStringLiteral("Le jugement"), HEXAGRAMMES[QStringLiteral("Jugement")], corps);
@@ -89,8 +90,9 @@ QString CorpsHexagramme(plateforme::Recordset& HEXAGRAMMES, int corps)
             mot = QStringLiteral("Neuf ");
             texteTrait = neuf;
         }
-        rtf += QStringLiteral("\\fs%1\\ql {\\b\\ul ").arg(corps) + mot + QString::fromUtf8(kPlacesTraits[i - 1]) +
-               QStringLiteral(" \\ql\\fs%1 ").arg(corps) + ConvertitTexteRtf(texteTrait) + QStringLiteral(" \\par ");
+        rtf += QStringLiteral("\\fs%1\\ql {\\b\\ul ").arg(corps) + mot +
+               QString::fromUtf8(kPlacesTraits[i - 1]) + QStringLiteral(" \\ql\\fs%1 ").arg(corps) +
+               ConvertitTexteRtf(texteTrait) + QStringLiteral(" \\par ");
     }
 
     // Les textes sont ceux du programme : le crédit le dit.
@@ -121,8 +123,8 @@ QString DescriptionHexagramme(plateforme::Recordset& HEXAGRAMMES, int NumeroHexa
            CorpsHexagramme(HEXAGRAMMES, 24) + QStringLiteral("}}");
 }
 
-void AfficheHexagramme(page::ControlePage& planche, plateforme::Recordset& HEXAGRAMMES,
-                       int NumeroHexagramme, const QString& Titre)
+void AfficheHexagramme(page::ControlePage& planche, plateforme::Recordset& HEXAGRAMMES, int NumeroHexagramme,
+                       const QString& Titre)
 {
     EnregistreUneFois();
     // Poser l'image déplace la position courante ; le texte, lui, suit ce que la page porte déjà.
@@ -135,7 +137,7 @@ void AfficheHexagramme(page::ControlePage& planche, plateforme::Recordset& HEXAG
     planche.CurrentX = x;
     planche.CurrentY = y;
     planche.TextRTF(QStringLiteral("{{") + EnteteHexagramme(HEXAGRAMMES, NumeroHexagramme, Titre) +
-                      QStringLiteral("}}"));
+                    QStringLiteral("}}"));
     // Les commentaires commencent sous l'image, et la description tient sur sa feuille : le
     // corps descend d'un demi-point à la fois, jusqu'à 9 points, tant qu'elle déborde.
     if (planche.nombreFeuilles() > 0 && basImage > planche.CurrentY)
@@ -145,8 +147,8 @@ void AfficheHexagramme(page::ControlePage& planche, plateforme::Recordset& HEXAG
     int corps = 24;
     for (; corps > 18; --corps)
     {
-        planche.TextBox(QStringLiteral("{{") + CorpsHexagramme(HEXAGRAMMES, corps) + QStringLiteral("}}"), 0, 0,
-                          largeur, 0, true, true);
+        planche.TextBox(QStringLiteral("{{") + CorpsHexagramme(HEXAGRAMMES, corps) + QStringLiteral("}}"), 0,
+                        0, largeur, 0, true, true);
         if (planche.TextHei() <= place)
             break;
     }

@@ -19,8 +19,8 @@ QString DescriptionHexagramme(plateforme::Recordset& HEXAGRAMMES, int NumeroHexa
 
 // Écrit la description à la suite du document de la page, avec l'image de l'hexagramme en haut à
 // droite. L'appelant a commencé le document (ou une feuille) et le termine ensuite.
-void AfficheHexagramme(page::ControlePage& planche, plateforme::Recordset& HEXAGRAMMES,
-                       int NumeroHexagramme, const QString& Titre);
+void AfficheHexagramme(page::ControlePage& planche, plateforme::Recordset& HEXAGRAMMES, int NumeroHexagramme,
+                       const QString& Titre);
 
 // Chemin de ressource d'une image du Yi King : « H1 » à « H64 » (hexagrammes), « piece0 » à
 // « piece10 » (pièce qui tourne), « trait6 » à « trait9 » (traits).

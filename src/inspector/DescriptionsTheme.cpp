@@ -193,8 +193,8 @@ AffichageElement AffAstre(SourcesDescriptions& s, int n, int secteur, int p)
                                              secteur, p) +
              QStringLiteral("}\\par\\par{");
     if (ARemplir(champ("PartieCorps")))
-        texte += QStringLiteral("{\\b\\ul Parties du corps}\\par ") +
-                 Marque(s.ctx, champ("PartieCorps")) + QStringLiteral(" \\par\\par ");
+        texte += QStringLiteral("{\\b\\ul Parties du corps}\\par ") + Marque(s.ctx, champ("PartieCorps")) +
+                 QStringLiteral(" \\par\\par ");
     if (ARemplir(champ("Aliments")))
         texte += QStringLiteral("{\\b\\ul Aliments}\\par ") + Marque(s.ctx, champ("Aliments")) +
                  QStringLiteral(" \\par\\par ");

@@ -152,8 +152,10 @@ ReponsePointeur DecritPoint(EtatInspecteur& etat, SourcesDescriptions& sources, 
     const ZonesDessinees& zones = ctx.theme.zones;
     if (zones.zones.empty() || page < 1 || page > 2 || (page == 2 && !ctx.modes.AnalyseStructurelle))
         return r;
-    r.Panneau2 =
-        QStringLiteral("Page\u00A0: %1 X = %2\u00A0% Y = %3\u00A0%").arg(page).arg(Arrondi(xPourcent)).arg(Arrondi(yPourcent));
+    r.Panneau2 = QStringLiteral("Page\u00A0: %1 X = %2\u00A0% Y = %3\u00A0%")
+                     .arg(page)
+                     .arg(Arrondi(xPourcent))
+                     .arg(Arrondi(yPourcent));
     // Ce que le thème a posé là, tel qu'il l'a posé : la zone du dessus l'emporte.
     const QPointF point(xPourcent, yPourcent);
     const ZoneDessinee* zone = zones.dessus(page, point);

@@ -14,8 +14,8 @@ SupportEchange DecritSupport(int support)
                 QStringLiteral("vers le disque dur"), QStringLiteral("depuis le disque dur")};
     case 3:
         return {QStringLiteral("Internet"), QStringLiteral("Exporter la liste des personnes vers Internet"),
-                QStringLiteral("Importer une liste de personnes depuis Internet"), QStringLiteral("vers Internet"),
-                QStringLiteral("depuis Internet")};
+                QStringLiteral("Importer une liste de personnes depuis Internet"),
+                QStringLiteral("vers Internet"), QStringLiteral("depuis Internet")};
     default:
         return {
             QStringLiteral("Amovible"),

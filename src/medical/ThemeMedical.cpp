@@ -108,7 +108,7 @@ void DessineMarqueTronc(page::ControlePage& planche, int energieTronc, double Xc
         const auto sur = [&](double angle, double rayon)
         { return Point(Xc + std::sin(angle) * rayon, Yc - std::cos(angle) * rayon); };
         planche.Polygon(sur(kAngleA, R) + QLatin1Char(',') + sur(kAngleB, R) + QLatin1Char(',') +
-                          sur(kAngleB, r2) + QLatin1Char(',') + sur(kAngleA, r2));
+                        sur(kAngleB, r2) + QLatin1Char(',') + sur(kAngleA, r2));
         break;
     }
     case 7:
@@ -189,9 +189,12 @@ TableEnergies LitTableEnergies(const Contexte& ctx, plateforme::Recordset& ELEME
         const int sorte = Entier(ELEMENTS, "TypeEnergie");
         if (sorte != 2 && sorte != 3)
             continue;
-        LigneEnergie l{Entier(ELEMENTS, "NumEnergie"), Entier(ELEMENTS, "NumCarence"),
-                       Texte(ELEMENTS, "Carence"),     Texte(ELEMENTS, "Element"),
-                       resolu(Texte(ELEMENTS, "Description")), resolu(Texte(ELEMENTS, "DescriptionCarence"))};
+        LigneEnergie l{Entier(ELEMENTS, "NumEnergie"),
+                       Entier(ELEMENTS, "NumCarence"),
+                       Texte(ELEMENTS, "Carence"),
+                       Texte(ELEMENTS, "Element"),
+                       resolu(Texte(ELEMENTS, "Description")),
+                       resolu(Texte(ELEMENTS, "DescriptionCarence"))};
         (sorte == 2 ? table.energies : table.troncs).push_back(std::move(l));
     }
     if (surUneLigne)
@@ -337,8 +340,9 @@ void EcritLettreEnergie(page::ControlePage& planche, const QString& etiquette, Q
         const bool horsTextes =
             std::none_of(planche.boitesFeuilleCourante().begin(), planche.boitesFeuilleCourante().end(),
                          [&boite](const page::BoiteFeuille& b) { return b.boite.intersects(boite); });
-        const bool horsPlaces = std::none_of(places.begin(), places.end(), [&boite](QPointF q)
-                                             { return boite.adjusted(-50, -50, 50, 50).contains(q); });
+        const bool horsPlaces =
+            std::none_of(places.begin(), places.end(),
+                         [&boite](QPointF q) { return boite.adjusted(-50, -50, 50, 50).contains(q); });
         const int note = horsTextes ? (horsPlaces ? 2 : 1) : 0;
         if (note > meilleure)
         {
@@ -353,8 +357,8 @@ void EcritLettreEnergie(page::ControlePage& planche, const QString& etiquette, Q
 
 } // namespace
 
-void DessineEnergie(page::ControlePage& planche, int energie, const QString& etiquette, int forme,
-                    double Xc, double D, double R)
+void DessineEnergie(page::ControlePage& planche, int energie, const QString& etiquette, int forme, double Xc,
+                    double D, double R)
 {
     planche.BrushColor = 0;
     const QPointF p = PlaceEnergie(energie, Xc, planche.CurrentY + D, R);
@@ -368,13 +372,12 @@ void DessineEnergie(page::ControlePage& planche, int energie, const QString& eti
         planche.DrawCircle(X, Y, 50);
         break;
     case 2:
-        planche.Polygon(Point(X - 30, Y + 30) + QLatin1Char(',') + Point(X + 30, Y + 30) +
-                          QLatin1Char(',') + Point(X + 30, Y - 30) + QLatin1Char(',') +
-                          Point(X - 30, Y - 30));
+        planche.Polygon(Point(X - 30, Y + 30) + QLatin1Char(',') + Point(X + 30, Y + 30) + QLatin1Char(',') +
+                        Point(X + 30, Y - 30) + QLatin1Char(',') + Point(X - 30, Y - 30));
         break;
     case 3:
-        planche.Polygon(Point(X - 30, Y - 30) + QLatin1Char(',') + Point(X + 30, Y - 30) +
-                          QLatin1Char(',') + Point(X, Y + 30));
+        planche.Polygon(Point(X - 30, Y - 30) + QLatin1Char(',') + Point(X + 30, Y - 30) + QLatin1Char(',') +
+                        Point(X, Y + 30));
         break;
     default:
         break;
@@ -412,7 +415,6 @@ void DessineEnergies(page::ControlePage& planche, int Rayon, const EnergiesMedic
     dessin::EcritRtfDroite(planche, Xc - R - 300, Yc - 100, QStringLiteral("TSUE YIN"));
     dessin::EcritRtfDroite(planche, Xc - R - 300, Yc + 100, QStringLiteral("CHAO YANG"));
 
-
     DessineEnergie(planche, e.EnergieAnnee, QStringLiteral("A"), 1, Xc, D, R);
     DessineEnergie(planche, e.EnergieMois, QStringLiteral("M"), 1, Xc, D, R);
     DessineEnergie(planche, e.EnergieHeure, QStringLiteral("H"), 1, Xc, D, R);
@@ -431,8 +433,7 @@ void DessineEnergies(page::ControlePage& planche, int Rayon, const EnergiesMedic
     planche.CurrentY += 2.5 * D;
 }
 
-void AfficheTexteEncadre(page::ControlePage& planche, double Largeur, double Hauteur,
-                         const QString& TexteRtf)
+void AfficheTexteEncadre(page::ControlePage& planche, double Largeur, double Hauteur, const QString& TexteRtf)
 {
     planche.BrushColor = 0xE0E0E0;
     const int styloAvant = planche.PenStyle;
@@ -441,10 +442,8 @@ void AfficheTexteEncadre(page::ControlePage& planche, double Largeur, double Hau
     planche.PenColor = 0xE0E0E0;
     planche.IndentLeft = 100;
     planche.SpaceAfter = 0;
-    const double largeur =
-        Largeur * (planche.PageWidth() - planche.MarginLeft - planche.MarginRight) / 100;
-    const double hauteur =
-        Hauteur * (planche.PageHeight() - planche.MarginTop - planche.MarginBottom) / 100;
+    const double largeur = Largeur * (planche.PageWidth() - planche.MarginLeft - planche.MarginRight) / 100;
+    const double hauteur = Hauteur * (planche.PageHeight() - planche.MarginTop - planche.MarginBottom) / 100;
     planche.TextBox(TexteRtf, planche.CurrentX, planche.CurrentY, largeur, hauteur, true, true, true);
     if (planche.CurrentY + planche.TextHei() > planche.PageHeight())
         planche.NewPage();
@@ -534,8 +533,7 @@ QString TexteFaiblesses(const TableEnergies& table, const EnergiesMedicales& e)
         // Le titre reprend le mot du texte qu'il coiffe : une carence, ici seulement en tendance.
         t += QStringLiteral("\\par\\par{\\fs28\\b{\\ul Tendance à la carence} : {\\b ") +
              Champ(l, &LigneEnergie::Carence) + QStringLiteral("}}\\par");
-        const auto compensation = [&](const QString& par)
-        {
+        const auto compensation = [&](const QString& par) {
             t += QStringLiteral("{\\fs16\\b\\i Tendance compensée en partie par ") + par +
                  QStringLiteral("}\\par");
         };

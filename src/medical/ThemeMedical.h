@@ -93,8 +93,8 @@ int NumAspectQualite(bool Homme, const QString& qualitecosm);
 // imprimable. La ligne courante finit 2,5 × ((Rayon + 1) % de la hauteur + 600 twips) plus bas.
 void DessineEnergies(page::ControlePage& planche, int Rayon, const EnergiesMedicales& e);
 // La marque d'une énergie 1 à 12 : 1 disque, 2 carré, 3 triangle, avec son étiquette.
-void DessineEnergie(page::ControlePage& planche, int energie, const QString& etiquette, int forme,
-                    double Xc, double D, double R);
+void DessineEnergie(page::ControlePage& planche, int energie, const QString& etiquette, int forme, double Xc,
+                    double D, double R);
 
 // Texte riche dans une boîte grise sans bordure à la position courante ; une hauteur 0 prend
 // celle du texte. La boîte passe entière à la feuille suivante si elle déborde de la page.

@@ -2,17 +2,16 @@
 
 #include "persons/DossierProgramme.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QDateTime>
 #include <QSqlError>
 #include <QSqlQuery>
-
 #include <algorithm>
-#include <optional>
 #include <cstdio>
 #include <fcntl.h>
+#include <optional>
 #include <unistd.h>
 
 namespace personnes
@@ -158,11 +157,11 @@ EtatFichier examineOuverte(const plateforme::BaseDonnees& base, Verification ver
             continue;
         // Compter les lignes lit tout le fichier : sans vérification, on ne sait que si la liste
         // en a (`personnes` compte alors les listes non vides).
-        const QString sql = verification == Verification::Complete ? QStringLiteral("SELECT count(*) FROM %1")
-                                                                    : QStringLiteral("SELECT EXISTS (SELECT 1 FROM %1)");
+        const QString sql = verification == Verification::Complete
+                                ? QStringLiteral("SELECT count(*) FROM %1")
+                                : QStringLiteral("SELECT EXISTS (SELECT 1 FROM %1)");
         QSqlQuery compte(base.connexion());
-        if (!compte.exec(sql.arg(plateforme::BaseDonnees::cite(table))) ||
-            !compte.next())
+        if (!compte.exec(sql.arg(plateforme::BaseDonnees::cite(table))) || !compte.next())
         {
             e.etat = EtatFichier::Abime;
             e.detail = compte.lastError().text();
@@ -180,8 +179,7 @@ EtatFichier examineOuverte(const plateforme::BaseDonnees& base, Verification ver
 bool inchangeeDepuis(const QString& base, const QString& sauvegarde)
 {
     const QFileInfo b(base), s(sauvegarde);
-    if (!b.isFile() || !s.isFile() || b.size() != s.size() ||
-        b.lastModified() > s.lastModified())
+    if (!b.isFile() || !s.isFile() || b.size() != s.size() || b.lastModified() > s.lastModified())
         return false;
     constexpr qint64 kEnTete = 100;
     QFile fb(base), fs(sauvegarde);
@@ -198,7 +196,8 @@ constexpr double kPartPagesLibres = 0.25;
 bool compactageUtile(const plateforme::BaseDonnees& base)
 {
     QSqlQuery q(base.connexion());
-    if (!q.exec(QStringLiteral("SELECT freelist_count, page_count FROM pragma_freelist_count, pragma_page_count")) ||
+    if (!q.exec(QStringLiteral(
+            "SELECT freelist_count, page_count FROM pragma_freelist_count, pragma_page_count")) ||
         !q.next())
         return false;
     const qint64 libres = q.value(0).toLongLong();
@@ -269,8 +268,8 @@ bool sauvegarde(const QString& repertoireAppli, const QString& base)
     if (!QFile::copy(base, provisoire) || !synchronise(provisoire))
         return false;
     if (QFileInfo::exists(derniere) &&
-        !garde(derniere, nomDate(repertoireAppli, QStringLiteral("NEBOR-"), QFileInfo(derniere).lastModified(),
-                                 QStringLiteral(".BAK"))))
+        !garde(derniere, nomDate(repertoireAppli, QStringLiteral("NEBOR-"),
+                                 QFileInfo(derniere).lastModified(), QStringLiteral(".BAK"))))
         return false;
     if (!remplaceAtomiquement(provisoire, derniere))
         return false;
@@ -433,18 +432,20 @@ Resultat<AccesPersonnes> soigneBaseAbimee(const QString& repertoireAppli, const 
                      .arg(QFileInfo(saine->chemin).fileName(), texteDate(saine->chemin))
                      .arg(saine->personnes);
         const plateforme::Reponse r = dialogues.message(
-            texte + QStringLiteral("Le fichier endommagé sera gardé à part sous le nom « %1 ».").arg(nomEcartee),
+            texte +
+                QStringLiteral("Le fichier endommagé sera gardé à part sous le nom « %1 ».").arg(nomEcartee),
             plateforme::Boutons::OuiNonAnnuler, kTitre);
         if (r == plateforme::Reponse::Annuler)
             return faitErreur(QStringLiteral("Kelan s'arrête sans toucher à la base endommagée."), base);
         if (r == plateforme::Reponse::Oui)
             source = saine->chemin;
     }
-    else if (dialogues.message(texte + QStringLiteral("Aucune sauvegarde saine n'existe. Voulez-vous commencer "
-                                                      "une nouvelle base vide ?\r(Non : quitter Kelan.)\r"
-                                                      "Le fichier endommagé sera gardé à part sous le nom « %1 ».")
-                                           .arg(nomEcartee),
-                               plateforme::Boutons::OuiNon, kTitre) != plateforme::Reponse::Oui)
+    else if (dialogues.message(
+                 texte + QStringLiteral("Aucune sauvegarde saine n'existe. Voulez-vous commencer "
+                                        "une nouvelle base vide ?\r(Non : quitter Kelan.)\r"
+                                        "Le fichier endommagé sera gardé à part sous le nom « %1 ».")
+                             .arg(nomEcartee),
+                 plateforme::Boutons::OuiNon, kTitre) != plateforme::Reponse::Oui)
         return faitErreur(QStringLiteral("Kelan s'arrête sans toucher à la base endommagée."), base);
     if (auto fait = remplaceBase(base, source, ecartee); !fait)
         return fait.erreur();
@@ -460,7 +461,8 @@ QStringList Sauvegardes(const QString& repertoireAppli)
     if (QFileInfo(derniere).isFile())
         toutes << derniere;
     const QDir dossier(repertoireAppli);
-    QStringList datees = dossier.entryList({QStringLiteral("NEBOR-*.BAK")}, QDir::Files, QDir::Name | QDir::Reversed);
+    QStringList datees =
+        dossier.entryList({QStringLiteral("NEBOR-*.BAK")}, QDir::Files, QDir::Name | QDir::Reversed);
     for (const QString& nom : datees)
         toutes << dossier.filePath(nom);
     return toutes;
@@ -509,11 +511,12 @@ Resultat<AccesPersonnes> compact_bdd(const QString& repertoireAppli, plateforme:
     {
         if (examine(base).etat == EtatFichier::Verrouille)
             return faitErreur(plateforme::BaseDonnees::messageVerrouillee(base), base);
-        dialogues.message(QStringLiteral("La base des personnes « %1 » est en lecture seule.\r"
-                                         "Elle est ouverte pour la consultation : rien ne peut y être ajouté, "
-                                         "modifié ni supprimé.")
-                              .arg(QFileInfo(base).fileName()),
-                          plateforme::Boutons::Ok, QStringLiteral("Avertissement"));
+        dialogues.message(
+            QStringLiteral("La base des personnes « %1 » est en lecture seule.\r"
+                           "Elle est ouverte pour la consultation : rien ne peut y être ajouté, "
+                           "modifié ni supprimé.")
+                .arg(QFileInfo(base).fileName()),
+            plateforme::Boutons::Ok, QStringLiteral("Avertissement"));
         return AccesPersonnes::LectureSeule;
     }
 
@@ -541,10 +544,11 @@ Resultat<AccesPersonnes> compact_bdd(const QString& repertoireAppli, plateforme:
         }
     }
     if (journal && tenue.ouverte())
-        dialogues.message(QStringLiteral("Kelan s'est arrêté pendant une écriture dans la base des personnes.\r"
-                                         "L'écriture inachevée a été annulée ; tout ce qui était enregistré "
-                                         "avant elle est intact."),
-                          plateforme::Boutons::Ok, QStringLiteral("Avertissement"));
+        dialogues.message(
+            QStringLiteral("Kelan s'est arrêté pendant une écriture dans la base des personnes.\r"
+                           "L'écriture inachevée a été annulée ; tout ce qui était enregistré "
+                           "avant elle est intact."),
+            plateforme::Boutons::Ok, QStringLiteral("Avertissement"));
 
     // Une base qui n'a pas changé depuis sa dernière sauvegarde n'est ni revérifiée ni
     // sauvegardée à nouveau.
@@ -576,7 +580,8 @@ Resultat<AccesPersonnes> compact_bdd(const QString& repertoireAppli, plateforme:
                 QStringLiteral("La base des personnes « %1 » est %2, alors que sa sauvegarde « %3 » du %4 "
                                "contient %5 personnes.\rVoulez-vous restaurer cette sauvegarde ?")
                     .arg(QFileInfo(base).fileName(),
-                         etat.etat == EtatFichier::Absent ? QStringLiteral("absente") : QStringLiteral("vide"),
+                         etat.etat == EtatFichier::Absent ? QStringLiteral("absente")
+                                                          : QStringLiteral("vide"),
                          QFileInfo(pleine->chemin).fileName(), texteDate(pleine->chemin))
                     .arg(pleine->personnes);
             if (dialogues.message(question, plateforme::Boutons::OuiNon, kTitre) == plateforme::Reponse::Oui)

@@ -12,10 +12,10 @@ namespace personnes
 // Étapes du compactage de la base des personnes, dans leur ordre.
 enum class EtapeCompactage
 {
-    Verification,   // la base est saine
-    Compactage,     // la copie compactée est écrite et relue
-    Sauvegarde,     // la nouvelle sauvegarde a remplacé l'ancienne
-    Remplacement    // la copie compactée a pris la place de la base
+    Verification, // la base est saine
+    Compactage,   // la copie compactée est écrite et relue
+    Sauvegarde,   // la nouvelle sauvegarde a remplacé l'ancienne
+    Remplacement  // la copie compactée a pris la place de la base
 };
 
 // Comment la base des personnes s'ouvre après le compactage.
@@ -74,7 +74,8 @@ Resultat<void> Open_Bdd(plateforme::ControlesDonnees& c, const QString& repertoi
 Resultat<void> MetAJourTablesPersonnes(plateforme::BaseDonnees& personnes);
 
 // Ouvre le fichier du pays de naissance (resp. d'étude), en fermant d'abord le précédent.
-Resultat<void> Open_Bdd_Pays(plateforme::ControlesDonnees& c, const QString& repertoireAppli, const QString& NomPays);
+Resultat<void> Open_Bdd_Pays(plateforme::ControlesDonnees& c, const QString& repertoireAppli,
+                             const QString& NomPays);
 Resultat<void> Open_Bdd_Pays_Etude(plateforme::ControlesDonnees& c, const QString& repertoireAppli,
                                    const QString& NomPays);
 void close_Pays(plateforme::ControlesDonnees& c);

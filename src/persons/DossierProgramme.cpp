@@ -4,7 +4,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStorageInfo>
-
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/file.h>
@@ -41,7 +40,8 @@ bool copieEntiere(const QString& source, const QString& cible)
     QFile::remove(provisoire);
     if (!QFile::copy(source, provisoire))
         return false;
-    QFile::setPermissions(provisoire, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
+    QFile::setPermissions(provisoire,
+                          QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
     QFile::remove(cible);
     return QFile::rename(provisoire, cible);
 }
@@ -60,7 +60,8 @@ Resultat<QString> TrouveRepertoireAppli(const QString& dossierCourant, const QSt
                                          "Réinstallez le programme."),
                           donneesInstallees);
     if (!QDir().mkpath(dossierUtilisateur))
-        return faitErreur(QStringLiteral("Impossible de créer le dossier de données « %1 ».").arg(dossierUtilisateur));
+        return faitErreur(
+            QStringLiteral("Impossible de créer le dossier de données « %1 ».").arg(dossierUtilisateur));
 
     // Les fichiers de l'utilisateur (personnes, pays avec ses villes) ne sont jamais écrasés ;
     // la base de référence, que le programme n'écrit jamais, suit la version installée.
@@ -73,25 +74,27 @@ Resultat<QString> TrouveRepertoireAppli(const QString& dossierCourant, const QSt
         if (present && !(reference && QFileInfo(source).lastModified() > QFileInfo(cible).lastModified()))
             continue;
         if (!copieEntiere(source, cible))
-            return faitErreur(QStringLiteral("Impossible de préparer le fichier de données « %1 ».").arg(nom), cible);
+            return faitErreur(QStringLiteral("Impossible de préparer le fichier de données « %1 ».").arg(nom),
+                              cible);
     }
     QDir(dossierUtilisateur).mkpath(QStringLiteral("Dossiers"));
     return avecSeparateur(dossierUtilisateur);
 }
 
-Resultat<std::unique_ptr<VerrouDossier>> VerrouDossier::prends(const QString& repertoireAppli,
-                                                                const std::function<qint64(const QString&)>& placeLibre)
+Resultat<std::unique_ptr<VerrouDossier>>
+VerrouDossier::prends(const QString& repertoireAppli, const std::function<qint64(const QString&)>& placeLibre)
 {
     // Chaque cause a son message : un dossier en lecture seule ou un disque plein ne se
     // réparent pas comme un programme déjà ouvert.
     const QFileInfo dossier(repertoireAppli);
     const QStorageInfo volume(repertoireAppli);
     if (!dossier.isWritable() || !dossier.permissions().testFlag(QFile::WriteOwner) || volume.isReadOnly())
-        return faitErreur(QStringLiteral("Le dossier de données « %1 » est en lecture seule : Kelan ne peut pas "
-                                         "y enregistrer vos personnes.\r"
-                                         "Rendez-le accessible en écriture, ou lancez Kelan depuis un autre dossier.")
-                              .arg(repertoireAppli),
-                          repertoireAppli);
+        return faitErreur(
+            QStringLiteral("Le dossier de données « %1 » est en lecture seule : Kelan ne peut pas "
+                           "y enregistrer vos personnes.\r"
+                           "Rendez-le accessible en écriture, ou lancez Kelan depuis un autre dossier.")
+                .arg(repertoireAppli),
+            repertoireAppli);
     const qint64 libre = placeLibre ? placeLibre(repertoireAppli) : volume.bytesAvailable();
     if (libre >= 0 && libre < kPlaceMinimale)
         return faitErreur(QStringLiteral("Le disque du dossier de données « %1 » est plein.\r"
@@ -110,9 +113,10 @@ Resultat<std::unique_ptr<VerrouDossier>> VerrouDossier::prends(const QString& re
         const bool tenu = errno == EWOULDBLOCK;
         ::close(descripteur);
         if (tenu)
-            return faitErreur(QStringLiteral("Kelan est déjà ouvert sur ce dossier de données.\r"
-                                             "Fermez l'autre fenêtre de Kelan avant d'en ouvrir une nouvelle."),
-                              repertoireAppli);
+            return faitErreur(
+                QStringLiteral("Kelan est déjà ouvert sur ce dossier de données.\r"
+                               "Fermez l'autre fenêtre de Kelan avant d'en ouvrir une nouvelle."),
+                repertoireAppli);
         return faitErreur(
             QStringLiteral("Impossible de réserver le dossier de données « %1 ».").arg(repertoireAppli),
             QString::fromLocal8Bit(fichier));

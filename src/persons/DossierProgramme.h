@@ -3,7 +3,6 @@
 #include "shared/Resultat.h"
 
 #include <QString>
-
 #include <functional>
 #include <memory>
 

@@ -1,13 +1,11 @@
 #include "persons/Personne.h"
 
 #include "persons/BasesDonnees.h"
-
 #include "shared/Texte.h"
 
 #include <QHash>
 #include <QSqlError>
 #include <QSqlQuery>
-
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -125,7 +123,7 @@ QVector<ElementListe> ElementsListe(const Recordset& personne, const QVector<IdP
     QStringList champs;
     for (const char* champ : {"Prenom", "Nom", "SECTEURPERSO", "ANNEECHIN"})
         champs << (personne.aChamp(QLatin1String(champ)) ? plateforme::BaseDonnees::cite(QLatin1String(champ))
-                                                          : QStringLiteral("NULL"));
+                                                         : QStringLiteral("NULL"));
     q.prepare(QStringLiteral("SELECT rowid, %1 FROM %2 WHERE rowid BETWEEN ? AND ?")
                   .arg(champs.join(QStringLiteral(", ")), plateforme::BaseDonnees::cite(personne.table())));
     q.addBindValue(plusPetit);

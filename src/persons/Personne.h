@@ -58,7 +58,8 @@ struct ElementListe
 // Les éléments de ces lignes de la liste ouverte (des signets qui se suivent dans la table), dans
 // leur ordre, lus dans le fichier en une requête de quatre champs ; la ligne courante ne bouge pas.
 // Une ligne que le fichier n'a plus garde son signet, sans nom.
-QVector<ElementListe> ElementsListe(const plateforme::Recordset& personne, const QVector<IdPersonne>& signets);
+QVector<ElementListe> ElementsListe(const plateforme::Recordset& personne,
+                                    const QVector<IdPersonne>& signets);
 
 // Une liste de personnes : une table de la base des personnes.
 struct ListePersonnes

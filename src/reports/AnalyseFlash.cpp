@@ -221,8 +221,10 @@ constexpr AstreIndex kIndex[] = {
      "année. Outre ce rôle d'index, il n'en apporte pas moins ses aspects propres.}\\par ",
      "}}", AstreIndex::Suite::Combinaisons},
     {3, "S6", "Secteur de vigilance de l'année.}} ", true, "{\\fs24{\\i ",
-     " est un index astral qui montre quel est le secteur de vie sur lequel [le natif|la native] devra porter "
-     "son attention et ses efforts cette année. Outre ce rôle d'index, l'astre n'en apporte pas moins ses aspects "
+     " est un index astral qui montre quel est le secteur de vie sur lequel [le natif|la native] devra "
+     "porter "
+     "son attention et ses efforts cette année. Outre ce rôle d'index, l'astre n'en apporte pas moins ses "
+     "aspects "
      "propres.}\\par ",
      "}", AstreIndex::Suite::Combinaisons},
     {36, "S7", "Les finances cette année }} ", false, "\\par{\\fs24{\\i ",
@@ -316,7 +318,7 @@ void RedactionFlash::ecrit()
     page_.BrushStyle = 0;
     page_.BrushColor = 0xF0CC8E;
     rapports::AffichePageGarde(page_, ctx_, s_.donnees,
-                              QStringLiteral("Interprétation Flash du thème astral"));
+                               QStringLiteral("Interprétation Flash du thème astral"));
 
     ecritProfil();
     ecritCycleVie();
@@ -547,8 +549,8 @@ void RedactionFlash::ecritTrigone()
 {
     ouvreSection("S3", titreSection("TRIGONE MAJEUR DU NATIF"));
     QString t = kDateEtude + ctx_.periodes.TexteDateEtude + QStringLiteral(" \\par\\par }");
-    t += QStringLiteral("{\\ql\\par{\\qc\\fs32\\b Trigone ") + nomGras(66) + QStringLiteral("-") + nomGras(3) + QStringLiteral("-") + nomGras(54) +
-         QStringLiteral("\\par}");
+    t += QStringLiteral("{\\ql\\par{\\qc\\fs32\\b Trigone ") + nomGras(66) + QStringLiteral("-") +
+         nomGras(3) + QStringLiteral("-") + nomGras(54) + QStringLiteral("\\par}");
     // Sans astre 66 natal, le trigone n'a pas de palais : ni secteurs, ni phrases, ni description.
     const int G = PalaisCopieNatale(ctx_.palais, 66);
     if (G == 0)
@@ -560,11 +562,11 @@ void RedactionFlash::ecritTrigone()
         t += QStringLiteral("\\par\\par{\\qc\\fs28\\b{\\ul Secteurs mis en relief : }\\par}\\par ");
         t += QStringLiteral("\\par{\\qc\\b\\fs38 ") + nomSecteur(G) + QStringLiteral("-") + nomSecteur(G4) +
              QStringLiteral("-") + nomSecteur(G8) + QStringLiteral("\\par} ");
-        t += marque(
-            QStringLiteral("{\\fs24{\\i Ce trigone est le trigone décisif [du natif|de la native]. L'étude des astres "
-                           "accompagnant %66%, permettra de déterminer le sens de l'évolution de la "
-                           "destinée (ascension/chute).\\par Ci-dessous est donnée la description de "
-                           "l'astre %66%.\\par\\par }}"));
+        t += marque(QStringLiteral(
+            "{\\fs24{\\i Ce trigone est le trigone décisif [du natif|de la native]. L'étude des astres "
+            "accompagnant %66%, permettra de déterminer le sens de l'évolution de la "
+            "destinée (ascension/chute).\\par Ci-dessous est donnée la description de "
+            "l'astre %66%.\\par\\par }}"));
         const auto surTrigone = [&](int p) { return p > 0 && (p == G || p == G4 || p == G8); };
         if (surTrigone(ctx_.periodes.NumPalaisDecennieCourante))
             t += marque(QStringLiteral("{\\fs24{\\i La décennie de la date d'étude se superpose au trigone "
@@ -637,8 +639,8 @@ void RedactionFlash::ecritAstreIndex(const AstreIndex& a)
                              if (!annee.isEmpty())
                                  lu += marque(QStringLiteral("{\\par {\\b\\ul Aspects de %") + nombre(n) +
                                               QStringLiteral("% dans le secteur}\\par ")) +
-                                       QStringLiteral("{") + annee +
-                                       QStringLiteral("}") + QString::fromUtf8(a.clotureAspects);
+                                       QStringLiteral("{") + annee + QStringLiteral("}") +
+                                       QString::fromUtf8(a.clotureAspects);
                              if (a.suite == AstreIndex::Suite::AspectsPuisCombinaisons)
                                  lu += aspectsSecteur(S, mobile);
                              if (a.suite != AstreIndex::Suite::Aucune)

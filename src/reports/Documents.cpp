@@ -48,13 +48,13 @@ void EcritDescriptionSigne(page::ControlePage& planche, const Contexte& ctx,
 {
     const plateforme::Recordset& arbre = donnees.Arbre;
     // Le caractère du signe, texte de la base, résolu pour le natif avant d'être échappé.
-    QString caracsigne = arbre.estBOF() || arbre.estEOF()
-                             ? QString()
-                             : arbre.Fields(QStringLiteral("caracsigne")).toString();
+    QString caracsigne =
+        arbre.estBOF() || arbre.estEOF() ? QString() : arbre.Fields(QStringLiteral("caracsigne")).toString();
     dessin::RemplaceNomsAstres(ctx, caracsigne);
-    const QString texte = arbre.estBOF() || arbre.estEOF()
-                              ? TexteDescriptionSigne({}, {}, {})
-                              : TexteDescriptionSigne(Texte(arbre, "Arbre"), Texte(arbre, "nomTronc"), caracsigne);
+    const QString texte =
+        arbre.estBOF() || arbre.estEOF()
+            ? TexteDescriptionSigne({}, {}, {})
+            : TexteDescriptionSigne(Texte(arbre, "Arbre"), Texte(arbre, "nomTronc"), caracsigne);
     const char* champ = ImageCompagnon ? "HEURECHIN" : "SECTEURPERSO";
     const int signe = personnes::EntierChamp(donnees.PERSONNE.Fields(QString::fromLatin1(champ))).value_or(0);
     EcritDescriptionSigne(planche, signe, texte);

@@ -1,10 +1,10 @@
 #include "reports/Interpretation.h"
 
 #include "chart/astres/TexteAstre.h"
-#include "reports/PageCouverture.h"
 #include "platform/rtf/EcrivainRtf.h"
 #include "platform/rtf/LecteurRtf.h"
 #include "reports/FenetreRapportRegles.h"
+#include "reports/PageCouverture.h"
 #include "reports/RedactionInterpretation.h"
 #include "shared/Contexte.h"
 
@@ -107,7 +107,7 @@ FinInterpretation Redaction::ecrit()
     page_.Action(page::ActionPage::NouveauDocument);
     page_.Footer = PiedDePage(suivi_.siteCredits);
     rapports::AffichePageGarde(page_, ctx_, s_.donnees,
-                              QStringLiteral("Interprétation du thème astral chinois"));
+                               QStringLiteral("Interprétation du thème astral chinois"));
     reserveSommaire();
     if (!progression(5))
         return fin(FinInterpretation::Abandonnee);

@@ -95,11 +95,12 @@ bool Redaction::ecritCircuits()
         const bool circuit =
             std::any_of(std::begin(corps), std::end(corps), [](const QString& c) { return !c.isEmpty(); });
         page_.TextRTF(
-            QStringLiteral("{\\fs32\\ql\\par\\par{\\b\\ul Décennie : ") + nombre(age) + QStringLiteral(" à ") +
-            nombre(age + 9) + u' ' + UniteAgeChinois() + QStringLiteral(", Palais : ") + palais.NomSecteur +
-            QStringLiteral("} \\par  \\fs24\\ql{\\i ") + palais.Animal + QStringLiteral(" Élément : ") +
-            palais.ElementBranche + QStringLiteral("} \\par  \\fs24\\ql{\\i Élément destinée : ") +
-            ctx_.calendrier.ElementNatal + QStringLiteral("} \\par") +
+            QStringLiteral("{\\fs32\\ql\\par\\par{\\b\\ul Décennie : ") + nombre(age) +
+            QStringLiteral(" à ") + nombre(age + 9) + u' ' + UniteAgeChinois() +
+            QStringLiteral(", Palais : ") + palais.NomSecteur + QStringLiteral("} \\par  \\fs24\\ql{\\i ") +
+            palais.Animal + QStringLiteral(" Élément : ") + palais.ElementBranche +
+            QStringLiteral("} \\par  \\fs24\\ql{\\i Élément destinée : ") + ctx_.calendrier.ElementNatal +
+            QStringLiteral("} \\par") +
             (circuit ? QStringLiteral("\\par  \\ql\\fs24 {\\b\\ul Circuit des étoiles} \\par ") : QString()) +
             (corps[0].isEmpty() ? QString() : QStringLiteral("{\\i Étoiles Primaires}\\par")) +
             QStringLiteral("}"));

@@ -75,43 +75,45 @@ void Redaction::ecritTerrain()
 
     noteChapitre(QStringLiteral("Étude du terrain de la destinée"));
     ecrit(QStringLiteral("\\par\\par{\\fs34\\b\\ul Étude du terrain de la destinée.}\\par\\par "
-                                 "{\\fs20\\ql{\\i Cette étude préalable, indépendante de l'étude des astres, "
-                                 "permet de savoir comment vous "
-                                 "vous situez par rapport à l'univers, aux forces qui le régissent, quel est "
-                                 "votre potentiel de réussite, "
-                                 "quel est le fondement de votre personnalité.\\par Ce premier examen n'est "
-                                 "qu'une indication : l'étude "
-                                 "des astres qui suit viendra le confirmer ou au contraire le nuancer, et "
-                                 "c'est elle qui aura le dernier "
-                                 "mot.}}\\par\\par"));
+                         "{\\fs20\\ql{\\i Cette étude préalable, indépendante de l'étude des astres, "
+                         "permet de savoir comment vous "
+                         "vous situez par rapport à l'univers, aux forces qui le régissent, quel est "
+                         "votre potentiel de réussite, "
+                         "quel est le fondement de votre personnalité.\\par Ce premier examen n'est "
+                         "qu'une indication : l'étude "
+                         "des astres qui suit viendra le confirmer ou au contraire le nuancer, et "
+                         "c'est elle qui aura le dernier "
+                         "mot.}}\\par\\par"));
     ecrit(
-        QStringLiteral(
-            "\\par{\\fs20\\ql{\\b\\ul Structure interne [du natif|de la native] - Rapport Tronc-racine ↔ Branche "
-            "animale }\\par\\fs24 {\\fs20\\ql{\\i L'étude du rapport Tronc racine/Branche animale "
-            "permet de définir les potentialités [du natif|de la native], sur le plan de sa personnalité et de son "
-            "caractère.}}\\par\\par") +
+        QStringLiteral("\\par{\\fs20\\ql{\\b\\ul Structure interne [du natif|de la native] - Rapport "
+                       "Tronc-racine ↔ Branche "
+                       "animale }\\par\\fs24 {\\fs20\\ql{\\i L'étude du rapport Tronc racine/Branche animale "
+                       "permet de définir les potentialités [du natif|de la native], sur le plan de sa "
+                       "personnalité et de son "
+                       "caractère.}}\\par\\par") +
         blocRelation(-2, cal.TroncAnnee, cal.BrancheAnnee, 0, cal.NomTroncAnnee, cal.NuanceBrancheAnnee, fin,
                      QStringLiteral("}")));
-    ecrit(
-        QStringLiteral(
-            "\\par\\par {\\fs20\\ql{\\b\\ul Confrontation [du natif|de la native] aux événements extérieurs - Rapport "
-            "Secteur naissance ↔ Élément naissance }\\par\\fs20 {\\fs20\\ql{\\i L'étude du rapport "
-            "Élément de naissance/Secteur de naissance permet de définir dans quelles ambiances "
-            "[le natif|la native] va évoluer tout au long de sa vie.}}\\par\\par ") +
-        blocRelation(-3, th.ElementSecteurNatal, cal.ElementNatal, 1, th.ElementSecteurNatal,
-                     cal.ElementNatal, finNatal, cloture));
-    ecrit(
-        QStringLiteral(
-            "\\par{\\fs20\\ql{\\b\\ul Rapport des actions [du natif|de la native] avec son destin - Rapport Élément "
-            "palais Personnalité ↔ Élément naissance }\\par\\fs24 {\\fs20\\ql{\\i L'étude du rapport "
-            "Élément de naissance et palais de la Personnalité permet de définir comment les actions "
-            "[du natif|de la native] vont se répercuter sur sa destinée.}}\\par\\par") +
-        blocRelation(-4, element(th.NumPalaisDestin), cal.ElementNatal, 1, nuance(th.NumPalaisDestin),
-                     cal.ElementNatal, finNatal, cloture));
+    ecrit(QStringLiteral(
+              "\\par\\par {\\fs20\\ql{\\b\\ul Confrontation [du natif|de la native] aux événements "
+              "extérieurs - Rapport "
+              "Secteur naissance ↔ Élément naissance }\\par\\fs20 {\\fs20\\ql{\\i L'étude du rapport "
+              "Élément de naissance/Secteur de naissance permet de définir dans quelles ambiances "
+              "[le natif|la native] va évoluer tout au long de sa vie.}}\\par\\par ") +
+          blocRelation(-3, th.ElementSecteurNatal, cal.ElementNatal, 1, th.ElementSecteurNatal,
+                       cal.ElementNatal, finNatal, cloture));
+    ecrit(QStringLiteral(
+              "\\par{\\fs20\\ql{\\b\\ul Rapport des actions [du natif|de la native] avec son destin - "
+              "Rapport Élément "
+              "palais Personnalité ↔ Élément naissance }\\par\\fs24 {\\fs20\\ql{\\i L'étude du rapport "
+              "Élément de naissance et palais de la Personnalité permet de définir comment les actions "
+              "[du natif|de la native] vont se répercuter sur sa destinée.}}\\par\\par") +
+          blocRelation(-4, element(th.NumPalaisDestin), cal.ElementNatal, 1, nuance(th.NumPalaisDestin),
+                       cal.ElementNatal, finNatal, cloture));
     if (th.NumPalaisMaturite != th.NumPalaisDestin)
         ecrit(
-            QStringLiteral("\\par{\\fs24\\ql{\\b\\ul Rapport des actions [du natif|de la native] avec son destin mature "
-                           "- Élément Palais Maturité ↔ Élément Secteur naissance}\\par\\fs24 ") +
+            QStringLiteral(
+                "\\par{\\fs24\\ql{\\b\\ul Rapport des actions [du natif|de la native] avec son destin mature "
+                "- Élément Palais Maturité ↔ Élément Secteur naissance}\\par\\fs24 ") +
             blocRelation(-4, element(th.NumPalaisMaturite), th.ElementSecteurNatal, 1,
                          nuance(th.NumPalaisMaturite), th.ElementSecteurNatal, fin, cloture));
     const int decennie = ctx_.periodes.NumPalaisDecennieCourante;
@@ -126,7 +128,8 @@ void Redaction::ecritTerrain()
             "décennie. Ainsi une mauvaise décennie n'apporte que des désagréments mineurs si le destin est "
             "bon. "
             "De la même manière, une bonne décennie n'apporte qu'un peu de répit dans un mauvais destin.}}"
-            "\\par\\par \\par{\\fs20\\ql{\\b\\ul Rapport des actions [du natif|de la native] avec sa décennie - Élément "
+            "\\par\\par \\par{\\fs20\\ql{\\b\\ul Rapport des actions [du natif|de la native] avec sa "
+            "décennie - Élément "
             "palais "
             "Décennie ↔ Élément naissance }\\par\\fs24 ") +
         blocRelation(-4, element(decennie), cal.ElementNatal, 1, nuance(decennie), cal.ElementNatal, finNatal,
@@ -134,8 +137,8 @@ void Redaction::ecritTerrain()
     const QString lignes = marque(lignesAstresDecennie());
     if (!lignes.isEmpty())
         ecrit(QStringLiteral("\\par{\\fs24\\ql{\\b\\ul Rapport entre les astres primaires "
-                                     "Décennie ↔ Destin }\\par\\fs24 ") +
-                      lignes + QStringLiteral("}\\par "));
+                             "Décennie ↔ Destin }\\par\\fs24 ") +
+              lignes + QStringLiteral("}\\par "));
 
     struct Periode
     {
@@ -180,7 +183,8 @@ void Redaction::ecritTerrain()
          cal.jourEtude,
          "Cette période donne des indications sur les événements du jour. Cependant leurs influences sont de "
          "moindre importance que celles de la période lunaire (qui est donc prépondérante). ",
-         {"Structure interne [du natif|de la native] confrontée à ce jour ", "Les actions [du natif|de la native] confrontées au jour",
+         {"Structure interne [du natif|de la native] confrontée à ce jour ",
+          "Les actions [du natif|de la native] confrontées au jour",
           "Confrontation [du natif|de la native] aux événements extérieurs du jour "}},
         {"Période duo-horaire",
          ctx_.periodes.PortailHeure,

@@ -154,7 +154,7 @@ void AffichePageGarde(page::ControlePage& planche, const QString& Titre, const D
     bandeau.introduction.clear();
     const QString texteBandeau = TextePageGarde(Titre, bandeau);
     planche.TextBox(texteBandeau, x, y, planche.PageWidth() - planche.MarginLeft - planche.MarginRight, 0,
-                      true, true);
+                    true, true);
     const double hauteurImprimable = planche.PageHeight() - planche.MarginTop - planche.MarginBottom;
     const double basTexte = 100 * (y + planche.TextHei() - planche.MarginTop) / hauteurImprimable;
     dessin::DessineRectangle(planche, 10, 8, 90, std::max(36.0, basTexte));
@@ -183,8 +183,8 @@ void AffichePageGarde(page::ControlePage& planche, const QString& Titre, const D
     planche.Action(page::ActionPage::NouvelleFeuille);
 }
 
-void AffichePageGarde(page::ControlePage& planche, const Contexte& ctx,
-                      plateforme::ControlesDonnees& donnees, const QString& Titre)
+void AffichePageGarde(page::ControlePage& planche, const Contexte& ctx, plateforme::ControlesDonnees& donnees,
+                      const QString& Titre)
 {
     AffichePageGarde(planche, Titre, LitDonneesPageGarde(ctx, donnees));
 }

@@ -48,7 +48,7 @@ QString TextePageGarde(const QString& Titre, const DonneesPageGarde& donnees);
 // nouvelle feuille. Le pied de page devient « Par le logiciel Kelan||page %d » pour la suite du
 // document ; le stylo et le pinceau restent bleu clair. La marge gauche revient comme à l'entrée.
 void AffichePageGarde(page::ControlePage& planche, const QString& Titre, const DonneesPageGarde& donnees);
-void AffichePageGarde(page::ControlePage& planche, const Contexte& ctx,
-                      plateforme::ControlesDonnees& donnees, const QString& Titre);
+void AffichePageGarde(page::ControlePage& planche, const Contexte& ctx, plateforme::ControlesDonnees& donnees,
+                      const QString& Titre);
 
 } // namespace rapports

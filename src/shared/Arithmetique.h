@@ -8,10 +8,16 @@ namespace arith
 {
 
 // Plus grand entier inférieur ou égal : Int(-2.5) = -3.
-inline double Int(double x) { return std::floor(x); }
+inline double Int(double x)
+{
+    return std::floor(x);
+}
 
 // Partie entière vers zéro : Fix(-2.5) = -2.
-inline double Fix(double x) { return std::trunc(x); }
+inline double Fix(double x)
+{
+    return std::trunc(x);
+}
 
 // Arrondi au pair le plus proche : CInt(2.5) = 2, CInt(3.5) = 4.
 inline long CInt(double x)
@@ -23,10 +29,16 @@ inline long CInt(double x)
 }
 
 // Reste de la division entière, du signe du dividende : Mod(-7, 3) = -1.
-inline long Mod(long a, long b) { return a % b; }
+inline long Mod(long a, long b)
+{
+    return a % b;
+}
 
 // Mod sur des nombres réels : les deux opérandes sont d'abord arrondis au pair.
-inline long Mod(double a, double b) { return CInt(a) % CInt(b); }
+inline long Mod(double a, double b)
+{
+    return CInt(a) % CInt(b);
+}
 
 // Reste toujours positif, pour ramener un rang dans un cycle : Modulo(-1, 12) = 11.
 inline long ModuloPositif(long a, long b)

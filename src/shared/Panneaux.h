@@ -54,13 +54,13 @@ struct PanneauNaissance
 // Panneau d'étude : calendrier, zone de date, heure, pays, ville et zone du lieu d'étude.
 struct PanneauEtude
 {
-    ValeurDate DateCalendrier;      // calendrier d'étude
+    ValeurDate DateCalendrier;         // calendrier d'étude
     QString TexteDate = kZoneDateVide; // zone de date d'étude, « jj/mm/aaaa »
-    ValeurDate Heure;               // heure d'étude (fraction du jour)
-    QString TextePays;              // pays d'étude
-    QString TexteVille;             // ville d'étude
-    ListeZones zones;               // zone du lieu d'étude
-    QString TexteDateEtudeCorrigee; // « Date étude prévisionnelle » : date-heure corrigée
-    QString TexteDecalageLieu;      // décalage de la ville d'étude en h.mn
-    ValeurDate DateEtudeCorrigee;   // heure solaire du lieu d'étude
+    ValeurDate Heure;                  // heure d'étude (fraction du jour)
+    QString TextePays;                 // pays d'étude
+    QString TexteVille;                // ville d'étude
+    ListeZones zones;                  // zone du lieu d'étude
+    QString TexteDateEtudeCorrigee;    // « Date étude prévisionnelle » : date-heure corrigée
+    QString TexteDecalageLieu;         // décalage de la ville d'étude en h.mn
+    ValeurDate DateEtudeCorrigee;      // heure solaire du lieu d'étude
 };

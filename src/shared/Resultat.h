@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QString>
-
 #include <optional>
 #include <utility>
 #include <variant>
@@ -16,8 +15,7 @@ struct Erreur
 
 // Valeur ou erreur, à la manière de std::expected : aucune exception ne traverse la boucle
 // d'événements, et aucun échec n'est rendu comme un succès.
-template <class T>
-class Resultat
+template <class T> class Resultat
 {
 public:
     Resultat(T valeur) : contenu_(std::move(valeur)) {}
@@ -39,8 +37,7 @@ private:
 };
 
 // Résultat d'une opération qui ne rend rien d'autre que sa réussite.
-template <>
-class Resultat<void>
+template <> class Resultat<void>
 {
 public:
     Resultat() = default;

@@ -1,13 +1,11 @@
 #pragma once
 
 #include <QtGlobal>
-
 #include <array>
 
 // Tableau indicé de 1 à N, comme les tables du système (« tableau 1 à 12 des palais »).
 // L'indice 0 n'existe pas : un indice hors bornes est une faute de programmation.
-template <class T, int N>
-class Tableau
+template <class T, int N> class Tableau
 {
 public:
     static constexpr int taille = N;

@@ -169,8 +169,8 @@ struct TablesAstres
     HierarchieAstre& HierarchieAstres(int n) { return lis().hierarchie_(n); }
     const HierarchieAstre& HierarchieAstres(int n) const { return lis().hierarchie_(n); }
 
-    Tableau<int, kNombre> MarqueAstres;         // astre marqué par l'utilisateur
-    Tableau<int, kNombre> PalaisAstre;          // palais de l'astre placé, 0 s'il ne l'est pas
+    Tableau<int, kNombre> MarqueAstres; // astre marqué par l'utilisateur
+    Tableau<int, kNombre> PalaisAstre;  // palais de l'astre placé, 0 s'il ne l'est pas
 
     // État du placement d'un thème.
     int PalaisAstrePivot = 0; // palais de l'Empereur Pourpre (104)

@@ -5,8 +5,7 @@
 namespace
 {
 
-template <class T, int N>
-void remplis(Tableau<T, N>& t, std::initializer_list<T> valeurs)
+template <class T, int N> void remplis(Tableau<T, N>& t, std::initializer_list<T> valeurs)
 {
     int i = 1;
     for (const T& v : valeurs)
@@ -31,14 +30,14 @@ TablesNoms TablesNoms::standard()
 
     // Meeus, Astronomical Algorithms, table 27.C : A, B (degrés), C (degrés par siècle).
     remplis(t.TermesEquinoxe,
-            {485.0, 324.96, 1934.136,  203.0, 337.23, 32964.467, 199.0, 342.08, 20.186,
-             182.0, 27.85, 445267.112, 156.0, 73.14, 45036.886,  136.0, 171.52, 22518.443,
-             77.0, 222.54, 65928.934,  74.0, 296.72, 3034.906,   70.0, 243.58, 9037.513,
-             58.0, 119.81, 33718.147,  52.0, 297.17, 150.678,    50.0, 21.02, 2281.226,
-             45.0, 247.54, 29929.562,  44.0, 325.15, 31555.956,  29.0, 60.93, 4443.417,
-             18.0, 155.12, 67555.328,  17.0, 288.79, 4562.452,   16.0, 198.04, 62894.029,
-             14.0, 199.76, 31436.921,  12.0, 95.39, 14577.848,   12.0, 287.11, 31931.756,
-             12.0, 320.81, 34777.259,  9.0, 227.73, 1222.114,    8.0, 15.45, 16859.074});
+            {485.0, 324.96, 1934.136,   203.0, 337.23, 32964.467, 199.0, 342.08, 20.186,
+             182.0, 27.85,  445267.112, 156.0, 73.14,  45036.886, 136.0, 171.52, 22518.443,
+             77.0,  222.54, 65928.934,  74.0,  296.72, 3034.906,  70.0,  243.58, 9037.513,
+             58.0,  119.81, 33718.147,  52.0,  297.17, 150.678,   50.0,  21.02,  2281.226,
+             45.0,  247.54, 29929.562,  44.0,  325.15, 31555.956, 29.0,  60.93,  4443.417,
+             18.0,  155.12, 67555.328,  17.0,  288.79, 4562.452,  16.0,  198.04, 62894.029,
+             14.0,  199.76, 31436.921,  12.0,  95.39,  14577.848, 12.0,  287.11, 31931.756,
+             12.0,  320.81, 34777.259,  9.0,   227.73, 1222.114,  8.0,   15.45,  16859.074});
 
     remplis<QString>(t.NomsElements, {"Bois", "Feu", "Terre", "Métal", "Eau"});
     remplis<QString>(t.NomsElementsCycle,
@@ -49,16 +48,16 @@ TablesNoms TablesNoms::standard()
     const QString troncs[] = {"GIAP", "AT", "BINH", "DINH", "MAU", "KY", "CANH", "Tan", "NHAM", "QUY"};
     for (int i = 1; i <= 30; ++i)
         t.NomsTroncs(i) = troncs[(i - 1) % 10];
-    remplis<QString>(t.NomsAnimaux, {"RAT", "BUFFLE", "TIGRE", "CHAT", "DRAGON", "SERPENT", "CHEVAL", "CHÈVRE",
-                                     "SINGE", "COQ", "CHIEN", "SANGLIER"});
+    remplis<QString>(t.NomsAnimaux, {"RAT", "BUFFLE", "TIGRE", "CHAT", "DRAGON", "SERPENT", "CHEVAL",
+                                     "CHÈVRE", "SINGE", "COQ", "CHIEN", "SANGLIER"});
     remplis<QString>(t.NomsBranches,
                      {"Tî", "Suu", "Dan", "Mao", "Thin", "Ty", "Ngo", "Mui", "Than", "Dau", "Tuat", "Hoi"});
     // La première heure s'écrit « TI » là où la première branche s'écrit « Tî ».
     remplis<QString>(t.NomsHeures,
                      {"TI", "Suu", "Dan", "Mao", "Thin", "Ty", "Ngo", "Mui", "Than", "Dau", "Tuat", "Hoi"});
-    remplis<QString>(t.NomsPalais, {"Personnalité", "Parents", "Individualité", "Possessions", "Travail",
-                                    "Entourage", "Vie Sociale", "Santé", "Finances", "Progénitures", "Amour",
-                                    "Collatéraux"});
+    remplis<QString>(t.NomsPalais,
+                     {"Personnalité", "Parents", "Individualité", "Possessions", "Travail", "Entourage",
+                      "Vie Sociale", "Santé", "Finances", "Progénitures", "Amour", "Collatéraux"});
     remplis(t.CodesSymboles, {78, 94, 109, 110, 58, 30});
     return t;
 }

@@ -206,15 +206,15 @@ TexteCompose Typographier(const QString& t)
             r.ajoute(QChar(0x2019), i);
             continue;
         }
-        const bool signeDouble = c == u':' || (c == u';' && !FinEntite(t, i)) || c == u'!' || c == u'?' || c == u'»' ||
-                                 (c == u'%' && EstPourcentage(t, i));
+        const bool signeDouble = c == u':' || (c == u';' && !FinEntite(t, i)) || c == u'!' || c == u'?' ||
+                                 c == u'»' || (c == u'%' && EstPourcentage(t, i));
         if (signeDouble && i > 0)
         {
             const QChar espace = EspaceAvant(c);
             if (precedent == u' ')
                 r.texte.back() = espace;
             else if (c == u'»' ? !EstBlanc(precedent) && precedent != u'«'
-                                : FinDeMot(precedent) && FinDePhrase(t, i) && !EstLecteur(t, i))
+                               : FinDeMot(precedent) && FinDePhrase(t, i) && !EstLecteur(t, i))
                 r.ajoute(espace, i);
         }
         if (c == u'(' && i > 0 && precedent.isLetterOrNumber() && !EstMarqueCollee(t, i))
@@ -266,7 +266,8 @@ QString Typographie(const QString& texte)
 
 bool Typographie(std::span<QString> morceaux)
 {
-    if (std::none_of(morceaux.begin(), morceaux.end(), [](const QString& m) { return DemandeTypographie(m); }))
+    if (std::none_of(morceaux.begin(), morceaux.end(),
+                     [](const QString& m) { return DemandeTypographie(m); }))
         return false;
     QString tout;
     std::vector<std::size_t> morceauDe; // le morceau de chaque caractère d'origine

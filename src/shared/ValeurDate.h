@@ -3,7 +3,6 @@
 #include "shared/Resultat.h"
 
 #include <QString>
-
 #include <optional>
 
 // Date et heure du système : nombre de jours depuis le 30/12/1899 à 0 h, la fraction étant

@@ -208,8 +208,8 @@ QString ComposeFicheAstre(const Contexte& ctx, const LigneAstre& ligne, const Te
     const QString& groupe = ligne.texte(Colonne::Groupe);
     if (!groupe.isEmpty())
     {
-        rtf += QStringLiteral("\\par\\par\\fs40 {\\b Groupes associés à l’astre} \\par\\fs36 Groupe ") +
-               groupe;
+        rtf +=
+            QStringLiteral("\\par\\par\\fs40 {\\b Groupes associés à l’astre} \\par\\fs36 Groupe ") + groupe;
         for (int i : ligne.groupes)
             rtf += QStringLiteral("\\par\\fs40 {\\b Liste complète des Astres du groupe : ") +
                    ctx.groupes.NomsGroupes(i) + QStringLiteral("} \\par\\fs36 ") +

@@ -268,16 +268,16 @@ void DessineUranologie(page::ControlePage& planche, Contexte& ctx, const Donnees
     for (int k = 0; k < 5; ++k)
         couleurs[k] = dessin::CouleurElement(QString::fromUtf8(kElementsPlanetes[k])).value_or(kNoir);
     double derniereEpaisseur[5] = {0, 0, 0, 0, 0}; // phase déjà datée, par son épaisseur
-    int dernierJourDate[5] = {0, 0, 0, 0, 0};       // une date par planète et par jour
+    int dernierJourDate[5] = {0, 0, 0, 0, 0};      // une date par planète et par jour
     // La date d'un changement de phase nomme sa planète : deux chemins se croisent souvent.
     const auto dateEtTrait = [&](int k, double xa, double yn, int n)
     {
         if (dernierJourDate[k - 1] == n)
             return;
         dernierJourDate[k - 1] = n;
-        datesPhases.push_back({xa + 0.5, yn,
-                               QString::fromUtf8(kNomsPlanetes[k - 1]) + u' ' +
-                                   FormatJourMoisAnneeLong(debut.plusJours(n))});
+        datesPhases.push_back(
+            {xa + 0.5, yn,
+             QString::fromUtf8(kNomsPlanetes[k - 1]) + u' ' + FormatJourMoisAnneeLong(debut.plusJours(n))});
         const double epaisseur = planche.PenWidth;
         planche.PenColor = kNoir;
         planche.PenWidth = 1;
@@ -314,8 +314,8 @@ void DessineUranologie(page::ControlePage& planche, Contexte& ctx, const Donnees
                 planche.PenColor = couleurs[k - 1];
                 planche.BrushColor = couleurs[k - 1];
                 planche.PenWidth = 0;
-                planche.DrawCircle(dessin::PositionX(planche, 5 - k / 1.5),
-                                     dessin::PositionY(planche, yJour), diametre / 2);
+                planche.DrawCircle(dessin::PositionX(planche, 5 - k / 1.5), dessin::PositionY(planche, yJour),
+                                   diametre / 2);
                 planche.PenWidth = epaisseur;
             }
 
@@ -366,14 +366,15 @@ void DessineUranologie(page::ControlePage& planche, Contexte& ctx, const Donnees
 
     // Légende des couleurs et des angles du jour d'étude.
     dessin::PositionneTexte(planche, 5, 5);
-    EncadreLegende(planche, 40, 5,
-                   QStringLiteral("{SATURNE = Jaune - élément {\\b Terre} : ") + anglesDuJour[4] +
-                       QStringLiteral("\\par JUPITER = Vert - élément {\\b Bois} : ") + anglesDuJour[3] +
-                       QStringLiteral("\\par MARS = Rouge - élément {\\b Feu} : ") + anglesDuJour[2] +
-                       QStringLiteral("\\par VÉNUS = Bleu - élément {\\b Métal} : ") + anglesDuJour[1] +
-                       QStringLiteral("\\par MERCURE = Noir - élément {\\b Eau} : ") + anglesDuJour[0] +
-                       QStringLiteral("\\par Colonnes de gauche, de Mercure à Saturne : les jours où la planète "
-                                      "est au ciel, en gros points après quinze jours de suite.}"));
+    EncadreLegende(
+        planche, 40, 5,
+        QStringLiteral("{SATURNE = Jaune - élément {\\b Terre} : ") + anglesDuJour[4] +
+            QStringLiteral("\\par JUPITER = Vert - élément {\\b Bois} : ") + anglesDuJour[3] +
+            QStringLiteral("\\par MARS = Rouge - élément {\\b Feu} : ") + anglesDuJour[2] +
+            QStringLiteral("\\par VÉNUS = Bleu - élément {\\b Métal} : ") + anglesDuJour[1] +
+            QStringLiteral("\\par MERCURE = Noir - élément {\\b Eau} : ") + anglesDuJour[0] +
+            QStringLiteral("\\par Colonnes de gauche, de Mercure à Saturne : les jours où la planète "
+                           "est au ciel, en gros points après quinze jours de suite.}"));
 
     for (const auto* etiquettes : {&nomsJourEtude, &datesAxe, &datesPhases})
         for (const Etiquette& e : *etiquettes)

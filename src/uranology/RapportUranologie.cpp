@@ -149,8 +149,7 @@ QString Bilan(const Contexte& ctx, const DonneesUranologie& u, int longueur)
 {
     QString texte = QStringLiteral(
         "{{\\qc\\fs40\\qc  \\par\\ql\\fs38{\\b\\ul Bilan planétaire de la date d'étude} \\par ");
-    const int n = EnregistrementDuJour(u, u.saisons.DateDebutPrintemps,
-                                       ctx.periodes.DateEtudeJour, longueur);
+    const int n = EnregistrementDuJour(u, u.saisons.DateDebutPrintemps, ctx.periodes.DateEtudeJour, longueur);
     if (n > 0)
     {
         const TypeJourPlanete& jour = u.JourPlanete(n);
@@ -260,7 +259,7 @@ Resultat<void> TraiteUranologie(page::ControlePage& planche, Contexte& ctx, Donn
     planche.CurrentX = dessin::PositionX(planche, 10);
     planche.CurrentY = dessin::PositionY(planche, 91.5);
     planche.TextRTF(Credit(QStringLiteral(" \\ql\\fs22{\\b\\ul Date d'étude : } \\par\\fs18 ") +
-                             ctx.periodes.TexteDateEtude + QStringLiteral(" \\par \\fs18\\par ")));
+                           ctx.periodes.TexteDateEtude + QStringLiteral(" \\par \\fs18\\par ")));
     planche.Action(page::ActionPage::NouvelleFeuille);
 
     planche.TextRTF(Bilan(ctx, u, longueur));

@@ -7,7 +7,6 @@
 #include "persons/Personne.h"
 
 #include <QCoreApplication>
-
 #include <cstdio>
 
 int main(int argc, char** argv)
@@ -40,7 +39,8 @@ int main(int argc, char** argv)
     {
         const QString nom = QStringLiteral("T%1-%2").arg(tour).arg(n);
         if (!personnes::AjoutePersonne(c.PERSONNE, c.personnes) ||
-            !personnes::EcritChamps(c.PERSONNE, {{QStringLiteral("Nom"), nom}, {QStringLiteral("Prenom"), tour}}))
+            !personnes::EcritChamps(c.PERSONNE,
+                                    {{QStringLiteral("Nom"), nom}, {QStringLiteral("Prenom"), tour}}))
             return 5;
         std::printf("%s\n", qPrintable(nom));
         std::fflush(stdout);

@@ -40,8 +40,8 @@ struct Banc : ::testing::Test
     int sauvegardes = 0;
     ServicesFenetre services{dialogues, [this] { ++sauvegardes; }};
 
-    ValeurDate corrige(const PeriodesLegales& p, ValeurDate d, VilleCourante ville = {}, int lieu = Lieux::Naissance,
-                       const QVariant& zoneLibre = {})
+    ValeurDate corrige(const PeriodesLegales& p, ValeurDate d, VilleCourante ville = {},
+                       int lieu = Lieux::Naissance, const QVariant& zoneLibre = {})
     {
         return CorrigeHeureLegale(ctx, p, d, ville, lieu, zoneLibre, services);
     }
@@ -77,15 +77,18 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         CasCode{"fixe_positif", unePeriode(1.3), dt(2009, 7, 1, 12), 0, dt(2009, 7, 1, 10, 30), "-1.30 h.mn"},
         CasCode{"fixe_negatif", unePeriode(-3.3), dt(2009, 7, 1, 12), 0, dt(2009, 7, 1, 15, 30), "3.30 h.mn"},
-        CasCode{"fixe_demi_heure", unePeriode(0.3), dt(2009, 7, 1, 12), 0, dt(2009, 7, 1, 11, 30), "-.30 h.mn"},
+        CasCode{"fixe_demi_heure", unePeriode(0.3), dt(2009, 7, 1, 12), 0, dt(2009, 7, 1, 11, 30),
+                "-.30 h.mn"},
         CasCode{"fixe_nul", unePeriode(0), dt(2009, 7, 1, 12), 0, dt(2009, 7, 1, 12), ".00 h.mn"},
         CasCode{"aucun", unePeriode(code::Aucun), dt(2009, 7, 1, 12), 0, dt(2009, 7, 1, 12), "Aucun"},
-        CasCode{"deux_corrections_sous_la_borne", unePeriode(code::DeuxCorrections, {}, QStringLiteral("5.0,-1,-2")),
-                dt(2009, 7, 1, 12), 4.59, dt(2009, 7, 1, 11), "-1.00 h.mn"},
-        CasCode{"deux_corrections_a_la_borne", unePeriode(code::DeuxCorrections, {}, QStringLiteral("5.0,-1,-2")),
-                dt(2009, 7, 1, 12), 5.0, dt(2009, 7, 1, 10), "-2.00 h.mn"},
-        CasCode{"ete_juillet", unePeriode(code::EteDernierJour, kEte2009), dt(2009, 7, 1, 12), 0, dt(2009, 7, 1, 10),
-                "-2.00 h.mn"},
+        CasCode{"deux_corrections_sous_la_borne",
+                unePeriode(code::DeuxCorrections, {}, QStringLiteral("5.0,-1,-2")), dt(2009, 7, 1, 12), 4.59,
+                dt(2009, 7, 1, 11), "-1.00 h.mn"},
+        CasCode{"deux_corrections_a_la_borne",
+                unePeriode(code::DeuxCorrections, {}, QStringLiteral("5.0,-1,-2")), dt(2009, 7, 1, 12), 5.0,
+                dt(2009, 7, 1, 10), "-2.00 h.mn"},
+        CasCode{"ete_juillet", unePeriode(code::EteDernierJour, kEte2009), dt(2009, 7, 1, 12), 0,
+                dt(2009, 7, 1, 10), "-2.00 h.mn"},
         CasCode{"ete_veille_du_debut", unePeriode(code::EteDernierJour, kEte2009), dt(2009, 3, 29, 1, 59), 0,
                 dt(2009, 3, 29, 0, 59), "-1.00 h.mn"},
         CasCode{"ete_debut_inclus", unePeriode(code::EteDernierJour, kEte2009), dt(2009, 3, 29, 2), 0,
@@ -95,26 +98,29 @@ INSTANTIATE_TEST_SUITE_P(
         CasCode{"ete_fin_exclue", unePeriode(code::EteDernierJour, kEte2009), dt(2009, 10, 25, 3), 0,
                 dt(2009, 10, 25, 2), "-1.00 h.mn"},
         // Premier dimanche d'avril (3 avril 2005) au dernier dimanche d'octobre (30 octobre 2005).
-        CasCode{"premier_jour_debut", unePeriode(code::EtePremierOuDernier, {}, QStringLiteral("-5,-4,1,4,10,2,2,0,0,p")),
+        CasCode{"premier_jour_debut",
+                unePeriode(code::EtePremierOuDernier, {}, QStringLiteral("-5,-4,1,4,10,2,2,0,0,p")),
                 dt(2005, 4, 3, 2), 0, dt(2005, 4, 3, 6), "4.00 h.mn"},
-        CasCode{"premier_jour_veille", unePeriode(code::EtePremierOuDernier, {}, QStringLiteral("-5,-4,1,4,10,2,2,0,0,p")),
+        CasCode{"premier_jour_veille",
+                unePeriode(code::EtePremierOuDernier, {}, QStringLiteral("-5,-4,1,4,10,2,2,0,0,p")),
                 dt(2005, 4, 3, 1, 59), 0, dt(2005, 4, 3, 6, 59), "5.00 h.mn"},
         // Sans « p » : le dernier dimanche d'avril (24 avril 2005).
-        CasCode{"dernier_jour_sans_p", unePeriode(code::EtePremierOuDernier, {}, QStringLiteral("-5,-4,1,4,10,2,2,0,0,P")),
+        CasCode{"dernier_jour_sans_p",
+                unePeriode(code::EtePremierOuDernier, {}, QStringLiteral("-5,-4,1,4,10,2,2,0,0,P")),
                 dt(2005, 4, 10, 12), 0, dt(2005, 4, 10, 17), "5.00 h.mn"},
         // Rang 1 : le 1er mars 2009, un dimanche, compte.
-        CasCode{"rang_premier", unePeriode(code::EteRang, QStringLiteral("1,2,1,3,11,2,2,1,d")), dt(2009, 3, 1, 2), 0,
-                dt(2009, 3, 1, 0), "-2.00 h.mn"},
-        CasCode{"rang_veille", unePeriode(code::EteRang, QStringLiteral("1,2,1,3,11,2,2,1,d")), dt(2009, 2, 28, 12), 0,
-                dt(2009, 2, 28, 11), "-1.00 h.mn"},
+        CasCode{"rang_premier", unePeriode(code::EteRang, QStringLiteral("1,2,1,3,11,2,2,1,d")),
+                dt(2009, 3, 1, 2), 0, dt(2009, 3, 1, 0), "-2.00 h.mn"},
+        CasCode{"rang_veille", unePeriode(code::EteRang, QStringLiteral("1,2,1,3,11,2,2,1,d")),
+                dt(2009, 2, 28, 12), 0, dt(2009, 2, 28, 11), "-1.00 h.mn"},
         // Rang 2 en 2010 : le 14 mars.
-        CasCode{"rang_second", unePeriode(code::EteRang, QStringLiteral("1,2,1,3,11,2,2,2,d")), dt(2010, 3, 14, 1), 0,
-                dt(2010, 3, 14, 0), "-1.00 h.mn"},
-        CasCode{"rang_second_atteint", unePeriode(code::EteRang, QStringLiteral("1,2,1,3,11,2,2,2,d")), dt(2010, 3, 14, 2),
-                0, dt(2010, 3, 14, 0), "-2.00 h.mn"},
+        CasCode{"rang_second", unePeriode(code::EteRang, QStringLiteral("1,2,1,3,11,2,2,2,d")),
+                dt(2010, 3, 14, 1), 0, dt(2010, 3, 14, 0), "-1.00 h.mn"},
+        CasCode{"rang_second_atteint", unePeriode(code::EteRang, QStringLiteral("1,2,1,3,11,2,2,2,d")),
+                dt(2010, 3, 14, 2), 0, dt(2010, 3, 14, 0), "-2.00 h.mn"},
         // Fin au premier dimanche de novembre : le 1er novembre 2009.
-        CasCode{"fin_premier_jour", unePeriode(code::EteRang, QStringLiteral("1,2,1,3,11,2,2,1,x")), dt(2009, 11, 1, 1),
-                0, dt(2009, 10, 31, 23), "-2.00 h.mn"},
+        CasCode{"fin_premier_jour", unePeriode(code::EteRang, QStringLiteral("1,2,1,3,11,2,2,1,x")),
+                dt(2009, 11, 1, 1), 0, dt(2009, 10, 31, 23), "-2.00 h.mn"},
         CasCode{"fin_premier_jour_atteinte", unePeriode(code::EteRang, QStringLiteral("1,2,1,3,11,2,2,1,x")),
                 dt(2009, 11, 1, 2), 0, dt(2009, 11, 1, 1), "-1.00 h.mn"},
         // Jour de semaine hors de 1..7 : début et fin restent à leur base (1er avril et 1er novembre).
@@ -125,19 +131,21 @@ INSTANTIATE_TEST_SUITE_P(
         CasCode{"jour_invalide_fin", unePeriode(code::EteDernierJour, QStringLiteral("1,2,9,3,10,2,3")),
                 dt(2009, 11, 1), 0, dt(2009, 10, 31, 23), "-1.00 h.mn"},
         // Hémisphère sud : été du dernier dimanche d'octobre au dernier dimanche d'avril.
-        CasCode{"sud_janvier", unePeriode(code::EteDernierJour, QStringLiteral("10,11,1,10,4,2,3")), dt(2009, 1, 15, 12),
-                0, dt(2009, 1, 15, 1), "-11.00 h.mn"},
-        CasCode{"sud_juin", unePeriode(code::EteDernierJour, QStringLiteral("10,11,1,10,4,2,3")), dt(2009, 6, 15, 12), 0,
-                dt(2009, 6, 15, 2), "-10.00 h.mn"},
+        CasCode{"sud_janvier", unePeriode(code::EteDernierJour, QStringLiteral("10,11,1,10,4,2,3")),
+                dt(2009, 1, 15, 12), 0, dt(2009, 1, 15, 1), "-11.00 h.mn"},
+        CasCode{"sud_juin", unePeriode(code::EteDernierJour, QStringLiteral("10,11,1,10,4,2,3")),
+                dt(2009, 6, 15, 12), 0, dt(2009, 6, 15, 2), "-10.00 h.mn"},
         CasCode{"sud_decembre", unePeriode(code::EteDernierJour, QStringLiteral("10,11,1,10,4,2,3")),
                 dt(2009, 12, 15, 12), 0, dt(2009, 12, 15, 1), "-11.00 h.mn"},
-        CasCode{"sans_periode_avant", unePeriode(1), dt(1850, 7, 1, 12), 0, dt(1850, 7, 1, 12), "Aucune période"},
+        CasCode{"sans_periode_avant", unePeriode(1), dt(1850, 7, 1, 12), 0, dt(1850, 7, 1, 12),
+                "Aucune période"},
         CasCode{"table_vide", PeriodesLegales{}, dt(2009, 7, 1, 12), 0, dt(2009, 7, 1, 11), "-1.00 h.mn"}),
     [](const auto& cas) { return std::string(cas.param.nom); });
 
 TEST_F(Banc, BornesDesPeriodes)
 {
-    const PeriodesLegales p = {periode(dt(2000, 1, 1), dt(2001, 1, 1), 1), periode(dt(2001, 1, 1), dt(2002, 1, 1), 2),
+    const PeriodesLegales p = {periode(dt(2000, 1, 1), dt(2001, 1, 1), 1),
+                               periode(dt(2001, 1, 1), dt(2002, 1, 1), 2),
                                periode(dt(2003, 1, 1), dt(2004, 1, 1), 3)};
     EXPECT_EQ(corrige(p, dt(2000, 1, 1)), dt(1999, 12, 31, 23)) << "le début est couvert";
     EXPECT_EQ(corrige(p, dt(2001, 1, 1)), dt(2000, 12, 31, 22)) << "la fin appartient à la période suivante";
@@ -176,7 +184,8 @@ TEST_F(Banc, UneDateDEtudeSansPeriodeEstDiteUneFoisEtRetenuePourLAction)
 
 TEST_F(Banc, DeuxPeriodesAuxMemesBornesPrennentLaDerniere)
 {
-    const PeriodesLegales p = {periode(dt(2000, 1, 1), dt(2001, 1, 1), 1), periode(dt(2000, 1, 1), dt(2001, 1, 1), 2)};
+    const PeriodesLegales p = {periode(dt(2000, 1, 1), dt(2001, 1, 1), 1),
+                               periode(dt(2000, 1, 1), dt(2001, 1, 1), 2)};
     EXPECT_EQ(corrige(p, dt(2000, 6, 1, 12)), dt(2000, 6, 1, 10));
 }
 
@@ -220,7 +229,8 @@ TEST_F(Banc, LaZoneDeLaVilleChoisitLaLigneEtLElementDeLaListe)
     ville.NumPays = 1;
     EXPECT_EQ(corrige(periodesAZones(), dt(1940, 6, 1, 12), ville), dt(1940, 6, 1, 10));
     const ListeZones& zones = ctx.panneauNaissance.zones;
-    EXPECT_EQ(zones.elements, QStringList({QStringLiteral("1 Zone occupée"), QStringLiteral("2 Zone libre")}));
+    EXPECT_EQ(zones.elements,
+              QStringList({QStringLiteral("1 Zone occupée"), QStringLiteral("2 Zone libre")}));
     EXPECT_EQ(zones.texte(), QStringLiteral("1 Zone occupée"));
     EXPECT_TRUE(zones.visible);
     EXPECT_TRUE(ctx.panneauNaissance.CadreZonesActif);
@@ -243,7 +253,8 @@ TEST_F(Banc, ZoneInconnueAvertitEtPrendLaPremiereLigne)
     for (const QString& cle : {QString(), QStringLiteral("A"), QStringLiteral("3")})
     {
         dialogues.messages.clear();
-        EXPECT_EQ(corrige(periodesAZones(), dt(1940, 6, 1, 12), {}, Lieux::Naissance, cle), dt(1940, 6, 1, 10))
+        EXPECT_EQ(corrige(periodesAZones(), dt(1940, 6, 1, 12), {}, Lieux::Naissance, cle),
+                  dt(1940, 6, 1, 10))
             << qPrintable(cle);
         ASSERT_EQ(dialogues.messages.size(), 1) << qPrintable(cle);
         EXPECT_EQ(dialogues.messages.front().titre, QStringLiteral("Sélection zone spéciale"));
@@ -309,11 +320,10 @@ TEST_F(Banc, LaZoneNeSeCherchePasDansUnePeriodeSuivante)
 TEST_F(Banc, RegleEteDUnePeriodeAZones)
 {
     const QString legendes = QStringLiteral("1 Est,2 Ouest");
-    const PeriodesLegales p = {
-        periode(dt(2000, 1, 1), dt(2010, 1, 1), code::EteZones, QStringLiteral("1"), legendes,
-                QStringLiteral("1,2,1,3,10,2,3")),
-        periode(dt(2000, 1, 1), dt(2010, 1, 1), code::EteZones, QStringLiteral("2"), legendes,
-                QStringLiteral("0,1,1,3,10,2,3"))};
+    const PeriodesLegales p = {periode(dt(2000, 1, 1), dt(2010, 1, 1), code::EteZones, QStringLiteral("1"),
+                                       legendes, QStringLiteral("1,2,1,3,10,2,3")),
+                               periode(dt(2000, 1, 1), dt(2010, 1, 1), code::EteZones, QStringLiteral("2"),
+                                       legendes, QStringLiteral("0,1,1,3,10,2,3"))};
     VilleCourante ouest;
     ouest.NumPays = 2;
     EXPECT_EQ(corrige(p, dt(2009, 7, 1, 12), ouest), dt(2009, 7, 1, 11));
@@ -332,12 +342,11 @@ TEST_F(Banc, RegleEteDeZonesSansSaLigneDeZoneNeCouvreRien)
 TEST_F(Banc, RegleAuRangDUnePeriodeAZonesLueDansCorrection)
 {
     const QString legendes = QStringLiteral("1 Terre-Neuve,3 Est,5 Saskatchewan");
-    const PeriodesLegales p = {
-        periode(dt(2012, 1, 1), dt(9999, 12, 31), code::EteRang, QStringLiteral("1"), legendes,
-                QStringLiteral("-3.3,-2.3,1,3,11,2,2,2,p")),
-        periode(dt(2012, 1, 1), dt(9999, 12, 31), code::EteRang, QStringLiteral("3"), legendes,
-                QStringLiteral("-5,-4,1,3,11,2,2,2,p")),
-        periode(dt(2012, 1, 1), dt(9999, 12, 31), -6, QStringLiteral("5"), legendes)};
+    const PeriodesLegales p = {periode(dt(2012, 1, 1), dt(9999, 12, 31), code::EteRang, QStringLiteral("1"),
+                                       legendes, QStringLiteral("-3.3,-2.3,1,3,11,2,2,2,p")),
+                               periode(dt(2012, 1, 1), dt(9999, 12, 31), code::EteRang, QStringLiteral("3"),
+                                       legendes, QStringLiteral("-5,-4,1,3,11,2,2,2,p")),
+                               periode(dt(2012, 1, 1), dt(9999, 12, 31), -6, QStringLiteral("5"), legendes)};
     struct Cas
     {
         int zone;

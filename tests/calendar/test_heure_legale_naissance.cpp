@@ -115,7 +115,8 @@ TEST_F(Naissance, DecalagesDeVille)
     {
         fixeDecalage(c.decalage);
         ASSERT_TRUE(corrige().ok());
-        EXPECT_EQ(aLaMinute(ctx.lieux.DateNaissanceCorrigee), aLaMinute(c.attendue)) << qPrintable(c.decalage.toString());
+        EXPECT_EQ(aLaMinute(ctx.lieux.DateNaissanceCorrigee), aLaMinute(c.attendue))
+            << qPrintable(c.decalage.toString());
         EXPECT_EQ(ctx.panneauNaissance.TexteDecalageLieu, QString::fromLatin1(c.label1));
         const bool connu = QString::fromLatin1(c.label1) != QStringLiteral("0.00 (inconnu)");
         EXPECT_EQ(ctx.lieux.RefusNaissance.isEmpty(), connu);
@@ -178,9 +179,9 @@ TEST_F(Naissance, ZoneDeDateVideNeChangeRien)
 
 TEST_F(Naissance, UneDateQuiNExistePasEstRefusee)
 {
-    for (const QString& texte : {QStringLiteral("31/02/2009"), QStringLiteral("00/01/2009"),
-                                 QStringLiteral("12/13/2009"), QStringLiteral("01/01/0200"),
-                                 QStringLiteral("1 /0a/2009")})
+    for (const QString& texte :
+         {QStringLiteral("31/02/2009"), QStringLiteral("00/01/2009"), QStringLiteral("12/13/2009"),
+          QStringLiteral("01/01/0200"), QStringLiteral("1 /0a/2009")})
     {
         dialogues.messages.clear();
         ctx.panneauNaissance.TexteDate = texte;

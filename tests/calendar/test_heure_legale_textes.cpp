@@ -29,13 +29,16 @@ TEST(TextesHeures, HeuresSolaireEtLegaleDuLieuDEtude)
 {
     const Cas cas[] = {
         // L'heure légale part du temps universel (14:21 − 0:09) : 15:12, non 15:21.
-        {0.09, unePeriode(1), "25 décembre 2009 à 14:21 Heure solaire,  25 décembre 2009 à 15:12 Heure légale."},
+        {0.09, unePeriode(1),
+         "25 décembre 2009 à 14:21 Heure solaire,  25 décembre 2009 à 15:12 Heure légale."},
         {0.09, unePeriode(code::Aucun),
          "25 décembre 2009 à 14:21 Heure solaire,  25 décembre 2009 à 14:21 Heure légale."},
-        {-3.3, unePeriode(-3), "25 décembre 2009 à 18:00 Heure solaire,  25 décembre 2009 à 18:30 Heure légale."},
+        {-3.3, unePeriode(-3),
+         "25 décembre 2009 à 18:00 Heure solaire,  25 décembre 2009 à 18:30 Heure légale."},
         // Hors de toute période : aucune heure légale devinée.
         {0.09,
-         [] {
+         []
+         {
              PeriodesLegales avant = unePeriode(1);
              avant.front().fin = ValeurDate::depuis(2009, 1, 1);
              return avant;

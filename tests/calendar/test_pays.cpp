@@ -4,10 +4,8 @@
 #include <QDateTime>
 #include <QFile>
 #include <QTimeZone>
-
-#include <gtest/gtest.h>
-
 #include <cmath>
+#include <gtest/gtest.h>
 #include <map>
 
 using namespace calendrier;
@@ -20,7 +18,8 @@ struct Pays
 {
     explicit Pays(const DossierEssai& dossier, const QString& nom)
     {
-        ok = base.ouvre(dossier.fichier(nom + QStringLiteral(".pys")), plateforme::BaseDonnees::Mode::LectureSeule)
+        ok = base.ouvre(dossier.fichier(nom + QStringLiteral(".pys")),
+                        plateforme::BaseDonnees::Mode::LectureSeule)
                  .ok();
         if (!ok)
             return;
@@ -70,8 +69,8 @@ TEST(FichiersPays, ChaquePaysListeASesPeriodesEtSesVilles)
         ASSERT_TRUE(pays.ok);
         EXPECT_GE(pays.villes.RecordCount(), nom == QStringLiteral("France") ? 40 : 10);
 
-        // Les périodes se suivent sans trou de l'an 300 à la fin de l'an 9999 ; les lignes d'une période à zones
-        // ont les mêmes bornes et une légende par clé.
+        // Les périodes se suivent sans trou de l'an 300 à la fin de l'an 9999 ; les lignes d'une période à
+        // zones ont les mêmes bornes et une légende par clé.
         const PeriodesLegales& p = pays.periodes;
         ASSERT_FALSE(p.empty());
         EXPECT_EQ(p.front().debut, ValeurDate::depuis(300, 1, 1));
@@ -153,7 +152,8 @@ void verifie(Pays& pays, const QTimeZone& fuseau, const Naissance& n)
 {
     const ValeurDate legale = ValeurDate::depuis(n.annee, n.mois, n.jour, n.heure, n.minute);
     // L'heure de Paris d'avant 1911 avait 21 secondes que le décalage en minutes arrondit.
-    EXPECT_NEAR(secondes(heureSolaire(pays, legale, QString::fromUtf8(n.ville))), solaireAttendue(n, fuseau), 30)
+    EXPECT_NEAR(secondes(heureSolaire(pays, legale, QString::fromUtf8(n.ville))), solaireAttendue(n, fuseau),
+                30)
         << n.ville << " " << qPrintable(legale.formatJJMMAAAAHHmm());
 }
 
@@ -165,34 +165,20 @@ TEST(FichiersPays, NaissancesFrancaisesDe1900A2020)
     const QTimeZone paris("Europe/Paris");
     ASSERT_TRUE(paris.isValid());
     const Naissance naissances[] = {
-        {1900, 6, 15, 12, 0, "Paris", 2.35},
-        {1912, 1, 10, 8, 30, "Lyon", 4.83},
-        {1916, 6, 15, 12, 0, "Paris", 2.35},
-        {1925, 8, 1, 6, 0, "Brest", -4.49},
-        {1939, 11, 18, 22, 30, "Lille", 3.06},
-        {1940, 3, 1, 10, 0, "Bordeaux", -0.58},
-        {1940, 7, 1, 12, 0, "Paris", 2.35},
-        {1940, 7, 1, 12, 0, "Lyon", 4.83, 60},
-        {1940, 12, 1, 12, 0, "Marseille", 5.37, 0},
-        {1940, 12, 1, 12, 0, "Strasbourg", 7.75},
-        {1941, 3, 1, 7, 15, "Toulouse", 1.44, 0},
-        {1941, 6, 1, 12, 0, "Toulouse", 1.44},
-        {1943, 1, 20, 5, 0, "Nantes", -1.55},
-        {1944, 10, 5, 12, 0, "Strasbourg", 7.75, 60},
-        {1944, 10, 5, 12, 0, "Paris", 2.35},
-        {1944, 10, 5, 12, 0, "Marseille", 5.37, 120},
-        {1945, 5, 8, 15, 0, "Paris", 2.35},
-        {1950, 3, 1, 12, 0, "Nice", 7.27},
-        {1968, 5, 13, 12, 0, "Paris", 2.35},
-        {1976, 7, 1, 12, 0, "Rennes", -1.68},
-        {1977, 9, 30, 12, 0, "Nantes", -1.55},
-        {1985, 3, 31, 1, 30, "Paris", 2.35},
-        {1985, 3, 31, 3, 30, "Paris", 2.35},
-        {1995, 9, 24, 1, 30, "Paris", 2.35},
-        {1995, 9, 24, 4, 0, "Paris", 2.35},
-        {1996, 10, 27, 12, 0, "Dijon", 5.04},
-        {2001, 7, 14, 22, 0, "Montpellier", 3.88},
-        {2020, 3, 29, 12, 0, "Paris", 2.35},
+        {1900, 6, 15, 12, 0, "Paris", 2.35},        {1912, 1, 10, 8, 30, "Lyon", 4.83},
+        {1916, 6, 15, 12, 0, "Paris", 2.35},        {1925, 8, 1, 6, 0, "Brest", -4.49},
+        {1939, 11, 18, 22, 30, "Lille", 3.06},      {1940, 3, 1, 10, 0, "Bordeaux", -0.58},
+        {1940, 7, 1, 12, 0, "Paris", 2.35},         {1940, 7, 1, 12, 0, "Lyon", 4.83, 60},
+        {1940, 12, 1, 12, 0, "Marseille", 5.37, 0}, {1940, 12, 1, 12, 0, "Strasbourg", 7.75},
+        {1941, 3, 1, 7, 15, "Toulouse", 1.44, 0},   {1941, 6, 1, 12, 0, "Toulouse", 1.44},
+        {1943, 1, 20, 5, 0, "Nantes", -1.55},       {1944, 10, 5, 12, 0, "Strasbourg", 7.75, 60},
+        {1944, 10, 5, 12, 0, "Paris", 2.35},        {1944, 10, 5, 12, 0, "Marseille", 5.37, 120},
+        {1945, 5, 8, 15, 0, "Paris", 2.35},         {1950, 3, 1, 12, 0, "Nice", 7.27},
+        {1968, 5, 13, 12, 0, "Paris", 2.35},        {1976, 7, 1, 12, 0, "Rennes", -1.68},
+        {1977, 9, 30, 12, 0, "Nantes", -1.55},      {1985, 3, 31, 1, 30, "Paris", 2.35},
+        {1985, 3, 31, 3, 30, "Paris", 2.35},        {1995, 9, 24, 1, 30, "Paris", 2.35},
+        {1995, 9, 24, 4, 0, "Paris", 2.35},         {1996, 10, 27, 12, 0, "Dijon", 5.04},
+        {2001, 7, 14, 22, 0, "Montpellier", 3.88},  {2020, 3, 29, 12, 0, "Paris", 2.35},
         {2020, 12, 25, 0, 30, "Ajaccio", 8.74},
     };
     for (const Naissance& n : naissances)
@@ -295,7 +281,8 @@ TEST(LectureDesPeriodes, FormesDesBornes)
     };
     for (const auto& c : cas)
     {
-        const auto p = lisTable({QStringLiteral("%1, '2100-01-01', 2, NULL, NULL, NULL").arg(QString::fromUtf8(c.borne))});
+        const auto p = lisTable(
+            {QStringLiteral("%1, '2100-01-01', 2, NULL, NULL, NULL").arg(QString::fromUtf8(c.borne))});
         ASSERT_EQ(p.ok(), c.lue.has_value()) << c.borne;
         if (c.lue)
             EXPECT_EQ(p->at(0).debut, *c.lue) << c.borne;

@@ -282,7 +282,8 @@ TEST_F(DessinsCalendrier, CaseDUnJour)
         const int s = ((n - 1 + 5 - 1) % 12) + 1;
         r.NumerosHeuresJour(s) = n;
         r.ElementsHeuresJour(s) = QStringLiteral("Feu");
-        jour.DebutsHeures[static_cast<std::size_t>(s - 1)] = QStringLiteral("%1:00").arg((21 + 2 * n) % 24, 2, 10, QLatin1Char('0'));
+        jour.DebutsHeures[static_cast<std::size_t>(s - 1)] =
+            QStringLiteral("%1:00").arg((21 + 2 * n) % 24, 2, 10, QLatin1Char('0'));
     }
     r.JoursCalendrier(1) = ValeurDate::depuis(2024, 2, 1);
     r.JoursCalendrier(10) = ValeurDate::depuis(2024, 2, 10);

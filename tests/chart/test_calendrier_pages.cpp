@@ -196,9 +196,9 @@ TEST_F(PagesCalendrier, LaDateEtLHeureDEtudeRedeviennentCellesDAvant)
     const auto portails = [this]
     {
         const ResultatsPeriodes& r = ctx.periodes;
-        return std::vector<int>{r.PortailAnnee,        r.PortailMois,        r.PortailJour,
-                                r.PortailHeure,        r.NumHexagrammeAnnee, r.NumHexagrammeMois,
-                                r.NumHexagrammeJour,   r.NumHexagrammeHeure};
+        return std::vector<int>{r.PortailAnnee,      r.PortailMois,        r.PortailJour,
+                                r.PortailHeure,      r.NumHexagrammeAnnee, r.NumHexagrammeMois,
+                                r.NumHexagrammeJour, r.NumHexagrammeHeure};
     };
     const std::vector<int> portailsAvant = portails();
     ASSERT_TRUE(dateCorrigeeAvant.startsWith("01/03/2024 1")) << dateCorrigeeAvant.toStdString();
@@ -275,7 +275,8 @@ TEST_F(PagesCalendrier, JoursHorsDeLaLunaisonSurFondGris)
 }
 
 // L'en-tête de chaque page dit la date et l'heure d'étude posées (corrigées), pas le minuit d'un
-// jour calculé pour la page, et la semaine au sens du calendrier français (ISO : le 05/01/2027 est en semaine 1).
+// jour calculé pour la page, et la semaine au sens du calendrier français (ISO : le 05/01/2027 est en semaine
+// 1).
 TEST_F(PagesCalendrier, LEnTeteDitLaDateEtudePoseeEtLaSemaineIso)
 {
     ctx.panneauEtude.Heure = ValeurDate::depuis(1899, 12, 30, 10);
@@ -284,7 +285,8 @@ TEST_F(PagesCalendrier, LEnTeteDitLaDateEtudePoseeEtLaSemaineIso)
     {
         dresseAvec(genre, 2025, 8, 20);
         const QString corrigee = ctx.panneauEtude.TexteDateEtudeCorrigee;
-        EXPECT_TRUE(corrigee.startsWith("20/08/2025 ") && !corrigee.endsWith("00:00")) << qPrintable(corrigee);
+        EXPECT_TRUE(corrigee.startsWith("20/08/2025 ") && !corrigee.endsWith("00:00"))
+            << qPrintable(corrigee);
         EXPECT_TRUE(texte(1, QString::fromUtf8("Date étude\u00A0: ") + corrigee)) << static_cast<int>(genre);
     }
     struct
@@ -412,7 +414,8 @@ protected:
     {
         const QString nomPays = QString::fromUtf8(pays);
         ASSERT_TRUE(donnees.paysEtude.ouvre(dossier.fichier(nomPays + QStringLiteral(".pys"))).ok());
-        donnees.CORRDATE2 = plateforme::Recordset::ouvre(donnees.paysEtude, QStringLiteral("DECALAGE")).valeur();
+        donnees.CORRDATE2 =
+            plateforme::Recordset::ouvre(donnees.paysEtude, QStringLiteral("DECALAGE")).valeur();
         donnees.VillesEtude = plateforme::Recordset::ouvre(donnees.paysEtude, nomPays).valeur();
         donnees.VillesEtude.MoveFirst();
         ASSERT_TRUE(donnees.VillesEtude.FindFirst(QStringLiteral("Ville"), QString::fromUtf8(ville)));
@@ -453,7 +456,10 @@ protected:
         Tape(legale);
         return periodes::DateEtudeSolaire(ctx, sp).valeur();
     }
-    int HeureChinoise(ValeurDate legale) { return calendrier::NumeroHeureChinoise(ctx.options, Solaire(legale)); }
+    int HeureChinoise(ValeurDate legale)
+    {
+        return calendrier::NumeroHeureChinoise(ctx.options, Solaire(legale));
+    }
 
     // La case d'un jour telle que la page l'écrit : les lettres des portails, puis dans chaque
     // palais le numéro de l'heure et l'heure légale de son début, enfin le numéro du jour.
@@ -476,9 +482,12 @@ protected:
                                   [this](ValeurDate l)
                                   {
                                       return calendrier::CorrigeHeureLegale(ctx, periodesEtude, l, villeEtude,
-                                                                            Lieux::Etude, QVariant(), fenetre);
+                                                                            Lieux::Etude, QVariant(),
+                                                                            fenetre);
                                   },
-                                  {}, {}, {}};
+                                  {},
+                                  {},
+                                  {}};
     std::vector<JourLu> JoursLus(int n) const
     {
         static const QRegularExpression hhmm(QStringLiteral("^\\d\\d:\\d\\d$"));
@@ -579,8 +588,8 @@ TEST_F(PagesDuLieuEtude, ChaqueHeureDuMoisRetapeeDonneLaPage)
                     // La nuit du retour à l'heure d'hiver, une heure légale passe deux fois et se
                     // tape comme son premier passage : l'heure qui commence au second se retape
                     // une heure d'horloge plus loin.
-                    else if (std::lround((Solaire(legale.plusHeures(1)).serie() - Solaire(legale).serie()) * 1440) ==
-                                 120 &&
+                    else if (std::lround((Solaire(legale.plusHeures(1)).serie() - Solaire(legale).serie()) *
+                                         1440) == 120 &&
                              montre(Retape(legale.plusMinutes(61))))
                     {
                         trouvee = legale;
@@ -589,17 +598,19 @@ TEST_F(PagesDuLieuEtude, ChaqueHeureDuMoisRetapeeDonneLaPage)
                     if (trouvee)
                         break;
                 }
-                ASSERT_TRUE(trouvee) << "jour " << j.jour << ", heure " << h.numero << " à " << h.debut.toStdString()
-                                     << " au palais " << h.palais;
+                ASSERT_TRUE(trouvee) << "jour " << j.jour << ", heure " << h.numero << " à "
+                                     << h.debut.toStdString() << " au palais " << h.palais;
                 if (repassee)
                     continue;
-                EXPECT_EQ(HeureChinoise(*trouvee), h.numero)
-                    << "jour " << j.jour << ", l'heure " << h.numero << " commence après " << h.debut.toStdString();
+                EXPECT_EQ(HeureChinoise(*trouvee), h.numero) << "jour " << j.jour << ", l'heure " << h.numero
+                                                             << " commence après " << h.debut.toStdString();
                 EXPECT_NE(HeureChinoise(trouvee->plusMinutes(-1)), h.numero)
-                    << "jour " << j.jour << ", l'heure " << h.numero << " commence avant " << h.debut.toStdString();
+                    << "jour " << j.jour << ", l'heure " << h.numero << " commence avant "
+                    << h.debut.toStdString();
             }
             std::sort(numeros.begin(), numeros.end());
-            EXPECT_EQ(numeros, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12})) << "jour " << j.jour;
+            EXPECT_EQ(numeros, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}))
+                << "jour " << j.jour;
         }
     }
 }
@@ -626,7 +637,8 @@ TEST_F(PagesDuLieuEtude, CouronneEtAnalyseLaNuitDuChangementDHeure)
         SCOPED_TRACE(c.etude.formatJJMMAAAAHHmm().toStdString());
         LieuEtude(c.pays, c.ville);
         ctx.panneauEtude.Heure = ValeurDate(c.etude.heureSeule());
-        dresseAvec(theme::PageCalendrier::AnalyseStructurelle, c.etude.annee(), c.etude.mois(), c.etude.jour());
+        dresseAvec(theme::PageCalendrier::AnalyseStructurelle, c.etude.annee(), c.etude.mois(),
+                   c.etude.jour());
         EXPECT_TRUE(texte(0, QStringLiteral("Heure étude\u00A0: ") + QString::fromUtf8(c.heureEtude)));
         EXPECT_TRUE(texte(0, QStringLiteral("Heure\u00A0: ") + QString::fromUtf8(c.premiereHeure)));
         EXPECT_TRUE(texte(1, QString::fromUtf8(c.heureEtude)));

@@ -65,7 +65,8 @@ QStringList TitresPalaisSerres(const page::Feuille& f, const Tableau<QString, 12
     // du palais, jamais contre un titre.
     std::vector<const page::OpTexte*> textes;
     for (const page::Operation& op : f.operations)
-        if (const auto* t = std::get_if<page::OpTexte>(&op); t && t->angle == 0 && !t->texte.trimmed().isEmpty())
+        if (const auto* t = std::get_if<page::OpTexte>(&op);
+            t && t->angle == 0 && !t->texte.trimmed().isEmpty())
             textes.push_back(t);
     QStringList trouves;
     for (const page::OpTexte* titre : textes)
@@ -79,7 +80,8 @@ QStringList TitresPalaisSerres(const page::Feuille& f, const Tableau<QString, 12
             const double enTravers = std::min(a.bottom(), b.bottom()) - std::max(a.top(), b.top());
             const double blanc = std::max(a.left(), b.left()) - std::min(a.right(), b.right());
             if (autre != titre && enTravers > std::min(a.height(), b.height()) / 4 && blanc < 20)
-                trouves << QStringLiteral("%1 : le titre « %2 » touche « %3 »").arg(quoi, titre->texte, autre->texte);
+                trouves << QStringLiteral("%1 : le titre « %2 » touche « %3 »")
+                               .arg(quoi, titre->texte, autre->texte);
         }
     }
     return trouves;
@@ -249,8 +251,9 @@ TEST_F(Lisibilite, TitresDesPalaisAPartDesHexagrammes)
             dresseEtGarde();
             if (HasFatalFailure())
                 return;
-            trouves << TitresPalaisSerres(page.document().feuilles.first(), ctx.noms.NomsPalais,
-                                          QStringLiteral("langue %1, minuit %2").arg(langue).arg(heuresDesMinuit));
+            trouves << TitresPalaisSerres(
+                page.document().feuilles.first(), ctx.noms.NomsPalais,
+                QStringLiteral("langue %1, minuit %2").arg(langue).arg(heuresDesMinuit));
         }
     trouves << defauts();
     EXPECT_TRUE(trouves.isEmpty()) << trouves.size() << " défauts\n" << Liste(trouves);

@@ -48,7 +48,7 @@ TEST(Palais, PlagesHorairesSelonLOption)
         int palais;
         const char* heures;
     } cas[] = {{false, 1, "23 h à 1 h"}, {false, 2, "1 h à 3 h"}, {false, 12, "21 h à 23 h"},
-               {true, 1, "0 h à 2 h"},  {true, 2, "2 h à 4 h"},  {true, 12, "22 h à 24 h"}};
+               {true, 1, "0 h à 2 h"},   {true, 2, "2 h à 4 h"},  {true, 12, "22 h à 24 h"}};
     for (const auto& c : cas)
     {
         PalaisTheme p;

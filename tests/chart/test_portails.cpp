@@ -224,4 +224,3 @@ TEST(Portails, SansLaMethodeSeulLePalaisDeDepartEstCalcule)
     EXPECT_EQ(c.ctx.periodes.PortailAnnee, 0);
     EXPECT_EQ(c.ctx.calendrier.AnneeEtudeChin, 0);
 }
-

@@ -111,8 +111,8 @@ TEST_F(ProgrammeTheme, DessineToutLeThemeEtEcritLaFiche)
         std::any_of(tous.begin(), tous.end(), [](auto& op) { return Commence(op, "Jour chinois\u00A0: "); }));
     EXPECT_TRUE(std::any_of(tous.begin(), tous.end(),
                             [](auto& op) { return Commence(op, "Heure chinoise\u00A0: 6, Ty"); }));
-    EXPECT_TRUE(
-        std::any_of(tous.begin(), tous.end(), [](auto& op) { return Commence(op, "Année Chinoise\u00A0: "); }));
+    EXPECT_TRUE(std::any_of(tous.begin(), tous.end(),
+                            [](auto& op) { return Commence(op, "Année Chinoise\u00A0: "); }));
     int traitsDuCentre = 0;
     for (const page::OpLigne& l : operations<page::OpLigne>())
         traitsDuCentre += l.x1 == l.x2 && l.x1 == dessin::PositionX(page, 50);
@@ -145,7 +145,8 @@ TEST_F(ProgrammeTheme, CopiePdfDansLeDossierDeLaPersonne)
     if (qEnvironmentVariableIsSet("KELAN_GARDE_PDF"))
         QFile::copy(cheminTheme(), qEnvironmentVariable("KELAN_GARDE_PDF"));
     // L'espace insécable, posée avec le glyphe de l'espace, se relit en espace ordinaire.
-    for (const char* attendu : {"Martin Léa", "Personnalité", "Maturité", "Collatéraux", "Tî (Rat) + Eau", "N° :"})
+    for (const char* attendu :
+         {"Martin Léa", "Personnalité", "Maturité", "Collatéraux", "Tî (Rat) + Eau", "N° :"})
         EXPECT_TRUE(lu.contains(QString::fromUtf8(attendu))) << attendu;
 }
 

@@ -122,7 +122,8 @@ TEST_F(ZonesDuTheme, LesBoitesDesAstresNeSeRecouvrentPas)
         {
             const QRectF commun = astres[i].boite.intersected(astres[k].boite);
             EXPECT_FALSE(commun.width() > 1e-9 && commun.height() > 1e-9)
-                << "astres " << astres[i].numero << " et " << astres[k].numero << " au palais " << astres[i].palais;
+                << "astres " << astres[i].numero << " et " << astres[k].numero << " au palais "
+                << astres[i].palais;
         }
 }
 

@@ -50,11 +50,16 @@ TEST(CodesPalais, ExclusionParNumerosEntiers)
         const char* retenus;
         bool exclue;
     } cas[] = {
-        {"2", "12,", false},                                             // 2 n'est pas 12
-        {"12", "12,", true},  {"3", "12,", false}, {" 12", "12,", true}, // les blancs autour d'un numéro ne
-                                                                         // comptent pas
-        {"7,", "12,", false},                                            // un élément vide n'exclut rien
-        {",,", "12,", false}, {"", "12,", false},  {"4,12", "1,12,", true}, {"12", "", false},
+        {"2", "12,", false}, // 2 n'est pas 12
+        {"12", "12,", true},
+        {"3", "12,", false},
+        {" 12", "12,", true}, // les blancs autour d'un numéro ne
+                              // comptent pas
+        {"7,", "12,", false}, // un élément vide n'exclut rien
+        {",,", "12,", false},
+        {"", "12,", false},
+        {"4,12", "1,12,", true},
+        {"12", "", false},
     };
     for (const auto& c : cas)
         EXPECT_EQ(EstExclue(QString::fromUtf8(c.exclusion), QString::fromUtf8(c.retenus)), c.exclue)

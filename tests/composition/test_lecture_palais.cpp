@@ -199,7 +199,9 @@ TEST_F(ChoixDesCotes, CompagnonsEnToutesLettresEtEclatDesSignifications)
     // à eux suit leur nombre ; une liste en « et » reste entière.
     EXPECT_TRUE(texte.contains(QStringLiteral("Avec l'Astre 30, il gagne.")));
     EXPECT_TRUE(texte.contains(QStringLiteral("L'Astre 88 le calme.")));
-    EXPECT_EQ(dessin::ResoutMarquesNombre(texte, true).count(QStringLiteral("L'Astre 30 ou l'Astre 88 veillent sur lui.")), 1);
+    EXPECT_EQ(dessin::ResoutMarquesNombre(texte, true)
+                  .count(QStringLiteral("L'Astre 30 ou l'Astre 88 veillent sur lui.")),
+              1);
     EXPECT_TRUE(texte.contains(QStringLiteral("L'Astre 30 et l'Astre 79 le servent.")));
     // 20 est d'éclat moyen (2) : les deux lectures restent.
     EXPECT_TRUE(texte.contains(QStringLiteral("Lumineux, il rayonne ; terne, il s'efface.")));

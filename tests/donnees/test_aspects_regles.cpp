@@ -129,7 +129,8 @@ QStringList DefautsRegles(const QVector<Regle>& regles, const QStringList& nomsA
                 else if (vu.value() != r.ordre && !dejaSignales.contains(vu.value()))
                 {
                     dejaSignales.insert(vu.value());
-                    defauts << lieu + QStringLiteral("« %1 » déjà écrit au rang %2").arg(suite).arg(vu.value());
+                    defauts << lieu +
+                                   QStringLiteral("« %1 » déjà écrit au rang %2").arg(suite).arg(vu.value());
                 }
             }
         }

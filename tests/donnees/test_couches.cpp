@@ -9,7 +9,6 @@
 #include <QRegularExpression>
 #include <QStringList>
 #include <gtest/gtest.h>
-
 #include <utility>
 #include <vector>
 
@@ -83,7 +82,8 @@ QString CodeSeul(const QString& texte)
 {
     QString code = texte;
     const int n = static_cast<int>(code.size());
-    auto blanchit = [&](int debut, int fin) {
+    auto blanchit = [&](int debut, int fin)
+    {
         for (int k = debut; k < fin && k < n; ++k)
             if (code[k] != QLatin1Char('\n'))
                 code[k] = QLatin1Char(' ');
@@ -97,11 +97,13 @@ QString CodeSeul(const QString& texte)
             fin = texte.indexOf(QLatin1Char('\n'), i);
         else if (c == QLatin1Char('/') && suivant == QLatin1Char('*'))
             fin = texte.indexOf(QStringLiteral("*/"), i + 2) + 2;
-        else if (c == QLatin1Char('R') && suivant == QLatin1Char('"') && (i == 0 || !texte[i - 1].isLetterOrNumber()))
+        else if (c == QLatin1Char('R') && suivant == QLatin1Char('"') &&
+                 (i == 0 || !texte[i - 1].isLetterOrNumber()))
         {
             const int parenthese = texte.indexOf(QLatin1Char('('), i);
             const QString delimiteur = texte.mid(i + 2, parenthese - i - 2);
-            fin = texte.indexOf(QLatin1Char(')') + delimiteur + QLatin1Char('"'), parenthese) + delimiteur.size() + 2;
+            fin = texte.indexOf(QLatin1Char(')') + delimiteur + QLatin1Char('"'), parenthese) +
+                  delimiteur.size() + 2;
         }
         else if (c == QLatin1Char('"') || c == QLatin1Char('\''))
         {
@@ -142,7 +144,7 @@ QStringList EspacesFautifs(const QString& chemin, const QString& texte)
         else if (profondeur == 0 && code.mid(i, 9) == QStringLiteral("namespace"))
         {
             const QRegularExpressionMatch m = ouverture.match(code, i, QRegularExpression::NormalMatch,
-                                                               QRegularExpression::AnchorAtOffsetMatchOption);
+                                                              QRegularExpression::AnchorAtOffsetMatchOption);
             if (!m.hasMatch())
                 continue;
             const QString nom = m.captured(1);
@@ -176,36 +178,44 @@ QStringList EspacesFautifs(const QString& chemin, const QString& texte)
     const QRegularExpression fonction(
         QStringLiteral(R"re((?:^|[;}\n])\s*([\w:<>,\s*&]+?)\s([\w:]+)\s*\([^;{]*\)\s*(?:const\s*)?\{)re"));
     for (auto it = classe.globalMatch(global); it.hasNext();)
-        fautes << QStringLiteral("%1 définit « %2 » hors de tout espace de noms").arg(chemin, it.next().captured(1));
+        fautes << QStringLiteral("%1 définit « %2 » hors de tout espace de noms")
+                      .arg(chemin, it.next().captured(1));
     for (auto it = fonction.globalMatch(global); it.hasNext();)
     {
         const QRegularExpressionMatch m = it.next();
         if (!m.captured(1).trimmed().startsWith(QStringLiteral("static")))
-            fautes << QStringLiteral("%1 définit « %2 » hors de tout espace de noms").arg(chemin, m.captured(2));
+            fautes
+                << QStringLiteral("%1 définit « %2 » hors de tout espace de noms").arg(chemin, m.captured(2));
     }
     return fautes;
 }
 
 TEST(CouchesSources, EspacesDeNomsReconnusSurUnExtrait)
 {
-    const QString extrait = QStringLiteral(
-        "// namespace faux { dans un commentaire }\n"
-        "namespace page\n{\nclass ControlePage;\nstruct Feuille;\n} // namespace page\n"
-        "const char* t = \"namespace chaine {\";\n"
-        "namespace theme\n{\nnamespace couleurs\n{\nint f() { return 1; }\n}\n}\n"
-        "namespace\n{\nint g();\n}\n"
-        "namespace medical\n{\nvoid h();\n}\n"
-        "static void Ressources()\n{\n}\n"
-        "class Fenetre : public QWidget\n{\n};\n"
-        "void Fenetre::montre() const\n{\n}\n");
-    EXPECT_EQ(EspacesFautifs(QStringLiteral("chart/A.h"), extrait),
-              (QStringList{QStringLiteral("chart/A.h ouvre l’espace de noms « medical », son dossier a « theme »"),
-                           QStringLiteral("chart/A.h définit « Fenetre » hors de tout espace de noms"),
-                           QStringLiteral("chart/A.h définit « Fenetre::montre » hors de tout espace de noms")}));
-    EXPECT_EQ(EspacesFautifs(QStringLiteral("shared/A.h"), QStringLiteral("struct Contexte\n{\n};\n")), QStringList{});
-    EXPECT_EQ(EspacesFautifs(QStringLiteral("chart/periodes/A.h"), QStringLiteral("namespace periodes\n{\nvoid f();\n}\n")),
+    const QString extrait =
+        QStringLiteral("// namespace faux { dans un commentaire }\n"
+                       "namespace page\n{\nclass ControlePage;\nstruct Feuille;\n} // namespace page\n"
+                       "const char* t = \"namespace chaine {\";\n"
+                       "namespace theme\n{\nnamespace couleurs\n{\nint f() { return 1; }\n}\n}\n"
+                       "namespace\n{\nint g();\n}\n"
+                       "namespace medical\n{\nvoid h();\n}\n"
+                       "static void Ressources()\n{\n}\n"
+                       "class Fenetre : public QWidget\n{\n};\n"
+                       "void Fenetre::montre() const\n{\n}\n");
+    EXPECT_EQ(
+        EspacesFautifs(QStringLiteral("chart/A.h"), extrait),
+        (QStringList{QStringLiteral("chart/A.h ouvre l’espace de noms « medical », son dossier a « theme »"),
+                     QStringLiteral("chart/A.h définit « Fenetre » hors de tout espace de noms"),
+                     QStringLiteral("chart/A.h définit « Fenetre::montre » hors de tout espace de noms")}));
+    EXPECT_EQ(EspacesFautifs(QStringLiteral("shared/A.h"), QStringLiteral("struct Contexte\n{\n};\n")),
               QStringList{});
-    EXPECT_EQ(EspacesFautifs(QStringLiteral("chart/A.h"), QStringLiteral("namespace periodes\n{\nvoid f();\n}\n")).size(), 1);
+    EXPECT_EQ(EspacesFautifs(QStringLiteral("chart/periodes/A.h"),
+                             QStringLiteral("namespace periodes\n{\nvoid f();\n}\n")),
+              QStringList{});
+    EXPECT_EQ(
+        EspacesFautifs(QStringLiteral("chart/A.h"), QStringLiteral("namespace periodes\n{\nvoid f();\n}\n"))
+            .size(),
+        1);
 }
 
 TEST(CouchesSources, AucuneInclusionVersUneCoucheSuperieureNiDuCalculVersUneFenetreNiEspaceDeNomsEtranger)

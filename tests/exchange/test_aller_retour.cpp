@@ -161,8 +161,9 @@ TEST_F(AllerRetour, LesPersonnesDontLeThemeEstDresseFontLeVoyageSansPerdreUnCham
     exporte();
     const auto fin = importeAilleurs(QStringLiteral("Personnelle.tex"));
     EXPECT_EQ(fin.titre, "Message");
-    EXPECT_TRUE(fin.texte.startsWith("La procédure s’est déroulée avec succès\u202F!\n\nLa liste «\u00A0Personnelle\u00A0» "
-                                     "a été créée.\nPersonnes ajoutées\u00A0: 11\n"))
+    EXPECT_TRUE(fin.texte.startsWith(
+        "La procédure s’est déroulée avec succès\u202F!\n\nLa liste «\u00A0Personnelle\u00A0» "
+        "a été créée.\nPersonnes ajoutées\u00A0: 11\n"))
         << fin.texte.toStdString();
     EXPECT_EQ(lignes(autre, QStringLiteral("Personnelle")), depart);
 }

@@ -8,16 +8,16 @@
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileSystemModel>
 #include <QListView>
-#include <QTest>
-#include <QFile>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSqlQuery>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -32,7 +32,8 @@ void quandModale(std::function<void(echange::ui::FenetreFichiersExport*)> action
     QTimer::singleShot(0,
                        [action]
                        {
-                           auto* f = qobject_cast<echange::ui::FenetreFichiersExport*>(QApplication::activeModalWidget());
+                           auto* f = qobject_cast<echange::ui::FenetreFichiersExport*>(
+                               QApplication::activeModalWidget());
                            ASSERT_NE(f, nullptr);
                            action(f);
                        });
@@ -127,12 +128,13 @@ TEST_F(CommandesEchange, ExportPuisImportSurLeDisqueDur)
 {
     commandes->exportePersonne();
     EXPECT_EQ(commentairesSauves, 1);
-    EXPECT_EQ(textes(),
-              (QStringList{
-                  texte::Typographie("|Voulez-vous exporter le thème de : Martin Paul vers le disque dur ?"),
-                  texte::Typographie("Exportation|Attention : le fichier de cette liste exporté "
-                                     "précédemment sur le disque dur sera remplacé.\nVoulez-vous continuer ?"),
-                  texte::Typographie("Message|La procédure s'est déroulée avec succès !")}));
+    EXPECT_EQ(
+        textes(),
+        (QStringList{
+            texte::Typographie("|Voulez-vous exporter le thème de : Martin Paul vers le disque dur ?"),
+            texte::Typographie("Exportation|Attention : le fichier de cette liste exporté "
+                               "précédemment sur le disque dur sera remplacé.\nVoulez-vous continuer ?"),
+            texte::Typographie("Message|La procédure s'est déroulée avec succès !")}));
     const QString fichier = QDir(echange::DossierDisqueDur(donnees.path())).filePath("Personnelle.tex");
     ASSERT_TRUE(QFile::exists(fichier));
 
@@ -154,7 +156,8 @@ TEST_F(CommandesEchange, ExportPuisImportSurLeDisqueDur)
     dialogues.messages.clear();
     commandes->importe();
     EXPECT_EQ(compte("Amis"), 1);
-    EXPECT_NE(dialogues.messages.last().texte.indexOf("Personnes ajoutées\u00A0: 0\nDéjà présentes, ignorées\u00A0: 1"),
+    EXPECT_NE(dialogues.messages.last().texte.indexOf(
+                  "Personnes ajoutées\u00A0: 0\nDéjà présentes, ignorées\u00A0: 1"),
               -1);
 }
 
@@ -237,8 +240,7 @@ TEST_F(CommandesEchange, UnFichierAbandonneOuRefuseNeChangeAucuneListe)
     choix = ""; // « Abandonne » ou la case de fermeture
     commandes->importe();
     EXPECT_EQ(offerts, (QStringList{"Hostile.tex", "Personnelle.tex"}));
-    EXPECT_EQ(textes(),
-              QStringList{texte::Typographie("Message|La procédure a été abandonnée.")})
+    EXPECT_EQ(textes(), QStringList{texte::Typographie("Message|La procédure a été abandonnée.")})
         << textes().join('\n').toStdString();
 
     dialogues.messages.clear();
@@ -296,10 +298,9 @@ TEST_F(CommandesEchange, FermerLaFenetreDImportInternetArreteLImportSansMessage)
                      });
     attente.start();
     commandes->importe();
-    EXPECT_EQ(textes(),
-              QStringList{texte::Typographie("Importation|Vous allez importer des thèmes depuis "
-                                             "Internet.\nVous devez déjà être connecté à "
-                                             "Internet.\nVoulez-vous continuer ?")});
+    EXPECT_EQ(textes(), QStringList{texte::Typographie("Importation|Vous allez importer des thèmes depuis "
+                                                       "Internet.\nVous devez déjà être connecté à "
+                                                       "Internet.\nVoulez-vous continuer ?")});
     EXPECT_TRUE(offerts.isEmpty());
     EXPECT_TRUE(listesMontrees.isEmpty());
 }

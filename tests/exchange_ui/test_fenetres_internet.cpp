@@ -115,12 +115,12 @@ TEST_F(FenetresInternet, ExportPuisImportParLesFenetresSansEcrireUnMotDePasse)
         EXPECT_TRUE(f.boutonsExport[1]->isVisible());
         EXPECT_TRUE(f.saisiesIdentification[0]->isReadOnly());
         f.exporte(1);
-        EXPECT_EQ(textes(),
-                  (QStringList{
-                      texte::Typographie("Exportation|Vous allez exporter les thèmes de toute la "
-                                         "liste.\nVous devez déjà être connecté à Internet.\nVoulez-vous "
-                                         "continuer ?"),
-                      texte::Typographie("Exportation|L'exportation s'est déroulée avec succès !")}));
+        EXPECT_EQ(
+            textes(),
+            (QStringList{texte::Typographie("Exportation|Vous allez exporter les thèmes de toute la "
+                                            "liste.\nVous devez déjà être connecté à Internet.\nVoulez-vous "
+                                            "continuer ?"),
+                         texte::Typographie("Exportation|L'exportation s'est déroulée avec succès !")}));
         EXPECT_EQ(f.barreProgression->value(), 100);
     }
     const QString rep = *RepertoireDuCompte({"Marie", "1234", "motdepasse-du-compte"});
@@ -261,8 +261,8 @@ TEST_F(FenetresInternet, LesServeursLentsOuHostilesSontArretesEtLeMessageEstFran
         ASSERT_EQ(dialogues.messages.size(), 1);
         EXPECT_EQ(dialogues.messages[0].titre, "Attention");
         EXPECT_EQ(dialogues.messages[0].texte,
-                  texte::Typographie(c.message +
-                                     "\nL'échange par Internet n'a pas abouti ; la procédure est abandonnée."));
+                  texte::Typographie(
+                      c.message + "\nL'échange par Internet n'a pas abouti ; la procédure est abandonnée."));
     }
 }
 

@@ -203,8 +203,9 @@ TEST_F(DescriptionReference, TitresDesSectionsEnGrasSoulignes)
             if (const auto* t = std::get_if<page::OpTexte>(&op); t && t->police.gras && t->police.souligne)
                 soulignes << t->texte.trimmed();
     const QString tout = soulignes.join(QLatin1Char('|'));
-    for (const char* titre : {"Le jugement\u00A0:", "L’image\u00A0:", "Les Traits\u00A0:", "Neuf au commencement\u00A0:",
-                              "Neuf à la cinquième place\u00A0:", "Neuf en haut\u00A0:"})
+    for (const char* titre :
+         {"Le jugement\u00A0:", "L’image\u00A0:", "Les Traits\u00A0:", "Neuf au commencement\u00A0:",
+          "Neuf à la cinquième place\u00A0:", "Neuf en haut\u00A0:"})
         EXPECT_TRUE(tout.contains(QString::fromUtf8(titre))) << titre << " dans " << tout.toStdString();
 }
 

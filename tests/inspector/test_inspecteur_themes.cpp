@@ -5,7 +5,6 @@
 #include "chart/astres/DessinAstres.h"
 #include "chart/astres/TexteAstre.h"
 #include "inspector/InspecteurTheme.h"
-
 #include "shared/Texte.h"
 #include "support/NaissanceEssai.h"
 

@@ -199,7 +199,8 @@ TEST_F(CaracteristiquesEssai, LesValeursLonguesPassentALaLigneSansEtreEcourtees)
     FenetreCaracteristiques* f = ouvreFenetre();
     f->show();
     AffichageElement a;
-    a.Titre = QStringLiteral("Hexagramme de la décennie : 64, Avant l’accomplissement, le gué encore à passer");
+    a.Titre =
+        QStringLiteral("Hexagramme de la décennie : 64, Avant l’accomplissement, le gué encore à passer");
     a.Legende1 = QStringLiteral("Positionnement : ");
     a.Valeur1 = QStringLiteral("NEFASTE pour les entreprises et les voyages lointains");
     a.Legende2 = QStringLiteral("Qualité : ");

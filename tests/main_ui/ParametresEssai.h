@@ -16,7 +16,8 @@
 
 // Démarrage sur un dossier de programme d'essai, avec ses réglages à part : rien ne touche aux
 // fichiers de l'utilisateur.
-inline principal::ParametresDemarrage parametresEssai(const DossierEssai& dossier, const QTemporaryDir& reglages)
+inline principal::ParametresDemarrage parametresEssai(const DossierEssai& dossier,
+                                                      const QTemporaryDir& reglages)
 {
     principal::ParametresDemarrage p;
     p.dossierCourant = dossier.chemin();
@@ -42,7 +43,8 @@ class FenetreEssai : public ::testing::Test
 protected:
     void ouvre()
     {
-        fenetre = std::make_unique<principal::FenetrePrincipale>(parametresEssai(dossier, reglages), &dialogues);
+        fenetre =
+            std::make_unique<principal::FenetrePrincipale>(parametresEssai(dossier, reglages), &dialogues);
         ASSERT_TRUE(fenetre->demarre());
         ASSERT_TRUE(fenetre->premiereActivation());
         dialogues.messages.clear();

@@ -9,11 +9,11 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
-#include <QProcess>
-#include <QRegularExpression>
 #include <QPointer>
+#include <QProcess>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
@@ -135,15 +135,17 @@ class RapportsDUneFemme : public Analyse
 protected:
     void SetUp() override
     {
-        executeDans(dossier.fichier("Nebor.MDB"),
-                    {"INSERT INTO Personnelle (Nom, Prenom, Date, heure, sexe, CORRIGE, DECALAGE, Ville, "
-                     "UNITEDECENIE) VALUES ('Morel', 'Claire', '1984-06-15', '14:40', 'F', 1, 0.19, 'Lyon', 1)"});
+        executeDans(
+            dossier.fichier("Nebor.MDB"),
+            {"INSERT INTO Personnelle (Nom, Prenom, Date, heure, sexe, CORRIGE, DECALAGE, Ville, "
+             "UNITEDECENIE) VALUES ('Morel', 'Claire', '1984-06-15', '14:40', 'F', 1, 0.19, 'Lyon', 1)"});
         ouvre();
     }
 
     QString pdfLu(const QString& nom)
     {
-        const QString chemin = QDir(dossier.fichier("Dossiers")).filePath(QStringLiteral("Morel Claire/") + nom);
+        const QString chemin =
+            QDir(dossier.fichier("Dossiers")).filePath(QStringLiteral("Morel Claire/") + nom);
         EXPECT_TRUE(QFile::exists(chemin)) << qPrintable(chemin);
         // Pour relire le rapport à la main : KELAN_GARDE_PDF=<dossier>.
         if (qEnvironmentVariableIsSet("KELAN_GARDE_PDF"))
@@ -161,7 +163,8 @@ protected:
             QStringLiteral("(?<!\\p{L})([Ll]e natif|[Dd]u natif|[Aa]u natif|il est né)(?!\\p{L})"));
         static const QRegularExpression marque(QStringLiteral("\\[[^\\]|]*\\|[^\\]]*\\]|[⟦⟧]|%\\d+%"));
         for (const QRegularExpressionMatch& m : masculin.globalMatch(texte))
-            ADD_FAILURE() << rapport << " : « " << qPrintable(texte.mid(std::max<qsizetype>(0, m.capturedStart() - 60), 140))
+            ADD_FAILURE() << rapport << " : « "
+                          << qPrintable(texte.mid(std::max<qsizetype>(0, m.capturedStart() - 60), 140))
                           << " »";
         for (const QRegularExpressionMatch& m : marque.globalMatch(texte))
             ADD_FAILURE() << rapport << " : marque « " << qPrintable(m.captured()) << " »";
@@ -193,4 +196,3 @@ TEST_F(RapportsDUneFemme, LInterpretationEcriteSeLitAuFeminin)
 }
 
 } // namespace
-

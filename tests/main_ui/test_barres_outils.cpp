@@ -199,7 +199,8 @@ TEST_F(BarresOutils, ImprimerDemandeSiLeCommentaireSuitLeTheme)
         ASSERT_EQ(dialogues.messages.size(), c.questions) << c.commentaire;
         if (c.questions > 0)
         {
-            EXPECT_EQ(dialogues.messages[0].texte, "Voulez-vous imprimer les commentaires avec le thème\u202F?");
+            EXPECT_EQ(dialogues.messages[0].texte,
+                      "Voulez-vous imprimer les commentaires avec le thème\u202F?");
             EXPECT_EQ(dialogues.messages[0].titre, "Question");
         }
         EXPECT_EQ(theme.count(), 1);
@@ -369,7 +370,8 @@ TEST_F(BarresOutils, LaBarreLateraleMontreLaListeEtLeSupportFaitLeTour)
     {
         EXPECT_EQ(fenetre->legendeSupport()->text(), QString::fromUtf8(s.legende));
         EXPECT_EQ(commande("Importe"), QString::fromUtf8(s.import));
-        EXPECT_TRUE(commande("Exporte").startsWith(QString::fromUtf8(s.versSupport))) << commande("Exporte").toStdString();
+        EXPECT_TRUE(commande("Exporte").startsWith(QString::fromUtf8(s.versSupport)))
+            << commande("Exporte").toStdString();
         fenetre->changeSupport();
     }
 

@@ -47,7 +47,8 @@ protected:
     QString bak() const { return dossier.fichier("NEBOR.BAK"); }
     void demarre()
     {
-        fenetre = std::make_unique<principal::FenetrePrincipale>(parametresEssai(dossier, reglages), &dialogues);
+        fenetre =
+            std::make_unique<principal::FenetrePrincipale>(parametresEssai(dossier, reglages), &dialogues);
         ASSERT_TRUE(fenetre->demarre());
         ASSERT_TRUE(fenetre->premiereActivation());
     }

@@ -51,8 +51,8 @@ protected:
         return {
             {"Analyse", [](CommandesTheme& t) { t.bouton("Analyse")->click(); }},
             {"AnalyseFlash", [](CommandesTheme& t) { t.bouton("AnalyseFlash")->click(); }},
-            {"Thème médical",
-             [](CommandesTheme& t) { t.module([](principal::FenetreModules& m) { m.ThemeMedicalClick(); }); }},
+            {"Thème médical", [](CommandesTheme& t)
+             { t.module([](principal::FenetreModules& m) { m.ThemeMedicalClick(); }); }},
             {"Uranologie",
              [](CommandesTheme& t) { t.module([](principal::FenetreModules& m) { m.UranologieClick(); }); }},
         };

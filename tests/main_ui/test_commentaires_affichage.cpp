@@ -25,30 +25,31 @@ rtf::Segment Morceau(const QString& texte, auto&& regle)
 QString CommentaireVarie()
 {
     rtf::Document d;
-    d.paragraphes.append({rtf::Alignement::Centre,
-                          {Morceau(QStringLiteral("Thème de naissance"), [](rtf::Format& f) { f.gras = true; })},
-                          {}});
     d.paragraphes.append(
-        {rtf::Alignement::Gauche,
-         {Morceau(QStringLiteral("Énergie "), [](rtf::Format&) {}),
-          Morceau(QStringLiteral("du cœur"),
-                  [](rtf::Format& f)
-                  {
-                      f.italique = true;
-                      f.souligne = true;
-                      f.couleur = 0x000080;
-                  }),
-          Morceau(QStringLiteral("\tbarré"),
-                  [](rtf::Format& f)
-                  {
-                      f.barre = true;
-                      f.police = QStringLiteral("DejaVu Serif");
-                      f.taille = 14;
-                  })},
+        {rtf::Alignement::Centre,
+         {Morceau(QStringLiteral("Thème de naissance"), [](rtf::Format& f) { f.gras = true; })},
          {}});
+    d.paragraphes.append({rtf::Alignement::Gauche,
+                          {Morceau(QStringLiteral("Énergie "), [](rtf::Format&) {}),
+                           Morceau(QStringLiteral("du cœur"),
+                                   [](rtf::Format& f)
+                                   {
+                                       f.italique = true;
+                                       f.souligne = true;
+                                       f.couleur = 0x000080;
+                                   }),
+                           Morceau(QStringLiteral("\tbarré"),
+                                   [](rtf::Format& f)
+                                   {
+                                       f.barre = true;
+                                       f.police = QStringLiteral("DejaVu Serif");
+                                       f.taille = 14;
+                                   })},
+                          {}});
     d.paragraphes.append(rtf::Paragraphe{});
-    d.paragraphes.append(
-        {rtf::Alignement::Droite, {Morceau(QStringLiteral("Fin."), [](rtf::Format& f) { f.gras = true; })}, {}});
+    d.paragraphes.append({rtf::Alignement::Droite,
+                          {Morceau(QStringLiteral("Fin."), [](rtf::Format& f) { f.gras = true; })},
+                          {}});
     return rtf::EcrisRtf(d);
 }
 

@@ -97,7 +97,8 @@ protected:
 
     void ouvre()
     {
-        fenetre = std::make_unique<principal::FenetrePrincipale>(parametresEssai(dossier, reglages), &dialogues);
+        fenetre =
+            std::make_unique<principal::FenetrePrincipale>(parametresEssai(dossier, reglages), &dialogues);
         ASSERT_TRUE(fenetre->demarre());
         ASSERT_TRUE(fenetre->premiereActivation());
     }
@@ -160,7 +161,8 @@ TEST_F(FenetrePersonnes, ChaqueHomonymeSeRetrouveParSonNumero)
 {
     fenetre->cliqueListe(1);
     EXPECT_EQ(compteurCourant(), 2);
-    EXPECT_EQ(fenetre->menuListe()->actions()[6]->text(), "Supprime de la liste le thème de\u00A0: Jean Dupont");
+    EXPECT_EQ(fenetre->menuListe()->actions()[6]->text(),
+              "Supprime de la liste le thème de\u00A0: Jean Dupont");
     EXPECT_EQ(panneau().saisieDateNaissance->text(), "30/06/1990");
     EXPECT_EQ(panneau().Ville->text(), "Lyon");
     // Au clavier dans la liste aussi.
@@ -315,8 +317,9 @@ TEST_F(FenetrePersonnes, SupprimerDemandeDeuxFois)
         EXPECT_EQ(ligne(base(), "Personnelle", visee).isEmpty(), c.supprimee);
         EXPECT_EQ(dialogues.messages.first().texte,
                   "Voulez-vous supprimer Jean Dupont de la base de données\u202F?");
-        EXPECT_EQ(dialogues.messages.last().texte,
-                  c.supprimee ? QString("Êtes-vous sûr\u202F?") : QString("La suppression est abandonnée\u202F!"));
+        EXPECT_EQ(dialogues.messages.last().texte, c.supprimee
+                                                       ? QString("Êtes-vous sûr\u202F?")
+                                                       : QString("La suppression est abandonnée\u202F!"));
     }
     // Après la suppression, la première personne est montrée.
     EXPECT_EQ(compteurCourant(), 1);
@@ -330,8 +333,8 @@ TEST_F(FenetrePersonnes, LaDernierePersonneDUneListeNeSeSupprimePas)
     fenetre->SupprimeThemePersonne();
     ASSERT_EQ(dialogues.messages.size(), 1);
     EXPECT_EQ(dialogues.messages[0].texte,
-              texte::Typographie(QStringLiteral(
-                  "Vous ne pouvez pas supprimer la dernière personne de la base !\rLa suppression est abandonnée !")));
+              texte::Typographie(QStringLiteral("Vous ne pouvez pas supprimer la dernière personne de la "
+                                                "base !\rLa suppression est abandonnée !")));
     EXPECT_EQ(nombreLignes(base(), "Amis d'enfance"), 1);
 }
 

@@ -103,7 +103,8 @@ TEST_F(FrappeDates, UneDateTapeeChiffreAChiffreEstEnregistreeTelleQueTapeeOuRefu
             if (c.message)
             {
                 ASSERT_EQ(dialogues.messages.size(), 1) << boite << " " << c.chiffres;
-                EXPECT_TRUE(dialogues.messages[0].texte.startsWith(texte::Typographie(QString::fromUtf8(c.message))))
+                EXPECT_TRUE(
+                    dialogues.messages[0].texte.startsWith(texte::Typographie(QString::fromUtf8(c.message))))
                     << dialogues.messages[0].texte.toStdString();
                 EXPECT_EQ(dialogues.messages[0].titre, "Avertissement");
                 // La date corrigée montrée reste celle d'avant.

@@ -162,7 +162,8 @@ QStringList FautesTypographie(const QString& brut)
         // Une espace ordinaire devant « « » est de règle ; seule celle qui le suit doit être insécable.
         {"espace sécable avant un signe double", QRegularExpression(QStringLiteral(" [:;!?»]|\\d %|« "))},
         {"espace manquante avant un signe double",
-         QRegularExpression(QStringLiteral("(?<![\\s\\x{00A0}\\x{202F}«?!]|\\b[A-Z])[:;!?](?=\\s|$)|(?<![\\s\\x{00A0}])»|«(?![\\s\\x{00A0}])|"
+         QRegularExpression(QStringLiteral("(?<![\\s\\x{00A0}\\x{202F}«?!]|\\b[A-Z])[:;!?](?=\\s|$)|(?<!["
+                                           "\\s\\x{00A0}])»|«(?![\\s\\x{00A0}])|"
                                            "(?<![%\\d])\\d+%(?![%\\w])"))},
         {"ligne qui commence par « : »", QRegularExpression(QStringLiteral("(^|\\n)[\\s\\x{00A0}]*:"))},
         {"mot collé à « ( »", QRegularExpression(QStringLiteral("[\\p{L}\\d]\\((?!\\p{Ll}{1,3}\\))"))},

@@ -53,27 +53,39 @@ QString Fond(const page::Pinceau& p)
 QString Ligne(const page::Operation& op, const QString& dossier)
 {
     if (const auto* t = std::get_if<page::OpTexte>(&op))
-        return QStringList{QStringLiteral("texte"), Nombre(t->x), Nombre(t->y), Nombre(t->largeur),
-                           Nombre(t->hauteur), Nombre(t->ascendante), t->police.nom,
+        return QStringList{QStringLiteral("texte"),
+                           Nombre(t->x),
+                           Nombre(t->y),
+                           Nombre(t->largeur),
+                           Nombre(t->hauteur),
+                           Nombre(t->ascendante),
+                           t->police.nom,
                            Nombre(t->police.taille),
                            QStringLiteral("%1%2%3%4")
                                .arg(int(t->police.gras))
                                .arg(int(t->police.italique))
                                .arg(int(t->police.souligne))
                                .arg(int(t->police.barre)),
-                           Couleur(t->couleur), QString::number(t->angle), t->texte}
+                           Couleur(t->couleur),
+                           QString::number(t->angle),
+                           t->texte}
             .join(u' ');
     if (const auto* c = std::get_if<page::OpCercle>(&op))
-        return QStringList{QStringLiteral("cercle"), Nombre(c->x), Nombre(c->y), Nombre(c->rayon),
-                           Trait(c->stylo), Fond(c->pinceau)}
+        return QStringList{QStringLiteral("cercle"), Nombre(c->x),    Nombre(c->y),
+                           Nombre(c->rayon),         Trait(c->stylo), Fond(c->pinceau)}
             .join(u' ');
     if (const auto* r = std::get_if<page::OpRectangle>(&op))
-        return QStringList{QStringLiteral("rectangle"), Nombre(r->x1), Nombre(r->y1), Nombre(r->x2),
-                           Nombre(r->y2), Trait(r->stylo), Fond(r->pinceau)}
+        return QStringList{QStringLiteral("rectangle"),
+                           Nombre(r->x1),
+                           Nombre(r->y1),
+                           Nombre(r->x2),
+                           Nombre(r->y2),
+                           Trait(r->stylo),
+                           Fond(r->pinceau)}
             .join(u' ');
     if (const auto* l = std::get_if<page::OpLigne>(&op))
-        return QStringList{QStringLiteral("ligne"), Nombre(l->x1), Nombre(l->y1), Nombre(l->x2), Nombre(l->y2),
-                           Trait(l->stylo)}
+        return QStringList{QStringLiteral("ligne"), Nombre(l->x1), Nombre(l->y1),
+                           Nombre(l->x2),           Nombre(l->y2), Trait(l->stylo)}
             .join(u' ');
     if (const auto* p = std::get_if<page::OpPolygone>(&op))
     {
@@ -86,7 +98,8 @@ QString Ligne(const page::Operation& op, const QString& dossier)
     const auto& i = std::get<page::OpImage>(op);
     QString source = i.source;
     source.replace(dossier, QStringLiteral("<dossier>"));
-    return QStringList{QStringLiteral("image"), Nombre(i.x1), Nombre(i.y1), Nombre(i.x2), Nombre(i.y2), source}
+    return QStringList{
+        QStringLiteral("image"), Nombre(i.x1), Nombre(i.y1), Nombre(i.x2), Nombre(i.y2), source}
         .join(u' ');
 }
 
@@ -209,8 +222,8 @@ protected:
         // de chaque document, à comparer par diff à celles d'une version antérieure.
         if (qEnvironmentVariableIsSet("KELAN_GARDE_PAGES"))
         {
-            QFile f(QDir(qEnvironmentVariable("KELAN_GARDE_PAGES")).filePath(qui + QStringLiteral(" - ") + quoi +
-                                                                             QStringLiteral(".txt")));
+            QFile f(QDir(qEnvironmentVariable("KELAN_GARDE_PAGES"))
+                        .filePath(qui + QStringLiteral(" - ") + quoi + QStringLiteral(".txt")));
             ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate)) << qPrintable(f.fileName());
             f.write(operations.toUtf8());
         }
@@ -224,7 +237,8 @@ TEST_F(PagesFigees, ChaquePageEtChaqueDocumentRestentCeQuIlsEtaient)
     for (int rang = 0; rang < int(std::size(kNaissances)); ++rang)
     {
         const Naissance& n = kNaissances[rang];
-        const QString qui = QStringLiteral("%1 %2").arg(QString::fromUtf8(n.nom), QString::fromUtf8(n.prenom));
+        const QString qui =
+            QStringLiteral("%1 %2").arg(QString::fromUtf8(n.nom), QString::fromUtf8(n.prenom));
         SCOPED_TRACE(qui.toStdString());
         // Le double clic de l'utilisateur : la personne rendue courante, puis son thème. La liste est
         // rangée par nom : les naissances y sont dans l'ordre de la table.

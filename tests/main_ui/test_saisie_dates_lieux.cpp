@@ -158,7 +158,7 @@ TEST_F(SaisieDatesLieux, UneHeureTapeeApresUnClicEstPriseEntiere)
         const char* tape;
         QTime attendue;
     };
-    const Cas cas[] = {{"0745", QTime(7, 45)}, {"07:45", QTime(7, 45)}, {"7h45", QTime(7, 45)},
+    const Cas cas[] = {{"0745", QTime(7, 45)},   {"07:45", QTime(7, 45)}, {"7h45", QTime(7, 45)},
                        {"14:35", QTime(14, 35)}, {"1435", QTime(14, 35)}, {"23h", QTime(23, 0)}};
     for (QTimeEdit* zone : {panneau().heureNaissance, etude().heureEtude})
     {

@@ -47,7 +47,8 @@ protected:
     // Démarre la fenêtre ; faux quand la première activation n'a pas ouvert les bases.
     bool demarre()
     {
-        fenetre = std::make_unique<principal::FenetrePrincipale>(parametresEssai(dossier, reglages), &dialogues);
+        fenetre =
+            std::make_unique<principal::FenetrePrincipale>(parametresEssai(dossier, reglages), &dialogues);
         return fenetre->demarre() && fenetre->premiereActivation();
     }
 

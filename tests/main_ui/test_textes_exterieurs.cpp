@@ -121,7 +121,8 @@ TEST_F(TextesExterieurs, LesNomsImportesSeLisentTelsQuEcrits)
     commandes->choisitFichier = [](const QStringList&) { return QStringLiteral("Amis.tex"); };
     fenetre->findChild<QToolButton*>(QStringLiteral("iconeImport"))->click();
     ASSERT_EQ(lues_.size(), 1);
-    EXPECT_TRUE(lues_[0].startsWith("La procédure s’est déroulée avec succès\u202F!")) << qPrintable(lues_[0]);
+    EXPECT_TRUE(lues_[0].startsWith("La procédure s’est déroulée avec succès\u202F!"))
+        << qPrintable(lues_[0]);
 
     // La personne importée est montrée : barre d'état, en-tête et bulles des signes.
     const principal::PanneauCaracteristiques& p = *fenetre->panneau();
@@ -135,8 +136,9 @@ TEST_F(TextesExterieurs, LesNomsImportesSeLisentTelsQuEcrits)
     entreeMenu("Supprime ")->trigger();
     entreeMenu("Exporte ")->trigger();
     ASSERT_EQ(lues_.size(), 4);
-    EXPECT_EQ(lues_[1].toStdString(),
-              ("Voulez-vous supprimer " + kPrenom + " " + kNom + " de la base de données\u202F?").toStdString());
+    EXPECT_EQ(
+        lues_[1].toStdString(),
+        ("Voulez-vous supprimer " + kPrenom + " " + kNom + " de la base de données\u202F?").toStdString());
     EXPECT_EQ(lues_[2], "La suppression est abandonnée\u202F!");
     EXPECT_TRUE(lues_[3].startsWith("Voulez-vous exporter le thème de\u00A0: ")) << qPrintable(lues_[3]);
 }

@@ -1,7 +1,7 @@
 #include "medical/ThemeMedical.h"
-#include "shared/Contexte.h"
 #include "platform/db/BaseDonnees.h"
 #include "platform/db/Recordset.h"
+#include "shared/Contexte.h"
 #include "support/DossierEssai.h"
 #include "support/OperationsPage.h"
 
@@ -413,8 +413,9 @@ TEST(ThemeMedical, HorsDuModeMedicalLeThemeCommenceUneFeuille)
         entrees.HeureChinNaissance = 11;
         entrees.TroncAnneeNatale = QStringLiteral("NHAM");
         medical::AffThemeMedical(p, entrees, TableEssai(), modeMedical);
-        EXPECT_EQ(TexteDe(p.document().feuilles[0]).contains(QStringLiteral("Analyse du terrain énergétique")),
-                  modeMedical);
+        EXPECT_EQ(
+            TexteDe(p.document().feuilles[0]).contains(QStringLiteral("Analyse du terrain énergétique")),
+            modeMedical);
     }
 }
 

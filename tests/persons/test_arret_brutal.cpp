@@ -7,7 +7,6 @@
 #include <QSqlQuery>
 #include <QThread>
 #include <gtest/gtest.h>
-
 #include <random>
 
 using namespace personnes;
@@ -82,7 +81,8 @@ TEST(ArretBrutal, NiPersonneNiSauvegardePerdues)
         for (const QString& ligne : erreurs.split('\n'))
         {
             const bool message = ligne.startsWith("message\u00A0: ");
-            EXPECT_TRUE(!message || ligne.startsWith("message\u00A0: Kelan s’est arrêté pendant une écriture"))
+            EXPECT_TRUE(!message ||
+                        ligne.startsWith("message\u00A0: Kelan s’est arrêté pendant une écriture"))
                 << qPrintable(ligne);
         }
         // Chaque sauvegarde est entière, et il n'y en a jamais moins qu'avant (au plus cinq

@@ -43,9 +43,9 @@ void liberePages(const QString& fichier)
     ASSERT_TRUE(base.ouvre(fichier).ok());
     ASSERT_TRUE(base.commenceTransaction().ok());
     for (int n = 0; n < 100; ++n)
-        ASSERT_TRUE(
-            base.execute("INSERT INTO Personnelle (Nom, Commentaires) VALUES ('Passant', ?)", {QString(8000, 'c')})
-                .ok());
+        ASSERT_TRUE(base.execute("INSERT INTO Personnelle (Nom, Commentaires) VALUES ('Passant', ?)",
+                                 {QString(8000, 'c')})
+                        .ok());
     ASSERT_TRUE(base.execute("DELETE FROM Personnelle WHERE Nom = 'Passant'").ok());
     ASSERT_TRUE(base.valideTransaction().ok());
 }
@@ -134,7 +134,8 @@ TEST(Compactage, SeulementQuandIlEnVautLaPeine)
     ASSERT_TRUE(compact_bdd(d.chemin(), dialogues, note).ok());
     EXPECT_EQ(faites, QList<EtapeCompactage>({EtapeCompactage::Verification, EtapeCompactage::Sauvegarde}));
     EXPECT_EQ(QFileInfo(base).size(), avant.size());
-    EXPECT_EQ(QFileInfo(base).fileTime(QFile::FileModificationTime), avant.fileTime(QFile::FileModificationTime));
+    EXPECT_EQ(QFileInfo(base).fileTime(QFile::FileModificationTime),
+              avant.fileTime(QFile::FileModificationTime));
 
     // Inchangée : ni sauvegarde de plus ni génération datée.
     const QStringList sauvegardes = Sauvegardes(d.chemin());
@@ -173,13 +174,15 @@ TEST(OuvertureBases, MetAJourLesAnciennesTablesDePersonnes)
     {
         plateforme::BaseDonnees base;
         ASSERT_TRUE(base.ouvre(d.fichier("Nebor.MDB")).ok());
-        ASSERT_TRUE(base.execute("CREATE TABLE Ancienne (Compteur INTEGER PRIMARY KEY, Nom TEXT, Prenom TEXT, "
-                                 "Date TEXT, heure TEXT, sexe TEXT)")
-                        .ok());
+        ASSERT_TRUE(
+            base.execute("CREATE TABLE Ancienne (Compteur INTEGER PRIMARY KEY, Nom TEXT, Prenom TEXT, "
+                         "Date TEXT, heure TEXT, sexe TEXT)")
+                .ok());
         ASSERT_TRUE(base.execute("INSERT INTO Ancienne (Nom) VALUES ('Gardé')").ok());
-        ASSERT_TRUE(base.execute("CREATE TABLE AvecVille (Compteur INTEGER PRIMARY KEY, Nom TEXT, Prenom TEXT, "
-                                 "Date TEXT, heure TEXT, sexe TEXT, Ville TEXT)")
-                        .ok());
+        ASSERT_TRUE(
+            base.execute("CREATE TABLE AvecVille (Compteur INTEGER PRIMARY KEY, Nom TEXT, Prenom TEXT, "
+                         "Date TEXT, heure TEXT, sexe TEXT, Ville TEXT)")
+                .ok());
         ASSERT_TRUE(base.execute("CREATE TABLE MSysObjets (Id INTEGER, Nom TEXT, Prenom TEXT, Date TEXT, "
                                  "heure TEXT, sexe TEXT)")
                         .ok());
@@ -195,7 +198,8 @@ TEST(OuvertureBases, MetAJourLesAnciennesTablesDePersonnes)
     const QStringList anciens = {"Compteur", "Nom", "Prenom", "Date", "heure", "sexe"};
     EXPECT_EQ(c.personnes.champs("Ancienne"), anciens + QStringList({"DECALAGE", "Ville"}));
     EXPECT_EQ(c.personnes.champs("AvecVille"), anciens + QStringList({"Ville", "DECALAGE"}));
-    EXPECT_EQ(c.personnes.champs("MSysObjets"), QStringList({"Id", "Nom", "Prenom", "Date", "heure", "sexe"}));
+    EXPECT_EQ(c.personnes.champs("MSysObjets"),
+              QStringList({"Id", "Nom", "Prenom", "Date", "heure", "sexe"}));
     EXPECT_EQ(c.personnes.champs("Notes"), QStringList({"Id", "Texte"}));
     QStringList listes;
     for (const ListePersonnes& l : ListesDeLaBase(c.personnes))

@@ -1,10 +1,9 @@
 #include "persons/Configuration.h"
 
-#include <QFile>
-#include <functional>
-#include <QTemporaryDir>
-
 #include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace personnes;
@@ -15,12 +14,19 @@ namespace
 class ConfigurationTest : public ::testing::Test
 {
 protected:
-    QString valeur(const QString& cle) { return magasin.lis(kApplicationReglages, "CONFIG", cle, "<absent>"); }
-    void ecris(const QString& cle, const QString& v) { magasin.ecris(kApplicationReglages, kSectionReglages, cle, v); }
+    QString valeur(const QString& cle)
+    {
+        return magasin.lis(kApplicationReglages, "CONFIG", cle, "<absent>");
+    }
+    void ecris(const QString& cle, const QString& v)
+    {
+        magasin.ecris(kApplicationReglages, kSectionReglages, cle, v);
+    }
     void charge()
     {
         ReactionsCases reactions;
-        reactions.sauveReglages = [this] {
+        reactions.sauveReglages = [this]
+        {
             ++sauvegardes;
             SauveConfig(ctx, magasin);
         };
@@ -136,7 +142,8 @@ TEST_F(ConfigurationTest, UneValeurIllisibleNeToucheQueSaCle)
     const Cas cas[] = {
         {"AffBrillance", "peut-être", [](const Contexte& c) { return c.options.AffBrillance; }},
         {"HeureEtude", "25:99", [](const Contexte& c) { return c.panneauEtude.Heure.serie() == 0; }},
-        {"DateEtude", "31/02/2020", [](const Contexte& c) { return c.panneauEtude.DateCalendrier.serie() == 0; }},
+        {"DateEtude", "31/02/2020",
+         [](const Contexte& c) { return c.panneauEtude.DateCalendrier.serie() == 0; }},
         {"ConfFenTop", "1e30", [](const Contexte& c) { return c.reglages.ConfFenTop == 0; }},
         {"ConfFenWidth", "inf", [](const Contexte& c) { return c.reglages.ConfFenWidth == 4080; }},
         {"ConfFenHeight", "douze", [](const Contexte& c) { return c.reglages.ConfFenHeight == 7050; }},
@@ -150,8 +157,8 @@ TEST_F(ConfigurationTest, UneValeurIllisibleNeToucheQueSaCle)
         QTemporaryDir autreDossier;
         plateforme::MagasinReglages m(autreDossier.path());
         const QList<plateforme::MagasinReglages::Paire> lisibles = {
-            {"Liste", "Liste Amis"}, {"AffFaste", "True"},       {"Identification", "moi"},
-            {"CodeAcces", "c0de"},   {"AmiCodeAcces", "ami"},     {"ConfFenLeft", "300"},
+            {"Liste", "Liste Amis"}, {"AffFaste", "True"},     {"Identification", "moi"},
+            {"CodeAcces", "c0de"},   {"AmiCodeAcces", "ami"},  {"ConfFenLeft", "300"},
             {"Langue", "False"},     {"CommentDetaille", "1"},
         };
         m.ecris(kApplicationReglages, kSectionReglages, lisibles.mid(0, 4));
@@ -206,8 +213,9 @@ TEST_F(ConfigurationTest, CleIllisibleEnDoubleReparee)
     // La valeur lue correctement tient ; le double est ôté.
     EXPECT_FALSE(ctx.options.AffBrillance);
     EXPECT_EQ(ctx.reglages.Identification, "moi");
-    EXPECT_EQ(magasin.litSection(kApplicationReglages, kSectionReglages),
-              (QList<plateforme::MagasinReglages::Paire>{{"AffBrillance", "False"}, {"Identification", "moi"}}));
+    EXPECT_EQ(
+        magasin.litSection(kApplicationReglages, kSectionReglages),
+        (QList<plateforme::MagasinReglages::Paire>{{"AffBrillance", "False"}, {"Identification", "moi"}}));
     EXPECT_EQ(sauvegardes, 0);
 
     dialogues.messages.clear();

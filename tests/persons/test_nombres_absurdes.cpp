@@ -20,8 +20,8 @@ TEST(NombresAbsurdes, RefusesLaOuIlsSontLus)
         SCOPED_TRACE(absurde);
         // Décalage d'une ville de naissance ou d'étude.
         plateforme::BaseDonnees base;
-        plateforme::Recordset villes =
-            tableVillesEssai(base, dossier.filePath(QString("villes%1.pys").arg(absurde)), {{"Loin", absurde}});
+        plateforme::Recordset villes = tableVillesEssai(
+            base, dossier.filePath(QString("villes%1.pys").arg(absurde)), {{"Loin", absurde}});
         villes.MoveFirst();
         EXPECT_EQ(calendrier::LisVilleCourante(villes).decalage, 0.0);
         Contexte ctx;
@@ -34,15 +34,18 @@ TEST(NombresAbsurdes, RefusesLaOuIlsSontLus)
         EXPECT_FALSE(personnes::EntierChamp(QString::number(absurde)).has_value());
 
         // Décalage d'une période d'heure légale, borne donnée en nombre de jours.
-        for (const char* sql : {"INSERT INTO DECALAGE VALUES ('1900-01-01', '2100-01-01', ?, NULL, NULL, NULL)",
-                                "INSERT INTO DECALAGE VALUES (?, '2100-01-01', 1.0, NULL, NULL, NULL)"})
+        for (const char* sql :
+             {"INSERT INTO DECALAGE VALUES ('1900-01-01', '2100-01-01', ?, NULL, NULL, NULL)",
+              "INSERT INTO DECALAGE VALUES (?, '2100-01-01', 1.0, NULL, NULL, NULL)"})
         {
             plateforme::BaseDonnees pays;
-            ASSERT_TRUE(pays.ouvreOuCree(dossier.filePath(QString("pays%1%2.pys").arg(absurde).arg(qHash(sql))))
-                            .ok());
-            ASSERT_TRUE(pays.execute("CREATE TABLE DECALAGE (debut, fin, decalage REAL, ZONE TEXT, comment TEXT, "
-                                     "correction TEXT)")
-                            .ok());
+            ASSERT_TRUE(
+                pays.ouvreOuCree(dossier.filePath(QString("pays%1%2.pys").arg(absurde).arg(qHash(sql))))
+                    .ok());
+            ASSERT_TRUE(
+                pays.execute("CREATE TABLE DECALAGE (debut, fin, decalage REAL, ZONE TEXT, comment TEXT, "
+                             "correction TEXT)")
+                    .ok());
             ASSERT_TRUE(pays.execute(sql, {absurde}).ok());
             auto periodes = plateforme::Recordset::ouvre(pays, "DECALAGE");
             ASSERT_TRUE(periodes.ok());

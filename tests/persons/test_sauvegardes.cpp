@@ -137,7 +137,8 @@ TEST_F(Sauvegardes, BaseAbsenteOuVideProposeLaSauvegarde)
         questions.reponses = {Reponse::Non};
         compact_bdd(dossier.chemin(), questions);
         ASSERT_EQ(questions.messages.size(), 1);
-        EXPECT_TRUE(questions.messages[0].texte.contains(QString("est %1, alors que sa sauvegarde").arg(c.etat)))
+        EXPECT_TRUE(
+            questions.messages[0].texte.contains(QString("est %1, alors que sa sauvegarde").arg(c.etat)))
             << qPrintable(questions.messages[0].texte);
         EXPECT_TRUE(questions.messages[0].texte.contains("contient 2 personnes"));
         EXPECT_EQ(noms(dossier.fichier("NEBOR.BAK")), QStringList({"Anh", "Binh"}));
@@ -204,7 +205,8 @@ TEST_F(Sauvegardes, BaseAbimeeRestaureeOuNeuveSansEcrireDansLaBaseAbimee)
         questions.reponses = {c.reponse};
         const auto fait = compact_bdd(dossier.chemin(), questions);
         ASSERT_EQ(questions.messages.size(), 1);
-        EXPECT_TRUE(questions.messages[0].texte.startsWith("La base des personnes «\u00A0Nebor.MDB\u00A0» est endommagée"));
+        EXPECT_TRUE(questions.messages[0].texte.startsWith(
+            "La base des personnes «\u00A0Nebor.MDB\u00A0» est endommagée"));
         EXPECT_TRUE(questions.messages[0].texte.contains("sauvegarde «\u00A0NEBOR.BAK\u00A0»"));
         EXPECT_EQ(questions.messages[0].boutons, plateforme::Boutons::OuiNonAnnuler);
         EXPECT_EQ(fait.ok(), c.reponse != Reponse::Annuler);

@@ -415,8 +415,8 @@ TEST(ControlePage, LaProseSEcritEnTypographieFrancaiseEtAucuneLigneNeCommencePar
     page.Text(phrase);
     page.CurrentY += 400;
     page.TextRTF(QStringLiteral("{\\rtf1 {\\b Nom} : l'\\'e9t\\'e9 \\'ab mot\\'bb\\par}"));
-    page.AddTable(QStringLiteral("2000|2000;"), QStringLiteral("Heure|Lieu;"), QStringLiteral("11:09|d'Hanoï;"),
-                  0xFFFFFF, 0xFFFFFF);
+    page.AddTable(QStringLiteral("2000|2000;"), QStringLiteral("Heure|Lieu;"),
+                  QStringLiteral("11:09|d'Hanoï;"), 0xFFFFFF, 0xFFFFFF);
     QString tout;
     for (const OpTexte& t : Textes(page.feuilleCourante()))
     {
@@ -424,7 +424,8 @@ TEST(ControlePage, LaProseSEcritEnTypographieFrancaiseEtAucuneLigneNeCommencePar
         tout += t.texte + u'|';
     }
     EXPECT_TRUE(tout.contains(QStringLiteral("|Palais3\u00A0: |l’astre\u202F? |"))) << tout.toStdString();
-    EXPECT_TRUE(tout.contains(QStringLiteral("|Nom|\u00A0: |l’été «\u00A0mot\u00A0»|"))) << tout.toStdString();
+    EXPECT_TRUE(tout.contains(QStringLiteral("|Nom|\u00A0: |l’été «\u00A0mot\u00A0»|")))
+        << tout.toStdString();
     EXPECT_TRUE(tout.contains(QStringLiteral("|11:09|d’Hanoï|"))) << tout.toStdString();
 
     // Éteinte, la page écrit les textes tels quels.

@@ -200,5 +200,6 @@ TEST(LecteurRtf, NiImageNiObjetNiChampNiForme)
         {"a{\\pict\\bin4 }}{{b}c", "ac"},
     };
     for (const auto& c : cas)
-        EXPECT_EQ(Textes(LisRtf(QString::fromUtf8(c.rtf))).join(QString()), QString::fromUtf8(c.texte)) << c.rtf;
+        EXPECT_EQ(Textes(LisRtf(QString::fromUtf8(c.rtf))).join(QString()), QString::fromUtf8(c.texte))
+            << c.rtf;
 }

@@ -2,10 +2,8 @@
 #include "platform/db/ListeSignets.h"
 
 #include <QTemporaryDir>
-
-#include <gtest/gtest.h>
-
 #include <algorithm>
+#include <gtest/gtest.h>
 #include <numeric>
 #include <random>
 
@@ -24,10 +22,12 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(base.ouvreOuCree(dossier.filePath("liste.db")).ok());
-        ASSERT_TRUE(base.execute("CREATE TABLE Liste (Compteur INTEGER PRIMARY KEY AUTOINCREMENT, Nom TEXT)").ok());
-        ASSERT_TRUE(base.execute("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 3500) "
-                                 "INSERT INTO Liste (Nom) SELECT 'n' || i FROM n")
-                        .ok());
+        ASSERT_TRUE(
+            base.execute("CREATE TABLE Liste (Compteur INTEGER PRIMARY KEY AUTOINCREMENT, Nom TEXT)").ok());
+        ASSERT_TRUE(
+            base.execute("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 3500) "
+                         "INSERT INTO Liste (Nom) SELECT 'n' || i FROM n")
+                .ok());
         ASSERT_TRUE(base.execute("DELETE FROM Liste WHERE Compteur IN (1, 2, 500, 1024, 1025, 1026, 2049) "
                                  "OR Compteur BETWEEN 3000 AND 3100")
                         .ok());

@@ -4,7 +4,6 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QTemporaryDir>
-
 #include <gtest/gtest.h>
 
 using plateforme::BaseDonnees;
@@ -25,7 +24,8 @@ protected:
                                  "Nom TEXT, Prenom TEXT, DECALAGE REAL)")
                         .ok());
         for (const char* nom : {"Durand", "Martin", "Durand"})
-            ASSERT_TRUE(base.execute("INSERT INTO \"Ma Liste\" (Nom, Prenom) VALUES (?, ?)", {nom, "Jean"}).ok());
+            ASSERT_TRUE(
+                base.execute("INSERT INTO \"Ma Liste\" (Nom, Prenom) VALUES (?, ?)", {nom, "Jean"}).ok());
     }
 
     Recordset ouvre()

@@ -8,9 +8,9 @@
 #include "support/NaissanceEssai.h"
 
 #include <QSet>
-#include <gtest/gtest.h>
 #include <array>
 #include <cstdio>
+#include <gtest/gtest.h>
 #include <random>
 
 namespace
@@ -118,7 +118,8 @@ TEST_F(CombinaisonsPeriode, ChaqueCaseDeSecteurTrouvePlusieursCombinaisons)
         total.regles += m.regles;
         total.casesAvecRegle += m.casesAvecRegle;
     }
-    std::printf("  total  %5d  %11.2f  %15.0f %%\n", total.cases, total.moyenne(), 100 * total.partAvecRegle());
+    std::printf("  total  %5d  %11.2f  %15.0f %%\n", total.cases, total.moyenne(),
+                100 * total.partAvecRegle());
 
     for (int s = 1; s <= 13; ++s)
     {

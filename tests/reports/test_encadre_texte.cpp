@@ -122,10 +122,10 @@ TEST(TableauxRapport, LaTroisiemeColonneNEstGrasseQuePendantUnTableauDAssistants
     const QString format = QStringLiteral("+3500|+^4000|+^1000;");
     const QString corps =
         QStringLiteral("Groupement Tu Vi,Thien Phu|Thien Phu|1 / 2;TOTAL groupements : 1 / 1||;");
-    rapports::AjouteTableauAssistants(
-        page, enCours,
-        page::LisTableau(format, "Assistants attitrés|Assistant en convergence|Part;", corps, 0xC0C0C0,
-                         0xFFFFFF));
+    rapports::AjouteTableauAssistants(page, enCours,
+                                      page::LisTableau(format,
+                                                       "Assistants attitrés|Assistant en convergence|Part;",
+                                                       corps, 0xC0C0C0, 0xFFFFFF));
     EXPECT_FALSE(enCours);
     EXPECT_DOUBLE_EQ(page.FontSize, 7);
     page.AddTable(format, "A|B|C;", QStringLiteral("x|y|hors assistants;"), 0xC0C0C0, 0xFFFFFF);

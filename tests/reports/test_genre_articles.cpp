@@ -22,13 +22,14 @@ const QRegularExpression kMasculin(QStringLiteral("\\b(natif|[Ii]l est né|lui-m
 const QRegularExpression kFeminin(QStringLiteral("\\b(native|[Ee]lle est née)\\b"));
 // Une marque qui n'a pas été résolue : genre, axe, astre. Les crochets d'une condition de
 // combinaison (« [Kình Dương ou Đà La] ») sont une notation de son libellé, pas une marque.
-const QRegularExpression kMarqueBrute(QStringLiteral("\\[[^\\[\\]]*\\|[^\\[\\]]*\\]|\\||[\u27E6\u27E7]|%\\d+%"));
+const QRegularExpression
+    kMarqueBrute(QStringLiteral("\\[[^\\[\\]]*\\|[^\\[\\]]*\\]|\\||[\u27E6\u27E7]|%\\d+%"));
 // Les mots après lesquels un nom d'astre demande son article (« avec le », « du », « au »).
 const QSet<QString> kAppellentArticle = {
-    QStringLiteral("de"),   QStringLiteral("d'"),  QStringLiteral("à"),      QStringLiteral("avec"),
-    QStringLiteral("sous"), QStringLiteral("par"), QStringLiteral("entre"),  QStringLiteral("contre"),
-    QStringLiteral("sans"), QStringLiteral("pour"), QStringLiteral("sur"),   QStringLiteral("près"),
-    QStringLiteral("face"), QStringLiteral("que"), QStringLiteral("réunit"), QStringLiteral("comme"),
+    QStringLiteral("de"),   QStringLiteral("d'"),   QStringLiteral("à"),      QStringLiteral("avec"),
+    QStringLiteral("sous"), QStringLiteral("par"),  QStringLiteral("entre"),  QStringLiteral("contre"),
+    QStringLiteral("sans"), QStringLiteral("pour"), QStringLiteral("sur"),    QStringLiteral("près"),
+    QStringLiteral("face"), QStringLiteral("que"),  QStringLiteral("réunit"), QStringLiteral("comme"),
 };
 
 // Le mot qui finit un texte, en minuscules et apostrophe droite (« d'», « l'» gardent la leur) ;
@@ -70,8 +71,8 @@ QStringList Fautes(const QList<Morceau>& morceaux, bool homme, const QSet<QStrin
         const auto faute = [&](const QString& quoi)
         {
             const QString avant = i > 0 ? morceaux[i - 1].texte.right(40) : QString();
-            fautes << rapport + QStringLiteral(" : ") + quoi + QStringLiteral(" : « ") + avant + u'|' + m.texte +
-                          QStringLiteral(" »");
+            fautes << rapport + QStringLiteral(" : ") + quoi + QStringLiteral(" : « ") + avant + u'|' +
+                          m.texte + QStringLiteral(" »");
         };
         if (m.texte.contains(kMarqueBrute))
             faute(QStringLiteral("marque brute"));
@@ -186,7 +187,8 @@ TEST_F(GenreEtArticles, ChaqueRapportParleDuNatifASonGenre)
 TEST_F(GenreEtArticles, ChaqueNomMarqueDesTextesPrendSonArticle)
 {
     const QSet<QString> nomsListes = {QStringLiteral("AssistantsAttitresPrivilegies"),
-                                      QStringLiteral("AssistantsAttitres"), QStringLiteral("AssistantsCommuns"),
+                                      QStringLiteral("AssistantsAttitres"),
+                                      QStringLiteral("AssistantsCommuns"),
                                       QStringLiteral("AssistantsCollectifs"), QStringLiteral("listeAstres")};
     static const QRegularExpression marque(QStringLiteral("%\\d+%"));
     static const QRegularExpression nomGras(QStringLiteral("\\{\\\\b ([^{}]+)\\}"));
@@ -209,7 +211,8 @@ TEST_F(GenreEtArticles, ChaqueNomMarqueDesTextesPrendSonArticle)
                     p.ctx.options.Langue = langue;
                     QString t = source;
                     dessin::MarqueNomsAstresRtf(p.ctx, t);
-                    const QString ou = QStringLiteral("%1.%2 « %3 »").arg(QLatin1String(table), champ, source.left(50));
+                    const QString ou =
+                        QStringLiteral("%1.%2 « %3 »").arg(QLatin1String(table), champ, source.left(50));
                     if (t.contains(marque))
                         fautes << ou + QStringLiteral(" : marque restée");
                     for (const QRegularExpressionMatch& m : nomGras.globalMatch(t))
@@ -222,7 +225,8 @@ TEST_F(GenreEtArticles, ChaqueNomMarqueDesTextesPrendSonArticle)
                         static const QSet<QString> pluriels = {QStringLiteral("les"), QStringLiteral("des"),
                                                                QStringLiteral("aux")};
                         if (langue && pluriels.contains(DernierMot(avant)))
-                            fautes << ou + QStringLiteral(" : pluriel « …%1%2 »").arg(avant.right(30), m.captured(1));
+                            fautes << ou + QStringLiteral(" : pluriel « …%1%2 »")
+                                               .arg(avant.right(30), m.captured(1));
                     }
                 }
             }

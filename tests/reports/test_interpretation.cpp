@@ -197,8 +197,9 @@ TEST_F(InterpretationEssai, AucuneCaseNeGardeQueLesSignes)
     ASSERT_EQ(lance(aucune), rapports::FinInterpretation::Terminee);
     const QString lu = pdfRelu();
     EXPECT_TRUE(lu.contains(QStringLiteral("Traits de caractère du signe compagnon de route")));
-    for (const char* absent : {"Uranologie Chinoise", "Commentaire du thème", "Yi King", "Rappel sur les éléments",
-                               "Étude du terrain", "Analyse des éléments", "Astre Primaire"})
+    for (const char* absent :
+         {"Uranologie Chinoise", "Commentaire du thème", "Yi King", "Rappel sur les éléments",
+          "Étude du terrain", "Analyse des éléments", "Astre Primaire"})
         EXPECT_FALSE(lu.contains(QString::fromUtf8(absent))) << absent;
 }
 

@@ -53,7 +53,8 @@ std::vector<LigneEcrite> LignesFeuille(const page::Feuille& f, double basUtile)
         if (t == nullptr || t->texte.trimmed().isEmpty() || t->angle != 0 || t->y >= basUtile)
             continue;
         const bool gras = t->police.gras || t->police.souligne;
-        const bool mots = std::any_of(t->texte.cbegin(), t->texte.cend(), [](QChar c) { return c.isLetter(); });
+        const bool mots =
+            std::any_of(t->texte.cbegin(), t->texte.cend(), [](QChar c) { return c.isLetter(); });
         auto ligne = std::find_if(lignes.begin(), lignes.end(),
                                   [t](const LigneEcrite& l) { return std::abs(l.y - t->y) < 1; });
         if (ligne == lignes.end())
@@ -120,7 +121,7 @@ QStringList DefautsLivre(const page::Document& document, const QString& quoi)
         for (const LigneEcrite& l : f)
         {
             const bool prolonge = !suite.empty() && suite.back().souligne && l.souligne &&
-                                   l.taille == suite.back().taille && suite.back().fin > 0.8 * droite;
+                                  l.taille == suite.back().taille && suite.back().fin > 0.8 * droite;
             if (prolonge)
                 suite.back().texte += QLatin1Char(' ') + l.texte;
             else

@@ -9,9 +9,9 @@
 #include <gtest/gtest.h>
 #include <optional>
 
-using rapports::DonneesPageGarde;
 using page::ControlePage;
 using page::OpTexte;
+using rapports::DonneesPageGarde;
 
 namespace
 {

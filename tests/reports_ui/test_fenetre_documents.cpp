@@ -150,7 +150,7 @@ TEST(DescriptionSigne, SautsDeLigneEnParagraphesEtTexteEchappe)
     for (const Cas& k : cas)
     {
         const QString t = rapports::TexteDescriptionSigne(QStringLiteral("RAT"), QStringLiteral("Giáp"),
-                                                         QString::fromUtf8(k.caracsigne));
+                                                          QString::fromUtf8(k.caracsigne));
         EXPECT_TRUE(
             t.startsWith(QStringLiteral("{{\\fs50\\qc {\\b RAT Giáp} \\par\\par  \\par\\par\\ql\\fs24 ")));
         EXPECT_TRUE(t.contains(QString::fromUtf8(k.attendu))) << t.toStdString();

@@ -1,7 +1,6 @@
 #include "shared/TablesNoms.h"
 
 #include <gtest/gtest.h>
-
 #include <set>
 
 TEST(TablesNoms, HexagrammesDuRoiWen)

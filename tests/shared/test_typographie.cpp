@@ -1,8 +1,7 @@
 #include "shared/Texte.h"
 
-#include <gtest/gtest.h>
-
 #include <array>
+#include <gtest/gtest.h>
 
 namespace
 {

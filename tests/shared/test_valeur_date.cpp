@@ -58,16 +58,10 @@ TEST(ValeurDate, LectureStricte)
         const char* texte;
         const char* date;
     } cas[] = {
-        {"29/02/2024", "29/02/2024"},
-        {" 1/ 2/1990", "01/02/1990"}, // blancs de l'invite d'une zone de date
-        {"1/2/1990", "01/02/1990"},
-        {"29/02/2023", nullptr},
-        {"31/02/2009", nullptr},
-        {"  /  /    ", nullptr},
-        {"15/06/198 ", nullptr}, // l'année se lit en quatre chiffres
-        {"015/06/1975", nullptr},
-        {"15-06-1975", nullptr},
-        {"15/06/1975/", nullptr},
+        {"29/02/2024", "29/02/2024"}, {" 1/ 2/1990", "01/02/1990"}, // blancs de l'invite d'une zone de date
+        {"1/2/1990", "01/02/1990"},   {"29/02/2023", nullptr},      {"31/02/2009", nullptr},
+        {"  /  /    ", nullptr},      {"15/06/198 ", nullptr}, // l'année se lit en quatre chiffres
+        {"015/06/1975", nullptr},     {"15-06-1975", nullptr},      {"15/06/1975/", nullptr},
         {"١٥/06/1975", nullptr}, // chiffres d'une autre écriture
     };
     for (const auto& c : cas)

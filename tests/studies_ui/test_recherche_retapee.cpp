@@ -274,10 +274,12 @@ TEST_F(RechercheRetapee, PremiereHeureDuSoirEtNuitDuChangementDHeure)
 TEST_F(RechercheRetapee, LaPageDeChaqueResultatMontreLaPhaseCherchee)
 {
     std::mt19937 hasard(1);
-    const char* const kPhases[8] = {"4/4 d'Obscurité", "1/4 de Lumière",  "1/2 de Lumière",  "3/4 de Lumière",
-                                    "4/4 de Lumière",  "1/4 d'Obscurité", "1/2 d'Obscurité", "3/4 d'Obscurité"};
+    const char* const kPhases[8] = {"4/4 d'Obscurité", "1/4 de Lumière", "1/2 de Lumière",
+                                    "3/4 de Lumière",  "4/4 de Lumière", "1/4 d'Obscurité",
+                                    "1/2 d'Obscurité", "3/4 d'Obscurité"};
     ctx.options.HeuresDarinko = false;
-    Naissance(QStringLiteral("Viêt Nam"), ValeurDate::depuis(1987, 7, 6, 19, 57), hasard, QStringLiteral("Hà Nội"));
+    Naissance(QStringLiteral("Viêt Nam"), ValeurDate::depuis(1987, 7, 6, 19, 57), hasard,
+              QStringLiteral("Hà Nội"));
     ctx.panneauNaissance.Homme = true;
     LieuEtude(QStringLiteral("Viêt Nam"), hasard, QStringLiteral("Hà Nội"));
     // Le troisième jour d'une lunaison (« 1/4 de Lumière ») commence la veille à 23 h, encore au
@@ -301,7 +303,8 @@ TEST_F(RechercheRetapee, LaPageDeChaqueResultatMontreLaPhaseCherchee)
         int phaseLue = 0;
         for (const page::OpTexte& t : OperationsDe<page::OpTexte>(feuille))
             for (int k = 0; k < 8; ++k)
-                if (t.texte == QStringLiteral("Phase lune\u00A0: ") + QString::fromUtf8(kPhases[k]).replace('\'', u'’'))
+                if (t.texte ==
+                    QStringLiteral("Phase lune\u00A0: ") + QString::fromUtf8(kPhases[k]).replace('\'', u'’'))
                     phaseLue = k + 1;
         EXPECT_EQ(phaseLue, 2) << qPrintable(date.formatJJMMAAAAHHmm());
     }

@@ -93,7 +93,8 @@ struct UranologieEcrite
             plateforme::Recordset::ouvre(p.donnees.paysEtude, QStringLiteral("France")).valeur();
         ASSERT_TRUE(p.donnees.VillesEtude.FindFirst(QStringLiteral("Ville"), QStringLiteral("Paris")));
         // Comme la fenêtre principale : ASPECTS ouvert, d'où vient le texte d'ouverture.
-        p.donnees.ASPECTS = plateforme::Recordset::ouvre(p.donnees.reference, QStringLiteral("ASPECTS")).valeur();
+        p.donnees.ASPECTS =
+            plateforme::Recordset::ouvre(p.donnees.reference, QStringLiteral("ASPECTS")).valeur();
         calendrier::CalculeDecalageLieu(p.ctx.lieux, Lieux::Etude, 0.09);
         p.ctx.panneauEtude.TexteDate = etude.formatJJMMAAAA();
         p.ctx.panneauEtude.DateCalendrier = etude;
@@ -212,12 +213,9 @@ TEST_F(UranologiePdf, LOuvertureAnnonceCeQueLesPagesTiennent)
         const char* annonce; // ce que l'ouverture promet
         const char* trace;   // ce qui le montre dans les pages
     } promesses[] = {
-        {"heures de passage", "Équinoxe Printemps : 20 mars 2024 à"},
-        {"graphe", "SATURNE = Jaune"},
-        {"bilan planétaire", "Bilan planétaire de la date d'étude"},
-        {"station", "Stationnaire"},
-        {"change de sens", "Changement de sens de la Trajectoire"},
-        {"vitesse", "Vitesse :"},
+        {"heures de passage", "Équinoxe Printemps : 20 mars 2024 à"}, {"graphe", "SATURNE = Jaune"},
+        {"bilan planétaire", "Bilan planétaire de la date d'étude"},  {"station", "Stationnaire"},
+        {"change de sens", "Changement de sens de la Trajectoire"},   {"vitesse", "Vitesse :"},
     };
     for (const auto& pr : promesses)
     {
@@ -379,9 +377,11 @@ TEST_F(UranologiePdf, LesTextesDuGrapheNeSeChevauchentPas)
         bool couverte = false;
         for (std::size_t j = dernierChemin + 1; j < i && !couverte; ++j)
             if (const auto* r = std::get_if<page::OpRectangle>(&ops[j]))
-                couverte = r->pinceau.couleur == 0xFFFFFF &&
-                           QRectF(QPointF(r->x1, r->y1), QPointF(r->x2, r->y2)).normalized().adjusted(-1, -1, 1, 1)
-                               .contains(boite);
+                couverte =
+                    r->pinceau.couleur == 0xFFFFFF && QRectF(QPointF(r->x1, r->y1), QPointF(r->x2, r->y2))
+                                                          .normalized()
+                                                          .adjusted(-1, -1, 1, 1)
+                                                          .contains(boite);
         EXPECT_TRUE(couverte) << qPrintable(t->texte);
     }
     EXPECT_TRUE(e.pdf.contains(QStringLiteral("Colonnes de gauche")));
@@ -503,7 +503,7 @@ TEST_F(UranologiePdf, UneDateDeJanvierEstLueDansLAnneeQuiLaContient)
     EXPECT_TRUE(u.pdf.mid(bilan, 400).contains(QStringLiteral("est au ciel depuis")))
         << qPrintable(u.pdf.mid(bilan, 400));
     EXPECT_GT(uranologie::EnregistrementDuJour(u.u, u.u.saisons.DateDebutPrintemps,
-                                            ValeurDate::depuis(2025, 1, 15), uranologie::kNbJoursUranologie),
+                                               ValeurDate::depuis(2025, 1, 15),
+                                               uranologie::kNbJoursUranologie),
               0);
 }
-

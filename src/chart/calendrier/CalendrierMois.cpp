@@ -20,8 +20,8 @@ namespace
 // légale : pour chaque palais, l'heure dont le portail y tombe, son élément et l'heure légale de
 // son début, prise dans la période d'heure légale de son propre instant (nuits de changement
 // d'heure). Les portails du jour sont ensuite ceux de son heure de midi.
-Resultat<void> RempliHeuresJour(Contexte& ctx, periodes::ServicesPeriodes& services, periodes::EtudeTapee& tapee,
-                                ValeurDate jour, JourCase& cellule)
+Resultat<void> RempliHeuresJour(Contexte& ctx, periodes::ServicesPeriodes& services,
+                                periodes::EtudeTapee& tapee, ValeurDate jour, JourCase& cellule)
 {
     ResultatsPeriodes& r = ctx.periodes;
     const std::array<ValeurDate, 12> debuts = periodes::DebutsHeuresJourChinois(ctx, jour);

@@ -86,8 +86,7 @@ void CopieAstresPalais(Contexte& ctx, TraceAstres& trace, int p, int k)
 
 // Marque d'une barre qui couvre le palais B et le suivant : sur le bord droit du cadre de B, sur
 // le bord gauche de celui du suivant.
-void MarqueBarre(page::ControlePage& planche, Contexte& ctx, int p, const TypeCadre& c, int B,
-                 QString marque)
+void MarqueBarre(page::ControlePage& planche, Contexte& ctx, int p, const TypeCadre& c, int B, QString marque)
 {
     if (B < 1 || (p != B && p != (B % 12) + 1))
         return;
@@ -105,8 +104,7 @@ void MarqueBarre(page::ControlePage& planche, Contexte& ctx, int p, const TypeCa
     const double x = p == B ? c.X2 - F : c.X1 - F;
     const QRectF zone = dessin::ZoneTwips(planche, x - 8 * F, c.Y1 + 3 * F, x + 8 * F, c.Y2 - 3 * F);
     const double hauteur = dessin::HauteurLigne(planche);
-    const QPointF voulue(dessin::PositionX(planche, x),
-                         dessin::PositionY(planche, c.Y1 + (c.Y2 - c.Y1) / 2));
+    const QPointF voulue(dessin::PositionX(planche, x), dessin::PositionY(planche, c.Y1 + (c.Y2 - c.Y1) / 2));
     const QPointF coin = dessin::PositionLibre(dessin::BoitesOccupees(planche, zone), zone,
                                                QSizeF(planche.TextWidth(marque), hauteur), voulue,
                                                QSizeF(zone.width() / 40, hauteur / 4), 0.3)
@@ -164,8 +162,8 @@ void DessinePalaisPeriode(page::ControlePage& planche, Contexte& ctx, TraceAstre
     // Le secteur glisse sur sa ligne après les heures que le palais y a écrites, quand elles
     // prennent sa place (cadres réduits, où les heures gardent le corps minimal).
     const double hauteurNom = dessin::HauteurLigne(planche);
-    const QRectF ligneNom = dessin::ZoneTwips(planche, c.X1 + F, c.Y1, c.X2 - F, c.Y1)
-                                .adjusted(0, 0, 0, hauteurNom);
+    const QRectF ligneNom =
+        dessin::ZoneTwips(planche, c.X1 + F, c.Y1, c.X2 - F, c.Y1).adjusted(0, 0, 0, hauteurNom);
     // Le bloc cherché commence par un blanc, qui sépare le nom de ce qu'il suit.
     const double blanc = planche.TextWidth(QStringLiteral(" "));
     const QPointF voulu(dessin::PositionX(planche, c.X1 + 12 * F) - blanc, dessin::PositionY(planche, c.Y1));

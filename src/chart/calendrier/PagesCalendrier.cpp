@@ -62,7 +62,8 @@ void DessineEnTete(ChantierCalendrier& c, int P, const PhaseLune& phase)
         const double sousAnnee = dessin::PourcentHauteur(planche, bas - planche.MarginTop);
         planche.FontSize = 15;
         while (planche.FontSize > dessin::kCorpsMinimal &&
-               dessin::HauteurLigne(planche) > dessin::PositionY(planche, 12.5) - std::max(bas, dessin::PositionY(planche, 8)))
+               dessin::HauteurLigne(planche) >
+                   dessin::PositionY(planche, 12.5) - std::max(bas, dessin::PositionY(planche, 8)))
             planche.FontSize -= 0.5;
         const int semaine = NumeroSemaineIso(c.DateCalendrierEtude);
         dessin::InscritTexteDroite(planche, 98, std::max(8.0, sousAnnee),
@@ -71,18 +72,19 @@ void DessineEnTete(ChantierCalendrier& c, int P, const PhaseLune& phase)
 
     planche.FontSize = 10;
     planche.TextColor = kVertFonce;
-    dessin::InscritTexteDroite(planche, 98, 12.5,
-                               QStringLiteral("Date étude : ") + c.TexteDateEtude);
+    dessin::InscritTexteDroite(planche, 98, 12.5, QStringLiteral("Date étude : ") + c.TexteDateEtude);
     dessin::InscritTexteDroite(planche, 98, 14.5,
                                QStringLiteral("Âge (grégorien) : %1").arg(ctx.periodes.AgeGregorien));
-    dessin::InscritTexteDroite(planche, 98, 16.5,
-                               QStringLiteral("Âge (%1) : %2").arg(UniteAgeChinois()).arg(ctx.periodes.AgeSouei));
+    dessin::InscritTexteDroite(
+        planche, 98, 16.5, QStringLiteral("Âge (%1) : %2").arg(UniteAgeChinois()).arg(ctx.periodes.AgeSouei));
     // Le trigramme de la phase au bout de la ligne : le texte finit avant lui.
     const double E = ctx.EchelleSymboles;
     const double gaucheTrigramme = dessin::PositionX(planche, 98.5 - E / 2) - 680 * E;
-    dessin::InscritTexteDroite(planche, dessin::PourcentLargeur(planche, gaucheTrigramme - 60 - planche.MarginLeft), 18.5,
-                               QStringLiteral("Phase lune : ") + phase.libelle.trimmed());
-    dessin::PlaceImageLarge(planche, ctx, 98.5 - E / 2, 18.5 + E / 2, dessin::ChargeImage(phase.cleTrigramme));
+    dessin::InscritTexteDroite(planche,
+                               dessin::PourcentLargeur(planche, gaucheTrigramme - 60 - planche.MarginLeft),
+                               18.5, QStringLiteral("Phase lune : ") + phase.libelle.trimmed());
+    dessin::PlaceImageLarge(planche, ctx, 98.5 - E / 2, 18.5 + E / 2,
+                            dessin::ChargeImage(phase.cleTrigramme));
 
     const PersonneCalendrier& p = c.personne;
     page::Image signeAnnee = dessin::ChargeImage(p.cleImageAnnee);
@@ -116,8 +118,9 @@ void DessineEnTete(ChantierCalendrier& c, int P, const PhaseLune& phase)
     planche.FontSize = 10;
     for (const auto& [y, texte] :
          {std::pair{16.0, dessin::ElideTexte(planche, p.Destin, largeurMax)},
-          std::pair{18.0, dessin::ElideTexte(planche, p.infoBulleAnnee + QStringLiteral(" - ") + p.infoBulleHeure,
-                                             largeurMax)}})
+          std::pair{18.0,
+                    dessin::ElideTexte(planche, p.infoBulleAnnee + QStringLiteral(" - ") + p.infoBulleHeure,
+                                       largeurMax)}})
     {
         avant = planche.feuilleCourante().operations.size();
         dessin::InscritTexteCentrePage(planche, y, texte);
@@ -128,10 +131,12 @@ void DessineEnTete(ChantierCalendrier& c, int P, const PhaseLune& phase)
     if (bloc.isNull())
         bloc = QRectF(PW / 2, 0, 0, 0);
     dessin::PlaceImageEchelle(
-        planche, dessin::PourcentLargeur(planche, bloc.left() - kBlanc - signeAnnee.Width / 2 - planche.MarginLeft), 12,
-        signeAnnee, 0.5);
-    dessin::PlaceImageEchelle(planche, dessin::PourcentLargeur(planche, bloc.right() + kBlanc - planche.MarginLeft), 12,
-                              signeHeure, 0.5);
+        planche,
+        dessin::PourcentLargeur(planche, bloc.left() - kBlanc - signeAnnee.Width / 2 - planche.MarginLeft),
+        12, signeAnnee, 0.5);
+    dessin::PlaceImageEchelle(planche,
+                              dessin::PourcentLargeur(planche, bloc.right() + kBlanc - planche.MarginLeft),
+                              12, signeHeure, 0.5);
 }
 
 void DessinePied(page::ControlePage& planche)

@@ -112,8 +112,7 @@ void DessineCadresPeriodes(ChantierCalendrier& c)
     planche.FontBold = false;
     planche.FontItalic = false;
     dessin::InscritTexte(planche, cadres(2).X1, cadres(2).Y2, r.LibelleAnneeEtude);
-    c.DessineHexagramme(cadres(2), r.PortailAnnee, r.NumPalaisDecennieFixee,
-                        c.personne.homme);
+    c.DessineHexagramme(cadres(2), r.PortailAnnee, r.NumPalaisDecennieFixee, c.personne.homme);
 
     DessinePalaisPeriode(planche, ctx, c.trace, r.PortailMois, 3, cal.DateDebutMoisEtude.formatJJMMAAAA(),
                          PremiereMajuscule(r.NomMoisEtude), cal.DateDebutMoisSuivant.formatJJMMAAAA());

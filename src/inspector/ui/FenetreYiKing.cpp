@@ -38,10 +38,11 @@ const QString kFormatTrait = QStringLiteral("application/x-kelan-trait");
 const QString kConsigneAuto = QStringLiteral(
     "Pour le tirage Automatique, cliquez sur le bouton sous les pièces en répétant l’opération 6 fois, "
     "l’Oracle vous restitue alors l’hexagramme de la réponse.");
-const QString kConsigneManuel = QStringLiteral(
-    "Pour le tirage manuel, procédez avec des tiges d’achillée ou avec des pièces, puis donnez le résultat en "
-    "plaçant avec la souris le trait obtenu sur les cases vides (sous «\u00A0Ce que dit l’Oracle\u00A0») en commençant "
-    "par le bas.");
+const QString kConsigneManuel = QStringLiteral("Pour le tirage manuel, procédez avec des tiges d’achillée ou "
+                                               "avec des pièces, puis donnez le résultat en "
+                                               "plaçant avec la souris le trait obtenu sur les cases vides "
+                                               "(sous «\u00A0Ce que dit l’Oracle\u00A0») en commençant "
+                                               "par le bas.");
 
 // Valeurs des quatre traits disponibles, dans leur ordre à l'écran.
 constexpr std::array<int, 4> kValeursTraits{7, 9, 8, 6};
@@ -216,11 +217,11 @@ void FenetreYiKing::construitListe(QWidget* colonne)
             bouton->setProperty("Tag", n);
             HEXAGRAMMES_.MoveFirst();
             HEXAGRAMMES_.FindFirst(QStringLiteral("num"), n);
-            bouton->setToolTip(texte::Typographie(
-                QStringLiteral("N° %1 - %2 %3")
-                    .arg(n)
-                    .arg(texte::NettoieTexte(HEXAGRAMMES_[QStringLiteral("Nom")]),
-                         texte::NettoieTexte(HEXAGRAMMES_[QStringLiteral("comment")]))));
+            bouton->setToolTip(
+                texte::Typographie(QStringLiteral("N° %1 - %2 %3")
+                                       .arg(n)
+                                       .arg(texte::NettoieTexte(HEXAGRAMMES_[QStringLiteral("Nom")]),
+                                            texte::NettoieTexte(HEXAGRAMMES_[QStringLiteral("comment")]))));
             connect(bouton, &QToolButton::clicked, this, [this, k] { cliqueHexagramme(k); });
             grille->addWidget(bouton, i - 1, j - 1);
             boutonsHexagrammes[k - 1] = bouton;

@@ -2,8 +2,8 @@
 
 #include "chart/GrillePalais.h"
 #include "drawing/Documents.h"
-#include "drawing/ui/LecteurPdf.h"
 #include "drawing/Images.h"
+#include "drawing/ui/LecteurPdf.h"
 #include "platform/dialogs/Dialogues.h"
 #include "reports/Documents.h"
 #include "reports/PageCouverture.h"

@@ -320,8 +320,8 @@ private:
     // Vrai quand le thème a été tracé ; sinon son message a été montré.
     bool dresseTheme();
     // Le thème redessiné pour une commande qui le lit (rapports, thème médical, uranologie,
-    // calendriers, recherche de configuration) : vrai quand il est là. Faux quand il n'a pas pu l'être (son message a été
-    // montré) ou que le programme se ferme : la commande s'arrête sans rien écrire.
+    // calendriers, recherche de configuration) : vrai quand il est là. Faux quand il n'a pas pu l'être (son
+    // message a été montré) ou que le programme se ferme : la commande s'arrête sans rien écrire.
     bool themePret();
     void selectionneLigne(int ligne);
     void quittePersonne();

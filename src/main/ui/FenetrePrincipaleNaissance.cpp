@@ -2,11 +2,6 @@
 #include "chart/AfficheTheme.h"
 #include "exchange/ui/CommandesEchangeFenetre.h"
 #include "inspector/ui/FenetreCaracteristiques.h"
-#include "persons/BasesDonnees.h"
-#include "persons/Configuration.h"
-#include "persons/Personne.h"
-#include "persons/PremiereActivation.h"
-#include "persons/Villes.h"
 #include "main/ui/EtiquetteEcourtee.h"
 #include "main/ui/FenetreCommentaires.h"
 #include "main/ui/FenetrePrincipale.h"
@@ -17,9 +12,14 @@
 #include "main/ui/PanneauCaracteristiques.h"
 #include "main/ui/PanneauDateEtude.h"
 #include "main/ui/ZoneDate.h"
-#include "reports/ui/FenetreDocuments.h"
+#include "persons/BasesDonnees.h"
+#include "persons/Configuration.h"
+#include "persons/Personne.h"
+#include "persons/PremiereActivation.h"
+#include "persons/Villes.h"
 #include "platform/dialogs/ui/DialoguesQt.h"
 #include "platform/dialogs/ui/TexteSimple.h"
+#include "reports/ui/FenetreDocuments.h"
 #include "reports/ui/FenetreRapport.h"
 #include "shared/Texte.h"
 #include "studies/ui/FenetreAstres.h"
@@ -184,9 +184,10 @@ void FenetrePrincipale::villeTapee()
     }
     calendrier::CalculeDecalageNaissance(contexte_, p);
     if (!tape.isEmpty())
-        dialogues_->message(QStringLiteral("Ville inconnue de la liste : choisissez-la, ou ajoutez-la avec sa "
-                                           "longitude, par le bouton « … »."),
-                            plateforme::Boutons::Ok, QStringLiteral("Ville de naissance"));
+        dialogues_->message(
+            QStringLiteral("Ville inconnue de la liste : choisissez-la, ou ajoutez-la avec sa "
+                           "longitude, par le bouton « … »."),
+            plateforme::Boutons::Ok, QStringLiteral("Ville de naissance"));
     PersonneDateClick();
 }
 

@@ -98,7 +98,8 @@ void FenetrePrincipale::construitBarreOutils()
     menuDecennies_ = new QMenu(this);
     for (int k = 1; k <= 14; ++k)
         // Les mêmes légendes que celles du thème dessiné (« Décennie 1 [2-11] »), ses âges en moins.
-        menuDecennies_->addAction(QStringLiteral("Décennie %1").arg(k), this, [this, k] { choisitDecennie(k); });
+        menuDecennies_->addAction(QStringLiteral("Décennie %1").arg(k), this,
+                                  [this, k] { choisitDecennie(k); });
     decennies->setMenu(menuDecennies_);
     decennies->setPopupMode(QToolButton::MenuButtonPopup);
     barreOutils_->addSeparator();

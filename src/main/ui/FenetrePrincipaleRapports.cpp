@@ -1,13 +1,13 @@
 #include "main/ui/FenetrePrincipale.h"
 #include "main/ui/PanneauCaracteristiques.h"
 #include "medical/ThemeMedical.h"
-#include "uranology/Uranologie.h"
 #include "platform/fenetres/ui/PlaceFenetre.h"
 #include "platform/page/ui/VuePage.h"
 #include "reports/AnalyseFlash.h"
 #include "reports/FenetreRapportRegles.h"
 #include "reports/ui/FenetreChapitres.h"
 #include "reports/ui/FenetreRapport.h"
+#include "uranology/Uranologie.h"
 
 #include <QLabel>
 #include <QTimer>

@@ -197,8 +197,8 @@ void FenetreVilles::supprimeVille()
                              QStringLiteral(" ?");
     if (dialogues_.message(question, plateforme::Boutons::OuiNon, kTitreSuppression) !=
             plateforme::Reponse::Oui ||
-        dialogues_.message(QStringLiteral("Êtes-vous sûr de vouloir supprimer cette ville ?"), plateforme::Boutons::OuiNon,
-                           kTitreSuppression) != plateforme::Reponse::Oui)
+        dialogues_.message(QStringLiteral("Êtes-vous sûr de vouloir supprimer cette ville ?"),
+                           plateforme::Boutons::OuiNon, kTitreSuppression) != plateforme::Reponse::Oui)
     {
         dialogues_.message(QStringLiteral("La suppression est annulée !"), plateforme::Boutons::Ok,
                            kTitreSuppression);

@@ -102,7 +102,8 @@ const QVector<personnes::ElementListe>& ModeleListePersonnes::tranche(int numero
     // Les signets des lignes de la tranche ; le jeu n'en a jamais moins que la liste n'en montre
     // (elle le suit après chaque changement), sauf un instant, entre un changement et le suivi.
     QVector<personnes::IdPersonne> signets;
-    const int fin = std::min((numero + 1) * kTranche, personne_ ? std::min(lignes_, personne_->RecordCount()) : 0);
+    const int fin =
+        std::min((numero + 1) * kTranche, personne_ ? std::min(lignes_, personne_->RecordCount()) : 0);
     for (int ligne = numero * kTranche; ligne < fin; ++ligne)
         signets.push_back(personne_->signetAuRang(ligne));
     QVector<personnes::ElementListe> elements =

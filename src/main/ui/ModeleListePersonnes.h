@@ -53,7 +53,7 @@ private:
     void oublieLaLigne(personnes::IdPersonne id);
 
     const plateforme::Recordset* personne_ = nullptr;
-    quint64 lecture_ = 0;         // le numéro de lecture du jeu suivi
+    quint64 lecture_ = 0;          // le numéro de lecture du jeu suivi
     qsizetype changementsVus_ = 0; // ses ajouts et suppressions déjà montrés
     int lignes_ = 0;
     personnes::IdPersonne courante_ = -1; // la personne courante à l'appel d'avant

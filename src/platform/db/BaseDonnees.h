@@ -9,7 +9,6 @@
 #include <QStringList>
 #include <QVariant>
 #include <QVector>
-
 #include <optional>
 
 namespace plateforme
@@ -80,7 +79,8 @@ public:
     };
     Resultat<int> compte(const QString& table) const;
     Resultat<int> rangRowid(const QString& table, qint64 rowid) const;
-    Resultat<QVector<qint64>> rowidsEnOrdre(const QString& table, Depuis depuis, qint64 valeur, int nombre) const;
+    Resultat<QVector<qint64>> rowidsEnOrdre(const QString& table, Depuis depuis, qint64 valeur,
+                                            int nombre) const;
 
     // Exécute une instruction avec ses paramètres liés (« ? » dans le texte).
     Resultat<void> execute(const QString& sql, const QVariantList& parametres = {});

@@ -20,21 +20,21 @@ struct ControlesDonnees
     BaseDonnees paysEtude;
 
     // Base de référence.
-    Recordset Arbre;            // ARBRES
+    Recordset Arbre; // ARBRES
     Recordset ASTRES;
-    Recordset PRIMAIRES;        // 14Astres
-    Recordset ASTRESTRONC;      // AstresTronc
-    Recordset ASTRESBRANCHE;    // AstresBranche
-    Recordset ASTREMENSUEL;     // AstresMesuels
-    Recordset ASTREHORAIRE;     // AstresHoraires
-    Recordset ASTRESMIRACLE;    // AstresMiracle
-    Recordset ASTRETUAN;        // AstreTuan
-    Recordset ASTRELINHTINH;    // LinhThinC
-    Recordset ASTRESGROUPE;     // RQU_Groupe
+    Recordset PRIMAIRES;     // 14Astres
+    Recordset ASTRESTRONC;   // AstresTronc
+    Recordset ASTRESBRANCHE; // AstresBranche
+    Recordset ASTREMENSUEL;  // AstresMesuels
+    Recordset ASTREHORAIRE;  // AstresHoraires
+    Recordset ASTRESMIRACLE; // AstresMiracle
+    Recordset ASTRETUAN;     // AstreTuan
+    Recordset ASTRELINHTINH; // LinhThinC
+    Recordset ASTRESGROUPE;  // RQU_Groupe
     Recordset GROUPES;
     Recordset TYPEDISPO;
     Recordset SelectionAstres;
-    Recordset CONFIGURATION;    // CONFIG
+    Recordset CONFIGURATION; // CONFIG
     Recordset SECTEUR;
     Recordset ASPECTS;
     Recordset ELEMENTS;

@@ -4,7 +4,6 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
-
 #include <algorithm>
 
 namespace plateforme
@@ -204,15 +203,17 @@ bool Recordset::FindFirst(const QString& champ, const QVariant& valeur)
     if (i < 0)
         return false;
     const bool texte = valeur.typeId() == QMetaType::QString;
-    return FindFirst([&](const Recordset& r) {
-        const Valeurs* valeurs = r.valeursCourantes();
-        if (!valeurs)
-            return false;
-        const QVariant& v = (*valeurs)[i];
-        if (texte)
-            return !v.isNull() && v.toString().compare(valeur.toString(), Qt::CaseInsensitive) == 0;
-        return !v.isNull() && v == valeur;
-    });
+    return FindFirst(
+        [&](const Recordset& r)
+        {
+            const Valeurs* valeurs = r.valeursCourantes();
+            if (!valeurs)
+                return false;
+            const QVariant& v = (*valeurs)[i];
+            if (texte)
+                return !v.isNull() && v.toString().compare(valeur.toString(), Qt::CaseInsensitive) == 0;
+            return !v.isNull() && v == valeur;
+        });
 }
 
 int Recordset::indexChamp(const QString& nom) const
@@ -266,7 +267,8 @@ Resultat<Recordset::Valeurs> Recordset::litLigne(Signet rowid) const
     q.prepare(QStringLiteral("SELECT * FROM %1 WHERE rowid = ?").arg(BaseDonnees::cite(table_)));
     q.addBindValue(rowid);
     if (!q.exec() || !q.next())
-        return faitErreur(QStringLiteral("Erreur de lecture de la table « %1 ».").arg(table_), q.lastError().text());
+        return faitErreur(QStringLiteral("Erreur de lecture de la table « %1 ».").arg(table_),
+                          q.lastError().text());
     Valeurs l(champs_.size());
     for (int i = 0; i < champs_.size(); ++i)
         l[i] = q.value(i);
@@ -329,11 +331,12 @@ Resultat<void> Recordset::Update()
     else
     {
         QSqlQuery q(base_->connexion());
-        const QString sql = noms.isEmpty()
-                                ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(table)
-                                : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                                      .arg(table, noms.join(QStringLiteral(", ")),
-                                           QStringList(noms.size(), QStringLiteral("?")).join(QStringLiteral(", ")));
+        const QString sql =
+            noms.isEmpty()
+                ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(table)
+                : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                      .arg(table, noms.join(QStringLiteral(", ")),
+                           QStringList(noms.size(), QStringLiteral("?")).join(QStringLiteral(", ")));
         q.prepare(sql);
         for (const QVariant& v : valeurs)
             q.addBindValue(v);
@@ -389,8 +392,9 @@ Resultat<void> Recordset::Delete()
         return faitErreur(QStringLiteral("Aucun enregistrement courant."), table_);
     if (base_->lectureSeule())
         return faitErreur(kMessageLectureSeule, table_);
-    auto fait = base_->execute(QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(BaseDonnees::cite(table_)),
-                               {signets_[courant_]});
+    auto fait =
+        base_->execute(QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(BaseDonnees::cite(table_)),
+                       {signets_[courant_]});
     if (!fait)
         return fait;
     signets_.retire(courant_);

@@ -9,7 +9,6 @@
 #include <QStringList>
 #include <QVariant>
 #include <QVector>
-
 #include <functional>
 
 namespace plateforme
@@ -39,7 +38,8 @@ public:
     Recordset() = default;
 
     // Ouvre la table nommée (trouvée au catalogue sans égard à la casse).
-    static Resultat<Recordset> ouvre(BaseDonnees& base, const QString& table, Lecture lecture = Lecture::Entiere);
+    static Resultat<Recordset> ouvre(BaseDonnees& base, const QString& table,
+                                     Lecture lecture = Lecture::Entiere);
 
     bool estOuvert() const { return base_ != nullptr; }
     BaseDonnees* base() const { return base_; }

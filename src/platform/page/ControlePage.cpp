@@ -252,12 +252,15 @@ void ControlePage::TextRTF(const QString& texteRtf)
             morceaux.push_back(Morceau{QString(), police(paragraphe.formatFin), TextColor});
         // Un paragraphe court dont tous les mots sont en gras ou soulignés est un titre : il reste
         // avec ce qui le suit. Ses numéros et sa ponctuation maigres (« 5551 : … : ») n'y changent rien.
-        const bool titre =
-            std::any_of(morceaux.begin(), morceaux.end(), [](const Morceau& m) { return !SansLettre(m.texte); }) &&
-            std::all_of(morceaux.begin(), morceaux.end(), [](const Morceau& m)
-                        { return m.police.gras || m.police.souligne || SansLettre(m.texte); }) &&
-            std::accumulate(morceaux.begin(), morceaux.end(), qsizetype(0),
-                            [](qsizetype n, const Morceau& m) { return n + m.texte.size(); }) <= kLongueurTitre;
+        const bool titre = std::any_of(morceaux.begin(), morceaux.end(),
+                                       [](const Morceau& m) { return !SansLettre(m.texte); }) &&
+                           std::all_of(morceaux.begin(), morceaux.end(),
+                                       [](const Morceau& m) {
+                                           return m.police.gras || m.police.souligne || SansLettre(m.texte);
+                                       }) &&
+                           std::accumulate(morceaux.begin(), morceaux.end(), qsizetype(0),
+                                           [](qsizetype n, const Morceau& m)
+                                           { return n + m.texte.size(); }) <= kLongueurTitre;
         poseTitre_ = titre;
         composeParagraphe(morceaux, paragraphe.alignement, true, IndentLeft);
         poseTitre_ = false;
@@ -523,7 +526,7 @@ double ControlePage::largeurTabulation(double x) const
 }
 
 std::span<const ControlePage::Morceau> ControlePage::typographies(std::span<const Morceau> morceaux,
-                                                                   std::vector<Morceau>& copie) const
+                                                                  std::vector<Morceau>& copie) const
 {
     if (!Typographie || std::none_of(morceaux.begin(), morceaux.end(),
                                      [](const Morceau& m) { return texte::DemandeTypographie(m.texte); }))
@@ -753,8 +756,10 @@ void ControlePage::NewPage()
 {
     // Une feuille où rien n'est visible ne s'imprime pas : on repart de son haut.
     const std::vector<Operation>& ops = document_.feuilles.last().operations;
-    if (std::none_of(ops.begin(), ops.end(), [](const Operation& op) { return BoiteOperation(op).has_value(); }) &&
-        std::all_of(ops.begin(), ops.end(), [](const Operation& op) { return std::holds_alternative<OpTexte>(op); }))
+    if (std::none_of(ops.begin(), ops.end(),
+                     [](const Operation& op) { return BoiteOperation(op).has_value(); }) &&
+        std::all_of(ops.begin(), ops.end(),
+                    [](const Operation& op) { return std::holds_alternative<OpTexte>(op); }))
     {
         document_.feuilles.last().operations.clear();
         boites_.clear();
@@ -776,8 +781,8 @@ void ControlePage::partDuRetrait(double retrait)
 void ControlePage::passeFeuillePourLaSuite()
 {
     std::vector<Operation>& ops = document_.feuilles.last().operations;
-    const bool titreLie = titre_ && titre_->feuille == document_.feuilles.size() - 1 && titre_->premiere > 0 &&
-                          titre_->haut > MarginTop;
+    const bool titreLie = titre_ && titre_->feuille == document_.feuilles.size() - 1 &&
+                          titre_->premiere > 0 && titre_->haut > MarginTop;
     if (!titreLie)
     {
         NewPage();

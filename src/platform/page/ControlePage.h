@@ -73,10 +73,10 @@ struct BoiteFeuille
 // Ce que `ControlePage::Action` fait du document.
 enum class ActionPage
 {
-    NouveauDocument,  // document vide, une feuille blanche
+    NouveauDocument, // document vide, une feuille blanche
     NouvelleFeuille,
-    FinDocument,      // la dernière feuille close, les vues prévenues
-    Impression,       // les vues qui impriment sont priées de le faire
+    FinDocument, // la dernière feuille close, les vues prévenues
+    Impression,  // les vues qui impriment sont priées de le faire
 };
 
 class ControlePage : public QObject
@@ -237,7 +237,8 @@ private:
                    double debutLigne);
     double largeurTabulation(double x) const;
     // Les morceaux tels qu'ils s'écrivent : typographiés dans `copie` s'il le faut.
-    std::span<const Morceau> typographies(std::span<const Morceau> morceaux, std::vector<Morceau>& copie) const;
+    std::span<const Morceau> typographies(std::span<const Morceau> morceaux,
+                                          std::vector<Morceau>& copie) const;
 
     Document document_;
     std::vector<BoiteFeuille> boites_; // de la feuille courante

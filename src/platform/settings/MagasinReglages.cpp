@@ -140,7 +140,8 @@ void MagasinReglages::ecris(const QString& application, const QString& section, 
         enregistre(application, sections);
 }
 
-QList<MagasinReglages::Paire> MagasinReglages::litSection(const QString& application, const QString& section) const
+QList<MagasinReglages::Paire> MagasinReglages::litSection(const QString& application,
+                                                          const QString& section) const
 {
     for (const Section& s : charge(application))
         if (s.nom.compare(section, Qt::CaseInsensitive) == 0)

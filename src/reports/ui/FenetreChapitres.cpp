@@ -153,11 +153,10 @@ void FenetreChapitres::cliqueChapitre(int index)
     if (services_.sauveConfig)
         services_.sauveConfig();
     if (index == ChoixChapitres::kUranologie && caseChapitre(index)->isChecked())
-        services_.dialogues.message(
-            QStringLiteral("Le calcul peut être très long sur un ordinateur peu "
-                           "puissant.\rL’uranologie est aussi accessible par l’icône "
-                           "Modules, où elle se calcule à part."),
-            plateforme::Boutons::Ok, QStringLiteral("Avertissement"));
+        services_.dialogues.message(QStringLiteral("Le calcul peut être très long sur un ordinateur peu "
+                                                   "puissant.\rL’uranologie est aussi accessible par l’icône "
+                                                   "Modules, où elle se calcule à part."),
+                                    plateforme::Boutons::Ok, QStringLiteral("Avertissement"));
 }
 
 void FenetreChapitres::lance()

@@ -13,8 +13,8 @@ bool ChargeTraductionsQt(QCoreApplication& application)
 {
     // Kelan parle français quelle que soit la langue de la machine.
     auto* traducteur = new QTranslator(&application);
-    if (!traducteur->load(QLocale(QLocale::French, QLocale::France), QStringLiteral("qtbase"), QStringLiteral("_"),
-                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    if (!traducteur->load(QLocale(QLocale::French, QLocale::France), QStringLiteral("qtbase"),
+                          QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
     {
         qWarning() << "Traductions françaises de Qt introuvables dans"
                    << QLibraryInfo::path(QLibraryInfo::TranslationsPath);
