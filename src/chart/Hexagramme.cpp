@@ -9,6 +9,7 @@
 #include "shared/Texte.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace theme
 {
@@ -20,9 +21,27 @@ QString CleTrigramme(int palais, bool sens)
            (!sens && palaisDeTerre ? QStringLiteral("2") : QString());
 }
 
+namespace
+{
+
+// Le sens coupé en deux lignes au blanc le plus proche de son milieu ; entier sans blanc.
+QStringList CoupeEnDeux(const QString& texte)
+{
+    const int milieu = static_cast<int>(texte.size() / 2);
+    int coupe = -1;
+    for (int i = 0; i < texte.size(); ++i)
+        if (texte.at(i) == QLatin1Char(' ') && (coupe < 0 || std::abs(i - milieu) < std::abs(coupe - milieu)))
+            coupe = i;
+    if (coupe < 0)
+        return {texte};
+    return {texte.left(coupe), texte.mid(coupe + 1)};
+}
+
+} // namespace
+
 int DessineHexagramme(page::ControlePage& planche, const Contexte& ctx, ZonesDessinees& zones,
                       plateforme::Recordset& HEXAGRAMMES, double x, double y, int palaisHaut, int palaisBas,
-                      bool sens, const QRectF& cadre)
+                      bool sens, const QRectF& cadre, bool sensSurDeuxLignes)
 {
     const double E = ctx.EchelleSymboles;
     const int haut = CalculeTrigramme(palaisHaut, sens);
@@ -56,19 +75,28 @@ int DessineHexagramme(page::ControlePage& planche, const Contexte& ctx, ZonesDes
     const QRectF trigrammes(
         QPointF(dessin::PositionX(planche, x - 0.5 * E) - 340 * E, dessin::PositionY(planche, y + 0.5 * E)),
         QPointF(dessin::PositionX(planche, x - 0.5 * E), dessin::PositionY(planche, y + 1.9 * E) + 160 * E));
-    QString legende = sensCourt;
-    QString legendeNumero = numero;
+    // Les lignes des légendes : le sens (sur deux lignes s'il le faut et que l'appelant le permet),
+    // puis le numéro.
+    QStringList legendes{sensCourt, numero};
     QPointF decalage;
+    // Coupé en deux, le sens peut prendre les trois quarts de la case avant de s'écourter.
+    const double ampleur = sensSurDeuxLignes ? 1.5 : 1;
     for (double part : {0.5, 0.35, 0.25, 0.15, 0.1})
     {
         if (!zone.isEmpty())
         {
-            legende = dessin::ElideTexte(planche, sensCourt, zone.width() * part);
-            legendeNumero = dessin::ElideTexte(planche, numero, zone.width() * part);
+            const double permise = zone.width() * part * ampleur;
+            legendes = sensSurDeuxLignes && planche.TextWidth(sensCourt) > permise ? CoupeEnDeux(sensCourt)
+                                                                                   : QStringList{sensCourt};
+            legendes << numero;
+            for (QString& l : legendes)
+                l = dessin::ElideTexte(planche, l, permise);
         }
-        const double largeur = std::max(planche.TextWidth(legende), planche.TextWidth(legendeNumero));
-        const QRectF bloc =
-            QRectF(droiteLegendes - largeur, hautLegendes, largeur, 2 * ligne).united(trigrammes);
+        double largeur = 0;
+        for (const QString& l : legendes)
+            largeur = std::max(largeur, planche.TextWidth(l));
+        const QRectF bloc = QRectF(droiteLegendes - largeur, hautLegendes, largeur, legendes.size() * ligne)
+                                .united(trigrammes);
         if (zone.isEmpty())
             break;
         if (const auto libre = dessin::PositionLibre(occupees, zone, bloc.size(), bloc.topLeft(),
@@ -86,9 +114,10 @@ int DessineHexagramme(page::ControlePage& planche, const Contexte& ctx, ZonesDes
                            dessin::ChargeImage(CleTrigramme(palaisHaut, sens)));
     dessin::PlaceTrigramme(planche, ctx, x + dx - 0.5 * E, y + dy + 1.9 * E,
                            dessin::ChargeImage(CleTrigramme(palaisBas, sens)));
-    dessin::InscritTexteDroite(planche, x + dx - 2.7 * E, y + dy + 0.05, legende);
-    dessin::InscritTexteDroite(planche, x + dx - 2.7 * E,
-                               y + dy + 0.05 + dessin::PourcentHauteur(planche, ligne), legendeNumero);
+    for (int i = 0; i < legendes.size(); ++i)
+        dessin::InscritTexteDroite(planche, x + dx - 2.7 * E,
+                                   y + dy + 0.05 + i * dessin::PourcentHauteur(planche, ligne),
+                                   legendes.at(i));
     // Les trigrammes et leurs légendes ; l'appelant lui donne son rôle.
     NoteZone(zones, planche, SorteZone::Hexagramme, hexagramme, palaisHaut, releve.boite());
     planche.FontSize = 8;

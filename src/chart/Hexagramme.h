@@ -19,9 +19,10 @@ QString CleTrigramme(int palais, bool sens);
 // l'hexagramme (table HEXAGRAMMES) et son numéro, qu'elle rend (0 sans hexagramme). La page finit
 // en taille 8. Les deux légendes ont au moins le corps minimal. Quand une case (pour cent) est
 // donnée, tout l'hexagramme y cherche la place libre la plus proche de la sienne, légendes
-// écourtées à la moitié de la case. L'hexagramme est relevé dans `zones`, sans rôle.
+// écourtées à la moitié de la case ; avec `sensSurDeuxLignes`, un sens trop large se coupe d'abord
+// en deux lignes. L'hexagramme est relevé dans `zones`, sans rôle.
 int DessineHexagramme(page::ControlePage& planche, const Contexte& ctx, ZonesDessinees& zones,
                       plateforme::Recordset& HEXAGRAMMES, double x, double y, int palaisHaut, int palaisBas,
-                      bool sens, const QRectF& cadre = QRectF());
+                      bool sens, const QRectF& cadre = QRectF(), bool sensSurDeuxLignes = false);
 
 } // namespace theme

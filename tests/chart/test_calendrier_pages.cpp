@@ -5,6 +5,7 @@
 #include "chart/periodes/PeriodesEtude.h"
 #include "chart/test_theme_essai.h"
 #include "drawing/PagePourcent.h"
+#include "shared/Texte.h"
 
 #include <QDir>
 #include <QFile>
@@ -642,6 +643,54 @@ TEST_F(PagesDuLieuEtude, CouronneEtAnalyseLaNuitDuChangementDHeure)
         EXPECT_TRUE(texte(0, QStringLiteral("Heure étude\u00A0: ") + QString::fromUtf8(c.heureEtude)));
         EXPECT_TRUE(texte(0, QStringLiteral("Heure\u00A0: ") + QString::fromUtf8(c.premiereHeure)));
         EXPECT_TRUE(texte(1, QString::fromUtf8(c.heureEtude)));
+    }
+}
+
+// Sous chaque jour de la semaine, le sens de l'hexagramme s'imprime en entier, même le plus long,
+// et aucune ligne de la page n'en touche une autre. Les semaines sont celles où paraissent les noms
+// les plus longs (18, 57, 21, 1, 20, 27), trouvées en dressant les semaines de 2024 et 2025.
+TEST_F(PagesCalendrier, SemaineSensDesHexagrammesEntiersSansLignesMelees)
+{
+    for (const ValeurDate etude :
+         {ValeurDate::depuis(2025, 1, 27), ValeurDate::depuis(2024, 9, 30), ValeurDate::depuis(2024, 7, 8)})
+    {
+        SCOPED_TRACE(etude.formatJJMMAAAA().toStdString());
+        dresseAvec(theme::PageCalendrier::Semaine, etude.annee(), etude.mois(), etude.jour());
+        if (HasFatalFailure())
+            return;
+        const std::vector<page::OpTexte> ops = textes(1);
+        QStringList lignes;
+        for (const page::OpTexte& op : ops)
+        {
+            EXPECT_FALSE(op.texte.contains(QChar(0x2026))) << op.texte.toStdString();
+            lignes << op.texte.simplified();
+        }
+        // Un sens long peut se couper sur deux lignes : on le cherche dans les lignes mises bout à bout.
+        // La page écrit l'apostrophe typographique.
+        const QString imprime = lignes.join(QLatin1Char(' ')).replace(QChar(0x2019), QLatin1Char('\''));
+        int hexagrammes = 0;
+        for (const ZoneDessinee& z : ctx.theme.zones.zones)
+        {
+            // Les hexagrammes des jours, sous leurs cadres (de 65 à 85 %).
+            if (z.feuille != 2 || z.sorte < SorteZone::Hexagramme || z.boite.top() < 84)
+                continue;
+            ++hexagrammes;
+            ASSERT_TRUE(donnees.HEXAGRAMMES.FindFirst(QStringLiteral("num"), z.numero));
+            const QString sens = texte::NettoieTexte(donnees.HEXAGRAMMES[QStringLiteral("comment")])
+                                     .replace(QChar(0x2019), QLatin1Char('\''));
+            EXPECT_TRUE(imprime.contains(sens)) << "hexagramme " << z.numero << " : " << sens.toStdString();
+        }
+        EXPECT_EQ(hexagrammes, 7);
+
+        for (std::size_t i = 0; i < ops.size(); ++i)
+            for (std::size_t j = i + 1; j < ops.size(); ++j)
+            {
+                if (ops[i].texte.trimmed().isEmpty() || ops[j].texte.trimmed().isEmpty())
+                    continue;
+                EXPECT_FALSE(page::BoiteTexte(ops[i]).intersects(page::BoiteTexte(ops[j])))
+                    << "« " << ops[i].texte.toStdString() << " » touche « " << ops[j].texte.toStdString()
+                    << " » " << page::BoiteTexte(ops[i]).intersected(page::BoiteTexte(ops[j])).height();
+            }
     }
 }
 

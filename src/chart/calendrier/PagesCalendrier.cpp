@@ -251,14 +251,16 @@ Resultat<void> ChantierCalendrier::CalculeJour()
     return periodes::CalculePeriodesEtude(page, ctx, ctx.calendrier.BrancheAnnee, naissance, services);
 }
 
-void ChantierCalendrier::DessineHexagramme(const TypeCadre& cadre, int palaisHaut, int palaisBas, bool sens)
+void ChantierCalendrier::DessineHexagramme(const TypeCadre& cadre, int palaisHaut, int palaisBas, bool sens,
+                                           bool sensEntier)
 {
     ctx.EchelleSymboles = 0.7;
-    // La bande sous le cadre, de la hauteur de l'hexagramme et de ses deux légendes (pour cent).
-    constexpr double kHauteurSousCadre = 3;
-    const QRectF sous(QPointF(cadre.X1, cadre.Y2), QPointF(cadre.X2, cadre.Y2 + kHauteurSousCadre));
+    // La bande sous le cadre, de la hauteur de l'hexagramme et de ses deux légendes (pour cent) ;
+    // une ligne de plus quand le sens peut se couper en deux.
+    const double hauteurSousCadre = sensEntier ? 6 : 3;
+    const QRectF sous(QPointF(cadre.X1, cadre.Y2), QPointF(cadre.X2, cadre.Y2 + hauteurSousCadre));
     theme::DessineHexagramme(page, ctx, ctx.theme.zones, HEXAGRAMMES, cadre.X2, cadre.Y2, palaisHaut,
-                             palaisBas, sens, sous);
+                             palaisBas, sens, sous, sensEntier);
 }
 
 int NumeroSemaine(ValeurDate date, int premierJour)

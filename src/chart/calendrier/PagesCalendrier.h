@@ -61,7 +61,8 @@ struct ChantierCalendrier
     Resultat<void> CalculeJour();
     // L'hexagramme d'un cadre, sous son coin bas droit ; il prend la place libre la plus proche
     // sous le cadre, ses légendes écourtées s'il le faut, sans recouvrir les textes déjà écrits.
-    void DessineHexagramme(const TypeCadre& cadre, int palaisHaut, int palaisBas, bool sens);
+    void DessineHexagramme(const TypeCadre& cadre, int palaisHaut, int palaisBas, bool sens,
+                           bool sensEntier = false);
 };
 
 // Les pages, à la suite du thème : en-tête, corps et pied de chacune ; puis la date d'étude, son

@@ -207,7 +207,8 @@ Resultat<void> DessineCalendrierSemaine(ChantierCalendrier& c)
         DessinePalaisPeriode(c.page, ctx, c.trace, r.PortailJour, k + 3, TitreJour(r.JoursCalendrier(k)),
                              QString(), QString());
         InscritPilierSousCadre(c, cadre, cal.jourEtude, cal.jourEtude.Element, 5, 1.2, true);
-        c.DessineHexagramme(cadre, r.PortailJour, r.PortailMois, true);
+        // Sous les jours de la semaine, le sens s'imprime en entier, sur deux lignes s'il le faut.
+        c.DessineHexagramme(cadre, r.PortailJour, r.PortailMois, true, true);
         ctx.FacteurEchelle = 1;
         c.ctx.periodes.progression.avance(10);
     }
