@@ -102,13 +102,28 @@ void MarqueBarre(page::ControlePage& planche, Contexte& ctx, int p, const TypeCa
     planche.FontBold = true;
     // Comme sur le thème, la marque glisse le long du bord jusqu'à une place libre.
     const double x = p == B ? c.X2 - F : c.X1 - F;
-    const QRectF zone = dessin::ZoneTwips(planche, x - 8 * F, c.Y1 + 3 * F, x + 8 * F, c.Y2 - 3 * F);
+    // La marque reste dans son cadre : hors de lui, le cadre voisin, dessiné après, écrirait dessus.
+    const QRectF zone = dessin::ZoneTwips(planche, std::max(x - 8 * F, c.X1), c.Y1 + 3 * F,
+                                          std::min(x + 8 * F, c.X2), c.Y2 - 3 * F);
     const double hauteur = dessin::HauteurLigne(planche);
     const QPointF voulue(dessin::PositionX(planche, x), dessin::PositionY(planche, c.Y1 + (c.Y2 - c.Y1) / 2));
-    const QPointF coin = dessin::PositionLibre(dessin::BoitesOccupees(planche, zone), zone,
-                                               QSizeF(planche.TextWidth(marque), hauteur), voulue,
-                                               QSizeF(zone.width() / 40, hauteur / 4), 0.3)
-                             .value_or(voulue);
+    // Un point de blanc autour des textes déjà écrits : la marque ne les frôle pas.
+    const auto occupees = [&planche](const QRectF& z)
+    {
+        std::vector<QRectF> boites = dessin::BoitesOccupees(planche, z);
+        for (QRectF& b : boites)
+            b.adjust(-20, -20, 20, 20);
+        return boites;
+    };
+    // Le bord tout occupé (un texte vertical le longe), elle cherche sa place dans tout le cadre.
+    const QRectF cadre = dessin::ZoneTwips(planche, c.X1, c.Y1 + 3 * F, c.X2, c.Y2 - 3 * F);
+    const QSizeF taille(planche.TextWidth(marque), hauteur);
+    auto libre = dessin::PositionLibre(occupees(zone), zone, taille, voulue,
+                                       QSizeF(zone.width() / 40, hauteur / 4), 0.3);
+    if (!libre)
+        libre = dessin::PositionLibre(occupees(cadre), cadre, taille, voulue,
+                                      QSizeF(cadre.width() / 40, hauteur / 4), 0.3);
+    const QPointF coin = libre.value_or(voulue);
     const ReleveBoites releve(planche);
     dessin::EcritLignes(planche, coin, {marque}, hauteur);
     NoteZone(ctx.theme.zones, planche, SorteZone::Barre, SorteDeBarre(marque), B, releve.boite());

@@ -33,6 +33,13 @@ double BasDernierTexte(const page::ControlePage& planche)
     return planche.MarginTop;
 }
 
+// Le haut (pour cent) d'une ligne voulue en y, repoussée sous le dernier texte écrit avec un point
+// de blanc : à ces corps, les hauteurs en pour cent serrent les lignes plus que leur police.
+double SousDernierTexte(const page::ControlePage& planche, double y)
+{
+    return std::max(y, dessin::PourcentHauteur(planche, BasDernierTexte(planche) + 20 - planche.MarginTop));
+}
+
 // L'en-tête de chaque page : année, signe de l'année, pilier et qualité de l'année d'étude,
 // semaine, date d'étude, âges, phase de la Lune, puis la personne entre ses deux signes.
 void DessineEnTete(ChantierCalendrier& c, int P, const PhaseLune& phase)
@@ -50,10 +57,11 @@ void DessineEnTete(ChantierCalendrier& c, int P, const PhaseLune& phase)
     planche.TextColor = kVert;
     planche.FontSize = 20;
     dessin::InscritTexteCentrePage(planche, 0, QStringLiteral("Année ") + cal.anneeEtude.TexteArbre);
-    dessin::InscritTexteCentrePage(planche, 4, cal.anneeEtude.TexteQualite);
+    dessin::InscritTexteCentrePage(planche, SousDernierTexte(planche, 4), cal.anneeEtude.TexteQualite);
     planche.FontSize = 10;
-    dessin::InscritTexteCentrePage(
-        planche, 8, cal.BrancheCycleAnneeEtude + QStringLiteral(" de ") + cal.anneeEtude.Tronc);
+    dessin::InscritTexteCentrePage(planche, SousDernierTexte(planche, 8),
+                                   cal.BrancheCycleAnneeEtude + QStringLiteral(" de ") +
+                                       cal.anneeEtude.Tronc);
     if (!ctx.modes.CalendrierMensuel)
     {
         // Sous l'année, que ses 45 points font descendre plus bas que 8 %, et au-dessus de la date
@@ -73,17 +81,19 @@ void DessineEnTete(ChantierCalendrier& c, int P, const PhaseLune& phase)
     planche.FontSize = 10;
     planche.TextColor = kVertFonce;
     dessin::InscritTexteDroite(planche, 98, 12.5, QStringLiteral("Date étude : ") + c.TexteDateEtude);
-    dessin::InscritTexteDroite(planche, 98, 14.5,
+    dessin::InscritTexteDroite(planche, 98, SousDernierTexte(planche, 14.5),
                                QStringLiteral("Âge (grégorien) : %1").arg(ctx.periodes.AgeGregorien));
     dessin::InscritTexteDroite(
-        planche, 98, 16.5, QStringLiteral("Âge (%1) : %2").arg(UniteAgeChinois()).arg(ctx.periodes.AgeSouei));
+        planche, 98, SousDernierTexte(planche, 16.5),
+        QStringLiteral("Âge (%1) : %2").arg(UniteAgeChinois()).arg(ctx.periodes.AgeSouei));
     // Le trigramme de la phase au bout de la ligne : le texte finit avant lui.
     const double E = ctx.EchelleSymboles;
     const double gaucheTrigramme = dessin::PositionX(planche, 98.5 - E / 2) - 680 * E;
+    const double yPhase = SousDernierTexte(planche, 18.5);
     dessin::InscritTexteDroite(planche,
                                dessin::PourcentLargeur(planche, gaucheTrigramme - 60 - planche.MarginLeft),
-                               18.5, QStringLiteral("Phase lune : ") + phase.libelle.trimmed());
-    dessin::PlaceImageLarge(planche, ctx, 98.5 - E / 2, 18.5 + E / 2,
+                               yPhase, QStringLiteral("Phase lune : ") + phase.libelle.trimmed());
+    dessin::PlaceImageLarge(planche, ctx, 98.5 - E / 2, yPhase + E / 2,
                             dessin::ChargeImage(phase.cleTrigramme));
 
     const PersonneCalendrier& p = c.personne;
@@ -123,7 +133,7 @@ void DessineEnTete(ChantierCalendrier& c, int P, const PhaseLune& phase)
                                        largeurMax)}})
     {
         avant = planche.feuilleCourante().operations.size();
-        dessin::InscritTexteCentrePage(planche, y, texte);
+        dessin::InscritTexteCentrePage(planche, SousDernierTexte(planche, y), texte);
         ajouteAuBloc(avant);
     }
 

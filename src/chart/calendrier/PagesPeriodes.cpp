@@ -93,7 +93,10 @@ void DessineCadresPeriodes(ChantierCalendrier& c)
     const int y = ctx.lieux.DateNaissanceCorrigee.annee();
     dessin::InscritTexte(planche, cadres(1).X1 + 10.5, cadres(1).Y2 - 2.5,
                          QStringLiteral("<%1-%2>").arg(a1).arg(y + a1));
-    dessin::InscritTexte(planche, cadres(1).X1 + 10.5, cadres(1).Y2 - 4.5,
+    // La seconde borne au-dessus de la première, sans jamais la toucher.
+    const double auDessus =
+        cadres(1).Y2 - 2.5 - dessin::PourcentHauteur(planche, dessin::HauteurLigne(planche) + 20);
+    dessin::InscritTexte(planche, cadres(1).X1 + 10.5, std::min(cadres(1).Y2 - 4.5, auDessus),
                          QStringLiteral("<%1-%2>").arg(a2).arg(y + a2));
     planche.TextColor = 0;
     c.DessineHexagramme(cadres(1), r.NumPalaisDecennieCourante, PalaisBasDecennie(ctx),
