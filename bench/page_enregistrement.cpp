@@ -1,7 +1,6 @@
 #include "drawing/Images.h"
 #include "drawing/PagePourcent.h"
 #include "drawing/Textes.h"
-#include "shared/Contexte.h"
 
 #include <benchmark/benchmark.h>
 
@@ -11,7 +10,7 @@ namespace
 {
 
 // Une page de thème de 1 000 opérations mêlées : textes d'astres, cadres, traits, cercles, images.
-void EnregistrePage(ControlePage& page, Contexte& ctx, const Image& icone)
+void EnregistrePage(ControlePage& page, const Image& icone)
 {
     static const QStringList noms = {QStringLiteral("Empereur"), QStringLiteral("Lune"),
                                      QStringLiteral("Soleil"), QStringLiteral("Grand Trésorier"),
@@ -42,11 +41,10 @@ void EnregistrePage(ControlePage& page, Contexte& ctx, const Image& icone)
 static void EnregistrementPageMixte(benchmark::State& etat)
 {
     ControlePage page;
-    Contexte ctx;
     const Image icone = ChargeImage(QStringLiteral("astre"));
     for (auto _ : etat)
     {
-        EnregistrePage(page, ctx, icone);
+        EnregistrePage(page, icone);
         benchmark::DoNotOptimize(page.document());
     }
     etat.SetItemsProcessed(etat.iterations() * 1000);
@@ -56,12 +54,11 @@ BENCHMARK(EnregistrementPageMixte)->Unit(benchmark::kMicrosecond);
 // Le premier dessin : une page neuve, qui mesure chaque libellé pour la première fois.
 static void EnregistrementPageMixteNeuve(benchmark::State& etat)
 {
-    Contexte ctx;
     const Image icone = ChargeImage(QStringLiteral("astre"));
     for (auto _ : etat)
     {
         ControlePage page;
-        EnregistrePage(page, ctx, icone);
+        EnregistrePage(page, icone);
         benchmark::DoNotOptimize(page.document());
     }
     etat.SetItemsProcessed(etat.iterations() * 1000);

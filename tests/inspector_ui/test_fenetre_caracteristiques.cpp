@@ -3,6 +3,7 @@
 #include "inspector/ThemeEssaiInspecteur.h"
 #include "inspector/ui/FenetreCaracteristiques.h"
 #include "platform/page/ui/VuePage.h"
+#include "shared/Texte.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -11,6 +12,7 @@
 #include <QMouseEvent>
 #include <QPrinter>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QTextCursor>
 #include <QTextEdit>
@@ -84,8 +86,12 @@ TEST_F(CaracteristiquesEssai, LePointeurDecritLaPageAChaqueZoom)
                 EXPECT_EQ(panneaux[3], QString::fromUtf8(point.panneau3))
                     << point.quoi << " à " << zoom << " %";
             }
-            EXPECT_EQ(f->titre()->text(), titre.isEmpty() ? QStringLiteral("-") : titre)
+            EXPECT_EQ(f->titre()->text(), titre.isEmpty() ? QStringLiteral("-") : texte::Typographie(titre))
                 << point.quoi << " à " << zoom << " %";
+            // Ce que la fenêtre montre est en typographie française : plus d'apostrophe droite.
+            static const QRegularExpression droite(QStringLiteral("\\w'\\w"));
+            EXPECT_FALSE(f->texteDescription()->toPlainText().contains(droite))
+                << point.quoi << " : " << f->texteDescription()->toPlainText().toStdString();
         }
     }
 }

@@ -76,7 +76,7 @@ TEST_F(InspecteurApresCalendrier, LHexagrammeDuPortailDeLHeureResteCeluiDuTheme)
     const QPointF point = hexagrammeDuPortail(portailHeure);
     const Description duTheme = decrit(point);
     EXPECT_TRUE(duTheme.titre.contains(QString::number(hexagrammeHeure))) << duTheme.titre.toStdString();
-    EXPECT_TRUE(duTheme.texte.contains(QStringLiteral("Hexagramme de l'heure n°%1").arg(hexagrammeHeure)));
+    EXPECT_TRUE(duTheme.texte.contains(QStringLiteral("Hexagramme de l’heure n°%1").arg(hexagrammeHeure)));
 
     // Le même thème, suivi des pages de la semaine d'étude : chaque jour y a ses propres portails.
     theme::DemandePagesCalendrier(p.ctx, theme::PageCalendrier::Semaine);

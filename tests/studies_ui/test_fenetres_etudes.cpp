@@ -393,6 +393,11 @@ TEST_F(FenetresEtudes, LesColonnesDesAstresNeCoupentNiLegendeNiTexte)
                     << legende.toStdString() << " : " << texte.toStdString();
             }
         }
+        // Le numéro, le nom et la hiérarchie tiennent dans la liste sans la faire défiler.
+        int premieres = 0;
+        for (const Colonne c : {Colonne::Numero, Colonne::Nom, Colonne::Hierarchie})
+            premieres += liste.columnWidth(static_cast<int>(c));
+        EXPECT_LE(premieres, liste.viewport()->width());
     }
 }
 

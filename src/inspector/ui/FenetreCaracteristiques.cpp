@@ -5,6 +5,7 @@
 #include "platform/page/ui/VuePage.h"
 #include "platform/rtf/LecteurRtf.h"
 #include "shared/Contexte.h"
+#include "shared/Texte.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -19,6 +20,7 @@
 #include <QTextEdit>
 #include <QToolButton>
 #include <algorithm>
+#include <span>
 
 namespace inspecteur
 {
@@ -85,8 +87,15 @@ void RemplitDocument(QTextEdit& boite, const QString& texteRtf)
         else
             curseur.insertBlock(bloc);
         premier = false;
+        // Les textes de la base s'écrivent avec l'apostrophe droite : la boîte les montre en
+        // typographie française, comme la page, le paragraphe lu d'un seul tenant.
+        QStringList morceaux;
         for (const rtf::Segment& segment : paragraphe.segments)
+            morceaux << segment.texte;
+        texte::Typographie(std::span<QString>(morceaux.data(), static_cast<std::size_t>(morceaux.size())));
+        for (qsizetype i = 0; i < paragraphe.segments.size(); ++i)
         {
+            const rtf::Segment& segment = paragraphe.segments[i];
             QTextCharFormat format;
             format.setFontWeight(segment.format.gras ? QFont::Bold : QFont::Normal);
             format.setFontItalic(segment.format.italique);
@@ -99,7 +108,7 @@ void RemplitDocument(QTextEdit& boite, const QString& texteRtf)
                 const rtf::Couleur c = *segment.format.couleur;
                 format.setForeground(QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF));
             }
-            curseur.insertText(segment.texte, format);
+            curseur.insertText(morceaux[i], format);
         }
     }
     boite.moveCursor(QTextCursor::Start);
@@ -192,7 +201,7 @@ void FenetreCaracteristiques::montre(const AffichageElement& a)
     {
         if (!texte)
             return;
-        l->setText(*texte);
+        l->setText(texte::Typographie(*texte));
         l->setToolTip(QString());
         l->adjustSize();
     };

@@ -12,6 +12,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QScrollBar>
 #include <QStyle>
 #include <QToolBar>
 #include <QTreeWidget>
@@ -168,6 +169,12 @@ void FenetreAstres::majListView2()
             listeAstres->resizeColumnToContents(c);
             listeAstres->setColumnWidth(c, std::max(dessinee, listeAstres->columnWidth(c)));
         }
+    // Le numéro, le nom et la hiérarchie se lisent sans faire défiler la liste ; les autres
+    // colonnes suivent au défilement.
+    int premieres = 2 * listeAstres->frameWidth() + listeAstres->verticalScrollBar()->sizeHint().width();
+    for (const Colonne c : {Colonne::Numero, Colonne::Nom, Colonne::Hierarchie})
+        premieres += listeAstres->columnWidth(static_cast<int>(c));
+    listeAstres->setFixedWidth(std::max(Pixels(4470), premieres));
     tri_ = {};
     listeAstres->header()->setSortIndicator(0, Qt::AscendingOrder);
     remplissage_ = false;
