@@ -78,22 +78,25 @@ void DessineEnTete(ChantierCalendrier& c, int P, const PhaseLune& phase)
                                    QStringLiteral("Semaine : %1 ").arg(semaine));
     }
 
+    // Les quatre lignes de la date d'étude, au pas de 2 % au-dessus de l'échelle de la Lune : le
+    // corps descend tant qu'elles se toucheraient.
     planche.FontSize = 10;
+    while (planche.FontSize > dessin::kCorpsMinimal &&
+           dessin::HauteurLigne(planche) + 20 > dessin::PositionY(planche, 2) - dessin::PositionY(planche, 0))
+        planche.FontSize -= 0.5;
     planche.TextColor = kVertFonce;
     dessin::InscritTexteDroite(planche, 98, 12.5, QStringLiteral("Date étude : ") + c.TexteDateEtude);
-    dessin::InscritTexteDroite(planche, 98, SousDernierTexte(planche, 14.5),
+    dessin::InscritTexteDroite(planche, 98, 14.5,
                                QStringLiteral("Âge (grégorien) : %1").arg(ctx.periodes.AgeGregorien));
     dessin::InscritTexteDroite(
-        planche, 98, SousDernierTexte(planche, 16.5),
-        QStringLiteral("Âge (%1) : %2").arg(UniteAgeChinois()).arg(ctx.periodes.AgeSouei));
+        planche, 98, 16.5, QStringLiteral("Âge (%1) : %2").arg(UniteAgeChinois()).arg(ctx.periodes.AgeSouei));
     // Le trigramme de la phase au bout de la ligne : le texte finit avant lui.
     const double E = ctx.EchelleSymboles;
     const double gaucheTrigramme = dessin::PositionX(planche, 98.5 - E / 2) - 680 * E;
-    const double yPhase = SousDernierTexte(planche, 18.5);
     dessin::InscritTexteDroite(planche,
                                dessin::PourcentLargeur(planche, gaucheTrigramme - 60 - planche.MarginLeft),
-                               yPhase, QStringLiteral("Phase lune : ") + phase.libelle.trimmed());
-    dessin::PlaceImageLarge(planche, ctx, 98.5 - E / 2, yPhase + E / 2,
+                               18.5, QStringLiteral("Phase lune : ") + phase.libelle.trimmed());
+    dessin::PlaceImageLarge(planche, ctx, 98.5 - E / 2, 18.5 + E / 2,
                             dessin::ChargeImage(phase.cleTrigramme));
 
     const PersonneCalendrier& p = c.personne;
