@@ -51,7 +51,8 @@ void TousLesAstresDUnTheme(benchmark::State& etat)
         EffaceAstresTheme(astres, palais, annexes);
         PlaceAstresTheme(chantier, n);
         PlaceAstresAnnuels(chantier, 3, 3);
-        benchmark::DoNotOptimize(ListeCouplesAstres(astres, palais, cadres).size());
+        benchmark::DoNotOptimize(
+            ListeCouplesAstres(astres, palais, cadres, astres.IndexCouleurCouple).size());
     }
     etat.SetItemsProcessed(etat.iterations());
 }

@@ -43,7 +43,12 @@ struct Chantier
     Contexte ctx;
     plateforme::DialoguesScriptes dialogues;
     ServicesPeriodes services{dialogues,
-                              [](ValeurDate d) { return d; },
+                              [](ValeurDate d)
+                              {
+                                  calendrier::CorrectionLegale c;
+                                  c.resultat = d;
+                                  return c;
+                              },
                               [](ValeurDate) {},
                               [](page::ControlePage&, double, double, int, int, bool, const QRectF&)
                               { return 1; },
@@ -62,7 +67,7 @@ void PeriodesDUnTheme(benchmark::State& etat)
         page.setOrientation(page::ControlePage::kPaysage);
         page.Action(page::ActionPage::NouveauDocument);
         const bool ok = DetermineDecennie(c.ctx, c.naissance, c.services).ok();
-        TracePortails(page, c.ctx);
+        TracePortails(page, c.ctx, c.ctx.theme.zones);
         TraceDecennies(page, c.ctx, c.naissance, c.services.DessineHexagramme);
         if (!ok || !CalculePeriodesEtude(page, c.ctx, c.ctx.calendrier.BrancheAnnee, c.naissance, c.services))
             etat.SkipWithError("calcul refusé");

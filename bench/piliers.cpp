@@ -21,7 +21,8 @@ namespace
 bool PiliersDuJour(Contexte& ctx, ValeurDate instant)
 {
     static const PersonneNaissance personne;
-    const bool annee = CalculArbreAnnee(ctx, AnneeChinoiseDe(ctx, instant).annee, personne).ok();
+    const bool annee =
+        CalculArbreAnnee(ctx, ctx.calendrier, AnneeChinoiseDe(ctx, instant).annee, personne).ok();
     const DecalageReference lieu = ctx.lieux.decalageReference(Lieux::Naissance);
     const bool mois = CalculMoisChinois(ctx, instant, lieu, ctx.calendrier.TroncAnnee).ok();
     const Resultat<const FicheArbre*> jour = CalculJourChinois(ctx, instant, lieu);

@@ -34,12 +34,19 @@ void UranologieEntiere(benchmark::State& state)
     {
         // Éphémérides neuves à chaque tour : aucun passage gardé d'une mesure à l'autre.
         plateforme::EphemeridesSuisses ephemerides;
-        uranologie::ServicesUranologie services{
-            ephemerides,
-            [&](double tampon)
-            { return calendrier::TexteHeureSolaireLegale(ctx, tampon, periodes, {}, fenetre); },
-            QStringLiteral("Ouverture."),
-            {}};
+        uranologie::ServicesUranologie services{ephemerides,
+                                                [&](double tampon)
+                                                {
+                                                    return calendrier::TexteHeureSolaireLegale(
+                                                        tampon, ctx.lieux,
+                                                        [&](ValeurDate solaire) {
+                                                            return calendrier::CorrigeHeureLegale(
+                                                                ctx, periodes, solaire, {}, Lieux::Etude, {},
+                                                                fenetre);
+                                                        });
+                                                },
+                                                QStringLiteral("Ouverture."),
+                                                {}};
         uranologie::DonneesUranologie u;
         page::ControlePage page;
         page.Action(page::ActionPage::NouveauDocument);

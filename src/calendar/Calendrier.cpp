@@ -5,7 +5,7 @@
 namespace calendrier
 {
 
-Calendrier::Calendrier(Contexte& ctx)
+Calendrier::Calendrier(const Contexte& ctx)
     : options(ctx.options), noms(ctx.noms), arbres(ctx.arbres), palais(ctx.palais.TabPalais),
       cache(ctx.calendrier.cache)
 {

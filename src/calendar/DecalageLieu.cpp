@@ -99,12 +99,14 @@ Resultat<void> CorrigeDate(Contexte& ctx, int SiCorrige, const PeriodesLegales& 
 
     if (SiCorrige == 1)
     {
-        date = CorrigeHeureLegale(ctx, periodesNaissance, date, villeNaissance, Lieux::Naissance,
-                                  personne.Fields(QStringLiteral("ZONELIBRE")), services);
+        const CorrectionLegale c =
+            CorrigeHeureLegale(ctx, periodesNaissance, date, villeNaissance, Lieux::Naissance,
+                               personne.Fields(QStringLiteral("ZONELIBRE")), services);
+        date = c.resultat;
         // Le décalage de la ville vient de la fiche et non du libellé, qu'une période sans
         // correction de lieu met à 0.00.
         const QVariant decalage = personne.Fields(QStringLiteral("DECALAGE"));
-        if (ctx.lieux.SansCorrectionLieu)
+        if (c.SansCorrectionLieu)
             panneau.TexteDecalageLieu = QStringLiteral("0.00");
         else
         {
@@ -112,9 +114,9 @@ Resultat<void> CorrigeDate(Contexte& ctx, int SiCorrige, const PeriodesLegales& 
             date = date.plusMinutes(MinutesHMn(DecalageFiche(decalage).value_or(0.0)));
         }
         // Ni période ni décalage devinés : la date se garde, mais aucun thème ne se dresse dessus.
-        if (!ctx.lieux.PeriodeTrouvee)
+        if (!c.periodeTrouvee)
             ctx.lieux.RefusNaissance = TexteSansPeriode(jour->plusMinutes(heure.heure * 60 + heure.minute));
-        else if (!ctx.lieux.SansCorrectionLieu && !DecalageFiche(decalage))
+        else if (!c.SansCorrectionLieu && !DecalageFiche(decalage))
             ctx.lieux.RefusNaissance = kSansDecalage;
     }
     else

@@ -379,9 +379,9 @@ void alertePeriode(Lieux& lieux, plateforme::Dialogues& dialogues, ValeurDate d)
 
 } // namespace
 
-ValeurDate CorrigeHeureLegale(Contexte& ctx, const PeriodesLegales& Periodes, ValeurDate DateHeure,
-                              const VilleCourante& ville, int lieu, const QVariant& ZONELIBRE,
-                              ServicesFenetre& services)
+CorrectionLegale CorrigeHeureLegale(Contexte& ctx, const PeriodesLegales& Periodes, ValeurDate DateHeure,
+                                    const VilleCourante& ville, int lieu, const QVariant& ZONELIBRE,
+                                    ServicesFenetre& services)
 {
     const bool naissance = lieu == Lieux::Naissance;
     Lieux& lieux = ctx.lieux;
@@ -389,9 +389,7 @@ ValeurDate CorrigeHeureLegale(Contexte& ctx, const PeriodesLegales& Periodes, Va
     ListeZones& zones = naissance ? panneau.zones : ctx.panneauEtude.zones;
     const QString memorisee = naissance ? texte::NettoieTexte(ZONELIBRE) : ctx.reglages.ZoneDateEtude;
 
-    CorrectionLegale c = CalculeCorrectionLegale(Periodes, DateHeure, ville, memorisee);
-    lieux.SansCorrectionLieu = c.SansCorrectionLieu;
-    lieux.PeriodeTrouvee = c.periodeTrouvee;
+    const CorrectionLegale c = CalculeCorrectionLegale(Periodes, DateHeure, ville, memorisee);
     if (Periodes.empty())
         qWarning("Heure légale corrigée d'une heure : aucun fichier de pays lu.");
     else if (!c.periodeTrouvee)
@@ -441,7 +439,7 @@ ValeurDate CorrigeHeureLegale(Contexte& ctx, const PeriodesLegales& Periodes, Va
 
     if (naissance)
         panneau.TexteCorrectionSaison = c.TexteCorrectionSaison;
-    return c.resultat;
+    return c;
 }
 
 QString TexteSansPeriode(ValeurDate DateHeure)

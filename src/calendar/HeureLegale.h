@@ -98,13 +98,13 @@ struct ServicesFenetre
 
 // Le lieu corrigé : Lieux::Naissance (panneau de naissance, zone de la fiche ZONELIBRE) ou
 // Lieux::Etude (panneau d'étude, réglage ZoneDateEtude).
-// Rend l'heure légale moins le décalage légal en vigueur ; l'appelant ajoute le décalage de
-// la ville quand SansCorrectionLieu est faux. Met à jour les panneaux et les réglages. Sans
-// période qui couvre la date, PeriodeTrouvee devient faux, la date est rendue telle quelle et
-// l'utilisateur en est averti (une fois par action).
-ValeurDate CorrigeHeureLegale(Contexte& ctx, const PeriodesLegales& Periodes, ValeurDate DateHeure,
-                              const VilleCourante& ville, int lieu, const QVariant& ZONELIBRE,
-                              ServicesFenetre& services);
+// Rend la correction : resultat est l'heure légale moins le décalage légal en vigueur, à quoi
+// l'appelant ajoute le décalage de la ville quand SansCorrectionLieu est faux. Met à jour les
+// listes de zones des panneaux et les réglages. Sans période qui couvre la date, periodeTrouvee
+// est faux, la date est rendue telle quelle et l'utilisateur en est averti (une fois par action).
+CorrectionLegale CorrigeHeureLegale(Contexte& ctx, const PeriodesLegales& Periodes, ValeurDate DateHeure,
+                                    const VilleCourante& ville, int lieu, const QVariant& ZONELIBRE,
+                                    ServicesFenetre& services);
 
 // Message d'une date qu'aucune période du pays ne couvre : elle est refusée, jamais corrigée
 // d'un décalage deviné.

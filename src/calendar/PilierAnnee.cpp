@@ -58,24 +58,24 @@ QString TexteAnneeChinoise(const FicheArbre& ligne)
            QStringLiteral(" Destin : ") % NettoieTexte(ligne.NomArbre);
 }
 
-Resultat<AnneeNatale> CalculArbreAnnee(Contexte& ctx, int Annee, const PersonneNaissance& personne)
+Resultat<AnneeNatale> CalculArbreAnnee(Calendrier cal, ResultatsCalendrier& r, int Annee,
+                                       const PersonneNaissance& personne)
 {
     const int n = NumeroCycleAnnee(Annee);
-    const Resultat<const FicheArbre*> trouvee = ArbreParNumero(ctx.arbres, n);
+    const Resultat<const FicheArbre*> trouvee = ArbreParNumero(cal.arbres, n);
     if (!trouvee)
         return trouvee.erreur();
     // Les textes de la ligne, sans blancs et assemblés, sont tirés au chargement de la table.
     const FicheArbre::Tire& ligne = trouvee.valeur()->tire;
 
-    ResultatsCalendrier& r = ctx.calendrier;
     RecopieTexte(r.BrancheAnnee, ligne.ArbreChinois);
     r.NumBrancheAnnee = NumeroBrancheCycle(n);
     RecopieTexte(r.TroncAnnee, ligne.Tronc);
     RecopieTexte(r.NomTroncAnnee, ligne.nomTronc);
     r.NumTroncAnnee = NumeroTroncCycle(n);
-    const int palais = PalaisDuCouple(ctx, *trouvee.valeur());
+    const int palais = PalaisDuCouple(cal, *trouvee.valeur());
     if (palais > 0)
-        r.NuanceBrancheAnnee = SansBlancs(ctx.palais.TabPalais(palais).NuanceElement);
+        r.NuanceBrancheAnnee = SansBlancs(cal.palais(palais).NuanceElement);
     r.TexteNom = personne.nom % QLatin1Char(' ') % personne.prenom;
     r.TexteNaissance = TexteNaissance(personne);
     RecopieTexte(r.TexteAnneeChinoise, ligne.texteAnneeChinoise);

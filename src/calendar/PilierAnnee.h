@@ -60,10 +60,11 @@ struct AnneeNatale
 QString TexteAnneeChinoise(const FicheArbre& ligne);
 
 // Pilier de l'année chinoise de naissance Annee : écrit les valeurs de l'année de naissance et
-// les textes du centre du thème (ctx.calendrier) et rend ce que la fiche et l'image reçoivent.
+// les textes du centre du thème (r) et rend ce que la fiche et l'image reçoivent.
 // Le thème écrit ensuite la fiche (EcritAnneeNatale) puis calcule le mois et le jour lunaires
 // de naissance (CalculMoisChinois), à qui il passe le tronc de l'année.
-Resultat<AnneeNatale> CalculArbreAnnee(Contexte& ctx, int Annee, const PersonneNaissance& personne);
+Resultat<AnneeNatale> CalculArbreAnnee(Calendrier cal, ResultatsCalendrier& r, int Annee,
+                                       const PersonneNaissance& personne);
 
 // Écrit l'année de naissance dans la fiche courante de la personne, en une seule modification.
 Resultat<void> EcritAnneeNatale(plateforme::Recordset& PERSONNE, const AnneeNatale& annee);

@@ -25,14 +25,13 @@ void RempliTextesTroncAnnee(ResultatsCalendrier& r, const FicheArbre& ligne)
 
 } // namespace
 
-Resultat<int> CalculArbreAnneeEtude(Contexte& ctx, int annee)
+Resultat<int> CalculArbreAnneeEtude(Calendrier cal, ResultatsCalendrier& r, int annee)
 {
     const int n = NumeroCycleAnnee(annee);
-    const Resultat<const FicheArbre*> trouvee = ArbreParNumero(ctx.arbres, n);
+    const Resultat<const FicheArbre*> trouvee = ArbreParNumero(cal.arbres, n);
     if (!trouvee)
         return trouvee.erreur();
     const FicheArbre& ligne = *trouvee.valeur();
-    ResultatsCalendrier& r = ctx.calendrier;
     // Écrit à chaque jour d'un calendrier : sans QString::arg, qui coûte plus que le reste.
     r.TexteNumAnneeEtude = QLatin1Char('(') % QString::number(n) % QLatin1Char(')');
     r.anneeEtude.Arbre = ligne.Arbre;
@@ -43,39 +42,38 @@ Resultat<int> CalculArbreAnneeEtude(Contexte& ctx, int annee)
     return NumeroBrancheCycle(n);
 }
 
-Resultat<QString> CalculTroncAnneeEtude(Contexte& ctx, int annee)
+Resultat<QString> CalculTroncAnneeEtude(Calendrier cal, ResultatsCalendrier& r, int annee)
 {
-    const Resultat<const FicheArbre*> trouvee = ArbreParNumero(ctx.arbres, NumeroCycleAnnee(annee));
+    const Resultat<const FicheArbre*> trouvee = ArbreParNumero(cal.arbres, NumeroCycleAnnee(annee));
     if (!trouvee)
         return trouvee.erreur();
     const FicheArbre& ligne = *trouvee.valeur();
-    ResultatsCalendrier& r = ctx.calendrier;
     RempliTextesTroncAnnee(r, ligne);
     r.QualiteAnneeEtude = ligne.Qualite;
     r.anneeEtude.ElementTronc = ligne.tire.elementTronc;
     r.anneeEtude.NomTronc = ligne.nomTronc;
-    AppliquePalaisDuCouple(ctx, r.anneeEtude, ligne);
+    AppliquePalaisDuCouple(cal, r.anneeEtude, ligne);
     return ligne.Tronc;
 }
 
-Resultat<int> CalculNumTroncAnnee(Contexte& ctx, int annee)
+Resultat<int> CalculNumTroncAnnee(Calendrier cal, ResultatsCalendrier& r, int annee)
 {
     const int n = NumeroCycleAnnee(annee);
-    const Resultat<const FicheArbre*> trouvee = ArbreParNumero(ctx.arbres, n);
+    const Resultat<const FicheArbre*> trouvee = ArbreParNumero(cal.arbres, n);
     if (!trouvee)
         return trouvee.erreur();
-    RempliTextesTroncAnnee(ctx.calendrier, *trouvee.valeur());
+    RempliTextesTroncAnnee(r, *trouvee.valeur());
     return NumeroTroncCycle(n);
 }
 
-Resultat<AnneeEtude> CalculAnneeEtude(Contexte& ctx, ValeurDate dateEtudeSolaire)
+Resultat<AnneeEtude> CalculAnneeEtude(Calendrier cal, ResultatsCalendrier& r, ValeurDate dateEtudeSolaire)
 {
-    const AnneeChinoise chinoise = AnneeChinoiseDe(ctx, dateEtudeSolaire);
-    ctx.calendrier.AnneeEtudeChin = chinoise.annee;
-    const Resultat<int> branche = CalculArbreAnneeEtude(ctx, chinoise.annee);
+    const AnneeChinoise chinoise = AnneeChinoiseDe(cal, dateEtudeSolaire);
+    r.AnneeEtudeChin = chinoise.annee;
+    const Resultat<int> branche = CalculArbreAnneeEtude(cal, r, chinoise.annee);
     if (!branche)
         return branche.erreur();
-    const Resultat<int> tronc = CalculNumTroncAnnee(ctx, chinoise.annee);
+    const Resultat<int> tronc = CalculNumTroncAnnee(cal, r, chinoise.annee);
     if (!tronc)
         return tronc.erreur();
     return AnneeEtude{chinoise.annee, chinoise.DateNouvelAn, branche.valeur(), tronc.valeur()};

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shared/Contexte.h"
+#include "calendar/Calendrier.h"
 #include "shared/Resultat.h"
 #include "shared/ValeurDate.h"
 
@@ -10,15 +10,17 @@
 namespace calendrier
 {
 
+// Les piliers de l'année d'étude écrivent leurs textes dans r, que les pages et les rapports lisent.
+
 // Pilier de l'année chinoise annee (nommée par l'année grégorienne de son Nouvel An) : écrit le
 // numéro du cycle et les noms de l'année d'étude liés à sa branche, rend la branche (1 à 12).
-Resultat<int> CalculArbreAnneeEtude(Contexte& ctx, int annee);
+Resultat<int> CalculArbreAnneeEtude(Calendrier cal, ResultatsCalendrier& r, int annee);
 // Écrit les textes de l'année d'étude liés à son tronc, sa qualité, et la branche et sa nuance
 // quand un palais porte l'animal de l'année ; rend le tronc (« GIAP » … « QUY »).
-Resultat<QString> CalculTroncAnneeEtude(Contexte& ctx, int annee);
+Resultat<QString> CalculTroncAnneeEtude(Calendrier cal, ResultatsCalendrier& r, int annee);
 // Écrit les textes de l'année d'étude liés à son tronc, sans la qualité, le nom et l'élément du
 // tronc ni le palais ; rend le numéro du tronc (1 à 10).
-Resultat<int> CalculNumTroncAnnee(Contexte& ctx, int annee);
+Resultat<int> CalculNumTroncAnnee(Calendrier cal, ResultatsCalendrier& r, int annee);
 
 // Ce que les astres annuels reçoivent de l'année d'étude.
 struct AnneeEtude
@@ -31,6 +33,6 @@ struct AnneeEtude
 
 // Année chinoise de la date d'étude, donnée en heure solaire du lieu d'étude : écrit
 // AnneeEtudeChin et le pilier de l'année ; rend ce qu'il faut pour placer les astres annuels.
-Resultat<AnneeEtude> CalculAnneeEtude(Contexte& ctx, ValeurDate dateEtudeSolaire);
+Resultat<AnneeEtude> CalculAnneeEtude(Calendrier cal, ResultatsCalendrier& r, ValeurDate dateEtudeSolaire);
 
 } // namespace calendrier

@@ -31,17 +31,13 @@ QString formatJourHeure(ValeurDate d)
         .arg(d.formatHHmm());
 }
 
-QString texteLegal(Contexte& ctx, ValeurDate solaire, const PeriodesLegales& periodesEtude,
-                   const VilleCourante& villeEtude, ServicesFenetre& services)
+QString texteLegal(const Lieux& lieux, ValeurDate solaire, const CorrectionLegale& c)
 {
-    const ValeurDate universel =
-        CorrigeHeureLegale(ctx, periodesEtude, solaire, villeEtude, Lieux::Etude, {}, services);
     // Le décalage légal en vigueur à cet instant, en minutes entières.
-    const double minutes = std::round((solaire.serie() - universel.serie()) * 1440.0);
+    const double minutes = std::round((solaire.serie() - c.resultat.serie()) * 1440.0);
     // L'heure légale se compte depuis le temps universel : l'heure solaire moins le décalage de la
     // ville, sauf pour une période qui ignore la ville (heure légale et solaire y sont confondues).
-    const Lieux& lieux = ctx.lieux;
-    const ValeurDate base = lieux.SansCorrectionLieu
+    const ValeurDate base = c.SansCorrectionLieu
                                 ? solaire
                                 : solaire.plusMinutes(-std::round(lieux.DecalMinutes(Lieux::Etude)))
                                       .plusHeures(-lieux.DecalHeures(Lieux::Etude));
@@ -50,23 +46,17 @@ QString texteLegal(Contexte& ctx, ValeurDate solaire, const PeriodesLegales& per
 
 } // namespace
 
-QString TexteHeureSolaireLegale(Contexte& ctx, double DateNum, const PeriodesLegales& periodesEtude,
-                                const VilleCourante& villeEtude, ServicesFenetre& services)
+QString TexteHeureSolaireLegale(double DateNum, const Lieux& lieux, const CorrigeHeureEtude& corrige)
 {
-    const ValeurDate solaire = heureSolaire(ctx.lieux, DateNum);
-    const QString legale = texteLegal(ctx, solaire, periodesEtude, villeEtude, services);
+    const ValeurDate solaire = heureSolaire(lieux, DateNum);
+    const CorrectionLegale c = corrige(solaire);
+    const QString legale = texteLegal(lieux, solaire, c);
     // Sans période du pays à cette date, aucune heure légale n'est devinée.
-    if (!ctx.lieux.PeriodeTrouvee)
+    if (!c.periodeTrouvee)
         return formatJourHeure(solaire) +
                QStringLiteral(" Heure solaire (heure légale inconnue à cette date).");
     return formatJourHeure(solaire) + QStringLiteral(" Heure solaire,  ") + legale +
            QStringLiteral(" Heure légale.");
-}
-
-QString TexteHeureLegale(Contexte& ctx, double DateNum, const PeriodesLegales& periodesEtude,
-                         const VilleCourante& villeEtude, ServicesFenetre& services)
-{
-    return texteLegal(ctx, heureSolaire(ctx.lieux, DateNum), periodesEtude, villeEtude, services);
 }
 
 } // namespace calendrier

@@ -1,22 +1,21 @@
 #pragma once
 
 #include "calendar/HeureLegale.h"
-#include "shared/Contexte.h"
+#include "shared/Lieux.h"
 
 #include <QString>
+#include <functional>
 
 namespace calendrier
 {
 
-// Textes d'un instant donné par la bibliothèque astronomique en tampon AAAAMMJJHHMM, au
-// lieu d'étude : « 25 décembre 2009 à 14:21 ».
+// La correction d'une heure solaire du lieu d'étude par les périodes du pays d'étude
+// (CorrigeHeureLegale au lieu d'étude).
+using CorrigeHeureEtude = std::function<CorrectionLegale(ValeurDate)>;
 
-// L'heure solaire du lieu d'étude, puis « Heure solaire, », puis l'heure légale du pays d'étude.
-QString TexteHeureSolaireLegale(Contexte& ctx, double DateNum, const PeriodesLegales& periodesEtude,
-                                const VilleCourante& villeEtude, ServicesFenetre& services);
-
-// L'heure légale du pays d'étude seule.
-QString TexteHeureLegale(Contexte& ctx, double DateNum, const PeriodesLegales& periodesEtude,
-                         const VilleCourante& villeEtude, ServicesFenetre& services);
+// Texte d'un instant donné par la bibliothèque astronomique en tampon AAAAMMJJHHMM, au lieu
+// d'étude : son heure solaire (le tampon moins le décalage de la ville d'étude), « Heure
+// solaire, », puis son heure légale : « 25 décembre 2009 à 14:21 Heure solaire, … ».
+QString TexteHeureSolaireLegale(double DateNum, const Lieux& lieux, const CorrigeHeureEtude& corrige);
 
 } // namespace calendrier

@@ -161,7 +161,7 @@ Resultat<void> CalculePiliers(Contexte& ctx, plateforme::ControlesDonnees& donne
     const calendrier::AnneeChinoise annee = calendrier::AnneeChinoiseDe(ctx, naissance);
 
     Resultat<calendrier::AnneeNatale> natale =
-        calendrier::CalculArbreAnnee(ctx, annee.annee, PersonneDuTheme(ctx, donnees));
+        calendrier::CalculArbreAnnee(ctx, ctx.calendrier, annee.annee, PersonneDuTheme(ctx, donnees));
     if (!natale)
         return natale.erreur();
     affichage.annee = natale.valeur();
@@ -286,7 +286,8 @@ Resultat<void> PlaceAstresAnneeEtude(Contexte& ctx, page::ControlePage& planche,
     const Resultat<ValeurDate> etude = periodes::DateEtudeSolaire(ctx, services);
     if (!etude)
         return etude.erreur();
-    const Resultat<calendrier::AnneeEtude> annee = calendrier::CalculAnneeEtude(ctx, etude.valeur());
+    const Resultat<calendrier::AnneeEtude> annee =
+        calendrier::CalculAnneeEtude(ctx, ctx.calendrier, etude.valeur());
     if (!annee)
         return annee.erreur();
     PlaceAstresAnnuels(chantier, annee.valeur().branche, annee.valeur().tronc);
@@ -298,11 +299,18 @@ Resultat<void> PlaceAstresAnneeEtude(Contexte& ctx, page::ControlePage& planche,
             ctx, etude.valeur(), ctx.lieux.decalageReference(Lieux::Etude));
         if (!mois)
             return mois.erreur();
-        if (Resultat<QString> tronc = calendrier::CalculTroncAnneeEtude(ctx, mois->anneeDuMois); !tronc)
+        if (Resultat<QString> tronc =
+                calendrier::CalculTroncAnneeEtude(ctx, ctx.calendrier, mois->anneeDuMois);
+            !tronc)
             return tronc.erreur();
         calendrier::GardeMoisEtude(ctx, ctx.calendrier, mois.valeur());
     }
-    periodes::AfficheDateEtude(planche, ctx);
+    if (const std::optional<periodes::TextesDateEtude> textes = periodes::CalculeTextesDateEtude(ctx))
+    {
+        ctx.periodes.LibelleAnneeEtude = textes->LibelleAnneeEtude;
+        ctx.periodes.TexteDateEtude = textes->TexteDateEtude;
+        periodes::AfficheDateEtude(planche, ctx, *textes);
+    }
     return {};
 }
 
@@ -357,9 +365,11 @@ Resultat<AffichageTheme> DessineTheme(Contexte& ctx, plateforme::ControlesDonnee
 
     CreationVarPalais(planche, ctx, ctx.theme.zones);
     CreationVarCalendrier(ctx.palais);
-    periodes::TracePortails(planche, ctx);
+    periodes::TracePortails(planche, ctx, ctx.theme.zones);
     planche.TextColor = 0;
 
+    NommeMaisons(ctx.palais, ctx.noms, theme.NumPalaisDestin);
+    ChoisitDestinSansChoix(ctx.personne, theme.NumPalaisDestin);
     InscritNomsPalais(planche, ctx);
     // « Maturité » s'écrit après l'hexagramme de la décennie, pour prendre la place qu'il laisse.
     theme.NumPalaisMaturite = PalaisMaturite(mois, theme.HeureChinNaissance);
@@ -403,7 +413,7 @@ Resultat<AffichageTheme> DessineTheme(Contexte& ctx, plateforme::ControlesDonnee
             return annuels.erreur();
     trace.termine();
     if (ctx.cases.CoupleAstre)
-        TraceCouplesAstres(planche, ctx);
+        TraceCouplesAstres(planche, ctx, ctx.astres.IndexCouleurCouple);
     if (ctx.modes.ModeCalendrier)
     {
         ChantierCalendrier calendrier{planche,

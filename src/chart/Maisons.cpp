@@ -38,21 +38,37 @@ int PalaisMaturite(int mois, int heure)
     return p;
 }
 
-void InscritNomsPalais(page::ControlePage& planche, Contexte& ctx)
+namespace
 {
-    const int destin = ctx.theme.NumPalaisDestin;
-    // Les boutons de la fenêtre des palais suivent ces deux valeurs quand elle s'ouvre.
-    if (ctx.personne.NumPalaisSelectionne == 0)
-    {
-        ctx.personne.NumPalaisSelectionne = destin;
-        ctx.personne.ModeSelectionPalais = 0;
-    }
+// Palais de la maison k (1 à 12), comptée depuis le Destin.
+int PalaisDeMaison(int NumPalaisDestin, int k)
+{
+    return ((NumPalaisDestin + k - 2) % 12) + 1;
+}
+} // namespace
+
+void NommeMaisons(PalaisTheme& palais, const TablesNoms& noms, int NumPalaisDestin)
+{
+    for (int k = 1; k <= 12; ++k)
+        palais.TabPalais(PalaisDeMaison(NumPalaisDestin, k)).NomSecteur = noms.NomsPalais(k);
+}
+
+void ChoisitDestinSansChoix(PersonneCourante& personne, int NumPalaisDestin)
+{
+    if (personne.NumPalaisSelectionne != 0)
+        return;
+    personne.NumPalaisSelectionne = NumPalaisDestin;
+    personne.ModeSelectionPalais = 0;
+}
+
+void InscritNomsPalais(page::ControlePage& planche, const Contexte& ctx)
+{
     for (int k = 1; k <= 12; ++k)
     {
-        const int p = ((destin + k - 2) % 12) + 1;
-        ctx.palais.TabPalais(p).NomSecteur = ctx.noms.NomsPalais(k);
+        const int p = PalaisDeMaison(ctx.theme.NumPalaisDestin, k);
         const TypeCadre& cadre = ctx.palais.CoordPalais(p);
-        InscritEnGras(planche, cadre.X1 + 12, cadre.Y1, k == 1 ? kRougeSombre : 0, ctx.noms.NomsPalais(k));
+        InscritEnGras(planche, cadre.X1 + 12, cadre.Y1, k == 1 ? kRougeSombre : 0,
+                      ctx.palais.TabPalais(p).NomSecteur);
     }
 }
 

@@ -13,9 +13,13 @@ int PalaisDestin(int mois, int heure);
 // Palais du corps, 1 à 12, pour le mois lunaire et l'heure chinoise.
 int PalaisMaturite(int mois, int heure);
 
-// Écrit le nom de chaque maison dans son palais (fiche et page), « Personnalité » en rouge
-// sombre au palais du Destin. Sans palais choisi pour les études, choisit le Destin.
-void InscritNomsPalais(page::ControlePage& planche, Contexte& ctx);
+// Donne à chaque palais le nom de sa maison, « Personnalité » au palais du Destin.
+void NommeMaisons(PalaisTheme& palais, const TablesNoms& noms, int NumPalaisDestin);
+// Sans palais choisi pour les études, choisit le Destin : les boutons de la fenêtre des palais
+// suivent ces deux valeurs quand elle s'ouvre.
+void ChoisitDestinSansChoix(PersonneCourante& personne, int NumPalaisDestin);
+// Écrit dans chaque palais le nom que NommeMaisons lui a donné, en rouge sombre au palais du Destin.
+void InscritNomsPalais(page::ControlePage& planche, const Contexte& ctx);
 // Écrit « Maturité » sous le nom de la maison du palais du corps (NumPalaisMaturite, déjà calculé).
 void PlacePalaisMaturite(page::ControlePage& planche, const Contexte& ctx);
 

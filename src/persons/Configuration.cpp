@@ -484,7 +484,7 @@ void ChargeConfig(Contexte& ctx, plateforme::MagasinReglages& magasin, plateform
     ctx.options.FuseauChine = -8;
     // Les cases cochées à la création de la fenêtre ne disent pas les options de départ : un
     // fichier sans les clés d'affichage montrait tout coché pour un thème tracé sans rien.
-    MontreOptionsDansCases(ctx);
+    MontreOptionsDansCases(ctx.options, ctx.cases);
 
     // Pendant la lecture, les cases ne réécrivent pas les réglages : un réglage encore à lire ne
     // doit pas être remplacé par sa valeur de départ.

@@ -62,10 +62,8 @@ void CocheCaseHeures(Contexte& ctx, bool coche, const ReactionsCases& reactions)
     ctx.modes.DecennieFixee = false;
 }
 
-void MontreOptionsDansCases(Contexte& ctx)
+void MontreOptionsDansCases(const Options& o, CasesAffichage& c)
 {
-    const Options& o = ctx.options;
-    CasesAffichage& c = ctx.cases;
     c.Affichage[CasesAffichage::LangueFrancaise] = !o.Langue;
     c.Affichage[CasesAffichage::Brillance] = o.AffBrillance;
     c.Affichage[CasesAffichage::Influence] = o.AffFaste;

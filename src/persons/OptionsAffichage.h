@@ -22,7 +22,7 @@ void CocheCaseAffichage(Contexte& ctx, int index, bool coche, const ReactionsCas
 void CocheCaseHeures(Contexte& ctx, bool coche, const ReactionsCases& reactions);
 // Les cases prennent l'état des options que le thème lit, sans réaction : la lecture des
 // réglages part de là, et une clé absente laisse la case comme son option.
-void MontreOptionsDansCases(Contexte& ctx);
+void MontreOptionsDansCases(const Options& o, CasesAffichage& c);
 
 // Choix dans la liste des groupes : position 1 « Aucun », puis les groupes et les dispositions
 // dans l'ordre de TablesGroupes. « Aucun » éteint la mise en évidence et garde le dernier code.

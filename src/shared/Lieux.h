@@ -36,11 +36,6 @@ struct Lieux
     // Date de naissance corrigée (heure solaire du lieu), ou telle que saisie sans correction.
     ValeurDate DateNaissanceCorrigee;
 
-    // Vrai quand la période trouvée par la dernière correction ne veut aucun décalage de lieu.
-    bool SansCorrectionLieu = false;
-    // Faux quand aucune période du pays ne couvrait la date de la dernière correction : l'heure
-    // n'a pas été corrigée.
-    bool PeriodeTrouvee = true;
     // Pourquoi la date de naissance corrigée ne peut pas servir (aucune période, ville sans
     // décalage connu) ; vide quand elle est sûre. Le thème n'est pas dressé sur une date devinée.
     QString RefusNaissance;

@@ -116,7 +116,8 @@ struct TextesPilier
 // Résultats du calendrier chinois partagés par les sous-systèmes.
 struct ResultatsCalendrier
 {
-    CacheCalendrier cache;
+    // Un cache : le remplir ne change aucun résultat, même depuis un calcul qui ne fait que lire.
+    mutable CacheCalendrier cache;
 
     // Pilier de l'année de naissance, valeurs sans blancs autour.
     QString TroncAnnee;

@@ -184,9 +184,8 @@ struct TablesAstres
     bool PlacementAstresAnnuels = false;
     bool AstresAnnuelsEnCours = false;
 
-    // Couples d'astres reliés pendant un tracé, et couleur du dernier trait (le cycle de
-    // couleurs se poursuit d'un thème à l'autre).
-    Tableau<bool, kNombre> AstresCouplesTraces;
+    // Couleur du dernier trait tiré entre deux astres d'un couple : le cycle de couleurs se
+    // poursuit d'un thème à l'autre.
     int IndexCouleurCouple = 0;
 
 private:

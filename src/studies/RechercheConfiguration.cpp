@@ -40,10 +40,8 @@ struct CalculCandidats
     {
         services.CorrigeHeureLegaleEtude = [&ctx, &lieu](ValeurDate legale)
         {
-            const calendrier::CorrectionLegale c = calendrier::CalculeCorrectionLegale(
-                lieu.periodes, legale, lieu.ville, ctx.reglages.ZoneDateEtude);
-            ctx.lieux.SansCorrectionLieu = c.SansCorrectionLieu;
-            return c.resultat;
+            return calendrier::CalculeCorrectionLegale(lieu.periodes, legale, lieu.ville,
+                                                       ctx.reglages.ZoneDateEtude);
         };
         naissance.HeureChinNaissance = ctx.theme.HeureChinNaissance;
         naissance.NumCuc = ctx.theme.NumCuc;
@@ -101,11 +99,11 @@ bool PhaseAdmise(int t, int phase)
     return t == 1 || t == phase + 1;
 }
 
-int PremiereAnneeRecherche(Contexte& ctx)
+int PremiereAnneeRecherche(const Contexte& ctx)
 {
     const int age =
         periodes::AgeDebutDecennie(ctx.periodes.CycleDecennies, ctx.NumDecennie, ctx.theme.NumCuc);
-    return periodes::AnneeDeAge(ctx, age);
+    return periodes::AnneeDeAge(ctx, ctx.lieux.DateNaissanceCorrigee, age);
 }
 
 LieuEtudeRecherche LieuEtudeDuTheme(plateforme::ControlesDonnees& donnees)

@@ -71,7 +71,7 @@ bool PhaseAdmise(int t, int phase);
 
 // Première année grégorienne de la décennie en cours : celle où la personne a l'âge Souei du
 // début de la décennie (cycle, rang de la décennie et bureau de l'élément du dernier thème).
-int PremiereAnneeRecherche(Contexte& ctx);
+int PremiereAnneeRecherche(const Contexte& ctx);
 
 // Le lieu d'étude tel que le thème le corrige : les périodes d'heure légale du pays d'étude et
 // la ville d'étude courante. Lu une fois par recherche.

@@ -146,7 +146,7 @@ void EcritEtiquette(page::ControlePage& planche, double x, double y, const QStri
 
 } // namespace
 
-void DessineUranologie(page::ControlePage& planche, Contexte& ctx, const DonneesUranologie& u, int L)
+void DessineUranologie(page::ControlePage& planche, const Contexte& ctx, const DonneesUranologie& u, int L)
 {
     if (L < 3 || L > kNbJoursUranologie)
     {

@@ -291,11 +291,19 @@ Resultat<void> TraiteUranologie(page::ControlePage& planche, Contexte& ctx, Donn
     plateforme::EphemeridesSuisses ephemerides;
     QString introduction = IntroductionUranologie(donnees.ASPECTS);
     dessin::MarqueNomsAstresRtf(ctx, introduction);
-    ServicesUranologie services{
-        ephemerides,
-        [&](double tampon)
-        { return calendrier::TexteHeureSolaireLegale(ctx, tampon, periodes.valeur(), ville, fenetre); },
-        introduction, std::move(progression)};
+    ServicesUranologie services{ephemerides,
+                                [&](double tampon)
+                                {
+                                    return calendrier::TexteHeureSolaireLegale(
+                                        tampon, ctx.lieux,
+                                        [&](ValeurDate solaire)
+                                        {
+                                            return calendrier::CorrigeHeureLegale(ctx, periodes.valeur(),
+                                                                                  solaire, ville,
+                                                                                  Lieux::Etude, {}, fenetre);
+                                        });
+                                },
+                                introduction, std::move(progression)};
     return TraiteUranologie(planche, ctx, u, annee->saisons, services);
 }
 

@@ -121,7 +121,7 @@ Resultat<void> DetermineTrajectoirePlanete(Contexte& ctx, DonneesUranologie& u, 
 // Dessine l'année sur une nouvelle page : L est la longueur de l'année en jours (au moins 3),
 // les enregistrements 1 à L de la table des jours sont lus, chacun à la ligne de son jour, les
 // saisons de u en bandes.
-void DessineUranologie(page::ControlePage& planche, Contexte& ctx, const DonneesUranologie& u, int L);
+void DessineUranologie(page::ControlePage& planche, const Contexte& ctx, const DonneesUranologie& u, int L);
 
 // Écrit l'uranologie de l'année aux saisons données dans la page, dont le document est commencé
 // et reste ouvert. Lit ce que le dernier thème a laissé : date d'étude et son texte, longitude du

@@ -35,7 +35,7 @@ DateLunaire Naissance(Contexte& ctx, ValeurDate instant)
 {
     DateLunaire d;
     d.annee = AnneeChinoiseDe(ctx, instant).annee;
-    EXPECT_TRUE(CalculArbreAnnee(ctx, d.annee, {}).ok());
+    EXPECT_TRUE(CalculArbreAnnee(ctx, ctx.calendrier, d.annee, {}).ok());
     const Resultat<MoisNaissance> m = CalculMoisChinois(
         ctx, instant, ctx.lieux.decalageReference(Lieux::Naissance), ctx.calendrier.TroncAnnee);
     EXPECT_TRUE(m.ok()) << instant.formatJJMMAAAAHHmm().toStdString();

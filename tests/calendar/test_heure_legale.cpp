@@ -39,11 +39,13 @@ struct Banc : ::testing::Test
     plateforme::DialoguesScriptes dialogues;
     int sauvegardes = 0;
     ServicesFenetre services{dialogues, [this] { ++sauvegardes; }};
+    CorrectionLegale derniere; // la dernière correction rendue
 
     ValeurDate corrige(const PeriodesLegales& p, ValeurDate d, VilleCourante ville = {},
                        int lieu = Lieux::Naissance, const QVariant& zoneLibre = {})
     {
-        return CorrigeHeureLegale(ctx, p, d, ville, lieu, zoneLibre, services);
+        derniere = CorrigeHeureLegale(ctx, p, d, ville, lieu, zoneLibre, services);
+        return derniere.resultat;
     }
 };
 
@@ -149,14 +151,14 @@ TEST_F(Banc, BornesDesPeriodes)
                                periode(dt(2003, 1, 1), dt(2004, 1, 1), 3)};
     EXPECT_EQ(corrige(p, dt(2000, 1, 1)), dt(1999, 12, 31, 23)) << "le début est couvert";
     EXPECT_EQ(corrige(p, dt(2001, 1, 1)), dt(2000, 12, 31, 22)) << "la fin appartient à la période suivante";
-    EXPECT_TRUE(ctx.lieux.PeriodeTrouvee);
+    EXPECT_TRUE(derniere.periodeTrouvee);
     EXPECT_TRUE(dialogues.messages.isEmpty());
     // Un trou ou l'après-dernière période : aucun décalage deviné, la date est dite non couverte.
     for (const ValeurDate d : {dt(2002, 6, 1), dt(2004, 1, 1)})
     {
         dialogues.messages.clear();
         EXPECT_EQ(corrige(p, d), d);
-        EXPECT_FALSE(ctx.lieux.PeriodeTrouvee);
+        EXPECT_FALSE(derniere.periodeTrouvee);
         EXPECT_EQ(ctx.panneauNaissance.TexteCorrectionSaison, QStringLiteral("Aucune période"));
         ASSERT_EQ(dialogues.messages.size(), 1);
         EXPECT_TRUE(dialogues.messages[0].texte.contains(d.formatJJMMAAAAHHmm()));
@@ -194,15 +196,15 @@ TEST_F(Banc, UneLigneSansBornesNeCouvreRien)
     PeriodesLegales p = unePeriode(3);
     p.front().bornee = false;
     EXPECT_EQ(corrige(p, dt(2000, 6, 1, 12)), dt(2000, 6, 1, 12));
-    EXPECT_FALSE(ctx.lieux.PeriodeTrouvee);
+    EXPECT_FALSE(derniere.periodeTrouvee);
 }
 
 TEST_F(Banc, SansCorrectionLieuSuitLaDernierePeriode)
 {
     corrige(unePeriode(code::Aucun), dt(2000, 6, 1));
-    EXPECT_TRUE(ctx.lieux.SansCorrectionLieu);
+    EXPECT_TRUE(derniere.SansCorrectionLieu);
     corrige(unePeriode(1), dt(2000, 6, 1));
-    EXPECT_FALSE(ctx.lieux.SansCorrectionLieu);
+    EXPECT_FALSE(derniere.SansCorrectionLieu);
 }
 
 TEST_F(Banc, CorrectionSaisonNEstEcriteQuePourLaNaissance)
@@ -334,7 +336,7 @@ TEST_F(Banc, RegleEteDeZonesSansSaLigneDeZoneNeCouvreRien)
 {
     EXPECT_EQ(corrige(unePeriode(code::EteZones, {}, QStringLiteral("1,2,1,3,10,2,3")), dt(2009, 7, 1, 12)),
               dt(2009, 7, 1, 12));
-    EXPECT_FALSE(ctx.lieux.PeriodeTrouvee);
+    EXPECT_FALSE(derniere.periodeTrouvee);
 }
 
 // Une période à zones dont chaque zone suit sa règle : le comment tient les légendes, la règle est

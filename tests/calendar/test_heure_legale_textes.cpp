@@ -18,6 +18,15 @@ PeriodesLegales unePeriode(double decalage)
     return {p};
 }
 
+// Le texte d'un instant au lieu d'étude, les heures corrigées par les périodes données.
+QString texte(Contexte& ctx, double tampon, const PeriodesLegales& periodes, ServicesFenetre& services)
+{
+    return TexteHeureSolaireLegale(
+        tampon, ctx.lieux,
+        [&](ValeurDate solaire)
+        { return CorrigeHeureLegale(ctx, periodes, solaire, VilleCourante{}, Lieux::Etude, {}, services); });
+}
+
 struct Cas
 {
     double decalageVille;
@@ -51,8 +60,7 @@ TEST(TextesHeures, HeuresSolaireEtLegaleDuLieuDEtude)
         plateforme::DialoguesScriptes dialogues;
         ServicesFenetre services{dialogues, {}};
         CalculeDecalageLieu(ctx.lieux, Lieux::Etude, c.decalageVille);
-        EXPECT_EQ(TexteHeureSolaireLegale(ctx, 200912251430.0, c.periodes, VilleCourante{}, services),
-                  QString::fromUtf8(c.attendu));
+        EXPECT_EQ(texte(ctx, 200912251430.0, c.periodes, services), QString::fromUtf8(c.attendu));
     }
 }
 
@@ -61,8 +69,8 @@ TEST(TextesHeures, LeTamponDebordantSeReporte)
     Contexte ctx;
     plateforme::DialoguesScriptes dialogues;
     ServicesFenetre services{dialogues, {}};
-    EXPECT_EQ(TexteHeureLegale(ctx, 200902300000.0, unePeriode(0), VilleCourante{}, services),
-              QStringLiteral("02 mars 2009 à 00:00"));
+    EXPECT_EQ(texte(ctx, 200902300000.0, unePeriode(0), services),
+              QStringLiteral("02 mars 2009 à 00:00 Heure solaire,  02 mars 2009 à 00:00 Heure légale."));
 }
 
 } // namespace

@@ -20,7 +20,8 @@ ValeurDate D(int annee, int mois, int jour, int heure = 0, int minute = 0)
 // Le mois et le jour lunaires de naissance, pour le tronc de l'année chinoise de la date.
 Resultat<MoisNaissance> MoisDeNaissance(Contexte& ctx, ValeurDate naissance)
 {
-    const Resultat<AnneeNatale> annee = CalculArbreAnnee(ctx, AnneeChinoiseDe(ctx, naissance).annee, {});
+    const Resultat<AnneeNatale> annee =
+        CalculArbreAnnee(ctx, ctx.calendrier, AnneeChinoiseDe(ctx, naissance).annee, {});
     if (!annee)
         return annee.erreur();
     return CalculMoisChinois(ctx, naissance, ctx.lieux.decalageReference(Lieux::Naissance),
@@ -66,7 +67,7 @@ TEST(MoisLunaire, QuatrePiliersDesAlmanachs)
         Contexte ctx = ContexteAvecArbres();
         const int annee = AnneeChinoiseDe(ctx, n.instant).annee;
         EXPECT_EQ(annee, n.anneeChinoise) << quand;
-        Resultat<AnneeNatale> an = CalculArbreAnnee(ctx, annee, {});
+        Resultat<AnneeNatale> an = CalculArbreAnnee(ctx, ctx.calendrier, annee, {});
         ASSERT_TRUE(an.ok()) << quand;
         EXPECT_EQ(an->NUMMOISCHIN, n.cycleAnnee) << quand;
 
@@ -143,7 +144,7 @@ TEST(MoisLunaire, OptionDHeureAuMeridienDeReference)
     // Un lieu à l'est du méridien de référence (décalage négatif jusqu'à lui) : juste après
     // minuit, la naissance tombe encore la veille de la nouvelle lune du 20 février 2023.
     Contexte ctx = ContexteAvecArbres();
-    ASSERT_TRUE(CalculArbreAnnee(ctx, 2023, {}).ok());
+    ASSERT_TRUE(CalculArbreAnnee(ctx, ctx.calendrier, 2023, {}).ok());
     const ValeurDate naissance = D(2023, 2, 20, 0, 10);
     const DecalageReference lieu{-1, -20};
     Resultat<MoisNaissance> m = CalculMoisChinois(ctx, naissance, lieu, ctx.calendrier.TroncAnnee);

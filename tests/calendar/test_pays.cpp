@@ -111,10 +111,10 @@ ValeurDate heureSolaire(Pays& pays, ValeurDate legale, const QString& ville)
     plateforme::DialoguesScriptes dialogues;
     ServicesFenetre services{dialogues, {}};
     const VilleCourante v = pays.ville(ville);
-    const ValeurDate universelle =
+    const CorrectionLegale c =
         CorrigeHeureLegale(ctx, pays.periodes, legale, v, Lieux::Naissance, {}, services);
     EXPECT_TRUE(dialogues.messages.isEmpty());
-    return ctx.lieux.SansCorrectionLieu ? universelle : universelle.plusMinutes(MinutesHMn(v.decalage));
+    return c.SansCorrectionLieu ? c.resultat : c.resultat.plusMinutes(MinutesHMn(v.decalage));
 }
 
 constexpr int kDuFuseau = 9999;

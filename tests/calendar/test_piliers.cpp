@@ -185,7 +185,7 @@ TEST(PilierAnnee, QualiteCosmique)
         Contexte ctx = ContexteAvecArbres();
         PersonneNaissance p;
         p.homme = c.homme;
-        Resultat<AnneeNatale> a = CalculArbreAnnee(ctx, c.annee, p);
+        Resultat<AnneeNatale> a = CalculArbreAnnee(ctx, ctx.calendrier, c.annee, p);
         ASSERT_TRUE(a.ok());
         EXPECT_EQ(a->qualitecosm, c.qualitecosm) << c.annee << (c.homme ? " homme" : " femme");
         EXPECT_EQ(ctx.calendrier.TexteQualiteCosmique, QString(c.qualitecosm) == "C"
@@ -206,7 +206,7 @@ TEST(PilierAnnee, ValeursEtTextesDeLAnneeDeNaissance)
     p.corrige = true;
     p.pays = "France";
     p.ville = "Lyon";
-    Resultat<AnneeNatale> a = CalculArbreAnnee(ctx, 2000, p); // Canh Thìn, cycle 17
+    Resultat<AnneeNatale> a = CalculArbreAnnee(ctx, ctx.calendrier, 2000, p); // Canh Thìn, cycle 17
     ASSERT_TRUE(a.ok());
     const ResultatsCalendrier& r = ctx.calendrier;
     EXPECT_EQ(r.TroncAnnee, "CANH");
@@ -231,7 +231,7 @@ TEST(PilierAnnee, ValeursEtTextesDeLAnneeDeNaissance)
 
     // Sans « Corrige », le texte finit par la ville seule.
     p.corrige = false;
-    ASSERT_TRUE(CalculArbreAnnee(ctx, 2000, p).ok());
+    ASSERT_TRUE(CalculArbreAnnee(ctx, ctx.calendrier, 2000, p).ok());
     EXPECT_TRUE(r.TexteNaissance.endsWith(" (légale)\rLyon"));
 }
 
@@ -272,7 +272,7 @@ TEST(PilierAnnee, TableAbsenteNeDonneRienAEcrire)
 {
     Contexte ctx;
     ctx.calendrier.TroncAnnee = "AT";
-    EXPECT_FALSE(CalculArbreAnnee(ctx, 2000, {}).ok());
+    EXPECT_FALSE(CalculArbreAnnee(ctx, ctx.calendrier, 2000, {}).ok());
     EXPECT_EQ(ctx.calendrier.TroncAnnee, "AT");
 }
 
@@ -293,7 +293,7 @@ TEST(PilierAnneeEtude, AnneeChinoiseDeLaDateDEtude)
     {
         Contexte ctx = ContexteAvecArbres();
         ctx.options.HeuresDarinko = c.darinko;
-        Resultat<AnneeEtude> a = CalculAnneeEtude(ctx, c.etude);
+        Resultat<AnneeEtude> a = CalculAnneeEtude(ctx, ctx.calendrier, c.etude);
         ASSERT_TRUE(a.ok());
         EXPECT_EQ(a->AnneeEtudeChin, c.annee) << c.etude.formatJJMMAAAAHHmm().toStdString();
         EXPECT_EQ(ctx.calendrier.AnneeEtudeChin, c.annee);
@@ -305,7 +305,7 @@ TEST(PilierAnneeEtude, AnneeChinoiseDeLaDateDEtude)
 TEST(PilierAnneeEtude, BrancheEtTroncPourLesAstresAnnuels)
 {
     Contexte ctx = ContexteAvecArbres();
-    Resultat<AnneeEtude> a = CalculAnneeEtude(ctx, D(2022, 6, 1, 12)); // Nhâm Dần, cycle 39
+    Resultat<AnneeEtude> a = CalculAnneeEtude(ctx, ctx.calendrier, D(2022, 6, 1, 12)); // Nhâm Dần, cycle 39
     ASSERT_TRUE(a.ok());
     EXPECT_EQ(a->branche, 3);
     EXPECT_EQ(a->tronc, 9);
@@ -320,7 +320,7 @@ TEST(PilierAnneeEtude, BrancheEtTroncPourLesAstresAnnuels)
     EXPECT_TRUE(r.anneeEtude.NomTronc.isEmpty());
     EXPECT_TRUE(r.anneeEtude.Branche.isEmpty());
 
-    Resultat<QString> tronc = CalculTroncAnneeEtude(ctx, 2022);
+    Resultat<QString> tronc = CalculTroncAnneeEtude(ctx, ctx.calendrier, 2022);
     ASSERT_TRUE(tronc.ok());
     EXPECT_EQ(tronc.valeur(), "NHAM");
     EXPECT_EQ(r.QualiteAnneeEtude, "YANG");

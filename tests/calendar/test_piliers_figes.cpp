@@ -41,7 +41,7 @@ QStringList ChampsDuJour(Contexte& ctx, ValeurDate instant, const PersonneNaissa
 
     const AnneeChinoise chinoise = AnneeChinoiseDe(ctx, instant);
     champs << QString::number(chinoise.annee) << Date(chinoise.DateNouvelAn);
-    if (const Resultat<AnneeNatale> a = CalculArbreAnnee(ctx, chinoise.annee, personne))
+    if (const Resultat<AnneeNatale> a = CalculArbreAnnee(ctx, ctx.calendrier, chinoise.annee, personne))
         champs << QString::number(a->SECTEURPERSO) << QString::number(a->NUMMOISCHIN) << a->ANNEECHIN
                << a->Destin << a->qualitecosm << a->cleImage << a->infoBulle << a->etiquette;
     else
@@ -87,7 +87,7 @@ QStringList ChampsDuJour(Contexte& ctx, ValeurDate instant, const PersonneNaissa
     if (const Resultat<MoisEtude> e =
             CalculMoisChinoisEtude(ctx, instant, ctx.lieux.decalageReference(Lieux::Etude)))
     {
-        if (const Resultat<QString> t = CalculTroncAnneeEtude(ctx, e->anneeDuMois); !t)
+        if (const Resultat<QString> t = CalculTroncAnneeEtude(ctx, ctx.calendrier, e->anneeDuMois); !t)
             erreur(t.erreur());
         GardeMoisEtude(ctx, r, e.valeur());
     }
@@ -97,12 +97,12 @@ QStringList ChampsDuJour(Contexte& ctx, ValeurDate instant, const PersonneNaissa
            << Date(r.DateDebutMoisEtude) << Date(r.DateDebutMoisSuivant);
     AjoutePilier(champs, r.moisEtude);
 
-    if (const Resultat<AnneeEtude> e = CalculAnneeEtude(ctx, instant))
+    if (const Resultat<AnneeEtude> e = CalculAnneeEtude(ctx, ctx.calendrier, instant))
         champs << QString::number(e->AnneeEtudeChin) << QString::number(e->branche)
                << QString::number(e->tronc);
     else
         erreur(e.erreur());
-    if (const Resultat<QString> t = CalculTroncAnneeEtude(ctx, chinoise.annee))
+    if (const Resultat<QString> t = CalculTroncAnneeEtude(ctx, ctx.calendrier, chinoise.annee))
         champs << t.valeur();
     else
         erreur(t.erreur());

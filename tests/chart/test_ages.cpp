@@ -31,8 +31,9 @@ TEST(Ages, AnneeDUnAgeSouei)
         ch.ctx.options.HeuresDarinko = c.darinko;
         ch.naitLe(c.annee, c.mois, c.jour, c.heure, c.minute);
         SCOPED_TRACE(ch.ctx.lieux.DateNaissanceCorrigee.formatJJMMAAAAHHmm().toStdString());
-        EXPECT_EQ(AnneeDeAge(ch.ctx, c.age), c.anneeAttendue);
-        EXPECT_EQ(ch.ctx.periodes.CorrectionNouvelAn, c.correction);
+        const ValeurDate naissance = ch.ctx.lieux.DateNaissanceCorrigee;
+        EXPECT_EQ(AnneeDeAge(ch.ctx, naissance, c.age), c.anneeAttendue);
+        EXPECT_EQ(CorrectionNouvelAn(ch.ctx, naissance), c.correction);
     }
 }
 

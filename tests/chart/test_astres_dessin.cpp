@@ -423,7 +423,7 @@ TEST_F(Couples, UnTraitParCoupleDuMilieuDUnTexteVersLeMilieuDeLAutreArreteAvantE
 
     page.FontSize = 10;
     page.FontBold = false;
-    TraceCouplesAstres(page, ctx);
+    TraceCouplesAstres(page, ctx, ctx.astres.IndexCouleurCouple);
     const auto lignes = operations<OpLigne>();
     ASSERT_FALSE(lignes.empty());
     const QPointF debut = milieuDuTexte(texteDe(3));
@@ -459,7 +459,7 @@ TEST_F(Couples, LaCouleurDesTraitsContinueDUnThemeALAutre)
     for (int theme = 0; theme < 3; ++theme)
     {
         page.Action(page::ActionPage::NouveauDocument);
-        TraceCouplesAstres(page, ctx);
+        TraceCouplesAstres(page, ctx, ctx.astres.IndexCouleurCouple);
         couleurs.push_back(operations<OpLigne>().at(0).stylo.couleur);
     }
     EXPECT_EQ(couleurs, (std::vector<page::Couleur>{0x00FFFF, 0x000000, 0x800000}));

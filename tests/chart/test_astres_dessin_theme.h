@@ -49,7 +49,7 @@ struct ThemeSurPage
         theme::EffaceAstresTheme(ctx.astres, ctx.palais.TabPalais, ctx.palais.TabPalaisAnnexes);
         theme::PlaceAstresTheme(chantier, NaissanceGiapTi());
         theme::PlaceAstresAnnuels(chantier, 3, 3);
-        theme::TraceCouplesAstres(page, ctx);
+        theme::TraceCouplesAstres(page, ctx, ctx.astres.IndexCouleurCouple);
         page.Action(page::ActionPage::FinDocument);
     }
 };

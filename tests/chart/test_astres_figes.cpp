@@ -83,7 +83,8 @@ protected:
             t.palais(p).NomSecteur = t.noms.NomsPalais(PalaisSuivant(p, 1 - n.NumPalaisDestin));
         PlaceAstresTheme(t.chantier, n);
         PlaceAstresAnnuels(t.chantier, brancheEtude, troncEtude);
-        const std::vector<CoupleAstres> couples = ListeCouplesAstres(t.astres, t.palais, t.cadres);
+        const std::vector<CoupleAstres> couples =
+            ListeCouplesAstres(t.astres, t.palais, t.cadres, t.astres.IndexCouleurCouple);
 
         QStringList r;
         r << Nombres(t.astres.PalaisAstre)

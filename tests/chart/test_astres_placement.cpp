@@ -416,7 +416,8 @@ TEST(CouplesAstres, ChaqueCoupleUneFoisDansLOrdreDesAstres)
              {7, 20}, {7, 10}, {2, 30}, {9, 50}, {9, 60}, {5, 40}, {5, 108}, {3, 41}, {3, 110}})
         PlaceAstre(t.chantier, p, n, kCouleurAstre);
 
-    const std::vector<CoupleAstres> traits = ListeCouplesAstres(t.astres, t.palais, t.cadres);
+    const std::vector<CoupleAstres> traits =
+        ListeCouplesAstres(t.astres, t.palais, t.cadres, t.astres.IndexCouleurCouple);
     ASSERT_EQ(traits.size(), 3u);
     EXPECT_EQ(traits[0].astre, 10);
     EXPECT_EQ(traits[0].partenaire, 20);
@@ -445,7 +446,8 @@ TEST(CouplesAstres, LeCycleDesCouleursContinueDUnThemeALAutre)
     PlaceAstre(t.chantier, 1, 2, kCouleurAstre);
     std::vector<int> indices;
     for (int i = 0; i < 16; ++i)
-        indices.push_back(ListeCouplesAstres(t.astres, t.palais, t.cadres).at(0).indexCouleur);
+        indices.push_back(
+            ListeCouplesAstres(t.astres, t.palais, t.cadres, t.astres.IndexCouleurCouple).at(0).indexCouleur);
     EXPECT_EQ(indices[0], 1);
     EXPECT_EQ(indices[14], 0);
     EXPECT_EQ(indices[15], 1);
@@ -459,7 +461,7 @@ TEST(CouplesAstres, UnAstreMarqueCommePartenaireNeCommencePlusDeTraitMaisPeutEnR
     t.astres.reference().fiches(3).Tendem = 4;
     for (int n = 1; n <= 4; ++n)
         PlaceAstre(t.chantier, n, n, kCouleurAstre);
-    const auto traits = ListeCouplesAstres(t.astres, t.palais, t.cadres);
+    const auto traits = ListeCouplesAstres(t.astres, t.palais, t.cadres, t.astres.IndexCouleurCouple);
     ASSERT_EQ(traits.size(), 2u);
     EXPECT_EQ(traits[0].astre, 1);
     EXPECT_EQ(traits[1].astre, 2);

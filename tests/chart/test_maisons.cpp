@@ -47,6 +47,8 @@ TEST(Maisons, NomsDesMaisonsEtSelection)
     dessin::RemetMargeGauche(page);
     ctx.theme.NumPalaisDestin = 12;
     ctx.personne.ModeSelectionPalais = 5;
+    theme::NommeMaisons(ctx.palais, ctx.noms, ctx.theme.NumPalaisDestin);
+    theme::ChoisitDestinSansChoix(ctx.personne, ctx.theme.NumPalaisDestin);
     theme::InscritNomsPalais(page, ctx);
     EXPECT_EQ(ctx.palais.TabPalais(12).NomSecteur, "Personnalité");
     EXPECT_EQ(ctx.palais.TabPalais(1).NomSecteur, "Parents");
@@ -67,6 +69,8 @@ TEST(Maisons, NomsDesMaisonsEtSelection)
     // Une sélection déjà faite reste.
     ctx.theme.NumPalaisDestin = 3;
     ctx.personne.ModeSelectionPalais = 5;
+    theme::NommeMaisons(ctx.palais, ctx.noms, ctx.theme.NumPalaisDestin);
+    theme::ChoisitDestinSansChoix(ctx.personne, ctx.theme.NumPalaisDestin);
     theme::InscritNomsPalais(page, ctx);
     EXPECT_EQ(ctx.personne.NumPalaisSelectionne, 12);
     EXPECT_EQ(ctx.personne.ModeSelectionPalais, 5);

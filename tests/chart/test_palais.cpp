@@ -66,7 +66,6 @@ TEST(Palais, CouronnesDesPalaisEtDesPortails)
 {
     PalaisTheme p;
     InitVarPalais(p, false);
-    RempliCoordPortails(p);
     // Les palais se suivent de proche en proche, le Rat en bas dans la troisième colonne.
     EXPECT_EQ(p.CoordPalais(1).X1, 50);
     EXPECT_EQ(p.CoordPalais(1).Y2, 100);

@@ -24,7 +24,6 @@ struct ChantierPeriodes
     ChantierPeriodes()
     {
         theme::InitVarPalais(ctx.palais, false);
-        theme::RempliCoordPortails(ctx.palais);
         ctx.panneauEtude.TexteDecalageLieu = QStringLiteral("0.00");
         ctx.modes.MethodePortails = true;
     }
@@ -58,8 +57,9 @@ struct ChantierPeriodes
         dialogues,
         [this](ValeurDate legale)
         {
-            ctx.lieux.SansCorrectionLieu = false;
-            return legale.plusHeures(-avanceLegaleHeures);
+            calendrier::CorrectionLegale c;
+            c.resultat = legale.plusHeures(-avanceLegaleHeures);
+            return c;
         },
         [this](ValeurDate jour) { joursCliques.push_back(jour); },
         [this](page::ControlePage&, double x, double y, int haut, int bas, bool sens, const QRectF&)

@@ -177,8 +177,10 @@ TEST(Portails, DecalageDeLaVilleDEtude)
     // Une période sans correction de lieu : le libellé passe à 0.00 et rien n'est ajouté.
     c.services.CorrigeHeureLegaleEtude = [&](ValeurDate legale)
     {
-        c.ctx.lieux.SansCorrectionLieu = true;
-        return legale.plusHeures(-1);
+        calendrier::CorrectionLegale sansLieu;
+        sansLieu.resultat = legale.plusHeures(-1);
+        sansLieu.SansCorrectionLieu = true;
+        return sansLieu;
     };
     ASSERT_TRUE(CalculePortailsEtude(c.ctx, QStringLiteral("Tî"), c.naissance, c.services).ok());
     EXPECT_EQ(c.ctx.panneauEtude.TexteDecalageLieu, "0.00");

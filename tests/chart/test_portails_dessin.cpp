@@ -64,7 +64,7 @@ struct Couronne : PageEtude, ::testing::Test
 
 TEST_F(Couronne, CasesNumeroteesDeLaCouronne)
 {
-    TracePortails(page, chantier.ctx);
+    TracePortails(page, chantier.ctx, chantier.ctx.theme.zones);
     int rectangles = 0;
     for (const page::Operation& op : page.feuilleCourante().operations)
         rectangles += std::holds_alternative<page::OpRectangle>(op) ? 1 : 0;
@@ -221,19 +221,18 @@ TEST_F(Couronne, MouvementCentralDeLAnnee)
         Contexte& ctx = essai.chantier.ctx;
         ctx.calendrier.AnneeEtudeChin = c.annee;
         ctx.calendrier.BrancheCycleAnneeEtude = QStringLiteral("Thin");
-        AfficheDateEtude(essai.page, ctx);
+        const std::optional<TextesDateEtude> textes = CalculeTextesDateEtude(ctx);
+        ASSERT_TRUE(textes) << c.annee;
+        AfficheDateEtude(essai.page, ctx, *textes);
         const auto t = essai.texte(QString::fromUtf8(c.texte));
         ASSERT_TRUE(t) << c.annee;
         const auto couleur = dessin::CouleurElement(QString::fromUtf8(c.element));
         EXPECT_EQ(t->couleur, couleur.value());
     }
 
-    // Sans aucune des deux méthodes, rien n'est écrit et les textes restent.
+    // Sans aucune des deux méthodes, la date d'étude ne se montre pas.
     PageEtude sans;
     sans.chantier.ctx.modes.MethodePortails = false;
     sans.chantier.ctx.calendrier.BrancheCycleAnneeEtude = QStringLiteral("Thin");
-    sans.chantier.ctx.periodes.LibelleAnneeEtude = QStringLiteral("avant");
-    AfficheDateEtude(sans.page, sans.chantier.ctx);
-    EXPECT_TRUE(sans.textes().isEmpty());
-    EXPECT_EQ(sans.chantier.ctx.periodes.LibelleAnneeEtude, "avant");
+    EXPECT_FALSE(CalculeTextesDateEtude(sans.chantier.ctx));
 }

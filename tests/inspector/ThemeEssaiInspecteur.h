@@ -82,7 +82,6 @@ struct ThemeEssaiInspecteur
         HEXAGRAMMES = std::move(h).valeur();
 
         theme::InitVarPalais(ctx.palais, false);
-        theme::RempliCoordPortails(ctx.palais);
         theme::InitGrillePalais(ctx.theme, 1);
         ctx.theme.NumPalaisDestin = 3;
         for (int p = 1; p <= 12; ++p)
@@ -109,7 +108,7 @@ struct ThemeEssaiInspecteur
         pageTheme.setOrientation(page::ControlePage::kPaysage);
         pageTheme.Action(page::ActionPage::NouveauDocument);
         theme::CreationVarPalais(pageTheme, ctx, ctx.theme.zones);
-        periodes::TracePortails(pageTheme, ctx);
+        periodes::TracePortails(pageTheme, ctx, ctx.theme.zones);
         // Chaque hexagramme est tiré des deux palais qui donnent le numéro voulu, puis reçoit son rôle.
         const auto hexagramme = [this](const TypeCadre& c, double y, int numero, SorteZone sorte, int palais,
                                        const QRectF& cadre, RolePortail role = RolePortail::Aucun)

@@ -50,12 +50,9 @@ struct ChantierRecherche
     void retape(ValeurDate legale)
     {
         periodes::ServicesPeriodes services{dialogues, {}, {}, {}, {}};
-        services.CorrigeHeureLegaleEtude = [this](ValeurDate l)
-        {
-            const calendrier::CorrectionLegale c =
-                calendrier::CalculeCorrectionLegale(lieu.periodes, l, lieu.ville, ctx.reglages.ZoneDateEtude);
-            ctx.lieux.SansCorrectionLieu = c.SansCorrectionLieu;
-            return c.resultat;
+        services.CorrigeHeureLegaleEtude = [this](ValeurDate l) {
+            return calendrier::CalculeCorrectionLegale(lieu.periodes, l, lieu.ville,
+                                                       ctx.reglages.ZoneDateEtude);
         };
         periodes::NaissanceTheme naissance;
         naissance.HeureChinNaissance = ctx.theme.HeureChinNaissance;

@@ -65,17 +65,16 @@ Couleur CouleurCouple(int index)
     return index >= 0 && index < 15 ? kPalette[index] : 0;
 }
 
-std::vector<CoupleAstres> ListeCouplesAstres(TablesAstres& astres, const TabPalaisType& palais,
-                                             const Tableau<TypeCadre, 12>& cadres)
+std::vector<CoupleAstres> ListeCouplesAstres(const TablesAstres& astres, const TabPalaisType& palais,
+                                             const Tableau<TypeCadre, 12>& cadres, int& IndexCouleurCouple)
 {
     std::vector<CoupleAstres> traits;
-    traits.reserve(32); // un thème en relie une vingtaine
-    for (int n = 1; n <= 104; ++n)
-        astres.AstresCouplesTraces(n) = false;
+    traits.reserve(32);                         // un thème en relie une vingtaine
+    Tableau<bool, TablesAstres::kNombre> relie; // astres déjà au bout d'un trait
     for (int n = 1; n <= 104; ++n)
     {
         const int m = astres.reference().fiches(n).Tendem;
-        if (!placeDansLeTheme(astres, n) || !placeDansLeTheme(astres, m) || astres.AstresCouplesTraces(n))
+        if (!placeDansLeTheme(astres, n) || !placeDansLeTheme(astres, m) || relie(n))
             continue;
         std::optional<ExtremiteCouple> debut = extremite(astres, palais, cadres, n);
         std::optional<ExtremiteCouple> fin = extremite(astres, palais, cadres, m);
@@ -86,11 +85,11 @@ std::vector<CoupleAstres> ListeCouplesAstres(TablesAstres& astres, const TabPala
                 << QStringLiteral("Couple des astres %1 et %2 : un astre manque à sa ligne").arg(n).arg(m);
             continue;
         }
-        astres.AstresCouplesTraces(n) = true;
-        astres.AstresCouplesTraces(m) = true;
-        astres.IndexCouleurCouple = astres.IndexCouleurCouple + 1 > 14 ? 0 : astres.IndexCouleurCouple + 1;
-        traits.push_back({n, m, astres.IndexCouleurCouple, CouleurCouple(astres.IndexCouleurCouple),
-                          std::move(*debut), std::move(*fin)});
+        relie(n) = true;
+        relie(m) = true;
+        IndexCouleurCouple = IndexCouleurCouple + 1 > 14 ? 0 : IndexCouleurCouple + 1;
+        traits.push_back({n, m, IndexCouleurCouple, CouleurCouple(IndexCouleurCouple), std::move(*debut),
+                          std::move(*fin)});
     }
     return traits;
 }

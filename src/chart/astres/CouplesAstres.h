@@ -40,8 +40,8 @@ Couleur CouleurCouple(int index);
 
 // Les traits à tirer entre les couples d'astres placés, chaque couple une fois, dans l'ordre des
 // astres 1 à 104. Chaque trait prend la couleur suivante du cycle, qui continue d'un thème à
-// l'autre (IndexCouleurCouple).
-std::vector<CoupleAstres> ListeCouplesAstres(TablesAstres& astres, const TabPalaisType& palais,
-                                             const Tableau<TypeCadre, 12>& cadres);
+// l'autre : IndexCouleurCouple est celle du dernier trait tiré.
+std::vector<CoupleAstres> ListeCouplesAstres(const TablesAstres& astres, const TabPalaisType& palais,
+                                             const Tableau<TypeCadre, 12>& cadres, int& IndexCouleurCouple);
 
 } // namespace theme

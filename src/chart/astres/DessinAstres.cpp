@@ -353,7 +353,7 @@ void DessinAstres::dessineBarre(int palais, const QString& texteBarre)
     planche_.FontBold = false;
 }
 
-void TraceCouplesAstres(ControlePage& planche, Contexte& ctx)
+void TraceCouplesAstres(ControlePage& planche, const Contexte& ctx, int& IndexCouleurCouple)
 {
     // Milieu du texte de l'astre en twips, un point sous le haut de sa ligne ; les icônes ne
     // comptent pas.
@@ -368,7 +368,7 @@ void TraceCouplesAstres(ControlePage& planche, Contexte& ctx)
     // deux points (40 twips) de leur bord ; entre deux lignes serrées, il ne reparaît pas.
     const std::vector<QRectF> occupees = dessin::BoitesOccupees(planche, ZoneDesPalais(planche, ctx));
     for (const CoupleAstres& trait :
-         ListeCouplesAstres(ctx.astres, ctx.palais.TabPalais, ctx.palais.CoordPalais))
+         ListeCouplesAstres(ctx.astres, ctx.palais.TabPalais, ctx.palais.CoordPalais, IndexCouleurCouple))
     {
         planche.PenColor = trait.couleur;
         planche.PenStyle = 0;

@@ -98,8 +98,9 @@ private:
 };
 
 // Relie par un trait de couleur les deux astres de chaque couple placé dans le thème, du milieu
-// d'un texte au milieu de l'autre ; le trait ne barre aucun texte ni aucune image du thème.
-void TraceCouplesAstres(page::ControlePage& planche, Contexte& ctx);
+// d'un texte au milieu de l'autre ; le trait ne barre aucun texte ni aucune image du thème. La
+// couleur des traits continue son cycle depuis IndexCouleurCouple (ListeCouplesAstres).
+void TraceCouplesAstres(page::ControlePage& planche, const Contexte& ctx, int& IndexCouleurCouple);
 // Le centre du thème, en twips : le carré que les douze cases des portails entourent.
 QRectF ZoneCentreTheme(const page::ControlePage& planche, const Tableau<TypeCadre, 12>& portails);
 // Le carré des douze palais, centre compris, en twips.

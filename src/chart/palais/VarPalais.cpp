@@ -68,6 +68,7 @@ template <int N> void Remplit(Tableau<TypeCadre, N>& cadres, const TypeCadre (&v
 void InitVarPalais(PalaisTheme& palais, bool HeuresDarinko)
 {
     Remplit(palais.CoordPalais, kCoordPalais);
+    Remplit(palais.CoordPortails, kCoordPortails);
     for (int i = 1; i <= 12; ++i)
     {
         const FaitsBranche& f = kBranches[i - 1];
@@ -106,11 +107,6 @@ void CreationVarCalendrier(PalaisTheme& palais)
         for (int ligne = 1; ligne <= 4; ++ligne)
             palais.OrdreCadresTheme(colonne)(ligne) =
                 colonne <= 3 && ligne <= 2 ? ordre[ligne - 1][colonne - 1] : 0;
-}
-
-void RempliCoordPortails(PalaisTheme& palais)
-{
-    Remplit(palais.CoordPortails, kCoordPortails);
 }
 
 } // namespace theme

@@ -7,8 +7,9 @@
 namespace theme
 {
 
-// Au démarrage, avant tout thème : les faits fixes de chaque branche et les rectangles des
-// palais ; les plages horaires suivent l'option d'heure.
+// Au démarrage, avant tout thème : les faits fixes de chaque branche, les rectangles des
+// palais et les cases de la couronne des portails (la case k à côté du palais k) ; les plages
+// horaires suivent l'option d'heure.
 void InitVarPalais(PalaisTheme& palais, bool HeuresDarinko);
 
 // Plage horaire de chaque palais : « 23 h à 1 h » pour le Rat sans l'option d'heure, « 0 h à 2 h »
@@ -17,8 +18,5 @@ void EcritHeuresPalais(TabPalaisType& palais, bool HeuresDarinko);
 
 // Les cadres des pages de périodes et d'analyse structurelle, et leur place sur cette page.
 void CreationVarCalendrier(PalaisTheme& palais);
-
-// Les cases de la couronne des portails, la case k à côté du palais k.
-void RempliCoordPortails(PalaisTheme& palais);
 
 } // namespace theme

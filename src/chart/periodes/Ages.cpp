@@ -6,12 +6,15 @@
 namespace periodes
 {
 
-int AnneeDeAge(Contexte& ctx, int age)
+int CorrectionNouvelAn(calendrier::Calendrier cal, ValeurDate naissance)
 {
-    const ValeurDate naissance = ctx.lieux.DateNaissanceCorrigee;
-    const ValeurDate nouvelAn = calendrier::DateNouvelAnChinois(ctx, naissance.annee());
-    ctx.periodes.CorrectionNouvelAn = calendrier::DansAnneeOuverte(ctx.options, naissance, nouvelAn) ? 1 : 2;
-    return naissance.annee() + age - ctx.periodes.CorrectionNouvelAn;
+    const ValeurDate nouvelAn = calendrier::DateNouvelAnChinois(cal, naissance.annee());
+    return calendrier::DansAnneeOuverte(cal.options, naissance, nouvelAn) ? 1 : 2;
+}
+
+int AnneeDeAge(calendrier::Calendrier cal, ValeurDate naissance, int age)
+{
+    return naissance.annee() + age - CorrectionNouvelAn(cal, naissance);
 }
 
 int AgeGregorien(ValeurDate naissance, ValeurDate etude)

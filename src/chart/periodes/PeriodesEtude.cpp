@@ -20,18 +20,20 @@ namespace periodes
 namespace
 {
 
-// Le décalage de la ville d'étude (libellé « h.mn ») ajouté à une heure corrigée, sauf quand la
-// période n'en veut pas.
-ValeurDate ajouteDecalageVille(Contexte& ctx, ValeurDate corrigee)
+// Le décalage de la ville d'étude tel que le panneau le montre (« h.mn », point décimal) pour
+// une correction : nul quand la période n'en veut pas.
+QString DecalageVilleMontre(const calendrier::CorrectionLegale& c, const QString& texteDecalage)
 {
-    QString& decalage = ctx.panneauEtude.TexteDecalageLieu;
-    if (ctx.lieux.SansCorrectionLieu)
-    {
-        decalage = QStringLiteral("0.00");
-        return corrigee;
-    }
-    decalage.replace(QLatin1Char(','), QLatin1Char('.'));
-    return corrigee.plusMinutes(calendrier::MinutesHMn(texte::LisNombre(decalage)));
+    if (c.SansCorrectionLieu)
+        return QStringLiteral("0.00");
+    return QString(texteDecalage).replace(QLatin1Char(','), QLatin1Char('.'));
+}
+
+// L'heure solaire du lieu d'étude : l'heure corrigée plus le décalage de la ville.
+ValeurDate HeureSolaireEtude(const calendrier::CorrectionLegale& c, const QString& texteDecalage)
+{
+    return c.resultat.plusMinutes(
+        calendrier::MinutesHMn(texte::LisNombre(DecalageVilleMontre(c, texteDecalage))));
 }
 
 // Le nom français d'un mois de 1 à 12, lu une fois pour le programme : chaque jour des pages de
@@ -68,8 +70,9 @@ Resultat<ValeurDate> DateEtudeSolaire(Contexte& ctx, ServicesPeriodes& services)
                               .arg(ctx.panneauEtude.TexteDate.trimmed()));
     const ValeurDate::Parties heure = ctx.panneauEtude.Heure.parties();
     ctx.periodes.DateEtudeLegale = jour->plusMinutes(heure.heure * 60 + heure.minute);
-    const ValeurDate solaire =
-        ajouteDecalageVille(ctx, services.CorrigeHeureLegaleEtude(ctx.periodes.DateEtudeLegale));
+    const calendrier::CorrectionLegale c = services.CorrigeHeureLegaleEtude(ctx.periodes.DateEtudeLegale);
+    const ValeurDate solaire = HeureSolaireEtude(c, ctx.panneauEtude.TexteDecalageLieu);
+    ctx.panneauEtude.TexteDecalageLieu = DecalageVilleMontre(c, ctx.panneauEtude.TexteDecalageLieu);
     ctx.panneauEtude.TexteDateEtudeCorrigee = solaire.formatJJMMAAAAHHmm();
     return solaire;
 }
@@ -166,9 +169,9 @@ Resultat<std::optional<CouronnePortails>> CalculePortailsEtude(Contexte& ctx, co
         return mois.erreur();
     calendrier::GardeMoisEtude(ctx, ctx.calendrier, mois.valeur());
     r.DateLuneSuivante = calendrier::DateNouvelAnChinois(ctx, annee.annee + 1);
-    if (Resultat<QString> tronc = calendrier::CalculTroncAnneeEtude(ctx, annee.annee); !tronc)
+    if (Resultat<QString> tronc = calendrier::CalculTroncAnneeEtude(ctx, ctx.calendrier, annee.annee); !tronc)
         return tronc.erreur();
-    const Resultat<int> brancheEtude = calendrier::CalculArbreAnneeEtude(ctx, annee.annee);
+    const Resultat<int> brancheEtude = calendrier::CalculArbreAnneeEtude(ctx, ctx.calendrier, annee.annee);
     if (!brancheEtude)
         return brancheEtude.erreur();
     // Le jour se compte au lieu de naissance, pour la date d'étude aussi.
@@ -244,11 +247,9 @@ std::array<ValeurDate, 12> DebutsHeuresJourChinois(const Contexte& ctx, ValeurDa
     return debuts;
 }
 
-ValeurDate LegaleDeSolaire(Contexte& ctx, ServicesPeriodes& services, ValeurDate solaire)
+ValeurDate LegaleDeSolaire(const Contexte& ctx, ServicesPeriodes& services, ValeurDate solaire)
 {
-    // La correction écrit l'état du lieu d'étude : il reste celui de la date d'étude.
-    const bool sansCorrection = ctx.lieux.SansCorrectionLieu;
-    const QString decalage = ctx.panneauEtude.TexteDecalageLieu;
+    const QString& decalage = ctx.panneauEtude.TexteDecalageLieu;
     // L'écart de l'heure solaire à l'heure légale, refait tant que l'heure légale essayée n'est
     // pas dans la même période que l'heure cherchée (nuits de changement d'heure). Quand il
     // oscille entre deux valeurs, l'instant est dans l'heure que la nuit du retour à l'heure
@@ -261,19 +262,17 @@ ValeurDate LegaleDeSolaire(Contexte& ctx, ServicesPeriodes& services, ValeurDate
     {
         plusPetit = essai == 0 ? ecart : std::min(plusPetit, ecart);
         const ValeurDate legale = ArrondiMinute(solaire.plusMinutes(ecart));
-        const ValeurDate retour = ajouteDecalageVille(ctx, services.CorrigeHeureLegaleEtude(legale));
+        const ValeurDate retour = HeureSolaireEtude(services.CorrigeHeureLegaleEtude(legale), decalage);
         const double manque = std::round((solaire.serie() - retour.serie()) * 1440.0);
         juste = manque == 0;
         if (!juste)
             ecart += manque;
     }
-    const ValeurDate legale = ArrondiMinute(solaire.plusMinutes(juste ? ecart : plusPetit));
-    ctx.lieux.SansCorrectionLieu = sansCorrection;
-    ctx.panneauEtude.TexteDecalageLieu = decalage;
-    return legale;
+    return ArrondiMinute(solaire.plusMinutes(juste ? ecart : plusPetit));
 }
 
-std::array<QString, 12> IntervallesHeuresJour(Contexte& ctx, ServicesPeriodes& services, ValeurDate solaire)
+std::array<QString, 12> IntervallesHeuresJour(const Contexte& ctx, ServicesPeriodes& services,
+                                              ValeurDate solaire)
 {
     std::array<QString, 12> textes;
     for (const ValeurDate debut : DebutsHeuresJourChinois(ctx, JourChinoisDe(ctx, solaire)))
@@ -344,7 +343,12 @@ Resultat<void> CalculePeriodesEtude(page::ControlePage& page, Contexte& ctx, con
     if (couronne.valeur())
     {
         DessineCouronnePortails(page, ctx, *couronne.valeur(), services.DessineHexagramme);
-        AfficheDateEtude(page, ctx);
+        if (const std::optional<TextesDateEtude> textes = CalculeTextesDateEtude(ctx))
+        {
+            ctx.periodes.LibelleAnneeEtude = textes->LibelleAnneeEtude;
+            ctx.periodes.TexteDateEtude = textes->TexteDateEtude;
+            AfficheDateEtude(page, ctx, *textes);
+        }
     }
     return {};
 }

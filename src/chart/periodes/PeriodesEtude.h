@@ -80,11 +80,12 @@ ValeurDate JourChinoisDe(const Contexte& ctx, ValeurDate solaire);
 // temps : celles dont la première minute tombe dans ce jour.
 std::array<ValeurDate, 12> DebutsHeuresJourChinois(const Contexte& ctx, ValeurDate jour);
 // La minute légale du lieu d'étude dont l'heure solaire est `solaire`, chacune dans la période
-// d'heure légale de son propre instant ; l'état du lieu d'étude reste celui de la date d'étude.
-ValeurDate LegaleDeSolaire(Contexte& ctx, ServicesPeriodes& services, ValeurDate solaire);
+// d'heure légale de son propre instant.
+ValeurDate LegaleDeSolaire(const Contexte& ctx, ServicesPeriodes& services, ValeurDate solaire);
 // Plage légale de chaque heure chinoise (1 à 12) du jour chinois de l'heure solaire donnée, ses
 // deux bouts en heure légale de leur instant.
-std::array<QString, 12> IntervallesHeuresJour(Contexte& ctx, ServicesPeriodes& services, ValeurDate solaire);
+std::array<QString, 12> IntervallesHeuresJour(const Contexte& ctx, ServicesPeriodes& services,
+                                              ValeurDate solaire);
 
 // Une date-heure légale tapée sur le panneau d'étude et calculée comme le thème la calcule
 // (heure corrigée par le pays et la ville d'étude, piliers, portails), sans rien tracer : le

@@ -165,9 +165,8 @@ void ligneOrdinaire(page::ControlePage& page, const TypeCadre& c, double yLigne,
 
 } // namespace
 
-void TracePortails(page::ControlePage& page, Contexte& ctx)
+void TracePortails(page::ControlePage& page, const Contexte& ctx, ZonesDessinees& zones)
 {
-    theme::RempliCoordPortails(ctx.palais);
     for (int k = 1; k <= 12; ++k)
     {
         const TypeCadre& c = ctx.palais.CoordPortails(k);
@@ -175,12 +174,12 @@ void TracePortails(page::ControlePage& page, Contexte& ctx)
         dessin::DessineRectangle(page, c.X1, c.Y1, c.X2, c.Y2);
         page.FontSize = 6;
         dessin::InscritTexte(page, c.X1 + 0.25, c.Y1 + 0.25, QLatin1Char(' ') + QString::number(k));
-        theme::NoteZone(ctx.theme.zones, page, SorteZone::Portail, k, k,
+        theme::NoteZone(zones, page, SorteZone::Portail, k, k,
                         theme::RectanglePourcent(c.X1, c.Y1, c.X2, c.Y2));
     }
     const Tableau<TypeCadre, 12>& portails = ctx.palais.CoordPortails;
     theme::NoteZone(
-        ctx.theme.zones, page, SorteZone::Centre, 0, 0,
+        zones, page, SorteZone::Centre, 0, 0,
         theme::RectanglePourcent(portails(5).X2, portails(7).Y2, portails(10).X1, portails(2).Y1));
 }
 
@@ -337,41 +336,47 @@ void DessineCouronnePortails(page::ControlePage& page, Contexte& ctx, const Cour
     page.FontSize = 8;
 }
 
-void AfficheDateEtude(page::ControlePage& page, Contexte& ctx)
+std::optional<TextesDateEtude> CalculeTextesDateEtude(const Contexte& ctx)
 {
-    ResultatsPeriodes& r = ctx.periodes;
+    const ResultatsCalendrier& cal = ctx.calendrier;
+    if ((!ctx.modes.MethodeAstresMobiles && !ctx.modes.MethodePortails) ||
+        cal.BrancheCycleAnneeEtude.isEmpty())
+        return std::nullopt;
+    TextesDateEtude t;
+    t.LibelleAnneeEtude = cal.BrancheCycleAnneeEtude + QStringLiteral(" de ") + cal.anneeEtude.Tronc +
+                          QStringLiteral("  ou  ") + cal.anneeEtude.Arbre + QLatin1Char(' ') +
+                          cal.TexteAnneeEtude + QStringLiteral(" - ") + cal.TexteNumAnneeEtude;
+    t.TexteDateEtude = ctx.panneauEtude.TexteDateEtudeCorrigee + QStringLiteral("\\par ") +
+                       t.LibelleAnneeEtude + QStringLiteral(" - Mois : %1").arg(cal.MoisChinEtude);
+    if (cal.MoisIntercalaire != -2)
+    {
+        const QString intercalaire = QStringLiteral("    Mois intercalaire = %1").arg(cal.MoisIntercalaire);
+        t.LibelleAnneeEtude += intercalaire;
+        t.TexteDateEtude += intercalaire;
+    }
+    t.TexteDateEtude.replace(QLatin1Char('\r'), QStringLiteral("\\par "));
+    return t;
+}
+
+void AfficheDateEtude(page::ControlePage& page, const Contexte& ctx, const TextesDateEtude& textes)
+{
     const ResultatsCalendrier& cal = ctx.calendrier;
     // Le mouvement central suit le dernier chiffre de l'année.
     int k = std::abs(cal.AnneeEtudeChin) % 10;
     if (k == 0)
         k = 10;
-    if ((!ctx.modes.MethodeAstresMobiles && !ctx.modes.MethodePortails) ||
-        cal.BrancheCycleAnneeEtude.isEmpty())
-        return;
 
-    r.LibelleAnneeEtude = cal.BrancheCycleAnneeEtude + QStringLiteral(" de ") + cal.anneeEtude.Tronc +
-                          QStringLiteral("  ou  ") + cal.anneeEtude.Arbre + QLatin1Char(' ') +
-                          cal.TexteAnneeEtude + QStringLiteral(" - ") + cal.TexteNumAnneeEtude;
     const TypeCadre& cadre = ctx.palais.CoordPortails(2);
-    const QString& dateCorrigee = ctx.panneauEtude.TexteDateEtudeCorrigee;
     page.FontSize = 9;
     page.FontBold = true;
     page.TextColor = kVert;
-    dessin::InscritTexte(
-        page, cadre.X1 + 0.25, cadre.Y1 - 4.8,
-        QStringLiteral("Date d'étude : %1 - Mois : %2").arg(dateCorrigee).arg(cal.MoisChinEtude));
-    r.TexteDateEtude = dateCorrigee + QStringLiteral("\\par ") + r.LibelleAnneeEtude +
-                       QStringLiteral(" - Mois : %1").arg(cal.MoisChinEtude);
+    dessin::InscritTexte(page, cadre.X1 + 0.25, cadre.Y1 - 4.8,
+                         QStringLiteral("Date d'étude : %1 - Mois : %2")
+                             .arg(ctx.panneauEtude.TexteDateEtudeCorrigee)
+                             .arg(cal.MoisChinEtude));
     page.FontSize = 6;
     page.FontBold = false;
-    if (cal.MoisIntercalaire != -2)
-    {
-        const QString intercalaire = QStringLiteral("    Mois intercalaire = %1").arg(cal.MoisIntercalaire);
-        r.LibelleAnneeEtude += intercalaire;
-        r.TexteDateEtude += intercalaire;
-    }
-    r.TexteDateEtude.replace(QLatin1Char('\r'), QStringLiteral("\\par "));
-    dessin::InscritTexte(page, cadre.X1 + 0.25, cadre.Y1 - 2.8, r.LibelleAnneeEtude);
+    dessin::InscritTexte(page, cadre.X1 + 0.25, cadre.Y1 - 2.8, textes.LibelleAnneeEtude);
 
     const QString& element = ctx.noms.NomsElementsCycle(k);
     page.FontSize = 7;

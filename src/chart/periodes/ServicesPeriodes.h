@@ -1,5 +1,6 @@
 #pragma once
 
+#include "calendar/HeureLegale.h"
 #include "platform/dialogs/Dialogues.h"
 #include "platform/page/ControlePage.h"
 #include "shared/ValeurDate.h"
@@ -34,9 +35,9 @@ using DessineHexagrammeFn = std::function<int(page::ControlePage& page, double x
 struct ServicesPeriodes
 {
     plateforme::Dialogues& dialogues;
-    // Heure légale du lieu d'étude moins le décalage légal en vigueur ; met
-    // ctx.lieux.SansCorrectionLieu (la correction du pays d'étude).
-    std::function<ValeurDate(ValeurDate)> CorrigeHeureLegaleEtude;
+    // La correction d'une heure légale du lieu d'étude par les périodes du pays d'étude :
+    // l'heure légale moins le décalage légal en vigueur, et si la ville s'y ajoute.
+    std::function<calendrier::CorrectionLegale(ValeurDate)> CorrigeHeureLegaleEtude;
     // Le calendrier d'étude prend ce jour, comme un clic de l'utilisateur (date corrigée refaite,
     // réglages enregistrés).
     std::function<void(ValeurDate)> Cal322_Click;

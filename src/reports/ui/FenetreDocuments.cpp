@@ -31,7 +31,7 @@ int Pixels(double twips)
 
 } // namespace
 
-FenetreDocuments& FenetreDocuments::Montre(QPointer<FenetreDocuments>& instance, Contexte& ctx,
+FenetreDocuments& FenetreDocuments::Montre(QPointer<FenetreDocuments>& instance, const Contexte& ctx,
                                            plateforme::ControlesDonnees& donnees,
                                            plateforme::Dialogues& dialogues, QWidget* proprietaire)
 {
@@ -44,7 +44,7 @@ FenetreDocuments& FenetreDocuments::Montre(QPointer<FenetreDocuments>& instance,
     return *instance;
 }
 
-FenetreDocuments::FenetreDocuments(Contexte& ctx, plateforme::ControlesDonnees& donnees,
+FenetreDocuments::FenetreDocuments(const Contexte& ctx, plateforme::ControlesDonnees& donnees,
                                    plateforme::Dialogues& dialogues, QWidget* proprietaire)
     : QWidget(proprietaire, Qt::Window), ctx_(ctx), donnees_(donnees), dialogues_(dialogues)
 {

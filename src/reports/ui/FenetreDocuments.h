@@ -34,14 +34,14 @@ class FenetreDocuments : public QWidget
     Q_OBJECT
 
 public:
-    FenetreDocuments(Contexte& ctx, plateforme::ControlesDonnees& donnees, plateforme::Dialogues& dialogues,
-                     QWidget* proprietaire = nullptr);
+    FenetreDocuments(const Contexte& ctx, plateforme::ControlesDonnees& donnees,
+                     plateforme::Dialogues& dialogues, QWidget* proprietaire = nullptr);
     ~FenetreDocuments() override;
 
     // Montre le document demandé par les drapeaux : la fenêtre est créée au besoin ; déjà
     // ouverte, elle refait son document pour ce qui est demandé (une fenêtre qui garderait
     // l'ancien document laisserait croire que la demande a été servie).
-    static FenetreDocuments& Montre(QPointer<FenetreDocuments>& instance, Contexte& ctx,
+    static FenetreDocuments& Montre(QPointer<FenetreDocuments>& instance, const Contexte& ctx,
                                     plateforme::ControlesDonnees& donnees, plateforme::Dialogues& dialogues,
                                     QWidget* proprietaire = nullptr);
 
@@ -65,7 +65,7 @@ protected:
     void resizeEvent(QResizeEvent* evenement) override;
 
 private:
-    Contexte& ctx_;
+    const Contexte& ctx_;
     plateforme::ControlesDonnees& donnees_;
     plateforme::Dialogues& dialogues_;
     page::ControlePage page_;
