@@ -180,7 +180,6 @@ LecteurPdf::LecteurPdf(QWidget* proprietaire) : QWidget(proprietaire, Qt::Window
     connect(choixPage, &QSpinBox::valueChanged, this, [this](int numero) { vue_->montrePage(numero - 1); });
     connect(vue_, &VuePagesPdf::zoomChange, this, &LecteurPdf::montreZoom);
     connect(vue_, &VuePagesPdf::pageCouranteChange, this, &LecteurPdf::montrePageCourante);
-    connect(document_, &QPdfDocument::pageCountChanged, this, &LecteurPdf::montrePageCourante);
 
     auto* colonne = new QVBoxLayout(this);
     colonne->setContentsMargins(0, 0, 0, 0);
@@ -194,6 +193,14 @@ LecteurPdf::LecteurPdf(QWidget* proprietaire) : QWidget(proprietaire, Qt::Window
     // Une page A4 en largeur, dans l'écran.
     const QRect ecran = screen() ? screen()->availableGeometry() : QRect(0, 0, 1024, 768);
     resize(std::min(900, ecran.width() * 9 / 10), ecran.height() * 9 / 10);
+}
+
+LecteurPdf::~LecteurPdf()
+{
+    // La vue part avant son document, et le document avant la fenêtre : les signaux du document
+    // qui se ferme n'atteignent aucun objet à moitié détruit.
+    delete vue_;
+    delete document_;
 }
 
 void LecteurPdf::montreZoom()

@@ -28,6 +28,8 @@ public:
     // L'ouverture à passer à StartDoc : ce lecteur, dans une fenêtre possédée par `proprietaire`.
     static std::function<bool(const QString&)> Ouvreur(QWidget* proprietaire);
 
+    ~LecteurPdf() override;
+
     QPdfDocument* document() const { return document_; }
     VuePagesPdf* vue() const { return vue_; }
 
