@@ -1,15 +1,14 @@
 #pragma once
 
+#include "main/ui/EditeurCommentaire.h"
 #include "platform/dialogs/Dialogues.h"
 #include "platform/page/ControlePage.h"
 
-#include <QTextCursor>
 #include <QVariant>
 #include <QWidget>
 #include <functional>
 
 class QAction;
-class QTextEdit;
 class QToolBar;
 class QToolButton;
 
@@ -58,7 +57,7 @@ public:
     // Base en lecture seule : le commentaire se lit, rien ne le modifie.
     void interditEcriture();
 
-    QTextEdit* MemoPage = nullptr;
+    EditeurCommentaire* MemoPage = nullptr;
     page::ControlePage& pageApercu() { return page_; }
     page::VuePage* vuePage() const { return vuePage_; }
     QToolButton* Gras = nullptr;
@@ -72,16 +71,6 @@ public:
     QToolButton* Apercu = nullptr;
     QToolButton* Retour = nullptr;
     QToolButton* Modele = nullptr;
-
-    // Un paragraphe très long s'édite coupé en plusieurs blocs, que la frappe remet en page un à un ;
-    // une jointure relie deux de ces blocs, qui ne font qu'un paragraphe dans le texte enregistré.
-    // Ses deux curseurs, de part et d'autre de la fin de bloc, suivent les modifications : elle ne
-    // tient plus quand cette fin de bloc a été effacée.
-    struct Jointure
-    {
-        QTextCursor avant; // fin du premier bloc
-        QTextCursor apres; // début du bloc qui le continue
-    };
 
 Q_SIGNALS:
     // La fenêtre se ferme : son commentaire est à enregistrer.
@@ -106,7 +95,6 @@ private:
     QAction* actionApercu_ = nullptr;
     QAction* actionRetour_ = nullptr;
     bool lectureSeule_ = false;
-    QList<Jointure> jointures_;
 };
 
 } // namespace principal
