@@ -5,6 +5,7 @@
 #include "main/ui/FenetreCommentaires.h"
 #include "main/ui/FenetrePrincipale.h"
 #include "main_ui/ParametresEssai.h"
+#include "platform/page/ui/VuePage.h"
 #include "platform/rtf/EcrivainRtf.h"
 #include "platform/rtf/LecteurRtf.h"
 
@@ -14,6 +15,7 @@
 #include <QImage>
 #include <QMenu>
 #include <QMimeData>
+#include <QScrollBar>
 #include <QSqlQuery>
 #include <QTest>
 #include <QTextBlock>
@@ -471,6 +473,27 @@ TEST_F(EditionCommentaire, UnCollageNeGardeQueDuTexte)
         }
         dialogues.messages.clear();
         fenetre.reset();
+    }
+}
+
+// La feuille de l'aperçu tient dans la largeur de la fenêtre, à la taille qu'elle prend sur un écran
+// de 1280 × 800 comme plus étroite ou plus large : aucune barre de défilement horizontale, et jamais
+// plus de 100 %.
+TEST_F(EditionCommentaire, LApercuTientDansLaLargeurDeLaFenetre)
+{
+    rtf::Document d;
+    d.paragraphes << ParagrapheLong(3000, Alignement::Gauche);
+    ouvreSur(d);
+    for (const QSize taille : {QSize(650, 600), QSize(373, 441), QSize(1200, 700)})
+    {
+        commentaires().resize(taille);
+        commentaires().Apercu->click();
+        QApplication::processEvents();
+        page::VuePage& vue = *commentaires().vuePage();
+        EXPECT_FALSE(vue.horizontalScrollBar()->isVisible()) << taille.width();
+        EXPECT_LE(vue.widget()->width(), vue.viewport()->width()) << taille.width();
+        EXPECT_LE(vue.Zoom(), 100) << taille.width();
+        commentaires().Retour->click();
     }
 }
 

@@ -8,6 +8,7 @@
 
 #include <QCloseEvent>
 #include <QFontDialog>
+#include <QScrollBar>
 #include <QStyle>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -274,7 +275,32 @@ void FenetreCommentaires::apercu()
     vuePage_->show();
     actionApercu_->setVisible(false);
     actionRetour_->setVisible(true);
+    layout()->activate();
+    ajusteApercu();
     DetectAlign();
+}
+
+void FenetreCommentaires::ajusteApercu()
+{
+    const page::Document& document = page_.document();
+    if (vuePage_->isHidden() || document.feuilles.isEmpty())
+        return;
+    double largeur = 0; // pixels de la plus large feuille, au zoom courant
+    for (const page::Feuille& f : document.feuilles)
+        largeur = qMax(largeur, f.largeur * vuePage_->echelle());
+    // Ce que la vue met autour des feuilles, et la barre verticale que fait paraître une page plus
+    // haute que la fenêtre.
+    const int marges = vuePage_->widget()->width() - qCeil(largeur);
+    const int place = vuePage_->maximumViewportSize().width() -
+                      vuePage_->verticalScrollBar()->sizeHint().width() - marges - 1;
+    if (largeur > 0 && place > 0)
+        vuePage_->setZoom(qMin(100.0, vuePage_->Zoom() * place / largeur));
+}
+
+void FenetreCommentaires::resizeEvent(QResizeEvent* e)
+{
+    QWidget::resizeEvent(e);
+    ajusteApercu();
 }
 
 void FenetreCommentaires::interditEcriture()

@@ -78,6 +78,7 @@ Q_SIGNALS:
 
 protected:
     void closeEvent(QCloseEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
 
 private:
     QToolButton* bouton(QToolBar* barre, const QString& texte, const QString& bulle, bool aCocher);
@@ -86,6 +87,9 @@ private:
     void appliqueCaractere(QToolButton* b);
     void aligne(Qt::Alignment alignement);
     void activeMiseEnForme(bool actif);
+    // La feuille de l'aperçu tient dans la largeur de la fenêtre, sans barre de défilement
+    // horizontale ; elle ne grandit pas au-delà de 100 %.
+    void ajusteApercu();
 
     plateforme::Dialogues& dialogues_;
     std::function<QString()> modele_;
