@@ -3,6 +3,7 @@
 #include "platform/dialogs/Dialogues.h"
 #include "platform/rtf/EcrivainRtf.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -795,12 +796,17 @@ void EditeurCommentaire::contextMenuEvent(QContextMenuEvent* e)
 
 void EditeurCommentaire::mousePressEvent(QMouseEvent* e)
 {
+    // Un clic sur le texte choisi peut commencer à le glisser : la règle est celle de Qt.
     departGlisser_.reset();
     const QTextCursor curseur = textCursor();
-    if (e->button() == Qt::LeftButton && curseur.hasSelection())
+    if (e->button() == Qt::LeftButton && curseur.hasSelection() && !(e->modifiers() & Qt::ShiftModifier))
     {
-        const int position = cursorForPosition(e->position().toPoint()).position();
-        if (position >= curseur.selectionStart() && position < curseur.selectionEnd())
+        const QPointF point =
+            e->position() + QPointF(horizontalScrollBar()->value(), verticalScrollBar()->value());
+        const QAbstractTextDocumentLayout& mise = *document()->documentLayout();
+        const int position = mise.hitTest(point, Qt::FuzzyHit);
+        if (position >= curseur.selectionStart() && position <= curseur.selectionEnd() &&
+            mise.hitTest(point, Qt::ExactHit) != -1)
             departGlisser_ = e->position();
     }
     QTextEdit::mousePressEvent(e);
@@ -839,7 +845,7 @@ void EditeurCommentaire::dropEvent(QDropEvent* e)
     QTextEdit::dragLeaveEvent(&sortie);
     QTextCursor cible = cursorForPosition(e->position().toPoint());
     cible.beginEditBlock();
-    if (e->source() == this && e->dropAction() == Qt::MoveAction)
+    if ((e->source() == this || e->source() == viewport()) && e->dropAction() == Qt::MoveAction)
     {
         QTextCursor source = textCursor();
         supprime(source);
