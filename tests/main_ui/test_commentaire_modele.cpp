@@ -27,7 +27,7 @@ using rtf::Document;
 using rtf::Format;
 using rtf::Paragraphe;
 
-// Les suites d'éditions (une par essai), et les éditions de chacune.
+// Les suites d'éditions, et les éditions de chacune.
 constexpr int kSuites = 24;
 constexpr int kEditionsParSuite = 30;
 
@@ -327,7 +327,7 @@ Qt::Alignment VersQt(Alignement a)
                                      : Qt::AlignLeft;
 }
 
-class ModeleCommentaire : public ::testing::TestWithParam<int>
+class ModeleCommentaire : public ::testing::Test
 {
 protected:
     ModeleCommentaire() : fenetre(dialogues, [] { return QString(); })
@@ -695,13 +695,11 @@ void ModeleCommentaire::joueSuite(int numero)
         ADD_FAILURE() << "suite " << numero << " :\n" << journal.join(QLatin1Char('\n')).toStdString();
 }
 
-// Une suite par essai, tirée d'un germe fixe : ctest les lance en parallèle, et une suite en échec
-// se rejoue seule.
-TEST_P(ModeleCommentaire, LesEditionsTireesAuSortGardentLeTexteDuModele)
+// Chaque suite est tirée d'un germe fixe, son numéro ; une suite en échec montre son journal.
+TEST_F(ModeleCommentaire, LesEditionsTireesAuSortGardentLeTexteDuModele)
 {
-    joueSuite(GetParam());
+    for (int numero = 0; numero < kSuites && !HasFailure(); ++numero)
+        joueSuite(numero);
 }
-
-INSTANTIATE_TEST_SUITE_P(Suites, ModeleCommentaire, ::testing::Range(0, kSuites));
 
 } // namespace
