@@ -28,6 +28,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDir>
+#include <QFocusEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLocale>
@@ -550,12 +551,25 @@ bool FenetrePrincipale::eventFilter(QObject* objet, QEvent* e)
         cliqueSigne(objet == panneauCaracteristiques_->imageCompagnon);
     if ((objet == titreDateEtude_ || objet == dateEtudeCorrigee_) && e->type() == QEvent::MouseButtonRelease)
         afficheDateEtude();
-    // Le nom ou le prénom qui prend le focus est tout choisi.
+    // Le nom ou le prénom qui prend le focus est tout choisi : aussitôt, pour que la touche qui suit
+    // le remplace ; après le clic qui l'a pris, qui y pose le curseur. La fenêtre qui revient au
+    // premier plan (après un message, une autre fenêtre) ou un menu qui se ferme le rendent tel
+    // qu'il était, sans choisir un texte en cours de frappe.
     if (e->type() == QEvent::FocusIn &&
         (objet == panneauCaracteristiques_->Identif[0] || objet == panneauCaracteristiques_->Identif[1]))
     {
         auto* boite = static_cast<QLineEdit*>(objet);
-        QTimer::singleShot(0, boite, [boite] { boite->selectAll(); });
+        switch (static_cast<QFocusEvent*>(e)->reason())
+        {
+        case Qt::ActiveWindowFocusReason:
+        case Qt::PopupFocusReason:
+            break;
+        case Qt::MouseFocusReason:
+            QTimer::singleShot(0, boite, [boite] { boite->selectAll(); });
+            break;
+        default:
+            boite->selectAll();
+        }
     }
     return QMainWindow::eventFilter(objet, e);
 }
