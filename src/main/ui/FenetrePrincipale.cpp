@@ -29,10 +29,12 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFocusEvent>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLocale>
 #include <QMenu>
+#include <QScreen>
 #include <QSlider>
 #include <QSplitter>
 #include <QStandardPaths>
@@ -400,7 +402,12 @@ bool FenetrePrincipale::demarre()
     contexte_.panneauEtude.DateCalendrier = maintenant.dateSeule();
     contexte_.panneauEtude.Heure = ValeurDate(maintenant.heureSeule());
 
-    personnes::ChargeConfig(contexte_, *magasin_, *dialogues_, reactionsCases());
+    // Les places et tailles de fenêtres retenues se bornent aux écrans de ce poste.
+    personnes::Ecrans ecrans;
+    if (const QScreen* ecran = QGuiApplication::primaryScreen())
+        ecrans.bureau = ecran->availableVirtualGeometry();
+    ecrans.twipsParPixel = 1440.0 / logicalDpiX();
+    personnes::ChargeConfig(contexte_, *magasin_, *dialogues_, reactionsCases(), ecrans);
     montreCases();
     // Le calendrier et l'heure d'étude mémorisés ; la date corrigée attend la première
     // activation, qui ouvre le pays d'étude.
