@@ -566,6 +566,7 @@ QList<plateforme::MagasinReglages::Paire> PairesReglages(const Contexte& ctx, co
 // Une valeur lue que le programme refuse, et ce qu'il attendait.
 struct Refus
 {
+    QString section;
     QString cle;
     QString valeur;
     QString attendu;
@@ -584,7 +585,7 @@ std::optional<Refus> appliquePaire(Contexte& ctx, const QString& section, const 
             return std::nullopt; // écrite pour mémoire
         const auto v = lisValeur(*r, valeur, ecrans);
         if (!v)
-            return Refus{cle, valeur, attendu(*r, ecrans), r->ecran != Ecran::Aucun};
+            return Refus{section, cle, valeur, attendu(*r, ecrans), r->ecran != Ecran::Aucun};
         poseValeur(ctx, *r, *v, reactions);
     }
     else if (section == kSectionReglages && estCleTaille(cle))
@@ -594,7 +595,7 @@ std::optional<Refus> appliquePaire(Contexte& ctx, const QString& section, const 
         {
             const QSize maximum = tailleMaximale(ecrans);
             return Refus{
-                cle, valeur,
+                section, cle, valeur,
                 QStringLiteral("une taille de 1x1 à %1x%2").arg(maximum.width()).arg(maximum.height()), true};
         }
         ctx.reglages.TaillesFenetres[cle] = *taille;
@@ -603,32 +604,31 @@ std::optional<Refus> appliquePaire(Contexte& ctx, const QString& section, const 
     return std::nullopt;
 }
 
-// Le message qui nomme les réglages refusés d'une section, leur valeur, ce qu'ils attendaient, et
+// Le message qui nomme les réglages refusés, leur section, leur valeur et ce qu'ils attendaient, et
 // dit où ils sont écrits.
-QString MessageReglagesRefuses(const QList<Refus>& refus, const QString& fichier, const QString& section)
+QString MessageReglagesRefuses(const QList<Refus>& refus, const QString& fichier)
 {
-    const QString lieu =
-        QStringLiteral("du fichier « %1 », section [%2]").arg(QDir::toNativeSeparators(fichier), section);
     auto ligne = [](const Refus& r)
     {
-        return QStringLiteral("le réglage « %1 » vaut « %2 », où l'on attend %3")
-            .arg(r.cle, r.valeur, r.attendu);
+        return QStringLiteral("le réglage « %1 » de la section [%2] vaut « %3 », où l'on attend %4")
+            .arg(r.cle, r.section, r.valeur, r.attendu);
     };
+    const QString lieu = QDir::toNativeSeparators(fichier);
     QString texte;
     if (refus.size() == 1)
-        texte = QStringLiteral("Dans le fichier des réglages, %1 (réglage %2). Il reprend sa valeur par "
-                               "défaut, qui remplace la sienne dans le fichier.")
-                    .arg(ligne(refus.first()), lieu);
+        texte =
+            QStringLiteral("Dans le fichier des réglages « %1 », %2. Il reprend sa valeur par défaut, qui "
+                           "remplace la sienne dans le fichier.")
+                .arg(lieu, ligne(refus.first()));
     else
     {
         QStringList lignes;
         for (const Refus& r : refus)
             lignes << QStringLiteral("– ") + ligne(r);
-        texte =
-            QStringLiteral("Des réglages %1 ne sont pas valables ; ils reprennent leur valeur par défaut, "
-                           "qui remplace la leur dans le fichier :\r")
-                .arg(lieu) +
-            lignes.join(QStringLiteral(" ;\r")) + QLatin1Char('.');
+        texte = QStringLiteral("Des réglages du fichier « %1 » ne sont pas valables ; ils reprennent leur "
+                               "valeur par défaut, qui remplace la leur dans le fichier :\r")
+                    .arg(lieu) +
+                lignes.join(QStringLiteral(" ;\r")) + QLatin1Char('.');
     }
     return texte + QLatin1Char('\r') +
            QStringLiteral(
@@ -681,6 +681,7 @@ void ChargeConfig(Contexte& ctx, plateforme::MagasinReglages& magasin, plateform
         return;
     }
 
+    QList<Refus> dits;
     for (const auto& [section, paires] : lues)
     {
         // Une valeur refusée ne touche que sa clé : elle prend sa valeur par défaut, sauf si la
@@ -703,32 +704,32 @@ void ChargeConfig(Contexte& ctx, plateforme::MagasinReglages& magasin, plateform
                     appliqueDefaut(ctx, *r, sansSauvegarde);
             const bool dejaRefusee =
                 std::any_of(refus.cbegin(), refus.cend(), [&cle](const Refus& r) { return r.cle == cle; });
-            if (!dejaRefusee)
-                refus << *refuse;
+            if (dejaRefusee)
+                continue;
+            refus << *refuse;
+            // La place ou la taille d'une fenêtre ne vaut pas un message : la fenêtre s'ouvre à sa
+            // place de départ, et le journal le dit.
+            if (!refuse->auJournal)
+                dits << *refuse;
         }
-        if (refus.isEmpty())
-            continue;
-        // La place ou la taille d'une fenêtre ne vaut pas un message : la fenêtre s'ouvre à sa place
-        // de départ, et le journal le dit.
-        QList<Refus> dits;
-        std::copy_if(refus.cbegin(), refus.cend(), std::back_inserter(dits),
-                     [](const Refus& r) { return !r.auJournal; });
-        if (!dits.isEmpty())
-            dialogues.message(MessageReglagesRefuses(dits, magasin.fichier(kApplicationReglages), section),
-                              plateforme::Boutons::Ok, QStringLiteral("Erreur mineure"));
-        // Une fois dit, le réglage refusé est réécrit avec la valeur retenue (et ses doubles
-        // ôtés), ou ôté quand il n'en a pas (taille de fenêtre) : rien ne revient au démarrage
-        // suivant. Les autres clés ne sont pas touchées.
+        // Le réglage refusé est réécrit avec la valeur retenue (et ses doubles ôtés), ou ôté quand
+        // il n'en a pas (taille de fenêtre) : rien ne revient au démarrage suivant. Les autres clés
+        // ne sont pas touchées.
         QList<plateforme::MagasinReglages::Paire> reparees;
         for (const auto& paire : PairesReglages(ctx, section))
             if (std::any_of(refus.cbegin(), refus.cend(),
                             [&paire](const Refus& r) { return r.cle == paire.first; }))
                 reparees << paire;
-        magasin.ecris(kApplicationReglages, section, reparees);
+        if (!reparees.isEmpty())
+            magasin.ecris(kApplicationReglages, section, reparees);
         for (const Refus& r : refus)
             if (!reglage(r.cle, section) && !ctx.reglages.TaillesFenetres.contains(r.cle))
                 magasin.efface(kApplicationReglages, section, r.cle);
     }
+    // Un seul message pour tout le fichier.
+    if (!dits.isEmpty())
+        dialogues.message(MessageReglagesRefuses(dits, magasin.fichier(kApplicationReglages)),
+                          plateforme::Boutons::Ok, QStringLiteral("Erreur mineure"));
     if (ctx.reglages.NomListe.isEmpty())
         appliqueDefaut(ctx, *reglage(QStringLiteral("Liste"), kSectionReglages), {});
 }

@@ -202,11 +202,11 @@ TEST_F(ConfigurationTest, UneValeurRefuseeNeToucheQueSaCle)
             // Le message nomme le réglage, sa valeur et ce qui est attendu, dit où il est ; il ne
             // renvoie à personne.
             const QString& texte = d.messages[0].texte;
-            EXPECT_TRUE(texte.contains(texte::Typographie(
-                QString("réglage « %1 » vaut « %2 », où l'on attend ").arg(c.cle, c.valeur))))
+            EXPECT_TRUE(texte.contains(
+                texte::Typographie(QString("réglage « %1 » de la section [%2] vaut « %3 », où l'on attend ")
+                                       .arg(c.cle, c.section, c.valeur))))
                 << texte.toStdString();
             EXPECT_TRUE(texte.contains(QDir::toNativeSeparators(m.fichier(kApplicationReglages))));
-            EXPECT_TRUE(texte.contains(QString("section [%1]").arg(c.section)));
             EXPECT_FALSE(texte.contains("contactez"));
         }
         else
@@ -348,6 +348,17 @@ TEST_F(ConfigurationTest, CleIllisibleEnDoubleReparee)
     ChargeConfig(relu, magasin, dialogues, {});
     EXPECT_TRUE(dialogues.messages.isEmpty());
     EXPECT_FALSE(relu.options.AffBrillance);
+}
+
+// Des réglages refusés dans plusieurs sections : un seul message au démarrage, qui les nomme tous.
+TEST_F(ConfigurationTest, UnSeulMessagePourToutLeFichier)
+{
+    ecris("AffBrillance", "peut-être");
+    magasin.ecris(kApplicationReglages, kSectionEchange, "PortFtp", "70000");
+    charge();
+    ASSERT_EQ(dialogues.messages.size(), 1);
+    EXPECT_TRUE(dialogues.messages[0].texte.contains("«\u00A0AffBrillance\u00A0» de la section [Config]"));
+    EXPECT_TRUE(dialogues.messages[0].texte.contains("«\u00A0PortFtp\u00A0» de la section [Echange]"));
 }
 
 TEST_F(ConfigurationTest, DateEtudeEtListeVide)
