@@ -26,6 +26,9 @@ class VuePage : public QScrollArea
 
 public:
     static constexpr int kZoomLibre = 0;
+    // La feuille la plus large occupe la largeur de la vue et la suit quand la vue change de
+    // taille ; le zoom ne descend pas sous zoomLisible() : plus étroite, la vue défile.
+    static constexpr int kLargeurPage = 1;
     static constexpr int kPageEntiere = 3;
 
     explicit VuePage(ControlePage& page, QWidget* parent = nullptr);
@@ -42,6 +45,11 @@ public:
     QPointF surfaceDe(const PointFeuille& point) const;
     // Pixels de l'écran par twip au zoom courant.
     double echelle() const;
+    // Le plus petit zoom où un texte de 10 points garde 9 pixels.
+    double zoomLisible() const;
+    // Largeur de la vue, cadre et barre de défilement compris, où une feuille A4 tient en
+    // largeur à ce zoom.
+    int largeurLisible() const;
     // À 100 %, aucun texte d'au moins kCorpsMinimal points n'a moins de ce nombre de pixels.
     static constexpr double kPixelsLisibles = 8;
 
@@ -59,6 +67,11 @@ private:
     double pixelsParTwipA100() const;
     void metEnPage();
     void ajustePageEntiere();
+    void ajusteLargeurPage();
+    // Un zoom calculé pour la vue, dans ses bornes ; le signale s'il change.
+    void prendZoomAjuste(double pourcent);
+    // Largeur de la vue hors cadre, barre de défilement verticale et écarts autour des feuilles.
+    double largeurPourFeuilles(int largeurVue) const;
     QRectF cadreFeuille(int indice) const;
 
     ControlePage& page_;
