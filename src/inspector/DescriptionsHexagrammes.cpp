@@ -50,7 +50,7 @@ QString EnteteHexagramme(plateforme::Recordset& HEXAGRAMMES, int NumeroHexagramm
     HEXAGRAMMES.MoveFirst();
     HEXAGRAMMES.FindFirst(QStringLiteral("num"), NumeroHexagramme);
     return QStringLiteral("\\fs28\\qc{\\b ") + Titre + QStringLiteral("} \\par\\par\\par") +
-           QStringLiteral("\\fs24\\ql {\\b N° : ") + n + QStringLiteral("  ") +
+           QStringLiteral("\\fs24\\ql {\\b N°\u00A0") + n + QStringLiteral(" : ") +
            texte::NettoieTexte(HEXAGRAMMES[QStringLiteral("Nom")]) + QStringLiteral(" \\par ") +
            texte::NettoieTexte(HEXAGRAMMES[QStringLiteral("comment")]) + QStringLiteral(" } \\par ");
 }
@@ -72,7 +72,7 @@ QString CorpsHexagramme(plateforme::Recordset& HEXAGRAMMES, int corps)
     rtf += Section(QStringLiteral("Commentaire sur la décision"),
                    HEXAGRAMMES[QStringLiteral("CommentDecision")], corps);
     rtf += Section(QStringLiteral("L'image"), HEXAGRAMMES[QStringLiteral("Image")], corps);
-    rtf += QStringLiteral("\\par\\par\\fs%1\\qc {\\b\\ul Les Traits :} \\par ").arg(corps + 8);
+    rtf += QStringLiteral("\\par\\par\\fs%1\\qc {\\b\\ul Les traits :} \\par ").arg(corps + 8);
 
     for (int i = 1; i <= 6; ++i)
     {
