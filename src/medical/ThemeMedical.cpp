@@ -510,8 +510,8 @@ void DessineEnergies(page::ControlePage& planche, int Rayon, const EnergiesMedic
     const double hautLegende = D + cercle.R + kEcartNoms + hauteurNom + 200;
     const double place = std::max(2.5 * D, hautLegende + 2 * (2 * kRayonDisque + 120) + 200);
 
-    if (planche.CurrentY + place > planche.PageHeight() - planche.MarginBottom)
-        planche.NewPage();
+    // Le cercle ne se coupe pas : il passe entier à la feuille suivante, avec son titre.
+    planche.PasseSiPasDePlace(place);
     const double haut = planche.CurrentY;
     cercle.Yc = haut + D;
 
@@ -554,8 +554,7 @@ void AfficheTexteEncadre(page::ControlePage& planche, double Largeur, double Hau
     const double largeur = Largeur * (planche.PageWidth() - planche.MarginLeft - planche.MarginRight) / 100;
     const double hauteur = Hauteur * (planche.PageHeight() - planche.MarginTop - planche.MarginBottom) / 100;
     planche.TextBox(TexteRtf, planche.CurrentX, planche.CurrentY, largeur, hauteur, true, true, true);
-    if (planche.CurrentY + planche.TextHei() > planche.PageHeight())
-        planche.NewPage();
+    planche.PasseSiPasDePlace(planche.TextHei());
     planche.TextBox(TexteRtf, planche.CurrentX, planche.CurrentY, largeur, hauteur, true, false, true);
     planche.PenStyle = styloAvant;
     planche.CurrentY += planche.TextHei();
