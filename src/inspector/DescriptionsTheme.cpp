@@ -48,7 +48,7 @@ AffichageElement EnTetePalais(const Contexte& ctx, int p, const composition::Lig
 {
     AffichageElement a;
     a.Legende1 = QStringLiteral("Palais :");
-    a.Legende2 = QStringLiteral("Qualité  :");
+    a.Legende2 = QStringLiteral("Qualité :");
     a.Legende3 = QStringLiteral("Élément :");
     const TypePalais& palais = ctx.palais.TabPalais(p);
     a.Titre = secteur ? secteur->Nom : QString();
@@ -83,7 +83,7 @@ AffichageElement LegendesHexagramme()
 {
     AffichageElement a;
     a.Legende1 = QStringLiteral("Nom Hexagr. :");
-    a.Legende2 = QStringLiteral("Commentaire  :");
+    a.Legende2 = QStringLiteral("Commentaire :");
     a.Legende3 = QStringLiteral("Connexion :");
     return a;
 }
@@ -172,7 +172,7 @@ AffichageElement AffAstre(SourcesDescriptions& s, int n, int secteur, int p)
         return {};
     AffichageElement a;
     a.Legende1 = QStringLiteral("Positionnement :");
-    a.Legende2 = QStringLiteral("Qualité  :");
+    a.Legende2 = QStringLiteral("Qualité :");
     a.Legende3 = QStringLiteral("Nature :");
     s.ASTRES.MoveFirst();
     const bool trouve = s.ASTRES.FindFirst(QStringLiteral("numAstre"), n);

@@ -341,7 +341,7 @@ void FenetrePrincipale::relieControles()
                 if (!fenetreCaracteristiques_)
                 {
                     fenetreCaracteristiques_ = new inspecteur::FenetreCaracteristiques(
-                        contexte_.reglages, [this] { SauveConfig(); }, this);
+                        contexte_.reglages, [this] { SauveConfig(); }, [this] { return enTeteTheme_; }, this);
                     if (!fenetreCaracteristiques_->placeRetenue())
                         plateforme::PlaceFenetre(*fenetreCaracteristiques_, *vuePage_);
                 }

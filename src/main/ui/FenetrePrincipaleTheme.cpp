@@ -107,6 +107,7 @@ bool FenetrePrincipale::dresseTheme()
     if (const auto entete =
             personnes::EnTetePersonne(personnes::NomAffiche(donnees_.PERSONNE), donnees_.PERSONNE))
         legendePersonne_->setText(texte::Typographie(*entete));
+    enTeteTheme_ = legendePersonne_->text();
     statut_->setText(texte::Typographie(a.barreEtat));
     return true;
 }
