@@ -245,14 +245,15 @@ QWidget* FenetrePrincipale::construitBarreBas()
     zoom->setSpacing(0);
     legendeZoom_ = new QLabel(QStringLiteral("Zoom"));
     curseurZoom_ = new QSlider(Qt::Horizontal);
-    curseurZoom_->setRange(0, 500);
+    // Les bornes de la vue : la légende ne montre jamais un zoom que la page ne peut pas prendre.
+    curseurZoom_->setRange(static_cast<int>(page::VuePage::kZoomMin),
+                           static_cast<int>(page::VuePage::kZoomMax));
     curseurZoom_->setTickInterval(50);
     curseurZoom_->setTickPosition(QSlider::NoTicks);
     curseurZoom_->setSingleStep(5);
     curseurZoom_->setPageStep(100);
     curseurZoom_->setFixedWidth(160);
     curseurZoom_->setToolTip(QStringLiteral("Pour changer la valeur du zoom du thème"));
-    curseurZoom_->installEventFilter(this);
     zoom->addWidget(legendeZoom_);
     zoom->addWidget(curseurZoom_);
     h->addLayout(zoom);
@@ -348,7 +349,17 @@ void FenetrePrincipale::relieControles()
                 fenetreCaracteristiques_->show();
                 fenetreCaracteristiques_->raise();
             });
-    connect(curseurZoom_, &QSlider::valueChanged, this, [this] { RedimFenetre(); });
+    // Glissée, la glissière ne change que la légende jusqu'au relâchement ; au clavier, à la molette
+    // ou d'un clic sur son rail, la page suit aussitôt : la légende dit toujours le zoom de la page.
+    connect(curseurZoom_, &QSlider::valueChanged, this,
+            [this]
+            {
+                if (curseurZoom_->isSliderDown())
+                    RedimFenetre();
+                else
+                    cliqueZoom();
+            });
+    connect(curseurZoom_, &QSlider::sliderReleased, this, [this] { cliqueZoom(); });
     connect(vuePage_, &page::VuePage::zoomChange, this,
             [this](double zoom) { curseurZoom_->setValue(qRound(zoom)); });
     connect(onglets_, &QTabBar::tabBarClicked, this, [this](int index) { choisitOnglet(index + 1); });
@@ -537,10 +548,6 @@ void FenetrePrincipale::resizeEvent(QResizeEvent* e)
 
 bool FenetrePrincipale::eventFilter(QObject* objet, QEvent* e)
 {
-    // Le zoom de la page suit un clic sur la glissière ; les flèches du clavier ne changent que
-    // la légende.
-    if (objet == curseurZoom_ && e->type() == QEvent::MouseButtonRelease)
-        cliqueZoom();
     if (objet == iconeSupport_ && e->type() == QEvent::MouseButtonRelease)
         changeSupport();
     if (panneauCaracteristiques_ &&

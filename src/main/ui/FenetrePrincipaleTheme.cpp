@@ -123,7 +123,9 @@ void FenetrePrincipale::RedimFenetre()
 
 void FenetrePrincipale::cliqueZoom()
 {
-    vuePage_->setZoom(curseurZoom_->value());
+    // La glissière qui ne fait que suivre la page (page entière, zoom arrondi) ne la change pas.
+    if (curseurZoom_->value() != qRound(vuePage_->Zoom()))
+        vuePage_->setZoom(curseurZoom_->value());
     RedimFenetre();
 }
 

@@ -16,8 +16,6 @@ namespace
 
 // Écart entre les feuilles et autour d'elles, en pixels.
 constexpr int kEcart = 16;
-constexpr double kZoomMin = 10;
-constexpr double kZoomMax = 500;
 // Un texte de ce corps, en points, garde au moins kPixelsTexteLisible pixels au zoom lisible.
 constexpr double kCorpsLisible = 10;
 constexpr double kPixelsTexteLisible = 9;

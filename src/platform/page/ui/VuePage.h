@@ -30,11 +30,14 @@ public:
     // taille ; le zoom ne descend pas sous zoomLisible() : plus étroite, la vue défile.
     static constexpr int kLargeurPage = 1;
     static constexpr int kPageEntiere = 3;
+    // Bornes du zoom, en pour cent.
+    static constexpr double kZoomMin = 10;
+    static constexpr double kZoomMax = 500;
 
     explicit VuePage(ControlePage& page, QWidget* parent = nullptr);
 
     double Zoom() const { return zoom_; }
-    // Un zoom donné quitte le mode page entière ; il est borné de 10 à 500 %.
+    // Un zoom donné quitte le mode page entière ; il est borné de kZoomMin à kZoomMax.
     void setZoom(double pourcent);
     int ZoomMode() const { return mode_; }
     void setZoomMode(int mode);
