@@ -28,7 +28,9 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDir>
+#include <QFontMetrics>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLocale>
 #include <QMenu>
@@ -455,7 +457,17 @@ bool FenetrePrincipale::premiereActivation()
     ouvrePaysEtude();
     litReferencesAuBesoin();
     if (Resultat<TableArbres> arbres = calendrier::ChargeArbres(donnees_.Arbre))
+    {
         contexte_.arbres = arbres.valeur();
+        // La colonne « Année » de la liste prend le plus long des soixante noms d'années : aucun
+        // ne s'y écourte (« CHÈVRE Ất »).
+        const QFontMetrics mesure = listePersonnes_->fontMetrics();
+        const int marges = 2 * listePersonnes_->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 4;
+        int largeur = listePersonnes_->header()->sectionSize(1);
+        for (const FicheArbre& a : contexte_.arbres.lignes)
+            largeur = std::max(largeur, mesure.horizontalAdvance(a.tire.anneeChinoise) + marges);
+        listePersonnes_->header()->resizeSection(1, largeur);
+    }
     else
         signaleEchec(QStringLiteral("La table des soixante couples ne peut pas être lue."), arbres.erreur());
     theme::InitVarPalais(contexte_.palais, contexte_.options.HeuresDarinko);
