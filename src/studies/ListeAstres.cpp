@@ -83,7 +83,7 @@ QVector<LigneAstre> LignesAstres(const Contexte& ctx)
         l.textes = {QStringLiteral("%1").arg(n, 3, 10, QLatin1Char('0')),
                     texte::Typographie(ctx.options.Langue ? f.nomChinoisAstre : f.nomFrancaisAstre),
                     texte::Typographie(f.Hierarchie),
-                    texte::Typographie(f.Nature),
+                    texte::Typographie(LibelleNature(f.Nature)),
                     texte::Typographie(f.Element),
                     texte::Typographie(groupe),
                     texte::Typographie(f.TYPEDISPO)};
