@@ -33,10 +33,11 @@ bool ARemplir(const QVariant& v)
     return !v.isNull() && !v.toString().isEmpty();
 }
 
-// Une section : son titre centré, souligné, puis son texte ; corps en demi-points.
+// Une section : son titre centré, souligné, puis son texte ; corps en demi-points. Un seul blanc
+// suit la fin de paragraphe, qu'il termine : un second ouvrirait le paragraphe sur une espace.
 QString Section(const QString& titre, const QVariant& texte, int corps)
 {
-    return QStringLiteral("\\par\\par\\fs%2\\qc {\\b\\ul %1 :} \\par  \\ql\\fs%3 ")
+    return QStringLiteral("\\par\\par\\fs%2\\qc {\\b\\ul %1 :} \\par \\ql\\fs%3 ")
                .arg(titre)
                .arg(corps + 8)
                .arg(corps) +
@@ -62,7 +63,7 @@ QString CorpsHexagramme(plateforme::Recordset& HEXAGRAMMES, int corps)
     const QVariant ordre = HEXAGRAMMES[QStringLiteral("ordre")];
     if (ARemplir(ordre))
         rtf +=
-            QStringLiteral("\\fs%1\\qc {\\b\\ul L'ordre de succession des hexagrammes :} \\par  \\ql\\fs%2 ")
+            QStringLiteral("\\fs%1\\qc {\\b\\ul L'ordre de succession des hexagrammes :} \\par \\ql\\fs%2 ")
                 .arg(corps + 8)
                 .arg(corps) +
             ConvertitTexteRtf(ordre);
@@ -91,7 +92,7 @@ QString CorpsHexagramme(plateforme::Recordset& HEXAGRAMMES, int corps)
             texteTrait = neuf;
         }
         rtf += QStringLiteral("\\fs%1\\ql {\\b\\ul ").arg(corps) + mot +
-               QString::fromUtf8(kPlacesTraits[i - 1]) + QStringLiteral(" \\ql\\fs%1 ").arg(corps) +
+               QString::fromUtf8(kPlacesTraits[i - 1]) + QStringLiteral("\\ql\\fs%1 ").arg(corps) +
                ConvertitTexteRtf(texteTrait) + QStringLiteral(" \\par ");
     }
 

@@ -187,7 +187,7 @@ QString ComposeFicheAstre(const Contexte& ctx, const LigneAstre& ligne, const Te
 {
     const FicheAstre& f = ctx.astres.reference().fiches(ligne.numAstre);
     const QString titre = ctx.options.Langue
-                              ? QStringLiteral("Astre :  ") + texte::NettoieTexte(f.nomChinoisAstre)
+                              ? QStringLiteral("Astre : ") + texte::NettoieTexte(f.nomChinoisAstre)
                               : texte::NettoieTexte(textes.nomFrancaisComplet);
     // Les noms d'astres marqués %n% deviennent des noms en gras ; pas dans les parties du corps.
     auto avecNoms = [&ctx](const QVariant& v)

@@ -81,17 +81,17 @@ TEST_F(DescriptionEssai, SansOrdreNiSixiemeTrait)
     const QString attendu = QStringLiteral(
         "{{\\fs28\\qc{\\b Titre} \\par\\par\\par"
         "\\fs24\\ql {\\b N°\u00A07 : Armée \\par Discipline } \\par "
-        "\\par\\par\\fs32\\qc {\\b\\ul La connexion des hexagrammes entre eux :} \\par  \\ql\\fs24 C7"
-        "\\par\\par\\fs32\\qc {\\b\\ul Le jugement :} \\par  \\ql\\fs24 J7"
-        "\\par\\par\\fs32\\qc {\\b\\ul Commentaire sur la décision :} \\par  \\ql\\fs24 D7"
-        "\\par\\par\\fs32\\qc {\\b\\ul L'image :} \\par  \\ql\\fs24 I7"
+        "\\par\\par\\fs32\\qc {\\b\\ul La connexion des hexagrammes entre eux :} \\par \\ql\\fs24 C7"
+        "\\par\\par\\fs32\\qc {\\b\\ul Le jugement :} \\par \\ql\\fs24 J7"
+        "\\par\\par\\fs32\\qc {\\b\\ul Commentaire sur la décision :} \\par \\ql\\fs24 D7"
+        "\\par\\par\\fs32\\qc {\\b\\ul L'image :} \\par \\ql\\fs24 I7"
         "\\par\\par\\fs32\\qc {\\b\\ul Les traits :} \\par "
-        "\\fs24\\ql {\\b\\ul Six au commencement :} \\par  \\ql\\fs24 a \\par "
-        "\\fs24\\ql {\\b\\ul Neuf à la deuxième place :} \\par  \\ql\\fs24 b \\par "
-        "\\fs24\\ql {\\b\\ul Six à la troisième place :} \\par  \\ql\\fs24 c \\par "
-        "\\fs24\\ql {\\b\\ul Six à la quatrième place :} \\par  \\ql\\fs24 d \\par "
-        "\\fs24\\ql {\\b\\ul Neuf à la cinquième place :} \\par  \\ql\\fs24 e \\par "
-        "\\fs24\\ql {\\b\\ul en haut :} \\par  \\ql\\fs24  \\par "
+        "\\fs24\\ql {\\b\\ul Six au commencement :} \\par \\ql\\fs24 a \\par "
+        "\\fs24\\ql {\\b\\ul Neuf à la deuxième place :} \\par \\ql\\fs24 b \\par "
+        "\\fs24\\ql {\\b\\ul Six à la troisième place :} \\par \\ql\\fs24 c \\par "
+        "\\fs24\\ql {\\b\\ul Six à la quatrième place :} \\par \\ql\\fs24 d \\par "
+        "\\fs24\\ql {\\b\\ul Neuf à la cinquième place :} \\par \\ql\\fs24 e \\par "
+        "\\fs24\\ql {\\b\\ul en haut :} \\par \\ql\\fs24  \\par "
         " \\par\\par\\par Livre des Transformations : textes propres au logiciel Kelan}}");
     EXPECT_EQ(inspecteur::DescriptionHexagramme(HEXAGRAMMES, 7, QStringLiteral("Titre")), attendu);
     EXPECT_EQ(HEXAGRAMMES["num"].toInt(), 7);
@@ -105,9 +105,9 @@ TEST_F(DescriptionEssai, OrdreSurDeuxLignesEtNeufQuiLEmporte)
     EXPECT_TRUE(rtf.contains(QStringLiteral(
         "{\\b N°\u00A064 : Avant \\par Veille } \\par \\fs32\\qc {\\b\\ul L'ordre de succession "
         "des hexagrammes :} "
-        "\\par  \\ql\\fs24 o1\r \\par o2\\par\\par\\fs32\\qc {\\b\\ul La connexion")));
+        "\\par \\ql\\fs24 o1\r \\par o2\\par\\par\\fs32\\qc {\\b\\ul La connexion")));
     EXPECT_TRUE(
-        rtf.contains(QStringLiteral("{\\b\\ul Neuf à la troisième place :} \\par  \\ql\\fs24 neuf \\par ")));
+        rtf.contains(QStringLiteral("{\\b\\ul Neuf à la troisième place :} \\par \\ql\\fs24 neuf \\par ")));
     EXPECT_FALSE(rtf.contains(QStringLiteral("six \\par")));
     EXPECT_EQ(HEXAGRAMMES["num"].toInt(), 64);
 }

@@ -123,10 +123,10 @@ TEST(FicheAstre, EnTetesToujoursLaNomsMarquesEtGroupes)
                                     "Astre 2, Astre 4")));
     EXPECT_TRUE(rtf.endsWith(QLatin1Char('}')));
 
-    // Sans groupe, pas de partie des groupes ; dans sa langue, le titre est « Astre :  » et son nom.
+    // Sans groupe, pas de partie des groupes ; dans sa langue, le titre est « Astre : » et son nom.
     ctx.options.Langue = true;
     const QString autre = ComposeFicheAstre(ctx, LignesAstres(ctx)[5], {}, listes);
-    EXPECT_TRUE(autre.startsWith(QStringLiteral("{\\fs50\\qc {\\b Astre :  Sao 6}")));
+    EXPECT_TRUE(autre.startsWith(QStringLiteral("{\\fs50\\qc {\\b Astre : Sao 6}")));
     EXPECT_FALSE(autre.contains(QStringLiteral("Groupe(s)")));
 }
 
