@@ -286,6 +286,28 @@ TEST(ControlePage, DesTitresQuiSeSuiventPartentAvecLeTableau)
         << seconde.front().texte.toStdString();
 }
 
+// Le nom d'un secteur de la Flash, en grand corps maigre, puis la phrase en italique qui présente
+// l'astre et le titre de ses aspects : tous partent avec le texte qui ne tient plus ; le nom du
+// secteur ne reste pas seul en bas de la feuille.
+TEST(ControlePage, UnTitreEnGrandCorpsMaigrePartAvecLesTitresQuiLeSuivent)
+{
+    ControlePage page;
+    page.Action(page::ActionPage::NouveauDocument);
+    page.Text(QStringLiteral("avant"));
+    page.CurrentY = page.PageHeight() - page.MarginBottom - 1100;
+    page.TextRTF(QStringLiteral("{\\fs48 Vie Sociale}\\par{\\fs24\\i Le {\\b Đà La} est l’astre des "
+                                "obstacles.}\\par{\\fs20\\b\\i Aspects du Đà La dans le secteur}\\par"));
+    page.TextRTF(QStringLiteral("{\\fs20 En 2024, les voyages se compliquent.}\\par"));
+    ASSERT_EQ(page.nombreFeuilles(), 2);
+    QStringList premiere;
+    for (const OpTexte& t : Textes(page.document().feuilles[0]))
+        premiere << t.texte.trimmed();
+    EXPECT_EQ(premiere.join(u'|'), QStringLiteral("avant"));
+    const auto seconde = Textes(page.feuilleCourante());
+    ASSERT_FALSE(seconde.empty());
+    EXPECT_EQ(seconde.front().texte, QStringLiteral("Vie Sociale"));
+}
+
 // Un titre numéroté, comme ceux des combinaisons d'une période, a son numéro et ses deux-points
 // maigres : il part aussi avec son texte. Un paragraphe où un mot est maigre reste en bas.
 TEST(ControlePage, UnTitreNumeroteResteAvecSonTexte)

@@ -37,7 +37,8 @@ struct LigneEcrite
     QString texte;
     double y = 0;
     double taille = 0;
-    bool titre = false; // des mots, tous en gras, soulignés ou en italique (numéros et ponctuation à part)
+    bool titre = false; // des mots, tous en gras, soulignés, en italique ou d'un grand corps (14 points et
+                        // plus ; numéros et ponctuation à part)
     bool souligne = false; // tout souligné : un titre de section
     double fin = 0;        // bord droit du dernier mot
     bool mots = false;     // des lettres, et non seulement des numéros ou de la ponctuation
@@ -53,7 +54,8 @@ std::vector<LigneEcrite> LignesFeuille(const page::Feuille& f, double basUtile)
         const auto* t = std::get_if<page::OpTexte>(&op);
         if (t == nullptr || t->texte.trimmed().isEmpty() || t->angle != 0 || t->y >= basUtile)
             continue;
-        const bool gras = t->police.gras || t->police.souligne || t->police.italique;
+        const bool gras =
+            t->police.gras || t->police.souligne || t->police.italique || t->police.taille >= 14;
         const bool mots =
             std::any_of(t->texte.cbegin(), t->texte.cend(), [](QChar c) { return c.isLetter(); });
         auto ligne = std::find_if(lignes.begin(), lignes.end(),
@@ -79,8 +81,8 @@ std::vector<LigneEcrite> LignesFeuille(const page::Feuille& f, double basUtile)
 }
 
 // Les défauts de mise en page d'un document : feuille blanche, feuille qui finit sur un titre
-// (une ligne seule dont les mots sont tous en gras, soulignés ou en italique : le titre d'un
-// tableau, d'une section, les lignes d'en-tête d'une décennie), titre vide.
+// (une ligne seule dont les mots sont tous en gras, soulignés, en italique ou d’un grand corps : le titre
+// d’un tableau, d'une section, les lignes d'en-tête d'une décennie), titre vide.
 QStringList DefautsLivre(const page::Document& document, const QString& quoi, bool enFlot)
 {
     QStringList defauts;

@@ -25,6 +25,9 @@ constexpr double kPasTabulation = 720;
 constexpr double kTaillePied = 9;
 // Longueur au-delà de laquelle un paragraphe en gras est du texte et non un titre, en caractères.
 constexpr qsizetype kLongueurTitre = 160;
+// Corps, en points, à partir duquel un paragraphe court est un titre même maigre (le nom d'un
+// secteur de la Flash) : le texte courant des rapports reste en deçà.
+constexpr double kCorpsTitre = 14;
 // Marges intérieures des cellules des tableaux et trait de leur grille, en twips.
 constexpr double kMargeCelluleX = 60;
 constexpr double kMargeCelluleY = 30;
@@ -254,15 +257,16 @@ void ControlePage::TextRTF(const QString& texteRtf)
         // Un paragraphe vide a la hauteur de la police en vigueur à sa fin.
         if (morceaux.empty())
             morceaux.push_back(Morceau{QString(), police(paragraphe.formatFin), TextColor});
-        // Un paragraphe court dont tous les mots sont en gras, soulignés ou en italique est un
-        // titre : il reste avec ce qui le suit (les lignes en italique qui annoncent un tableau
-        // comptent). Ses numéros et sa ponctuation maigres (« 5551 : … : ») n'y changent rien.
+        // Un paragraphe court dont tous les mots sont en gras, soulignés, en italique ou d'un grand
+        // corps est un titre : il reste avec ce qui le suit (les lignes en italique qui annoncent un
+        // tableau comptent). Ses numéros et sa ponctuation maigres (« 5551 : … : ») n'y changent rien.
         const bool titre = std::any_of(morceaux.begin(), morceaux.end(),
                                        [](const Morceau& m) { return !SansLettre(m.texte); }) &&
                            std::all_of(morceaux.begin(), morceaux.end(),
-                                       [](const Morceau& m) {
+                                       [](const Morceau& m)
+                                       {
                                            return m.police.gras || m.police.souligne || m.police.italique ||
-                                                  SansLettre(m.texte);
+                                                  m.police.taille >= kCorpsTitre || SansLettre(m.texte);
                                        }) &&
                            std::accumulate(morceaux.begin(), morceaux.end(), qsizetype(0),
                                            [](qsizetype n, const Morceau& m)
