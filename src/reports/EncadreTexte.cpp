@@ -17,9 +17,9 @@ void EncadreTexte(page::ControlePage& planche, double Largeur, double Hauteur, c
     const double largeur = Largeur * largeurImprimable / 100;
     const double hauteur = Hauteur * hauteurImprimable / 100;
 
+    // La boîte ne se coupe pas : elle passe entière à la feuille suivante, avec son titre.
     planche.TextBox(TexteRtf, planche.CurrentX, planche.CurrentY, largeur, hauteur, true, true, true);
-    if (planche.CurrentY + planche.TextHei() > planche.PageHeight())
-        planche.NewPage();
+    planche.PasseSiPasDePlace(planche.TextHei());
     planche.TextBox(TexteRtf, planche.CurrentX, planche.CurrentY, largeur, hauteur, true, false, true);
 
     planche.PenStyle = styloAvant;

@@ -45,7 +45,7 @@ TEST(FenetreFichiersExport, ImporteAbandonneEtCaseDeFermeture)
     quandModale(
         [](echange::ui::FenetreFichiersExport* f)
         {
-            EXPECT_EQ(f->windowTitle(), "Liste des fichiers exports");
+            EXPECT_EQ(f->windowTitle(), "Liste des fichiers d’export");
             EXPECT_EQ(f->listeFichiers->currentRow(), 0); // le premier nom est choisi d'emblée
             EXPECT_TRUE(f->boutonImporte->isDefault());
             f->listeFichiers->setCurrentRow(1);

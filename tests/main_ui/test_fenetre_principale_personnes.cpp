@@ -13,6 +13,7 @@
 #include <QSqlQuery>
 #include <QTabBar>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTreeView>
 #include <functional>
 #include <gtest/gtest.h>
@@ -468,18 +469,49 @@ TEST_F(FenetrePersonnes, UneFermeturePendantUnThemeAttendSaFin)
     EXPECT_FALSE(QFile::exists(dossier.fichier("Dossiers/Martin Claire/Theme.pdf")));
 }
 
-TEST_F(FenetrePersonnes, LeZoomSuitLaGlissiereQuandOnLaClique)
+TEST_F(FenetrePersonnes, LaLegendeDuZoomDitToujoursLeZoomDeLaPage)
 {
     QSlider* glissiere = fenetre->curseurZoom();
     EXPECT_EQ(glissiere->value(), 100);
-    glissiere->setValue(150);
+    const auto legendeJuste = [&](const char* quoi)
+    {
+        EXPECT_EQ(fenetre->legendeZoom()->text(),
+                  QString("Zoom %1\u00A0%").arg(qRound(fenetre->vuePage()->Zoom())))
+            << quoi;
+        EXPECT_EQ(glissiere->value(), qRound(fenetre->vuePage()->Zoom())) << quoi;
+    };
+    // Au clavier, la page suit chaque pas, jusqu'aux bornes de la vue.
+    glissiere->setFocus();
+    const struct
+    {
+        Qt::Key touche;
+        const char* quoi;
+    } touches[] = {{Qt::Key_Right, "flèche droite"},
+                   {Qt::Key_PageUp, "page précédente"},
+                   {Qt::Key_Home, "début"},
+                   {Qt::Key_Left, "flèche gauche au début"},
+                   {Qt::Key_End, "fin"}};
+    for (const auto& t : touches)
+    {
+        QTest::keyClick(glissiere, t.touche);
+        legendeJuste(t.quoi);
+    }
+    EXPECT_EQ(fenetre->vuePage()->Zoom(), page::VuePage::kZoomMax);
+    QTest::keyClick(glissiere, Qt::Key_Home);
+    EXPECT_EQ(fenetre->vuePage()->Zoom(), page::VuePage::kZoomMin);
+
+    // Glissée, la page attend le relâchement ; la légende montre où l'on va.
+    glissiere->setSliderDown(true);
+    glissiere->setSliderPosition(150);
     EXPECT_EQ(fenetre->legendeZoom()->text(), "Zoom 150\u00A0%");
-    EXPECT_EQ(fenetre->vuePage()->Zoom(), 100);
-    fenetre->cliqueZoom();
+    EXPECT_EQ(fenetre->vuePage()->Zoom(), page::VuePage::kZoomMin);
+    glissiere->setSliderDown(false);
     EXPECT_EQ(fenetre->vuePage()->Zoom(), 150);
+
+    // La page entière garde son mode : la glissière la suit sans la changer.
     fenetre->pleinePage();
-    EXPECT_EQ(glissiere->value(), qRound(fenetre->vuePage()->Zoom()));
-    EXPECT_EQ(fenetre->legendeZoom()->text(), QString("Zoom %1\u00A0%").arg(glissiere->value()));
+    EXPECT_EQ(fenetre->vuePage()->ZoomMode(), page::VuePage::kPageEntiere);
+    legendeJuste("page entière");
 }
 
 } // namespace

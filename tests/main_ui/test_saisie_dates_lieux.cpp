@@ -17,6 +17,7 @@
 #include <QSqlQuery>
 #include <QTest>
 #include <QTimeEdit>
+#include <QTimeZone>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -266,7 +267,29 @@ TEST_F(SaisieDatesLieux, LaDateDEtudeEstCorrigeeUneFoisCompleteOuQuitteeEtEnregi
     EXPECT_TRUE(fenetre->dateEtudeCorrigee()->text().startsWith("20/07/9998"));
 }
 
-TEST_F(SaisieDatesLieux, LePaysDEtudeChoisiOuvreSesVillesEtSansVilleRienNEstAjoute)
+TEST_F(SaisieDatesLieux, AuDemarrageSansVilleDEtudeLHeureEstCelleDeLaPremiereVilleDuPays)
+{
+    // Premier démarrage, sans réglage : la France et, faute de ville retenue, sa première ville.
+    // L'heure légale du moment devient l'heure solaire de Paris, non le temps universel.
+    EXPECT_EQ(etude().choixVilleEtude->currentText(), "Paris");
+    EXPECT_EQ(etude().decalageVilleEtude->text(), "0.09");
+    EXPECT_EQ(reglage("VilleEtude"), "Paris");
+    const ValeurDate::Parties jour = etude().dateEtude->date().parties();
+    const QTime heure = etude().heureEtude->time();
+    const QDateTime legale(QDate(jour.annee, jour.mois, jour.jour), QTime(heure.hour(), heure.minute()));
+    const QDateTime universel = legale.addSecs(-QTimeZone("Europe/Paris").offsetFromUtc(legale));
+    EXPECT_EQ(fenetre->dateEtudeCorrigee()->text(),
+              universel.addSecs(9 * 60).toString(QStringLiteral("dd/MM/yyyy HH:mm")));
+
+    // Une ville retenue qui n'est pas du pays laisse place, au démarrage suivant, à la première.
+    etude().choixVilleEtude->setEditText("Ville disparue");
+    fenetre.reset();
+    ouvre();
+    EXPECT_EQ(etude().choixVilleEtude->currentText(), "Paris");
+    EXPECT_EQ(etude().decalageVilleEtude->text(), "0.09");
+}
+
+TEST_F(SaisieDatesLieux, LePaysDEtudeChoisiOuvreSesVillesEtPrendSaPremiere)
 {
     etude().choixVilleEtude->setEditText("Lyon");
     dateEtude(2021, 1, 10, 12, 0);
@@ -275,15 +298,15 @@ TEST_F(SaisieDatesLieux, LePaysDEtudeChoisiOuvreSesVillesEtSansVilleRienNEstAjou
     EXPECT_EQ(etude().choixVilleEtude->currentText(), "Lyon");
     EXPECT_EQ(fenetre->dateEtudeCorrigee()->text(), avant);
 
+    // Un autre pays : sa première ville, son décalage et sa zone, sans question.
     choisis(etude().choixPaysEtude, "Canada");
-    EXPECT_EQ(etude().choixVilleEtude->currentText(), "Aucune");
-    EXPECT_EQ(etude().decalageVilleEtude->text(), "0.00");
+    EXPECT_EQ(etude().choixVilleEtude->currentText(), "St. John's");
+    EXPECT_EQ(etude().decalageVilleEtude->text(), "-3.31");
     EXPECT_EQ(reglage("PaysEtude"), "Canada");
+    EXPECT_EQ(reglage("VilleEtude"), "St. John's");
     EXPECT_GE(etude().choixVilleEtude->findText("Gander"), 0);
-    // Au Canada le 10/01/2021 à midi, sans ville ni zone : le message de zone est montré.
-    ASSERT_FALSE(dialogues.messages.isEmpty());
-    EXPECT_EQ(dialogues.messages.last().titre, "Sélection zone spéciale");
-    EXPECT_EQ(fenetre->contexte().lieux.LongitudeLieu(Lieux::Etude), 0.0);
+    EXPECT_TRUE(dialogues.messages.isEmpty());
+    EXPECT_NEAR(fenetre->contexte().lieux.LongitudeLieu(Lieux::Etude), -(3 + 31 / 60.0) * 15, 1e-3);
 }
 
 TEST_F(SaisieDatesLieux, MaintenantPrendLaDateEtLHeureDuMoment)

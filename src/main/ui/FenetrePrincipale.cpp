@@ -29,8 +29,10 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFocusEvent>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLocale>
 #include <QMenu>
@@ -248,14 +250,15 @@ QWidget* FenetrePrincipale::construitBarreBas()
     zoom->setSpacing(0);
     legendeZoom_ = new QLabel(QStringLiteral("Zoom"));
     curseurZoom_ = new QSlider(Qt::Horizontal);
-    curseurZoom_->setRange(0, 500);
+    // Les bornes de la vue : la légende ne montre jamais un zoom que la page ne peut pas prendre.
+    curseurZoom_->setRange(static_cast<int>(page::VuePage::kZoomMin),
+                           static_cast<int>(page::VuePage::kZoomMax));
     curseurZoom_->setTickInterval(50);
     curseurZoom_->setTickPosition(QSlider::NoTicks);
     curseurZoom_->setSingleStep(5);
     curseurZoom_->setPageStep(100);
     curseurZoom_->setFixedWidth(160);
     curseurZoom_->setToolTip(QStringLiteral("Pour changer la valeur du zoom du thème"));
-    curseurZoom_->installEventFilter(this);
     zoom->addWidget(legendeZoom_);
     zoom->addWidget(curseurZoom_);
     h->addLayout(zoom);
@@ -344,14 +347,24 @@ void FenetrePrincipale::relieControles()
                 if (!fenetreCaracteristiques_)
                 {
                     fenetreCaracteristiques_ = new inspecteur::FenetreCaracteristiques(
-                        contexte_.reglages, [this] { SauveConfig(); }, this);
+                        contexte_.reglages, [this] { SauveConfig(); }, [this] { return enTeteTheme_; }, this);
                     if (!fenetreCaracteristiques_->placeRetenue())
                         plateforme::PlaceFenetre(*fenetreCaracteristiques_, *vuePage_);
                 }
                 fenetreCaracteristiques_->show();
                 fenetreCaracteristiques_->raise();
             });
-    connect(curseurZoom_, &QSlider::valueChanged, this, [this] { RedimFenetre(); });
+    // Glissée, la glissière ne change que la légende jusqu'au relâchement ; au clavier, à la molette
+    // ou d'un clic sur son rail, la page suit aussitôt : la légende dit toujours le zoom de la page.
+    connect(curseurZoom_, &QSlider::valueChanged, this,
+            [this]
+            {
+                if (curseurZoom_->isSliderDown())
+                    RedimFenetre();
+                else
+                    cliqueZoom();
+            });
+    connect(curseurZoom_, &QSlider::sliderReleased, this, [this] { cliqueZoom(); });
     connect(vuePage_, &page::VuePage::zoomChange, this,
             [this](double zoom) { curseurZoom_->setValue(qRound(zoom)); });
     connect(onglets_, &QTabBar::tabBarClicked, this, [this](int index) { choisitOnglet(index + 1); });
@@ -452,7 +465,17 @@ bool FenetrePrincipale::premiereActivation()
     ouvrePaysEtude();
     litReferencesAuBesoin();
     if (Resultat<TableArbres> arbres = calendrier::ChargeArbres(donnees_.Arbre))
+    {
         contexte_.arbres = arbres.valeur();
+        // La colonne « Année » de la liste prend le plus long des soixante noms d'années : aucun
+        // ne s'y écourte (« CHÈVRE Ất »).
+        const QFontMetrics mesure = listePersonnes_->fontMetrics();
+        const int marges = 2 * listePersonnes_->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 4;
+        int largeur = listePersonnes_->header()->sectionSize(1);
+        for (const FicheArbre& a : contexte_.arbres.lignes)
+            largeur = std::max(largeur, mesure.horizontalAdvance(a.tire.anneeChinoise) + marges);
+        listePersonnes_->header()->resizeSection(1, largeur);
+    }
     else
         signaleEchec(QStringLiteral("La table des soixante couples ne peut pas être lue."), arbres.erreur());
     theme::InitVarPalais(contexte_.palais, contexte_.options.HeuresDarinko);
@@ -545,10 +568,6 @@ void FenetrePrincipale::resizeEvent(QResizeEvent* e)
 
 bool FenetrePrincipale::eventFilter(QObject* objet, QEvent* e)
 {
-    // Le zoom de la page suit un clic sur la glissière ; les flèches du clavier ne changent que
-    // la légende.
-    if (objet == curseurZoom_ && e->type() == QEvent::MouseButtonRelease)
-        cliqueZoom();
     if (objet == iconeSupport_ && e->type() == QEvent::MouseButtonRelease)
         changeSupport();
     if (panneauCaracteristiques_ &&
