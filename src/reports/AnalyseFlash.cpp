@@ -3,7 +3,6 @@
 #include "composition/AspectsSecteur.h"
 #include "composition/CodesPalais.h"
 #include "composition/Combinaisons.h"
-#include "composition/DescriptionAstre.h"
 #include "composition/ForceGroupes.h"
 #include "composition/LectureAnnuelle.h"
 #include "composition/LecturePalais.h"
@@ -157,14 +156,15 @@ bool ConjonctionNatale(const PalaisTheme& palais, int numPalais, int numAstre)
            composition::PortePalais(palais.TabPalais(numPalais), numAstre, false);
 }
 
-QStringList TitresFlash(bool avecDecennie)
+QStringList TitresFlash(bool avecDecennie, bool homme)
 {
     QStringList titres{QStringLiteral("Interprétation Flash du thème astral"),
                        QStringLiteral("VOTRE PROFIL DOMINANT"), QStringLiteral("L'Âge sur le cycle de vie"),
                        QStringLiteral("ASPECTS DU DESTIN")};
     if (avecDecennie)
         titres << QStringLiteral("ASPECTS DE LA DÉCENNIE");
-    titres << QStringLiteral("TRIGONE MAJEUR DU NATIF") << QStringLiteral("ASPECTS DE L'ANNÉE")
+    titres << (homme ? QStringLiteral("TRIGONE MAJEUR DU NATIF") : QStringLiteral("TRIGONE MAJEUR DE LA NATIVE"))
+           << QStringLiteral("ASPECTS DE L'ANNÉE")
            << QStringLiteral("ASPECTS DU MOIS") << QStringLiteral("ASPECTS DU JOUR")
            << QStringLiteral("ASPECTS DE L'HEURE");
     return titres;
@@ -227,9 +227,10 @@ constexpr AstreIndex kIndex[] = {
      "aspects "
      "propres.}\\par ",
      "}", AstreIndex::Suite::Combinaisons},
-    {36, "S7", "Les finances cette année }} ", false, "\\par{\\fs24{\\i ",
-     " est un index astral qui permet de déterminer le niveau des finances cette année. Outre ce rôle "
-     "d'index, l'astre n'en apporte pas moins ses aspects propres.}\\par ",
+    {36, "S7", "Les finances cette année }} ", true, "{\\fs24{\\i ",
+     " est un index astral : le secteur où il se tient cette année est celui par où passe l'argent de "
+     "l'année, et ses astres se lisent ici comme les finances de l'année. Outre ce rôle d'index, l'astre "
+     "n'en apporte pas moins ses aspects propres.}\\par ",
      "}\\par ", AstreIndex::Suite::AspectsPuisCombinaisons},
     {82, "S8", "Déplacements, relations avec l'étranger ou le changement.}} ", true, "{\\fs24{\\i ",
      " est l'astre symbolisant le changement, le voyage, l'étranger dans son acception la plus "
@@ -310,6 +311,7 @@ private:
 void RedactionFlash::ecrit()
 {
     page_.Action(page::ActionPage::NouveauDocument);
+    composition::OuvreRapport(s_.etat);
     page_.Footer = PiedDePage(suivi_.siteCredits);
     // Stylo et pinceau bleu clair pour la page de garde.
     page_.PenColor = 0xF0CC8E;
@@ -386,19 +388,12 @@ QString RedactionFlash::texteElement(const QString& mot)
 
 QString RedactionFlash::description(int n, int P, const QString& ouverture)
 {
-    QString texte;
-    plateforme::Recordset& astres = s_.donnees.ASTRES;
-    if (astres.estOuvert())
-    {
-        astres.MoveFirst();
-        if (astres.FindFirst(QStringLiteral("numAstre"), n))
-            texte = astres.Fields(QStringLiteral("Decription")).toString();
-    }
+    const QString texte = n >= 1 && n <= TablesAstres::kNombre ? s_.reference.astres(n).Decription : QString();
     if (texte.isEmpty())
         qWarning() << "Analyse Flash : pas de description pour l'astre" << n;
     return ouverture + nomAstre(n) + QStringLiteral("}}\\par") + QStringLiteral("\\fs20\\ql{") +
-           marque(composition::LisDansPalais(
-               ctx_, s_.etat, composition::DescriptionDansPalais(ctx_, n, texte, P), n, 0, P)) +
+           marque(composition::LisDansPalais(ctx_, s_.reference, s_.etat, texte,
+                                             {composition::SourceTexte::Sorte::Fiche, n}, P)) +
            QStringLiteral(" \\par\\par}");
 }
 
@@ -547,7 +542,8 @@ void RedactionFlash::ecritDecennie()
 
 void RedactionFlash::ecritTrigone()
 {
-    ouvreSection("S3", titreSection("TRIGONE MAJEUR DU NATIF"));
+    ouvreSection("S3", titreSection(ctx_.panneauNaissance.Homme ? "TRIGONE MAJEUR DU NATIF"
+                                                                : "TRIGONE MAJEUR DE LA NATIVE"));
     QString t = kDateEtude + ctx_.periodes.TexteDateEtude + QStringLiteral(" \\par\\par }");
     t += QStringLiteral("{\\ql\\par{\\qc\\fs32\\b Trigone ") + nomGras(66) + QStringLiteral("-") +
          nomGras(3) + QStringLiteral("-") + nomGras(54) + QStringLiteral("\\par}");
@@ -627,8 +623,9 @@ void RedactionFlash::ecritAstreIndex(const AstreIndex& a)
                         QStringLiteral("%") + QString::fromUtf8(a.phrase));
     if (mobile > 0)
     {
-        // Les finances se lisent toujours dans le secteur des Finances, au palais de l'astre.
-        const int S = n == 36 ? 9 : secteur(mobile);
+        // Chaque palais se lit par son propre secteur : l'argent de l'année passe par le secteur où se
+        // tient le Gardien des Biens, dont les astres ne se disent jamais « aux Finances ».
+        const int S = secteur(mobile);
         // La copie de l'année se lit par son texte de l'année, jamais par ceux de la naissance.
         texte += section(mobile,
                          [&]

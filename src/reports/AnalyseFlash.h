@@ -62,7 +62,7 @@ bool ConjonctionNatale(const PalaisTheme& palais, int numPalais, int numAstre);
 
 // Les titres des sections tels qu'on les relit dans le document, dans leur ordre ; celui de la
 // décennie seulement quand elle a sa section.
-QStringList TitresFlash(bool avecDecennie);
+QStringList TitresFlash(bool avecDecennie, bool homme);
 
 // Ce que l'appelant fournit autour du rapport.
 struct SuiviFlash
