@@ -63,8 +63,8 @@ void AjouteAncetres(const Contexte& ctx, const ReferenceComposition& reference, 
     const LigneAspect* ligne = AncetresDe(reference, astre);
     if (ligne == nullptr)
         return;
-    const QString texte = Marque(ctx, LisDansPalais(ctx, reference, etat, ligne->Description,
-                                                    SourceRegle(*ligne), NumPalais));
+    const QString texte =
+        Marque(ctx, LisDansPalais(ctx, reference, etat, ligne->Description, SourceRegle(*ligne), NumPalais));
     if (rang2)
         TexteAncetres +=
             QStringLiteral("{\\fs20 ") + texte +
@@ -153,7 +153,8 @@ Verdict TesteJetons(const Contexte& ctx, const QString& combinaison, const QStri
 QString Description(const Contexte& ctx, const ReferenceComposition& reference, EtatComposition& etat,
                     const LigneAspect& regle, int NumPalais)
 {
-    return Marque(ctx, LisDansPalais(ctx, reference, etat, regle.Description.isNull() ? QString() : regle.Description,
+    return Marque(ctx, LisDansPalais(ctx, reference, etat,
+                                     regle.Description.isNull() ? QString() : regle.Description,
                                      SourceRegle(regle), NumPalais));
 }
 
@@ -279,7 +280,8 @@ QString TrouveAspectsAstre(const Contexte& ctx, const ReferenceComposition& refe
         if (nomme)
         {
             RetientAspect(etat.AspectsRetenus, regle->numaspect);
-            premiere = u'{' + Description(ctx, reference, etat, *regle, NumPalais) + QStringLiteral("}\\par\\par ");
+            premiere =
+                u'{' + Description(ctx, reference, etat, *regle, NumPalais) + QStringLiteral("}\\par\\par ");
         }
         break;
     }

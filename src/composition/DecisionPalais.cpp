@@ -186,7 +186,8 @@ double PoidsAstre(const Contexte& ctx, int n, int P)
         base = kTransformation;
     else if (Parmi(n, kFastes) || Parmi(n, kNefastes) || n == kBarreCoupe || n == kBarreNeant)
         base = kCompagnon;
-    else if (HierarchieAstre(ctx.astres.reference().fiches(n).Hierarchie).rang() == RangHierarchie::Secondaire)
+    else if (HierarchieAstre(ctx.astres.reference().fiches(n).Hierarchie).rang() ==
+             RangHierarchie::Secondaire)
         base = kAutreSecondaire;
     return base * PoidsPlace(ctx, n, P);
 }
@@ -231,7 +232,8 @@ DecisionPalais DecidePalais(const Contexte& ctx, const ReferenceComposition& ref
                 (a.cote > 0 ? affirmePlus : affirmeMoins) = true;
                 // Un astre compte une fois de chaque côté d'une question, quel que soit le nombre de
                 // ses phrases.
-                if (a.numAstre > 0 && (a.cote > 0 ? poids.astresPlus : poids.astresMoins).contains(a.numAstre))
+                if (a.numAstre > 0 &&
+                    (a.cote > 0 ? poids.astresPlus : poids.astresMoins).contains(a.numAstre))
                     continue;
                 const double valeur = PoidsAstre(ctx, a.numAstre, P);
                 Ajoute(poids, a.cote, valeur, a.numAstre);
@@ -242,7 +244,9 @@ DecisionPalais DecidePalais(const Contexte& ctx, const ReferenceComposition& ref
             }
             const LigneAxe* ligne = reference.trouveAxe(axe);
             const int faste = ligne ? ligne->Faste : 0;
-            if (faste != 0)
+            // Les textes d'une période ne se pèsent qu'entre eux : les astres de naissance ne poussent que
+            // la lecture de toute la vie.
+            if (faste != 0 && !periode)
             {
                 for (int n : pousseurs)
                     if (!parlants.contains(n))
@@ -259,14 +263,15 @@ DecisionPalais DecidePalais(const Contexte& ctx, const ReferenceComposition& ref
             }
             const auto tri = [&](QVector<int>& astres)
             {
-                std::stable_sort(astres.begin(), astres.end(), [&](int a, int b)
-                                 { return PoidsAstre(ctx, a, P) > PoidsAstre(ctx, b, P); });
+                std::stable_sort(astres.begin(), astres.end(),
+                                 [&](int a, int b) { return PoidsAstre(ctx, a, P) > PoidsAstre(ctx, b, P); });
             };
             tri(poids.astresPlus);
             tri(poids.astresMoins);
 
             const double ecartMajeurs = majeursBrillants.plus - majeursBrillants.moins;
-            const double ecart = std::abs(ecartMajeurs) >= kEcartPartage ? ecartMajeurs : poids.plus - poids.moins;
+            const double ecart =
+                std::abs(ecartMajeurs) >= kEcartPartage ? ecartMajeurs : poids.plus - poids.moins;
             int cote = 0;
             if (affirmePlus && affirmeMoins)
                 cote = std::abs(ecart) < kEcartPartage ? 0 : ecart > 0 ? 1 : -1;

@@ -52,7 +52,8 @@ QString LectureAnnuelle(const Contexte& ctx, const ReferenceComposition& referen
         return {};
     }
     // Le texte se lit d'abord dans le palais (ses conditions, le côté de ses axes), puis se date.
-    const QString lu = LisDansPalais(ctx, reference, etat, ligne->Description, SourceRegle(*ligne), P).trimmed();
+    const QString lu =
+        LisDansPalais(ctx, reference, etat, ligne->Description, SourceRegle(*ligne), P).trimmed();
     if (lu.isEmpty())
         return {};
     QString date = QStringLiteral("En ") + QString::number(ctx.calendrier.AnneeEtudeChin) +

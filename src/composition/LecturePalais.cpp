@@ -7,6 +7,7 @@
 #include "composition/DecisionPalais.h"
 #include "composition/ForceGroupes.h"
 #include "composition/LectureAnnuelle.h"
+#include "drawing/AidesTexte.h"
 #include "shared/Contexte.h"
 
 #include <QCryptographicHash>
@@ -85,6 +86,9 @@ bool ConditionVaut(const Contexte& ctx, const SourceTexte& source, int NumPalais
     case Condition::Sorte::Age:
         vrai = ctx.periodes.AgeSouei >= c.ageMin && ctx.periodes.AgeSouei < c.ageMax;
         break;
+    case Condition::Sorte::Branche:
+        vrai = c.astres.contains(NumPalais);
+        break;
     }
     return c.nie ? !vrai : vrai;
 }
@@ -94,7 +98,8 @@ bool ConditionVaut(const Contexte& ctx, const SourceTexte& source, int NumPalais
 quint64 EmpreinteDecisions(const Contexte& ctx)
 {
     QCryptographicHash h(QCryptographicHash::Sha1);
-    const auto ajoute = [&](int v) { h.addData(QByteArrayView(reinterpret_cast<const char*>(&v), sizeof v)); };
+    const auto ajoute = [&](int v)
+    { h.addData(QByteArrayView(reinterpret_cast<const char*>(&v), sizeof v)); };
     for (int q = 1; q <= 12; ++q)
     {
         const TypePalais& p = ctx.palais.TabPalais(q);
@@ -131,7 +136,8 @@ int SecteurDuPalais(const Contexte& ctx, int P)
 // de ses astres de naissance et des barres qui le couvrent, règles de son secteur (et de la Maturité
 // quand il la porte), aspects de chaque astre, combinaisons de la période, groupes, lectures des
 // copies de l'année qui s'y tiennent.
-void RelevePalais(const Contexte& ctx, const ReferenceComposition& reference, EtatComposition& brouillon, int P)
+void RelevePalais(const Contexte& ctx, const ReferenceComposition& reference, EtatComposition& brouillon,
+                  int P)
 {
     const TypePalais& palais = ctx.palais.TabPalais(P);
     QVector<int> natals;
@@ -289,8 +295,8 @@ QString FermeSection(const Contexte& ctx, const ReferenceComposition& reference,
             const DecisionPalais& decision = DecisionsDuTheme(ctx, reference, etat).palais(P);
             if (ligne == nullptr)
                 continue;
-            phrase = QStringLiteral("{\\par\\fs20 ") +
-                     PhrasePartage(ctx, *ligne, decision.poids(periode).value(axe), P) +
+            QString partage = PhrasePartage(ctx, *ligne, decision.poids(periode).value(axe), P);
+            phrase = QStringLiteral("{\\par\\fs20 ") + dessin::MarqueNomsAstresRtf(ctx, partage) +
                      QStringLiteral("}\\par ");
             etat.PartageDit = true;
             break;
@@ -304,12 +310,14 @@ QString PhrasePartage(const Contexte& ctx, const LigneAxe& axe, const PoidsAxe& 
 {
     const auto cote = [](const QVector<int>& astres, const QString& reponse)
     {
-        return ListeAstres(astres) + (astres.size() > 1 ? QStringLiteral(" tirent vers ") : QStringLiteral(" tire vers ")) +
+        return ListeAstres(astres) +
+               (astres.size() > 1 ? QStringLiteral(" tirent vers ") : QStringLiteral(" tire vers ")) +
                reponse;
     };
-    QString phrase = QStringLiteral("Sur ") + axe.Libelle + QStringLiteral(", ce palais tire en deux sens : ") +
-                     cote(poids.astresPlus, axe.Plus) + QStringLiteral(", ") +
-                     cote(poids.astresMoins, axe.Moins) + QStringLiteral(", et leurs poids se valent. ");
+    QString phrase = QStringLiteral("Sur ") + axe.Libelle +
+                     QStringLiteral(", ce palais tire en deux sens : ") + cote(poids.astresPlus, axe.Plus) +
+                     QStringLiteral(", ") + cote(poids.astresMoins, axe.Moins) +
+                     QStringLiteral(", et leurs poids se valent. ");
     // Ce qui fera pencher la balance : la barre de l'âge quand elle couvre le palais, sinon les
     // décennies qui mettent ce palais en avant.
     if (AstreNatalDans(ctx, kBarreCoupe, NumPalais) || AstreNatalDans(ctx, kBarreNeant, NumPalais))

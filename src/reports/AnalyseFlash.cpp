@@ -163,10 +163,10 @@ QStringList TitresFlash(bool avecDecennie, bool homme)
                        QStringLiteral("ASPECTS DU DESTIN")};
     if (avecDecennie)
         titres << QStringLiteral("ASPECTS DE LA DÉCENNIE");
-    titres << (homme ? QStringLiteral("TRIGONE MAJEUR DU NATIF") : QStringLiteral("TRIGONE MAJEUR DE LA NATIVE"))
-           << QStringLiteral("ASPECTS DE L'ANNÉE")
-           << QStringLiteral("ASPECTS DU MOIS") << QStringLiteral("ASPECTS DU JOUR")
-           << QStringLiteral("ASPECTS DE L'HEURE");
+    titres << (homme ? QStringLiteral("TRIGONE MAJEUR DU NATIF")
+                     : QStringLiteral("TRIGONE MAJEUR DE LA NATIVE"))
+           << QStringLiteral("ASPECTS DE L'ANNÉE") << QStringLiteral("ASPECTS DU MOIS")
+           << QStringLiteral("ASPECTS DU JOUR") << QStringLiteral("ASPECTS DE L'HEURE");
     return titres;
 }
 
@@ -388,7 +388,8 @@ QString RedactionFlash::texteElement(const QString& mot)
 
 QString RedactionFlash::description(int n, int P, const QString& ouverture)
 {
-    const QString texte = n >= 1 && n <= TablesAstres::kNombre ? s_.reference.astres(n).Decription : QString();
+    const QString texte =
+        n >= 1 && n <= TablesAstres::kNombre ? s_.reference.astres(n).Decription : QString();
     if (texte.isEmpty())
         qWarning() << "Analyse Flash : pas de description pour l'astre" << n;
     return ouverture + nomAstre(n) + QStringLiteral("}}\\par") + QStringLiteral("\\fs20\\ql{") +

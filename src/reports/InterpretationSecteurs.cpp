@@ -143,8 +143,8 @@ void Redaction::ecritCase(int numCase, const CaseSecteur& c)
     const QString aspects = composition::RedigeAspectsSecteur(ctx_, s_.reference, s_.etat, n, P);
     const QString combinaisons = composition::EvalueCombinaisons(ctx_, s_.reference, s_.etat, n, P);
     page_.TextRTF(QStringLiteral("{{\\fs28{\\ul Aspects des astres du palais.}\\par ") + aspects +
-                  QStringLiteral("}") + combinaisons + composition::FermeSection(ctx_, s_.reference, s_.etat) +
-                  QStringLiteral("}"));
+                  QStringLiteral("}") + combinaisons +
+                  composition::FermeSection(ctx_, s_.reference, s_.etat) + QStringLiteral("}"));
 }
 
 QString Redaction::texteBarres(int P, const QString& nom)

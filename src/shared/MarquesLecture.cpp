@@ -191,7 +191,8 @@ QString ReduitEnumerations(const QString& s, const QVector<int>& liste, const QV
         QString joint;
         while (debut > 0 && liste.contains(noms[debut].n) && liste.contains(noms[debut - 1].n))
         {
-            const QStringView entre = QStringView(s).mid(noms[debut - 1].fin, noms[debut].debut - noms[debut - 1].fin);
+            const QStringView entre =
+                QStringView(s).mid(noms[debut - 1].fin, noms[debut].debut - noms[debut - 1].fin);
             if (entre == u" ou " || entre == u" et ")
             {
                 if (debut != fin)
@@ -250,6 +251,18 @@ bool LisCondition(const QString& etiquette, Condition& c)
         (moins ? c.ageMax : c.ageMin) = *n;
         return true;
     }
+    if (e.startsWith(u"branche:"))
+    {
+        c.sorte = Condition::Sorte::Branche;
+        for (QStringView b : e.mid(8).split(u'/'))
+        {
+            const std::optional<int> n = LisChiffres(b);
+            if (!n || *n < 1 || *n > 12)
+                return false;
+            c.astres.append(*n);
+        }
+        return !c.astres.isEmpty();
+    }
     struct Eclat
     {
         const char16_t* nom;
@@ -278,8 +291,9 @@ bool LisCondition(const QString& etiquette, Condition& c)
         const char16_t* nom;
         Condition::Sorte sorte;
     };
-    for (const Portee& p : {Portee{u"ici:", Condition::Sorte::Ici}, Portee{u"face:", Condition::Sorte::Face},
-                            Portee{u"autour:", Condition::Sorte::Autour}, Portee{u"flanc:", Condition::Sorte::Flanc}})
+    for (const Portee& p :
+         {Portee{u"ici:", Condition::Sorte::Ici}, Portee{u"face:", Condition::Sorte::Face},
+          Portee{u"autour:", Condition::Sorte::Autour}, Portee{u"flanc:", Condition::Sorte::Flanc}})
         if (e.startsWith(QStringView(p.nom)))
         {
             c.sorte = p.sorte;
@@ -305,8 +319,8 @@ TexteLecture AnalyseLecture(const QString& texte)
         const qsizetype ferme = texte.indexOf(kFermePhrase, ouvre + 1);
         const qsizetype autre = texte.indexOf(kOuvrePhrase, ouvre + 1);
         // Une marque sans fin court jusqu'à la suivante, ou au bout du texte.
-        const qsizetype bout = ferme < 0 || (autre >= 0 && autre < ferme) ? (autre < 0 ? texte.size() : autre)
-                                                                          : ferme;
+        const qsizetype bout =
+            ferme < 0 || (autre >= 0 && autre < ferme) ? (autre < 0 ? texte.size() : autre) : ferme;
         if (bout != ferme)
             t.defauts << QStringLiteral("marque de phrase sans fin");
         const QString corps = texte.mid(ouvre + 1, bout - ouvre - 1);

@@ -32,11 +32,12 @@ struct Condition
         Flanc,  // dans l'un des deux palais qui encadrent
         Eclat,  // degré d'éclat de l'astre là où il se tient
         Sexe,
-        Age, // âge en suì à la date d'étude
+        Age,     // âge en suì à la date d'étude
+        Branche, // le palais lu est celui de l'une de ces branches (1 Rat … 12 Sanglier)
     };
     Sorte sorte = Sorte::Ici;
     bool nie = false;
-    QVector<int> astres; // Ici à Flanc : la liste
+    QVector<int> astres; // Ici à Flanc : la liste ; Branche : les branches
     bool tous = false;   // « + » : tous les astres de la liste, sinon l'un d'eux
     int degreMin = 0;    // Eclat : degrés admis
     int degreMax = 0;
@@ -58,11 +59,11 @@ struct Morceau
 
 struct Phrase
 {
-    QString avant;         // ce qui la sépare de la précédente : blancs, « \par »
-    bool marquee = false;  // enfermée dans une marque de phrase
-    QString axe;           // vide : n'affirme aucun côté
-    int cote = 0;          // +1 ou -1 quand axe n'est pas vide
-    bool classee = false;  // porte « 0 » ou un côté d'axe
+    QString avant;        // ce qui la sépare de la précédente : blancs, « \par »
+    bool marquee = false; // enfermée dans une marque de phrase
+    QString axe;          // vide : n'affirme aucun côté
+    int cote = 0;         // +1 ou -1 quand axe n'est pas vide
+    bool classee = false; // porte « 0 » ou un côté d'axe
     QVector<Condition> conditions;
     QVector<Morceau> morceaux;
 };
@@ -70,8 +71,8 @@ struct Phrase
 struct TexteLecture
 {
     QVector<Phrase> phrases;
-    QString fin;          // ce qui suit la dernière phrase
-    QStringList defauts;  // ce que l'analyse n'a pas compris
+    QString fin;         // ce qui suit la dernière phrase
+    QStringList defauts; // ce que l'analyse n'a pas compris
 };
 
 TexteLecture AnalyseLecture(const QString& texte);

@@ -27,8 +27,8 @@ struct NomAstre
     int numero;
     QString nom;
     bool francais;
-    QRegularExpression motif = QRegularExpression(QStringLiteral("(?<!\\p{L})") + QRegularExpression::escape(nom) +
-                                                  QStringLiteral("(?!\\p{L})"));
+    QRegularExpression motif = QRegularExpression(
+        QStringLiteral("(?<!\\p{L})") + QRegularExpression::escape(nom) + QStringLiteral("(?!\\p{L})"));
 };
 
 // Ce qu'il faut savoir des astres pour juger un texte : leurs noms, du plus long au plus court, et
@@ -77,7 +77,8 @@ QStringList DefautsTexte(const QString& source, const QString& texte, const QSet
             {
                 const int n = nom.captured(1).toInt();
                 if (!sujets.contains(n) && !cite(p.conditions, n) && !(m.membre && cite(m.conditions, n)))
-                    defaut(QStringLiteral("%%1% nommé sans condition qui le cite : « %2 »").arg(n).arg(debut));
+                    defaut(
+                        QStringLiteral("%%1% nommé sans condition qui le cite : « %2 »").arg(n).arg(debut));
             }
             for (const Condition& c : m.conditions)
                 if (c.sorte == Condition::Sorte::Eclat && !groupe &&
@@ -138,7 +139,8 @@ TEST(TextesLecture, ChaqueDefautEstVu)
         const char* texte;
         int defauts;
     } cas[] = {
-        {"juste", "⟦0 %20% règne.⟧ ⟦enfants+ Il promet des enfants nombreux.⟧ \\par ⟦0,ici:83 Avec %83%, il gagne.⟧",
+        {"juste",
+         "⟦0 %20% règne.⟧ ⟦enfants+ Il promet des enfants nombreux.⟧ \\par ⟦0,ici:83 Avec %83%, il gagne.⟧",
          0},
         {"membre juste", "⟦0 %20% règne⦃ici:83/30 , et %83% ou %30% l'aident⦄.⟧", 0},
         {"texte hors phrase", "⟦0 %20% règne.⟧ Il gagne.", 1},

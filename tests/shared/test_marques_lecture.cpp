@@ -47,6 +47,9 @@ texte::JugeLecture JugeEssai()
         case Condition::Sorte::Age:
             vrai = 45 >= c.ageMin && 45 < c.ageMax;
             break;
+        case Condition::Sorte::Branche:
+            vrai = c.astres.contains(3); // le palais du Tigre
+            break;
         default:
         {
             const qsizetype n = presents(c).size();
@@ -55,8 +58,7 @@ texte::JugeLecture JugeEssai()
         }
         return c.nie ? !vrai : vrai;
     };
-    j.garde = [](const QString& axe, int cote)
-    { return axe == u"enfants" ? cote < 0 : axe != u"amis"; };
+    j.garde = [](const QString& axe, int cote) { return axe == u"enfants" ? cote < 0 : axe != u"amis"; };
     return j;
 }
 
@@ -72,12 +74,16 @@ TEST(MarquesLecture, PhrasesEtMembresSelonLeTheme)
         {"phrases gardées", "⟦0 A.⟧ ⟦0,ici:83 B.⟧ \\par ⟦0 C.⟧", "A. B. \\par C."},
         {"condition fausse", "⟦0 A.⟧ ⟦0,ici:58 B.⟧ ⟦0,!ici:30 C.⟧ ⟦0 D.⟧", "A. D."},
         {"paragraphe vidé", "⟦0 A.⟧ \\par ⟦0,ici:58 B.⟧ \\par ⟦0 C.⟧", "A. \\par C."},
-        {"côtés d'axes", "⟦enfants+ Beaucoup.⟧ ⟦enfants- Peu.⟧ ⟦amis+ Fidèles.⟧ ⟦amis- Creux.⟧ ⟦sante+ Robuste.⟧",
+        {"côtés d'axes",
+         "⟦enfants+ Beaucoup.⟧ ⟦enfants- Peu.⟧ ⟦amis+ Fidèles.⟧ ⟦amis- Creux.⟧ ⟦sante+ Robuste.⟧",
          "Peu. Robuste."},
         {"face et autour", "⟦0,face:41 F.⟧ ⟦0,face:30 G.⟧ ⟦0,autour:41+30 H.⟧ ⟦0,autour:41+58 I.⟧", "F. H."},
         {"éclat", "⟦0,brillant Brille.⟧ ⟦0,dechu Tombe.⟧ ⟦0,!brillant Terne.⟧ ⟦0,!dechu X.⟧", "Brille. X."},
         {"sexe et âge", "⟦0,homme Lui.⟧ ⟦0,femme Elle.⟧ ⟦0,age<30 Jeune.⟧ ⟦0,age>=40,age<60 Mûre.⟧",
          "Elle. Mûre."},
+        {"branche du palais",
+         "⟦0,branche:3/4/5 Au Tigre.⟧ ⟦0,branche:9/10 Au Singe.⟧ ⟦0,!branche:9 Ailleurs.⟧",
+         "Au Tigre. Ailleurs."},
         {"membre gardé", "⟦0 Il gagne⦃ici:83 , avec %83% à ses côtés⦄.⟧", "Il gagne, avec %83% à ses côtés."},
         {"membre ôté", "⟦0 Il gagne⦃ici:58 , avec %58% à ses côtés⦄.⟧", "Il gagne."},
         {"membre de tête ôté", "⟦0 ⦃ici:58 Avec %58%, ⦄il gagne.⟧", "Il gagne."},
@@ -89,7 +95,8 @@ TEST(MarquesLecture, PhrasesEtMembresSelonLeTheme)
         {"énumération en et réduite", "⟦0,autour:41/58/30 %41%, %58% et %30% ⟨règne|règnent⟩.⟧",
          "%41% et %30% règnent."},
         {"énumération d'un membre", "⟦0 Il gagne⦃ici:58/83  avec %58% ou %83%⦄.⟧", "Il gagne avec %83%."},
-        {"énumération entière", "⟦0,ici:30/83 %30% ou %83% ⟨veille|veillent⟩.⟧", "%30% ou %83% ⟨veille|veillent⟩."},
+        {"énumération entière", "⟦0,ici:30/83 %30% ou %83% ⟨veille|veillent⟩.⟧",
+         "%30% ou %83% ⟨veille|veillent⟩."},
         {"liste de tous", "⟦0,ici:30+83 %30% et %83% ⟨veille|veillent⟩.⟧", "%30% et %83% ⟨veille|veillent⟩."},
     };
     const texte::JugeLecture juge = JugeEssai();
@@ -103,8 +110,9 @@ TEST(MarquesLecture, HorsDUnPalaisToutResteSansMarque)
 {
     EXPECT_EQ(texte::DefaitMarques(QStringLiteral("⟦0 A.⟧ ⟦enfants+ B⦃ici:58 , avec %58%⦄.⟧ ⟦0,homme C.⟧")),
               QStringLiteral("A. B, avec %58%. C."));
-    EXPECT_EQ(texte::AxesDuTexte(QStringLiteral("⟦amis+ a.⟧ ⟦0 b.⟧ ⟦enfants- c.⟧")),
-              (QVector<std::pair<QString, int>>{{QStringLiteral("amis"), 1}, {QStringLiteral("enfants"), -1}}));
+    EXPECT_EQ(
+        texte::AxesDuTexte(QStringLiteral("⟦amis+ a.⟧ ⟦0 b.⟧ ⟦enfants- c.⟧")),
+        (QVector<std::pair<QString, int>>{{QStringLiteral("amis"), 1}, {QStringLiteral("enfants"), -1}}));
 }
 
 TEST(MarquesLecture, CeQueLAnalyseNeComprendPas)
@@ -118,6 +126,7 @@ TEST(MarquesLecture, CeQueLAnalyseNeComprendPas)
         {"liste mêlée", "⟦0,ici:3+4/5 A.⟧"},
         {"astre hors table", "⟦0,ici:115 A.⟧"},
         {"âge nié", "⟦0,!age<30 A.⟧"},
+        {"branche hors des douze", "⟦0,branche:13 A.⟧"},
         {"membre sans conditions", "⟦0 A ⦃B⦄.⟧"},
         {"membre dans un membre", "⟦0 A ⦃ici:3 B ⦃ici:4 C⦄⦄.⟧"},
         {"marque sans fin", "⟦0 A. ⟦0 B.⟧"},
@@ -126,8 +135,9 @@ TEST(MarquesLecture, CeQueLAnalyseNeComprendPas)
     };
     for (const auto& c : cas)
         EXPECT_FALSE(texte::AnalyseLecture(QString::fromUtf8(c.texte)).defauts.isEmpty()) << c.cas;
-    EXPECT_TRUE(texte::AnalyseLecture(QStringLiteral("⟦enfants-,ici:3/4,!face:5+6,dechu:83,age>=60 A ⦃homme B⦄.⟧"))
-                    .defauts.isEmpty());
+    EXPECT_TRUE(
+        texte::AnalyseLecture(QStringLiteral("⟦enfants-,ici:3/4,!face:5+6,dechu:83,age>=60 A ⦃homme B⦄.⟧"))
+            .defauts.isEmpty());
 }
 
 } // namespace
