@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shared/MarquesLecture.h"
 #include "shared/Tableau.h"
 
 #include <QHash>
@@ -43,6 +44,21 @@ struct DecisionPalais
     const QHash<QString, PoidsAxe>& poids(bool periode) const { return periode ? poidsPeriode : poidsVie; }
 };
 
+// Une phrase qu'une lecture de palais a imprimée, telle que les essais la relisent : d'où elle vient,
+// ce qu'elle affirme, ce qu'elle demandait au thème (ses conditions et celles de ses membres gardés).
+struct PhraseImprimee
+{
+    int palais = 0;
+    int section = 0; // la section de palais en cours (0 : hors section)
+    int astre = 0;   // l'astre du texte
+    bool groupe = false;
+    QString axe;
+    int cote = 0;
+    bool periode = false;
+    QVector<texte::Condition> conditions;
+    QString texte;
+};
+
 struct DecisionsTheme
 {
     bool prises = false;
@@ -78,6 +94,8 @@ struct EtatComposition
     int PalaisSection = 0;
     QVector<std::pair<QString, bool>> PartagesTus; // axe, période
     bool PartageDit = false;
+    // Quand il est posé, chaque phrase imprimée par une lecture de palais s'y note (pour les essais).
+    QVector<PhraseImprimee>* Journal = nullptr;
 };
 
 } // namespace composition

@@ -249,6 +249,13 @@ QString LisDansPalais(const Contexte& ctx, const ReferenceComposition& reference
             return *choisi == cote;
         };
     }
+    if (etat.Journal && !etat.Releve)
+        juge.imprimee = [&](const texte::Phrase& p, const QVector<Condition>& remplies, const QString& rendu)
+        {
+            etat.Journal->append({NumPalais, etat.PalaisSection, source.astre,
+                                  source.sorte == SourceTexte::Sorte::Groupe, p.axe, p.cote, source.periode(),
+                                  remplies, rendu});
+        };
     return texte::RendsLecture(texte::AnalyseLecture(texte), juge);
 }
 

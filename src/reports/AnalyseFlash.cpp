@@ -79,7 +79,7 @@ QString PhraseProfil(int BarreGroupe, int PctGroupeDominant, int AgeSouei, const
 QString ElementCycleVie(int AgeSouei)
 {
     // Le reste garde le signe de l'âge : un âge négatif se lit par sa valeur absolue.
-    const int k = std::abs(AgeSouei % 80);
+    const int k = std::abs(AgeSouei % kCycleVie);
     if (k < 20)
         return QStringLiteral("Bois");
     if (k < 40)
@@ -87,6 +87,13 @@ QString ElementCycleVie(int AgeSouei)
     if (k < 60)
         return QStringLiteral("Métal");
     return QStringLiteral("Eau");
+}
+
+QString TexteCycleVie(int AgeSouei)
+{
+    // Passé quatre-vingts ans, le cycle revient au Bois : un retour, écrit pour un aîné, et non
+    // l'enfance.
+    return std::abs(AgeSouei) >= kCycleVie ? QStringLiteral("Retour") : ElementCycleVie(AgeSouei);
 }
 
 double AngleAgeCycleVie(int AgeSouei)
@@ -483,7 +490,7 @@ void RedactionFlash::ecritCycleVie()
     page_.PenStyle = styleSauve;
     page_.CurrentY = cy + r + 500;
 
-    page_.TextRTF(QStringLiteral("{\\fs20 ") + texteElement(ElementCycleVie(age)) + QStringLiteral("}"));
+    page_.TextRTF(QStringLiteral("{\\fs20 ") + texteElement(TexteCycleVie(age)) + QStringLiteral("}"));
     page_.TextRTF(
         QStringLiteral("{\\par\\par\\fs20 ") +
         texteElement(ctx_.panneauNaissance.Homme ? QStringLiteral("Homme") : QStringLiteral("Femme")) +

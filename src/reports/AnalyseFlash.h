@@ -42,6 +42,10 @@ QString PhraseProfil(int BarreGroupe, int PctGroupeDominant, int AgeSouei, const
 // Le mot de la période du cycle de vie de 80 ans (« Bois », « Feu », « Métal », « Eau ») par la
 // valeur absolue du reste de l'âge par 80.
 QString ElementCycleVie(int AgeSouei);
+constexpr int kCycleVie = 80;
+// Le mot du texte du cycle de vie dans ELEMENTS : celui de la période, sauf passé quatre-vingts ans,
+// où le cycle revient au Bois : « Retour ».
+QString TexteCycleVie(int AgeSouei);
 // Angle (radians) du point rouge de l'âge sur le cercle, sens des aiguilles d'une montre sur la
 // page, 0 et 80 ans en bas à gauche.
 double AngleAgeCycleVie(int AgeSouei);

@@ -389,15 +389,20 @@ QString RendsLecture(const TexteLecture& texte, const JugeLecture& juge)
         if (!vaut(p.conditions) || (!p.axe.isEmpty() && juge.garde && !juge.garde(p.axe, p.cote)))
             continue;
         QString phrase;
+        QVector<Condition> remplies = p.conditions;
         for (const Morceau& m : p.morceaux)
         {
             if (m.membre && !vaut(m.conditions))
                 continue;
+            if (m.membre)
+                remplies += m.conditions;
             phrase += reduit(m.texte, m.membre ? p.conditions + m.conditions : p.conditions);
         }
         phrase = p.marquee ? Capitale(Nettoie(phrase)) : phrase;
         if (phrase.trimmed().isEmpty())
             continue;
+        if (juge.imprimee)
+            juge.imprimee(p, remplies, phrase);
         // Les séparations des phrases tues se fondent en une : un blanc, ou le dernier changement
         // de paragraphe (un paragraphe vidé ne laisse pas de ligne blanche).
         if (!resultat.isEmpty())

@@ -91,6 +91,9 @@ struct JugeLecture
     std::function<QVector<int>(const Condition&)> presents;
     // La phrase qui affirme ce côté de cet axe s'imprime-t-elle ? (toujours par défaut)
     std::function<bool(const QString& axe, int cote)> garde;
+    // Appelée pour chaque phrase imprimée, avec les conditions qu'elle a remplies (les siennes et
+    // celles de ses membres gardés) et son texte rendu.
+    std::function<void(const Phrase& phrase, const QVector<Condition>& remplies, const QString& rendu)> imprimee;
 };
 
 // Le texte tel qu'il s'imprime : phrases et membres dont les conditions valent et que le jugement
