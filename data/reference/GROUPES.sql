@@ -79,7 +79,7 @@ INSERT INTO GROUPES VALUES (20, '20', 'Feu et Cloche', 'A28,A35', -2, 6,
 INSERT INTO GROUPES VALUES (21, '21', 'Dragon et Phénix', 'A38,A51', 0, 0,
 '⟦0 %38% et %51%, le dragon et le phénix, annoncent les succès, les honneurs, les mariages heureux et les naissances.⟧ ⟦0 Ils embellissent le palais qu''ils occupent.⟧', NULL);
 INSERT INTO GROUPES VALUES (22, '22', 'Quatre Emblèmes', 'A38,A51,A3,A23', 0, 0,
-'⟦0 Les quatre emblèmes (tứ linh) : %38%, %51%, %3% et %23%, le dragon, le phénix, le tigre et le dais.⟧ ⟦avancement+ Réunis, ils donnent un grand prestige, une carrière remarquée et une autorité naturelle.⟧', NULL);
+'⟦0 Les quatre emblèmes (tứ linh) : %38%, %51%, %3% et %23%, le dragon, le phénix, le tigre et le dais.⟧ ⟦honneurs+ Réunis, ils donnent un grand prestige, une carrière remarquée et une autorité naturelle.⟧', NULL);
 INSERT INTO GROUPES VALUES (23, '23', 'Astres des noces', 'A11,A29,A74', 0, 0,
 '⟦0 %11%, %29% et %74% sont les astres des fiançailles, du mariage et des joies familiales.⟧ ⟦mariage_entente+ Leur réunion annonce des unions heureuses et des périodes de fête.⟧', NULL);
 INSERT INTO GROUPES VALUES (24, '24', 'Deux Pertes', 'A10,A98', 0, 0,
@@ -97,7 +97,7 @@ INSERT INTO GROUPES VALUES (29, '29', 'Astres protecteurs', 'A72,A44,A37,A50,A84
 INSERT INTO GROUPES VALUES (30, '30', 'Trois Délivrances', 'A21,A73,A14', 0, 0,
 '⟦0 %21%, %73% et %14% délivrent des épreuves : procès gagnés, maladies guéries, dettes réglées.⟧ ⟦0 Leur présence autour d''un palais tempère les astres néfastes qui s''y trouvent.⟧', NULL);
 INSERT INTO GROUPES VALUES (31, '31', 'Astres des honneurs', 'A1,A4,A20,A48,A56,A59,A65,A86', 0, 0,
-'⟦0 %1%, %4%, %20%, %48%, %56%, %59%, %65% et %86% sont les astres des titres, des distinctions et des charges.⟧ ⟦avancement+ Réunis, ils annoncent la reconnaissance publique et l''avancement.⟧', NULL);
+'⟦0 %1%, %4%, %20%, %48%, %56%, %59%, %65% et %86% sont les astres des titres, des distinctions et des charges.⟧ ⟦honneurs+ Réunis, ils annoncent la reconnaissance publique et l''avancement.⟧', NULL);
 INSERT INTO GROUPES VALUES (32, '32', 'Astres de la richesse', 'A36,A26,A111,A63,A83,A82,A92', 0, 0,
 '⟦0 %36%, %26%, %111%, %63%, %83%, %82% et %92% se rapportent aux biens et aux revenus.⟧ ⟦fortune+ Leur réunion dans un palais de biens ou de carrière promet aisance et patrimoine.⟧', NULL);
 INSERT INTO GROUPES VALUES (33, '33', 'Suite du Grand Maître de l''Année', 'A66,A97,A60,A96,A54,A103,A106,A37,A3,A50,A18,A100', 0, 0,
