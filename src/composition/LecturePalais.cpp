@@ -256,7 +256,7 @@ QString LisDansPalais(const Contexte& ctx, const ReferenceComposition& reference
                                   source.sorte == SourceTexte::Sorte::Groupe, p.axe, p.cote, source.periode(),
                                   remplies, rendu});
         };
-    return texte::RendsLecture(texte::AnalyseLecture(texte), juge);
+    return texte::RendsLecture(texte::AnalyseLectureGardee(texte), juge);
 }
 
 const DecisionsTheme& DecisionsDuTheme(const Contexte& ctx, const ReferenceComposition& reference,

@@ -2,6 +2,7 @@
 
 #include "shared/Texte.h"
 
+#include <QHash>
 #include <QRegularExpression>
 
 namespace texte
@@ -138,10 +139,15 @@ QString Nettoie(QString s)
     static const QRegularExpression avantPonctuation(QStringLiteral(" +(?=[,.])"));
     static const QRegularExpression tete(QStringLiteral("^[\\s,;:]+"));
     static const QRegularExpression doubles(QStringLiteral("\\s*[,;]\\s*(?=[,;.!?…])"));
-    s.replace(espaces, QStringLiteral(" "));
-    s.replace(doubles, QString());
-    s.replace(avantPonctuation, QString());
-    s.remove(tete);
+    // Une phrase entière n'a rien à réparer : les expressions ne servent qu'après une coupe.
+    if (s.contains(QStringLiteral("  ")) || s.contains(u'\t'))
+        s.replace(espaces, QStringLiteral(" "));
+    if (s.contains(u',') || s.contains(u';'))
+        s.replace(doubles, QString());
+    if (s.contains(QStringLiteral(" ,")) || s.contains(QStringLiteral(" .")))
+        s.replace(avantPonctuation, QString());
+    if (!s.isEmpty() && (s[0].isSpace() || s[0] == u',' || s[0] == u';' || s[0] == u':'))
+        s.remove(tete);
     return s.trimmed();
 }
 
@@ -302,6 +308,17 @@ bool LisCondition(const QString& etiquette, Condition& c)
     return false;
 }
 
+const TexteLecture& AnalyseLectureGardee(const QString& texte)
+{
+    // Les textes de la base reviennent à chaque palais et à chaque rapport : chacun s'analyse une fois.
+    static QHash<QString, TexteLecture> lus;
+    if (const auto trouve = lus.constFind(texte); trouve != lus.constEnd())
+        return *trouve;
+    if (lus.size() > 20000)
+        lus.clear();
+    return *lus.insert(texte, AnalyseLecture(texte));
+}
+
 TexteLecture AnalyseLecture(const QString& texte)
 {
     TexteLecture t;
@@ -423,7 +440,7 @@ QString DefaitMarques(const QString& texte)
 {
     if (!texte.contains(kOuvrePhrase) && !texte.contains(kOuvreMembre) && !texte.contains(kFermePhrase))
         return texte;
-    return RendsLecture(AnalyseLecture(texte), {});
+    return RendsLecture(AnalyseLectureGardee(texte), {});
 }
 
 QVector<std::pair<QString, int>> AxesDuTexte(const QString& texte)
@@ -431,7 +448,7 @@ QVector<std::pair<QString, int>> AxesDuTexte(const QString& texte)
     QVector<std::pair<QString, int>> axes;
     if (!texte.contains(kOuvrePhrase))
         return axes;
-    for (const Phrase& p : AnalyseLecture(texte).phrases)
+    for (const Phrase& p : AnalyseLectureGardee(texte).phrases)
         if (!p.axe.isEmpty())
             axes.append({p.axe, p.cote});
     return axes;

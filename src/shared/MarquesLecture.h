@@ -76,6 +76,8 @@ struct TexteLecture
 };
 
 TexteLecture AnalyseLecture(const QString& texte);
+// La même analyse, gardée d'un appel à l'autre pour les textes qui reviennent (ceux de la base).
+const TexteLecture& AnalyseLectureGardee(const QString& texte);
 
 // Une étiquette de condition lue seule (« ici:58/30 », « !brillant », « age>=60 ») ; faux quand elle
 // n'en est pas une.
@@ -93,7 +95,8 @@ struct JugeLecture
     std::function<bool(const QString& axe, int cote)> garde;
     // Appelée pour chaque phrase imprimée, avec les conditions qu'elle a remplies (les siennes et
     // celles de ses membres gardés) et son texte rendu.
-    std::function<void(const Phrase& phrase, const QVector<Condition>& remplies, const QString& rendu)> imprimee;
+    std::function<void(const Phrase& phrase, const QVector<Condition>& remplies, const QString& rendu)>
+        imprimee;
 };
 
 // Le texte tel qu'il s'imprime : phrases et membres dont les conditions valent et que le jugement

@@ -228,7 +228,8 @@ TEST_F(NaissancesTirees, LesConditionsNeCherchentQueDesCompagnonsPossibles)
                     continue;
                 for (int n : c.astres)
                     if (std::none_of(siens.cbegin(), siens.cend(),
-                                     [&](int a) { return a >= 1 && a <= kAstres && vus[portee(c.sorte)][a].test(n); }))
+                                     [&](int a)
+                                     { return a >= 1 && a <= kAstres && vus[portee(c.sorte)][a].test(n); }))
                         fautes << QStringLiteral("%1 : %2 jamais vu là où sa condition le cherche")
                                       .arg(source, p.ctx.astres.NomsFrancaisAstres(n));
             }
@@ -236,7 +237,8 @@ TEST_F(NaissancesTirees, LesConditionsNeCherchentQueDesCompagnonsPossibles)
     };
     for (const composition::LigneAspect& regle : reference.aspects)
         if (regle.TypeAspect == 2)
-            juge(QString::number(regle.numaspect), lecture_essai::AstresDe(regle.combinaison), regle.Description);
+            juge(QString::number(regle.numaspect), lecture_essai::AstresDe(regle.combinaison),
+                 regle.Description);
     for (int n = 1; n <= kAstres; ++n)
         for (const QString* t : {&reference.astres(n).Decription, &reference.astres(n).DescMeta})
             juge(QStringLiteral("fiche %1").arg(n), {n}, *t);
@@ -438,7 +440,8 @@ QStringList FautesDePhrase(const Contexte& ctx, const composition::PhraseImprime
             for (int n : c.astres)
             {
                 const QList<int> palais = PalaisDeLaPortee(c.sorte, P);
-                presents += std::any_of(palais.cbegin(), palais.cend(), [&](int q) { return Natal(ctx, n, q); });
+                presents +=
+                    std::any_of(palais.cbegin(), palais.cend(), [&](int q) { return Natal(ctx, n, q); });
                 if (!c.nie)
                     cites << n;
             }
@@ -460,8 +463,9 @@ QStringList FautesDePhrase(const Contexte& ctx, const composition::PhraseImprime
     {
         const int n = m.captured(1).toInt();
         const QList<int> autour = PalaisDeLaPortee(Condition::Sorte::Autour, P);
-        const bool present = std::any_of(autour.cbegin(), autour.cend(), [&](int q) { return Natal(ctx, n, q); }) ||
-                             composition::PortePalais(ctx.palais.TabPalais(P), n, true);
+        const bool present =
+            std::any_of(autour.cbegin(), autour.cend(), [&](int q) { return Natal(ctx, n, q); }) ||
+            composition::PortePalais(ctx.palais.TabPalais(P), n, true);
         if (n != ph.astre && !ph.groupe && !cites.contains(n) && !present)
             fautes << QStringLiteral("%%1% nommé loin du palais : « %2 »").arg(n).arg(ph.texte.left(70));
     }
@@ -469,7 +473,8 @@ QStringList FautesDePhrase(const Contexte& ctx, const composition::PhraseImprime
     // laissé seul par une coupe.
     static const QRegularExpression tete(QStringLiteral("^[\\p{Lu}\\[%«{\\d]"));
     static const QRegularExpression bout(QStringLiteral("[.!?…»)]$"));
-    static const QRegularExpression reste(QStringLiteral("\\s[,;.]|[,;]\\s*[,;.]|\\(\\s*\\)|\\s{2}"));
+    // (un blanc devant « ; » ou « : » est celui de la typographie française, pas un reste)
+    static const QRegularExpression reste(QStringLiteral(" [,.]|[,;]\\s*[,;.]|\\(\\s*\\)|  "));
     const QString t = ph.texte.trimmed();
     if (!t.contains(tete) || !t.contains(bout) || t.contains(reste))
         fautes << QStringLiteral("phrase coupée : « %1 »").arg(t.left(90));
@@ -482,24 +487,27 @@ void EcritSectionComplete(ProgrammeThemeEssai& p, const composition::ReferenceCo
                           composition::EtatComposition& etat, int P)
 {
     const int n = rapports::SecteurPalais(P, p.ctx.theme.NumPalaisDestin);
-    composition::RedigeSectionPalais(p.ctx, reference, etat, P, [&]
-    {
-        QString t;
-        for (int a = 1; a <= TablesAstres::kNombre; ++a)
-            if (Natal(p.ctx, a, P))
-            {
-                for (const QString* f : {&reference.astres(a).Decription, &reference.astres(a).DescMeta})
-                    t += composition::LisDansPalais(p.ctx, reference, etat, *f,
-                                                    {composition::SourceTexte::Sorte::Fiche, a}, P);
-                t += composition::TrouveAspectsAstre(p.ctx, reference, etat, QStringLiteral("A%1").arg(a), n, P);
-            }
-        for (int a : theme::kAstresAnnuels)
-            if (composition::PalaisCopieAnnuelle(p.ctx, a) == P)
-                t += composition::LectureAnnuelle(p.ctx, reference, etat, a);
-        return t + composition::RedigeAspectsSecteur(p.ctx, reference, etat, n, P) +
-               composition::EvalueCombinaisons(p.ctx, reference, etat, n, P) +
-               composition::RedigeForceGroupes(p.ctx, reference, etat, n, P);
-    });
+    composition::RedigeSectionPalais(
+        p.ctx, reference, etat, P,
+        [&]
+        {
+            QString t;
+            for (int a = 1; a <= TablesAstres::kNombre; ++a)
+                if (Natal(p.ctx, a, P))
+                {
+                    for (const QString* f : {&reference.astres(a).Decription, &reference.astres(a).DescMeta})
+                        t += composition::LisDansPalais(p.ctx, reference, etat, *f,
+                                                        {composition::SourceTexte::Sorte::Fiche, a}, P);
+                    t += composition::TrouveAspectsAstre(p.ctx, reference, etat, QStringLiteral("A%1").arg(a),
+                                                         n, P);
+                }
+            for (int a : theme::kAstresAnnuels)
+                if (composition::PalaisCopieAnnuelle(p.ctx, a) == P)
+                    t += composition::LectureAnnuelle(p.ctx, reference, etat, a);
+            return t + composition::RedigeAspectsSecteur(p.ctx, reference, etat, n, P) +
+                   composition::EvalueCombinaisons(p.ctx, reference, etat, n, P) +
+                   composition::RedigeForceGroupes(p.ctx, reference, etat, n, P);
+        });
 }
 
 // Deux cents naissances, deux dates d'étude chacune, chaque palais lu en entier : jamais les deux côtés
@@ -548,7 +556,8 @@ TEST_F(NaissancesTirees, ChaquePalaisNeDitQuUneChose)
     }
     std::cout << phrases << " phrases imprimées, dont " << conditionnelles << " sous condition\n";
     EXPECT_GT(conditionnelles, phrases / 20);
-    EXPECT_TRUE(fautes.isEmpty()) << fautes.size() << " fautes :\n" << fautes.mid(0, 40).join(u'\n').toStdString();
+    EXPECT_TRUE(fautes.isEmpty()) << fautes.size() << " fautes :\n"
+                                  << fautes.mid(0, 40).join(u'\n').toStdString();
 }
 
 // Les rapports que l'utilisateur reçoit, interprétation et Flash, pour quelques naissances aux deux dates
@@ -588,12 +597,13 @@ TEST_F(NaissancesTirees, LesRapportsEcritsLisentLeMemePalaisDeLaMemeFacon)
             static const QRegularExpression autreSexe[2] = {
                 QRegularExpression(QStringLiteral("(?i)(pour|chez) un homme|TRIGONE MAJEUR DU NATIF")),
                 QRegularExpression(QStringLiteral("(?i)(pour|chez) une femme|TRIGONE MAJEUR DE LA NATIVE"))};
-            static const QRegularExpression jeunesse(
-                QStringLiteral("(?i)\\b(école|scolai\\w*|collège|lycée|examens?|concours d'entrée|grossesse|enceinte|"
-                               "grand-tante|grand-oncle|grands-parents)\\b"));
+            static const QRegularExpression jeunesse(QStringLiteral(
+                "(?i)\\b(école|scolai\\w*|collège|lycée|examens?|concours d'entrée|grossesse|enceinte|"
+                "grand-tante|grand-oncle|grands-parents)\\b"));
             for (int d = 0; d < 2; ++d)
             {
-                const QString quoi = qui + (d ? QStringLiteral(", Flash") : QStringLiteral(", interprétation"));
+                const QString quoi =
+                    qui + (d ? QStringLiteral(", Flash") : QStringLiteral(", interprétation"));
                 if (const qsizetype i = documents[d].indexOf(brut); i >= 0)
                     fautes << quoi + QStringLiteral(" : une marque imprimée telle quelle : ") +
                                   documents[d].mid(std::max<qsizetype>(0, i - 80), 160);
@@ -601,8 +611,10 @@ TEST_F(NaissancesTirees, LesRapportsEcritsLisentLeMemePalaisDeLaMemeFacon)
                     fautes << quoi + QStringLiteral(" : aucune lecture de l'année");
                 if (documents[d].count(QStringLiteral("tire en deux sens")) > 1)
                     fautes << quoi + QStringLiteral(" : plus d'une phrase de partage");
-                if (const QRegularExpressionMatch m = autreSexe[homme ? 1 : 0].match(documents[d]); m.hasMatch())
-                    fautes << quoi + QStringLiteral(" : « %1 » pour %2").arg(m.captured(), homme ? "un homme" : "une femme");
+                if (const QRegularExpressionMatch m = autreSexe[homme ? 1 : 0].match(documents[d]);
+                    m.hasMatch())
+                    fautes << quoi + QStringLiteral(" : « %1 » pour %2")
+                                         .arg(m.captured(), homme ? "un homme" : "une femme");
                 for (const QString& f : CopiesLuesParUnTexteNatal(p.ctx, reference, documents[d]))
                     fautes << quoi + QStringLiteral(" : ") + f;
                 for (const composition::PhraseImprimee& ph : journal[d])
@@ -625,15 +637,17 @@ TEST_F(NaissancesTirees, LesRapportsEcritsLisentLeMemePalaisDeLaMemeFacon)
                         continue;
                     const QString cle = QStringLiteral("%1 %2 %3").arg(ph.palais).arg(ph.axe).arg(ph.periode);
                     if (cotes.contains(cle) && cotes.value(cle) != ph.cote)
-                        fautes << qui + QStringLiteral(" : palais %1, les deux côtés de %2 entre les rapports")
-                                            .arg(ph.palais)
-                                            .arg(ph.axe);
+                        fautes << qui +
+                                      QStringLiteral(" : palais %1, les deux côtés de %2 entre les rapports")
+                                          .arg(ph.palais)
+                                          .arg(ph.axe);
                     cotes.insert(cle, ph.cote);
                 }
         }
     }
     EXPECT_GT(ages, 0) << "aucune naissance de plus de soixante ans : le tirage ne vérifie pas les âges";
-    EXPECT_TRUE(fautes.isEmpty()) << fautes.size() << " fautes :\n" << fautes.mid(0, 30).join(u'\n').toStdString();
+    EXPECT_TRUE(fautes.isEmpty()) << fautes.size() << " fautes :\n"
+                                  << fautes.mid(0, 30).join(u'\n').toStdString();
 }
 
 } // namespace
