@@ -52,21 +52,21 @@ QString PhraseProfil(int BarreGroupe, int PctGroupeDominant, int AgeSouei, const
                              : QStringLiteral(" » est peu affecté par la barre.\\par"));
     if (BarreGroupe == 1)
         return jeune
-                   ? QStringLiteral("{\\ql{\\qc\\fs32\\b Votre profil dominant est retenu par la Barre de "
-                                    "Coupe. Il sera libéré progressivement de cette contrainte après 28 "
+                   ? QStringLiteral("{\\ql{\\qc\\fs32\\b Votre profil dominant est retenu par la %99%"
+                                    ". Il sera libéré progressivement de cette contrainte après 28 "
                                     "ans.\\par") +
                          civil + QStringLiteral("}}")
-                   : QStringLiteral("{\\ql{\\qc\\fs32\\b Votre profil dominant a été retenu par la Barre de "
-                                    "Coupe avant 28 ans. Cette contrainte se libère au fur et à mesure que "
+                   : QStringLiteral("{\\ql{\\qc\\fs32\\b Votre profil dominant a été retenu par la %99%"
+                                    " avant 28 ans. Cette contrainte se libère au fur et à mesure que "
                                     "le temps passe. \\par") +
                          civil + QStringLiteral("\\par}}");
     if (BarreGroupe == 2)
         return jeune
                    ? QStringLiteral("{\\ql{\\qc\\fs32\\b Votre profil dominant est appelé à être retenu par "
-                                    "la Barre de Néant après 28 ans.\\par") +
+                                    "la %105% après 28 ans.\\par") +
                          civil + QStringLiteral("}}")
-                   : QStringLiteral("{\\ql{\\qc\\fs32\\b Votre profil dominant est retenu par la Barre de "
-                                    "Néant et cette tendance se renforce avec le temps qui passe. Après 60 "
+                   : QStringLiteral("{\\ql{\\qc\\fs32\\b Votre profil dominant est retenu par la %105% et "
+                                    "cette tendance se renforce avec le temps qui passe. Après 60 "
                                     "ans les effets ne seront plus sensibles. \\par") +
                          civil + QStringLiteral("\\par}}");
     if (PctGroupeDominant < 33)
@@ -412,9 +412,9 @@ void RedactionFlash::ecritProfil()
     composition::RedigeForceGroupes(ctx_, s_.reference, s_.etat, 1, PalaisAge(ctx_));
     const composition::EtatComposition& e = s_.etat;
     const composition::LigneGroupe* civil = s_.reference.trouveGroupe(QString::fromLatin1(kGroupeCivil));
-    page_.TextRTF(e.ProfilDominant + PhraseProfil(e.BarreGroupe, e.PctGroupeDominant, ctx_.periodes.AgeSouei,
+    page_.TextRTF(e.ProfilDominant + marque(PhraseProfil(e.BarreGroupe, e.PctGroupeDominant, ctx_.periodes.AgeSouei,
                                                   civil ? civil->Nom.trimmed() : QString(),
-                                                  civil && civil->numordre == e.GroupeDominant));
+                                                  civil && civil->numordre == e.GroupeDominant)));
     page_.Action(page::ActionPage::NouvelleFeuille);
 }
 

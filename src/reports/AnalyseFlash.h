@@ -36,7 +36,8 @@ constexpr const char* kGroupeCivil = "5";
 
 // La phrase de la force du profil : par le pourcentage du groupe dominant sans barre, par la
 // barre et l'âge sinon ; avec une barre, elle nomme le groupe civil par son nom de GROUPES (vrai
-// ProfilCivil quand il est lui-même le profil retenu), et ne le nomme pas quand ce nom manque.
+// ProfilCivil quand il est lui-même le profil retenu), et ne le nomme pas quand ce nom manque. Les
+// barres y sont des marques d'astre (%99%, %105%), nommées dans la langue choisie au passage sur la page.
 QString PhraseProfil(int BarreGroupe, int PctGroupeDominant, int AgeSouei, const QString& NomGroupeCivil,
                      bool ProfilCivil);
 // Le mot de la période du cycle de vie de 80 ans (« Bois », « Feu », « Métal », « Eau ») par la

@@ -159,15 +159,14 @@ QString Redaction::texteBarres(int P, const QString& nom)
     struct Barre
     {
         int palais;
-        const char* nom;
         int numAstre;
         int pctAccord;
         bool* commentee;
         QString* ou;
     };
     Barre barres[] = {
-        {ctx_.astres.PalaisBarreCoupe, "Barre de Coupe", 99, 80, &coupeCommentee_, &palaisCoupe_},
-        {ctx_.astres.PalaisBarreNeant, "Barre de Néant", 105, 70, &neantCommentee_, &palaisNeant_},
+        {ctx_.astres.PalaisBarreCoupe, 99, 80, &coupeCommentee_, &palaisCoupe_},
+        {ctx_.astres.PalaisBarreNeant, 105, 70, &neantCommentee_, &palaisNeant_},
     };
     QString t;
     for (Barre& b : barres)
@@ -175,9 +174,10 @@ QString Redaction::texteBarres(int P, const QString& nom)
         if (b.palais < 1 || (b.palais != P && b.palais % 12 + 1 != P))
             continue;
         const int pct = accord ? b.pctAccord : 100 - b.pctAccord;
+        // La barre se nomme dans la langue choisie, comme tout astre.
         t += QStringLiteral("{\\fs16{\\fs26\\b Le secteur ") + nom +
-             QStringLiteral(" est barré par la {\\b ") + QString::fromUtf8(b.nom) +
-             QStringLiteral("}}\\par\\par L'effet de la barre s'exprime à ") + nombre(pct) +
+             marque(QStringLiteral(" est barré par la %%1%").arg(b.numAstre)) +
+             QStringLiteral("}\\par\\par L'effet de la barre s'exprime à ") + nombre(pct) +
              QStringLiteral("% dans ce palais.\\par\\par ");
         if (*b.commentee)
             t += QStringLiteral("{Voir le commentaire de la barre fait dans le palais {\\b ") + *b.ou +

@@ -32,10 +32,10 @@ TEST(AnalyseFlash, LimiteDAgeDuProfilEtDuDestin)
         {30, 0, 33, true, "s'exprime de façon assez nette."},
         {45, 0, 65, true, "s'exprime de façon assez nette."},
         {-3, 0, 66, false, "s'exprime avec toute sa puissance."},
-        {29, 1, 90, false, "est retenu par la Barre de Coupe. Il sera libéré progressivement"},
-        {30, 1, 10, true, "a été retenu par la Barre de Coupe avant 28 ans."},
-        {29, 2, 50, false, "est appelé à être retenu par la Barre de Néant après 28 ans."},
-        {30, 2, 50, true, "est retenu par la Barre de Néant et cette tendance se renforce"},
+        {29, 1, 90, false, "est retenu par la %99%. Il sera libéré progressivement"},
+        {30, 1, 10, true, "a été retenu par la %99% avant 28 ans."},
+        {29, 2, 50, false, "est appelé à être retenu par la %105% après 28 ans."},
+        {30, 2, 50, true, "est retenu par la %105% et cette tendance se renforce"},
     };
     for (const Cas& c : cas)
     {
