@@ -6,9 +6,3 @@ INSERT INTO AXES (Ordre, Axe, Libelle, Plus, Moins, Faste) VALUES
 (400, 'parents_entente', 'l''entente avec les parents', 'une bonne entente avec les parents', 'des heurts et des malentendus avec les parents', 1),
 (401, 'parents_sante', 'la santé des parents', 'des parents de santé solide', 'un parent souvent malade ou éprouvé dans son corps', 1),
 (402, 'lignee_entente', 'l''entente dans la parenté', 'une parenté unie et solidaire', 'une parenté divisée par les querelles', 1);
--- Les mêmes questions que les règles de secteur posent aussi (AXES_secteurs.sql, lu avant ce
--- fichier) : la même ligne, que la base ne garde qu'une fois.
-INSERT OR IGNORE INTO AXES (Ordre, Axe, Libelle, Plus, Moins, Faste) VALUES
-(490, 'famille_aisance', 'l''aisance de la famille d''origine', 'une famille d''origine aisée', 'une famille d''origine modeste ou ruinée', 1),
-(491, 'chance', 'la chance de fond', 'une chance de fond solide, qui protège dans les épreuves', 'une chance de fond mince ou changeante, à gagner par l''effort', 1),
-(492, 'richesse', 'l''ampleur des biens', 'une grande aisance', 'des moyens modestes', 1);
