@@ -14,6 +14,7 @@
 #include <QTabBar>
 #include <QTemporaryDir>
 #include <QTreeView>
+#include <functional>
 #include <gtest/gtest.h>
 
 // Les textes lisibles dans les messages d'échec.
@@ -279,6 +280,56 @@ TEST_F(FenetrePersonnes, UnePersonneAjouteePrendSesValeursParDefaut)
     EXPECT_EQ(dialogues.messages[0].titre, "Avertissement\u202F!");
     EXPECT_TRUE(dialogues.messages[0].texte.startsWith(
         texte::Typographie(QStringLiteral("Une personne a été ajoutée dans la liste.\r"))));
+}
+
+// La décennie fixée par le thème d'une personne et l'avertissement de l'heure solaire sont les
+// siens : tout ce qui montre une autre personne les libère ; ce qui la garde, non.
+TEST_F(FenetrePersonnes, ChaqueChangementDePersonneLibereLaDecennieFixee)
+{
+    struct Cas
+    {
+        const char* route;
+        std::function<void()> fais;
+        bool autrePersonne;
+    };
+    const Cas cas[] = {
+        {"clic sur une autre personne", [this] { fenetre->cliqueListe(3); }, true},
+        {"personne suivante", [this] { fenetre->personneSuivante(); }, true},
+        {"personne précédente", [this] { fenetre->personnePrecedente(); }, true},
+        {"ajout", [this] { fenetre->AjouteUnePersonne(); }, true},
+        {"suppression",
+         [this]
+         {
+             dialogues.reponses = {Reponse::Oui, Reponse::Oui};
+             fenetre->SupprimeThemePersonne();
+         },
+         true},
+        {"autre liste", [this] { choisisListe("Liste Célébrités"); }, true},
+        {"nom corrigé",
+         [this]
+         {
+             panneau().Identif[0]->setText("Durand");
+             Q_EMIT panneau().Identif[0]->editingFinished();
+         },
+         false},
+        {"clic sur la même personne", [this] { fenetre->cliqueListe(2); }, false},
+    };
+    for (const Cas& c : cas)
+    {
+        SCOPED_TRACE(c.route);
+        choisisListe("Liste Personnelle");
+        fenetre->cliqueListe(2);
+        // Le thème de la personne montrée a fixé sa décennie et averti de l'heure solaire.
+        fenetre->contexte().modes.DecennieFixee = true;
+        fenetre->contexte().personne.AvertiHeureSolaire = true;
+        const auto montree = [this]
+        { return std::pair(fenetre->donnees().PERSONNE.table(), compteurCourant()); };
+        const auto avant = montree();
+        c.fais();
+        ASSERT_EQ(montree() != avant, c.autrePersonne);
+        EXPECT_EQ(fenetre->contexte().modes.DecennieFixee, !c.autrePersonne);
+        EXPECT_EQ(fenetre->contexte().personne.AvertiHeureSolaire, !c.autrePersonne);
+    }
 }
 
 TEST_F(FenetrePersonnes, RenommerEcritLeNomEtRefaitLaListe)

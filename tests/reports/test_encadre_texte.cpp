@@ -1,10 +1,8 @@
 #include "platform/page/ControlePage.h"
-#include "platform/settings/MagasinReglages.h"
 #include "reports/EncadreTexte.h"
 #include "reports/FenetreRapportRegles.h"
 #include "reports/TableauxRapport.h"
 
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 using page::ControlePage;
@@ -167,10 +165,9 @@ TEST(FenetreRapportRegles, TailleDeLaPageDansLaFenetre)
 
 TEST(FenetreRapportRegles, AdresseDuSitePartenaireVideParDefaut)
 {
-    QTemporaryDir dossier;
-    plateforme::MagasinReglages magasin(dossier.path());
-    EXPECT_TRUE(rapports::AdresseSitePartenaire(magasin).isEmpty());
-    EXPECT_EQ(rapports::PiedDePage(rapports::AdresseSitePartenaire(magasin)), "||page %d");
-    magasin.ecris("SORVANEL", "Config", "SiteCredits", " https://exemple.org/merci ");
-    EXPECT_EQ(rapports::AdresseSitePartenaire(magasin), "https://exemple.org/merci");
+    Reglages reglages;
+    EXPECT_TRUE(rapports::AdresseSitePartenaire(reglages).isEmpty());
+    EXPECT_EQ(rapports::PiedDePage(rapports::AdresseSitePartenaire(reglages)), "||page %d");
+    reglages.SiteCredits = " https://exemple.org/merci ";
+    EXPECT_EQ(rapports::AdresseSitePartenaire(reglages), "https://exemple.org/merci");
 }

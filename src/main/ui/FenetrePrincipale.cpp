@@ -28,10 +28,13 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDir>
+#include <QFocusEvent>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLocale>
 #include <QMenu>
+#include <QScreen>
 #include <QSlider>
 #include <QSplitter>
 #include <QStandardPaths>
@@ -399,7 +402,12 @@ bool FenetrePrincipale::demarre()
     contexte_.panneauEtude.DateCalendrier = maintenant.dateSeule();
     contexte_.panneauEtude.Heure = ValeurDate(maintenant.heureSeule());
 
-    personnes::ChargeConfig(contexte_, *magasin_, *dialogues_, reactionsCases());
+    // Les places et tailles de fenêtres retenues se bornent aux écrans de ce poste.
+    personnes::Ecrans ecrans;
+    if (const QScreen* ecran = QGuiApplication::primaryScreen())
+        ecrans.bureau = ecran->availableVirtualGeometry();
+    ecrans.twipsParPixel = 1440.0 / logicalDpiX();
+    personnes::ChargeConfig(contexte_, *magasin_, *dialogues_, reactionsCases(), ecrans);
     montreCases();
     // Le calendrier et l'heure d'étude mémorisés ; la date corrigée attend la première
     // activation, qui ouvre le pays d'étude.
@@ -550,12 +558,25 @@ bool FenetrePrincipale::eventFilter(QObject* objet, QEvent* e)
         cliqueSigne(objet == panneauCaracteristiques_->imageCompagnon);
     if ((objet == titreDateEtude_ || objet == dateEtudeCorrigee_) && e->type() == QEvent::MouseButtonRelease)
         afficheDateEtude();
-    // Le nom ou le prénom qui prend le focus est tout choisi.
+    // Le nom ou le prénom qui prend le focus est tout choisi : aussitôt, pour que la touche qui suit
+    // le remplace ; après le clic qui l'a pris, qui y pose le curseur. La fenêtre qui revient au
+    // premier plan (après un message, une autre fenêtre) ou un menu qui se ferme le rendent tel
+    // qu'il était, sans choisir un texte en cours de frappe.
     if (e->type() == QEvent::FocusIn &&
         (objet == panneauCaracteristiques_->Identif[0] || objet == panneauCaracteristiques_->Identif[1]))
     {
         auto* boite = static_cast<QLineEdit*>(objet);
-        QTimer::singleShot(0, boite, [boite] { boite->selectAll(); });
+        switch (static_cast<QFocusEvent*>(e)->reason())
+        {
+        case Qt::ActiveWindowFocusReason:
+        case Qt::PopupFocusReason:
+            break;
+        case Qt::MouseFocusReason:
+            QTimer::singleShot(0, boite, [boite] { boite->selectAll(); });
+            break;
+        default:
+            boite->selectAll();
+        }
     }
     return QMainWindow::eventFilter(objet, e);
 }

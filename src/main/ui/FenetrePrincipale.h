@@ -324,7 +324,6 @@ private:
     // message a été montré) ou que le programme se ferme : la commande s'arrête sans rien écrire.
     bool themePret();
     void selectionneLigne(int ligne);
-    void quittePersonne();
     // Personne suivante (+1) ou précédente (-1) de la table.
     void vaAuVoisin(int sens);
     void majLegendesMenu(const QString& nom);

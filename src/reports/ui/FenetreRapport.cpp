@@ -31,12 +31,12 @@ int Pixels(double twips)
 } // namespace
 
 FenetreRapport& FenetreRapport::Touche(QPointer<FenetreRapport>& instance, Contexte& ctx,
-                                       plateforme::Dialogues& dialogues, plateforme::MagasinReglages& magasin,
-                                       const RelaisRapport& relais, QWidget* proprietaire)
+                                       plateforme::Dialogues& dialogues, const RelaisRapport& relais,
+                                       QWidget* proprietaire)
 {
     if (!instance)
     {
-        instance = new FenetreRapport(ctx, dialogues, magasin, relais, proprietaire);
+        instance = new FenetreRapport(ctx, dialogues, relais, proprietaire);
         if (relais.Place)
             relais.Place(*instance);
         instance->charge();
@@ -45,8 +45,7 @@ FenetreRapport& FenetreRapport::Touche(QPointer<FenetreRapport>& instance, Conte
 }
 
 FenetreRapport* FenetreRapport::OuvreFlash(QPointer<FenetreRapport>& instance, Contexte& ctx,
-                                           plateforme::Dialogues& dialogues,
-                                           plateforme::MagasinReglages& magasin, const RelaisRapport& relais,
+                                           plateforme::Dialogues& dialogues, const RelaisRapport& relais,
                                            QWidget* proprietaire)
 {
     if (!instance)
@@ -58,7 +57,7 @@ FenetreRapport* FenetreRapport::OuvreFlash(QPointer<FenetreRapport>& instance, C
             explicit ModeFlashPose(bool& m) : mode(m) { mode = true; }
             ~ModeFlashPose() { mode = false; }
         } pose(ctx.modes.ModeFlash);
-        instance = new FenetreRapport(ctx, dialogues, magasin, relais, proprietaire);
+        instance = new FenetreRapport(ctx, dialogues, relais, proprietaire);
         if (relais.Place)
             relais.Place(*instance);
         if (!instance->charge())
@@ -72,11 +71,10 @@ FenetreRapport* FenetreRapport::OuvreFlash(QPointer<FenetreRapport>& instance, C
     return instance.data();
 }
 
-FenetreRapport::FenetreRapport(Contexte& ctx, plateforme::Dialogues& dialogues,
-                               plateforme::MagasinReglages& magasin, RelaisRapport relais,
+FenetreRapport::FenetreRapport(Contexte& ctx, plateforme::Dialogues& dialogues, RelaisRapport relais,
                                QWidget* proprietaire)
     : QWidget(proprietaire, plateforme::kFenetrePossedee), ctx_(ctx), dialogues_(dialogues),
-      magasin_(magasin), relais_(std::move(relais))
+      relais_(std::move(relais))
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Interprétation du thème astral chinois"));
@@ -85,7 +83,7 @@ FenetreRapport::FenetreRapport(Contexte& ctx, plateforme::Dialogues& dialogues,
     resize(Pixels(8445), Pixels(6495));
 
     barre_ = page::BarreDocument(this, [this](const QString& cle) { cliqueOutil(cle); });
-    page::MontreSitePartenaire(barre_, AdresseSitePartenaire(magasin_));
+    page::MontreSitePartenaire(barre_, AdresseSitePartenaire(ctx_.reglages));
 
     vue_ = new page::VuePage(page_, this);
     vue_->setObjectName(QStringLiteral("vuePage"));
@@ -147,8 +145,8 @@ void FenetreRapport::cliqueOutil(const QString& cle)
     if (cle == QStringLiteral("Imprime"))
         page_.Action(page::ActionPage::Impression);
     else if (cle == QStringLiteral("Pelorin"))
-        dessin::StartDoc(dialogues_, AdresseSitePartenaire(magasin_), QStringLiteral("Navigateur Internet"),
-                         ouvreUrl);
+        dessin::StartDoc(dialogues_, AdresseSitePartenaire(ctx_.reglages),
+                         QStringLiteral("Navigateur Internet"), ouvreUrl);
     else if (cle == QStringLiteral("Quitter"))
         close();
 }
