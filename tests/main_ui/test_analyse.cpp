@@ -302,7 +302,7 @@ INSTANTIATE_TEST_SUITE_P(Personnes, RapportsLusParUnPraticien,
                                            PersonneEssai{"Roux", "Henriette", "1931-02-11", "06:10", false},
                                            PersonneEssai{"Blanc", "Marcel", "1940-09-03", "22:25", true},
                                            PersonneEssai{"Petit", "Lucas", "2003-11-27", "03:50", true}),
-                         [](const ::testing::TestParamInfo<PersonneEssai>& info)
-                         { return std::string(info.param.prenom); });
+                         [](const ::testing::TestParamInfo<PersonneEssai>& infoPersonne)
+                         { return std::string(infoPersonne.param.prenom); });
 
 } // namespace
