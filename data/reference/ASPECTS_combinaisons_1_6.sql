@@ -19,8 +19,12 @@
 -- la période, ou 0, et ses conditions. Ces règles n'ont pas d'astre « A » pour sujet quand elles
 -- lisent un groupe ou une paire : les astres s'y nomment sous la condition « autour » que la règle
 -- assure, et la liste se réduit à ceux que le cercle tient ; l'éclat se lit sur un astre nommé
--- (« brillant:64 »). Les transformations de l'année ne sont pas les astres natals de même nom :
--- leurs textes disent « le gain », « le pouvoir », « le renom » et « l'entrave de l'année ». Les
+-- (« brillant:64 »). Les conditions ne comptent que les astres de naissance : un astre que l'année
+-- peut seule amener (Bélier, Filet, Porte du Deuil, Tigre Blanc, Gardien des Biens, Cheval Céleste)
+-- s'annonce sans son nom, et ne se nomme que dans une phrase qui demande l'astre natal. Les
+-- transformations de l'année ne sont pas les astres natals de même nom : leurs textes disent « le
+-- gain », « le pouvoir », « le renom », « l'entrave » (ou son nœud, son ombre, son frein) ; ils
+-- nomment, sous la condition « ici », ceux des astres du tronc que le palais tient. Les
 -- phrases sur des parents vivants, les examens ou les barres portent l'âge où elles valent ; la
 -- Barre de Coupe pèse sur les trente premières années, la Barre de Néant après elles.
 INSERT INTO ASPECTS (Ordre, TypeAspect, numaspect, combinaison, Exclusion, Description) VALUES
