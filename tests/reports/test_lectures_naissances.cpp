@@ -243,7 +243,7 @@ TEST_F(NaissancesTirees, LesConditionsNeCherchentQueDesCompagnonsPossibles)
         for (const QString* t : {&reference.astres(n).Decription, &reference.astres(n).DescMeta})
             juge(QStringLiteral("fiche %1").arg(n), {n}, *t);
     EXPECT_TRUE(fautes.isEmpty()) << fautes.size() << " conditions impossibles :\n"
-                                  << fautes.mid(0, 40).join(u'\n').toStdString();
+                                  << fautes.join(u'\n').toStdString();
 }
 
 // Les phrases d'un document telles que le lecteur les lit : les lignes de chaque feuille mises
@@ -462,10 +462,16 @@ QStringList FautesDePhrase(const Contexte& ctx, const composition::PhraseImprime
     for (const QRegularExpressionMatch& m : marque.globalMatch(ph.texte))
     {
         const int n = m.captured(1).toInt();
+        // Une lecture de période lit aussi les copies de l'année (Bélier, Filet, Gardien des Biens,
+        // Cheval Céleste), qui portent le numéro de l'astre natal.
         const QList<int> autour = PalaisDeLaPortee(Condition::Sorte::Autour, P);
-        const bool present =
-            std::any_of(autour.cbegin(), autour.cend(), [&](int q) { return Natal(ctx, n, q); }) ||
-            composition::PortePalais(ctx.palais.TabPalais(P), n, true);
+        const bool present = std::any_of(
+            autour.cbegin(), autour.cend(),
+            [&](int q)
+            {
+                return Natal(ctx, n, q) ||
+                       ((ph.periode || q == P) && composition::PortePalais(ctx.palais.TabPalais(q), n, true));
+            });
         if (n != ph.astre && !ph.groupe && !cites.contains(n) && !present)
             fautes << QStringLiteral("%%1% nommé loin du palais : « %2 »").arg(n).arg(ph.texte.left(70));
     }
@@ -557,7 +563,7 @@ TEST_F(NaissancesTirees, ChaquePalaisNeDitQuUneChose)
     std::cout << phrases << " phrases imprimées, dont " << conditionnelles << " sous condition\n";
     EXPECT_GT(conditionnelles, phrases / 20);
     EXPECT_TRUE(fautes.isEmpty()) << fautes.size() << " fautes :\n"
-                                  << fautes.mid(0, 40).join(u'\n').toStdString();
+                                  << fautes.join(u'\n').toStdString();
 }
 
 // Les rapports que l'utilisateur reçoit, interprétation et Flash, pour quelques naissances aux deux dates
