@@ -41,13 +41,17 @@ QVector<int> PalaisDeLaPortee(Condition::Sorte sorte, int NumPalais)
     }
 }
 
-QVector<int> AstresPresents(const Contexte& ctx, const Condition& c, int NumPalais)
+// Les astres de la condition que le thème place où elle regarde. Un texte de période lit aussi les
+// copies de l'année (Bélier, Filet, Gardien des Biens, Cheval Céleste), qui portent le numéro de
+// l'astre natal : « le Bélier, natal ou de l'année ».
+QVector<int> AstresPresents(const Contexte& ctx, const Condition& c, const SourceTexte& source, int NumPalais)
 {
     QVector<int> presents;
     const QVector<int> palais = PalaisDeLaPortee(c.sorte, NumPalais);
     for (int n : c.astres)
         for (int q : palais)
-            if (AstreNatalDans(ctx, n, q))
+            if (AstreNatalDans(ctx, n, q) ||
+                (source.periode() && PortePalais(ctx.palais.TabPalais(q), n, true)))
             {
                 presents.append(n);
                 break;
@@ -65,7 +69,7 @@ bool ConditionVaut(const Contexte& ctx, const SourceTexte& source, int NumPalais
     case Condition::Sorte::Autour:
     case Condition::Sorte::Flanc:
     {
-        const qsizetype presents = AstresPresents(ctx, c, NumPalais).size();
+        const qsizetype presents = AstresPresents(ctx, c, source, NumPalais).size();
         vrai = c.tous ? presents == c.astres.size() : presents > 0;
         break;
     }
@@ -225,7 +229,7 @@ QString LisDansPalais(const Contexte& ctx, const ReferenceComposition& reference
         return texte::DefaitMarques(texte);
     texte::JugeLecture juge;
     juge.vaut = [&](const Condition& c) { return ConditionVaut(ctx, source, NumPalais, c); };
-    juge.presents = [&](const Condition& c) { return AstresPresents(ctx, c, NumPalais); };
+    juge.presents = [&](const Condition& c) { return AstresPresents(ctx, c, source, NumPalais); };
     if (etat.Releve)
         juge.garde = [&](const QString& axe, int cote)
         {

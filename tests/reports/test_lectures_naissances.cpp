@@ -575,7 +575,8 @@ TEST_F(NaissancesTirees, LesRapportsEcritsLisentLeMemePalaisDeLaMemeFacon)
     std::mt19937 alea(4072026);
     QStringList fautes;
     int ages = 0;
-    for (int rang = 0; rang < 6; ++rang)
+    // Six naissances, et d'autres tant qu'aucun aîné n'est venu vérifier les textes de l'âge.
+    for (int rang = 0; rang < 6 || (ages == 0 && rang < 30); ++rang)
     {
         const std::uint32_t graine = alea();
         for (int date = 0; date < 2; ++date)
