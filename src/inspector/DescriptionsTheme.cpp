@@ -3,6 +3,7 @@
 #include "composition/AspectsSecteur.h"
 #include "composition/Combinaisons.h"
 #include "composition/ForceGroupes.h"
+#include "composition/LecturePalais.h"
 #include "drawing/AidesTexte.h"
 #include "inspector/DescriptionsHexagrammes.h"
 #include "shared/Contexte.h"
@@ -186,13 +187,20 @@ AffichageElement AffAstre(SourcesDescriptions& s, int n, int secteur, int p)
         nature += QStringLiteral(" (") + texte::NettoieTexte(champ("Direction")) + QStringLiteral(")");
     a.Valeur3 = nature;
 
+    // La fiche se lit dans le palais de l'astre, comme les rapports la lisent.
+    const composition::FicheAstreComposition& fiche = s.reference->astres(n);
+    const auto lue = [&](const QString& t)
+    {
+        return composition::LisDansPalais(s.ctx, *s.reference, s.etat, t,
+                                          {composition::SourceTexte::Sorte::Fiche, n}, p);
+    };
     QString texte = kDebutTexte;
-    if (ARemplir(champ("DescMeta")))
+    if (const QString meta = lue(fiche.DescMeta); !meta.trimmed().isEmpty())
         texte = QStringLiteral("{\\fs20\\b0\\ul0{\\b\\ul Aspects Métaphysiques de l'Astre}\\par ") +
-                Marque(s.ctx, champ("DescMeta")) + QStringLiteral(" \\par\\par ");
-    if (ARemplir(champ("Decription")))
+                Marque(s.ctx, meta) + QStringLiteral(" \\par\\par ");
+    if (const QString description = lue(fiche.Decription); !description.trimmed().isEmpty())
         texte += QStringLiteral("\\par {{\\b\\ul Aspects exotériques de l'Astre}\\par ") +
-                 Marque(s.ctx, champ("Decription")) + QStringLiteral("}\\par ");
+                 Marque(s.ctx, description) + QStringLiteral("}\\par ");
     texte += QStringLiteral("{\\par {\\b\\ul Aspects de l'astre dans le secteur}\\par ") +
              composition::TrouveAspectsAstre(s.ctx, *s.reference, s.etat, QStringLiteral("A%1").arg(n),
                                              secteur, p) +
