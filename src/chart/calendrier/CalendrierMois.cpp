@@ -18,6 +18,22 @@ using namespace couleurs;
 namespace
 {
 
+// Le texte « hh:mm » d'une minute du jour, fait une fois pour le programme : chaque case du
+// calendrier en écrit douze, partagés plutôt que refaits.
+const QString& TexteHeureMinute(ValeurDate instant)
+{
+    static const std::vector<QString> kTextes = []
+    {
+        std::vector<QString> textes;
+        textes.reserve(24 * 60);
+        for (int minute = 0; minute < 24 * 60; ++minute)
+            textes.push_back(ValeurDate::depuis(2000, 1, 1, minute / 60, minute % 60).formatHHmm());
+        return textes;
+    }();
+    const ValeurDate::Parties p = instant.parties();
+    return kTextes[static_cast<std::size_t>(p.heure * 60 + p.minute)];
+}
+
 // La case d'un jour chinois : ses portails de l'année, du mois et du jour, calculés en son milieu,
 // et pour chaque palais l'heure dont le portail y tombe, son élément et l'heure légale de son
 // début. Chaque heure est calculée à l'instant où la case la fait commencer, comme le thème la
@@ -48,7 +64,7 @@ Resultat<void> RempliJour(JoursEtude& jours, ValeurDate jour, JourCase& cellule)
         HeureCase& heure = cellule.heures[static_cast<std::size_t>(e.portails.heure - 1)];
         heure.numero = e.heure;
         heure.element = e.pilierHeure.ligne->Element;
-        heure.debut = h.debutLegal.formatHHmm();
+        heure.debut = TexteHeureMinute(h.debutLegal);
         heure.ecartJours =
             static_cast<int>(std::lround(h.debutLegal.dateSeule().serie() - jour.dateSeule().serie()));
     }

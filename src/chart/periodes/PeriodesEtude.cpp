@@ -200,13 +200,17 @@ TextesPilier TextesDuPilier(calendrier::Calendrier cal, const FicheArbre& ligne)
 
 HeuresLegalesEtude::HeuresLegalesEtude(std::function<calendrier::CorrectionLegale(ValeurDate)> corrige,
                                        const QString& texteDecalageVille)
-    : corrige_(std::move(corrige)), decalageVille_(texteDecalageVille)
+    : corrige_(std::move(corrige)),
+      minutesVille_(calendrier::MinutesHMn(
+          texte::LisNombre(DecalageVilleMontre(calendrier::CorrectionLegale(), texteDecalageVille))))
 {
 }
 
 ValeurDate HeuresLegalesEtude::Solaire(ValeurDate legale) const
 {
-    return HeureSolaireEtude(corrige_(legale), decalageVille_);
+    // Le décalage de la ville, lu une fois : HeureSolaireEtude le relirait à chaque heure.
+    const calendrier::CorrectionLegale c = corrige_(legale);
+    return c.SansCorrectionLieu ? c.resultat : c.resultat.plusMinutes(minutesVille_);
 }
 
 double HeuresLegalesEtude::ecartCalcule(ValeurDate solaire, double suppose) const

@@ -133,7 +133,7 @@ private:
                             double ecartFin) const;
 
     std::function<calendrier::CorrectionLegale(ValeurDate)> corrige_;
-    QString decalageVille_;
+    int minutesVille_ = 0; // décalage de la ville d'étude, quand la période le demande
     // Les derniers jours cherchés : un jour chinois en touche deux.
     std::vector<EcartsJour> jours_;
     // Les écarts au début des derniers jours cherchés.
