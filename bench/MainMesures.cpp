@@ -1,6 +1,8 @@
 // Point d'entrée commun des mesures : une application Qt sans écran (polices, peintre et
 // fenêtres disponibles), puis les mesures demandées. Une mesure pendant laquelle le programme
 // écrit un avertissement échoue : elle mesurerait l'avertissement, pas le chemin du programme.
+#include "platform/page/MemoirePages.h"
+
 #include <QApplication>
 #include <QLocale>
 #include <QString>
@@ -52,6 +54,8 @@ public:
 
 int main(int argc, char** argv)
 {
+    // La mémoire comme le programme la gère.
+    page::GardeLaMemoireDesPages();
     qputenv("QT_QPA_PLATFORM", "offscreen");
     // Un dossier d'exécution à soi quand la session n'en donne pas : Qt s'en plaindrait sinon.
     QTemporaryDir execution;
