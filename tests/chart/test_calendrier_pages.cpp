@@ -406,6 +406,29 @@ TEST_F(PagesCalendrier, AvertissementDeZoneUneSeuleFoisParTheme)
     EXPECT_EQ(AvertissementsDeZone(dialogues), 1);
 }
 
+// Sans fichier de pays, chaque heure des pages est corrigée d'une heure : le journal le dit une
+// fois pour le thème et ses pages, non à chaque heure.
+namespace
+{
+int avertissementsSansFichier = 0;
+void CompteAvertissements(QtMsgType, const QMessageLogContext&, const QString& message)
+{
+    if (message.contains(QStringLiteral("aucun fichier de pays lu")))
+        ++avertissementsSansFichier;
+}
+} // namespace
+
+TEST_F(PagesCalendrier, SansFichierDePaysUnSeulAvertissementParTheme)
+{
+    ASSERT_TRUE(calendrier::LisPeriodes(donnees.CORRDATE2).valeur().empty());
+    avertissementsSansFichier = 0;
+    const QtMessageHandler avant = qInstallMessageHandler(CompteAvertissements);
+    dresseAvec(theme::PageCalendrier::Annee, 2024, 3, 1);
+    qInstallMessageHandler(avant);
+    EXPECT_GT(pages(), 12);
+    EXPECT_EQ(avertissementsSansFichier, 1);
+}
+
 // Les pages d'un lieu d'étude réel : chaque heure qu'elles montrent, retapée comme date d'étude
 // sur le panneau, doit donner au thème ce que la page en dit.
 class PagesDuLieuEtude : public PagesCalendrier
