@@ -1,6 +1,7 @@
 #include "exchange/FichierEchange.h"
 
 #include "calendar/DecalageLieu.h"
+#include "persons/BasesDonnees.h"
 #include "persons/Personne.h"
 #include "shared/Texte.h"
 #include "shared/ValeurDate.h"
@@ -568,6 +569,12 @@ Resultat<BilanImport> ajoute(plateforme::BaseDonnees& personnes, const ContenuFi
         QSqlQuery cree(db);
         if (!cree.exec(schemaListe(bilan.table)))
             return erreurBase(cree);
+        // Une liste créée dans une base à jour a son index d'ordre, comme celles que la mise à jour
+        // du schéma a indexées.
+        if (auto indexee = personnes::IndexeListe(personnes, bilan.table); !indexee)
+            return faitErreur(
+                QStringLiteral("La base des personnes a refusé l'import ; rien n'a été importé."),
+                indexee.erreur().detail);
     }
     // Colonnes écrites : celles du fichier que la liste connaît ; les autres prennent leur défaut.
     QSet<QString> cible;
