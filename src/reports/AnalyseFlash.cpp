@@ -354,11 +354,12 @@ void RedactionFlash::ecrit()
             plateforme::Boutons::OuiNon, QStringLiteral("Question")) == plateforme::Reponse::Oui)
     {
         const plateforme::Recordset& personne = s_.donnees.PERSONNE;
-        dessin::SauvePdfDossier(page_, ctx_.RepertoireAppli,
-                                texte::NettoieTexte(personne.Fields(QStringLiteral("Nom"))) +
-                                    QLatin1Char(' ') +
-                                    texte::NettoieTexte(personne.Fields(QStringLiteral("Prenom"))),
-                                QStringLiteral("InterpretationFlash.pdf"));
+        // Une copie manquée est notée au journal, sans plus : l'analyse reste à l'écran.
+        static_cast<void>(dessin::SauvePdfDossier(
+            page_, ctx_.RepertoireAppli,
+            texte::NettoieTexte(personne.Fields(QStringLiteral("Nom"))) + QLatin1Char(' ') +
+                texte::NettoieTexte(personne.Fields(QStringLiteral("Prenom"))),
+            QStringLiteral("InterpretationFlash.pdf")));
     }
     page_.PenWidth = 1;
 }

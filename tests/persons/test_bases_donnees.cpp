@@ -94,12 +94,14 @@ TEST(Compactage, UnArretANimporteQuelleEtapeNePerdRien)
         liberePages(base);
 
         QList<EtapeCompactage> faites;
-        compact_bdd(d.chemin(), dialogues,
-                    [&](EtapeCompactage e)
-                    {
-                        faites << e;
-                        return e != arret;
-                    });
+        // Un arrêt net n'est pas un échec du démarrage où il a lieu.
+        EXPECT_TRUE(compact_bdd(d.chemin(), dialogues,
+                                [&](EtapeCompactage e)
+                                {
+                                    faites << e;
+                                    return e != arret;
+                                })
+                        .ok());
         EXPECT_EQ(faites.last(), arret);
         SCOPED_TRACE(static_cast<int>(arret));
         EXPECT_EQ(personnes(base), QStringList({"Ancienne", "Nouvelle"}));

@@ -434,7 +434,8 @@ rapports::FenetreDocuments* FenetreModules::Uranologie()
     }
     page.Action(page::ActionPage::FinDocument);
     barreProgression->setValue(100);
-    rapports::SauveCopiePdf(page, ctx_, donnees_, QStringLiteral("Uranologie.pdf"));
+    // Une copie manquée est notée au journal, sans plus : le document reste à l'écran.
+    static_cast<void>(rapports::SauveCopiePdf(page, ctx_, donnees_, QStringLiteral("Uranologie.pdf")));
     return documents;
 }
 

@@ -99,7 +99,7 @@ rapports::RelaisRapport FenetrePrincipale::relaisRapport()
         plateforme::PlaceFenetre(fenetre, *vuePage_, tailleRetenue(QStringLiteral("TailleFenRapport")));
     };
     relais.TraiteUranologie = [this](page::ControlePage& page, uranologie::ProgressionUranologie progression)
-    { ecritUranologie(page, std::move(progression)); };
+    { return ecritUranologie(page, std::move(progression)); };
     relais.AffThemeMedical = [this](page::ControlePage& page)
     { medical::AffThemeMedical(page, contexte_, donnees_); };
     relais.Flash = [this](rapports::FenetreRapport& fenetre)

@@ -96,7 +96,8 @@ void FenetreDocuments::charge()
     {
         setWindowTitle(QStringLiteral("Thème médical"));
         EcritThemeMedicalComplet(page_, ctx_, donnees_);
-        SauveCopiePdf(page_, ctx_, donnees_, QStringLiteral("ThemeMedical.pdf"));
+        // Une copie manquée est notée au journal, sans plus : le document reste à l'écran.
+        static_cast<void>(SauveCopiePdf(page_, ctx_, donnees_, QStringLiteral("ThemeMedical.pdf")));
     }
     else
     {
@@ -104,7 +105,8 @@ void FenetreDocuments::charge()
         panneaux_[0]->clear();
         panneaux_[1]->clear();
         EcritDescriptionSigne(page_, ctx_, donnees_, modes.ImageCompagnon);
-        SauveCopiePdf(page_, ctx_, donnees_, QStringLiteral("Signes.pdf"));
+        // Une copie manquée est notée au journal, sans plus : le document reste à l'écran.
+        static_cast<void>(SauveCopiePdf(page_, ctx_, donnees_, QStringLiteral("Signes.pdf")));
         return;
     }
     panneaux_[0]->setText(QStringLiteral("Calculs terminés"));

@@ -136,10 +136,17 @@ void FenetreRapport::AffThemeMedical(page::ControlePage& planche)
 void FenetreRapport::TraiteUranologie(page::ControlePage& planche,
                                       uranologie::ProgressionUranologie progression)
 {
-    if (relais_.TraiteUranologie)
-        relais_.TraiteUranologie(planche, std::move(progression));
-    else
+    if (!relais_.TraiteUranologie)
+    {
         qWarning("Fenêtre des rapports : l'uranologie n'est pas encore branchée");
+        return;
+    }
+    // L'interprétation continue sans la fin de ce chapitre ; l'utilisateur le sait.
+    if (const Resultat<void> ecrite = relais_.TraiteUranologie(planche, std::move(progression)); !ecrite)
+        dialogues_.message(QStringLiteral("L'uranologie n'a pas pu être achevée : %1\r"
+                                          "L'interprétation continue sans la fin de ce chapitre.")
+                               .arg(ecrite.erreur().message),
+                           plateforme::Boutons::Ok, QStringLiteral("Uranologie Chinoise"));
 }
 
 void FenetreRapport::cliqueOutil(const QString& cle)
