@@ -11,6 +11,7 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <memory>
 
 namespace dessin
 {
@@ -57,17 +58,15 @@ LecteurPdf::LecteurPdf(QWidget* proprietaire) : QWidget(proprietaire, Qt::Window
 
 LecteurPdf* LecteurPdf::Montre(const QString& chemin, QWidget* proprietaire)
 {
-    auto* lecteur = new LecteurPdf(proprietaire);
+    std::unique_ptr<LecteurPdf> lecteur(new LecteurPdf(proprietaire));
     if (lecteur->document_->load(chemin) != QPdfDocument::Error::None)
-    {
-        delete lecteur;
         return nullptr;
-    }
     const QString titre = lecteur->document_->metaData(QPdfDocument::MetaDataField::Title).toString();
     lecteur->setWindowTitle(titre.isEmpty() ? QFileInfo(chemin).fileName() : titre);
     lecteur->show();
     lecteur->raise();
-    return lecteur;
+    // Montré, il se détruit à sa fermeture (ou avec son propriétaire).
+    return lecteur.release();
 }
 
 std::function<bool(const QString&)> LecteurPdf::Ouvreur(QWidget* proprietaire)

@@ -16,6 +16,7 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <memory>
 
 namespace principal
 {
@@ -246,10 +247,8 @@ QList<Jointure> VersEditeur(QTextEdit& editeur, const rtf::Document& d)
     const Qt::ScrollBarPolicy barre = editeur.verticalScrollBarPolicy();
     editeur.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     // L'éditeur détruit lui-même le document qu'il a créé ; ceux d'ici sont ses enfants.
-    const bool aDetruire = ancien->parent() == &editeur;
+    const std::unique_ptr<QTextDocument> aDetruire(ancien->parent() == &editeur ? ancien : nullptr);
     editeur.setDocument(document);
-    if (aDetruire)
-        delete ancien;
     editeur.setVerticalScrollBarPolicy(barre);
     // La mise en forme de la personne d'avant ne passe pas au texte tapé ensuite.
     editeur.moveCursor(QTextCursor::Start);

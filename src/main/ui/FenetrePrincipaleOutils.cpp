@@ -348,6 +348,7 @@ void FenetrePrincipale::basculeFenetreEtude(const QString& cle)
     else
         fenetre = fenetrePalais_ = new etudes::FenetrePalais(
             contexte_, [this] { redessine(); }, this);
+    fenetresEtudes_.add(fenetre);
     plateforme::PlaceFenetre(
         *fenetre, *vuePage_,
         tailleRetenue(astres ? QStringLiteral("TailleFenAstres") : QStringLiteral("TailleFenPalais")));

@@ -58,14 +58,14 @@ FenetreRapport* FenetreRapport::OuvreFlash(QPointer<FenetreRapport>& instance, C
             explicit ModeFlashPose(bool& m) : mode(m) { mode = true; }
             ~ModeFlashPose() { mode = false; }
         } pose(ctx.modes.ModeFlash);
-        instance = new FenetreRapport(ctx, dialogues, magasin, relais, proprietaire);
+        auto fenetre = std::make_unique<FenetreRapport>(ctx, dialogues, magasin, relais, proprietaire);
+        instance = fenetre.get();
         if (relais.Place)
-            relais.Place(*instance);
-        if (!instance->charge())
-        {
-            delete instance.data();
+            relais.Place(*fenetre);
+        if (!fenetre->charge())
             return nullptr;
-        }
+        // Chargée, elle appartient à son propriétaire et se détruit à sa fermeture.
+        fenetre.release();
     }
     instance->show();
     instance->raise();
