@@ -435,21 +435,10 @@ void DessineEnergies(page::ControlePage& planche, int Rayon, const EnergiesMedic
 
 void AfficheTexteEncadre(page::ControlePage& planche, double Largeur, double Hauteur, const QString& TexteRtf)
 {
-    planche.BrushColor = 0xE0E0E0;
-    const int styloAvant = planche.PenStyle;
-    planche.PenStyle = 5;
+    // Le bord et la couleur du stylo restent ainsi pour la suite du thème médical.
     planche.BorderStyle = 0;
     planche.PenColor = 0xE0E0E0;
-    planche.IndentLeft = 100;
-    planche.SpaceAfter = 0;
-    const double largeur = Largeur * (planche.PageWidth() - planche.MarginLeft - planche.MarginRight) / 100;
-    const double hauteur = Hauteur * (planche.PageHeight() - planche.MarginTop - planche.MarginBottom) / 100;
-    planche.TextBox(TexteRtf, planche.CurrentX, planche.CurrentY, largeur, hauteur, true, true, true);
-    if (planche.CurrentY + planche.TextHei() > planche.PageHeight())
-        planche.NewPage();
-    planche.TextBox(TexteRtf, planche.CurrentX, planche.CurrentY, largeur, hauteur, true, false, true);
-    planche.PenStyle = styloAvant;
-    planche.CurrentY += planche.TextHei();
+    dessin::EcritTexteEncadre(planche, Largeur, Hauteur, TexteRtf);
 }
 
 QString TexteTitreThemeMedical()

@@ -68,14 +68,7 @@ FenetreDocuments::FenetreDocuments(const Contexte& ctx, plateforme::ControlesDon
     }
     panneaux_[0]->setText(QStringLiteral("Progression calculs"));
 
-    imprime = [](const page::Document& document, QWidget* parent)
-    { return page::ImprimeAvecDialogue(document, parent); };
-    connect(&page_, &page::ControlePage::impressionDemandee, this,
-            [this]
-            {
-                if (imprime)
-                    imprime(page_.document(), this);
-            });
+    page::BrancheImpression(page_, *this, imprime);
 }
 
 FenetreDocuments::~FenetreDocuments() = default;

@@ -91,14 +91,7 @@ FenetreRapport::FenetreRapport(Contexte& ctx, plateforme::Dialogues& dialogues,
     vue_->setObjectName(QStringLiteral("vuePage"));
     InstalleCellulesRapport(page_, TableauAssistantsEnCours);
 
-    imprime = [](const page::Document& document, QWidget* parent)
-    { return page::ImprimeAvecDialogue(document, parent); };
-    connect(&page_, &page::ControlePage::impressionDemandee, this,
-            [this]
-            {
-                if (imprime)
-                    imprime(page_.document(), this);
-            });
+    page::BrancheImpression(page_, *this, imprime);
 }
 
 FenetreRapport::~FenetreRapport() = default;

@@ -1,5 +1,6 @@
 #include "platform/page/ui/Impression.h"
 
+#include "platform/page/ControlePage.h"
 #include "platform/page/Peintre.h"
 
 #include <QPageLayout>
@@ -40,6 +41,18 @@ bool ImprimeAvecDialogue(const Document& document, QWidget* parent)
         return false;
     Imprime(document, imprimante);
     return true;
+}
+
+void BrancheImpression(ControlePage& page, QWidget& fenetre,
+                       std::function<bool(const Document&, QWidget*)>& imprime)
+{
+    imprime = ImprimeAvecDialogue;
+    QObject::connect(&page, &ControlePage::impressionDemandee, &fenetre,
+                     [&page, &fenetre, &imprime]
+                     {
+                         if (imprime)
+                             imprime(page.document(), &fenetre);
+                     });
 }
 
 } // namespace page
