@@ -114,7 +114,7 @@ void FenetrePrincipale::construitFenetre()
     barreOutils_ = addToolBar(QStringLiteral("Outils"));
     barreOutils_->setObjectName(QStringLiteral("barreOutils"));
     barreOutils_->setMovable(false);
-    barreOutils_->setMinimumHeight(570 / 15);
+    barreOutils_->setMinimumHeight(page::Pixels(570));
     // La date d'étude corrigée, dans la barre d'outils : un clic ouvre son panneau.
     zoneDateEtude_ = new QWidget;
     auto* dateEtude = new QVBoxLayout(zoneDateEtude_);
@@ -136,7 +136,7 @@ void FenetrePrincipale::construitFenetre()
     auto* bande = addToolBar(QStringLiteral("Affichage"));
     bande->setMovable(false);
     bandeOptions_ = new QWidget;
-    bandeOptions_->setMinimumHeight(330 / 15);
+    bandeOptions_->setMinimumHeight(page::Pixels(330));
     auto* options = new QHBoxLayout(bandeOptions_);
     options->setContentsMargins(4, 0, 4, 0);
     choixGroupe_ = new QComboBox;
@@ -197,7 +197,7 @@ void FenetrePrincipale::construitFenetre()
         {[this] { return fenetreCaracteristiques_.data(); },
          [this](int panneau, const QString& texte) { panneauStatut(panneau)->setText(texte); }},
         this);
-    statusBar()->setFixedHeight(std::max(240 / 15, statusBar()->sizeHint().height()));
+    statusBar()->setFixedHeight(std::max(page::Pixels(240), statusBar()->sizeHint().height()));
 
     construitMenuListe();
     relieControles();
@@ -206,7 +206,7 @@ void FenetrePrincipale::construitFenetre()
 QWidget* FenetrePrincipale::construitBarreBas()
 {
     auto* barre = new QWidget;
-    barre->setFixedHeight(std::max(390 / 15, 30));
+    barre->setFixedHeight(std::max(page::Pixels(390), 30));
     auto* h = new QHBoxLayout(barre);
     h->setContentsMargins(4, 0, 0, 0);
     h->setSpacing(0);

@@ -1,6 +1,7 @@
 #include "main/ui/FenetreSaisieVille.h"
 
 #include "calendar/HeureLegale.h"
+#include "platform/page/Document.h"
 
 #include <QEvent>
 #include <QGridLayout>
@@ -58,7 +59,7 @@ FenetreSaisieVille::FenetreSaisieVille(plateforme::Recordset& villes, plateforme
     grille->addWidget(titre(QStringLiteral("Longitude"), 9.75, bleu), 1, 1, Qt::AlignRight);
     saisieLongitude = new QLineEdit;
     saisieLongitude->setAlignment(Qt::AlignCenter);
-    saisieLongitude->setFixedWidth(990 / 15);
+    saisieLongitude->setFixedWidth(page::Pixels(990));
     grille->addWidget(saisieLongitude, 1, 2);
     choixOrientation[0] = new QRadioButton(QStringLiteral("Ouest"));
     choixOrientation[1] = new QRadioButton(QStringLiteral("Est"));

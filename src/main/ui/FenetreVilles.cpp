@@ -3,6 +3,7 @@
 #include "drawing/Icones.h"
 #include "main/ui/FenetreSaisieVille.h"
 #include "persons/Villes.h"
+#include "platform/page/Document.h"
 #include "shared/Texte.h"
 
 #include <QGridLayout>
@@ -30,7 +31,7 @@ FenetreVilles::FenetreVilles(plateforme::Recordset& villes, plateforme::Dialogue
     setModal(true);
     // Bordure fixe, sans boutons de fenêtre : on en sort par « Valider » ou « Abandonner ».
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    setFixedSize(4680 / 15, 6885 / 15);
+    setFixedSize(page::Pixels(4680), page::Pixels(6885));
     auto* grille = new QGridLayout(this);
     grille->setContentsMargins(0, 0, 4, 4);
 

@@ -13,22 +13,10 @@
 #include <QCloseEvent>
 #include <QStyle>
 #include <QToolBar>
+#include <memory>
 
 namespace rapports
 {
-
-namespace
-{
-
-// L'écran compte 15 twips par pixel (96 points par pouce).
-constexpr double kTwipsParPixel = 15;
-
-int Pixels(double twips)
-{
-    return qRound(twips / kTwipsParPixel);
-}
-
-} // namespace
 
 FenetreRapport& FenetreRapport::Touche(QPointer<FenetreRapport>& instance, Contexte& ctx,
                                        plateforme::Dialogues& dialogues, plateforme::MagasinReglages& magasin,
@@ -82,7 +70,7 @@ FenetreRapport::FenetreRapport(Contexte& ctx, plateforme::Dialogues& dialogues,
     setWindowTitle(QStringLiteral("Interprétation du thème astral chinois"));
     // Possédée par la fenêtre principale, elle s'ouvre sur la page du thème (qui la place) plutôt
     // qu'agrandie sur tout l'écran, barres d'outils comprises.
-    resize(Pixels(8445), Pixels(6495));
+    resize(page::Pixels(8445), page::Pixels(6495));
 
     barre_ = page::BarreDocument(this, [this](const QString& cle) { cliqueOutil(cle); });
     page::MontreSitePartenaire(barre_, AdresseSitePartenaire(magasin_));
@@ -156,10 +144,10 @@ void FenetreRapport::cliqueOutil(const QString& cle)
 void FenetreRapport::resizeEvent(QResizeEvent* evenement)
 {
     QWidget::resizeEvent(evenement);
-    barre_->setGeometry(0, 0, width(), Pixels(kHauteurBarreRapport));
-    const QSizeF taille = TailleVueRapport(width() * kTwipsParPixel, height() * kTwipsParPixel);
-    vue_->setGeometry(Pixels(kGaucheVueRapport), Pixels(kHauteurBarreRapport), Pixels(taille.width()),
-                      Pixels(taille.height()));
+    barre_->setGeometry(0, 0, width(), page::Pixels(kHauteurBarreRapport));
+    const QSizeF taille = TailleVueRapport(width() * page::kTwipsParPixel, height() * page::kTwipsParPixel);
+    vue_->setGeometry(page::Pixels(kGaucheVueRapport), page::Pixels(kHauteurBarreRapport),
+                      page::Pixels(taille.width()), page::Pixels(taille.height()));
 }
 
 void FenetreRapport::closeEvent(QCloseEvent* evenement)

@@ -20,7 +20,9 @@ public:
     // La largeur d'aperçu, en pixels, où la feuille se lit entière à ce zoom.
     static int largeurLisible()
     {
-        return static_cast<int>(kZoomLisible / 100.0 * page::ControlePage::kLargeurA4 / 15.0) + kMarges;
+        return static_cast<int>(kZoomLisible / 100.0 * page::ControlePage::kLargeurA4 /
+                                page::kTwipsParPixel) +
+               kMarges;
     }
 
     explicit LargeurPage(page::VuePage& vue) : QObject(&vue), vue_(vue) { vue.installEventFilter(this); }
@@ -29,8 +31,8 @@ public:
     {
         const double largeurUtile = vue_.width() - kMarges;
         if (largeurUtile > 40)
-            vue_.setZoom(
-                std::max(kZoomLisible, 100.0 * largeurUtile / (page::ControlePage::kLargeurA4 / 15.0)));
+            vue_.setZoom(std::max(kZoomLisible, 100.0 * largeurUtile /
+                                                    (page::ControlePage::kLargeurA4 / page::kTwipsParPixel)));
     }
 
 protected:
@@ -46,12 +48,6 @@ private:
     static constexpr int kMarges = 64;
     page::VuePage& vue_;
 };
-
-// Un twip est la quinzième partie d'un pixel à 96 points par pouce.
-constexpr int Pixels(int twips)
-{
-    return twips / 15;
-}
 
 // Les boutons enfoncés se voient d'un coup d'œil.
 inline const QString& StyleBoutonsEtude()
