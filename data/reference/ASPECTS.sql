@@ -8,8 +8,9 @@
 -- ancêtres d'un astre (combinaison = son numéro) ; -1 textes du thème médical (numaspect 0 à 4),
 -- -2 à -10 rapports d'éléments (numaspect = code de relation 0 à 5, 0 quand un terme n'a pas
 -- d'élément), -11 page de garde des rapports, -12 introduction de l'uranologie.
--- Rangs : 1100 à 1934 pour la sorte 1 (fichiers ASPECTS_secteurs_*.sql), 2000 à 4999 pour la
--- sorte 2 (fichiers ASPECTS_significations_*.sql, 250 rangs par secteur), 5000 à 5999 pour la sorte 3 (fichiers
+-- Rangs : 1100 à 1934 pour la sorte 1 (fichiers ASPECTS_secteurs_*.sql), 10000 × secteur
+-- et de dix en dix pour la sorte 2 (fichiers ASPECTS_significations_*.sql : une règle s'insère entre
+-- deux autres sans renuméroter), 5000 à 5999 pour la sorte 3 (fichiers
 -- ASPECTS_combinaisons_*.sql), 6000 à 6118 pour la sorte 4 (fichier ASPECTS_annuels.sql, 10 rangs
 -- par secteur), 8000 pour la sorte 100, 9000 pour les textes fixes.
 -- Les rapports d'éléments suivent le cycle d'engendrement (Eau → Bois → Feu → Terre → Métal)

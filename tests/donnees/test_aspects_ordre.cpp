@@ -207,6 +207,15 @@ QStringList DefautsOrdre(const QVector<Regle>& regles, const QHash<int, QString>
                 defauts << lieu + QStringLiteral(
                                       "variante de palais qu'aucune règle générale ne suit en l'excluant");
         }
+        // Deux significations des mêmes astres dont les palais se recouvrent : la seconde exclut la
+        // première, sinon les deux textes s'impriment dans les palais communs.
+        if (r.sorte == 2)
+            for (qsizetype j = 0; j < i; ++j)
+                if (regles[j].sorte == 2 && lues[j].secteur == l.secteur && lues[j].astres == l.astres &&
+                    lues[j].palais.intersects(l.palais) &&
+                    !l.exclus.contains(QString::number(regles[j].numaspect)))
+                    defauts << lieu + QStringLiteral("recouvre la règle %1 des mêmes astres sans l'exclure")
+                                          .arg(regles[j].ordre);
         // Le texte de plusieurs astres réunis dit ce que dirait chacun : la règle simple de chacun,
         // variantes de palais comprises, l'exclut là où les deux valent, sinon tout se dit deux fois.
         if (r.sorte == 2 && l.astres.size() > 1)
@@ -231,7 +240,7 @@ const struct
     int simple;
     const char* raison;
 } kSimplesGardees[] = {
-    {2044, 2043,
+    {10440, 10430,
      "au Destin, le Gardien des Biens dit un caractère prudent et retiré ; le couple avec le Cheval "
      "Céleste, la fortune gagnée en voyage"},
 };
@@ -344,6 +353,10 @@ TEST(OrdreAspects, ChaqueDefautEstVu)
          2002,
          {2002, 2, 2002, "S1,P0,A104", " 1100 ,", "%104% au Destin."},
          "1990 : couple que la règle simple 2002 n'exclut pas"},
+        {"deux variantes de palais qui se recouvrent sans s'exclure",
+         2001,
+         {2001, 2, 2001, "S1,P3,P5,A63", "", "La Lune au Tigre ou au Dragon."},
+         "2001 : recouvre la règle 2000 des mêmes astres sans l'exclure"},
         {"couple que la variante de palais n'exclut pas",
          2000,
          {2000, 2, 2000, "S1,P3,P7,A63", "", "La Lune au Tigre éclaire."},

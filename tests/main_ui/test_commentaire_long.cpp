@@ -167,11 +167,23 @@ TEST_F(CommentaireLong, LaFrappeALaCoupureGardeLeParagraphe)
          [&](int k) {
              return QStringList{t0, t1.left(k + 5), t1.mid(k + 5), t2};
          }},
-        {"blocs réunis par effacement",
+        // La coupure n'est pas un caractère : Retour arrière efface celui qui la précède.
+        {"retour arrière après la coupure",
          [](int, int s) {
              return std::pair{s, -1};
          },
-         Qt::Key_Backspace, [&](int) { return origine; }},
+         Qt::Key_Backspace,
+         [&](int k) {
+             return QStringList{t0, t1.left(k - 1) + t1.mid(k), t2};
+         }},
+        {"suppression avant la coupure",
+         [](int, int s) {
+             return std::pair{s - 1, -1};
+         },
+         Qt::Key_Delete,
+         [&](int k) {
+             return QStringList{t0, t1.left(k) + t1.mid(k + 1), t2};
+         }},
         // La coupure effacée avec le début du paragraphe : ce qui reste ne rejoint pas le précédent.
         {"début du paragraphe effacé",
          [](int debut, int s) {

@@ -45,6 +45,10 @@ TEST(EcrivainRtf, SeRelitALIdentique)
           Paragraphe(Alignement::Droite, {{QStringLiteral("œuvre € ’ \\ { } \ttab"), tout}}),
           Paragraphe(Alignement::Gauche, {})}},
         {{Paragraphe(Alignement::Gauche, {{QStringLiteral("命 Ω"), bleu}, {QStringLiteral(" fin"), tout}})}},
+        // Une dernière ligne vide garde son alignement.
+        {{Paragraphe(Alignement::Gauche, {{QStringLiteral("Titre"), {}}}),
+          Paragraphe(Alignement::Droite, {})}},
+        {{Paragraphe(Alignement::Centre, {})}},
     };
     for (const rtf::Document& d : cas)
     {

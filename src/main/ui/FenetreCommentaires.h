@@ -1,15 +1,14 @@
 #pragma once
 
+#include "main/ui/EditeurCommentaire.h"
 #include "platform/dialogs/Dialogues.h"
 #include "platform/page/ControlePage.h"
 
-#include <QTextCursor>
 #include <QVariant>
 #include <QWidget>
 #include <functional>
 
 class QAction;
-class QTextEdit;
 class QToolBar;
 class QToolButton;
 
@@ -58,7 +57,7 @@ public:
     // Base en lecture seule : le commentaire se lit, rien ne le modifie.
     void interditEcriture();
 
-    QTextEdit* MemoPage = nullptr;
+    EditeurCommentaire* MemoPage = nullptr;
     page::ControlePage& pageApercu() { return page_; }
     page::VuePage* vuePage() const { return vuePage_; }
     QToolButton* Gras = nullptr;
@@ -73,22 +72,13 @@ public:
     QToolButton* Retour = nullptr;
     QToolButton* Modele = nullptr;
 
-    // Un paragraphe très long s'édite coupé en plusieurs blocs, que la frappe remet en page un à un ;
-    // une jointure relie deux de ces blocs, qui ne font qu'un paragraphe dans le texte enregistré.
-    // Ses deux curseurs, de part et d'autre de la fin de bloc, suivent les modifications : elle ne
-    // tient plus quand cette fin de bloc a été effacée.
-    struct Jointure
-    {
-        QTextCursor avant; // fin du premier bloc
-        QTextCursor apres; // début du bloc qui le continue
-    };
-
 Q_SIGNALS:
     // La fenêtre se ferme : son commentaire est à enregistrer.
     void fermee();
 
 protected:
     void closeEvent(QCloseEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
 
 private:
     QToolButton* bouton(QToolBar* barre, const QString& texte, const QString& bulle, bool aCocher);
@@ -97,6 +87,9 @@ private:
     void appliqueCaractere(QToolButton* b);
     void aligne(Qt::Alignment alignement);
     void activeMiseEnForme(bool actif);
+    // La feuille de l'aperçu tient dans la largeur de la fenêtre, sans barre de défilement
+    // horizontale ; elle ne grandit pas au-delà de 100 %.
+    void ajusteApercu();
 
     plateforme::Dialogues& dialogues_;
     std::function<QString()> modele_;
@@ -106,7 +99,6 @@ private:
     QAction* actionApercu_ = nullptr;
     QAction* actionRetour_ = nullptr;
     bool lectureSeule_ = false;
-    QList<Jointure> jointures_;
 };
 
 } // namespace principal

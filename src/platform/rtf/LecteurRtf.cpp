@@ -117,12 +117,8 @@ public:
             else
                 lisTexte();
         }
-        // Un dernier paragraphe sans \par garde l'alignement de son texte : un titre centré dans
-        // un groupe déjà refermé reste centré.
-        Paragraphe& dernier = document_.paragraphes.last();
-        if (dernier.segments.isEmpty())
-            dernier.alignement = etat_.alignement;
-        dernier.formatFin = etat_.format;
+        if (!dernierTermine_)
+            termineDernier();
         return std::move(document_);
     }
 
@@ -147,6 +143,8 @@ private:
         }
         if (pile_.isEmpty())
             return;
+        if (pile_.size() == 1)
+            termineDernier();
         const Destination quittee = etat_.destination;
         etat_ = pile_.takeLast();
         if (quittee == Destination::TablePolices && etat_.destination != Destination::TablePolices)
@@ -443,6 +441,20 @@ private:
         document_.paragraphes.last().alignement = etat_.alignement;
         document_.paragraphes.last().formatFin = etat_.format;
         document_.paragraphes.append(Paragraphe{});
+        dernierTermine_ = false;
+    }
+
+    // Le dernier paragraphe, que ne clôt aucun \par, prend ce qui est en vigueur à la fin du
+    // groupe du document, avant qu'il se referme, ou à la fin du texte : un paragraphe vide aligné
+    // à droite le reste. Un paragraphe qui a du texte garde l'alignement de son texte : un titre
+    // centré dans un groupe déjà refermé reste centré.
+    void termineDernier()
+    {
+        Paragraphe& dernier = document_.paragraphes.last();
+        if (dernier.segments.isEmpty())
+            dernier.alignement = etat_.alignement;
+        dernier.formatFin = etat_.format;
+        dernierTermine_ = true;
     }
 
     struct CouleurEnCours
@@ -464,6 +476,7 @@ private:
     Etat etat_;
     QList<Etat> pile_;
     int groupesNonEmpiles_ = 0;
+    bool dernierTermine_ = false;
 
     QHash<int, QString> polices_;
     std::optional<int> policeEnCours_;
