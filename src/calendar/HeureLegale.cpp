@@ -1,6 +1,7 @@
 #include "calendar/HeureLegale.h"
 
 #include "shared/Arithmetique.h"
+#include "shared/Journal.h"
 #include "shared/Texte.h"
 
 #include <charconv>
@@ -391,7 +392,7 @@ CorrectionLegale CorrigeHeureLegale(Contexte& ctx, const PeriodesLegales& Period
 
     const CorrectionLegale c = CalculeCorrectionLegale(Periodes, DateHeure, ville, memorisee);
     if (Periodes.empty())
-        qWarning("Heure légale corrigée d'une heure : aucun fichier de pays lu.");
+        qCWarning(journal::calendrier, "Heure légale corrigée d'une heure : aucun fichier de pays lu.");
     else if (!c.periodeTrouvee)
     {
         if (!naissance)

@@ -3,6 +3,7 @@
 #include "calendar/DecalageLieu.h"
 #include "persons/BasesDonnees.h"
 #include "persons/Personne.h"
+#include "shared/Journal.h"
 #include "shared/Texte.h"
 #include "shared/ValeurDate.h"
 
@@ -714,7 +715,8 @@ void NettoieFichiersProvisoires(const QString& dossier)
     const QDir d(dossier);
     for (const QString& nom : d.entryList(QDir::Files | QDir::Hidden | QDir::System))
         if (provisoire.match(nom).hasMatch() && !QFile::remove(d.filePath(nom)))
-            qWarning("Export interrompu : %s n'a pas pu être ôté", qPrintable(d.filePath(nom)));
+            qCWarning(journal::echange, "Export interrompu : %s n'a pas pu être ôté",
+                      qPrintable(d.filePath(nom)));
 }
 
 Resultat<int> EcritFichierEchange(plateforme::BaseDonnees& personnes, const QString& tableDemandee,

@@ -5,6 +5,7 @@
 #include "persons/Personne.h"
 #include "platform/db/ControlesDonnees.h"
 #include "shared/Contexte.h"
+#include "shared/Journal.h"
 #include "shared/Texte.h"
 
 #include <QtMath>
@@ -179,7 +180,7 @@ TableEnergies LitTableEnergies(const Contexte& ctx, plateforme::Recordset& ELEME
     TableEnergies table;
     if (!ELEMENTS.estOuvert() || ELEMENTS.RecordCount() == 0)
     {
-        qWarning("Thème médical : table ELEMENTS absente ou vide");
+        qCWarning(journal::medical, "Thème médical : table ELEMENTS absente ou vide");
         return table;
     }
     const bool surUneLigne = !ELEMENTS.estBOF() && !ELEMENTS.estEOF();
@@ -241,7 +242,7 @@ EnergiesMedicales CalculeEnergies(const TableEnergies& table, int SECTEURPERSO, 
             carence = l->NumCarence;
         }
         else
-            qWarning("Thème médical : aucune énergie %d dans ELEMENTS", numero);
+            qCWarning(journal::medical, "Thème médical : aucune énergie %d dans ELEMENTS", numero);
     };
     lit(SECTEURPERSO, e.EnergieAnnee, e.CarenceAnnee);
     lit(NumSigneMois, e.EnergieMois, e.CarenceMois);
@@ -249,7 +250,8 @@ EnergiesMedicales CalculeEnergies(const TableEnergies& table, int SECTEURPERSO, 
     if (const LigneEnergie* l = table.parTronc(TroncAnneeNatale))
         e.EnergieElementAnnee = l->NumEnergie;
     else
-        qWarning("Thème médical : aucun tronc « %s » dans ELEMENTS", qUtf8Printable(TroncAnneeNatale));
+        qCWarning(journal::medical, "Thème médical : aucun tronc « %s » dans ELEMENTS",
+                  qUtf8Printable(TroncAnneeNatale));
     return e;
 }
 
@@ -289,7 +291,7 @@ EntreesThemeMedical LitEntreesThemeMedical(const Contexte& ctx, plateforme::Cont
             QString texte = texte::NettoieTexte(Texte(aspects, "Description"));
             return dessin::MarqueNomsAstresRtf(ctx, texte);
         }
-        qWarning("Thème médical : aucun texte de qualité cosmique %d (ASPECTS)", numero);
+        qCWarning(journal::medical, "Thème médical : aucun texte de qualité cosmique %d (ASPECTS)", numero);
         return {};
     };
     entrees.introductionQualite = lit(0);

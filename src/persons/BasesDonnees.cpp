@@ -1,6 +1,7 @@
 #include "persons/BasesDonnees.h"
 
 #include "persons/DossierProgramme.h"
+#include "shared/Journal.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -377,7 +378,7 @@ Resultat<int> disparuesDepuis(plateforme::BaseDonnees& base, const QString& sauv
         disparues += q.value(0).toInt();
     }
     if (auto fait = base.execute(QStringLiteral("DETACH DATABASE sauvegarde")); !fait)
-        qWarning("Comparaison à la sauvegarde : %s", qPrintable(fait.erreur().detail));
+        qCWarning(journal::personnes, "Comparaison à la sauvegarde : %s", qPrintable(fait.erreur().detail));
     if (erreur)
         return *erreur;
     return disparues;
@@ -392,7 +393,7 @@ void oublieLesSuppressions(plateforme::BaseDonnees& base)
     if (auto fait = base.execute(
             QStringLiteral("DELETE FROM %1").arg(plateforme::BaseDonnees::cite(kTableSuppressions)));
         !fait)
-        qWarning("Suppressions notées : %s", qPrintable(fait.erreur().detail));
+        qCWarning(journal::personnes, "Suppressions notées : %s", qPrintable(fait.erreur().detail));
 }
 
 bool estEcrivable(const QString& chemin)
@@ -403,7 +404,7 @@ bool estEcrivable(const QString& chemin)
 
 void echecCompactage(plateforme::Dialogues& dialogues, const QString& detail)
 {
-    qWarning("Compactage : %s", qPrintable(detail));
+    qCWarning(journal::personnes, "Compactage : %s", qPrintable(detail));
     dialogues.message(QStringLiteral("La base des personnes n'a pas pu être compactée ni sauvegardée "
                                      "(le disque est peut-être plein).\r"
                                      "Elle est conservée telle quelle, ainsi que ses sauvegardes."),
@@ -416,7 +417,7 @@ const QString kTitre = QStringLiteral("ATTENTION");
 Resultat<AccesPersonnes> soigneBaseAbimee(const QString& repertoireAppli, const QString& base,
                                           const QString& detail, plateforme::Dialogues& dialogues)
 {
-    qWarning("Base des personnes abîmée : %s", qPrintable(detail));
+    qCWarning(journal::personnes, "Base des personnes abîmée : %s", qPrintable(detail));
     const QString ecartee = nomDate(repertoireAppli, QStringLiteral("Nebor-abimee-"),
                                     QDateTime::currentDateTime(), QStringLiteral(".MDB"));
     const QString nomEcartee = QFileInfo(ecartee).fileName();
@@ -562,8 +563,9 @@ Resultat<AccesPersonnes> compact_bdd(const QString& repertoireAppli, plateforme:
         case Prise::Ailleurs:
             // Rien ne se compacte ni ne se remplace sous un autre programme : ce sera pour un
             // prochain démarrage.
-            qWarning("Compactage remis : la base des personnes est ouverte ailleurs (%s)",
-                     qPrintable(detail));
+            qCWarning(journal::personnes,
+                      "Compactage remis : la base des personnes est ouverte ailleurs (%s)",
+                      qPrintable(detail));
             return AccesPersonnes::Ecriture;
         case Prise::Verrouillee:
             return faitErreur(plateforme::BaseDonnees::messageVerrouillee(base), detail);
@@ -640,7 +642,7 @@ Resultat<AccesPersonnes> compact_bdd(const QString& repertoireAppli, plateforme:
     {
         const Resultat<int> disparues = disparuesDepuis(tenue, derniere);
         if (!disparues)
-            qWarning("%s", qPrintable(disparues.erreur().detail));
+            qCWarning(journal::personnes, "%s", qPrintable(disparues.erreur().detail));
         if (!disparues || *disparues > 0)
         {
             const QString question =
@@ -794,8 +796,8 @@ Resultat<void> metAJourSchema(plateforme::BaseDonnees& personnes, int version)
         {
             if (!etape.facultative)
                 return fait;
-            qWarning("Base des personnes laissée au schéma %d : %s", suivante - 1,
-                     qPrintable(fait.erreur().detail));
+            qCWarning(journal::personnes, "Base des personnes laissée au schéma %d : %s", suivante - 1,
+                      qPrintable(fait.erreur().detail));
             return {};
         }
     }

@@ -1,5 +1,6 @@
 #include "persons/Configuration.h"
 
+#include "shared/Journal.h"
 #include "shared/Texte.h"
 
 #include <QDir>
@@ -459,7 +460,8 @@ bool appliquePaire(Contexte& ctx, const QString& cle, const QString& valeur, con
         if (const auto taille = lisTaille(valeur))
             ctx.reglages.TaillesFenetres[cle] = *taille;
         else
-            qWarning("Taille de fenêtre illisible : %s = %s", qPrintable(cle), qPrintable(valeur));
+            qCWarning(journal::personnes, "Taille de fenêtre illisible : %s = %s", qPrintable(cle),
+                      qPrintable(valeur));
     }
     // Toute autre clé est passée.
     return true;
@@ -523,7 +525,7 @@ void ChargeConfig(Contexte& ctx, plateforme::MagasinReglages& magasin, plateform
                 correctes << cle;
                 continue;
             }
-            qWarning("Réglage illisible : %s = %s", qPrintable(cle), qPrintable(valeur));
+            qCWarning(journal::personnes, "Réglage illisible : %s = %s", qPrintable(cle), qPrintable(valeur));
             if (!correctes.contains(cle))
                 if (const Reglage* r = reglage(cle))
                     appliqueDefaut(ctx, *r, sansSauvegarde);

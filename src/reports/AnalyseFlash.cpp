@@ -17,6 +17,7 @@
 #include "reports/FenetreRapportRegles.h"
 #include "reports/PageCouverture.h"
 #include "shared/Contexte.h"
+#include "shared/Journal.h"
 #include "shared/Texte.h"
 
 #include <QDebug>
@@ -381,7 +382,7 @@ QString RedactionFlash::texteElement(const QString& mot)
         if (elements.FindFirst(QStringLiteral("Element"), mot))
             return marque(texte::NettoieTexte(elements.Fields(QStringLiteral("DescriptionCarence"))));
     }
-    qWarning() << "Analyse Flash : pas de texte ELEMENTS pour" << mot;
+    qCWarning(journal::rapports) << "Analyse Flash : pas de texte ELEMENTS pour" << mot;
     return {};
 }
 
@@ -396,7 +397,7 @@ QString RedactionFlash::description(int n, int P, const QString& ouverture)
             texte = astres.Fields(QStringLiteral("Decription")).toString();
     }
     if (texte.isEmpty())
-        qWarning() << "Analyse Flash : pas de description pour l'astre" << n;
+        qCWarning(journal::rapports) << "Analyse Flash : pas de description pour l'astre" << n;
     return ouverture + nomAstre(n) + QStringLiteral("}}\\par") + QStringLiteral("\\fs20\\ql{") +
            marque(composition::LisDansPalais(
                ctx_, s_.etat, composition::DescriptionDansPalais(ctx_, n, texte, P), n, 0, P)) +
@@ -555,7 +556,8 @@ void RedactionFlash::ecritTrigone()
     // Sans astre 66 natal, le trigone n'a pas de palais : ni secteurs, ni phrases, ni description.
     const int G = PalaisCopieNatale(ctx_.palais, 66);
     if (G == 0)
-        qWarning("Analyse Flash : le thème ne porte pas l'astre 66 natal, trigone sans secteurs");
+        qCWarning(journal::rapports,
+                  "Analyse Flash : le thème ne porte pas l'astre 66 natal, trigone sans secteurs");
     else
     {
         const int G4 = ((G + 3) % 12) + 1;
@@ -615,7 +617,7 @@ void RedactionFlash::ecritAstreIndex(const AstreIndex& a)
     // (jamais le palais d'un astre précédent ou du portail).
     const int mobile = PalaisCopieMobile(ctx_.palais, n);
     if (mobile == 0)
-        qWarning() << "Analyse Flash : pas de copie mobile de l'astre" << n;
+        qCWarning(journal::rapports) << "Analyse Flash : pas de copie mobile de l'astre" << n;
 
     // Le texte de l'astre sous son titre et son secteur ; sans texte, l'astre ne s'écrit pas.
     QString texte;
@@ -675,7 +677,7 @@ void RedactionFlash::ecritPeriode(const char* image, const char* titre, const QS
              section(portail, [&] { return aspectsSecteur(S, portail) + combinaisons(S, portail); });
     }
     else
-        qWarning() << "Analyse Flash : portail sans palais pour" << titre;
+        qCWarning(journal::rapports) << "Analyse Flash : portail sans palais pour" << titre;
     t += QStringLiteral("\\par\\par}");
     page_.TextRTF(t);
 }

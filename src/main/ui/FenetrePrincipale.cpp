@@ -22,6 +22,7 @@
 #include "platform/fenetres/ui/PlaceFenetre.h"
 #include "platform/page/ui/VuePage.h"
 #include "reports/ui/FenetreRapport.h"
+#include "shared/Journal.h"
 #include "studies/ui/FenetreAstres.h"
 #include "studies/ui/FenetrePalais.h"
 
@@ -424,7 +425,7 @@ bool FenetrePrincipale::premiereActivation()
     // Sans base des personnes utilisable, le programme le dit et se ferme.
     auto arret = [this](const Erreur& erreur)
     {
-        qWarning("Ouverture des bases : %s", qPrintable(erreur.detail));
+        qCWarning(journal::principal, "Ouverture des bases : %s", qPrintable(erreur.detail));
         dialogues_->message(erreur.message, plateforme::Boutons::Ok, QStringLiteral("ATTENTION"));
         QTimer::singleShot(0, this, &QWidget::close);
         return false;
@@ -439,7 +440,7 @@ bool FenetrePrincipale::premiereActivation()
     if (auto fait = personnes::SynchroniseListePays(donnees_.ListePays, donnees_.listePays,
                                                     contexte_.RepertoireAppli);
         !fait)
-        qWarning("Liste des pays : %s", qPrintable(fait.erreur().detail));
+        qCWarning(journal::principal, "Liste des pays : %s", qPrintable(fait.erreur().detail));
     remplitListesPays();
     ouvrePaysEtude();
     litReferencesAuBesoin();
@@ -492,7 +493,7 @@ plateforme::TailleRetenue FenetrePrincipale::tailleRetenue(const QString& cle)
 
 void FenetrePrincipale::signaleEchec(const QString& quoi, const Erreur& erreur)
 {
-    qWarning("%s %s", qPrintable(quoi), qPrintable(erreur.detail));
+    qCWarning(journal::principal, "%s %s", qPrintable(quoi), qPrintable(erreur.detail));
     dialogues_->message(quoi + QLatin1Char('\r') + erreur.message, plateforme::Boutons::Ok,
                         QStringLiteral("ATTENTION"));
 }

@@ -15,6 +15,7 @@
 #include "platform/page/ui/Impression.h"
 #include "platform/page/ui/VuePage.h"
 #include "reports/FenetreRapportRegles.h"
+#include "shared/Journal.h"
 #include "studies/ui/FenetreAstres.h"
 #include "studies/ui/FenetrePalais.h"
 
@@ -519,7 +520,7 @@ void FenetrePrincipale::SauvComment()
             donnees_.PERSONNE, {{QStringLiteral("Commentaires"), fenetreCommentaires_->texteRiche()}});
         !fait)
     {
-        qWarning("Commentaire : %s", qPrintable(fait.erreur().detail));
+        qCWarning(journal::principal, "Commentaire : %s", qPrintable(fait.erreur().detail));
         return;
     }
     fenetreCommentaires_->marqueEnregistre();

@@ -7,6 +7,7 @@
 #include "reports/FenetreRapportRegles.h"
 #include "reports/ui/FenetreChapitres.h"
 #include "reports/ui/FenetreRapport.h"
+#include "shared/Journal.h"
 #include "uranology/Uranologie.h"
 
 #include <QLabel>
@@ -125,7 +126,7 @@ Resultat<void> FenetrePrincipale::ecritUranologie(page::ControlePage& page,
     uranologie::DonneesUranologie u;
     auto r = uranologie::TraiteUranologie(page, contexte_, u, donnees_, fenetre, std::move(progression));
     if (!r)
-        qWarning("Uranologie non écrite (%s)", qPrintable(r.erreur().detail));
+        qCWarning(journal::principal, "Uranologie non écrite (%s)", qPrintable(r.erreur().detail));
     return r;
 }
 

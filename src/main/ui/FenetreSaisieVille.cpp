@@ -2,6 +2,7 @@
 
 #include "calendar/HeureLegale.h"
 #include "platform/page/Document.h"
+#include "shared/Journal.h"
 
 #include <QEvent>
 #include <QGridLayout>
@@ -150,7 +151,7 @@ void FenetreSaisieVille::Valider()
     }
     if (auto fait = personnes::EnregistreVille(villes_, AjouteVille, nom, decalage_); !fait)
     {
-        qWarning("Ville : %s", qPrintable(fait.erreur().detail));
+        qCWarning(journal::principal, "Ville : %s", qPrintable(fait.erreur().detail));
         dialogues_.message(QStringLiteral("La ville n'a pas été enregistrée.\r") + fait.erreur().message,
                            plateforme::Boutons::Ok, QStringLiteral("ATTENTION"));
         return;

@@ -4,6 +4,7 @@
 #include "main/ui/FenetreSaisieVille.h"
 #include "persons/Villes.h"
 #include "platform/page/Document.h"
+#include "shared/Journal.h"
 #include "shared/Texte.h"
 
 #include <QGridLayout>
@@ -213,7 +214,7 @@ void FenetreVilles::supprimeVille()
     }
     if (auto fait = villes_.Delete(); !fait)
     {
-        qWarning("Ville : %s", qPrintable(fait.erreur().detail));
+        qCWarning(journal::principal, "Ville : %s", qPrintable(fait.erreur().detail));
         dialogues_.message(QStringLiteral("La ville n'a pas été supprimée.\r") + fait.erreur().message,
                            plateforme::Boutons::Ok, kTitreSuppression);
         return;

@@ -8,6 +8,7 @@
 #include "reports/FenetreRapportRegles.h"
 #include "reports/TableauxRapport.h"
 #include "shared/Contexte.h"
+#include "shared/Journal.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -89,20 +90,21 @@ bool FenetreRapport::charge()
     const Modes& modes = ctx_.modes;
     bool flashEcrite = true;
     if (modes.ModeFlash && (modes.ModeUranologie || modes.ModeThemeMedical))
-        qWarning("Fenêtre des rapports : pas d'analyse Flash sous un autre rapport");
+        qCWarning(journal::rapports, "Fenêtre des rapports : pas d'analyse Flash sous un autre rapport");
     else if (modes.ModeFlash)
     {
         if (relais_.Flash)
             flashEcrite = relais_.Flash(*this);
         else
-            qWarning("Fenêtre des rapports : l'analyse Flash n'est pas encore branchée");
+            qCWarning(journal::rapports, "Fenêtre des rapports : l'analyse Flash n'est pas encore branchée");
     }
     if (modes.ModeFlash || modes.ModeUranologie || modes.ModeThemeMedical)
         return flashEcrite;
     if (relais_.MontreChapitres)
         relais_.MontreChapitres(*this);
     else
-        qWarning("Fenêtre des rapports : la fenêtre des chapitres n'est pas encore branchée");
+        qCWarning(journal::rapports,
+                  "Fenêtre des rapports : la fenêtre des chapitres n'est pas encore branchée");
     return true;
 }
 
@@ -111,7 +113,7 @@ void FenetreRapport::AffThemeMedical(page::ControlePage& planche)
     if (relais_.AffThemeMedical)
         relais_.AffThemeMedical(planche);
     else
-        qWarning("Fenêtre des rapports : le thème médical n'est pas encore branché");
+        qCWarning(journal::rapports, "Fenêtre des rapports : le thème médical n'est pas encore branché");
 }
 
 void FenetreRapport::TraiteUranologie(page::ControlePage& planche,
@@ -119,7 +121,7 @@ void FenetreRapport::TraiteUranologie(page::ControlePage& planche,
 {
     if (!relais_.TraiteUranologie)
     {
-        qWarning("Fenêtre des rapports : l'uranologie n'est pas encore branchée");
+        qCWarning(journal::rapports, "Fenêtre des rapports : l'uranologie n'est pas encore branchée");
         return;
     }
     // L'interprétation continue sans la fin de ce chapitre ; l'utilisateur le sait.

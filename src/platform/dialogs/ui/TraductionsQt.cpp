@@ -1,5 +1,7 @@
 #include "platform/dialogs/ui/TraductionsQt.h"
 
+#include "shared/Journal.h"
+
 #include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -17,8 +19,8 @@ bool ChargeTraductionsQt(QCoreApplication& application)
     if (!traducteur->load(QLocale(QLocale::French, QLocale::France), QStringLiteral("qtbase"),
                           QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
     {
-        qWarning() << "Traductions françaises de Qt introuvables dans"
-                   << QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+        qCWarning(journal::plateforme) << "Traductions françaises de Qt introuvables dans"
+                                       << QLibraryInfo::path(QLibraryInfo::TranslationsPath);
         return false;
     }
     // Installé, il appartient à l'application.

@@ -2,6 +2,7 @@
 
 #include "platform/page/ControlePage.h"
 #include "platform/page/Peintre.h"
+#include "shared/Journal.h"
 
 #include <QPageLayout>
 #include <QPainter>
@@ -27,7 +28,7 @@ void Imprime(const Document& document, QPrinter& imprimante)
     const auto orienteFeuille = [&imprimante](const Feuille& f)
     { imprimante.setPageOrientation(OrientationDe(f)); };
     if (!PeintDocument(document, imprimante, orienteFeuille))
-        qWarning("Impression : l'imprimante n'a pas pu imprimer le document");
+        qCWarning(journal::plateforme, "Impression : l'imprimante n'a pas pu imprimer le document");
 }
 
 bool ImprimeAvecDialogue(const Document& document, QWidget* parent)
