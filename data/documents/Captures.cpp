@@ -21,7 +21,6 @@
 #include "platform/dialogs/Dialogues.h"
 #include "platform/ephemeris/Ephemerides.h"
 #include "platform/page/ui/VuePage.h"
-#include "platform/settings/MagasinReglages.h"
 #include "reports/ui/FenetreChapitres.h"
 #include "reports/ui/FenetreDocuments.h"
 #include "reports/ui/FenetreRapport.h"
@@ -476,22 +475,21 @@ int main(int argc, char** argv)
     // L'échange : la fenêtre d'envoi par Internet et celle du choix d'un fichier à importer.
     {
         // Un serveur déjà réglé : la fenêtre montre alors l'identification et le choix de l'envoi.
-        plateforme::MagasinReglages magasin(reglages.path());
-        echange::ReglagesEchange serveur;
-        serveur.serveur = QStringLiteral("ftp.example.org");
-        serveur.utilisateur = QStringLiteral("kelan");
-        serveur.ecris(magasin);
+        Reglages& serveur = fenetre->contexte().reglages;
+        serveur.ServeurFtp = QStringLiteral("ftp.example.org");
+        serveur.UtilisateurFtp = QStringLiteral("kelan");
+        const auto sauve = [&fenetre] { fenetre->SauveConfig(); };
         echange::CoffreSeance coffre;
         coffre.garde(echange::kSecretServeur, QStringLiteral("exemple"));
         echange::ui::FenetreExportInternet envoi(
             {&fenetre->donnees().personnes, QStringLiteral("Personnelle"), 1, QStringLiteral("Martin Claire"),
              QStringLiteral("les thèmes de toute la liste"), dossier.filePath(QStringLiteral("_expKelan"))},
-            dialogues, magasin, coffre, fenetre.get());
+            dialogues, serveur, sauve, coffre, fenetre.get());
         envoi.show();
         captures.prends("export-internet", &envoi);
         envoi.close();
         echange::ui::FenetreImportInternet reception(dossier.filePath(QStringLiteral("_expKelan")), dialogues,
-                                                     magasin, coffre, fenetre.get());
+                                                     serveur, sauve, coffre, fenetre.get());
         captures.releve("import-internet", &reception);
     }
     {

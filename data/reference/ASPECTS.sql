@@ -39,20 +39,20 @@ CREATE TABLE ASPECTS (
 
 -- Ancêtres et tombe, par astre (sorte 100) : lus au secteur de l'Individualité.
 INSERT INTO ASPECTS (Ordre, TypeAspect, numaspect, combinaison, Exclusion, Description) VALUES
-(8000, 100, NULL, '104', NULL, 'L''Empereur Pourpre évoque un ancêtre de rang élevé, chef de famille respecté ; la tombe est dans un lieu élevé et bien entretenu.'),
-(8001, 100, NULL, '83', NULL, 'Le Trésor Céleste évoque un ancêtre qui a bâti le patrimoine familial ; la sépulture est solide et bien orientée.'),
-(8002, 100, NULL, '111', NULL, 'Le Chant Martial évoque un ancêtre militaire ou commerçant, énergique et prospère ; la tombe est proche d''un lieu de passage.'),
-(8003, 100, NULL, '93', NULL, 'Le Ministre Céleste évoque un ancêtre lettré ou fonctionnaire, apprécié pour sa droiture.'),
-(8004, 100, NULL, '69', NULL, 'Les Sept Meurtres évoquent un ancêtre mort loin des siens ou de mort violente ; la tombe est isolée.'),
-(8005, 100, NULL, '45', NULL, 'Le Briseur d''Armée évoque un ancêtre qui a quitté le pays natal ; la sépulture a été déplacée ou négligée.'),
-(8006, 100, NULL, '34', NULL, 'L''Intègre évoque un ancêtre au caractère entier, mêlé à des affaires de justice ou d''administration.'),
-(8007, 100, NULL, '67', NULL, 'Le Loup Avide évoque un ancêtre aux passions vives, artiste ou commerçant ; la tombe est près de l''eau.'),
-(8008, 100, NULL, '70', NULL, 'Le Mécanisme Céleste évoque un ancêtre habile, artisan ou conseiller ; la tombe est entourée d''arbres.'),
-(8009, 100, NULL, '63', NULL, 'La Lune évoque une aïeule bienveillante dont la protection accompagne [le natif|la native] ; la tombe est proche d''un cours d''eau.'),
-(8010, 100, NULL, '71', NULL, 'L''Enfant Céleste évoque un ancêtre paisible, mort jeune ou sans descendance directe.'),
-(8011, 100, NULL, '81', NULL, 'La Poutre Céleste évoque un ancêtre guérisseur ou religieux ; la tombe est dans un lieu calme et protégé.'),
-(8012, 100, NULL, '8', NULL, 'La Grande Porte évoque un ancêtre dont la mémoire s''est perdue ; la tombe est difficile à retrouver.'),
-(8013, 100, NULL, '64', NULL, 'Le Soleil évoque un aïeul actif et renommé ; la tombe est exposée au soleil, sur un terrain dégagé.');
+(8000, 100, NULL, '104', NULL, '⟦0 L''%104% évoque un ancêtre de rang élevé, chef de famille respecté.⟧ ⟦0 Sa tombe est dans un lieu élevé et bien entretenu.⟧'),
+(8001, 100, NULL, '83', NULL, '⟦0 Le %83% évoque un ancêtre qui a bâti le patrimoine familial.⟧ ⟦0 Sa sépulture est solide et bien orientée.⟧'),
+(8002, 100, NULL, '111', NULL, '⟦0 Le %111% évoque un ancêtre militaire ou commerçant, énergique et prospère.⟧ ⟦0 Sa tombe est proche d''un lieu de passage.⟧'),
+(8003, 100, NULL, '93', NULL, '⟦0 Le %93% évoque un ancêtre lettré ou fonctionnaire, apprécié pour sa droiture.⟧'),
+(8004, 100, NULL, '69', NULL, '⟦0 Avec les %69%, la mémoire familiale garde un ancêtre mort loin des siens ou de mort violente.⟧ ⟦0 Sa tombe est isolée.⟧'),
+(8005, 100, NULL, '45', NULL, '⟦0 Le %45% évoque un ancêtre qui a quitté le pays natal.⟧ ⟦0 Sa sépulture a été déplacée ou négligée.⟧'),
+(8006, 100, NULL, '34', NULL, '⟦0 L''%34% évoque un ancêtre au caractère entier, mêlé à des affaires de justice ou d''administration.⟧'),
+(8007, 100, NULL, '67', NULL, '⟦0 Le %67% évoque un ancêtre aux passions vives, artiste ou commerçant.⟧ ⟦0 Sa tombe est près de l''eau.⟧'),
+(8008, 100, NULL, '70', NULL, '⟦0 Le %70% évoque un ancêtre habile, artisan ou conseiller.⟧ ⟦0 Sa tombe est entourée d''arbres.⟧'),
+(8009, 100, NULL, '63', NULL, '⟦0 La %63% évoque une aïeule bienveillante dont la protection accompagne [le natif|la native].⟧ ⟦0 Sa tombe est proche d''un cours d''eau.⟧'),
+(8010, 100, NULL, '71', NULL, '⟦0 L''%71% évoque un ancêtre paisible, mort jeune ou sans descendance directe.⟧'),
+(8011, 100, NULL, '81', NULL, '⟦0 La %81% évoque un ancêtre guérisseur ou religieux.⟧ ⟦0 Sa tombe est dans un lieu calme et protégé.⟧'),
+(8012, 100, NULL, '8', NULL, '⟦0 La %8% évoque un ancêtre dont la mémoire s''est perdue.⟧ ⟦0 Sa tombe est difficile à retrouver.⟧'),
+(8013, 100, NULL, '64', NULL, '⟦0 Le %64% évoque un aïeul actif et renommé.⟧ ⟦0 Sa tombe est exposée au soleil, sur un terrain dégagé.⟧');
 
 -- Thème médical : la qualité cosmique.
 INSERT INTO ASPECTS (Ordre, TypeAspect, numaspect, Description) VALUES

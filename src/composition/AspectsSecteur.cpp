@@ -63,7 +63,8 @@ void AjouteAncetres(const Contexte& ctx, const ReferenceComposition& reference, 
     const LigneAspect* ligne = AncetresDe(reference, astre);
     if (ligne == nullptr)
         return;
-    const QString texte = Marque(ctx, LisDansPalais(ctx, etat, ligne->Description, astre, 0, NumPalais));
+    const QString texte =
+        Marque(ctx, LisDansPalais(ctx, reference, etat, ligne->Description, SourceRegle(*ligne), NumPalais));
     if (rang2)
         TexteAncetres +=
             QStringLiteral("{\\fs20 ") + texte +
@@ -149,10 +150,12 @@ Verdict TesteJetons(const Contexte& ctx, const QString& combinaison, const QStri
 }
 
 // Le texte d'une règle lu dans le palais, au nom de son premier astre.
-QString Description(const Contexte& ctx, EtatComposition& etat, const LigneAspect& regle, int NumPalais)
+QString Description(const Contexte& ctx, const ReferenceComposition& reference, EtatComposition& etat,
+                    const LigneAspect& regle, int NumPalais)
 {
-    return Marque(ctx, LisDansPalais(ctx, etat, regle.Description.isNull() ? QString() : regle.Description,
-                                     AstreDeLaRegle(regle.combinaison), regle.TypeAspect, NumPalais));
+    return Marque(ctx, LisDansPalais(ctx, reference, etat,
+                                     regle.Description.isNull() ? QString() : regle.Description,
+                                     SourceRegle(regle), NumPalais));
 }
 
 } // namespace
@@ -220,7 +223,7 @@ QString RedigeAspectsSecteur(const Contexte& ctx, const ReferenceComposition& re
                     (emprunte ? QStringLiteral("{\\i Le palais n'a pas d'astre majeur : il se lit par ceux "
                                                "du palais opposé.}\\par ")
                               : QString()) +
-                    Description(ctx, etat, *regle, NumPalais) + u'}';
+                    Description(ctx, reference, etat, *regle, NumPalais) + u'}';
                 break;
             }
     }
@@ -245,7 +248,7 @@ QString RedigeAspectsSecteur(const Contexte& ctx, const ReferenceComposition& re
         }
         RetientAspect(etat.AspectsRetenus, regle->numaspect);
         texte += QStringLiteral("{\\b ") + noms + QStringLiteral("}\\par ") +
-                 Description(ctx, etat, *regle, NumPalais) + QStringLiteral("\\par\\par");
+                 Description(ctx, reference, etat, *regle, NumPalais) + QStringLiteral("\\par\\par");
     }
     if (entete)
         texte += u'}';
@@ -277,7 +280,8 @@ QString TrouveAspectsAstre(const Contexte& ctx, const ReferenceComposition& refe
         if (nomme)
         {
             RetientAspect(etat.AspectsRetenus, regle->numaspect);
-            premiere = u'{' + Description(ctx, etat, *regle, NumPalais) + QStringLiteral("}\\par\\par ");
+            premiere =
+                u'{' + Description(ctx, reference, etat, *regle, NumPalais) + QStringLiteral("}\\par\\par ");
         }
         break;
     }
@@ -290,7 +294,7 @@ QString TrouveAspectsAstre(const Contexte& ctx, const ReferenceComposition& refe
             !nomme || EstExclue(regle->Exclusion, etat.AspectsRetenus))
             continue;
         RetientAspect(etat.AspectsRetenus, regle->numaspect);
-        seconde += Description(ctx, etat, *regle, NumPalais) + QStringLiteral("\\par\\par ");
+        seconde += Description(ctx, reference, etat, *regle, NumPalais) + QStringLiteral("\\par\\par ");
     }
     return premiere + u'{' + seconde + u'}';
 }

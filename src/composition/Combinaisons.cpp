@@ -481,7 +481,7 @@ QString EvalueCombinaisons(const Contexte& ctx, const ReferenceComposition& refe
                                       "secteur considéré }\\par {\\b0 ")
                      : QStringLiteral("{\\par\\par\\fs20{\\b0 ");
         const QString description =
-            LisDansPalais(ctx, etat, regle.Description, AstreDeLaRegle(regle.combinaison), 3, NumPalais);
+            LisDansPalais(ctx, reference, etat, regle.Description, SourceRegle(regle), NumPalais);
         texte += QString::number(regle.numaspect) + QStringLiteral("} : {\\b ") + label +
                  QStringLiteral("} : \\par ") + Marque(ctx, description) + u'}';
     }

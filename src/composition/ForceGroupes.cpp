@@ -1,7 +1,6 @@
 #include "composition/ForceGroupes.h"
 
 #include "composition/CodesPalais.h"
-#include "composition/DescriptionAstre.h"
 #include "composition/LecturePalais.h"
 #include "drawing/AidesTexte.h"
 #include "shared/Arithmetique.h"
@@ -146,15 +145,15 @@ QString RedigeForceGroupes(const Contexte& ctx, const ReferenceComposition& refe
     // Aucun profil présent : pas de profil, plutôt que celui d'un thème précédent.
     if (const LigneGroupe* dominant = reference.groupeALaPosition(etat.GroupeDominant))
     {
+        const SourceTexte groupe{SourceTexte::Sorte::Groupe, 0, etat.BrillanceGroupe(etat.GroupeDominant)};
         etat.ProfilDominant =
             QStringLiteral("{\\par\\par\\fs28 Votre profil dominant est : {\\fs36\\b ") + dominant->Nom +
             QStringLiteral("} \\par\\par\\fs24 ") +
-            Marque(ctx, DefaitMarquesAxes(TexteSelonEclatGroupe(dominant->Description,
-                                                                etat.BrillanceGroupe(etat.GroupeDominant))));
+            Marque(ctx, LisDansPalais(ctx, reference, etat, dominant->Description, groupe, NumPalais));
         if (!dominant->DescripMeta.isNull())
             etat.ProfilDominant +=
                 QStringLiteral(" \\par\\par {\\b Aspects Métaphysiques du groupe : }\\par\\par ") +
-                Marque(ctx, DefaitMarquesAxes(dominant->DescripMeta));
+                Marque(ctx, LisDansPalais(ctx, reference, etat, dominant->DescripMeta, groupe, NumPalais));
         etat.ProfilDominant += QStringLiteral("\\par\\par\\par}");
     }
     return texte + QStringLiteral("\\par ");

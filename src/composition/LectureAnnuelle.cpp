@@ -53,10 +53,14 @@ QString LectureAnnuelle(const Contexte& ctx, const ReferenceComposition& referen
             << "Données : pas de texte de l'année pour l'astre" << numAstre << "en secteur" << secteur;
         return {};
     }
-    QString texte = QStringLiteral("En ") + QString::number(ctx.calendrier.AnneeEtudeChin) +
-                    QStringLiteral(", ") + MinusculeInitiale(ligne->Description.trimmed());
-    QString lu = LisDansPalais(ctx, etat, texte, numAstre, kSorteAnnuelle, P);
-    return dessin::MarqueNomsAstresRtf(ctx, lu);
+    // Le texte se lit d'abord dans le palais (ses conditions, le côté de ses axes), puis se date.
+    const QString lu =
+        LisDansPalais(ctx, reference, etat, ligne->Description, SourceRegle(*ligne), P).trimmed();
+    if (lu.isEmpty())
+        return {};
+    QString date = QStringLiteral("En ") + QString::number(ctx.calendrier.AnneeEtudeChin) +
+                   QStringLiteral(", ") + MinusculeInitiale(lu);
+    return dessin::MarqueNomsAstresRtf(ctx, date);
 }
 
 QString LecturesDeLAnnee(const Contexte& ctx, const ReferenceComposition& reference, EtatComposition& etat)

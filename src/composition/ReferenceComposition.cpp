@@ -2,7 +2,7 @@
 
 #include "platform/db/Recordset.h"
 #include "shared/Journal.h"
-#include "shared/MarquesAxes.h"
+#include "shared/MarquesLecture.h"
 #include "shared/Texte.h"
 
 #include <QDebug>
@@ -105,7 +105,7 @@ Resultat<void> litAstres(plateforme::BaseDonnees& base, Tableau<FicheAstreCompos
 {
     auto ouvert = ouvre(base, QStringLiteral("ASTRES"),
                         {"numelem", "AssistantsAttitresPrivilegies", "AssistantsAttitres",
-                         "AssistantsCommuns", "AssistantsCollectifs"});
+                         "AssistantsCommuns", "AssistantsCollectifs", "Decription", "DescMeta"});
     if (!ouvert)
         return ouvert.erreur();
     plateforme::Recordset& r = ouvert.valeur();
@@ -122,19 +122,22 @@ Resultat<void> litAstres(plateforme::BaseDonnees& base, Tableau<FicheAstreCompos
         f.AssistantsAttitres = champ(r, "AssistantsAttitres");
         f.AssistantsCommuns = champ(r, "AssistantsCommuns");
         f.AssistantsCollectifs = champ(r, "AssistantsCollectifs");
+        f.Decription = champ(r, "Decription");
+        f.DescMeta = champ(r, "DescMeta");
     }
     return {};
 }
 
 Resultat<QVector<LigneAxe>> litAxes(plateforme::BaseDonnees& base)
 {
-    auto ouvert = ouvre(base, QStringLiteral("AXES"), {"Axe", "Libelle", "Plus", "Moins"});
+    auto ouvert = ouvre(base, QStringLiteral("AXES"), {"Axe", "Libelle", "Plus", "Moins", "Faste"});
     if (!ouvert)
         return ouvert.erreur();
     plateforme::Recordset& r = ouvert.valeur();
     QVector<LigneAxe> lignes;
     for (r.MoveFirst(); !r.estEOF(); r.MoveNext())
-        lignes.append({champ(r, "Axe"), champ(r, "Libelle"), champ(r, "Plus"), champ(r, "Moins")});
+        lignes.append({champ(r, "Axe"), champ(r, "Libelle"), champ(r, "Plus"), champ(r, "Moins"),
+                       r.Fields(QStringLiteral("Faste")).toInt()});
     return lignes;
 }
 
@@ -204,8 +207,8 @@ QString TexteAspect(const ReferenceComposition& reference, int TypeAspect, int N
                   NumAspect);
         return {};
     }
-    // Un texte fixe s'imprime hors de toute section de palais : ses marques d'axes se défont.
-    return texte::DefaitMarquesAxes(l->Description);
+    // Un texte fixe s'imprime hors de toute section de palais : ses marques se défont.
+    return texte::DefaitMarques(l->Description);
 }
 
 int NumeroCodeAstre(QStringView code)

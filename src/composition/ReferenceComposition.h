@@ -40,12 +40,14 @@ struct LigneGroupe
 };
 
 // Une ligne de AXES : une question sur laquelle deux textes d'un palais pourraient se contredire.
+// Faste : le côté que la tradition tient pour heureux (+1 Plus, -1 Moins, 0 aucun des deux).
 struct LigneAxe
 {
     QString Axe;
     QString Libelle;
     QString Plus;
     QString Moins;
+    int Faste = 0;
 };
 
 struct LigneSecteur
@@ -63,6 +65,9 @@ struct FicheAstreComposition
     QString AssistantsAttitres;
     QString AssistantsCommuns;
     QString AssistantsCollectifs;
+    // La fiche de l'astre, telle que les rapports l'impriment dans un palais (textes marqués).
+    QString Decription;
+    QString DescMeta;
 };
 
 struct ReferenceComposition

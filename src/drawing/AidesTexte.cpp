@@ -1,7 +1,7 @@
 #include "drawing/AidesTexte.h"
 
 #include "shared/Contexte.h"
-#include "shared/MarquesAxes.h"
+#include "shared/MarquesLecture.h"
 #include "shared/Texte.h"
 
 #include <QRegularExpression>
@@ -37,46 +37,10 @@ int NumeroAstre(QStringView chiffres)
     return TablesAstres::kNombre >= n && n >= 1 ? n : 0;
 }
 
-// Une marque à deux formes « ouvre forme1|forme2 ferme » : la première ou la seconde forme. Un
-// ouvrant sans fermant, ou qui ne tient pas exactement une barre entre lui et son fermant, reste
-// tel quel.
-QString ResoutMarquesDoubles(const QString& texte, QChar ouvrant, QChar fermant, bool premiere)
-{
-    if (!texte.contains(ouvrant))
-        return texte;
-    QString rendu;
-    rendu.reserve(texte.size());
-    qsizetype i = 0;
-    while (i < texte.size())
-    {
-        const qsizetype ouvre = texte.indexOf(ouvrant, i);
-        if (ouvre < 0)
-        {
-            rendu += QStringView(texte).mid(i);
-            break;
-        }
-        rendu += QStringView(texte).mid(i, ouvre - i);
-        const qsizetype ferme = texte.indexOf(fermant, ouvre + 1);
-        const qsizetype autre = texte.indexOf(ouvrant, ouvre + 1);
-        const QStringView dedans =
-            ferme < 0 ? QStringView() : QStringView(texte).mid(ouvre + 1, ferme - ouvre - 1);
-        const qsizetype barre = dedans.indexOf(u'|');
-        if (ferme < 0 || (autre >= 0 && autre < ferme) || barre < 0 || dedans.indexOf(u'|', barre + 1) >= 0)
-        {
-            rendu += ouvrant;
-            i = ouvre + 1;
-            continue;
-        }
-        rendu += premiere ? dedans.left(barre) : dedans.mid(barre + 1);
-        i = ferme + 1;
-    }
-    return rendu;
-}
-
 // « [masculin|féminin] » : la forme du sexe du natif.
 QString ResoutMarquesGenre(const QString& texte, bool homme)
 {
-    return ResoutMarquesDoubles(texte, u'[', u']', homme);
+    return texte::ResoutMarquesDoubles(texte, u'[', u']', homme);
 }
 
 // Ce que le nom d'un astre reçoit devant lui.
@@ -359,8 +323,8 @@ QString Resout(const Contexte& ctx, QString& texte, bool gras, bool articles)
 {
     // Le côté que garde un palais est choisi avant ce passage : ici les phrases restent toutes.
     // Un accord en nombre que la lecture d'un palais n'a pas réduit suit une énumération entière.
-    texte = texte::DefaitMarquesAxes(
-        ResoutMarquesNombre(ResoutMarquesGenre(texte, ctx.panneauNaissance.Homme), true));
+    texte = texte::DefaitMarques(
+        texte::ResoutMarquesNombre(ResoutMarquesGenre(texte, ctx.panneauNaissance.Homme), true));
     RemplaceMarques(ctx, texte, gras, articles);
     return texte;
 }
@@ -375,11 +339,6 @@ QVariant RetourneMaximum(const QVariant& a, const QVariant& b)
 QVariant RetourneMinimum(const QVariant& a, const QVariant& b)
 {
     return Compare(a, b) == -1 ? a : b;
-}
-
-QString ResoutMarquesNombre(const QString& texte, bool pluriel)
-{
-    return ResoutMarquesDoubles(texte, kOuvreNombre, kFermeNombre, !pluriel);
 }
 
 QString MarqueNomsAstresRtf(const Contexte& ctx, QString& texte)

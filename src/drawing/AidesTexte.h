@@ -31,18 +31,12 @@ template <class A, class B> std::common_type_t<A, B> RetourneMinimum(A a, B b)
 QVariant RetourneMaximum(const QVariant& a, const QVariant& b);
 QVariant RetourneMinimum(const QVariant& a, const QVariant& b);
 
-// L'accord en nombre d'un mot qui suit une énumération d'astres au choix : « ⟨tient|tiennent⟩ ».
-// La lecture d'un palais qui réduit l'énumération à un seul astre prend la forme du singulier ;
-// partout ailleurs l'énumération reste entière et prend celle du pluriel.
-constexpr QChar kOuvreNombre(0x27E8);
-constexpr QChar kFermeNombre(0x27E9);
-QString ResoutMarquesNombre(const QString& texte, bool pluriel);
-
 // Le passage obligé de tout texte de la base avant la page. Il résout quatre marques :
 // - « [masculin|féminin] » : la forme qui convient au sexe du natif (panneau de naissance) ;
-// - « ⟨singulier|pluriel⟩ » : le pluriel (voir ResoutMarquesNombre) ;
-// - « ⟦axe+ phrase⟧ », « ⟦axe- phrase⟧ » : la phrase reste, la marque s'en va (le choix d'un côté
-//   se fait avant, dans les sections de palais) ;
+// - « ⟨singulier|pluriel⟩ » : le pluriel, l'énumération entière (la lecture d'un palais qui la
+//   réduit à un astre a déjà mis le singulier) ;
+// - les marques de phrase et de membre (docs/lectures.md) : tout reste, les marques s'en vont (la
+//   lecture d'un palais les résout avant) ;
 // - « %n% » (n de 1 à 114) : le nom de l'astre n dans la langue que choisit l'option Langue.
 // MarqueNomsAstresRtf écrit le nom en gras ("{\b " nom "}") et, en prose, lui donne l'article que
 // sa place demande (« avec %25% » : « avec l'Obstacle », « de %3% » : « du Tigre Blanc ») ; une

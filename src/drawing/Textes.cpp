@@ -148,9 +148,9 @@ void EcritTexteEncadre(ControlePage& planche, double Largeur, double Hauteur, co
     const double largeur = Largeur * LargeurImprimable(planche) / 100;
     const double hauteur = Hauteur * HauteurImprimable(planche) / 100;
 
+    // La boîte ne se coupe pas : elle passe entière à la feuille suivante, avec son titre.
     planche.TextBox(TexteRtf, planche.CurrentX, planche.CurrentY, largeur, hauteur, true, true, true);
-    if (planche.CurrentY + planche.TextHei() > planche.PageHeight())
-        planche.NewPage();
+    planche.PasseSiPasDePlace(planche.TextHei());
     planche.TextBox(TexteRtf, planche.CurrentX, planche.CurrentY, largeur, hauteur, true, false, true);
 
     planche.PenStyle = styloAvant;

@@ -2,14 +2,14 @@
 
 #include "exchange/ClientFtp.h"
 #include "exchange/EchangeInternet.h"
-#include "platform/settings/MagasinReglages.h"
+#include "shared/Reglages.h"
 
 #include <QHash>
 #include <QString>
-#include <optional>
 
-// Réglages de l'échange par le serveur. Le serveur, le port, l'utilisateur et les identifications
-// vont dans le fichier des réglages ; les mots de passe jamais : ils vont au coffre.
+// L'échange par le serveur : le serveur, le port, l'utilisateur et les identifications sont des
+// réglages du programme (Reglages, écrits par le tableau des réglages) ; les mots de passe jamais :
+// ils vont au coffre.
 namespace echange
 {
 
@@ -37,26 +37,10 @@ inline const QString kSecretServeur = QStringLiteral("ServeurFtp");
 inline const QString kSecretCompte = QStringLiteral("Password");
 inline const QString kSecretAmi = QStringLiteral("AmiPassword");
 
-struct ReglagesEchange
-{
-    QString serveur; // vide tant que l'utilisateur ne l'a pas donné
-    int port = 21;
-    QString utilisateur;
-    bool nonChiffre = false;
-    int delaiSecondes = 60;     // chaque attente du serveur
-    int vitesseMinimale = 1024; // octets par seconde, tenus pendant le délai
-    int dureeMaxSecondes = 600; // une opération entière
-    QString Identification;
-    QString CodeAcces;
-    QString AmiIdentification;
-    QString AmiCodeAcces;
-
-    static ReglagesEchange lis(const plateforme::MagasinReglages& magasin);
-    void ecris(plateforme::MagasinReglages& magasin) const;
-
-    ParametresFtp parametres(const CoffreSecrets& coffre) const;
-    IdentificationEchange compte(const CoffreSecrets& coffre) const;
-    IdentificationEchange ami(const CoffreSecrets& coffre) const;
-};
+// La connexion au serveur d'échange : ses réglages et son mot de passe.
+ParametresFtp ParametresServeur(const Reglages& reglages, const CoffreSecrets& coffre);
+// Le compte d'échange de l'utilisateur, et celui de l'ami dont il importe les thèmes.
+IdentificationEchange CompteEchange(const Reglages& reglages, const CoffreSecrets& coffre);
+IdentificationEchange CompteAmi(const Reglages& reglages, const CoffreSecrets& coffre);
 
 } // namespace echange

@@ -33,10 +33,11 @@ bool ARemplir(const QVariant& v)
     return !v.isNull() && !v.toString().isEmpty();
 }
 
-// Une section : son titre centré, souligné, puis son texte ; corps en demi-points.
+// Une section : son titre centré, souligné, puis son texte ; corps en demi-points. Un seul blanc
+// suit la fin de paragraphe, qu'il termine : un second ouvrirait le paragraphe sur une espace.
 QString Section(const QString& titre, const QVariant& texte, int corps)
 {
-    return QStringLiteral("\\par\\par\\fs%2\\qc {\\b\\ul %1 :} \\par  \\ql\\fs%3 ")
+    return QStringLiteral("\\par\\par\\fs%2\\qc {\\b\\ul %1 :} \\par \\ql\\fs%3 ")
                .arg(titre)
                .arg(corps + 8)
                .arg(corps) +
@@ -50,7 +51,7 @@ QString EnteteHexagramme(plateforme::Recordset& HEXAGRAMMES, int NumeroHexagramm
     HEXAGRAMMES.MoveFirst();
     HEXAGRAMMES.FindFirst(QStringLiteral("num"), NumeroHexagramme);
     return QStringLiteral("\\fs28\\qc{\\b ") + Titre + QStringLiteral("} \\par\\par\\par") +
-           QStringLiteral("\\fs24\\ql {\\b N° : ") + n + QStringLiteral("  ") +
+           QStringLiteral("\\fs24\\ql {\\b N°\u00A0") + n + QStringLiteral(" : ") +
            texte::NettoieTexte(HEXAGRAMMES[QStringLiteral("Nom")]) + QStringLiteral(" \\par ") +
            texte::NettoieTexte(HEXAGRAMMES[QStringLiteral("comment")]) + QStringLiteral(" } \\par ");
 }
@@ -62,7 +63,7 @@ QString CorpsHexagramme(plateforme::Recordset& HEXAGRAMMES, int corps)
     const QVariant ordre = HEXAGRAMMES[QStringLiteral("ordre")];
     if (ARemplir(ordre))
         rtf +=
-            QStringLiteral("\\fs%1\\qc {\\b\\ul L'ordre de succession des hexagrammes :} \\par  \\ql\\fs%2 ")
+            QStringLiteral("\\fs%1\\qc {\\b\\ul L'ordre de succession des hexagrammes :} \\par \\ql\\fs%2 ")
                 .arg(corps + 8)
                 .arg(corps) +
             ConvertitTexteRtf(ordre);
@@ -72,7 +73,7 @@ QString CorpsHexagramme(plateforme::Recordset& HEXAGRAMMES, int corps)
     rtf += Section(QStringLiteral("Commentaire sur la décision"),
                    HEXAGRAMMES[QStringLiteral("CommentDecision")], corps);
     rtf += Section(QStringLiteral("L'image"), HEXAGRAMMES[QStringLiteral("Image")], corps);
-    rtf += QStringLiteral("\\par\\par\\fs%1\\qc {\\b\\ul Les Traits :} \\par ").arg(corps + 8);
+    rtf += QStringLiteral("\\par\\par\\fs%1\\qc {\\b\\ul Les traits :} \\par ").arg(corps + 8);
 
     for (int i = 1; i <= 6; ++i)
     {
@@ -91,7 +92,7 @@ QString CorpsHexagramme(plateforme::Recordset& HEXAGRAMMES, int corps)
             texteTrait = neuf;
         }
         rtf += QStringLiteral("\\fs%1\\ql {\\b\\ul ").arg(corps) + mot +
-               QString::fromUtf8(kPlacesTraits[i - 1]) + QStringLiteral(" \\ql\\fs%1 ").arg(corps) +
+               QString::fromUtf8(kPlacesTraits[i - 1]) + QStringLiteral("\\ql\\fs%1 ").arg(corps) +
                ConvertitTexteRtf(texteTrait) + QStringLiteral(" \\par ");
     }
 

@@ -3,6 +3,7 @@
 #include "composition/AspectsSecteur.h"
 #include "composition/Combinaisons.h"
 #include "composition/ForceGroupes.h"
+#include "composition/LecturePalais.h"
 #include "drawing/AidesTexte.h"
 #include "inspector/DescriptionsHexagrammes.h"
 #include "shared/Contexte.h"
@@ -48,7 +49,7 @@ AffichageElement EnTetePalais(const Contexte& ctx, int p, const composition::Lig
 {
     AffichageElement a;
     a.Legende1 = QStringLiteral("Palais :");
-    a.Legende2 = QStringLiteral("Qualité  :");
+    a.Legende2 = QStringLiteral("Qualité :");
     a.Legende3 = QStringLiteral("Élément :");
     const TypePalais& palais = ctx.palais.TabPalais(p);
     a.Titre = secteur ? secteur->Nom : QString();
@@ -83,7 +84,7 @@ AffichageElement LegendesHexagramme()
 {
     AffichageElement a;
     a.Legende1 = QStringLiteral("Nom Hexagr. :");
-    a.Legende2 = QStringLiteral("Commentaire  :");
+    a.Legende2 = QStringLiteral("Commentaire :");
     a.Legende3 = QStringLiteral("Connexion :");
     return a;
 }
@@ -94,7 +95,7 @@ AffichageElement AffHexagrammeDestin(SourcesDescriptions& s, int n)
 {
     const bool trouve = s.HEXAGRAMMES.FindFirst(QStringLiteral("num"), n);
     AffichageElement a = LegendesHexagramme();
-    a.Titre = QStringLiteral("Hexagramme n°%1").arg(n);
+    a.Titre = QStringLiteral("Hexagramme n°\u00A0%1").arg(n);
     a.Valeur1 = texte::NettoieTexte(Champ(s.HEXAGRAMMES, trouve, "Nom"));
     a.Valeur2 = texte::NettoieTexte(Champ(s.HEXAGRAMMES, trouve, "comment"));
     a.Valeur3 = texte::NettoieTexte(Champ(s.HEXAGRAMMES, trouve, "Connexion"));
@@ -108,13 +109,14 @@ AffichageElement AffHexagrammes(SourcesDescriptions& s, const QList<QPair<QStrin
     AffichageElement a = LegendesHexagramme();
     if (hexagrammes.isEmpty())
         return a;
-    QString numeros, noms, commentaires, connexions;
+    QStringList numeros;
+    QString noms, commentaires, connexions;
     QString separateur;
     QString texte = kDebutTexte;
     for (const auto& [titre, n] : hexagrammes)
     {
         const bool trouve = s.HEXAGRAMMES.FindFirst(QStringLiteral("num"), n);
-        numeros += separateur + QString::number(n);
+        numeros << QString::number(n);
         noms += separateur + texte::NettoieTexte(Champ(s.HEXAGRAMMES, trouve, "Nom"));
         commentaires += separateur + texte::NettoieTexte(Champ(s.HEXAGRAMMES, trouve, "comment"));
         connexions += separateur + texte::NettoieTexte(Champ(s.HEXAGRAMMES, trouve, "Connexion"));
@@ -122,7 +124,11 @@ AffichageElement AffHexagrammes(SourcesDescriptions& s, const QList<QPair<QStrin
                  TexteJugement(s.HEXAGRAMMES, trouve) + QStringLiteral(" \\par\\par ");
         separateur = QStringLiteral(" / ");
     }
-    a.Titre = QStringLiteral("Hexagramme(s) n°") + numeros;
+    // « Hexagramme n° 12 », ou « Hexagrammes 12 et 40 » quand deux portails sont sur le palais.
+    const QString derniers = numeros.size() > 1 ? numeros.takeLast() : QString();
+    a.Titre = derniers.isEmpty() ? QStringLiteral("Hexagramme n°\u00A0") + numeros.first()
+                                 : QStringLiteral("Hexagrammes ") + numeros.join(QStringLiteral(", ")) +
+                                       QStringLiteral(" et ") + derniers;
     a.Valeur1 = noms;
     a.Valeur2 = commentaires;
     a.Valeur3 = connexions;
@@ -167,7 +173,7 @@ AffichageElement AffAstre(SourcesDescriptions& s, int n, int secteur, int p)
         return {};
     AffichageElement a;
     a.Legende1 = QStringLiteral("Positionnement :");
-    a.Legende2 = QStringLiteral("Qualité  :");
+    a.Legende2 = QStringLiteral("Qualité :");
     a.Legende3 = QStringLiteral("Nature :");
     s.ASTRES.MoveFirst();
     const bool trouve = s.ASTRES.FindFirst(QStringLiteral("numAstre"), n);
@@ -181,13 +187,20 @@ AffichageElement AffAstre(SourcesDescriptions& s, int n, int secteur, int p)
         nature += QStringLiteral(" (") + texte::NettoieTexte(champ("Direction")) + QStringLiteral(")");
     a.Valeur3 = nature;
 
+    // La fiche se lit dans le palais de l'astre, comme les rapports la lisent.
+    const composition::FicheAstreComposition& fiche = s.reference->astres(n);
+    const auto lue = [&](const QString& t)
+    {
+        return composition::LisDansPalais(s.ctx, *s.reference, s.etat, t,
+                                          {composition::SourceTexte::Sorte::Fiche, n}, p);
+    };
     QString texte = kDebutTexte;
-    if (ARemplir(champ("DescMeta")))
+    if (const QString meta = lue(fiche.DescMeta); !meta.trimmed().isEmpty())
         texte = QStringLiteral("{\\fs20\\b0\\ul0{\\b\\ul Aspects Métaphysiques de l'Astre}\\par ") +
-                Marque(s.ctx, champ("DescMeta")) + QStringLiteral(" \\par\\par ");
-    if (ARemplir(champ("Decription")))
+                Marque(s.ctx, meta) + QStringLiteral(" \\par\\par ");
+    if (const QString description = lue(fiche.Decription); !description.trimmed().isEmpty())
         texte += QStringLiteral("\\par {{\\b\\ul Aspects exotériques de l'Astre}\\par ") +
-                 Marque(s.ctx, champ("Decription")) + QStringLiteral("}\\par ");
+                 Marque(s.ctx, description) + QStringLiteral("}\\par ");
     texte += QStringLiteral("{\\par {\\b\\ul Aspects de l'astre dans le secteur}\\par ") +
              composition::TrouveAspectsAstre(s.ctx, *s.reference, s.etat, QStringLiteral("A%1").arg(n),
                                              secteur, p) +

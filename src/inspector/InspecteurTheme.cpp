@@ -60,7 +60,7 @@ void DecritCentre(EtatInspecteur& etat, SourcesDescriptions& s, const ZoneDessin
         if (etat.AncienElement == -1)
             return;
         etat.AncienElement = -1;
-        r.Panneau3 = QStringLiteral("Case Centrale : Hexagramme n°%1").arg(zone.numero);
+        r.Panneau3 = QStringLiteral("Case Centrale : Hexagramme n°\u00A0%1").arg(zone.numero);
         r.affichage = AffHexagrammeDestin(s, zone.numero);
         return;
     default:
@@ -171,7 +171,7 @@ ReponsePointeur DecritPoint(EtatInspecteur& etat, SourcesDescriptions& sources, 
         break;
     case SorteZone::Hexagramme:
         // Un hexagramme des pages de périodes, hors des cases.
-        r.Panneau3 = QStringLiteral("Hexagramme n°%1").arg(zone->numero);
+        r.Panneau3 = QStringLiteral("Hexagramme n°\u00A0%1").arg(zone->numero);
         r.affichage = AffHexagrammes(sources, {{kTitreHexagramme, zone->numero}});
         break;
     default:

@@ -21,14 +21,77 @@ namespace medical
 namespace
 {
 
-// Angles depuis la verticale montante vers la droite, en radians (45°, 50° et 40°).
-constexpr double kAngleC = 0.785398;
-// Écart entre une marque d'énergie et le centre de sa lettre, en twips.
-constexpr double kEcartEtiquette = 200;
-// Place laissée au-dessus du cercle des énergies pour « CHAO YIN », en twips.
-constexpr double kPlaceHautCercle = 600;
+// Angles des bords de la marque de la Terre, depuis la verticale montante vers la droite, en
+// radians (50° et 40°).
 constexpr double kAngleA = 0.87266;
 constexpr double kAngleB = 0.69813;
+// Place laissée au-dessus du cercle des énergies pour « CHAO YIN », en twips.
+constexpr double kPlaceHautCercle = 700;
+
+// Les marques des énergies, en twips : rayon des disques, demi-côté des carrés et des triangles.
+constexpr double kRayonDisque = 80;
+constexpr double kDemiCote = 60;
+// Les marques se tiennent à cette distance du bord du cercle, dedans ou dehors : le bord reste à
+// la marque du tronc, qui le chevauche sur 100 twips de chaque côté.
+constexpr double kEcartBord = 250;
+// Les marques d'une même énergie se posent côte à côte le long du cercle, à ce pas.
+constexpr double kPasMarques = 240;
+// Les noms des méridiens, au-delà des marques du dehors.
+constexpr double kEcartNoms = 550;
+// Corps de la lettre blanche d'un disque et de la légende, en points.
+constexpr double kCorpsLettre = 6;
+constexpr double kCorpsLegende = 8;
+
+// La place d'une énergie : un rayon du cercle (angle en degrés depuis la verticale montante vers la
+// droite) et le côté du bord, -1 dedans, +1 dehors. Les deux énergies d'un pôle partagent leur
+// rayon ; à l'ouest, deux pôles se partagent le côté, l'un au-dessus de l'autre.
+struct PlaceCercle
+{
+    double angle;
+    int cote;
+};
+constexpr std::array<PlaceCercle, 12> kPlaces = {{
+    {-110, -1}, // 1 : ouest, dedans, en bas
+    {-70, -1},  // 2 : ouest, dedans, en haut
+    {45, 1},    // 3 : nord-est, dehors
+    {90, 1},    // 4 : est, dehors
+    {90, -1},   // 5 : est, dedans
+    {45, -1},   // 6 : nord-est, dedans
+    {0, -1},    // 7 : nord, dedans
+    {180, 1},   // 8 : sud, dehors
+    {180, -1},  // 9 : sud, dedans
+    {0, 1},     // 10 : nord, dehors
+    {-70, 1},   // 11 : ouest, dehors, en haut
+    {-110, 1},  // 12 : ouest, dehors, en bas
+}};
+
+// Les noms des six méridiens, chacun sur le rayon de son pôle.
+constexpr std::array<std::pair<const char*, double>, 6> kNomsMeridiens = {{{"TAE YIN", 45},
+                                                                           {"YANG MING", 90},
+                                                                           {"CHAO YIN", 0},
+                                                                           {"TAE YANG", 180},
+                                                                           {"TSUE YIN", -70},
+                                                                           {"CHAO YANG", -110}}};
+
+struct Cercle
+{
+    double Xc = 0;
+    double Yc = 0;
+    double R = 0;
+
+    // Le point à `distance` du centre sur le rayon de cet angle.
+    QPointF point(double angle, double distance) const
+    {
+        const double a = qDegreesToRadians(angle);
+        return {Xc + std::sin(a) * distance, Yc - std::cos(a) * distance};
+    }
+    // La direction du cercle en ce point, dans le sens des aiguilles d'une montre.
+    static QPointF tangente(double angle)
+    {
+        const double a = qDegreesToRadians(angle);
+        return {std::cos(a), std::sin(a)};
+    }
+};
 
 QString Texte(const plateforme::Recordset& r, const char* champ)
 {
@@ -43,42 +106,6 @@ int Entier(const plateforme::Recordset& r, const char* champ)
 
 // Les six pôles, chacun une place du cercle.
 constexpr std::array<std::pair<int, int>, 6> kPoles = {{{1, 12}, {2, 11}, {7, 10}, {3, 6}, {4, 5}, {8, 9}}};
-
-// Place (X, Y) d'une énergie autour du centre (Xc, Yc) d'un cercle de rayon R.
-QPointF PlaceEnergie(int energie, double Xc, double Yc, double R)
-{
-    const double c = std::cos(kAngleC);
-    const double s = std::sin(kAngleC);
-    switch (energie)
-    {
-    case 1:
-        return {Xc - R + 100, Yc + 50};
-    case 2:
-        return {Xc - R + 100, Yc - 50};
-    case 3:
-        return {Xc + c * (R + 50), Yc - s * (R + 50)};
-    case 4:
-        return {Xc + R + 100, Yc};
-    case 5:
-        return {Xc + R - 100, Yc};
-    case 6:
-        return {Xc + c * (R - 50), Yc - s * (R - 50)};
-    case 7:
-        return {Xc, Yc - R + 100};
-    case 8:
-        return {Xc, Yc + R + 100};
-    case 9:
-        return {Xc, Yc + R - 100};
-    case 10:
-        return {Xc, Yc - R - 100};
-    case 11:
-        return {Xc - R - 100, Yc - 50};
-    case 12:
-        return {Xc - R - 100, Yc + 50};
-    default:
-        return {Xc, Yc};
-    }
-}
 
 QString Point(double x, double y)
 {
@@ -305,86 +332,166 @@ EntreesThemeMedical LitEntreesThemeMedical(const Contexte& ctx, plateforme::Cont
 namespace
 {
 
-// La lettre d'une énergie se met à côté de sa marque, jamais dessous : à la première des huit
-// places autour d'elle qui ne touche ni un texte déjà écrit ni une autre place du cercle, en
-// partant du côté opposé à la place la plus proche (celle qui lui est accolée).
-void EcritLettreEnergie(page::ControlePage& planche, const QString& etiquette, QPointF marque, double Xc,
-                        double Yc, double R)
+// Une marque du cercle : 1 disque (énergie de l'année, du mois ou de l'heure, sa lettre dedans),
+// 2 carré (carence), 3 triangle (tendance à la carence).
+struct Marque
 {
-    planche.TextBox(etiquette, 0, 0, 2000, 0, true, true);
-    const double hauteur = planche.TextHei();
-    const double largeur = planche.TextWidth(QStringLiteral("M"));
-    std::vector<QPointF> places;
-    QPointF voisine = marque + QPointF(0, 1);
-    double plusProche = std::numeric_limits<double>::max();
-    for (int autre = 1; autre <= 12; ++autre)
-    {
-        const QPointF q = PlaceEnergie(autre, Xc, Yc, R);
-        const double d = std::hypot(q.x() - marque.x(), q.y() - marque.y());
-        if (d < 1)
-            continue;
-        places.push_back(q);
-        if (d < plusProche)
-        {
-            plusProche = d;
-            voisine = q;
-        }
-    }
-    const double depart = std::atan2(marque.y() - voisine.y(), marque.x() - voisine.x());
-    // Chaque place candidate, notée : 2 libre de tout, 1 hors des textes seulement, 0 sinon.
-    QPointF choisi;
-    int meilleure = -1;
-    for (int k = 0; k < 8 && meilleure < 2; ++k)
-    {
-        const double angle = depart + (k % 2 == 0 ? 1 : -1) * ((k + 1) / 2) * std::numbers::pi / 4;
-        const QPointF centre = marque + QPointF(std::cos(angle), std::sin(angle)) * kEcartEtiquette;
-        const QRectF boite(centre.x() - largeur / 2, centre.y() - hauteur / 2, largeur, hauteur);
-        const bool horsTextes =
-            std::none_of(planche.boitesFeuilleCourante().begin(), planche.boitesFeuilleCourante().end(),
-                         [&boite](const page::BoiteFeuille& b) { return b.boite.intersects(boite); });
-        const bool horsPlaces =
-            std::none_of(places.begin(), places.end(),
-                         [&boite](QPointF q) { return boite.adjusted(-50, -50, 50, 50).contains(q); });
-        const int note = horsTextes ? (horsPlaces ? 2 : 1) : 0;
-        if (note > meilleure)
-        {
-            meilleure = note;
-            choisi = centre;
-        }
-    }
-    const double courantY = planche.CurrentY;
-    dessin::EcritRtfCentre(planche, choisi.x(), choisi.y() - hauteur / 2, etiquette);
-    planche.CurrentY = courantY;
+    int energie;
+    int forme;
+    QString lettre;
+};
+
+// Les marques du thème, dans l'ordre où elles se dessinent : les trois disques, les carences qui ne
+// tombent pas sur l'énergie d'un autre disque, puis un triangle pour chaque énergie qui n'est
+// aucun des six nombres.
+std::vector<Marque> MarquesDuCercle(const EnergiesMedicales& e)
+{
+    std::vector<Marque> m = {{e.EnergieAnnee, 1, QStringLiteral("A")},
+                             {e.EnergieMois, 1, QStringLiteral("M")},
+                             {e.EnergieHeure, 1, QStringLiteral("H")}};
+    if (e.CarenceAnnee != e.EnergieMois && e.CarenceAnnee != e.EnergieHeure)
+        m.push_back({e.CarenceAnnee, 2, {}});
+    if (e.CarenceMois != e.EnergieAnnee && e.CarenceMois != e.EnergieHeure)
+        m.push_back({e.CarenceMois, 2, {}});
+    if (e.CarenceHeure != e.EnergieMois && e.CarenceHeure != e.EnergieAnnee)
+        m.push_back({e.CarenceHeure, 2, {}});
+    for (int i = 1; i <= 12; ++i)
+        if (!EstUnDesSix(e, i))
+            m.push_back({i, 3, {}});
+    return m;
 }
 
-} // namespace
+// Hauteur d'une ligne du texte donné dans la police courante.
+double HauteurTexte(page::ControlePage& planche, const QString& texte)
+{
+    planche.TextBox(texte, 0, 0, 4000, 0, false, true);
+    return planche.TextHei();
+}
 
-void DessineEnergie(page::ControlePage& planche, int energie, const QString& etiquette, int forme, double Xc,
-                    double D, double R)
+// Écrit un texte simple dans la police donnée, ancré en x comme le veut `ecrit`, son milieu en y ;
+// la police, la couleur et la position de la page reviennent ensuite.
+void EcritAuMilieu(page::ControlePage& planche,
+                   void (*ecrit)(page::ControlePage&, double, double, const QString&), double x,
+                   double yMilieu, const QString& texte, double corps, bool gras, page::Couleur couleur)
+{
+    const double taille = planche.FontSize;
+    const bool grasAvant = planche.FontBold;
+    const page::Couleur couleurAvant = planche.TextColor;
+    const double xAvant = planche.CurrentX;
+    const double yAvant = planche.CurrentY;
+    planche.FontSize = corps;
+    planche.FontBold = gras;
+    planche.TextColor = couleur;
+    ecrit(planche, x, yMilieu - HauteurTexte(planche, texte) / 2, texte);
+    planche.FontSize = taille;
+    planche.FontBold = grasAvant;
+    planche.TextColor = couleurAvant;
+    planche.CurrentX = xAvant;
+    planche.CurrentY = yAvant;
+}
+
+// Une marque noire centrée en c ; un disque porte sa lettre en blanc.
+void DessineMarque(page::ControlePage& planche, int forme, QPointF c, const QString& lettre)
 {
     planche.BrushColor = 0;
-    const QPointF p = PlaceEnergie(energie, Xc, planche.CurrentY + D, R);
-    const double X = p.x();
-    const double Y = p.y();
-    if (!etiquette.isEmpty())
-        EcritLettreEnergie(planche, etiquette, p, Xc, planche.CurrentY + D, R);
+    const double x = c.x();
+    const double y = c.y();
+    const double d = kDemiCote;
     switch (forme)
     {
     case 1:
-        planche.DrawCircle(X, Y, 50);
+        planche.DrawCircle(x, y, kRayonDisque);
+        if (!lettre.isEmpty())
+            EcritAuMilieu(planche, dessin::EcritTexteCentre, x, y, lettre, kCorpsLettre, true, 0xFFFFFF);
         break;
     case 2:
-        planche.Polygon(Point(X - 30, Y + 30) + QLatin1Char(',') + Point(X + 30, Y + 30) + QLatin1Char(',') +
-                        Point(X + 30, Y - 30) + QLatin1Char(',') + Point(X - 30, Y - 30));
+        planche.Polygon(Point(x - d, y + d) + QLatin1Char(',') + Point(x + d, y + d) + QLatin1Char(',') +
+                        Point(x + d, y - d) + QLatin1Char(',') + Point(x - d, y - d));
         break;
     case 3:
-        planche.Polygon(Point(X - 30, Y - 30) + QLatin1Char(',') + Point(X + 30, Y - 30) + QLatin1Char(',') +
-                        Point(X, Y + 30));
+        planche.Polygon(Point(x - d, y - d) + QLatin1Char(',') + Point(x + d, y - d) + QLatin1Char(',') +
+                        Point(x, y + d));
         break;
     default:
         break;
     }
 }
+
+// Le nom d'un méridien au-delà des marques du dehors, tourné vers son rayon : calé à gauche à l'est,
+// à droite à l'ouest, centré au nord et au sud ; au-dessus du point au nord, dessous au sud.
+void EcritNomMeridien(page::ControlePage& planche, const Cercle& cercle, const QString& nom, double angle)
+{
+    const QPointF p = cercle.point(angle, cercle.R + kEcartNoms);
+    const double a = qDegreesToRadians(angle);
+    const double h = HauteurTexte(planche, nom);
+    const double haut = std::cos(a) > 0.3 ? p.y() - h : std::cos(a) < -0.3 ? p.y() : p.y() - h / 2;
+    if (std::sin(a) > 0.3)
+        dessin::EcritTexteGauche(planche, p.x(), haut, nom);
+    else if (std::sin(a) < -0.3)
+        dessin::EcritTexteDroite(planche, p.x(), haut, nom);
+    else
+        dessin::EcritTexteCentre(planche, p.x(), haut, nom);
+}
+
+// La légende sous le cercle, deux lignes centrées sur Xc à partir de y ; rend le bas de la
+// seconde.
+double DessineLegende(page::ControlePage& planche, double Xc, double y, int energieTronc)
+{
+    struct Element
+    {
+        std::vector<std::pair<int, QString>> marques; // forme et lettre ; forme 0 : marque du tronc
+        QString texte;
+    };
+    const std::vector<Element> lignes[] = {
+        {{{{1, QStringLiteral("A")}, {1, QStringLiteral("M")}, {1, QStringLiteral("H")}},
+          QStringLiteral("énergies de l’année, du mois et de l’heure de naissance")}},
+        {{{{2, {}}}, QStringLiteral("carence")},
+         {{{3, {}}}, QStringLiteral("tendance à la carence")},
+         {{{0, {}}},
+          energieTronc >= 1 && energieTronc <= 10 ? QStringLiteral("élément du tronc de l’année")
+                                                  : QString()}},
+    };
+    const double taille = planche.FontSize;
+    planche.FontSize = kCorpsLegende;
+    const double hauteurLigne = std::max(HauteurTexte(planche, QStringLiteral("É")), 2 * kRayonDisque) + 80;
+    constexpr double kLargeurMarque = 2 * kRayonDisque + 60;
+    constexpr double kEntreElements = 400;
+    double milieu = y + hauteurLigne / 2;
+    for (const std::vector<Element>& ligne : lignes)
+    {
+        double largeur = 0;
+        for (const Element& el : ligne)
+            if (!el.texte.isEmpty())
+                largeur += (largeur > 0 ? kEntreElements : 0) + el.marques.size() * kLargeurMarque +
+                           planche.TextWidth(el.texte);
+        double x = Xc - largeur / 2;
+        for (const Element& el : ligne)
+        {
+            if (el.texte.isEmpty())
+                continue;
+            for (const auto& [forme, lettre] : el.marques)
+            {
+                const QPointF c(x + kRayonDisque, milieu);
+                if (forme == 0)
+                {
+                    planche.BrushColor = 0xFFFFFF;
+                    planche.DrawRectangle(c.x() - 100, c.y() - 50, c.x() + 100, c.y() + 50);
+                }
+                else
+                    DessineMarque(planche, forme, c, lettre);
+                x += kLargeurMarque;
+            }
+            EcritAuMilieu(planche, dessin::EcritTexteGauche, x, milieu, el.texte, kCorpsLegende, false,
+                          planche.TextColor);
+            x += planche.TextWidth(el.texte) + kEntreElements;
+        }
+        milieu += hauteurLigne;
+    }
+    planche.FontSize = taille;
+    return milieu - hauteurLigne / 2;
+}
+
+} // namespace
 
 void DessineEnergies(page::ControlePage& planche, int Rayon, const EnergiesMedicales& e)
 {
@@ -395,44 +502,46 @@ void DessineEnergies(page::ControlePage& planche, int Rayon, const EnergiesMedic
 
     const double W = planche.PageWidth() - planche.MarginLeft - planche.MarginRight;
     const double H = planche.PageHeight() - planche.MarginTop - planche.MarginBottom;
-    const double Xc = planche.MarginLeft + 50 * W / 100;
-    const double R = Rayon * H / 100;
+    Cercle cercle;
+    cercle.Xc = planche.MarginLeft + 50 * W / 100;
+    cercle.R = Rayon * H / 100;
     // « CHAO YIN » s'écrit au-dessus du cercle : le centre descend d'autant sous la ligne courante.
     const double D = (Rayon + 1) * H / 100 + kPlaceHautCercle;
+    // Le cercle, ses noms et, dessous, sa légende de deux lignes.
+    const double hauteurNom = HauteurTexte(planche, QStringLiteral("TAE YANG"));
+    const double hautLegende = D + cercle.R + kEcartNoms + hauteurNom + 200;
+    const double place = std::max(2.5 * D, hautLegende + 2 * (2 * kRayonDisque + 120) + 200);
 
-    if (planche.CurrentY + 2.5 * D > planche.PageHeight() - planche.MarginBottom)
-        planche.NewPage();
-    const double Yc = planche.CurrentY + D;
+    // Le cercle ne se coupe pas : il passe entier à la feuille suivante, avec son titre.
+    planche.PasseSiPasDePlace(place);
+    const double haut = planche.CurrentY;
+    cercle.Yc = haut + D;
 
-    planche.DrawCircle(Xc, Yc, R);
-    DessineMarqueTronc(planche, e.EnergieElementAnnee, Xc, Yc, R);
+    planche.DrawCircle(cercle.Xc, cercle.Yc, cercle.R);
+    DessineMarqueTronc(planche, e.EnergieElementAnnee, cercle.Xc, cercle.Yc, cercle.R);
+    for (const auto& [nom, angle] : kNomsMeridiens)
+        EcritNomMeridien(planche, cercle, QString::fromLatin1(nom), angle);
 
-    // Les noms des méridiens d'abord : les lettres des énergies se placent ensuite hors d'eux.
-    const double c = std::cos(kAngleC);
-    const double s = std::sin(kAngleC);
-    dessin::EcritRtfGauche(planche, Xc + c * (R + 200), Yc - s * (R + 200), QStringLiteral("TAE YIN"));
-    dessin::EcritRtfGauche(planche, Xc + R + 200, Yc - 50, QStringLiteral("YANG MING"));
-    dessin::EcritRtfCentre(planche, Xc, Yc - R - 400, QStringLiteral("CHAO YIN"));
-    dessin::EcritRtfCentre(planche, Xc, Yc + R + 200, QStringLiteral("TAE YANG"));
-    dessin::EcritRtfDroite(planche, Xc - R - 300, Yc - 100, QStringLiteral("TSUE YIN"));
-    dessin::EcritRtfDroite(planche, Xc - R - 300, Yc + 100, QStringLiteral("CHAO YANG"));
-
-    DessineEnergie(planche, e.EnergieAnnee, QStringLiteral("A"), 1, Xc, D, R);
-    DessineEnergie(planche, e.EnergieMois, QStringLiteral("M"), 1, Xc, D, R);
-    DessineEnergie(planche, e.EnergieHeure, QStringLiteral("H"), 1, Xc, D, R);
-    if (e.CarenceAnnee != e.EnergieMois && e.CarenceAnnee != e.EnergieHeure)
-        DessineEnergie(planche, e.CarenceAnnee, {}, 2, Xc, D, R);
-    if (e.CarenceMois != e.EnergieAnnee && e.CarenceMois != e.EnergieHeure)
-        DessineEnergie(planche, e.CarenceMois, {}, 2, Xc, D, R);
-    if (e.CarenceHeure != e.EnergieMois && e.CarenceHeure != e.EnergieAnnee)
-        DessineEnergie(planche, e.CarenceHeure, {}, 2, Xc, D, R);
-    for (int i = 1; i <= 12; ++i)
-        if (!EstUnDesSix(e, i))
-            DessineEnergie(planche, i, {}, 3, Xc, D, R);
+    // Les marques d'une même énergie côte à côte le long du cercle, jamais l'une sur l'autre.
+    const std::vector<Marque> marques = MarquesDuCercle(e);
+    for (int energie = 1; energie <= 12; ++energie)
+    {
+        std::vector<const Marque*> ici;
+        for (const Marque& m : marques)
+            if (m.energie == energie)
+                ici.push_back(&m);
+        const PlaceCercle& lieu = kPlaces[static_cast<std::size_t>(energie - 1)];
+        const QPointF centre = cercle.point(lieu.angle, cercle.R + lieu.cote * kEcartBord);
+        const QPointF pas = Cercle::tangente(lieu.angle) * kPasMarques;
+        for (std::size_t k = 0; k < ici.size(); ++k)
+            DessineMarque(planche, ici[k]->forme, centre + pas * (k - (ici.size() - 1) / 2.0),
+                          ici[k]->lettre);
+    }
+    DessineLegende(planche, cercle.Xc, haut + hautLegende, e.EnergieElementAnnee);
 
     planche.BrushColor = 0xFFFFFF;
     planche.PenStyle = styloAvant;
-    planche.CurrentY += 2.5 * D;
+    planche.CurrentY = haut + place;
 }
 
 void AfficheTexteEncadre(page::ControlePage& planche, double Largeur, double Hauteur, const QString& TexteRtf)

@@ -90,11 +90,11 @@ EntreesThemeMedical LitEntreesThemeMedical(const Contexte& ctx, plateforme::Cont
 int NumAspectQualite(bool Homme, const QString& qualitecosm);
 
 // Le cercle des énergies, dessiné à la ligne courante ; Rayon en pour cent de la hauteur
-// imprimable. La ligne courante finit 2,5 × ((Rayon + 1) % de la hauteur + 600 twips) plus bas.
+// imprimable. Les disques A, M et H, les carrés des carences et les triangles des tendances se
+// tiennent chacun à la place de leur énergie, côte à côte quand ils y sont plusieurs ; une légende
+// les explique sous le cercle. La ligne courante finit sous la légende, au moins 2,5 × ((Rayon + 1)
+// % de la hauteur + 700 twips) plus bas.
 void DessineEnergies(page::ControlePage& planche, int Rayon, const EnergiesMedicales& e);
-// La marque d'une énergie 1 à 12 : 1 disque, 2 carré, 3 triangle, avec son étiquette.
-void DessineEnergie(page::ControlePage& planche, int energie, const QString& etiquette, int forme, double Xc,
-                    double D, double R);
 
 // Texte riche dans une boîte grise sans bordure à la position courante ; une hauteur 0 prend
 // celle du texte. La boîte passe entière à la feuille suivante si elle déborde de la page.

@@ -5,11 +5,23 @@
 #include "platform/settings/MagasinReglages.h"
 #include "shared/Contexte.h"
 
+#include <QRect>
+
 namespace personnes
 {
 
 inline const QString kApplicationReglages = QStringLiteral("SORVANEL");
 inline const QString kSectionReglages = QStringLiteral("Config");
+inline const QString kSectionEchange = QStringLiteral("Echange");
+
+// L'étendue des écrans : le bureau entier, tous écrans réunis, en pixels, et les twips d'un pixel.
+// Elle borne la place et la taille des fenêtres retenues ; sans écran connu (bureau vide), seules
+// les bornes fixes valent.
+struct Ecrans
+{
+    QRect bureau;
+    double twipsParPixel = 15;
+};
 
 // Écrit les réglages du tableau de Configuration.cpp (« Liste » seulement quand une liste est
 // nommée) et les tailles retenues des fenêtres, en une fois.
@@ -17,15 +29,14 @@ inline const QString kSectionReglages = QStringLiteral("Config");
 // booléens « True »/« False », nombres avec un point, dates « jj/mm/aaaa [HH:mm:ss] ».
 void SauveConfig(const Contexte& ctx, plateforme::MagasinReglages& magasin);
 
-// Lit et applique les réglages au démarrage ; à la première ouverture, pose les valeurs par
-// défaut et les écrit aussitôt. Une valeur illisible (ou un nombre hors de ses bornes) ne touche
-// que sa clé, qui reprend sa valeur par défaut ; « Erreur mineure » nomme la clé, qui est alors
-// réécrite seule : aucune clé lue correctement n'est remplacée par un défaut.
+// Lit et applique au démarrage chaque réglage du tableau ; à la première ouverture, pose les
+// valeurs par défaut et les écrit aussitôt. Un réglage lu tel qu'il a été écrit est réécrit tel
+// quel. Une valeur illisible ou hors de ses bornes ne touche que sa clé, qui reprend sa valeur par
+// défaut, jamais une valeur voisine : « Erreur mineure » nomme la clé, sa valeur et ce qui est
+// attendu (la place ou la taille d'une fenêtre, que l'utilisateur redonne en la déplaçant, va
+// seulement au journal), et la clé est aussitôt réécrite seule : le démarrage suivant ne dit plus
+// rien, et aucune clé lue correctement n'est remplacée par un défaut.
 void ChargeConfig(Contexte& ctx, plateforme::MagasinReglages& magasin, plateforme::Dialogues& dialogues,
-                  const ReactionsCases& reactions);
-
-// Le message qui nomme les réglages illisibles, le fichier et la section où ils sont écrits, et
-// ce que l'utilisateur peut faire.
-QString MessageReglagesIllisibles(const QStringList& cles, const QString& fichier, const QString& section);
+                  const ReactionsCases& reactions, const Ecrans& ecrans = {});
 
 } // namespace personnes

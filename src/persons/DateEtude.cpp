@@ -37,6 +37,19 @@ bool ChoisitVilleEtude(Contexte& ctx, plateforme::Recordset& villes, const QStri
     return false;
 }
 
+QString VilleEtudeOuPremiere(plateforme::Recordset& villes, const QString& nom)
+{
+    if (!villes.estOuvert() || villes.RecordCount() == 0)
+        return nom;
+    const plateforme::Recordset::Signet courante = villes.Bookmark();
+    if (!villes.FindFirst(QStringLiteral("Ville"), nom))
+        villes.MoveFirst();
+    const QString ville = villes.Fields(QStringLiteral("Ville")).toString();
+    if (courante < 0 || !villes.allerAuSignet(courante))
+        villes.MoveFirst();
+    return ville;
+}
+
 void CorrigeDateEtude(Contexte& ctx, const calendrier::PeriodesLegales& periodesEtude,
                       const calendrier::VilleCourante& ville, calendrier::ServicesFenetre& services)
 {

@@ -15,6 +15,12 @@ namespace personnes
 // le lieu d'étude n'a aucun décalage (libellé « 0.00 », décalages à 0) ; rend faux.
 bool ChoisitVilleEtude(Contexte& ctx, plateforme::Recordset& villes, const QString& nom);
 
+// La ville d'étude à montrer quand le lieu d'étude se choisit sans l'utilisateur (au démarrage,
+// au changement de pays) : la ville de ce nom dans la table des villes du pays d'étude, sinon la
+// première ville de la table (la capitale dans les fichiers livrés) : sans ville, l'heure dite
+// solaire ne serait que le temps universel. Une table vide rend le nom tel quel.
+QString VilleEtudeOuPremiere(plateforme::Recordset& villes, const QString& nom);
+
 // Date d'étude corrigée : la date du calendrier d'étude et l'heure d'étude, heure légale du pays
 // d'étude, deviennent l'heure solaire du lieu d'étude (temps universel, puis décalage de la
 // ville). Met à jour la zone de date, le libellé de la date corrigée et les zones du lieu

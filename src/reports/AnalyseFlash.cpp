@@ -3,7 +3,6 @@
 #include "composition/AspectsSecteur.h"
 #include "composition/CodesPalais.h"
 #include "composition/Combinaisons.h"
-#include "composition/DescriptionAstre.h"
 #include "composition/ForceGroupes.h"
 #include "composition/LectureAnnuelle.h"
 #include "composition/LecturePalais.h"
@@ -54,21 +53,21 @@ QString PhraseProfil(int BarreGroupe, int PctGroupeDominant, int AgeSouei, const
                              : QStringLiteral(" » est peu affecté par la barre.\\par"));
     if (BarreGroupe == 1)
         return jeune
-                   ? QStringLiteral("{\\ql{\\qc\\fs32\\b Votre profil dominant est retenu par la Barre de "
-                                    "Coupe. Il sera libéré progressivement de cette contrainte après 28 "
+                   ? QStringLiteral("{\\ql{\\qc\\fs32\\b Votre profil dominant est retenu par la %99%"
+                                    ". Il sera libéré progressivement de cette contrainte après 28 "
                                     "ans.\\par") +
                          civil + QStringLiteral("}}")
-                   : QStringLiteral("{\\ql{\\qc\\fs32\\b Votre profil dominant a été retenu par la Barre de "
-                                    "Coupe avant 28 ans. Cette contrainte se libère au fur et à mesure que "
+                   : QStringLiteral("{\\ql{\\qc\\fs32\\b Votre profil dominant a été retenu par la %99%"
+                                    " avant 28 ans. Cette contrainte se libère au fur et à mesure que "
                                     "le temps passe. \\par") +
                          civil + QStringLiteral("\\par}}");
     if (BarreGroupe == 2)
         return jeune
                    ? QStringLiteral("{\\ql{\\qc\\fs32\\b Votre profil dominant est appelé à être retenu par "
-                                    "la Barre de Néant après 28 ans.\\par") +
+                                    "la %105% après 28 ans.\\par") +
                          civil + QStringLiteral("}}")
-                   : QStringLiteral("{\\ql{\\qc\\fs32\\b Votre profil dominant est retenu par la Barre de "
-                                    "Néant et cette tendance se renforce avec le temps qui passe. Après 60 "
+                   : QStringLiteral("{\\ql{\\qc\\fs32\\b Votre profil dominant est retenu par la %105% et "
+                                    "cette tendance se renforce avec le temps qui passe. Après 60 "
                                     "ans les effets ne seront plus sensibles. \\par") +
                          civil + QStringLiteral("\\par}}");
     if (PctGroupeDominant < 33)
@@ -81,7 +80,7 @@ QString PhraseProfil(int BarreGroupe, int PctGroupeDominant, int AgeSouei, const
 QString ElementCycleVie(int AgeSouei)
 {
     // Le reste garde le signe de l'âge : un âge négatif se lit par sa valeur absolue.
-    const int k = std::abs(AgeSouei % 80);
+    const int k = std::abs(AgeSouei % kCycleVie);
     if (k < 20)
         return QStringLiteral("Bois");
     if (k < 40)
@@ -89,6 +88,13 @@ QString ElementCycleVie(int AgeSouei)
     if (k < 60)
         return QStringLiteral("Métal");
     return QStringLiteral("Eau");
+}
+
+QString TexteCycleVie(int AgeSouei)
+{
+    // Passé quatre-vingts ans, le cycle revient au Bois : un retour, écrit pour un aîné, et non
+    // l'enfance.
+    return std::abs(AgeSouei) >= kCycleVie ? QStringLiteral("Retour") : ElementCycleVie(AgeSouei);
 }
 
 double AngleAgeCycleVie(int AgeSouei)
@@ -158,16 +164,17 @@ bool ConjonctionNatale(const PalaisTheme& palais, int numPalais, int numAstre)
            composition::PortePalais(palais.TabPalais(numPalais), numAstre, false);
 }
 
-QStringList TitresFlash(bool avecDecennie)
+QStringList TitresFlash(bool avecDecennie, bool homme)
 {
     QStringList titres{QStringLiteral("Interprétation Flash du thème astral"),
                        QStringLiteral("VOTRE PROFIL DOMINANT"), QStringLiteral("L'Âge sur le cycle de vie"),
                        QStringLiteral("ASPECTS DU DESTIN")};
     if (avecDecennie)
         titres << QStringLiteral("ASPECTS DE LA DÉCENNIE");
-    titres << QStringLiteral("TRIGONE MAJEUR DU NATIF") << QStringLiteral("ASPECTS DE L'ANNÉE")
-           << QStringLiteral("ASPECTS DU MOIS") << QStringLiteral("ASPECTS DU JOUR")
-           << QStringLiteral("ASPECTS DE L'HEURE");
+    titres << (homme ? QStringLiteral("TRIGONE MAJEUR DU NATIF")
+                     : QStringLiteral("TRIGONE MAJEUR DE LA NATIVE"))
+           << QStringLiteral("ASPECTS DE L'ANNÉE") << QStringLiteral("ASPECTS DU MOIS")
+           << QStringLiteral("ASPECTS DU JOUR") << QStringLiteral("ASPECTS DE L'HEURE");
     return titres;
 }
 
@@ -228,9 +235,10 @@ constexpr AstreIndex kIndex[] = {
      "aspects "
      "propres.}\\par ",
      "}", AstreIndex::Suite::Combinaisons},
-    {36, "S7", "Les finances cette année }} ", false, "\\par{\\fs24{\\i ",
-     " est un index astral qui permet de déterminer le niveau des finances cette année. Outre ce rôle "
-     "d'index, l'astre n'en apporte pas moins ses aspects propres.}\\par ",
+    {36, "S7", "Les finances cette année }} ", true, "{\\fs24{\\i ",
+     " est un index astral : le secteur où il se tient cette année est celui par où passe l'argent de "
+     "l'année, et ses astres se lisent ici comme les finances de l'année. Outre ce rôle d'index, l'astre "
+     "n'en apporte pas moins ses aspects propres.}\\par ",
      "}\\par ", AstreIndex::Suite::AspectsPuisCombinaisons},
     {82, "S8", "Déplacements, relations avec l'étranger ou le changement.}} ", true, "{\\fs24{\\i ",
      " est l'astre symbolisant le changement, le voyage, l'étranger dans son acception la plus "
@@ -311,6 +319,7 @@ private:
 void RedactionFlash::ecrit()
 {
     page_.Action(page::ActionPage::NouveauDocument);
+    composition::OuvreRapport(s_.etat);
     page_.Footer = PiedDePage(suivi_.siteCredits);
     // Stylo et pinceau bleu clair pour la page de garde.
     page_.PenColor = 0xF0CC8E;
@@ -388,19 +397,13 @@ QString RedactionFlash::texteElement(const QString& mot)
 
 QString RedactionFlash::description(int n, int P, const QString& ouverture)
 {
-    QString texte;
-    plateforme::Recordset& astres = s_.donnees.ASTRES;
-    if (astres.estOuvert())
-    {
-        astres.MoveFirst();
-        if (astres.FindFirst(QStringLiteral("numAstre"), n))
-            texte = astres.Fields(QStringLiteral("Decription")).toString();
-    }
+    const QString texte =
+        n >= 1 && n <= TablesAstres::kNombre ? s_.reference.astres(n).Decription : QString();
     if (texte.isEmpty())
         qCWarning(journal::rapports) << "Analyse Flash : pas de description pour l'astre" << n;
     return ouverture + nomAstre(n) + QStringLiteral("}}\\par") + QStringLiteral("\\fs20\\ql{") +
-           marque(composition::LisDansPalais(
-               ctx_, s_.etat, composition::DescriptionDansPalais(ctx_, n, texte, P), n, 0, P)) +
+           marque(composition::LisDansPalais(ctx_, s_.reference, s_.etat, texte,
+                                             {composition::SourceTexte::Sorte::Fiche, n}, P)) +
            QStringLiteral(" \\par\\par}");
 }
 
@@ -411,9 +414,9 @@ void RedactionFlash::ecritProfil()
     composition::RedigeForceGroupes(ctx_, s_.reference, s_.etat, 1, PalaisAge(ctx_));
     const composition::EtatComposition& e = s_.etat;
     const composition::LigneGroupe* civil = s_.reference.trouveGroupe(QString::fromLatin1(kGroupeCivil));
-    page_.TextRTF(e.ProfilDominant + PhraseProfil(e.BarreGroupe, e.PctGroupeDominant, ctx_.periodes.AgeSouei,
+    page_.TextRTF(e.ProfilDominant + marque(PhraseProfil(e.BarreGroupe, e.PctGroupeDominant, ctx_.periodes.AgeSouei,
                                                   civil ? civil->Nom.trimmed() : QString(),
-                                                  civil && civil->numordre == e.GroupeDominant));
+                                                  civil && civil->numordre == e.GroupeDominant)));
     page_.Action(page::ActionPage::NouvelleFeuille);
 }
 
@@ -489,7 +492,7 @@ void RedactionFlash::ecritCycleVie()
     page_.PenStyle = styleSauve;
     page_.CurrentY = cy + r + 500;
 
-    page_.TextRTF(QStringLiteral("{\\fs20 ") + texteElement(ElementCycleVie(age)) + QStringLiteral("}"));
+    page_.TextRTF(QStringLiteral("{\\fs20 ") + texteElement(TexteCycleVie(age)) + QStringLiteral("}"));
     page_.TextRTF(
         QStringLiteral("{\\par\\par\\fs20 ") +
         texteElement(ctx_.panneauNaissance.Homme ? QStringLiteral("Homme") : QStringLiteral("Femme")) +
@@ -549,7 +552,8 @@ void RedactionFlash::ecritDecennie()
 
 void RedactionFlash::ecritTrigone()
 {
-    ouvreSection("S3", titreSection("TRIGONE MAJEUR DU NATIF"));
+    ouvreSection("S3", titreSection(ctx_.panneauNaissance.Homme ? "TRIGONE MAJEUR DU NATIF"
+                                                                : "TRIGONE MAJEUR DE LA NATIVE"));
     QString t = kDateEtude + ctx_.periodes.TexteDateEtude + QStringLiteral(" \\par\\par }");
     t += QStringLiteral("{\\ql\\par{\\qc\\fs32\\b Trigone ") + nomGras(66) + QStringLiteral("-") +
          nomGras(3) + QStringLiteral("-") + nomGras(54) + QStringLiteral("\\par}");
@@ -630,8 +634,9 @@ void RedactionFlash::ecritAstreIndex(const AstreIndex& a)
                         QStringLiteral("%") + QString::fromUtf8(a.phrase));
     if (mobile > 0)
     {
-        // Les finances se lisent toujours dans le secteur des Finances, au palais de l'astre.
-        const int S = n == 36 ? 9 : secteur(mobile);
+        // Chaque palais se lit par son propre secteur : l'argent de l'année passe par le secteur où se
+        // tient le Gardien des Biens, dont les astres ne se disent jamais « aux Finances ».
+        const int S = secteur(mobile);
         // La copie de l'année se lit par son texte de l'année, jamais par ceux de la naissance.
         texte += section(mobile,
                          [&]

@@ -36,12 +36,17 @@ constexpr const char* kGroupeCivil = "5";
 
 // La phrase de la force du profil : par le pourcentage du groupe dominant sans barre, par la
 // barre et l'âge sinon ; avec une barre, elle nomme le groupe civil par son nom de GROUPES (vrai
-// ProfilCivil quand il est lui-même le profil retenu), et ne le nomme pas quand ce nom manque.
+// ProfilCivil quand il est lui-même le profil retenu), et ne le nomme pas quand ce nom manque. Les
+// barres y sont des marques d'astre (%99%, %105%), nommées dans la langue choisie au passage sur la page.
 QString PhraseProfil(int BarreGroupe, int PctGroupeDominant, int AgeSouei, const QString& NomGroupeCivil,
                      bool ProfilCivil);
 // Le mot de la période du cycle de vie de 80 ans (« Bois », « Feu », « Métal », « Eau ») par la
 // valeur absolue du reste de l'âge par 80.
 QString ElementCycleVie(int AgeSouei);
+constexpr int kCycleVie = 80;
+// Le mot du texte du cycle de vie dans ELEMENTS : celui de la période, sauf passé quatre-vingts ans,
+// où le cycle revient au Bois : « Retour ».
+QString TexteCycleVie(int AgeSouei);
 // Angle (radians) du point rouge de l'âge sur le cercle, sens des aiguilles d'une montre sur la
 // page, 0 et 80 ans en bas à gauche.
 double AngleAgeCycleVie(int AgeSouei);
@@ -62,7 +67,7 @@ bool ConjonctionNatale(const PalaisTheme& palais, int numPalais, int numAstre);
 
 // Les titres des sections tels qu'on les relit dans le document, dans leur ordre ; celui de la
 // décennie seulement quand elle a sa section.
-QStringList TitresFlash(bool avecDecennie);
+QStringList TitresFlash(bool avecDecennie, bool homme);
 
 // Ce que l'appelant fournit autour du rapport.
 struct SuiviFlash

@@ -1,14 +1,11 @@
 #include "reports/FenetreRapportRegles.h"
 
-#include "platform/settings/MagasinReglages.h"
-
 namespace rapports
 {
 
-QString AdresseSitePartenaire(const plateforme::MagasinReglages& magasin)
+QString AdresseSitePartenaire(const Reglages& reglages)
 {
-    return magasin.lis(QStringLiteral("SORVANEL"), QStringLiteral("Config"), QStringLiteral("SiteCredits"))
-        .trimmed();
+    return reglages.SiteCredits.trimmed();
 }
 
 QString PiedDePage(const QString& sitePartenaire)

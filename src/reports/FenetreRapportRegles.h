@@ -1,12 +1,9 @@
 #pragma once
 
+#include "shared/Reglages.h"
+
 #include <QSizeF>
 #include <QString>
-
-namespace plateforme
-{
-class MagasinReglages;
-}
 
 // Ce que la fenêtre des rapports décide sans toucher à l'écran.
 namespace rapports
@@ -15,7 +12,7 @@ namespace rapports
 // Adresse du site partenaire que les rapports citent et que les boutons « Site partenaire »
 // ouvrent : le réglage « SiteCredits » de la section « Config », vide par défaut (ni bouton ni
 // ligne qui le cite).
-QString AdresseSitePartenaire(const plateforme::MagasinReglages& magasin);
+QString AdresseSitePartenaire(const Reglages& reglages);
 
 // Le pied des pages des rapports : le site partenaire à gauche quand il est réglé, le numéro de
 // la page à droite.

@@ -73,17 +73,6 @@ uranologie::ProgressionUranologie Redaction::progressionUranologie()
     return p;
 }
 
-QVariant Redaction::champAstre(int n, const QString& champ)
-{
-    plateforme::Recordset& astres = s_.donnees.ASTRES;
-    if (!astres.estOuvert())
-        return {};
-    astres.MoveFirst();
-    if (!astres.FindFirst(QStringLiteral("numAstre"), n))
-        return {};
-    return astres.Fields(champ);
-}
-
 QString Redaction::marqueBrillance(int n, int P) const
 {
     const FicheAstre* f = fiche(n);
@@ -94,6 +83,7 @@ QString Redaction::marqueBrillance(int n, int P) const
 
 FinInterpretation Redaction::ecrit()
 {
+    composition::OuvreRapport(s_.etat);
     const auto fin = [this](FinInterpretation resultat)
     {
         ecritSommaire();

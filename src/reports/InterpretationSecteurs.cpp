@@ -115,15 +115,12 @@ void Redaction::ecritCase(int numCase, const CaseSecteur& c)
         qCWarning(journal::rapports) << "Interprétation : pas de définition pour le secteur" << c.secteur;
     else
         EncadreTexte(page_, 100, 0,
-                     QStringLiteral("{\\fs14 ") + marque(texte::DefaitMarquesAxes(definition)) +
+                     QStringLiteral("{\\fs14 ") + marque(texte::DefaitMarques(definition)) +
                          QStringLiteral("}"));
     page_.TextRTF(QStringLiteral("\\par\\par "));
 
-    // Premier passage : ce que la section affirme sur les axes, pour n'en imprimer qu'un côté.
     const int n = (P - ctx_.theme.NumPalaisDestin + 12) % 12 + 1;
     composition::OuvreSection(s_.etat, P);
-    releveSection(numCase, n, P);
-    composition::ArreteReleve(ctx_, s_.etat);
 
     const QString barres = texteBarres(P, nom);
     if (!barres.isEmpty())
@@ -147,34 +144,8 @@ void Redaction::ecritCase(int numCase, const CaseSecteur& c)
     const QString aspects = composition::RedigeAspectsSecteur(ctx_, s_.reference, s_.etat, n, P);
     const QString combinaisons = composition::EvalueCombinaisons(ctx_, s_.reference, s_.etat, n, P);
     page_.TextRTF(QStringLiteral("{{\\fs28{\\ul Aspects des astres du palais.}\\par ") + aspects +
-                  QStringLiteral("}") + combinaisons + composition::FermeSection(s_.reference, s_.etat) +
-                  QStringLiteral("}"));
-}
-
-// Les textes que la section du palais P imprime et qui peuvent affirmer un côté d'un axe, dans
-// l'ordre où elle les imprime.
-void Redaction::releveSection(int numCase, int secteur, int P)
-{
-    const TypePalais& palais = ctx_.palais.TabPalais(P);
-    const auto releveAstre = [&](int n)
-    {
-        const QVariant meta = champAstre(n, QStringLiteral("DescMeta"));
-        if (!meta.isNull())
-            lis(meta.toString(), n, P);
-        descriptionDansPalais(n, P);
-    };
-    for (int k = 1; k <= TypePalais::kLignes && palais.AstresPrimaires(k) != 0; ++k)
-        releveAstre(palais.AstresPrimaires(k));
-    if (numCase <= 3)
-        for (int k = 1; k <= TypePalais::kLignes; ++k)
-        {
-            if (palais.AnnuelsSecondaires(k) == 0 && palais.AstresSecondaires(k) > 0)
-                releveAstre(palais.AstresSecondaires(k));
-            if (palais.AnnuelsTertiaires(k) == 0 && palais.AstresTertiaires(k) > 0)
-                releveAstre(palais.AstresTertiaires(k));
-        }
-    composition::RedigeAspectsSecteur(ctx_, s_.reference, s_.etat, secteur, P);
-    composition::EvalueCombinaisons(ctx_, s_.reference, s_.etat, secteur, P);
+                  QStringLiteral("}") + combinaisons +
+                  composition::FermeSection(ctx_, s_.reference, s_.etat) + QStringLiteral("}"));
 }
 
 QString Redaction::texteBarres(int P, const QString& nom)
@@ -189,15 +160,14 @@ QString Redaction::texteBarres(int P, const QString& nom)
     struct Barre
     {
         int palais;
-        const char* nom;
         int numAstre;
         int pctAccord;
         bool* commentee;
         QString* ou;
     };
     Barre barres[] = {
-        {ctx_.astres.PalaisBarreCoupe, "Barre de Coupe", 99, 80, &coupeCommentee_, &palaisCoupe_},
-        {ctx_.astres.PalaisBarreNeant, "Barre de Néant", 105, 70, &neantCommentee_, &palaisNeant_},
+        {ctx_.astres.PalaisBarreCoupe, 99, 80, &coupeCommentee_, &palaisCoupe_},
+        {ctx_.astres.PalaisBarreNeant, 105, 70, &neantCommentee_, &palaisNeant_},
     };
     QString t;
     for (Barre& b : barres)
@@ -205,9 +175,10 @@ QString Redaction::texteBarres(int P, const QString& nom)
         if (b.palais < 1 || (b.palais != P && b.palais % 12 + 1 != P))
             continue;
         const int pct = accord ? b.pctAccord : 100 - b.pctAccord;
+        // La barre se nomme dans la langue choisie, comme tout astre.
         t += QStringLiteral("{\\fs16{\\fs26\\b Le secteur ") + nom +
-             QStringLiteral(" est barré par la {\\b ") + QString::fromUtf8(b.nom) +
-             QStringLiteral("}}\\par\\par L'effet de la barre s'exprime à ") + nombre(pct) +
+             marque(QStringLiteral(" est barré par la %%1%").arg(b.numAstre)) +
+             QStringLiteral("}\\par\\par L'effet de la barre s'exprime à ") + nombre(pct) +
              QStringLiteral("% dans ce palais.\\par\\par ");
         if (*b.commentee)
             t += QStringLiteral("{Voir le commentaire de la barre fait dans le palais {\\b ") + *b.ou +
@@ -216,10 +187,7 @@ QString Redaction::texteBarres(int P, const QString& nom)
         {
             *b.ou = nom;
             *b.commentee = true;
-            const QVariant description = champAstre(b.numAstre, QStringLiteral("Decription"));
-            if (!description.isNull())
-                t += QStringLiteral("{") + marque(lis(description.toString(), b.numAstre, P)) +
-                     QStringLiteral("}");
+            t += QStringLiteral("{") + marque(ficheDansPalais(b.numAstre, P, false)) + QStringLiteral("}");
         }
         t += QStringLiteral("}");
     }
@@ -290,12 +258,11 @@ void Redaction::ecritPrimaire(int n, int P)
         QStringLiteral(" l'Astre    {\\b Astre → Élément de la destinée : } L'astre ") +
         composition::DecritRelationElements(Ea, En) +
         QStringLiteral(" l'élément [du natif|de la native].}\\par\\par ")));
-    const QVariant meta = champAstre(n, QStringLiteral("DescMeta"));
-    if (!meta.isNull())
+    if (const QString meta = ficheDansPalais(n, P, true); !meta.isEmpty())
         page_.TextRTF(QStringLiteral("{\\fs20\\b\\ul Aspects Métaphysiques de l'Astre}\\par\\fs20 ") +
-                      marque(lis(meta.toString(), n, P)) + QStringLiteral(" \\par\\par"));
+                      marque(meta) + QStringLiteral(" \\par\\par"));
     page_.TextRTF(QStringLiteral("{\\fs20\\b\\ul Aspects exotériques de l'astre}\\par \\fs20\\ql{") +
-                  marque(descriptionDansPalais(n, P)) + QStringLiteral(" } \\par\\par}"));
+                  marque(ficheDansPalais(n, P, false)) + QStringLiteral(" } \\par\\par}"));
 }
 
 void Redaction::ecritSecondaires(int P, bool tertiaires)
@@ -317,12 +284,11 @@ void Redaction::ecritSecondaires(int P, bool tertiaires)
                     : QStringLiteral("{\\fs28{\\ul Commentaires détaillés des astres Secondaires}\\par }"));
         page_.TextRTF(QStringLiteral("{\\fs24\\ql\\b\\i Description astre : ") + nomAstre(n) +
                       marqueBrillance(n, P) + QStringLiteral("} \\par "));
-        const QVariant meta = champAstre(n, QStringLiteral("DescMeta"));
-        if (!meta.isNull())
-            page_.TextRTF(QStringLiteral("{\\fs20\\b\\ul Aspects Métaphysiques }\\par ") +
-                          marque(lis(meta.toString(), n, P)) + QStringLiteral(" \\par\\par "));
+        if (const QString meta = ficheDansPalais(n, P, true); !meta.isEmpty())
+            page_.TextRTF(QStringLiteral("{\\fs20\\b\\ul Aspects Métaphysiques }\\par ") + marque(meta) +
+                          QStringLiteral(" \\par\\par "));
         page_.TextRTF(QStringLiteral("{\\fs20\\ql {\\b\\ul Aspects exotériques }\\par ") +
-                      marque(descriptionDansPalais(n, P)) + QStringLiteral(" } \\par\\par "));
+                      marque(ficheDansPalais(n, P, false)) + QStringLiteral(" } \\par\\par "));
     }
 }
 

@@ -106,10 +106,11 @@ QString TextePageGarde(const QString& Titre, const DonneesPageGarde& d)
     t += valeur(Titre);
     t += QStringLiteral("}\\par\\fs25 par le logiciel Kelan \\par\\par\\par\\par ");
     t += QStringLiteral(" \\fs40 {\\b ");
-    t += valeur(d.Nom) + QStringLiteral("  ") + valeur(d.Prenom);
+    // Le nom et le prénom sans leurs blancs de saisie, séparés d'un seul.
+    t += valeur(QStringList{d.Nom.trimmed(), d.Prenom.trimmed()}.join(u' ').trimmed());
     t += QStringLiteral("} \\par\\fs16 Âge : ");
     t += QString::number(d.AgeGregorien);
-    t += QStringLiteral(" ans  -  ");
+    t += QStringLiteral(" ans – ");
     t += QString::number(d.AgeSouei);
     t += u' ' + UniteAgeChinois() + QStringLiteral(" \\par\\par ");
     t += QStringLiteral(" \\fs32 Élément : {\\b ");
@@ -121,7 +122,7 @@ QString TextePageGarde(const QString& Titre, const DonneesPageGarde& d)
     t += date + QStringLiteral(" à ") + heure + QStringLiteral(" (heure légale) \\par ");
     t += d.DateNaissanceCorrigee.formatJJMMAAAA() + QStringLiteral(" à ") +
          d.DateNaissanceCorrigee.formatHHmm();
-    t += QStringLiteral("(heure solaire)  Lieu : ");
+    t += QStringLiteral(" (heure solaire) – Lieu : ");
     t += valeur(d.Ville);
     t += QStringLiteral("\\par ");
     t += valeur(d.ANNEECHIN);
@@ -137,7 +138,8 @@ QString TextePageGarde(const QString& Titre, const DonneesPageGarde& d)
 void AffichePageGarde(page::ControlePage& planche, const QString& Titre, const DonneesPageGarde& donnees)
 {
     planche.Footer = QStringLiteral("Par le logiciel Kelan||page %d");
-    planche.setTitre(Titre + QStringLiteral(" — ") + donnees.Prenom + QLatin1Char(' ') + donnees.Nom);
+    planche.setTitre(Titre + QStringLiteral(" — ") + donnees.Prenom.trimmed() + QLatin1Char(' ') +
+                     donnees.Nom.trimmed());
     planche.PenColor = 0;
     planche.PenColor = kBleuBandeau;
     planche.PenWidth = 3;

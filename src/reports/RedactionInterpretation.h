@@ -1,6 +1,5 @@
 #pragma once
 
-#include "composition/DescriptionAstre.h"
 #include "composition/LecturePalais.h"
 #include "drawing/AidesTexte.h"
 #include "reports/Interpretation.h"
@@ -62,22 +61,21 @@ private:
     bool ecritCircuits();
     QString remarqueCircuit(int n, int P) const;
 
-    // Fiche de ASTRES de l'astre n dans le jeu d'enregistrements (nul quand la ligne manque).
-    QVariant champAstre(int n, const QString& champ);
     QString marque(QString texte) { return dessin::MarqueNomsAstresRtf(ctx_, texte); }
-    // Un texte de l'astre n lu dans la section du palais P (côtés des axes).
+    // Un texte de l'astre n lu dans le palais P (conditions, côtés des axes).
     QString lis(const QString& texte, int n, int P)
     {
-        return composition::LisDansPalais(ctx_, s_.etat, texte, n, 0, P);
+        return composition::LisDansPalais(ctx_, s_.reference, s_.etat, texte,
+                                          {composition::SourceTexte::Sorte::Fiche, n}, P);
     }
-    // La description de l'astre n réduite à ce qui vaut pour son éclat dans le palais P et ce qui l'entoure.
-    QString descriptionDansPalais(int n, int P)
+    // La fiche de l'astre n (Decription ou DescMeta) lue dans le palais P.
+    QString ficheDansPalais(int n, int P, bool meta)
     {
-        return lis(composition::DescriptionDansPalais(
-                       ctx_, n, champAstre(n, QStringLiteral("Decription")).toString(), P),
-                   n, P);
+        if (n < 1 || n > TablesAstres::kNombre)
+            return {};
+        const composition::FicheAstreComposition& f = s_.reference.astres(n);
+        return lis(meta ? f.DescMeta : f.Decription, n, P);
     }
-    void releveSection(int numCase, int secteur, int P);
     QString nomAstre(int n) const
     {
         return ctx_.options.Langue ? ctx_.astres.NomsChinoisAstres(n) : ctx_.astres.NomsFrancaisAstres(n);

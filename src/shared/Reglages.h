@@ -5,8 +5,8 @@
 #include <QString>
 
 // Valeurs mémorisées d'une séance à l'autre qui ne sont ni des options d'affichage ni des
-// contrôles : liste choisie, lieu d'étude mémorisé, identifications d'échange, géométrie de la
-// fenêtre des caractéristiques.
+// contrôles : liste choisie, lieu d'étude mémorisé, échanges, géométrie des fenêtres. Le tableau
+// des réglages (persons/Configuration.cpp) les lit toutes au démarrage et les écrit ensemble.
 struct Reglages
 {
     QString NomListe;
@@ -31,4 +31,18 @@ struct Reglages
     // (« TailleFenYiKing »…) ; une fenêtre sans taille retenue s'ouvre à sa taille de départ.
     QMap<QString, QSize> TaillesFenetres;
     int CommentDetaille = 0;
+    // Le site partenaire que les rapports citent ; vide, aucun bouton ni aucune page ne le cite.
+    QString SiteCredits;
+
+    // Le serveur d'échange (section « Echange ») ; ses mots de passe n'y sont jamais : ils vont
+    // au coffre.
+    QString ServeurFtp; // vide tant que l'utilisateur ne l'a pas donné
+    int PortFtp = 21;
+    QString UtilisateurFtp;
+    bool FtpNonChiffre = false;
+    int DelaiFtp = 60;        // secondes : chaque attente du serveur
+    int VitesseMinFtp = 1024; // octets par seconde, tenus pendant le délai
+    int DureeMaxFtp = 600;    // secondes : une opération entière
+    // Le dossier du support amovible (clé, disque externe), choisi une fois.
+    QString DossierAmovible;
 };

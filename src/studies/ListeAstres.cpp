@@ -84,7 +84,7 @@ QVector<LigneAstre> LignesAstres(const Contexte& ctx)
         l.textes = {QStringLiteral("%1").arg(n, 3, 10, QLatin1Char('0')),
                     texte::Typographie(ctx.options.Langue ? f.nomChinoisAstre : f.nomFrancaisAstre),
                     texte::Typographie(f.Hierarchie),
-                    texte::Typographie(f.Nature),
+                    texte::Typographie(LibelleNature(f.Nature)),
                     texte::Typographie(f.Element),
                     texte::Typographie(groupe),
                     texte::Typographie(f.TYPEDISPO)};
@@ -189,7 +189,7 @@ QString ComposeFicheAstre(const Contexte& ctx, const LigneAstre& ligne, const Te
 {
     const FicheAstre& f = ctx.astres.reference().fiches(ligne.numAstre);
     const QString titre = ctx.options.Langue
-                              ? QStringLiteral("Astre :  ") + texte::NettoieTexte(f.nomChinoisAstre)
+                              ? QStringLiteral("Astre : ") + texte::NettoieTexte(f.nomChinoisAstre)
                               : texte::NettoieTexte(textes.nomFrancaisComplet);
     // Les noms d'astres marqués %n% deviennent des noms en gras ; pas dans les parties du corps.
     auto avecNoms = [&ctx](const QVariant& v)

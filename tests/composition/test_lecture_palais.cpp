@@ -1,10 +1,12 @@
-// Une section de palais ne dit qu'un côté de chaque axe ; ses textes ne gardent que les compagnons
-// et l'éclat que le thème donne ; les copies de l'année d'étude ont leur propre lecture.
+// La lecture d'un palais : les conditions d'une phrase se jugent sur le thème (place des compagnons,
+// éclat de l'astre là où il se tient, sexe, âge), la décision de chaque question se prend comme un
+// praticien la prend, une seule fois pour tous les rapports, et les copies de l'année d'étude ont leur
+// propre lecture.
 #include "ContexteEssai.h"
 #include "composition/AspectsSecteur.h"
+#include "composition/DecisionPalais.h"
 #include "composition/LectureAnnuelle.h"
 #include "composition/LecturePalais.h"
-#include "drawing/AidesTexte.h"
 
 #include <gtest/gtest.h>
 
@@ -12,213 +14,203 @@ namespace
 {
 
 using composition::AffirmationAxe;
+using composition::DecidePalais;
 using composition::EtatComposition;
 using composition::LigneAspect;
 using composition::ReferenceComposition;
 
-TEST(MarquesAxes, SeDefontOuSeTaisentSelonLeCoteChoisi)
-{
-    const QHash<QString, int> cotes{{QStringLiteral("enfants"), -1}, {QStringLiteral("amis"), 0}};
-    const struct
-    {
-        const char* cas;
-        const char* texte;
-        const char* defait;
-        const char* garde;
-    } cas[] = {
-        {"sans marque", "Un texte simple.", "Un texte simple.", "Un texte simple."},
-        {"côté choisi", "Début. ⟦enfants- Peu d'enfants.⟧ Fin.", "Début. Peu d'enfants. Fin.",
-         "Début. Peu d'enfants. Fin."},
-        {"autre côté", "Début. ⟦enfants+ Des enfants nombreux.⟧ Fin.", "Début. Des enfants nombreux. Fin.",
-         "Début. Fin."},
-        {"axe partagé : aucun côté", "⟦amis+ Amis fidèles.⟧ ⟦amis- Amitiés creuses.⟧ Reste.",
-         "Amis fidèles. Amitiés creuses. Reste.", "Reste."},
-        {"axe sans choix", "A. ⟦sante+ Santé robuste.⟧", "A. Santé robuste.", "A. Santé robuste."},
-        {"marque coupée par un membre", "A ; ⟦enfants+ des enfants nombreux", "A ; des enfants nombreux",
-         "A ;"},
-        {"fin de marque orpheline", "des enfants nombreux.⟧ B.", "des enfants nombreux. B.",
-         "des enfants nombreux. B."},
-        {"marques de genre et d'astre dedans", "⟦enfants- [Le natif|La native] a peu d'enfants avec %12%.⟧",
-         "[Le natif|La native] a peu d'enfants avec %12%.",
-         "[Le natif|La native] a peu d'enfants avec %12%."},
-    };
-    for (const auto& c : cas)
-    {
-        SCOPED_TRACE(c.cas);
-        EXPECT_EQ(composition::DefaitMarquesAxes(QString::fromUtf8(c.texte)), QString::fromUtf8(c.defait));
-        EXPECT_EQ(composition::GardeCotes(QString::fromUtf8(c.texte), cotes).trimmed(),
-                  QString::fromUtf8(c.garde));
-    }
-    EXPECT_EQ(
-        composition::AxesDuTexte(QStringLiteral("⟦amis+ a.⟧ b ⟦enfants- c.⟧")),
-        (QVector<std::pair<QString, int>>{{QStringLiteral("amis"), 1}, {QStringLiteral("enfants"), -1}}));
-}
+// Les astres de la tradition que ces essais posent.
+constexpr int kGrandePorte = 8;      // Cự Môn, majeur
+constexpr int kEmpereur = 104;       // Tử Vi, majeur
+constexpr int kSeptMeurtres = 69;    // Thất Sát, majeur
+constexpr int kObstacle = 25;        // Hóa Kỵ
+constexpr int kProsperite = 26;      // Hóa Lộc
+constexpr int kRapine = 16;          // Địa Kiếp
+constexpr int kFeu = 28;             // Hỏa Tinh
+constexpr int kBelier = 32;          // Kình Dương
+constexpr int kAssistantGauche = 58; // Tả Phù
+constexpr int kPhenix = 29;          // Hồng Loan, secondaire sans rôle de compagnon faste ou néfaste
 
-// Palais 5 : deux astres primaires, 20 (degré 2) et 21 (degré 5) ; 30 secondaire et 40 tertiaire
-// dans le palais, 41 tertiaire tombé en face.
-class ChoixDesCotes : public ::testing::Test
+// Palais 5 au centre des essais : 11 en face, 1 et 9 en trigones, 4 et 6 l'encadrent.
+class LecturePalais : public ::testing::Test
 {
 protected:
-    ChoixDesCotes()
+    LecturePalais()
     {
-        PosePrimaire(ctx, 5, 1, 20, 2);
-        PosePrimaire(ctx, 5, 2, 21, 5);
-        PoseGauche(ctx, 5, 1, 30);
-        PoseDroite(ctx, 5, 1, 40);
-        PoseDroite(ctx, 11, 1, 41);
         auto& fiches = ctx.astres.reference().fiches;
-        for (int n : {20, 21})
+        for (int n : {kGrandePorte, kEmpereur, kSeptMeurtres})
             fiches(n).Hierarchie = QStringLiteral("PRIMAIRE");
-        fiches(30).Hierarchie = QStringLiteral("SECONDAIRE");
-        fiches(40).Hierarchie = QStringLiteral("TERTIAIRE");
-        fiches(41).Hierarchie = QStringLiteral("TERTIAIRE");
-        fiches(20).Brillances(5) = 2;
-        fiches(21).Brillances(5) = 5;
-        fiches(30).Brillances(5) = 3;
-        fiches(40).Brillances(5) = 3;
-        fiches(41).Brillances(11) = 1;
+        for (int n : {kObstacle, kProsperite, kRapine, kFeu, kBelier, kAssistantGauche, kPhenix})
+            fiches(n).Hierarchie = QStringLiteral("SECONDAIRE");
+        reference.axes = {
+            {QStringLiteral("mariage_duree"), QStringLiteral("la durée de l'union"),
+             QStringLiteral("une union durable"), QStringLiteral("une union rompue ou reprise"), 1},
+            {QStringLiteral("lieu"), QStringLiteral("le lieu où la vie s'accomplit"),
+             QStringLiteral("près des siens"), QStringLiteral("au loin"), 0},
+        };
+        ctx.theme.NumPalaisDestin = 5;
+        ctx.periodes.AgeSouei = 45;
+        ctx.panneauNaissance.Homme = false;
     }
 
-    int Cote(const QVector<AffirmationAxe>& affirmations)
+    int Cote(const QVector<AffirmationAxe>& affirmations, const char* axe = "mariage_duree",
+             bool periode = false)
     {
-        partages.clear();
-        return composition::ChoisitCotes(ctx, affirmations, 5, &partages)
-            .value(QStringLiteral("enfants"), 99);
+        return DecidePalais(ctx, reference, 5, affirmations).cotes(periode).value(QString::fromUtf8(axe), 99);
     }
-    static AffirmationAxe A(int cote, int astre, int sorte = 2)
+    static AffirmationAxe A(int cote, int astre, const char* axe = "mariage_duree", bool periode = false)
     {
-        return {QStringLiteral("enfants"), cote, astre, sorte};
+        return {QString::fromUtf8(axe), cote, astre, periode};
+    }
+
+    // Le texte d'une signification de l'astre n au secteur 1, lu au palais 5.
+    QString Lu(int n, const char* texte)
+    {
+        reference.aspects = {
+            {2, 10000, true, QStringLiteral("S1,P0,A%1").arg(n), {}, QString::fromUtf8(texte)}};
+        EtatComposition etat;
+        return composition::RedigeAspectsSecteur(ctx, reference, etat, 1, 5);
     }
 
     Contexte ctx = ContexteEssai();
-    QHash<QString, std::pair<double, double>> partages;
+    ReferenceComposition reference;
 };
 
-TEST_F(ChoixDesCotes, LectureDuSecteurPuisAstreLePlusBrillantPuisPoids)
+TEST_F(LecturePalais, LesConditionsSeJugentSurLeTheme)
 {
-    // La lecture du secteur par les primaires l'emporte sur tout le reste.
-    EXPECT_EQ(Cote({A(1, 21), A(-1, 20, 1), A(1, 30)}), -1);
-    // Puis l'astre primaire le plus brillant (21, au temple), même seul contre deux.
-    EXPECT_EQ(Cote({A(-1, 20), A(-1, 30), A(1, 21)}), 1);
-    // Le plus brillant qui dit les deux ne tranche pas ; les poids s'égalent (21 : 4,5 de chaque côté,
-    // 20 : 3 × 1 contre 30 : 2 × 1,5) et l'axe reste partagé.
-    EXPECT_EQ(Cote({A(1, 21), A(-1, 21), A(1, 20), A(-1, 30)}), 0);
-    ASSERT_TRUE(partages.contains(QStringLiteral("enfants")));
-    // Sans le plus brillant : le secondaire brillant (3) pèse plus d'une fois et demie le tertiaire
-    // tombé d'en face (0,5).
-    EXPECT_EQ(Cote({A(1, 30), A(-1, 41)}), 1);
-    EXPECT_TRUE(partages.isEmpty());
-    // Un primaire (3) contre un tertiaire brillant (1,5) : deux fois plus lourd, il tranche.
-    EXPECT_EQ(Cote({A(-1, 20), A(1, 40)}), -1);
-}
-
-TEST_F(ChoixDesCotes, UnPalaisVideSeLitParLePlusBrillantDEnFace)
-{
-    PosePrimaire(ctx, 5, 1, 0, 0);
-    PosePrimaire(ctx, 5, 2, 0, 0);
-    PosePrimaire(ctx, 11, 1, 21, 5);
-    ctx.astres.reference().fiches(21).Brillances(11) = 5;
-    EXPECT_EQ(Cote({A(-1, 30), A(-1, 40), A(1, 21)}), 1);
-}
-
-TEST(PhraseEquilibre, PeseLesDeuxCotes)
-{
-    const composition::LigneAxe axe{QStringLiteral("enfants"), QStringLiteral("le nombre des enfants"),
-                                    QStringLiteral("des enfants nombreux"), QStringLiteral("peu d'enfants")};
-    EXPECT_EQ(
-        composition::PhraseEquilibre(axe, 2, 3),
-        QStringLiteral("Sur le nombre des enfants, les astres de ce palais tirent en deux sens : des enfants "
-                       "nombreux pour les uns, peu d'enfants pour les autres ; les seconds pèsent un peu "
-                       "plus, sans trancher."));
-    EXPECT_TRUE(
-        composition::PhraseEquilibre(axe, 3, 3).endsWith(QStringLiteral("les périodes trancheront.")));
-}
-
-// Une section écrite deux fois : la signification de l'astre le plus brillant impose son côté à
-// celle de l'autre primaire ; hors section, les marques sont seulement défaites.
-TEST_F(ChoixDesCotes, UneSectionNeDitQuUnCote)
-{
-    ReferenceComposition reference;
-    reference.aspects = {
-        {2,
-         1,
-         true,
-         QStringLiteral("S3,P0,A20"),
-         {},
-         QStringLiteral("Vingt. ⟦enfants+ Beaucoup d'enfants.⟧")},
-        {2,
-         2,
-         true,
-         QStringLiteral("S3,P0,A21"),
-         {},
-         QStringLiteral("Vingt et un. ⟦enfants- Peu d'enfants.⟧")},
+    PosePrimaire(ctx, 5, 1, kEmpereur, 4);
+    PoseGauche(ctx, 5, 1, kAssistantGauche);
+    PoseGauche(ctx, 11, 1, kPhenix);    // en face
+    PoseGauche(ctx, 9, 1, kProsperite); // en trigone
+    PoseDroite(ctx, 4, 1, kObstacle);   // encadre le palais
+    PoseDroite(ctx, 3, 1, kFeu);        // ni autour ni à côté
+    const struct
+    {
+        const char* cas;
+        const char* phrase;
+        bool imprimee;
+    } cas[] = {
+        {"ici", "⟦0,ici:58 Ici.⟧", true},
+        {"ici, absent", "⟦0,ici:29 Ici.⟧", false},
+        {"en face", "⟦0,face:29 Face.⟧", true},
+        {"autour, par un trigone", "⟦0,autour:26 Autour.⟧", true},
+        {"autour, trop loin", "⟦0,autour:28 Autour.⟧", false},
+        {"encadré", "⟦0,flanc:25 Flanc.⟧", true},
+        {"l'un et l'autre", "⟦0,autour:58+26 Ensemble.⟧", true},
+        {"l'un et l'autre, l'un manque", "⟦0,autour:58+28 Ensemble.⟧", false},
+        {"nié", "⟦0,!ici:25 Sans obstacle.⟧", true},
+        {"éclat de l'astre du texte", "⟦0,brillant Brille.⟧", true},
+        {"éclat contraire", "⟦0,dechu Tombe.⟧", false},
+        {"sexe", "⟦0,femme Elle.⟧ ⟦0,homme Lui.⟧", true},
+        {"âge", "⟦0,age>=40,age<60 Mûre.⟧ ⟦0,age<30 Jeune.⟧", true},
+        {"branche du palais lu", "⟦0,branche:5/6 Au Dragon.⟧", true},
+        {"autre branche", "⟦0,branche:6 Au Serpent.⟧", false},
     };
-    reference.axes = {{QStringLiteral("enfants"), QStringLiteral("le nombre des enfants"),
-                       QStringLiteral("des enfants nombreux"), QStringLiteral("peu d'enfants")}};
-    EtatComposition etat;
-    const QString section = composition::RedigeSectionPalais(
-        ctx, reference, etat, 5,
-        [&] { return composition::RedigeAspectsSecteur(ctx, reference, etat, 3, 5); });
-    EXPECT_TRUE(section.contains(QStringLiteral("Peu d'enfants.")));
-    EXPECT_FALSE(section.contains(QStringLiteral("Beaucoup")));
-    EXPECT_FALSE(section.contains(QChar(0x27E6)));
-    EXPECT_EQ(etat.PalaisSection, 0);
-    const QString libre = composition::RedigeAspectsSecteur(ctx, reference, etat, 3, 5);
-    EXPECT_TRUE(libre.contains(QStringLiteral("Beaucoup")) &&
-                libre.contains(QStringLiteral("Peu d'enfants.")));
-    EXPECT_FALSE(libre.contains(QChar(0x27E6)));
+    for (const auto& c : cas)
+    {
+        const QString texte =
+            Lu(kEmpereur, (QStringLiteral("⟦0 %104% règne.⟧ ") + QString::fromUtf8(c.phrase)).toUtf8());
+        const QString phrase = QString::fromUtf8(c.phrase).section(u' ', 1).section(QChar(0x27E7), 0, 0);
+        EXPECT_EQ(texte.contains(phrase), c.imprimee) << c.cas << " : " << texte.toStdString();
+    }
+    const QString deux =
+        Lu(kEmpereur, "⟦0,femme Elle.⟧ ⟦0,homme Lui.⟧ ⟦0,age>=40,age<60 Mûre.⟧ ⟦0,age<30 Jeune.⟧");
+    EXPECT_TRUE(deux.contains(QStringLiteral("Elle.")) && deux.contains(QStringLiteral("Mûre.")));
+    EXPECT_FALSE(deux.contains(QStringLiteral("Lui.")) || deux.contains(QStringLiteral("Jeune.")));
 }
 
-// Un membre qui nomme un compagnon en toutes lettres ne reste que si ce compagnon est autour du
-// palais (en face, en trigone, de part et d'autre) ; un membre qui s'ouvre sur l'éclat ne reste
-// que si l'astre du texte a cet éclat là où il se tient.
-TEST_F(ChoixDesCotes, CompagnonsEnToutesLettresEtEclatDesSignifications)
+// Un palais vide emprunte les astres majeurs d'en face : leur éclat est celui de leur propre palais.
+TEST_F(LecturePalais, LEclatDUnAstreEmprunteEstCeluiDeSonPalais)
 {
-    ReferenceComposition reference;
+    PosePrimaire(ctx, 11, 1, kEmpereur, 1);
+    const QString texte =
+        Lu(kEmpereur, "⟦0,brillant:104 Lumineux, il règne.⟧ ⟦0,dechu:104 Déchu, il peine.⟧");
+    EXPECT_TRUE(texte.contains(QStringLiteral("Déchu, il peine.")));
+    EXPECT_FALSE(texte.contains(QStringLiteral("Lumineux")));
+}
+
+// Une énumération ne nomme que les astres présents, et ce qui s'accorde avec elle suit leur nombre.
+TEST_F(LecturePalais, UneEnumerationNeNommeQueLesPresents)
+{
+    PosePrimaire(ctx, 5, 1, kEmpereur, 4);
+    PoseGauche(ctx, 11, 1, kPhenix);
+    const QString texte =
+        Lu(kEmpereur, "⟦0 %104% règne⦃autour:58/29 , et %58% ou %29% l'⟨accompagne|accompagnent⟩⦄.⟧");
+    EXPECT_TRUE(texte.contains(QStringLiteral(", et l'{\\b Astre 29} l'accompagne."))) << texte.toStdString();
+    EXPECT_FALSE(texte.contains(QStringLiteral("Astre 58")));
+}
+
+TEST_F(LecturePalais, LaDecisionSuitLaTradition)
+{
+    // Une Grande Porte d'éclat moyen avec l'Obstacle, la Rapine et le Feu au palais : la séparation,
+    // même contre le Phénix qui promet une union heureuse.
+    PosePrimaire(ctx, 5, 1, kGrandePorte, 2);
+    PoseGauche(ctx, 5, 1, kObstacle);
+    PoseGauche(ctx, 5, 2, kRapine);
+    PoseGauche(ctx, 5, 3, kFeu);
+    PoseGauche(ctx, 5, 4, kPhenix);
+    EXPECT_EQ(Cote({A(1, kPhenix), A(-1, kRapine)}), -1);
+    // Un côté affirmé seul cède quand tout le palais pousse nettement de l'autre côté.
+    EXPECT_EQ(Cote({A(1, kPhenix)}), -1);
+    // Une question sans côté heureux ne reçoit pas ces poussées : le Phénix seul la tranche.
+    EXPECT_EQ(Cote({A(1, kPhenix, "lieu")}, "lieu"), 1);
+    // Les textes d'une période ne se pèsent qu'entre eux : ni les textes de toute la vie, ni ce que
+    // les astres de naissance poussent.
+    EXPECT_EQ(Cote({A(-1, kRapine), A(1, kPhenix, "mariage_duree", true)}, "mariage_duree", true), 1);
+    EXPECT_EQ(Cote({A(1, kPhenix, "mariage_duree", true), A(-1, kObstacle, "mariage_duree", true)},
+                   "mariage_duree", true),
+              -1);
+
+    // Un astre majeur brillant l'emporte sur tout astre secondaire.
+    PosePrimaire(ctx, 5, 1, kEmpereur, 5);
+    EXPECT_EQ(Cote({A(1, kEmpereur), A(-1, kRapine), A(-1, kObstacle)}), 1);
+}
+
+TEST_F(LecturePalais, LaProsperiteEleveLeCoteHeureux)
+{
+    PosePrimaire(ctx, 5, 1, kGrandePorte, 2);
+    PoseGauche(ctx, 5, 1, kProsperite);
+    PoseGauche(ctx, 5, 2, kPhenix);
+    // Le Phénix dit l'union, la Grande Porte d'éclat moyen la rupture : l'astre majeur pèse plus que le
+    // Phénix et la Prospérité réunis, les deux côtés se valent presque…
+    EXPECT_EQ(Cote({A(1, kPhenix), A(-1, kGrandePorte)}), 0);
+    // … et l'Assistant de Gauche fait pencher du côté heureux.
+    PoseGauche(ctx, 5, 3, kAssistantGauche);
+    EXPECT_EQ(Cote({A(1, kPhenix), A(-1, kGrandePorte)}), 1);
+    // Les Sept Meurtres brillants font du Bélier une énergie : il ne pèse pas du côté malheureux.
+    PosePrimaire(ctx, 5, 1, kSeptMeurtres, 4);
+    PoseGauche(ctx, 5, 1, kBelier);
+    EXPECT_EQ(Cote({A(1, kSeptMeurtres), A(-1, kPhenix)}), 1);
+}
+
+// Deux côtés qui se valent : ni l'un ni l'autre ne s'imprime, et la phrase de partage nomme les astres
+// de chaque côté, une seule fois par rapport.
+TEST_F(LecturePalais, UnPartageSeDitUneFoisEnNommantLesAstres)
+{
+    PoseGauche(ctx, 5, 1, kPhenix, 0);
+    PoseGauche(ctx, 5, 2, 87, 0); // Séduction Céleste, secondaire sans rôle de compagnon
+    ctx.astres.reference().fiches(87).Hierarchie = QStringLiteral("SECONDAIRE");
     reference.aspects = {
-        {2,
-         1,
-         true,
-         QStringLiteral("S3,P0,A20"),
-         {},
-         QStringLiteral("Vingt règne. Avec l'Astre 30, il s'entoure ; près de l'Astre 77, il "
-                        "s'égare. Près de l'Astre 41, il s'oppose. À côté de l'Astre 88, il hésite. "
-                        "Lumineux, il rayonne ; "
-                        "terne, il s'efface. ⟦enfants+ Lumineux, il peuple la maison ; terne, il la vide.⟧ "
-                        "Avec l'Astre 79 ou l'Astre 30, il gagne. L'Astre 78, l'Astre 88 "
-                        "ou l'Astre 79 le ⟨calme|calment⟩. L'Astre 30 et l'Astre 79 le servent. "
-                        "L'Astre 30 ou l'Astre 88 ⟨veille|veillent⟩ sur lui.")}};
+        {2, 10000, true, QStringLiteral("S1,P0,A29"), {}, QStringLiteral("⟦lieu+ Il reste près des siens.⟧")},
+        {2, 10010, true, QStringLiteral("S1,P0,A87"), {}, QStringLiteral("⟦lieu- Il part au loin.⟧")},
+    };
     EtatComposition etat;
-    PoseGauche(ctx, 4, 2, 88); // 88 voisin du palais 5
-    QString texte = composition::RedigeAspectsSecteur(ctx, reference, etat, 3, 5);
-    EXPECT_TRUE(texte.contains(QStringLiteral("Avec l'Astre 30, il s'entoure.")));
-    EXPECT_FALSE(texte.contains(QStringLiteral("Astre 77")));
-    EXPECT_TRUE(texte.contains(QStringLiteral("Près de l'Astre 41, il s'oppose.")));
-    EXPECT_TRUE(texte.contains(QStringLiteral("À côté de l'Astre 88, il hésite.")));
-    // Parmi des astres au choix, seuls ceux qui entourent le palais sont nommés, et ce qui s'accorde
-    // à eux suit leur nombre ; une liste en « et » reste entière.
-    EXPECT_TRUE(texte.contains(QStringLiteral("Avec l'Astre 30, il gagne.")));
-    EXPECT_TRUE(texte.contains(QStringLiteral("L'Astre 88 le calme.")));
-    EXPECT_EQ(dessin::ResoutMarquesNombre(texte, true)
-                  .count(QStringLiteral("L'Astre 30 ou l'Astre 88 veillent sur lui.")),
-              1);
-    EXPECT_TRUE(texte.contains(QStringLiteral("L'Astre 30 et l'Astre 79 le servent.")));
-    // 20 est d'éclat moyen (2) : les deux lectures restent.
-    EXPECT_TRUE(texte.contains(QStringLiteral("Lumineux, il rayonne ; terne, il s'efface.")));
-    EXPECT_TRUE(texte.contains(QStringLiteral("Lumineux, il peuple la maison ; terne, il la vide.")));
-    ctx.astres.reference().fiches(20).Brillances(5) = 1;
-    texte = composition::RedigeAspectsSecteur(ctx, reference, etat, 3, 5);
-    EXPECT_FALSE(texte.contains(QStringLiteral("rayonne")));
-    EXPECT_TRUE(texte.contains(QStringLiteral("Terne, il s'efface.")));
-    // Une phrase marquée d'un axe se juge de même, sa marque mise de côté.
-    EXPECT_FALSE(texte.contains(QStringLiteral("peuple")));
-    EXPECT_TRUE(texte.contains(QStringLiteral("Terne, il la vide.")));
-    ctx.astres.reference().fiches(20).Brillances(5) = 4;
-    texte = composition::RedigeAspectsSecteur(ctx, reference, etat, 3, 5);
-    EXPECT_TRUE(texte.contains(QStringLiteral("Lumineux, il rayonne.")));
-    EXPECT_FALSE(texte.contains(QStringLiteral("efface")));
-    EXPECT_TRUE(texte.contains(QStringLiteral("Lumineux, il peuple la maison.")));
-    EXPECT_FALSE(texte.contains(QStringLiteral("vide")));
+    composition::OuvreRapport(etat);
+    const auto section = [&]
+    {
+        return composition::RedigeSectionPalais(
+            ctx, reference, etat, 5,
+            [&] { return composition::RedigeAspectsSecteur(ctx, reference, etat, 1, 5); });
+    };
+    const QString premiere = section();
+    EXPECT_FALSE(premiere.contains(QStringLiteral("près des siens.")));
+    EXPECT_FALSE(premiere.contains(QStringLiteral("au loin.")));
+    EXPECT_TRUE(
+        premiere.contains(QStringLiteral("Sur le lieu où la vie s'accomplit, ce palais tire en deux sens : "
+                                         "l'{\\b Astre 29} tire vers près des siens, l'{\\b Astre 87} "
+                                         "tire vers au loin")))
+        << premiere.toStdString();
+    EXPECT_FALSE(section().contains(QStringLiteral("Sur le lieu")));
 }
 
 // Les copies de l'année d'étude : lues par leur texte de l'année, jamais par les règles natales.
@@ -240,7 +232,8 @@ TEST(LectureAnnuelle, LaCopieDeLAnneeALaSienneEtPasCelleDeNaissance)
          true,
          QStringLiteral("S2"),
          {},
-         QStringLiteral("Le Trois de l'année passe aux Parents : une année rude.")},
+         QStringLiteral("⟦0 Le Trois de l'année passe aux Parents : une année rude.⟧ ⟦0,ici:51 Le Pavillon "
+                        "adoucit.⟧ ⟦0,ici:50 Le Cinquante veille.⟧")},
         {composition::kSorteAnnuelle, 3, true, QStringLiteral("S5"), {}, QStringLiteral("Autre secteur.")},
     };
     EtatComposition etat;
@@ -248,7 +241,8 @@ TEST(LectureAnnuelle, LaCopieDeLAnneeALaSienneEtPasCelleDeNaissance)
     EXPECT_FALSE(natal.contains(QStringLiteral("natal du trois")));
     EXPECT_TRUE(natal.contains(QStringLiteral("natal du cinquante")));
     EXPECT_EQ(composition::LectureAnnuelle(ctx, reference, etat, 3),
-              QStringLiteral("En 2026, le Trois de l'année passe aux Parents : une année rude."));
+              QStringLiteral(
+                  "En 2026, le Trois de l'année passe aux Parents : une année rude. Le Cinquante veille."));
     // Sans copie, ou sans texte pour son secteur : rien.
     EXPECT_TRUE(composition::LectureAnnuelle(ctx, reference, etat, 60).isEmpty());
     ctx.theme.NumPalaisDestin = 1;

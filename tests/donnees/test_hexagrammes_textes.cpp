@@ -173,3 +173,52 @@ TEST_F(TextesHexagrammes, TextesUniquesEtSansCommandeDeTexteRiche)
 }
 
 } // namespace
+
+// Un caractère du texte ancien se rend par un seul mot dans tous les traits qui le citent, et ce
+// mot ne sert à aucun autre caractère : le lecteur qui compare deux traits y retrouve la même
+// partie du corps. Les deux premières phrases d'un trait lisent le texte ancien.
+TEST_F(TextesHexagrammes, UnMotPourChaqueCaractereDuCorps)
+{
+    struct Cas
+    {
+        int num;
+        int trait;
+        const char* mot; // le mot du caractère, dans la première phrase
+        const char* caractere;
+    };
+    const Cas cas[] = {
+        {43, 4, "fesses", "臀"},      {44, 3, "fesses", "臀"},       {47, 1, "fesses", "臀"},
+        {31, 3, "cuisses", "股"},     {36, 2, "cuisse", "股"},       {21, 2, "peau", "膚"},
+        {23, 4, "peau", "膚"},        {38, 5, "peau", "膚"},         {43, 4, "peau", "膚"},
+        {44, 3, "peau", "膚"},        {31, 2, "mollet", "腓"},       {52, 2, "mollets", "腓"},
+        {31, 1, "gros orteil", "拇"}, {40, 4, "gros orteil", "拇"},  {21, 1, "orteils", "趾"},
+        {22, 1, "orteils", "趾"},     {34, 1, "orteils", "趾"},      {43, 1, "orteils", "趾"},
+        {52, 1, "orteils", "趾"},     {31, 5, "chair du dos", "脢"}, {52, 3, "lombes", "夤"},
+    };
+    std::map<QString, QString> motDuCaractere;
+    std::map<QString, QString> caractereDuMot;
+    for (const Cas& c : cas)
+    {
+        const QString mot = QString::fromUtf8(c.mot);
+        const QString caractere = QString::fromUtf8(c.caractere);
+        EXPECT_EQ(motDuCaractere.emplace(caractere, mot).first->second.left(4), mot.left(4)) << c.caractere;
+        EXPECT_EQ(caractereDuMot.emplace(mot.left(4), caractere).first->second, caractere) << c.mot;
+        ASSERT_TRUE(h.FindFirst("num", c.num)) << c.num;
+        const QString texte = h[champTrait(c.trait, 9)].isNull() ? h[champTrait(c.trait, 6)].toString()
+                                                                 : h[champTrait(c.trait, 9)].toString();
+        const QString phrase = texte.section(QLatin1Char('.'), 0, 1);
+        EXPECT_TRUE(phrase.contains(mot, Qt::CaseInsensitive))
+            << c.num << "." << c.trait << " : « " << phrase.toStdString() << " » sans « " << c.mot << " »";
+    }
+}
+
+// Le troisième trait du 61 trouve son pareil, un compagnon dont son humeur dépend, non un
+// adversaire.
+TEST_F(TextesHexagrammes, LeTroisiemeTraitDu61TrouveSonPareil)
+{
+    ASSERT_TRUE(h.FindFirst("num", 61));
+    const QString phrase = h[champTrait(3, 6)].toString().section(QLatin1Char('.'), 0, 0);
+    EXPECT_FALSE(phrase.contains(QStringLiteral("adversaire"))) << phrase.toStdString();
+    EXPECT_FALSE(phrase.contains(QStringLiteral("ennemi"))) << phrase.toStdString();
+    EXPECT_TRUE(phrase.startsWith(QStringLiteral("Il trouve son pareil"))) << phrase.toStdString();
+}

@@ -3,6 +3,7 @@
 // d'astres, les marques %n% et les commandes de texte riche, et les noms d'astres de la base livrée.
 #include "platform/db/BaseDonnees.h"
 #include "platform/db/Recordset.h"
+#include "shared/MarquesLecture.h"
 
 #include <QRegularExpression>
 #include <QStringList>
@@ -16,21 +17,23 @@ constexpr int kMotsDeSuite = 8;
 
 // Le texte tel qu'un rapport l'imprime pour un homme ou une femme : chaque marque de genre
 // « [masculin|féminin] » réduite à sa forme, chaque accord en nombre « ⟨singulier|pluriel⟩ » au
-// pluriel de l'énumération entière, les marques d'axe « ⟦axe± … ⟧ » ôtées autour de leur phrase.
+// pluriel de l'énumération entière, les marques de phrase et de membre ôtées, tout gardé.
 inline QString Resolu(QString texte, bool feminin)
 {
     static const QRegularExpression genre(QStringLiteral("\\[([^\\[\\]|]*)\\|([^\\[\\]|]*)\\]"));
     static const QRegularExpression nombre(QStringLiteral("⟨[^⟨⟩|]*\\|([^⟨⟩|]*)⟩"));
-    static const QRegularExpression axe(QStringLiteral("⟦[a-z_]+[+-] ?|⟧"));
+    texte = texte::DefaitMarques(texte);
     texte.replace(genre, feminin ? QStringLiteral("\\2") : QStringLiteral("\\1"));
     texte.replace(nombre, QStringLiteral("\\1"));
-    return texte.remove(axe);
+    return texte;
 }
 
 // Les mots du texte, en minuscules. nomsAstres : rangés du plus long au plus court, pour qu'un nom
 // n'en ampute pas un autre.
 inline QStringList Mots(QString texte, const QStringList& nomsAstres)
 {
+    // Les étiquettes des marques ne sont pas des mots du texte.
+    texte = texte::DefaitMarques(texte);
     static const QRegularExpression marque(QStringLiteral("%[0-9]+%|\\\\[a-z]+[0-9]*"));
     static const QRegularExpression mot(QStringLiteral("\\p{L}+"));
     texte.replace(marque, QStringLiteral(" "));

@@ -45,7 +45,7 @@ TEST(FenetreFichiersExport, ImporteAbandonneEtCaseDeFermeture)
     quandModale(
         [](echange::ui::FenetreFichiersExport* f)
         {
-            EXPECT_EQ(f->windowTitle(), "Liste des fichiers exports");
+            EXPECT_EQ(f->windowTitle(), "Liste des fichiers d’export");
             EXPECT_EQ(f->listeFichiers->currentRow(), 0); // le premier nom est choisi d'emblée
             EXPECT_TRUE(f->boutonImporte->isDefault());
             f->listeFichiers->setCurrentRow(1);
@@ -77,7 +77,8 @@ protected:
         magasin = std::make_unique<plateforme::MagasinReglages>(reglages.path());
         liens.personnes = &base;
         liens.dialogues = &dialogues;
-        liens.magasin = magasin.get();
+        liens.reglages = &ctx.reglages;
+        liens.sauveReglages = [this] { personnes::SauveConfig(ctx, *magasin); };
         liens.dossierDonnees = donnees.path();
         liens.support = [this] { return support; };
         liens.tableCourante = [] { return QStringLiteral("Personnelle"); };
@@ -115,6 +116,7 @@ protected:
     plateforme::BaseDonnees base;
     plateforme::DialoguesScriptes dialogues;
     std::unique_ptr<plateforme::MagasinReglages> magasin;
+    Contexte ctx;
     echange::ui::LiensFenetrePrincipale liens;
     std::unique_ptr<echange::ui::CommandesEchangeFenetre> commandes;
     int support = echange::kSupportDisqueDur;
@@ -174,7 +176,7 @@ TEST_F(CommandesEchange, LesRefusEtLesAbandonsNeChangentRien)
     // Le support amovible : le dossier choisi une fois, gardé dans les réglages.
     const QString amovible = donnees.path() + "/cle";
     QDir().mkpath(amovible);
-    magasin->ecris(personnes::kApplicationReglages, "Echange", "DossierAmovible", amovible);
+    ctx.reglages.DossierAmovible = amovible;
 
     const QList<Cas> cas = {
         {"non à la première question",

@@ -37,16 +37,21 @@ protected:
         magasin = std::make_unique<plateforme::MagasinReglages>(reglages.path());
     }
 
+    // Ce que « Valider » enregistre : tous les réglages, dans le fichier de l'essai.
+    std::function<void()> sauve()
+    {
+        return [this] { personnes::SauveConfig(ctx, *magasin); };
+    }
+
     // Le serveur réglé comme l'utilisateur le ferait : adresse, port, utilisateur, FTP simple.
     void regleServeur(const ServeurFtpEssai& s, int delai = 60)
     {
-        ReglagesEchange r;
-        r.serveur = "127.0.0.1";
-        r.port = s.port;
-        r.utilisateur = ServeurFtpEssai::kUtilisateur;
-        r.nonChiffre = true;
-        r.delaiSecondes = delai;
-        r.ecris(*magasin);
+        Reglages& r = ctx.reglages;
+        r.ServeurFtp = "127.0.0.1";
+        r.PortFtp = s.port;
+        r.UtilisateurFtp = ServeurFtpEssai::kUtilisateur;
+        r.FtpNonChiffre = true;
+        r.DelaiFtp = delai;
         coffre.garde(kSecretServeur, ServeurFtpEssai::kMotDePasse);
     }
 
@@ -84,12 +89,13 @@ protected:
     plateforme::BaseDonnees base;
     plateforme::DialoguesScriptes dialogues;
     std::unique_ptr<plateforme::MagasinReglages> magasin;
+    Contexte ctx;
     CoffreSeance coffre;
 };
 
 TEST_F(FenetresInternet, SansServeurLaFenetreLeDitEtAttendLIdentification)
 {
-    FenetreExportInternet f(exportListe(), dialogues, *magasin, coffre);
+    FenetreExportInternet f(exportListe(), dialogues, ctx.reglages, sauve(), coffre);
     f.show();
     QApplication::processEvents();
     EXPECT_EQ(f.windowTitle(), "Export vers Internet");
@@ -108,7 +114,7 @@ TEST_F(FenetresInternet, ExportPuisImportParLesFenetresSansEcrireUnMotDePasse)
     ASSERT_TRUE(serveur.pret());
     regleServeur(serveur);
     {
-        FenetreExportInternet f(exportListe(), dialogues, *magasin, coffre);
+        FenetreExportInternet f(exportListe(), dialogues, ctx.reglages, sauve(), coffre);
         f.show();
         QApplication::processEvents();
         tape(f, "Marie", "1234", "motdepasse-du-compte");
@@ -128,7 +134,7 @@ TEST_F(FenetresInternet, ExportPuisImportParLesFenetresSansEcrireUnMotDePasse)
 
     dialogues.messages.clear();
     const QString local = dossier.fichier("_expKelan_ami");
-    FenetreImportInternet ami(local, dialogues, *magasin, coffre);
+    FenetreImportInternet ami(local, dialogues, ctx.reglages, sauve(), coffre);
     ami.LitRepInternet(); // identification de l'ami absente : hauteur réduite, rien n'est fait
     EXPECT_TRUE(dialogues.messages.isEmpty());
     tape(ami, "Marie", "1234", "motdepasse-du-compte");
@@ -145,6 +151,15 @@ TEST_F(FenetresInternet, ExportPuisImportParLesFenetresSansEcrireUnMotDePasse)
     EXPECT_NE(contenu.indexOf("Marie"), -1);
     EXPECT_EQ(contenu.indexOf("motdepasse-du-compte"), -1);
     EXPECT_EQ(contenu.indexOf(ServeurFtpEssai::kMotDePasse), -1);
+    // Le démarrage suivant les relit.
+    Contexte relu;
+    personnes::ChargeConfig(relu, *magasin, dialogues, {});
+    EXPECT_EQ(relu.reglages.ServeurFtp, "127.0.0.1");
+    EXPECT_EQ(relu.reglages.PortFtp, serveur.port);
+    EXPECT_TRUE(relu.reglages.FtpNonChiffre);
+    EXPECT_EQ(relu.reglages.Identification, "Marie");
+    EXPECT_EQ(relu.reglages.CodeAcces, "1234");
+    EXPECT_EQ(relu.reglages.AmiIdentification, "Marie");
 }
 
 TEST_F(FenetresInternet, UnServeurMuetOuUnMauvaisMotDePasseFinissentSurAttention)
@@ -159,13 +174,9 @@ TEST_F(FenetresInternet, UnServeurMuetOuUnMauvaisMotDePasseFinissentSurAttention
     lent.write(QByteArray(4 * 1024 * 1024, 'x'));
     lent.close();
     coffre.garde(kSecretAmi, "x");
-    {
-        ReglagesEchange r = ReglagesEchange::lis(*magasin);
-        r.AmiIdentification = "Ami";
-        r.AmiCodeAcces = "1";
-        r.ecris(*magasin);
-    }
-    FenetreImportInternet f(dossier.fichier("recu"), dialogues, *magasin, coffre);
+    ctx.reglages.AmiIdentification = "Ami";
+    ctx.reglages.AmiCodeAcces = "1";
+    FenetreImportInternet f(dossier.fichier("recu"), dialogues, ctx.reglages, sauve(), coffre);
     QTimer::singleShot(1000, [&serveur] { serveur.suspend(); });
     QElapsedTimer chrono;
     chrono.start();
@@ -181,7 +192,7 @@ TEST_F(FenetresInternet, UnServeurMuetOuUnMauvaisMotDePasseFinissentSurAttention
     // Mauvais mot de passe du serveur.
     dialogues.messages.clear();
     coffre.garde(kSecretServeur, "faux");
-    FenetreImportInternet g(dossier.fichier("recu"), dialogues, *magasin, coffre);
+    FenetreImportInternet g(dossier.fichier("recu"), dialogues, ctx.reglages, sauve(), coffre);
     g.LitRepInternet();
     ASSERT_EQ(dialogues.messages.size(), 1);
     EXPECT_TRUE(dialogues.messages[0].texte.startsWith(
@@ -243,16 +254,14 @@ TEST_F(FenetresInternet, LesServeursLentsOuHostilesSontArretesEtLeMessageEstFran
         long4.write(QByteArray(4 * 1024 * 1024, 'x'));
         long4.close();
         regleServeur(serveur, c.delai);
-        ReglagesEchange r = ReglagesEchange::lis(*magasin);
-        r.dureeMaxSecondes = c.dureeMax;
-        r.AmiIdentification = "Ami";
-        r.AmiCodeAcces = "1";
-        r.ecris(*magasin);
+        ctx.reglages.DureeMaxFtp = c.dureeMax;
+        ctx.reglages.AmiIdentification = "Ami";
+        ctx.reglages.AmiCodeAcces = "1";
         coffre.garde(kSecretAmi, "x");
         coffre.garde(kSecretServeur, c.motDePasse);
         dialogues.messages.clear();
 
-        FenetreImportInternet f(dossier.fichier("recu"), dialogues, *magasin, coffre);
+        FenetreImportInternet f(dossier.fichier("recu"), dialogues, ctx.reglages, sauve(), coffre);
         QElapsedTimer chrono;
         chrono.start();
         f.LitRepInternet();
@@ -273,33 +282,33 @@ TEST(CapturesInternet, LesDeuxFenetres)
         GTEST_SKIP() << "KELAN_CAPTURES non défini";
     DossierEssai dossier;
     QTemporaryDir reglages;
-    plateforme::MagasinReglages magasin(reglages.path());
+    Reglages reglagesProgramme;
+    const auto sauve = [] {};
     plateforme::DialoguesScriptes dialogues;
     CoffreSeance coffre;
     plateforme::BaseDonnees base;
     FenetreExportInternet vide({&base, "Personnelle", 1, "Durand Léa", "x", dossier.chemin()}, dialogues,
-                               magasin, coffre);
+                               reglagesProgramme, sauve, coffre);
     vide.show();
     QApplication::processEvents();
     EXPECT_TRUE(vide.grab().save(sortie + "/export_internet_reduite.png"));
-    ReglagesEchange r;
-    r.serveur = "echange.exemple.fr";
-    r.utilisateur = "kelan";
+    Reglages& r = reglagesProgramme;
+    r.ServeurFtp = "echange.exemple.fr";
+    r.UtilisateurFtp = "kelan";
     r.Identification = "Marie";
     r.CodeAcces = "1234";
     r.AmiIdentification = "Paul";
     r.AmiCodeAcces = "77";
-    r.ecris(magasin);
     coffre.garde(kSecretServeur, "s");
     coffre.garde(kSecretCompte, "p");
     FenetreExportInternet pleine({&base, "Personnelle", 1, "Durand Léa", "x", dossier.chemin()}, dialogues,
-                                 magasin, coffre);
+                                 reglagesProgramme, sauve, coffre);
     pleine.show();
     pleine.progression(40);
     pleine.statut("Création de votre répertoire. Patientez le traitement est long...");
     QApplication::processEvents();
     EXPECT_TRUE(pleine.grab().save(sortie + "/export_internet.png"));
-    FenetreImportInternet import(dossier.chemin(), dialogues, magasin, coffre);
+    FenetreImportInternet import(dossier.chemin(), dialogues, reglagesProgramme, sauve, coffre);
     import.show();
     QApplication::processEvents();
     QApplication::processEvents(); // le téléchargement part après l'apparition : ici, hauteur réduite
@@ -323,7 +332,7 @@ TEST_F(FenetresInternet, UnSeulMotDePasseALEcran)
                 visibles << boite->objectName();
         return visibles.size();
     };
-    FenetreExportInternet f(exportListe(), dialogues, *magasin, coffre);
+    FenetreExportInternet f(exportListe(), dialogues, ctx.reglages, sauve(), coffre);
     f.show();
     QApplication::processEvents();
     EXPECT_EQ(motsDePasseVisibles(f), 1);

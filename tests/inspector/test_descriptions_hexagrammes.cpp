@@ -80,18 +80,18 @@ TEST_F(DescriptionEssai, SansOrdreNiSixiemeTrait)
 {
     const QString attendu = QStringLiteral(
         "{{\\fs28\\qc{\\b Titre} \\par\\par\\par"
-        "\\fs24\\ql {\\b N° : 7  Armée \\par Discipline } \\par "
-        "\\par\\par\\fs32\\qc {\\b\\ul La connexion des hexagrammes entre eux :} \\par  \\ql\\fs24 C7"
-        "\\par\\par\\fs32\\qc {\\b\\ul Le jugement :} \\par  \\ql\\fs24 J7"
-        "\\par\\par\\fs32\\qc {\\b\\ul Commentaire sur la décision :} \\par  \\ql\\fs24 D7"
-        "\\par\\par\\fs32\\qc {\\b\\ul L'image :} \\par  \\ql\\fs24 I7"
-        "\\par\\par\\fs32\\qc {\\b\\ul Les Traits :} \\par "
-        "\\fs24\\ql {\\b\\ul Six au commencement :} \\par  \\ql\\fs24 a \\par "
-        "\\fs24\\ql {\\b\\ul Neuf à la deuxième place :} \\par  \\ql\\fs24 b \\par "
-        "\\fs24\\ql {\\b\\ul Six à la troisième place :} \\par  \\ql\\fs24 c \\par "
-        "\\fs24\\ql {\\b\\ul Six à la quatrième place :} \\par  \\ql\\fs24 d \\par "
-        "\\fs24\\ql {\\b\\ul Neuf à la cinquième place :} \\par  \\ql\\fs24 e \\par "
-        "\\fs24\\ql {\\b\\ul en haut :} \\par  \\ql\\fs24  \\par "
+        "\\fs24\\ql {\\b N°\u00A07 : Armée \\par Discipline } \\par "
+        "\\par\\par\\fs32\\qc {\\b\\ul La connexion des hexagrammes entre eux :} \\par \\ql\\fs24 C7"
+        "\\par\\par\\fs32\\qc {\\b\\ul Le jugement :} \\par \\ql\\fs24 J7"
+        "\\par\\par\\fs32\\qc {\\b\\ul Commentaire sur la décision :} \\par \\ql\\fs24 D7"
+        "\\par\\par\\fs32\\qc {\\b\\ul L'image :} \\par \\ql\\fs24 I7"
+        "\\par\\par\\fs32\\qc {\\b\\ul Les traits :} \\par "
+        "\\fs24\\ql {\\b\\ul Six au commencement :} \\par \\ql\\fs24 a \\par "
+        "\\fs24\\ql {\\b\\ul Neuf à la deuxième place :} \\par \\ql\\fs24 b \\par "
+        "\\fs24\\ql {\\b\\ul Six à la troisième place :} \\par \\ql\\fs24 c \\par "
+        "\\fs24\\ql {\\b\\ul Six à la quatrième place :} \\par \\ql\\fs24 d \\par "
+        "\\fs24\\ql {\\b\\ul Neuf à la cinquième place :} \\par \\ql\\fs24 e \\par "
+        "\\fs24\\ql {\\b\\ul en haut :} \\par \\ql\\fs24  \\par "
         " \\par\\par\\par Livre des Transformations : textes propres au logiciel Kelan}}");
     EXPECT_EQ(inspecteur::DescriptionHexagramme(HEXAGRAMMES, 7, QStringLiteral("Titre")), attendu);
     EXPECT_EQ(HEXAGRAMMES["num"].toInt(), 7);
@@ -102,12 +102,12 @@ TEST_F(DescriptionEssai, OrdreSurDeuxLignesEtNeufQuiLEmporte)
     // La recherche part de la première ligne, quelle que soit la ligne courante.
     HEXAGRAMMES.MoveLast();
     const QString rtf = inspecteur::DescriptionHexagramme(HEXAGRAMMES, 64, QStringLiteral("T"));
-    EXPECT_TRUE(rtf.contains(
-        QStringLiteral("{\\b N° : 64  Avant \\par Veille } \\par \\fs32\\qc {\\b\\ul L'ordre de succession "
-                       "des hexagrammes :} "
-                       "\\par  \\ql\\fs24 o1\r \\par o2\\par\\par\\fs32\\qc {\\b\\ul La connexion")));
+    EXPECT_TRUE(rtf.contains(QStringLiteral(
+        "{\\b N°\u00A064 : Avant \\par Veille } \\par \\fs32\\qc {\\b\\ul L'ordre de succession "
+        "des hexagrammes :} "
+        "\\par \\ql\\fs24 o1\r \\par o2\\par\\par\\fs32\\qc {\\b\\ul La connexion")));
     EXPECT_TRUE(
-        rtf.contains(QStringLiteral("{\\b\\ul Neuf à la troisième place :} \\par  \\ql\\fs24 neuf \\par ")));
+        rtf.contains(QStringLiteral("{\\b\\ul Neuf à la troisième place :} \\par \\ql\\fs24 neuf \\par ")));
     EXPECT_FALSE(rtf.contains(QStringLiteral("six \\par")));
     EXPECT_EQ(HEXAGRAMMES["num"].toInt(), 64);
 }
@@ -204,7 +204,7 @@ TEST_F(DescriptionReference, TitresDesSectionsEnGrasSoulignes)
                 soulignes << t->texte.trimmed();
     const QString tout = soulignes.join(QLatin1Char('|'));
     for (const char* titre :
-         {"Le jugement\u00A0:", "L’image\u00A0:", "Les Traits\u00A0:", "Neuf au commencement\u00A0:",
+         {"Le jugement\u00A0:", "L’image\u00A0:", "Les traits\u00A0:", "Neuf au commencement\u00A0:",
           "Neuf à la cinquième place\u00A0:", "Neuf en haut\u00A0:"})
         EXPECT_TRUE(tout.contains(QString::fromUtf8(titre))) << titre << " dans " << tout.toStdString();
 }
@@ -232,8 +232,8 @@ TEST_F(DescriptionReference, DescriptionEnPdf)
     const QString texte = QString::fromUtf8(pdftotext.readAllStandardOutput()).simplified();
     // Avant l'accomplissement : l'eau en bas, le feu en haut, traits alternés depuis un six. Les
     // espaces insécables, posées avec le glyphe de l'espace, se relisent en espaces ordinaires.
-    for (const char* attendu : {"Yi King", "N° : 64", "Six au commencement :", "Neuf à la deuxième place :",
-                                "Six à la cinquième place :", "Neuf en haut :",
+    for (const char* attendu : {"Yi King", "N° 64 : Wèi Jì", "Six au commencement :",
+                                "Neuf à la deuxième place :", "Six à la cinquième place :", "Neuf en haut :",
                                 "Livre des Transformations : textes propres au logiciel Kelan"})
         EXPECT_TRUE(texte.contains(QString::fromUtf8(attendu))) << attendu;
     EXPECT_TRUE(texte.contains(texte::Typographie(Champ(64, "Jugement")).simplified().left(40)));

@@ -35,7 +35,8 @@ protected:
 
     FenetreCaracteristiques* ouvreFenetre()
     {
-        fenetre = new FenetreCaracteristiques(reglages, [this] { ++sauvegardes; });
+        fenetre = new FenetreCaracteristiques(
+            reglages, [this] { ++sauvegardes; }, [] { return QStringLiteral("Claire Martin : 21/07/1984"); });
         return fenetre;
     }
 
@@ -128,7 +129,8 @@ TEST_F(CaracteristiquesEssai, PlaceEtTailleGardees)
         reglages.ConfFenWidth = c.largeur;
         reglages.ConfFenHeight = c.hauteur;
         FenetreCaracteristiques f(reglages, {});
-        EXPECT_EQ(f.width(), Pixels(f, c.largeurAttendue)) << c.quoi;
+        // Jamais assez étroite pour couper son titre.
+        EXPECT_EQ(f.width(), std::max(Pixels(f, c.largeurAttendue), f.minimumWidth())) << c.quoi;
         EXPECT_EQ(f.height(), Pixels(f, c.hauteurAttendue)) << c.quoi;
         EXPECT_LT(f.x(), Pixels(f, 1e6)) << c.quoi;
     }
@@ -184,6 +186,12 @@ TEST_F(CaracteristiquesEssai, ImprimeLaSelectionOuToutLeTexte)
     const QString tout = imprime(QStringLiteral("tout.pdf"));
     EXPECT_TRUE(tout.contains("La coupe tranche les appuis.")) << tout.toStdString();
     EXPECT_TRUE(tout.contains("Le néant vide les promesses.")) << tout.toStdString();
+    // La feuille dit de qui est le thème et ce qu'elle décrit, avant le texte.
+    for (const char* entete : {"Claire Martin : 21/07/1984", "Barres de Coupe et de Néant"})
+    {
+        EXPECT_TRUE(tout.contains(QString::fromUtf8(entete))) << entete << "\n" << tout.toStdString();
+        EXPECT_LT(tout.indexOf(QString::fromUtf8(entete)), tout.indexOf("La coupe tranche")) << entete;
+    }
 
     QTextCursor curseur =
         f->texteDescription()->document()->find(QStringLiteral("Le néant vide les promesses."));
@@ -192,6 +200,13 @@ TEST_F(CaracteristiquesEssai, ImprimeLaSelectionOuToutLeTexte)
     const QString selection = imprime(QStringLiteral("selection.pdf"));
     EXPECT_TRUE(selection.contains("Le néant vide les promesses.")) << selection.toStdString();
     EXPECT_FALSE(selection.contains("La coupe")) << selection.toStdString();
+    EXPECT_TRUE(selection.contains("Claire Martin")) << selection.toStdString();
+
+    // Un astre : son nom et ses trois lignes sur la feuille.
+    f->montre(AffAstre(s, 1, 1, 1));
+    const QString astre = imprime(QStringLiteral("astre.pdf"));
+    for (const QLabel* l : {f->titre(), f->valeur1(), f->valeur2(), f->valeur3()})
+        EXPECT_TRUE(astre.simplified().contains(l->text().simplified())) << l->text().toStdString();
 }
 
 } // namespace

@@ -385,6 +385,23 @@ TEST_F(FenetreYiKingEssai, LesBoutonsOracleEtManuelOuvrentLOracleDansLeurMode)
     }
 }
 
+TEST_F(FenetreYiKingEssai, LaDescriptionTientEnLargeurACoteDeLaListe)
+{
+    // À sa taille d'ouverture, qu'un écran de 1280 × 800 lui laisse, et plus large : la feuille
+    // de la description remplit la largeur de l'aperçu sans barre horizontale et reste lisible.
+    fenetre->cliqueHexagramme(1);
+    page::VuePage* vue = fenetre->vuePage();
+    for (const int plus : {0, 300})
+    {
+        fenetre->resize(fenetre->width() + plus, fenetre->height());
+        QApplication::processEvents();
+        EXPECT_LE(vue->widget()->width(), vue->viewport()->width()) << plus;
+        EXPECT_EQ(vue->horizontalScrollBar()->maximum(), 0) << plus;
+        EXPECT_GT(vue->widget()->width(), vue->viewport()->width() - 40) << plus;
+        EXPECT_GE(vue->Zoom(), vue->zoomLisible()) << plus;
+    }
+}
+
 TEST_F(FenetreYiKingEssai, TientDansUnEcranDe1280Sur720EtLOngletDeLOracleResteAtteignable)
 {
     // Cadre du gestionnaire de fenêtres compris.

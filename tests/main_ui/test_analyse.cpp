@@ -196,3 +196,113 @@ TEST_F(RapportsDUneFemme, LInterpretationEcriteSeLitAuFeminin)
 }
 
 } // namespace
+
+namespace
+{
+
+// Des rapports écrits en PDF depuis la fenêtre principale pour des personnes de chaque sexe, jeunes et
+// âgées, lus comme un praticien les relit : aucune marque restée, aucune lecture de l'autre sexe, au
+// plus une phrase de partage par rapport, et pour un aîné aucune année lue comme celle d'un écolier ou
+// d'une future mère.
+struct PersonneEssai
+{
+    const char* nom;
+    const char* prenom;
+    const char* date;
+    const char* heure;
+    bool homme;
+};
+
+class RapportsLusParUnPraticien : public Analyse, public ::testing::WithParamInterface<PersonneEssai>
+{
+protected:
+    void SetUp() override
+    {
+        const PersonneEssai& q = GetParam();
+        const QByteArray sql =
+            QStringLiteral("INSERT INTO Personnelle (Nom, Prenom, Date, heure, sexe, CORRIGE, "
+                           "DECALAGE, Ville, UNITEDECENIE) VALUES ('%1', '%2', '%3', '%4', '%5', "
+                           "1, 0.09, 'Paris', 1)")
+                .arg(QString::fromUtf8(q.nom), QString::fromUtf8(q.prenom), QString::fromUtf8(q.date),
+                     QString::fromUtf8(q.heure), q.homme ? QStringLiteral("M") : QStringLiteral("F"))
+                .toUtf8();
+        executeDans(dossier.fichier("Nebor.MDB"), {sql.constData()});
+        ouvre();
+    }
+
+    QString pdfLu(const QString& nom)
+    {
+        const PersonneEssai& q = GetParam();
+        const QString chemin =
+            QDir(dossier.fichier("Dossiers"))
+                .filePath(QString::fromUtf8(q.nom) + u' ' + QString::fromUtf8(q.prenom) + u'/' + nom);
+        EXPECT_TRUE(QFile::exists(chemin)) << qPrintable(chemin);
+        if (qEnvironmentVariableIsSet("KELAN_GARDE_PDF"))
+            QFile::copy(chemin, QDir(qEnvironmentVariable("KELAN_GARDE_PDF"))
+                                    .filePath(QString::fromUtf8(q.prenom) + u'-' + nom));
+        QProcess pdftotext;
+        pdftotext.start(QStringLiteral("pdftotext"),
+                        {QStringLiteral("-enc"), QStringLiteral("UTF-8"), chemin, QStringLiteral("-")});
+        EXPECT_TRUE(pdftotext.waitForFinished(60000));
+        return QString::fromUtf8(pdftotext.readAllStandardOutput()).simplified();
+    }
+
+    void verifie(const QString& texte, const char* rapport)
+    {
+        const bool homme = GetParam().homme;
+        const int age = fenetre->contexte().periodes.AgeSouei;
+        static const QRegularExpression marque(QStringLiteral("\\[[^\\]|]*\\|[^\\]]*\\]|[⟦⟧⦃⦄⟨⟩]|%\\d+%"));
+        static const QRegularExpression autreSexe[2] = {
+            QRegularExpression(QStringLiteral("(?<!\\p{L})([Pp]our|[Cc]hez) un homme|[Ll]e natif|[Dd]u natif|"
+                                              "TRIGONE MAJEUR DU NATIF")),
+            QRegularExpression(
+                QStringLiteral("(?<!\\p{L})([Pp]our|[Cc]hez) une femme|[Ll]a native|[Dd]e la native|"
+                               "TRIGONE MAJEUR DE LA NATIVE"))};
+        for (const QRegularExpressionMatch& m : marque.globalMatch(texte))
+            ADD_FAILURE() << rapport << " : marque « " << qPrintable(m.captured()) << " »";
+        for (const QRegularExpressionMatch& m : autreSexe[homme ? 1 : 0].globalMatch(texte))
+            ADD_FAILURE() << rapport << " : « "
+                          << qPrintable(texte.mid(std::max<qsizetype>(0, m.capturedStart() - 60), 140))
+                          << " »";
+        EXPECT_LE(texte.count(QStringLiteral("tire en deux sens")), 1) << rapport;
+        // L'année d'étude d'un aîné : ni école, ni examen, ni grossesse.
+        static const QRegularExpression annee(QStringLiteral("En \\d{4}, [^.]*\\.[^.]*\\."));
+        static const QRegularExpression jeunesse(
+            QStringLiteral("(?i)(?<!\\p{L})(école|scolai\\w*|collège|lycée|examens?|grossesse|enceinte|"
+                           "grand-tante|grand-oncle)(?!\\p{L})"));
+        if (age > 60)
+            for (const QRegularExpressionMatch& m : annee.globalMatch(texte))
+                if (m.captured().contains(jeunesse))
+                    ADD_FAILURE() << rapport << " : à " << age << " ans, « " << qPrintable(m.captured())
+                                  << " »";
+    }
+};
+
+TEST_P(RapportsLusParUnPraticien, LInterpretationEtLaFlashEcrites)
+{
+    dialogues.reponses = {plateforme::Reponse::Oui};
+    fenetre->boutonOutils(QStringLiteral("AnalyseFlash"))->click();
+    verifie(pdfLu(QStringLiteral("InterpretationFlash.pdf")), "Flash");
+    if (QPointer<rapports::FenetreRapport> rapport = trouve<rapports::FenetreRapport>())
+        rapport->close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    fenetre->boutonOutils(QStringLiteral("Analyse"))->click();
+    QPointer<rapports::FenetreChapitres> chapitres = trouve<rapports::FenetreChapitres>();
+    ASSERT_TRUE(chapitres);
+    if (chapitres->caseChapitre(rapports::ChoixChapitres::kUranologie)->isChecked())
+        chapitres->caseChapitre(rapports::ChoixChapitres::kUranologie)->click();
+    dialogues.reponses = {plateforme::Reponse::Oui};
+    chapitres->boutonLancer()->click();
+    verifie(pdfLu(QStringLiteral("Interpretation.pdf")), "Interprétation");
+}
+
+INSTANTIATE_TEST_SUITE_P(Personnes, RapportsLusParUnPraticien,
+                         ::testing::Values(PersonneEssai{"Morel", "Claire", "1984-06-15", "14:40", false},
+                                           PersonneEssai{"Roux", "Henriette", "1931-02-11", "06:10", false},
+                                           PersonneEssai{"Blanc", "Marcel", "1940-09-03", "22:25", true},
+                                           PersonneEssai{"Petit", "Lucas", "2003-11-27", "03:50", true}),
+                         [](const ::testing::TestParamInfo<PersonneEssai>& infoPersonne)
+                         { return std::string(infoPersonne.param.prenom); });
+
+} // namespace

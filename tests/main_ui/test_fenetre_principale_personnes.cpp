@@ -13,7 +13,9 @@
 #include <QSqlQuery>
 #include <QTabBar>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTreeView>
+#include <functional>
 #include <gtest/gtest.h>
 
 // Les textes lisibles dans les messages d'échec.
@@ -281,6 +283,56 @@ TEST_F(FenetrePersonnes, UnePersonneAjouteePrendSesValeursParDefaut)
         texte::Typographie(QStringLiteral("Une personne a été ajoutée dans la liste.\r"))));
 }
 
+// La décennie fixée par le thème d'une personne et l'avertissement de l'heure solaire sont les
+// siens : tout ce qui montre une autre personne les libère ; ce qui la garde, non.
+TEST_F(FenetrePersonnes, ChaqueChangementDePersonneLibereLaDecennieFixee)
+{
+    struct Cas
+    {
+        const char* route;
+        std::function<void()> fais;
+        bool autrePersonne;
+    };
+    const Cas cas[] = {
+        {"clic sur une autre personne", [this] { fenetre->cliqueListe(3); }, true},
+        {"personne suivante", [this] { fenetre->personneSuivante(); }, true},
+        {"personne précédente", [this] { fenetre->personnePrecedente(); }, true},
+        {"ajout", [this] { fenetre->AjouteUnePersonne(); }, true},
+        {"suppression",
+         [this]
+         {
+             dialogues.reponses = {Reponse::Oui, Reponse::Oui};
+             fenetre->SupprimeThemePersonne();
+         },
+         true},
+        {"autre liste", [this] { choisisListe("Liste Célébrités"); }, true},
+        {"nom corrigé",
+         [this]
+         {
+             panneau().Identif[0]->setText("Durand");
+             Q_EMIT panneau().Identif[0]->editingFinished();
+         },
+         false},
+        {"clic sur la même personne", [this] { fenetre->cliqueListe(2); }, false},
+    };
+    for (const Cas& c : cas)
+    {
+        SCOPED_TRACE(c.route);
+        choisisListe("Liste Personnelle");
+        fenetre->cliqueListe(2);
+        // Le thème de la personne montrée a fixé sa décennie et averti de l'heure solaire.
+        fenetre->contexte().modes.DecennieFixee = true;
+        fenetre->contexte().personne.AvertiHeureSolaire = true;
+        const auto montree = [this]
+        { return std::pair(fenetre->donnees().PERSONNE.table(), compteurCourant()); };
+        const auto avant = montree();
+        c.fais();
+        ASSERT_EQ(montree() != avant, c.autrePersonne);
+        EXPECT_EQ(fenetre->contexte().modes.DecennieFixee, !c.autrePersonne);
+        EXPECT_EQ(fenetre->contexte().personne.AvertiHeureSolaire, !c.autrePersonne);
+    }
+}
+
 TEST_F(FenetrePersonnes, RenommerEcritLeNomEtRefaitLaListe)
 {
     fenetre->cliqueListe(2);
@@ -417,18 +469,49 @@ TEST_F(FenetrePersonnes, UneFermeturePendantUnThemeAttendSaFin)
     EXPECT_FALSE(QFile::exists(dossier.fichier("Dossiers/Martin Claire/Theme.pdf")));
 }
 
-TEST_F(FenetrePersonnes, LeZoomSuitLaGlissiereQuandOnLaClique)
+TEST_F(FenetrePersonnes, LaLegendeDuZoomDitToujoursLeZoomDeLaPage)
 {
     QSlider* glissiere = fenetre->curseurZoom();
     EXPECT_EQ(glissiere->value(), 100);
-    glissiere->setValue(150);
+    const auto legendeJuste = [&](const char* quoi)
+    {
+        EXPECT_EQ(fenetre->legendeZoom()->text(),
+                  QString("Zoom %1\u00A0%").arg(qRound(fenetre->vuePage()->Zoom())))
+            << quoi;
+        EXPECT_EQ(glissiere->value(), qRound(fenetre->vuePage()->Zoom())) << quoi;
+    };
+    // Au clavier, la page suit chaque pas, jusqu'aux bornes de la vue.
+    glissiere->setFocus();
+    const struct
+    {
+        Qt::Key touche;
+        const char* quoi;
+    } touches[] = {{Qt::Key_Right, "flèche droite"},
+                   {Qt::Key_PageUp, "page précédente"},
+                   {Qt::Key_Home, "début"},
+                   {Qt::Key_Left, "flèche gauche au début"},
+                   {Qt::Key_End, "fin"}};
+    for (const auto& t : touches)
+    {
+        QTest::keyClick(glissiere, t.touche);
+        legendeJuste(t.quoi);
+    }
+    EXPECT_EQ(fenetre->vuePage()->Zoom(), page::VuePage::kZoomMax);
+    QTest::keyClick(glissiere, Qt::Key_Home);
+    EXPECT_EQ(fenetre->vuePage()->Zoom(), page::VuePage::kZoomMin);
+
+    // Glissée, la page attend le relâchement ; la légende montre où l'on va.
+    glissiere->setSliderDown(true);
+    glissiere->setSliderPosition(150);
     EXPECT_EQ(fenetre->legendeZoom()->text(), "Zoom 150\u00A0%");
-    EXPECT_EQ(fenetre->vuePage()->Zoom(), 100);
-    fenetre->cliqueZoom();
+    EXPECT_EQ(fenetre->vuePage()->Zoom(), page::VuePage::kZoomMin);
+    glissiere->setSliderDown(false);
     EXPECT_EQ(fenetre->vuePage()->Zoom(), 150);
+
+    // La page entière garde son mode : la glissière la suit sans la changer.
     fenetre->pleinePage();
-    EXPECT_EQ(glissiere->value(), qRound(fenetre->vuePage()->Zoom()));
-    EXPECT_EQ(fenetre->legendeZoom()->text(), QString("Zoom %1\u00A0%").arg(glissiere->value()));
+    EXPECT_EQ(fenetre->vuePage()->ZoomMode(), page::VuePage::kPageEntiere);
+    legendeJuste("page entière");
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "main_ui/ParametresEssai.h"
 #include "platform/settings/MagasinReglages.h"
 #include "shared/Texte.h"
+#include "support/Clavier.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -61,7 +62,7 @@ TEST_F(FrappeDates, UneDateTapeeChiffreAChiffreEstEnregistreeTelleQueTapeeOuRefu
     struct Cas
     {
         const char* depart;
-        const char* chiffres; // tapés depuis le jour, le curseur au début
+        const char* chiffres; // tapés depuis le jour, le curseur au début, séparateurs compris
         const char* attendue; // nullptr : refusée, rien ne change
         const char* message;
     };
@@ -81,40 +82,44 @@ TEST_F(FrappeDates, UneDateTapeeChiffreAChiffreEstEnregistreeTelleQueTapeeOuRefu
         {"01/01/1970", "01010299", nullptr, "L'année de la date « 01/01/0299 »"},
         // Une date partielle qui en fait une possible.
         {"15/06/1975", "3112", "31/12/1975", nullptr},
+        // Les barres tapées aussi, sur un clavier français avec Maj.
+        {"01/01/1970", "21/07/1984", "21/07/1984", nullptr},
+        {"01/01/1970", "3/9/1991", "03/09/1991", nullptr},
     };
-    for (const bool naissance : {true, false})
-        for (const Cas& c : cas)
-        {
-            const char* boite = naissance ? "naissance" : "étude";
-            partDe(naissance, QString::fromLatin1(c.depart));
-            const QString corrigee =
-                naissance ? fenetre->panneau()->dateCorrigee->text() : fenetre->dateEtudeCorrigee()->text();
-            dialogues.messages.clear();
-            QLineEdit* z = zone(naissance);
-            z->setCursorPosition(0);
-            for (const char chiffre : std::string(c.chiffres))
-                QTest::keyClick(z, chiffre);
-            Q_EMIT z->editingFinished();
-
-            const QString attendue = QString::fromLatin1(c.attendue ? c.attendue : c.depart);
-            EXPECT_EQ(dateEnregistree(naissance).toStdString(), attendue.toStdString())
-                << boite << " " << c.chiffres;
-            EXPECT_EQ(z->text().toStdString(), attendue.toStdString()) << boite << " " << c.chiffres;
-            if (c.message)
+    for (const Clavier clavier : {Clavier::Azerty, Clavier::Qwerty, Clavier::PaveNumerique})
+        for (const bool naissance : {true, false})
+            for (const Cas& c : cas)
             {
-                ASSERT_EQ(dialogues.messages.size(), 1) << boite << " " << c.chiffres;
-                EXPECT_TRUE(
-                    dialogues.messages[0].texte.startsWith(texte::Typographie(QString::fromUtf8(c.message))))
-                    << dialogues.messages[0].texte.toStdString();
-                EXPECT_EQ(dialogues.messages[0].titre, "Avertissement");
-                // La date corrigée montrée reste celle d'avant.
-                EXPECT_EQ(naissance ? fenetre->panneau()->dateCorrigee->text()
-                                    : fenetre->dateEtudeCorrigee()->text(),
-                          corrigee);
+                SCOPED_TRACE(NomClavier(clavier));
+                const char* boite = naissance ? "naissance" : "étude";
+                partDe(naissance, QString::fromLatin1(c.depart));
+                const QString corrigee = naissance ? fenetre->panneau()->dateCorrigee->text()
+                                                   : fenetre->dateEtudeCorrigee()->text();
+                dialogues.messages.clear();
+                QLineEdit* z = zone(naissance);
+                z->setCursorPosition(0);
+                TapeAuClavier(z, QString::fromLatin1(c.chiffres), clavier);
+                Q_EMIT z->editingFinished();
+
+                const QString attendue = QString::fromLatin1(c.attendue ? c.attendue : c.depart);
+                EXPECT_EQ(dateEnregistree(naissance).toStdString(), attendue.toStdString())
+                    << boite << " " << c.chiffres;
+                EXPECT_EQ(z->text().toStdString(), attendue.toStdString()) << boite << " " << c.chiffres;
+                if (c.message)
+                {
+                    ASSERT_EQ(dialogues.messages.size(), 1) << boite << " " << c.chiffres;
+                    EXPECT_TRUE(dialogues.messages[0].texte.startsWith(
+                        texte::Typographie(QString::fromUtf8(c.message))))
+                        << dialogues.messages[0].texte.toStdString();
+                    EXPECT_EQ(dialogues.messages[0].titre, "Avertissement");
+                    // La date corrigée montrée reste celle d'avant.
+                    EXPECT_EQ(naissance ? fenetre->panneau()->dateCorrigee->text()
+                                        : fenetre->dateEtudeCorrigee()->text(),
+                              corrigee);
+                }
+                else
+                    EXPECT_TRUE(dialogues.messages.isEmpty()) << boite << " " << c.chiffres;
             }
-            else
-                EXPECT_TRUE(dialogues.messages.isEmpty()) << boite << " " << c.chiffres;
-        }
 }
 
 TEST_F(FrappeDates, UneFlecheApresDesChiffresImpossiblesNAvancePas)

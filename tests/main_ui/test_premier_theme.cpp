@@ -5,10 +5,12 @@
 #include "main/ui/FenetreVilles.h"
 #include "main/ui/ModeleListePersonnes.h"
 #include "main/ui/PanneauCaracteristiques.h"
+#include "main/ui/PanneauDateEtude.h"
 #include "main/ui/ZoneDate.h"
 #include "main/ui/ZoneHeure.h"
 #include "main_ui/ParametresEssai.h"
 #include "shared/Texte.h"
+#include "support/Clavier.h"
 #include "support/OperationsPage.h"
 
 #include <QLabel>
@@ -16,9 +18,12 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QSqlQuery>
 #include <QTest>
 #include <QTimer>
+#include <QTreeView>
+#include <cctype>
 #include <gtest/gtest.h>
 
 namespace
@@ -68,17 +73,19 @@ protected:
 
     principal::PanneauCaracteristiques& panneau() { return *fenetre->panneau(); }
 
-    // Les touches tapées là où est le focus, comme au clavier.
-    static void tape(const QString& touches) { QTest::keyClicks(QApplication::focusWidget(), touches); }
+    // Les touches tapées là où est le focus, comme le clavier les envoie.
+    void tape(const QString& touches) { TapeAuClavier(QApplication::focusWidget(), touches, clavier_); }
     static void tab() { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab); }
     static void clique(QWidget* w, QPoint ou = {})
     {
         QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, ou.isNull() ? w->rect().center() : ou);
     }
 
-    // Les étapes 1 à 5 du guide, jusqu'à la ville tapée.
-    void saisitLaNaissance(const QString& ville)
+    // Les étapes 1 à 5 du guide, jusqu'à la ville tapée, l'heure tapée comme `heure` sur `clavier`.
+    void saisitLaNaissance(const QString& ville, Clavier clavier = Clavier::Azerty,
+                           const QString& heure = QStringLiteral("1435"))
     {
+        clavier_ = clavier;
         // 1. « Ajouter une personne », puis le message fermé.
         ASSERT_EQ(fenetre->modeleListe()->rowCount(), 0);
         auto* ajoute = fenetre->bandeauListeVide(0)->findChild<QPushButton*>();
@@ -97,7 +104,7 @@ protected:
         clique(date, QPoint(2, date->height() / 2));
         tape("21071984");
         clique(panneau().heureNaissance->findChild<QLineEdit*>());
-        tape("1435");
+        tape(heure);
         // 5. La France est déjà là ; un clic dans la ville, son nom, Tab.
         ASSERT_EQ(panneau().choixPaysNaissance->currentText(), "France");
         clique(panneau().Ville);
@@ -105,13 +112,16 @@ protected:
         tab();
     }
 
-    QVariant fiche(const char* champ)
+    QVariant fiche(const char* champ, int compteur = 1)
     {
         plateforme::BaseDonnees base;
         EXPECT_TRUE(
             base.ouvre(dossier.fichier("Nebor.MDB"), plateforme::BaseDonnees::Mode::LectureSeule).ok());
         QSqlQuery q(base.connexion());
-        return q.exec(QStringLiteral("SELECT %1 FROM Personnelle").arg(QLatin1String(champ))) && q.next()
+        return q.exec(QStringLiteral("SELECT %1 FROM Personnelle WHERE Compteur = %2")
+                          .arg(QLatin1String(champ))
+                          .arg(compteur)) &&
+                       q.next()
                    ? q.value(0)
                    : QVariant();
     }
@@ -164,17 +174,121 @@ protected:
         EXPECT_EQ(fenetre->contexte().theme.NumPalaisDestin, kBrancheDestin);
         EXPECT_EQ(fenetre->contexte().theme.NumPalaisMaturite, kBrancheDestin);
     }
+
+    // Ce que le thème montre de la décennie et des âges : la décennie courante, l'âge de la barre
+    // d'état et les textes de la page (années des décennies, âges des portails…).
+    struct DecenniesMontrees
+    {
+        int decennie = 0;
+        int age = 0;
+        QString barreEtat;
+        QStringList textes;
+        bool operator==(const DecenniesMontrees&) const = default;
+    };
+    DecenniesMontrees decenniesMontrees()
+    {
+        DecenniesMontrees d{fenetre->contexte().NumDecennie,
+                            fenetre->contexte().periodes.AgeSouei,
+                            fenetre->panneauStatut()->text(),
+                            {}};
+        for (const page::OpTexte& t :
+             OperationsDe<page::OpTexte>(fenetre->pageTheme().document().feuilles.at(0)))
+            d.textes << t.texte;
+        return d;
+    }
+
+private:
+    Clavier clavier_ = Clavier::Azerty;
 };
 
-TEST_F(PremierTheme, LesEtapesDuGuideDonnentLeThemeDeLExemple)
+// Une seconde personne ajoutée après le thème de la première : son thème a sa décennie et ses âges
+// (page, barre d'état), ceux qu'un double clic sur elle dans la liste donne, et non ceux de la
+// première.
+TEST_F(PremierTheme, UneSecondePersonneAjouteeApresUnThemeALesSiens)
 {
+    // La date d'étude du 1er juin 2025, tapée dans le panneau d'étude.
+    fenetre->afficheDateEtude();
+    QLineEdit* dateEtude = fenetre->panneauEtude()->dateEtude->boite;
+    clique(dateEtude, QPoint(2, dateEtude->height() / 2));
+    tape("01062025");
     saisitLaNaissance("Paris");
+    clique(bouton("Calcule"));
+    ASSERT_EQ(fenetre->contexte().periodes.AgeSouei, 42);
+
+    // « Ajouter une personne » du panneau, le message fermé ; la seconde naissance.
+    clique(bouton("Ajoute"));
+    ASSERT_EQ(dialogues.messages.size(), 1);
+    dialogues.messages.clear();
+    tape("Sophie");
+    tab();
+    tape("Durand");
+    QLineEdit* date = panneau().saisieDateNaissance;
+    clique(date, QPoint(2, date->height() / 2));
+    tape("15032001");
+    clique(panneau().heureNaissance->findChild<QLineEdit*>());
+    tape("0610");
+    clique(panneau().Ville);
+    tape("Lyon");
+    tab();
+    clique(bouton("Calcule"));
+    EXPECT_TRUE(dialogues.messages.isEmpty()) << qPrintable(dialogues.messages.value(0).texte);
+    const DecenniesMontrees ajoutee = decenniesMontrees();
+    // Née en 2001, année du Serpent : 25 suì au 1er juin 2025.
+    EXPECT_EQ(ajoutee.age, 25);
+    EXPECT_TRUE(ajoutee.barreEtat.contains(QRegularExpression(QStringLiteral("\\b25\\s+suì"))))
+        << qPrintable(ajoutee.barreEtat);
+
+    // Le thème de la même personne dressé par un double clic dans la liste.
+    fenetre->choisitOnglet(2);
+    QTreeView* liste = fenetre->listePersonnes();
+    const QModelIndex sophie = liste->currentIndex();
+    ASSERT_TRUE(sophie.isValid());
+    QTest::mouseDClick(liste->viewport(), Qt::LeftButton, {}, liste->visualRect(sophie).center());
+    EXPECT_EQ(fiche("Prenom", 2).toString(), "Sophie");
+    const DecenniesMontrees doubleClic = decenniesMontrees();
+    EXPECT_EQ(ajoutee.decennie, doubleClic.decennie);
+    EXPECT_EQ(ajoutee.barreEtat, doubleClic.barreEtat);
+    EXPECT_EQ(ajoutee.textes, doubleClic.textes);
+}
+
+// Les frappes du guide sur les claviers des utilisateurs : sur un clavier français, chaque chiffre
+// vient avec Maj pressée puis relâchée ; « : » en demande sur un clavier anglais.
+struct FrappeGuide
+{
+    Clavier clavier;
+    const char* heure;
+};
+
+class PremierThemeAuClavier : public PremierTheme, public ::testing::WithParamInterface<FrappeGuide>
+{
+};
+
+TEST_P(PremierThemeAuClavier, LesEtapesDuGuideDonnentLeThemeDeLExemple)
+{
+    saisitLaNaissance("Paris", GetParam().clavier, QString::fromLatin1(GetParam().heure));
     EXPECT_TRUE(dialogues.messages.isEmpty()) << qPrintable(dialogues.messages.value(0).texte);
     // 6. Le rond vert.
     clique(bouton("Calcule"));
     EXPECT_TRUE(dialogues.messages.isEmpty()) << qPrintable(dialogues.messages.value(0).texte);
     verifieLeTheme();
 }
+
+INSTANTIATE_TEST_SUITE_P(Claviers, PremierThemeAuClavier,
+                         ::testing::Values(FrappeGuide{Clavier::Azerty, "1435"},
+                                           FrappeGuide{Clavier::Azerty, "14:35"},
+                                           FrappeGuide{Clavier::Azerty, "14h35"},
+                                           FrappeGuide{Clavier::Qwerty, "14:35"},
+                                           FrappeGuide{Clavier::PaveNumerique, "1435"}),
+                         [](const ::testing::TestParamInfo<FrappeGuide>& parametre)
+                         {
+                             const FrappeGuide& f = parametre.param;
+                             std::string nom = f.clavier == Clavier::Azerty   ? "Azerty_"
+                                               : f.clavier == Clavier::Qwerty ? "Qwerty_"
+                                                                              : "Pave_";
+                             for (const char* c = f.heure; *c; ++c)
+                                 nom += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
+                             return nom;
+                         });
 
 // Une ville mal tapée est dite, le thème ne se dessine pas ; choisie ensuite par « … » dans la
 // liste du pays, elle donne le même thème.

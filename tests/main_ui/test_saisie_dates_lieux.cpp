@@ -6,15 +6,18 @@
 #include "main_ui/ParametresEssai.h"
 #include "platform/settings/MagasinReglages.h"
 #include "shared/Texte.h"
+#include "support/Clavier.h"
 
 #include <QCalendarWidget>
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QKeySequence>
 #include <QLabel>
 #include <QListWidget>
 #include <QSqlQuery>
 #include <QTest>
 #include <QTimeEdit>
+#include <QTimeZone>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -147,10 +150,10 @@ TEST_F(SaisieDatesLieux, UnJourChoisiDansLeCalendrierDeNaissanceAttendLaValidati
     EXPECT_EQ(personne(1, "Date"), "1975-03-20");
 }
 
-// Les chiffres des dates s'alignent : la zone s'écrit dans une police à chasse fixe, choisie
-// parmi les polices installées quand Courier New ou Liberation Mono l'est.
-// Une heure tapée d'un bloc après un clic, où que tombe le clic dans la zone : l'heure entière
-// est prise (la zone ordinaire n'écrivait que le champ du curseur : « 14:35 » donnait 12:35).
+// Une heure tapée d'un bloc après un clic, où que tombe le clic dans la zone, sur tout clavier :
+// l'heure entière est prise (la zone ordinaire n'écrivait que le champ du curseur : « 14:35 »
+// donnait 12:35 ; Maj, qu'un clavier français envoie avant chaque chiffre, effaçait les chiffres
+// déjà tapés : « 1435 » donnait 05:00).
 TEST_F(SaisieDatesLieux, UneHeureTapeeApresUnClicEstPriseEntiere)
 {
     struct Cas
@@ -159,28 +162,55 @@ TEST_F(SaisieDatesLieux, UneHeureTapeeApresUnClicEstPriseEntiere)
         QTime attendue;
     };
     const Cas cas[] = {{"0745", QTime(7, 45)},   {"07:45", QTime(7, 45)}, {"7h45", QTime(7, 45)},
-                       {"14:35", QTime(14, 35)}, {"1435", QTime(14, 35)}, {"23h", QTime(23, 0)}};
+                       {"14:35", QTime(14, 35)}, {"1435", QTime(14, 35)}, {"2155", QTime(21, 55)},
+                       {"08h20", QTime(8, 20)},  {"23h", QTime(23, 0)},   {"745", QTime(7, 45)}};
     for (QTimeEdit* zone : {panneau().heureNaissance, etude().heureEtude})
     {
         QLineEdit* ligne = zone->findChild<QLineEdit*>();
         ASSERT_NE(ligne, nullptr);
-        for (const double place : {0.1, 0.5, 0.9})
-            for (const Cas& c : cas)
-            {
-                zone->setTime(QTime(12, 0));
-                const QPoint clic(static_cast<int>(ligne->width() * place), ligne->height() / 2);
-                QTest::mouseClick(ligne, Qt::LeftButton, {}, clic);
-                QTest::keyClicks(zone, QString::fromLatin1(c.tape));
-                EXPECT_EQ(zone->time(), c.attendue) << c.tape << " après un clic à " << place;
-            }
+        for (const Clavier clavier : {Clavier::Azerty, Clavier::Qwerty, Clavier::PaveNumerique})
+            for (const double place : {0.1, 0.5, 0.9})
+                for (const Cas& c : cas)
+                {
+                    zone->setTime(QTime(12, 0));
+                    const QPoint clic(static_cast<int>(ligne->width() * place), ligne->height() / 2);
+                    QTest::mouseClick(ligne, Qt::LeftButton, {}, clic);
+                    TapeAuClavier(zone, QString::fromLatin1(c.tape), clavier);
+                    EXPECT_EQ(zone->time().toString("HH:mm"), c.attendue.toString("HH:mm"))
+                        << c.tape << " au clavier " << NomClavier(clavier) << " après un clic à " << place;
+                }
     }
     // L'heure de naissance tapée est celle de la fiche.
     panneau().heureNaissance->setTime(QTime(12, 0));
     QTest::mouseClick(panneau().heureNaissance->findChild<QLineEdit*>(), Qt::LeftButton);
-    QTest::keyClicks(panneau().heureNaissance, QStringLiteral("7h45"));
-    EXPECT_EQ(personne(1, "heure"), "07:45");
+    TapeAuClavier(panneau().heureNaissance, QStringLiteral("08h20"), Clavier::Azerty);
+    EXPECT_EQ(personne(1, "heure"), "08:20");
 }
 
+// Une touche de modification pressée et relâchée seule entre deux chiffres ne change rien à
+// l'heure en cours de frappe.
+TEST_F(SaisieDatesLieux, UneToucheDeModificationSeuleNeChangeRienALHeureTapee)
+{
+    const Qt::Key seules[] = {Qt::Key_Shift,          Qt::Key_Control, Qt::Key_Alt,
+                              Qt::Key_AltGr,          Qt::Key_Meta,    Qt::Key_CapsLock,
+                              Qt::Key_Dead_Circumflex};
+    for (QTimeEdit* zone : {panneau().heureNaissance, etude().heureEtude})
+        for (const Qt::Key seule : seules)
+        {
+            zone->setTime(QTime(12, 0));
+            QTest::mouseClick(zone->findChild<QLineEdit*>(), Qt::LeftButton);
+            for (const char chiffre : {'2', '1', '5', '5'})
+            {
+                QTest::sendKeyEvent(QTest::Click, zone, seule, QString(), Qt::NoModifier);
+                QTest::keyClick(zone, chiffre);
+            }
+            EXPECT_EQ(zone->time().toString("HH:mm"), "21:55")
+                << QKeySequence(seule).toString().toStdString();
+        }
+}
+
+// Les chiffres des dates s'alignent : la zone s'écrit dans une police à chasse fixe, choisie
+// parmi les polices installées quand Courier New ou Liberation Mono l'est.
 TEST(ZoneDatePolice, ChasseFixeParmiLesPolicesInstallees)
 {
     principal::ZoneDate zone(principal::CoteDate::Naissance);
@@ -237,7 +267,29 @@ TEST_F(SaisieDatesLieux, LaDateDEtudeEstCorrigeeUneFoisCompleteOuQuitteeEtEnregi
     EXPECT_TRUE(fenetre->dateEtudeCorrigee()->text().startsWith("20/07/9998"));
 }
 
-TEST_F(SaisieDatesLieux, LePaysDEtudeChoisiOuvreSesVillesEtSansVilleRienNEstAjoute)
+TEST_F(SaisieDatesLieux, AuDemarrageSansVilleDEtudeLHeureEstCelleDeLaPremiereVilleDuPays)
+{
+    // Premier démarrage, sans réglage : la France et, faute de ville retenue, sa première ville.
+    // L'heure légale du moment devient l'heure solaire de Paris, non le temps universel.
+    EXPECT_EQ(etude().choixVilleEtude->currentText(), "Paris");
+    EXPECT_EQ(etude().decalageVilleEtude->text(), "0.09");
+    EXPECT_EQ(reglage("VilleEtude"), "Paris");
+    const ValeurDate::Parties jour = etude().dateEtude->date().parties();
+    const QTime heure = etude().heureEtude->time();
+    const QDateTime legale(QDate(jour.annee, jour.mois, jour.jour), QTime(heure.hour(), heure.minute()));
+    const QDateTime universel = legale.addSecs(-QTimeZone("Europe/Paris").offsetFromUtc(legale));
+    EXPECT_EQ(fenetre->dateEtudeCorrigee()->text(),
+              universel.addSecs(9 * 60).toString(QStringLiteral("dd/MM/yyyy HH:mm")));
+
+    // Une ville retenue qui n'est pas du pays laisse place, au démarrage suivant, à la première.
+    etude().choixVilleEtude->setEditText("Ville disparue");
+    fenetre.reset();
+    ouvre();
+    EXPECT_EQ(etude().choixVilleEtude->currentText(), "Paris");
+    EXPECT_EQ(etude().decalageVilleEtude->text(), "0.09");
+}
+
+TEST_F(SaisieDatesLieux, LePaysDEtudeChoisiOuvreSesVillesEtPrendSaPremiere)
 {
     etude().choixVilleEtude->setEditText("Lyon");
     dateEtude(2021, 1, 10, 12, 0);
@@ -246,15 +298,15 @@ TEST_F(SaisieDatesLieux, LePaysDEtudeChoisiOuvreSesVillesEtSansVilleRienNEstAjou
     EXPECT_EQ(etude().choixVilleEtude->currentText(), "Lyon");
     EXPECT_EQ(fenetre->dateEtudeCorrigee()->text(), avant);
 
+    // Un autre pays : sa première ville, son décalage et sa zone, sans question.
     choisis(etude().choixPaysEtude, "Canada");
-    EXPECT_EQ(etude().choixVilleEtude->currentText(), "Aucune");
-    EXPECT_EQ(etude().decalageVilleEtude->text(), "0.00");
+    EXPECT_EQ(etude().choixVilleEtude->currentText(), "St. John's");
+    EXPECT_EQ(etude().decalageVilleEtude->text(), "-3.31");
     EXPECT_EQ(reglage("PaysEtude"), "Canada");
+    EXPECT_EQ(reglage("VilleEtude"), "St. John's");
     EXPECT_GE(etude().choixVilleEtude->findText("Gander"), 0);
-    // Au Canada le 10/01/2021 à midi, sans ville ni zone : le message de zone est montré.
-    ASSERT_FALSE(dialogues.messages.isEmpty());
-    EXPECT_EQ(dialogues.messages.last().titre, "Sélection zone spéciale");
-    EXPECT_EQ(fenetre->contexte().lieux.LongitudeLieu(Lieux::Etude), 0.0);
+    EXPECT_TRUE(dialogues.messages.isEmpty());
+    EXPECT_NEAR(fenetre->contexte().lieux.LongitudeLieu(Lieux::Etude), -(3 + 31 / 60.0) * 15, 1e-3);
 }
 
 TEST_F(SaisieDatesLieux, MaintenantPrendLaDateEtLHeureDuMoment)

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QRegularExpression>
 #include <QSet>
+#include <QtMath>
 #include <gtest/gtest.h>
 
 using medical::EnergiesMedicales;
@@ -28,12 +29,12 @@ Geometrie GeometrieDe(const ControlePage& p, double yDepart)
 {
     const double W = p.PageWidth() - p.MarginLeft - p.MarginRight;
     const double H = p.PageHeight() - p.MarginTop - p.MarginBottom;
-    // Le centre descend en plus de la place de « CHAO YIN » au-dessus du cercle (600 twips).
-    return {p.MarginLeft + W / 2, yDepart + 9 * H / 100 + 600, 8 * H / 100};
+    // Le centre descend en plus de la place de « CHAO YIN » au-dessus du cercle (700 twips).
+    return {p.MarginLeft + W / 2, yDepart + 9 * H / 100 + 700, 8 * H / 100};
 }
 
-// Le centre d'une marque : disque, carré ou triangle (centre de sa boîte).
-QPointF Centre(const page::OpPolygone& p)
+// La boîte d'un polygone.
+QRectF Boite(const page::OpPolygone& p)
 {
     double x1 = 1e9, y1 = 1e9, x2 = -1e9, y2 = -1e9;
     for (const auto& [x, y] : p.sommets)
@@ -43,26 +44,50 @@ QPointF Centre(const page::OpPolygone& p)
         x2 = std::max(x2, x);
         y2 = std::max(y2, y);
     }
-    return {(x1 + x2) / 2, (y1 + y2) / 2};
+    return QRectF(QPointF(x1, y1), QPointF(x2, y2));
 }
+
+QPointF Centre(const page::OpPolygone& p)
+{
+    return Boite(p).center();
+}
+
+// Une marque noire du cercle (la légende, sous lui, n'en est pas) : sa forme, son centre, sa boîte.
+struct MarqueLue
+{
+    int forme; // 1 disque, 2 carré, 3 triangle
+    QPointF centre;
+    QRectF boite;
+};
 
 struct Marques
 {
     std::vector<QPointF> disques, carres, triangles;
+    std::vector<MarqueLue> toutes;
 };
 
-Marques MarquesDe(const page::Feuille& f)
+bool DansLeCercle(const Geometrie& g, QPointF c)
+{
+    return std::hypot(c.x() - g.Xc, c.y() - g.Yc) < g.R + 600;
+}
+
+Marques MarquesDe(const page::Feuille& f, const Geometrie& g)
 {
     Marques m;
     for (const page::OpCercle& c : OperationsDe<page::OpCercle>(f))
-        if (c.rayon == 50)
+        if (c.pinceau.couleur == 0 && DansLeCercle(g, {c.x, c.y}))
+        {
             m.disques.push_back({c.x, c.y});
+            m.toutes.push_back(
+                {1, {c.x, c.y}, QRectF(c.x - c.rayon, c.y - c.rayon, 2 * c.rayon, 2 * c.rayon)});
+        }
     for (const page::OpPolygone& p : OperationsDe<page::OpPolygone>(f))
     {
-        if (p.sommets.size() == 3)
-            m.triangles.push_back(Centre(p));
-        else if (p.sommets.size() == 4 && p.pinceau.couleur == 0)
-            m.carres.push_back(Centre(p));
+        if (p.pinceau.couleur != 0 || !DansLeCercle(g, Centre(p)))
+            continue;
+        const int forme = p.sommets.size() == 3 ? 3 : 2;
+        (forme == 3 ? m.triangles : m.carres).push_back(Centre(p));
+        m.toutes.push_back({forme, Centre(p), Boite(p)});
     }
     return m;
 }
@@ -78,28 +103,27 @@ EnergiesMedicales Energies(int a, int m, int h, int ca, int cm, int ch, int tron
     return {a, m, h, ca, cm, ch, tronc};
 }
 
-bool Proche(QPointF a, QPointF b)
+// Angle d'un point vu du centre, en degrés depuis la verticale montante vers la droite.
+double Angle(const Geometrie& g, QPointF c)
 {
-    return std::abs(a.x() - b.x()) < 0.6 && std::abs(a.y() - b.y()) < 0.6;
+    return qRadiansToDegrees(std::atan2(c.x() - g.Xc, g.Yc - c.y()));
 }
 
 } // namespace
 
-TEST(CercleEnergies, LesDouzePlacesAutourDuCentre)
+TEST(CercleEnergies, ChaqueEnergieASaPlaceDedansOuDehors)
 {
-    // Une énergie à la fois en disque d'année : sa place se lit sur le disque.
+    // Une énergie à la fois porte les trois disques : ils se tiennent côte à côte, du côté du bord
+    // et sur le rayon de son pôle (à l'ouest, deux pôles, l'un au-dessus de l'autre).
     struct Cas
     {
         int energie;
-        double dx, dy; // décalage depuis le centre, en fonction de R
-        double fx, fy; // part de R dans le décalage
+        double angle; // degrés depuis la verticale montante vers la droite
+        bool dehors;
     };
-    const double c = std::cos(0.785398);
-    const Cas cas[] = {
-        {1, 100, 50, -1, 0},    {2, 100, -50, -1, 0},  {4, 100, 0, 1, 0},  {5, -100, 0, 1, 0},
-        {7, 0, -(-100), 0, -1}, {8, 0, 100, 0, 1},     {9, 0, -100, 0, 1}, {10, 0, -100, 0, -1},
-        {11, -100, -50, -1, 0}, {12, -100, 50, -1, 0},
-    };
+    const Cas cas[] = {{1, -110, false}, {2, -70, false}, {3, 45, true},   {4, 90, true},
+                       {5, 90, false},   {6, 45, false},  {7, 0, false},   {8, 180, true},
+                       {9, 180, false},  {10, 0, true},   {11, -70, true}, {12, -110, true}};
     for (const Cas& k : cas)
     {
         ControlePage p;
@@ -107,22 +131,89 @@ TEST(CercleEnergies, LesDouzePlacesAutourDuCentre)
         const Geometrie g = GeometrieDe(p, p.CurrentY);
         medical::DessineEnergies(
             p, 8, Energies(k.energie, k.energie, k.energie, k.energie, k.energie, k.energie, 0));
-        const Marques m = MarquesDe(p.feuilleCourante());
-        ASSERT_FALSE(m.disques.empty()) << k.energie;
-        const QPointF attendu(g.Xc + k.fx * g.R + k.dx, g.Yc + k.fy * g.R + k.dy);
-        EXPECT_TRUE(Proche(m.disques.front(), attendu))
-            << k.energie << " : " << m.disques.front().x() << "," << m.disques.front().y();
+        const Marques m = MarquesDe(p.feuilleCourante(), g);
+        ASSERT_EQ(m.disques.size(), 3u) << k.energie;
+        for (const QPointF& d : m.disques)
+        {
+            const double distance = std::hypot(d.x() - g.Xc, d.y() - g.Yc);
+            EXPECT_EQ(distance > g.R, k.dehors) << k.energie;
+            const double ecart = std::remainder(Angle(g, d) - k.angle, 360.0);
+            EXPECT_LT(std::abs(ecart), 20) << k.energie << " : " << Angle(g, d);
+        }
     }
-    // Les deux places du nord-est, à 45° : dehors (3) et dedans (6).
-    for (const auto& [energie, ecart] : {std::pair{3, 50.0}, std::pair{6, -50.0}})
-    {
-        ControlePage p;
-        Commence(p);
-        const Geometrie g = GeometrieDe(p, p.CurrentY);
-        medical::DessineEnergies(p, 8, Energies(energie, energie, energie, energie, energie, energie, 0));
-        const QPointF attendu(g.Xc + c * (g.R + ecart), g.Yc - c * (g.R + ecart));
-        EXPECT_TRUE(Proche(MarquesDe(p.feuilleCourante()).disques.front(), attendu)) << energie;
-    }
+}
+
+TEST(CercleEnergies, AucuneMarqueNeChevaucheUneAutreNiUnTexte)
+{
+    // Toutes les rencontres de l'année, du mois et de l'heure, carences comprises (sur une autre
+    // énergie, sur la sienne, deux égales) : chaque marque a sa place, chaque lettre est dans son
+    // disque, aucun nom ne touche une marque.
+    const auto carence = [](int n) { return (n + 5) % 12 + 1; };
+    int themes = 0;
+    for (int a = 1; a <= 12; ++a)
+        for (int m = 1; m <= 12; ++m)
+            for (const int h : {a, m, a % 12 + 1, (a + 5) % 12 + 1})
+                for (const bool propre : {false, true})
+                {
+                    const EnergiesMedicales e = Energies(a, m, h, propre ? a : carence(a), carence(m),
+                                                         propre ? carence(a) : carence(h), (a + m) % 10 + 1);
+                    ControlePage p;
+                    Commence(p);
+                    const Geometrie g = GeometrieDe(p, p.CurrentY);
+                    medical::DessineEnergies(p, 8, e);
+                    ++themes;
+                    const Marques marques = MarquesDe(p.feuilleCourante(), g);
+                    const QString nom = QStringLiteral("A%1 M%2 H%3 carences %4 %5 %6")
+                                            .arg(a)
+                                            .arg(m)
+                                            .arg(h)
+                                            .arg(e.CarenceAnnee)
+                                            .arg(e.CarenceMois)
+                                            .arg(e.CarenceHeure);
+                    for (std::size_t i = 0; i < marques.toutes.size(); ++i)
+                        for (std::size_t j = i + 1; j < marques.toutes.size(); ++j)
+                            ASSERT_FALSE(marques.toutes[i].boite.intersects(marques.toutes[j].boite))
+                                << nom.toStdString() << " : marques " << i << " et " << j;
+                    const auto rectangles = OperationsDe<page::OpRectangle>(p.feuilleCourante());
+                    for (const page::OpTexte& t : OperationsDe<page::OpTexte>(p.feuilleCourante()))
+                    {
+                        const QRectF boite(t.x, t.y, t.largeur, t.hauteur);
+                        const QPointF milieu = boite.center();
+                        if (t.texte.size() == 1)
+                        {
+                            // Une lettre A, M ou H, blanche, au centre d'un disque.
+                            EXPECT_EQ(t.couleur, 0xFFFFFFu) << nom.toStdString();
+                            if (!DansLeCercle(g, milieu))
+                                continue;
+                            EXPECT_TRUE(std::any_of(marques.toutes.begin(), marques.toutes.end(),
+                                                    [&](const MarqueLue& d) {
+                                                        return d.forme == 1 &&
+                                                               d.boite.contains(QRectF(milieu, QSizeF(1, 1)));
+                                                    }))
+                                << nom.toStdString() << " : " << t.texte.toStdString();
+                            continue;
+                        }
+                        for (const MarqueLue& d : marques.toutes)
+                            ASSERT_FALSE(boite.intersects(d.boite))
+                                << nom.toStdString() << " : « " << t.texte.toStdString() << " »";
+                        for (const page::OpRectangle& r : rectangles)
+                            ASSERT_FALSE(boite.intersects(QRectF(QPointF(r.x1, r.y1), QPointF(r.x2, r.y2))))
+                                << nom.toStdString() << " : « " << t.texte.toStdString() << " »";
+                    }
+                    // La marque du tronc, à cheval sur le bord, ne touche aucune marque.
+                    for (const page::OpRectangle& r : rectangles)
+                    {
+                        const QRectF tronc(QPointF(r.x1, r.y1), QPointF(r.x2, r.y2));
+                        if (!DansLeCercle(g, tronc.center()))
+                            continue;
+                        for (const MarqueLue& d : marques.toutes)
+                            ASSERT_FALSE(d.boite.intersects(tronc)) << nom.toStdString();
+                    }
+                    // Rien ne monte au-dessus de la ligne de départ.
+                    for (const page::OpTexte& t : OperationsDe<page::OpTexte>(p.feuilleCourante()))
+                        ASSERT_GE(t.y, 2000) << t.texte.toStdString();
+                }
+    EXPECT_EQ(themes, 12 * 12 * 4 * 2);
 }
 
 TEST(CercleEnergies, CarresEtTrianglesSelonLesCoincidences)
@@ -146,15 +237,16 @@ TEST(CercleEnergies, CarresEtTrianglesSelonLesCoincidences)
     {
         ControlePage p;
         Commence(p);
+        const Geometrie g = GeometrieDe(p, p.CurrentY);
         medical::DessineEnergies(p, 8, k.e);
-        const Marques m = MarquesDe(p.feuilleCourante());
+        const Marques m = MarquesDe(p.feuilleCourante(), g);
         EXPECT_EQ(m.disques.size(), 3u) << k.nom;
         EXPECT_EQ(m.carres.size(), static_cast<size_t>(k.carres)) << k.nom;
         EXPECT_EQ(m.triangles.size(), static_cast<size_t>(k.triangles)) << k.nom;
     }
 }
 
-TEST(CercleEnergies, EtiquettesEtNomsDesMeridiens)
+TEST(CercleEnergies, EtiquettesNomsDesMeridiensEtLegende)
 {
     ControlePage p;
     Commence(p);
@@ -165,23 +257,52 @@ TEST(CercleEnergies, EtiquettesEtNomsDesMeridiens)
     for (const char* nom :
          {"A", "M", "H", "TAE YIN", "YANG MING", "CHAO YIN", "TAE YANG", "TSUE YIN", "CHAO YANG"})
         EXPECT_TRUE(texte.contains(QString::fromUtf8(nom))) << nom;
+    double basCercle = 0;
     for (const page::OpTexte& t : OperationsDe<page::OpTexte>(p.feuilleCourante()))
     {
-        if (t.texte.contains(QStringLiteral("TSUE")))
+        // Les noms au-delà des marques du dehors, tournés vers leur rayon.
+        if (t.texte == QStringLiteral("TSUE YIN") || t.texte == QStringLiteral("CHAO YANG"))
         {
-            EXPECT_NEAR(t.x + t.largeur, g.Xc - g.R - 300, 1);
-        } // finit au point
-        if (t.texte.contains(QStringLiteral("YANG MING")))
+            EXPECT_LT(t.x + t.largeur, g.Xc - g.R - 400) << t.texte.toStdString();
+        }
+        if (t.texte == QStringLiteral("YANG MING"))
         {
-            EXPECT_NEAR(t.x, g.Xc + g.R + 200, 1);
-        } // commence au point
-        if (t.texte.contains(QStringLiteral("TAE YANG")))
+            EXPECT_GT(t.x, g.Xc + g.R + 400);
+        }
+        if (t.texte == QStringLiteral("TAE YANG"))
         {
             EXPECT_NEAR(t.x + t.largeur / 2, g.Xc, 1);
-        } // centré
+            basCercle = t.y + t.hauteur;
+        }
+        if (t.texte == QStringLiteral("CHAO YIN"))
+        {
+            EXPECT_LT(t.y + t.hauteur, g.Yc - g.R - 400);
+        }
     }
-    // La ligne courante descend de 2,5 × D, le pinceau revient au blanc.
-    EXPECT_NEAR(p.CurrentY, y + 2.5 * (g.Yc - y), 0.01);
+    // La légende, sous le cercle, montre chaque sorte de marque avec ce qu'elle veut dire.
+    QStringList legende;
+    for (const page::OpTexte& t : OperationsDe<page::OpTexte>(p.feuilleCourante()))
+        if (t.y > basCercle && t.texte.size() > 1)
+            legende << t.texte.trimmed();
+    EXPECT_EQ(legende.join(u'|'),
+              QStringLiteral("énergies de l’année, du mois et de l’heure de naissance|"
+                             "carence|tendance à la carence|élément du tronc de l’année"));
+    int disques = 0, carres = 0, triangles = 0, troncs = 0;
+    for (const page::OpCercle& c : OperationsDe<page::OpCercle>(p.feuilleCourante()))
+        disques += c.y > basCercle && c.pinceau.couleur == 0;
+    for (const page::OpPolygone& poly : OperationsDe<page::OpPolygone>(p.feuilleCourante()))
+        if (Centre(poly).y() > basCercle)
+            (poly.sommets.size() == 3 ? triangles : carres) += 1;
+    for (const page::OpRectangle& r : OperationsDe<page::OpRectangle>(p.feuilleCourante()))
+        troncs += r.y1 > basCercle && r.pinceau.couleur == 0xFFFFFFu;
+    EXPECT_EQ(disques, 3);
+    EXPECT_EQ(carres, 1);
+    EXPECT_EQ(triangles, 1);
+    EXPECT_EQ(troncs, 1);
+    // La ligne courante descend sous la légende, au moins de 2,5 × D ; le pinceau revient au blanc.
+    EXPECT_GE(p.CurrentY, y + 2.5 * (g.Yc - y) - 0.01);
+    for (const page::OpTexte& t : OperationsDe<page::OpTexte>(p.feuilleCourante()))
+        EXPECT_LE(t.y + t.hauteur, p.CurrentY) << t.texte.toStdString();
     EXPECT_EQ(p.BrushColor, 0xFFFFFFu);
 }
 
@@ -201,7 +322,10 @@ TEST(CercleEnergies, MarqueDuTroncSurLeBordDuCercle)
         Commence(p);
         const Geometrie g = GeometrieDe(p, p.CurrentY);
         medical::DessineEnergies(p, 8, Energies(1, 1, 1, 7, 7, 7, k.tronc));
-        const auto rect = OperationsDe<page::OpRectangle>(p.feuilleCourante());
+        std::vector<page::OpRectangle> rect;
+        for (const page::OpRectangle& r : OperationsDe<page::OpRectangle>(p.feuilleCourante()))
+            if (DansLeCercle(g, {r.x1, r.y1}))
+                rect.push_back(r);
         ASSERT_EQ(rect.size(), 1u) << k.tronc;
         EXPECT_EQ(rect[0].pinceau.couleur, 0xFFFFFFu);
         EXPECT_NEAR(rect[0].y1, g.Yc + k.signe * g.R + k.yHaut, 0.01) << k.tronc;

@@ -1,4 +1,5 @@
 #include "persons/Configuration.h"
+#include "shared/Texte.h"
 
 #include <QDir>
 #include <QFile>
@@ -57,7 +58,7 @@ TEST_F(ConfigurationTest, PremiereOuvertureEcritLesDefauts)
         EXPECT_EQ(ctx.cases.Affichage[i], attendu[i]) << i;
     EXPECT_FALSE(ctx.cases.CoupleAstre);
     EXPECT_EQ(sauvegardes, 1);
-    EXPECT_EQ(magasin.litSection(kApplicationReglages, "config").size(), 27);
+    EXPECT_EQ(magasin.litSection(kApplicationReglages, "config").size(), 28);
     EXPECT_EQ(valeur("Chapitres"), "11111111");
     // La largeur de la liste : celle de départ, que la fenêtre calcule.
     EXPECT_EQ(valeur("LargeurListe"), "0");
@@ -130,30 +131,55 @@ TEST_F(ConfigurationTest, SectionPartielleEtValeursNumeriques)
     EXPECT_EQ(autre.reglages.CommentDetaille, 0);
 }
 
-TEST_F(ConfigurationTest, UneValeurIllisibleNeToucheQueSaCle)
+// Chaque valeur illisible ou hors de ses bornes, entourée de réglages lisibles qui diffèrent de
+// leur défaut : elle reprend son défaut (jamais une valeur voisine), elle est dite une fois (la
+// place d'une fenêtre, au journal seulement) et réécrite.
+TEST_F(ConfigurationTest, UneValeurRefuseeNeToucheQueSaCle)
 {
-    // Chaque clé illisible, entourée de réglages lisibles qui diffèrent de leur défaut.
     struct Cas
     {
         const char* cle;
         const char* valeur;
         std::function<bool(const Contexte&)> aSonDefaut;
+        const QString& section = kSectionReglages;
+        bool dite = true; // par un message ; sinon au journal
     };
     const Cas cas[] = {
         {"AffBrillance", "peut-être", [](const Contexte& c) { return c.options.AffBrillance; }},
         {"HeureEtude", "25:99", [](const Contexte& c) { return c.panneauEtude.Heure.serie() == 0; }},
         {"DateEtude", "31/02/2020",
          [](const Contexte& c) { return c.panneauEtude.DateCalendrier.serie() == 0; }},
-        {"ConfFenTop", "1e30", [](const Contexte& c) { return c.reglages.ConfFenTop == 0; }},
-        {"ConfFenWidth", "inf", [](const Contexte& c) { return c.reglages.ConfFenWidth == 4080; }},
-        {"ConfFenHeight", "douze", [](const Contexte& c) { return c.reglages.ConfFenHeight == 7050; }},
-        {"LargeurListe", "-4500", [](const Contexte& c) { return c.reglages.LargeurListe == 0; }},
+        // Hors des années que la zone de date tient : ni 9998 ni 300 à la place.
+        {"DateEtude", "01/01/9999",
+         [](const Contexte& c) { return c.panneauEtude.DateCalendrier.serie() == 0; }},
+        {"DateEtude", "01/01/0100 10:00:00",
+         [](const Contexte& c) { return c.panneauEtude.DateCalendrier.serie() == 0; }},
         {"AffNumGroupe", "-1e30", [](const Contexte& c) { return c.options.AffNumGroupe == 0; }},
+        {"AffNumGroupe", "2.5", [](const Contexte& c) { return c.options.AffNumGroupe == 0; }},
         {"HeureDarinko", "souvent", [](const Contexte& c) { return !c.options.HeuresDarinko; }},
+        {"Chapitres", "1000111", [](const Contexte& c) { return c.reglages.Chapitres == "11111111"; }},
+        {"Chapitres", "10021111", [](const Contexte& c) { return c.reglages.Chapitres == "11111111"; }},
+        {"SiteCredits", "file:///usr/bin/xterm",
+         [](const Contexte& c) { return c.reglages.SiteCredits.isEmpty(); }},
+        {"PortFtp", "70000", [](const Contexte& c) { return c.reglages.PortFtp == 21; }, kSectionEchange},
+        {"DelaiFtp", "0", [](const Contexte& c) { return c.reglages.DelaiFtp == 60; }, kSectionEchange},
+        {"FtpNonChiffre", "oui", [](const Contexte& c) { return !c.reglages.FtpNonChiffre; },
+         kSectionEchange},
+        // La place et la taille d'une fenêtre : au journal.
+        {"ConfFenTop", "1e30", [](const Contexte& c) { return c.reglages.ConfFenTop == 0; }, kSectionReglages,
+         false},
+        {"ConfFenWidth", "inf", [](const Contexte& c) { return c.reglages.ConfFenWidth == 4080; },
+         kSectionReglages, false},
+        {"ConfFenWidth", "-5000", [](const Contexte& c) { return c.reglages.ConfFenWidth == 4080; },
+         kSectionReglages, false},
+        {"ConfFenHeight", "douze", [](const Contexte& c) { return c.reglages.ConfFenHeight == 7050; },
+         kSectionReglages, false},
+        {"LargeurListe", "-4500", [](const Contexte& c) { return c.reglages.LargeurListe == 0; },
+         kSectionReglages, false},
     };
     for (const Cas& c : cas)
     {
-        SCOPED_TRACE(c.cle);
+        SCOPED_TRACE(QString("%1 = %2").arg(c.cle, c.valeur).toStdString());
         QTemporaryDir autreDossier;
         plateforme::MagasinReglages m(autreDossier.path());
         const QList<plateforme::MagasinReglages::Paire> lisibles = {
@@ -162,20 +188,30 @@ TEST_F(ConfigurationTest, UneValeurIllisibleNeToucheQueSaCle)
             {"Langue", "False"},     {"CommentDetaille", "1"},
         };
         m.ecris(kApplicationReglages, kSectionReglages, lisibles.mid(0, 4));
-        m.ecris(kApplicationReglages, kSectionReglages, c.cle, c.valeur);
+        m.ecris(kApplicationReglages, kSectionEchange, "ServeurFtp", "ftp.exemple.fr");
+        m.ecris(kApplicationReglages, c.section, c.cle, c.valeur);
         m.ecris(kApplicationReglages, kSectionReglages, lisibles.mid(4));
         plateforme::DialoguesScriptes d;
         Contexte lu;
         ChargeConfig(lu, m, d, {});
 
-        ASSERT_EQ(d.messages.size(), 1);
-        EXPECT_EQ(d.messages[0].titre, "Erreur mineure");
-        EXPECT_TRUE(d.messages[0].texte.contains(QString("réglage «\u00A0%1\u00A0»").arg(c.cle)));
-        // Le message dit où est le réglage et ce que l'utilisateur peut faire ; il ne renvoie à personne.
-        EXPECT_TRUE(d.messages[0].texte.contains(QDir::toNativeSeparators(m.fichier(kApplicationReglages))));
-        EXPECT_TRUE(d.messages[0].texte.contains(QString("section [Config]")));
-        EXPECT_FALSE(d.messages[0].texte.contains("contactez"));
-        // Avant comme après la clé illisible, tout est lu.
+        if (c.dite)
+        {
+            ASSERT_EQ(d.messages.size(), 1);
+            EXPECT_EQ(d.messages[0].titre, "Erreur mineure");
+            // Le message nomme le réglage, sa valeur et ce qui est attendu, dit où il est ; il ne
+            // renvoie à personne.
+            const QString& texte = d.messages[0].texte;
+            EXPECT_TRUE(texte.contains(
+                texte::Typographie(QString("réglage « %1 » de la section [%2] vaut « %3 », où l'on attend ")
+                                       .arg(c.cle, c.section, c.valeur))))
+                << texte.toStdString();
+            EXPECT_TRUE(texte.contains(QDir::toNativeSeparators(m.fichier(kApplicationReglages))));
+            EXPECT_FALSE(texte.contains("contactez"));
+        }
+        else
+            EXPECT_TRUE(d.messages.isEmpty());
+        // Avant comme après la clé refusée, tout est lu.
         EXPECT_EQ(lu.reglages.NomListe, "Liste Amis");
         EXPECT_TRUE(lu.options.AffFaste);
         EXPECT_EQ(lu.reglages.Identification, "moi");
@@ -184,11 +220,12 @@ TEST_F(ConfigurationTest, UneValeurIllisibleNeToucheQueSaCle)
         EXPECT_EQ(lu.reglages.ConfFenLeft, 300);
         EXPECT_FALSE(lu.options.Langue);
         EXPECT_EQ(lu.reglages.CommentDetaille, 1);
+        EXPECT_EQ(lu.reglages.ServeurFtp, "ftp.exemple.fr");
         EXPECT_TRUE(c.aSonDefaut(lu));
-        // Les clés lisibles restent telles quelles dans le magasin ; seule la clé illisible change.
+        // Les clés lisibles restent telles quelles dans le magasin ; seule la clé refusée change.
         for (const auto& [cle, valeur] : lisibles)
             EXPECT_EQ(m.lis(kApplicationReglages, kSectionReglages, cle), valeur) << qPrintable(cle);
-        EXPECT_NE(m.lis(kApplicationReglages, kSectionReglages, c.cle), c.valeur);
+        EXPECT_NE(m.lis(kApplicationReglages, c.section, c.cle), c.valeur);
 
         // Réparée une fois dite : le démarrage suivant ne dit plus rien.
         plateforme::DialoguesScriptes ensuite;
@@ -196,6 +233,94 @@ TEST_F(ConfigurationTest, UneValeurIllisibleNeToucheQueSaCle)
         ChargeConfig(relu, m, ensuite, {});
         EXPECT_TRUE(ensuite.messages.isEmpty());
     }
+}
+
+// Les places et tailles des fenêtres retenues se bornent aux écrans du poste : au-delà, la fenêtre
+// reprend sa taille de départ, le journal le dit et la clé est ôtée ou réécrite.
+TEST_F(ConfigurationTest, LesFenetresRetenuesSeBornentAuxEcrans)
+{
+    const Ecrans ecrans{QRect(0, 0, 1600, 1000), 15};
+    ecris("Liste", "Liste Amis");
+    ecris("TailleFenCommentaires", "99999x99999");
+    ecris("TailleFenAstres", "800x600");
+    ecris("TailleFenPalais", "1601x500");
+    ecris("ConfFenWidth", "30000");
+    ecris("ConfFenHeight", "5000");
+    ecris("ConfFenLeft", "-150");
+    ecris("ConfFenTop", "14985");
+    ecris("LargeurListe", "4500");
+    ChargeConfig(ctx, magasin, dialogues, {}, ecrans);
+    EXPECT_TRUE(dialogues.messages.isEmpty());
+    EXPECT_EQ(ctx.reglages.TaillesFenetres.keys(), QStringList({"TailleFenAstres"}));
+    EXPECT_EQ(ctx.reglages.TaillesFenetres.value("TailleFenAstres"), QSize(800, 600));
+    EXPECT_EQ(valeur("TailleFenCommentaires"), "<absent>");
+    EXPECT_EQ(valeur("TailleFenPalais"), "<absent>");
+    EXPECT_EQ(valeur("TailleFenAstres"), "800x600");
+    // 30 000 twips dépassent les 1 600 pixels du bureau ; une place à gauche de l'écran n'en est pas une.
+    EXPECT_EQ(ctx.reglages.ConfFenWidth, 4080);
+    EXPECT_EQ(valeur("ConfFenWidth"), "4080");
+    EXPECT_EQ(ctx.reglages.ConfFenHeight, 5000);
+    EXPECT_EQ(ctx.reglages.ConfFenLeft, 0);
+    EXPECT_EQ(ctx.reglages.ConfFenTop, 14985);
+    EXPECT_EQ(ctx.reglages.LargeurListe, 4500);
+}
+
+// Un fichier écrit par le programme et relu par lui se réécrit tel quel, sans rien dire : chaque
+// clé du tableau est lue au démarrage.
+TEST_F(ConfigurationTest, UnFichierReluEstReecritTelQuel)
+{
+    ctx.options.AffFaste = true;
+    ctx.options.AffYinYang = false;
+    ctx.options.AffNumGroupe = 3;
+    ctx.cases.HeuresDarinko = true;
+    Reglages& r = ctx.reglages;
+    r.NomListe = "Liste Amis";
+    r.ZoneDateEtude = "B";
+    r.Chapitres = "10001111";
+    r.Identification = "moi";
+    r.CodeAcces = "c0de";
+    r.AmiIdentification = "lui";
+    r.AmiCodeAcces = "ami";
+    r.ConfFenTop = 1500;
+    r.ConfFenLeft = 3000;
+    r.ConfFenHeight = 6000;
+    r.ConfFenWidth = 5000;
+    r.LargeurListe = 5250;
+    r.TaillesFenetres["TailleFenYiKing"] = QSize(700, 500);
+    r.CommentDetaille = 1;
+    r.SiteCredits = "https://exemple.org/merci";
+    r.ServeurFtp = "ftp.exemple.fr";
+    r.PortFtp = 2121;
+    r.UtilisateurFtp = "kelan";
+    r.FtpNonChiffre = true;
+    r.DelaiFtp = 30;
+    r.VitesseMinFtp = 2048;
+    r.DureeMaxFtp = 900;
+    r.DossierAmovible = "/media/cle";
+    ctx.panneauEtude.TexteDate = "03/04/2021";
+    ctx.panneauEtude.Heure = *ValeurDate::lisHHmm("14:35");
+    ctx.panneauEtude.TexteVille = "Lyon";
+    ctx.panneauEtude.TextePays = "France";
+    SauveConfig(ctx, magasin);
+    QFile fichier(magasin.fichier(kApplicationReglages));
+    ASSERT_TRUE(fichier.open(QIODevice::ReadOnly));
+    const QByteArray ecrit = fichier.readAll();
+    fichier.close();
+
+    // Le programme relit le fichier, puis l'écrit sans que rien ait changé : le panneau d'étude
+    // montre ce que les réglages lui ont donné.
+    Contexte relu;
+    ChargeConfig(relu, magasin, dialogues, {}, Ecrans{QRect(0, 0, 1600, 1000), 15});
+    relu.panneauEtude.TexteDate = relu.panneauEtude.DateCalendrier.formatJJMMAAAA();
+    relu.panneauEtude.TexteVille = relu.reglages.VilleEtude;
+    relu.panneauEtude.TextePays = relu.reglages.PaysEtude;
+    SauveConfig(relu, magasin);
+    ASSERT_TRUE(fichier.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromUtf8(fichier.readAll()).toStdString(), QString::fromUtf8(ecrit).toStdString());
+    EXPECT_TRUE(dialogues.messages.isEmpty());
+    EXPECT_EQ(relu.reglages.Chapitres, "10001111");
+    EXPECT_EQ(relu.reglages.DossierAmovible, "/media/cle");
+    EXPECT_EQ(relu.reglages.PortFtp, 2121);
 }
 
 TEST_F(ConfigurationTest, CleIllisibleEnDoubleReparee)
@@ -223,6 +348,17 @@ TEST_F(ConfigurationTest, CleIllisibleEnDoubleReparee)
     ChargeConfig(relu, magasin, dialogues, {});
     EXPECT_TRUE(dialogues.messages.isEmpty());
     EXPECT_FALSE(relu.options.AffBrillance);
+}
+
+// Des réglages refusés dans plusieurs sections : un seul message au démarrage, qui les nomme tous.
+TEST_F(ConfigurationTest, UnSeulMessagePourToutLeFichier)
+{
+    ecris("AffBrillance", "peut-être");
+    magasin.ecris(kApplicationReglages, kSectionEchange, "PortFtp", "70000");
+    charge();
+    ASSERT_EQ(dialogues.messages.size(), 1);
+    EXPECT_TRUE(dialogues.messages[0].texte.contains("«\u00A0AffBrillance\u00A0» de la section [Config]"));
+    EXPECT_TRUE(dialogues.messages[0].texte.contains("«\u00A0PortFtp\u00A0» de la section [Echange]"));
 }
 
 TEST_F(ConfigurationTest, DateEtudeEtListeVide)

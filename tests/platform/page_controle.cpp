@@ -253,6 +253,61 @@ TEST(ControlePage, UnTitreResteAvecLaPremiereLigneDeSonTexte)
     EXPECT_EQ(Textes(page.document().feuilles[0]).size(), 1u);
 }
 
+// L'en-tête d'une décennie, titre souligné puis lignes en italique qui annoncent un tableau, part
+// tout entier avec le tableau qui ne tient plus en bas de la feuille.
+TEST(ControlePage, DesTitresQuiSeSuiventPartentAvecLeTableau)
+{
+    ControlePage page;
+    page.Action(page::ActionPage::NouveauDocument);
+    page.Text(QStringLiteral("avant"));
+    const QString entete =
+        QStringLiteral("{\\fs32\\ql\\par{\\b\\ul Décennie : 2 à 11 suì, Palais : Santé} \\par "
+                       "\\fs24{\\i Serpent Élément : Feu} \\par {\\b\\ul Circuit des étoiles} \\par "
+                       "{\\i Étoiles Primaires}\\par}");
+    // L'en-tête tient en bas de la feuille, le tableau non.
+    page.TextBox(entete, page.MarginLeft, 0, page.PageWidth() - page.MarginLeft - page.MarginRight, 0, true,
+                 true);
+    page.CurrentY = page.PageHeight() - page.MarginBottom - page.TextHei() - 100;
+    page.TextRTF(entete);
+    QString corps;
+    for (int i = 1; i <= 4; ++i)
+        corps += QStringLiteral("Astre %1|Feu|Terre|Bois|Eau|Remarque assez longue pour deux lignes;").arg(i);
+    page.AddTable(QStringLiteral("+1440|+^1100|+^1100|+^1100|+^1100|+^4200;"),
+                  QStringLiteral("Astre|Décennie|Année|Astre|Destinée|Remarques;"), corps, 0x808080,
+                  0xFFFFFF);
+    ASSERT_EQ(page.nombreFeuilles(), 2);
+    QStringList premiere;
+    for (const OpTexte& t : Textes(page.document().feuilles[0]))
+        premiere << t.texte.trimmed();
+    EXPECT_EQ(premiere.join(u'|'), QStringLiteral("avant"));
+    const auto seconde = Textes(page.feuilleCourante());
+    ASSERT_FALSE(seconde.empty());
+    EXPECT_TRUE(seconde.front().texte.startsWith(QStringLiteral("Décennie")))
+        << seconde.front().texte.toStdString();
+}
+
+// Le nom d'un secteur de la Flash, en grand corps maigre, puis la phrase en italique qui présente
+// l'astre et le titre de ses aspects : tous partent avec le texte qui ne tient plus ; le nom du
+// secteur ne reste pas seul en bas de la feuille.
+TEST(ControlePage, UnTitreEnGrandCorpsMaigrePartAvecLesTitresQuiLeSuivent)
+{
+    ControlePage page;
+    page.Action(page::ActionPage::NouveauDocument);
+    page.Text(QStringLiteral("avant"));
+    page.CurrentY = page.PageHeight() - page.MarginBottom - 1100;
+    page.TextRTF(QStringLiteral("{\\fs48 Vie Sociale}\\par{\\fs24\\i Le {\\b Đà La} est l’astre des "
+                                "obstacles.}\\par{\\fs20\\b\\i Aspects du Đà La dans le secteur}\\par"));
+    page.TextRTF(QStringLiteral("{\\fs20 En 2024, les voyages se compliquent.}\\par"));
+    ASSERT_EQ(page.nombreFeuilles(), 2);
+    QStringList premiere;
+    for (const OpTexte& t : Textes(page.document().feuilles[0]))
+        premiere << t.texte.trimmed();
+    EXPECT_EQ(premiere.join(u'|'), QStringLiteral("avant"));
+    const auto seconde = Textes(page.feuilleCourante());
+    ASSERT_FALSE(seconde.empty());
+    EXPECT_EQ(seconde.front().texte, QStringLiteral("Vie Sociale"));
+}
+
 // Un titre numéroté, comme ceux des combinaisons d'une période, a son numéro et ses deux-points
 // maigres : il part aussi avec son texte. Un paragraphe où un mot est maigre reste en bas.
 TEST(ControlePage, UnTitreNumeroteResteAvecSonTexte)

@@ -123,17 +123,6 @@ inline QStringList CopiesLuesParUnTexteNatal(const Contexte& ctx,
             if (!composition::PortePalais(ctx.palais.TabPalais(P), a, true) || AstreNatalDans(ctx, a, P))
                 continue;
             const int S = (P - ctx.theme.NumPalaisDestin + 12) % 12 + 1;
-            // La Flash lit aussi les Finances au palais de la copie du Gardien des Biens : l'astre natal
-            // qui s'y tient y a son texte des Finances.
-            if (S == 9)
-            {
-                int gardien = 0;
-                for (int q = 1; q <= 12; ++q)
-                    if (composition::PortePalais(ctx.palais.TabPalais(q), 36, true))
-                        gardien = q;
-                if (gardien > 0 && AstreNatalDans(ctx, a, gardien))
-                    continue;
-            }
             const QString secteur = QStringLiteral("S%1,").arg(S);
             for (const composition::LigneAspect& l : reference.aspects)
                 if (l.TypeAspect == 2 && l.combinaison.startsWith(secteur) &&

@@ -32,10 +32,10 @@ TEST(AnalyseFlash, LimiteDAgeDuProfilEtDuDestin)
         {30, 0, 33, true, "s'exprime de façon assez nette."},
         {45, 0, 65, true, "s'exprime de façon assez nette."},
         {-3, 0, 66, false, "s'exprime avec toute sa puissance."},
-        {29, 1, 90, false, "est retenu par la Barre de Coupe. Il sera libéré progressivement"},
-        {30, 1, 10, true, "a été retenu par la Barre de Coupe avant 28 ans."},
-        {29, 2, 50, false, "est appelé à être retenu par la Barre de Néant après 28 ans."},
-        {30, 2, 50, true, "est retenu par la Barre de Néant et cette tendance se renforce"},
+        {29, 1, 90, false, "est retenu par la %99%. Il sera libéré progressivement"},
+        {30, 1, 10, true, "a été retenu par la %99% avant 28 ans."},
+        {29, 2, 50, false, "est appelé à être retenu par la %105% après 28 ans."},
+        {30, 2, 50, true, "est retenu par la %105% et cette tendance se renforce"},
     };
     for (const Cas& c : cas)
     {
@@ -74,28 +74,31 @@ TEST(AnalyseFlash, AgeSurLeCycleDeVie)
     {
         int age;
         const char* element;
+        const char* texte; // le mot du texte du cycle dans ELEMENTS
         double x; // position du point rouge sur un cercle de rayon 1 (y vers le haut)
         double y;
     };
     const double d = std::sqrt(0.5);
     const Cas cas[] = {
-        {0, "Bois", -d, -d},
-        {10, "Bois", -1, 0},
-        {19, "Bois", std::nan(""), 0},
-        {20, "Feu", -d, d},
-        {30, "Feu", 0, 1},
-        {40, "Métal", d, d},
-        {59, "Métal", std::nan(""), 0},
-        {60, "Eau", d, -d},
-        {70, "Eau", 0, -1},
-        {80, "Bois", -d, -d},
-        {100, "Feu", -d, d},
-        {160, "Bois", -d, -d},
-        {-5, "Bois", std::nan(""), 0},
+        {0, "Bois", "Bois", -d, -d},
+        {10, "Bois", "Bois", -1, 0},
+        {19, "Bois", "Bois", std::nan(""), 0},
+        {20, "Feu", "Feu", -d, d},
+        {30, "Feu", "Feu", 0, 1},
+        {40, "Métal", "Métal", d, d},
+        {59, "Métal", "Métal", std::nan(""), 0},
+        {60, "Eau", "Eau", d, -d},
+        {70, "Eau", "Eau", 0, -1},
+        // Passé quatre-vingts ans, le cycle revient au Bois : le texte d'un aîné, pas celui de l'enfance.
+        {80, "Bois", "Retour", -d, -d},
+        {100, "Feu", "Retour", -d, d},
+        {160, "Bois", "Retour", -d, -d},
+        {-5, "Bois", "Bois", std::nan(""), 0},
     };
     for (const Cas& c : cas)
     {
         EXPECT_EQ(rapports::ElementCycleVie(c.age), QString::fromUtf8(c.element)) << c.age;
+        EXPECT_EQ(rapports::TexteCycleVie(c.age), QString::fromUtf8(c.texte)) << c.age;
         if (std::isnan(c.x))
             continue;
         const double theta = rapports::AngleAgeCycleVie(c.age);
@@ -310,7 +313,7 @@ TEST_F(FlashEssai, PersonneAvecDecennieRelueDansSaCopiePdf)
 
     const QString lu = pdfRelu(QStringLiteral("Martin Léa"));
     ASSERT_FALSE(lu.isEmpty());
-    const QList<qsizetype> sections = verifieOrdre(lu, rapports::TitresFlash(true));
+    const QList<qsizetype> sections = verifieOrdre(lu, rapports::TitresFlash(true, p.ctx.panneauNaissance.Homme));
     ASSERT_EQ(sections.size(), 10);
 
     // Chaque section porte ses textes, entre son titre et le suivant.
@@ -378,7 +381,7 @@ TEST_F(FlashEssai, PersonneSansDecennieUneFemme)
     VerifieReglagesRendus(p.ctx.modes, false, false, false);
     const QString lu = pdfRelu(QStringLiteral("Durand Chloé"));
     ASSERT_FALSE(lu.isEmpty());
-    const QList<qsizetype> sections = verifieOrdre(lu, rapports::TitresFlash(false));
+    const QList<qsizetype> sections = verifieOrdre(lu, rapports::TitresFlash(false, p.ctx.panneauNaissance.Homme));
     ASSERT_EQ(sections.size(), 9);
     EXPECT_FALSE(lu.contains(QStringLiteral("ASPECTS DE LA DÉCENNIE")));
     EXPECT_FALSE(lu.contains(QStringLiteral("L'année de la décennie de la date d'étude")));
@@ -477,7 +480,7 @@ TEST_F(FlashEssai, SansAstre66NatalNiCopieMobileDeLAstre3)
     };
     ASSERT_TRUE(lance());
     const QString lu = TexteDocument(page);
-    const qsizetype trigone = lu.indexOf(QStringLiteral("TRIGONE MAJEUR DU NATIF"));
+    const qsizetype trigone = lu.indexOf(QStringLiteral("TRIGONE MAJEUR D"));
     const qsizetype annee = lu.indexOf(QStringLiteral("ASPECTS DE L’ANNÉE"));
     ASSERT_GT(trigone, 0);
     ASSERT_GT(annee, trigone);

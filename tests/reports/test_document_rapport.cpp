@@ -42,8 +42,8 @@ TEST(DocumentRapport, PagesPiedsEtTextesDuPdf)
     };
     // Page 1 la garde, page 2 le sommaire, page 3 la section Flash, ses fragments et les tableaux.
     EXPECT_EQ(pageDe(QStringLiteral("Interprétation du thème astral chinois")), 1);
-    EXPECT_EQ(pageDe(QStringLiteral("Martin  Élise")), 1);
-    EXPECT_EQ(pageDe(QStringLiteral("13:41 (heure solaire)  Lieu\u00A0: Saint-{Étienne}")), 1);
+    EXPECT_EQ(pageDe(QStringLiteral("Martin Élise")), 1);
+    EXPECT_EQ(pageDe(QStringLiteral("13:41 (heure solaire) – Lieu\u00A0: Saint-{Étienne}")), 1);
     EXPECT_EQ(pageDe(QStringLiteral("Sommaire")), 2);
     EXPECT_EQ(pageDe(QStringLiteral("Analyse détaillée par secteur")), 2);
     EXPECT_EQ(pageDe(QStringLiteral("VOTRE PROFIL DOMINANT")), 3);

@@ -1,10 +1,8 @@
 #include "platform/page/ControlePage.h"
-#include "platform/settings/MagasinReglages.h"
 #include "reports/EncadreTexte.h"
 #include "reports/FenetreRapportRegles.h"
 #include "reports/TableauxRapport.h"
 
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 using page::ControlePage;
@@ -61,14 +59,14 @@ TEST(EncadreTexte, BoiteGriseSansContourALaPositionCourante)
 }
 
 // La position qui suit est le haut de la boîte plus la hauteur du texte, quelle que soit la hauteur
-// donnée ; la boîte passe à la feuille suivante seulement si son texte passerait le bord de la
-// feuille (le bas de la marge ne compte pas).
+// donnée ; la boîte passe à la feuille suivante si son texte passerait le bas de la zone
+// imprimable (elle ne mord pas sur le pied de page), et le titre posé juste avant passe avec elle.
 TEST(EncadreTexte, PositionSuivanteEtPassageDeFeuille)
 {
     ControlePage modele;
     const double largeur = 100 * (modele.PageWidth() - modele.MarginLeft - modele.MarginRight) / 100;
     const double texte = HauteurTexte(kTitre, largeur);
-    const double bas = modele.PageHeight();
+    const double bas = modele.PageHeight() - modele.MarginBottom;
     const struct
     {
         const char* cas;
@@ -76,11 +74,9 @@ TEST(EncadreTexte, PositionSuivanteEtPassageDeFeuille)
         double hauteur;
         int feuilles;
     } cas[] = {
-        {"haut de page, hauteur 0", 720, 0, 1},
-        {"haut de page, hauteur 5", 720, 5, 1},
-        {"dans la marge du bas, sous le bord", bas - modele.MarginBottom + 10, 3, 1},
-        {"touche juste le bord", bas - texte, 3, 1},
-        {"passerait le bord", bas - texte + 1, 3, 2},
+        {"haut de page, hauteur 0", 720, 0, 1},     {"haut de page, hauteur 5", 720, 5, 1},
+        {"touche juste le bas", bas - texte, 3, 1}, {"passerait dans la marge du bas", bas - texte + 1, 3, 2},
+        {"dans la marge du bas", bas + 10, 3, 2},
     };
     for (const auto& c : cas)
     {
@@ -94,6 +90,33 @@ TEST(EncadreTexte, PositionSuivanteEtPassageDeFeuille)
         const double haut = c.feuilles == 1 ? c.y : page.MarginTop;
         EXPECT_DOUBLE_EQ(b[0].y1, haut) << c.cas;
         EXPECT_NEAR(page.CurrentY, haut + texte, 1e-6) << c.cas;
+    }
+}
+
+TEST(EncadreTexte, LeTitrePoseAvantPasseAvecLaBoite)
+{
+    ControlePage modele;
+    const double largeur = 100 * (modele.PageWidth() - modele.MarginLeft - modele.MarginRight) / 100;
+    const double bas = modele.PageHeight() - modele.MarginBottom;
+    for (const char* titre : {"{\\b Éléments mis en relief}\\par", "{\\i Étoiles Primaires}\\par"})
+    {
+        ControlePage page;
+        page.Text(QStringLiteral("avant"));
+        page.CurrentY = bas - HauteurTexte(kTitre, largeur) - 100;
+        page.TextRTF(QString::fromUtf8(titre));
+        rapports::EncadreTexte(page, 100, 0, kTitre);
+        ASSERT_EQ(page.nombreFeuilles(), 2) << titre;
+        QStringList premiere;
+        for (const page::Operation& op : page.document().feuilles.first().operations)
+            if (const auto* t = std::get_if<OpTexte>(&op))
+                premiere << t->texte;
+        EXPECT_EQ(premiere.join(u'|'), QStringLiteral("avant")) << titre;
+        const auto textes = page.feuilleCourante().operations;
+        ASSERT_FALSE(textes.empty());
+        const auto* premier = std::get_if<OpTexte>(&textes.front());
+        ASSERT_NE(premier, nullptr) << titre;
+        EXPECT_DOUBLE_EQ(premier->y, page.MarginTop) << titre;
+        EXPECT_LT(premier->y, Boites(page.feuilleCourante()).front().y1) << titre;
     }
 }
 
@@ -167,10 +190,9 @@ TEST(FenetreRapportRegles, TailleDeLaPageDansLaFenetre)
 
 TEST(FenetreRapportRegles, AdresseDuSitePartenaireVideParDefaut)
 {
-    QTemporaryDir dossier;
-    plateforme::MagasinReglages magasin(dossier.path());
-    EXPECT_TRUE(rapports::AdresseSitePartenaire(magasin).isEmpty());
-    EXPECT_EQ(rapports::PiedDePage(rapports::AdresseSitePartenaire(magasin)), "||page %d");
-    magasin.ecris("SORVANEL", "Config", "SiteCredits", " https://exemple.org/merci ");
-    EXPECT_EQ(rapports::AdresseSitePartenaire(magasin), "https://exemple.org/merci");
+    Reglages reglages;
+    EXPECT_TRUE(rapports::AdresseSitePartenaire(reglages).isEmpty());
+    EXPECT_EQ(rapports::PiedDePage(rapports::AdresseSitePartenaire(reglages)), "||page %d");
+    reglages.SiteCredits = " https://exemple.org/merci ";
+    EXPECT_EQ(rapports::AdresseSitePartenaire(reglages), "https://exemple.org/merci");
 }

@@ -4,6 +4,7 @@
 #include "chart/GrillePalais.h"
 #include "composition/AspectsSecteur.h"
 #include "composition/Combinaisons.h"
+#include "composition/ForceGroupes.h"
 #include "composition/LectureAnnuelle.h"
 #include "composition/LecturePalais.h"
 #include "medical/ThemeMedical.h"
@@ -78,6 +79,8 @@ bool DitLePalaisVide(const QString& texte)
         QRegularExpression::CaseInsensitiveOption);
     return texte.contains(vide);
 }
+
+bool Natal(const Contexte& ctx, int astre, int q);
 
 const QString kEmprunt =
     QStringLiteral("Le palais n'a pas d'astre majeur : il se lit par ceux du palais opposé.");
@@ -173,17 +176,18 @@ TEST_F(NaissancesTirees, ChaquePalaisEstLuParSesPropresAstres)
     EXPECT_TRUE(manquants.isEmpty()) << "Astres index sans texte :\n" << manquants.join(u'\n').toStdString();
 }
 
-// Un texte de signification ne nomme pour compagnon qu'un astre qui peut se tenir près du sien : dans
-// le même palais, en face, en trigone ou de part et d'autre, là où le lecteur le cherche. Mille
-// naissances tirées disent ce qui se rencontre ; un compagnon que son astre n'y croise jamais est une
-// promesse que le thème ne tiendra pas (la Vertu Lunaire ne rencontre jamais le Tigre Blanc, ni un
-// Sceau l'autre).
-TEST_F(NaissancesTirees, LesSignificationsNeNommentQueDesCompagnonsPossibles)
+// Une condition qui ne peut jamais valoir est une phrase fausse : un compagnon que la condition
+// d'une signification ou d'une fiche cherche dans le palais (ou en face, autour, à côté) doit pouvoir
+// s'y tenir quand l'astre du texte est là. Mille naissances tirées disent ce qui se rencontre (la
+// Vertu Lunaire ne rencontre jamais le Tigre Blanc, ni un Sceau l'autre).
+TEST_F(NaissancesTirees, LesConditionsNeCherchentQueDesCompagnonsPossibles)
 {
+    using texte::Condition;
     constexpr int kAstres = TablesAstres::kNombre;
-    // proches[a][c] : l'astre natal c s'est tenu au palais de l'astre natal a, en face, en trigone ou
-    // dans un palais voisin.
-    std::vector<std::bitset<kAstres + 1>> proches(kAstres + 1);
+    // vus[portée][a] : les astres natals qu'on a vus dans cette portée autour du palais de l'astre a.
+    std::array<std::vector<std::bitset<kAstres + 1>>, 4> vus;
+    for (auto& v : vus)
+        v.resize(kAstres + 1);
     std::mt19937 alea(19700101);
     for (int rang = 0; rang < 1000; ++rang)
     {
@@ -192,69 +196,53 @@ TEST_F(NaissancesTirees, LesSignificationsNeNommentQueDesCompagnonsPossibles)
             return;
         std::array<QList<int>, 13> natals;
         for (int P = 1; P <= 12; ++P)
-        {
-            const TypePalais& palais = p.ctx.palais.TabPalais(P);
-            for (int k = 1; k <= TypePalais::kLignes; ++k)
-            {
-                natals[P] << palais.AstresPrimaires(k);
-                if (palais.AnnuelsSecondaires(k) == 0)
-                    natals[P] << palais.AstresSecondaires(k);
-                if (palais.AnnuelsTertiaires(k) == 0)
-                    natals[P] << palais.AstresTertiaires(k);
-            }
-        }
+            for (int n = 1; n <= kAstres; ++n)
+                if (Natal(p.ctx, n, P))
+                    natals[P] << n;
         for (int P = 1; P <= 12; ++P)
-            for (int a : natals[P])
-                if (a >= 1 && a <= kAstres)
-                    for (int Q : {P, (P + 5) % 12 + 1, (P + 3) % 12 + 1, (P + 7) % 12 + 1, P % 12 + 1,
-                                  (P + 10) % 12 + 1})
-                        for (int c : natals[Q])
-                            if (c >= 1 && c <= kAstres)
-                                proches[a].set(c);
-    }
-    // Un compagnon se nomme avec son article (« avec la Vertu Céleste », « près de l'Autorité ») :
-    // les noms les plus longs se lisent d'abord, pour que la Lune Céleste ne passe pas pour la Lune.
-    QList<int> parLongueur;
-    for (int n = 1; n <= kAstres; ++n)
-        parLongueur << n;
-    std::sort(
-        parLongueur.begin(), parLongueur.end(),
-        [this](int a, int b)
-        { return p.ctx.astres.NomsFrancaisAstres(a).size() > p.ctx.astres.NomsFrancaisAstres(b).size(); });
-    QList<std::pair<int, QRegularExpression>> noms;
-    for (int n : parLongueur)
-        noms.append({n, QRegularExpression(QStringLiteral("(?:\\b(?i:le|la|les|du|des|au|aux) |\\b(?i:l)')") +
-                                           QRegularExpression::escape(p.ctx.astres.NomsFrancaisAstres(n)) +
-                                           QStringLiteral("(?![\\p{L}])"))});
-    static const QRegularExpression jeton(QStringLiteral("(?:^|,)A(\\d+)(?=,|$)"));
-    QStringList fautes;
-    for (const composition::LigneAspect& regle : reference.aspects)
-    {
-        if (regle.TypeAspect != 2)
-            continue;
-        QList<int> siens;
-        for (const QRegularExpressionMatch& m : jeton.globalMatch(regle.combinaison))
-            siens << m.captured(1).toInt();
-        QString texte = regle.Description;
-        texte.replace(QChar(0x2019), u'\'');
-        for (const auto& [c, nom] : noms)
         {
-            bool nomme = false;
-            for (QRegularExpressionMatch m = nom.match(texte); m.hasMatch(); m = nom.match(texte))
-            {
-                nomme = true;
-                texte.replace(m.capturedStart(), m.capturedLength(), QString(m.capturedLength(), u' '));
-            }
-            if (!nomme || c == 99 || c == 105 || siens.contains(c))
-                continue;
-            if (std::none_of(siens.cbegin(), siens.cend(),
-                             [&](int a) { return a >= 1 && a <= kAstres && proches[a].test(c); }))
-                fautes << QStringLiteral("%1 (%2) : %3 ne s'approche jamais")
-                              .arg(regle.numaspect)
-                              .arg(regle.combinaison, p.ctx.astres.NomsFrancaisAstres(c));
+            const std::array<QList<int>, 4> portees = {
+                QList<int>{P}, QList<int>{(P + 5) % 12 + 1},
+                QList<int>{P, (P + 5) % 12 + 1, (P + 3) % 12 + 1, (P + 7) % 12 + 1},
+                QList<int>{P % 12 + 1, (P + 10) % 12 + 1}};
+            for (int a : natals[P])
+                for (std::size_t k = 0; k < portees.size(); ++k)
+                    for (int q : portees[k])
+                        for (int c : natals[q])
+                            vus[k][a].set(c);
         }
     }
-    EXPECT_TRUE(fautes.isEmpty()) << fautes.size() << " compagnons impossibles :\n"
+    const auto portee = [](Condition::Sorte s) { return static_cast<std::size_t>(s); };
+    QStringList fautes;
+    const auto juge = [&](const QString& source, const QList<int>& siens, const QString& texte)
+    {
+        const texte::TexteLecture lu = texte::AnalyseLecture(texte);
+        for (const texte::Phrase& ph : lu.phrases)
+        {
+            QVector<Condition> conditions = ph.conditions;
+            for (const texte::Morceau& m : ph.morceaux)
+                conditions += m.conditions;
+            for (const Condition& c : conditions)
+            {
+                if (!c.porteSurAstres() || c.nie)
+                    continue;
+                for (int n : c.astres)
+                    if (std::none_of(siens.cbegin(), siens.cend(),
+                                     [&](int a)
+                                     { return a >= 1 && a <= kAstres && vus[portee(c.sorte)][a].test(n); }))
+                        fautes << QStringLiteral("%1 : %2 jamais vu là où sa condition le cherche")
+                                      .arg(source, p.ctx.astres.NomsFrancaisAstres(n));
+            }
+        }
+    };
+    for (const composition::LigneAspect& regle : reference.aspects)
+        if (regle.TypeAspect == 2)
+            juge(QString::number(regle.numaspect), lecture_essai::AstresDe(regle.combinaison),
+                 regle.Description);
+    for (int n = 1; n <= kAstres; ++n)
+        for (const QString* t : {&reference.astres(n).Decription, &reference.astres(n).DescMeta})
+            juge(QStringLiteral("fiche %1").arg(n), {n}, *t);
+    EXPECT_TRUE(fautes.isEmpty()) << fautes.size() << " conditions impossibles :\n"
                                   << fautes.join(u'\n').toStdString();
 }
 
@@ -392,225 +380,10 @@ TEST_F(NaissancesTirees, DeuxInterpretationsNeSeRepetentPas)
     EXPECT_LE(pire, 55.0) << preuve;
 }
 
-// La fiche d'un astre primaire dit ce qu'il devient auprès de tel compagnon, brillant ou déchu ;
-// l'interprétation ne garde, dans le palais où il se tient, que les compagnons qui l'entourent (le
-// palais, son opposé, ses trigones, ses deux voisins) et la lecture de son éclat : un « avec le Trésor
-// Céleste… » ne se lit plus sous un Empereur Pourpre que le Trésor n'accompagne pas, ni « Déchu, il… » sous
-// un astre au temple.
-TEST_F(NaissancesTirees, LesFichesPrimairesSeLisentDansLeurPalais)
-{
-    // Chaque membre de phrase des fiches primaires qui nomme des compagnons, avec la fin du
-    // membre qui suit le dernier nom (assez longue pour ne se lire qu'à cet endroit) ; chaque
-    // membre qui s'ouvre sur l'éclat de l'astre, avec ce qui suit sa première virgule.
-    struct Membre
-    {
-        int astre;
-        QList<int> compagnons;
-        QString fin;
-        int eclat = 0; // 1 : lecture de l'astre brillant, -1 : de l'astre déchu
-    };
-    static const QRegularExpression brillant(QStringLiteral("^\\s*(Brillante?s?|Bien placée?s?),"),
-                                             QRegularExpression::CaseInsensitiveOption);
-    static const QRegularExpression dechu(QStringLiteral("^\\s*(Déchue?s?|Moins bien placée?s?),"),
-                                          QRegularExpression::CaseInsensitiveOption);
-    QList<Membre> membres;
-    static const QRegularExpression nom(QStringLiteral("%(\\d+)%"));
-    static const QRegularExpression finPhrase(QStringLiteral("(?<=[.!?…])\\s+|\\s*\\\\par\\s*"));
-    const auto norme = [](QString t)
-    {
-        t.replace(QChar(0x2019), u'\'').replace(QChar(0x00A0), u' ').replace(QChar(0x202F), u' ');
-        return t.simplified();
-    };
-    for (int n = 1; n <= TablesAstres::kNombre; ++n)
-    {
-        if (!p.donnees.ASTRES.FindFirst(QStringLiteral("numAstre"), n) ||
-            p.donnees.ASTRES.Fields(QStringLiteral("Hierarchie")).toString() != QLatin1String("PRIMAIRE"))
-            continue;
-        const QStringList phrases = p.donnees.ASTRES.Fields(QStringLiteral("Decription"))
-                                        .toString()
-                                        .split(finPhrase, Qt::SkipEmptyParts);
-        for (qsizetype i = 1; i < phrases.size(); ++i)
-            for (const QString& texte : phrases[i].split(u';'))
-            {
-                Membre m{n, {}, {}};
-                qsizetype apres = -1;
-                for (const QRegularExpressionMatch& r : nom.globalMatch(texte))
-                {
-                    m.compagnons << r.captured(1).toInt();
-                    apres = r.capturedEnd();
-                }
-                m.fin =
-                    norme(texte.mid(apres)).remove(QRegularExpression(QStringLiteral("^[ ,:]+|[.!?…]+$")));
-                if (!m.compagnons.isEmpty() && m.fin.count(u' ') >= 4)
-                    membres << m;
-                m.eclat = texte.contains(brillant) ? 1 : texte.contains(dechu) ? -1 : 0;
-                m.fin = norme(texte.mid(texte.indexOf(u',') + 1))
-                            .remove(QRegularExpression(QStringLiteral("^[ ,:]+|[.!?…]+$")));
-                if (m.compagnons.isEmpty() && m.eclat != 0 && m.fin.count(u' ') >= 4)
-                    membres << m;
-            }
-    }
-    ASSERT_GT(membres.size(), 30);
-
-    std::mt19937 alea(30101970);
-    int absents = 0;
-    int contredits = 0;
-    QStringList fautes;
-    for (int rang = 0; rang < 2; ++rang)
-    {
-        tire(alea);
-        if (HasFatalFailure())
-            return;
-        page::ControlePage page;
-        rapports::SuiviInterpretation suivi;
-        bool assistants = false;
-        suivi.progression = [](int) {};
-        suivi.TableauAssistantsEnCours = &assistants;
-        rapports::ChoixChapitres choix;
-        choix[rapports::ChoixChapitres::kUranologie] = false;
-        ASSERT_EQ(rapports::Interpretation(page, {p.ctx, p.donnees, reference, etat}, choix, suivi),
-                  rapports::FinInterpretation::Terminee);
-        const QString document = norme(Phrases(page).join(u' '));
-        // Le palais de chaque astre du thème, primaires, colonnes et barres comprises.
-        const auto autour = [&](int astre, int P)
-        {
-            const int examines[] = {P,          (P + 5) % 12 + 1, (P + 3) % 12 + 1, (P + 7) % 12 + 1,
-                                    P % 12 + 1, (P + 10) % 12 + 1};
-            for (int q : examines)
-            {
-                const TypePalais& palais = p.ctx.palais.TabPalais(q);
-                for (int k = 1; k <= TypePalais::kLignes; ++k)
-                    if (palais.AstresPrimaires(k) == astre ||
-                        (palais.AstresSecondaires(k) == astre && palais.AnnuelsSecondaires(k) == 0) ||
-                        (palais.AstresTertiaires(k) == astre && palais.AnnuelsTertiaires(k) == 0))
-                        return true;
-                for (auto [barre, debut] : {std::pair{99, p.ctx.astres.PalaisBarreCoupe},
-                                            std::pair{105, p.ctx.astres.PalaisBarreNeant}})
-                    if (astre == barre && debut > 0 && (q == debut || q == debut % 12 + 1))
-                        return true;
-            }
-            return false;
-        };
-        for (const Membre& m : membres)
-        {
-            int P = 0;
-            for (int q = 1; q <= 12 && P == 0; ++q)
-                for (int k = 1; k <= TypePalais::kLignes; ++k)
-                    if (p.ctx.palais.TabPalais(q).AstresPrimaires(k) == m.astre)
-                        P = q;
-            ASSERT_GT(P, 0);
-            if (m.eclat != 0)
-            {
-                // Au temple, prospère ou en place (3 à 5), l'astre ne se lit pas déchu ; tombé
-                // (1), il ne se lit pas brillant.
-                const int degre = p.ctx.astres.reference().fiches(m.astre).Brillances(P);
-                if ((m.eclat > 0 && degre == 1) || (m.eclat < 0 && degre >= 3))
-                {
-                    ++contredits;
-                    if (document.contains(m.fin))
-                        fautes << p.ctx.astres.NomsFrancaisAstres(m.astre) +
-                                      QStringLiteral(" de degré %1 : « %2 »").arg(degre).arg(m.fin);
-                }
-                continue;
-            }
-            const bool entoure =
-                std::any_of(m.compagnons.cbegin(), m.compagnons.cend(), [&](int c) { return autour(c, P); });
-            if (entoure)
-                continue; // un compagnon présent : le membre peut se lire, selon la décennie imprimée
-            ++absents;
-            if (document.contains(m.fin))
-                fautes << p.ctx.astres.NomsFrancaisAstres(m.astre) + QStringLiteral(" : « ") + m.fin +
-                              QStringLiteral(" » sans son compagnon");
-        }
-    }
-    EXPECT_GT(absents, 10);
-    EXPECT_GT(contredits, 5);
-    EXPECT_TRUE(fautes.isEmpty()) << fautes.size() << " membres lus hors de leur palais :\n"
-                                  << fautes.mid(0, 20).join(u'\n').toStdString();
-}
-
-// ---- Une lecture par palais : les copies de l'année à part, un côté par axe, l'éclat et les
-// compagnons que le thème donne. ----
+// ---- Une lecture par palais, la même pour tous les rapports ----
 
 using namespace lecture_essai;
-
-// Une phrase marquée d'un texte livré : son axe, son côté et son empreinte.
-struct PhraseMarquee
-{
-    QString axe;
-    int cote;
-    QString empreinte;
-};
-
-QList<PhraseMarquee> PhrasesMarquees(const Empreintes& empreintes, const QString& texte)
-{
-    static const QRegularExpression marque(QStringLiteral("⟦([a-z_]+)([+-])\\s*(.*?)⟧"),
-                                           QRegularExpression::DotMatchesEverythingOption);
-    QList<PhraseMarquee> phrases;
-    for (const QRegularExpressionMatch& m : marque.globalMatch(texte))
-        if (const QString e = empreintes.de(m.captured(3)); !e.isEmpty())
-            phrases.append({m.captured(1), m.captured(2) == u"+" ? 1 : -1, e});
-    return phrases;
-}
-
-// Les axes dont un texte imprimé porte les deux côtés, chacun avec une phrase de chaque côté.
-QStringList AxesContredits(const QString& imprime, const QList<PhraseMarquee>& marquees)
-{
-    QHash<QString, const PhraseMarquee*> lus;
-    QStringList contredits;
-    const QString texte = Norme(imprime);
-    for (const PhraseMarquee& m : marquees)
-        if (texte.contains(m.empreinte))
-        {
-            const PhraseMarquee* avant = lus.value(m.axe);
-            if (avant && avant->cote != m.cote && !contredits.contains(m.axe))
-                contredits << m.axe +
-                                  QStringLiteral(" (« %1 » et « %2 »)").arg(avant->empreinte, m.empreinte);
-            lus.insert(m.axe, &m);
-        }
-    return contredits;
-}
-
-// Une règle de signification ou de secteur : ses astres, son empreinte et ses membres qui
-// s'ouvrent sur l'éclat (1 brillant, -1 terni), chacun par son empreinte.
-struct RegleLue
-{
-    const composition::LigneAspect* regle;
-    QList<int> astres;
-    QString empreinte;
-    QList<std::pair<int, QString>> eclats;
-};
-
-int EclatDuMembre(const QString& membre)
-{
-    static const QRegularExpression brillant(
-        QStringLiteral(
-            "^\\s*(Brillante?s?|Lumineux|Lumineuses?|Bien placée?s?|Bien éclairée?s?|Au temple)(?!\\p{L})"),
-        QRegularExpression::CaseInsensitiveOption);
-    static const QRegularExpression terni(
-        QStringLiteral(
-            "^\\s*(Déchue?s?|Ternes?|Ternie?s?|Obscure?s?|Éteinte?s?|Mal placée?s?|Moins bien placée?s?|"
-            "Tombée?s?)(?!\\p{L})"),
-        QRegularExpression::CaseInsensitiveOption);
-    return membre.contains(brillant) ? 1 : membre.contains(terni) ? -1 : 0;
-}
-
-// Le degré d'éclat de l'astre là où il se tient autour du palais (lui, en face, trigones), 0 ailleurs.
-int DegreAutour(const Contexte& ctx, int astre, int P)
-{
-    if (astre < 1 || astre > TablesAstres::kNombre)
-        return 0;
-    for (int q : {P, (P + 5) % 12 + 1, (P + 3) % 12 + 1, (P + 7) % 12 + 1})
-    {
-        const TypePalais& palais = ctx.palais.TabPalais(q);
-        for (int k = 1; k <= TypePalais::kLignes; ++k)
-            if (palais.AstresPrimaires(k) == astre ||
-                (palais.AstresSecondaires(k) == astre && palais.AnnuelsSecondaires(k) == 0) ||
-                (palais.AstresTertiaires(k) == astre && palais.AnnuelsTertiaires(k) == 0))
-                return ctx.astres.reference().fiches(astre).Brillances(q);
-    }
-    return 0;
-}
+using texte::Condition;
 
 // Les deux dates d'étude de chaque naissance tirée.
 const std::pair<const char*, std::array<int, 3>> kDatesEtude[] = {{"01/03/2024", {2024, 3, 1}},
@@ -623,54 +396,135 @@ void PoseDateEtude(ProgrammeThemeEssai& p, int i)
     p.ctx.panneauEtude.DateCalendrier = ValeurDate::depuis(jma[0], jma[1], jma[2]);
 }
 
-// Deux cents naissances, deux dates d'étude chacune, chaque palais lu comme ses sections le lisent :
-// aucune copie de l'année lue par un texte de naissance, jamais les deux côtés d'un axe, aucun
-// membre d'éclat contre le degré de son astre, et au plus un compagnon nommé sur cinq loin du palais.
+// L'astre natal (les barres : le palais qu'elles couvrent) se tient-il au palais q ? L'essai le juge
+// lui-même, sur les colonnes du thème.
+bool Natal(const Contexte& ctx, int astre, int q)
+{
+    if (astre == 99 || astre == 105)
+    {
+        const int debut = astre == 99 ? ctx.astres.PalaisBarreCoupe : ctx.astres.PalaisBarreNeant;
+        return debut > 0 && (q == debut || q == debut % 12 + 1);
+    }
+    return AstreNatalDans(ctx, astre, q);
+}
+
+QList<int> PalaisDeLaPortee(Condition::Sorte sorte, int P)
+{
+    switch (sorte)
+    {
+    case Condition::Sorte::Ici:
+        return {P};
+    case Condition::Sorte::Face:
+        return {(P + 5) % 12 + 1};
+    case Condition::Sorte::Autour:
+        return {P, (P + 5) % 12 + 1, (P + 3) % 12 + 1, (P + 7) % 12 + 1};
+    default:
+        return {P % 12 + 1, (P + 10) % 12 + 1};
+    }
+}
+
+// Les fautes d'une phrase imprimée dans le palais P : une condition qui ne tient pas dans le thème, un
+// astre nommé qui n'est ni cité par une condition tenue ni autour du palais, un bout de phrase qu'une
+// coupe aurait laissé.
+QStringList FautesDePhrase(const Contexte& ctx, const composition::PhraseImprimee& ph)
+{
+    QStringList fautes;
+    const int P = ph.palais;
+    QList<int> cites;
+    for (const Condition& c : ph.conditions)
+    {
+        bool tient = true;
+        if (c.porteSurAstres())
+        {
+            int presents = 0;
+            for (int n : c.astres)
+            {
+                const QList<int> palais = PalaisDeLaPortee(c.sorte, P);
+                presents +=
+                    std::any_of(palais.cbegin(), palais.cend(), [&](int q) { return Natal(ctx, n, q); });
+                if (!c.nie)
+                    cites << n;
+            }
+            tient = c.tous ? presents == c.astres.size() : presents > 0;
+        }
+        else if (c.sorte == Condition::Sorte::Sexe)
+            tient = c.homme == ctx.panneauNaissance.Homme;
+        else if (c.sorte == Condition::Sorte::Age)
+            tient = ctx.periodes.AgeSouei >= c.ageMin && ctx.periodes.AgeSouei < c.ageMax;
+        else if (c.sorte == Condition::Sorte::Branche)
+            tient = c.astres.contains(P);
+        else
+            continue; // l'éclat se juge à part
+        if (tient == c.nie)
+            fautes << QStringLiteral("condition qui ne tient pas : « %1 »").arg(ph.texte.left(70));
+    }
+    static const QRegularExpression marque(QStringLiteral("%(\\d+)%"));
+    for (const QRegularExpressionMatch& m : marque.globalMatch(ph.texte))
+    {
+        const int n = m.captured(1).toInt();
+        // Une lecture de période lit aussi les copies de l'année (Bélier, Filet, Gardien des Biens,
+        // Cheval Céleste), qui portent le numéro de l'astre natal.
+        const QList<int> autour = PalaisDeLaPortee(Condition::Sorte::Autour, P);
+        const bool present = std::any_of(
+            autour.cbegin(), autour.cend(),
+            [&](int q)
+            {
+                return Natal(ctx, n, q) ||
+                       ((ph.periode || q == P) && composition::PortePalais(ctx.palais.TabPalais(q), n, true));
+            });
+        if (n != ph.astre && !ph.groupe && !cites.contains(n) && !present)
+            fautes << QStringLiteral("%%1% nommé loin du palais : « %2 »").arg(n).arg(ph.texte.left(70));
+    }
+    // Une phrase entière : une capitale (ou une marque) en tête, sa ponctuation au bout, aucun signe
+    // laissé seul par une coupe.
+    static const QRegularExpression tete(QStringLiteral("^[\\p{Lu}\\[%«{\\d]"));
+    static const QRegularExpression bout(QStringLiteral("[.!?…»)]$"));
+    // (un blanc devant « ; » ou « : » est celui de la typographie française, pas un reste)
+    static const QRegularExpression reste(QStringLiteral(" [,.]|[,;]\\s*[,;.]|\\(\\s*\\)|  "));
+    const QString t = ph.texte.trimmed();
+    if (!t.contains(tete) || !t.contains(bout) || t.contains(reste))
+        fautes << QStringLiteral("phrase coupée : « %1 »").arg(t.left(90));
+    return fautes;
+}
+
+// Ce qu'une section de palais imprime au plus : fiches des astres de naissance et des barres qui le
+// couvrent, règles du secteur, aspects de chaque astre, combinaisons, groupes, lectures de l'année.
+void EcritSectionComplete(ProgrammeThemeEssai& p, const composition::ReferenceComposition& reference,
+                          composition::EtatComposition& etat, int P)
+{
+    const int n = rapports::SecteurPalais(P, p.ctx.theme.NumPalaisDestin);
+    composition::RedigeSectionPalais(
+        p.ctx, reference, etat, P,
+        [&]
+        {
+            QString t;
+            for (int a = 1; a <= TablesAstres::kNombre; ++a)
+                if (Natal(p.ctx, a, P))
+                {
+                    for (const QString* f : {&reference.astres(a).Decription, &reference.astres(a).DescMeta})
+                        t += composition::LisDansPalais(p.ctx, reference, etat, *f,
+                                                        {composition::SourceTexte::Sorte::Fiche, a}, P);
+                    t += composition::TrouveAspectsAstre(p.ctx, reference, etat, QStringLiteral("A%1").arg(a),
+                                                         n, P);
+                }
+            for (int a : theme::kAstresAnnuels)
+                if (composition::PalaisCopieAnnuelle(p.ctx, a) == P)
+                    t += composition::LectureAnnuelle(p.ctx, reference, etat, a);
+            return t + composition::RedigeAspectsSecteur(p.ctx, reference, etat, n, P) +
+                   composition::EvalueCombinaisons(p.ctx, reference, etat, n, P) +
+                   composition::RedigeForceGroupes(p.ctx, reference, etat, n, P);
+        });
+}
+
+// Deux cents naissances, deux dates d'étude chacune, chaque palais lu en entier : jamais les deux côtés
+// d'une question dans un palais (pour la vie, ni pour la période), aucune phrase dont les conditions ne
+// tiennent pas ou qui nomme un astre absent, aucun bout de phrase laissé par une coupe.
 TEST_F(NaissancesTirees, ChaquePalaisNeDitQuUneChose)
 {
-    // Par secteur : les règles de secteur et les significations, et les phrases marquées qu'une
-    // section de ce secteur peut imprimer (les siennes et celles des combinaisons).
-    const Empreintes empreintes(TextesDe(reference));
-    std::array<QList<PhraseMarquee>, 13> marquees;
-    std::array<QList<RegleLue>, 13> regles;
-    static const QRegularExpression finPhrase(QStringLiteral("(?<=[.!?…])\\s+"));
-    static const QRegularExpression codeSecteur(QStringLiteral("^S(\\d+),"));
-    for (const composition::LigneAspect& l : reference.aspects)
-    {
-        const int secteur = codeSecteur.match(l.combinaison).captured(1).toInt();
-        if (l.TypeAspect == 3)
-            for (QList<PhraseMarquee>& m : marquees)
-                m << PhrasesMarquees(empreintes, l.Description);
-        if ((l.TypeAspect != 1 && l.TypeAspect != 2) || secteur < 1 || secteur > 12)
-            continue;
-        marquees[secteur] << PhrasesMarquees(empreintes, l.Description);
-        RegleLue r{
-            &l, AstresDe(l.combinaison), empreintes.de(composition::DefaitMarquesAxes(l.Description)), {}};
-        for (const QString& phrase : l.Description.split(finPhrase, Qt::SkipEmptyParts))
-            for (const QString& membre : phrase.split(u';'))
-                if (const int e = EclatDuMembre(membre); e != 0)
-                    if (const QString em = empreintes.de(membre.mid(membre.indexOf(u',') + 1)); !em.isEmpty())
-                        r.eclats.append({e, em});
-        regles[secteur] << r;
-    }
-    // Un compagnon se nomme en toutes lettres, avec son article ; les plus longs noms d'abord.
-    QList<int> parLongueur;
-    for (int n = 1; n <= TablesAstres::kNombre; ++n)
-        parLongueur << n;
-    std::sort(
-        parLongueur.begin(), parLongueur.end(),
-        [this](int a, int b)
-        { return p.ctx.astres.NomsFrancaisAstres(a).size() > p.ctx.astres.NomsFrancaisAstres(b).size(); });
-    QList<std::pair<int, QRegularExpression>> noms;
-    for (int n : parLongueur)
-        noms.append({n, QRegularExpression(QStringLiteral("(?:\\b(?i:le|la|les|du|des|au|aux) |\\b(?i:l)')") +
-                                           QRegularExpression::escape(p.ctx.astres.NomsFrancaisAstres(n)) +
-                                           QStringLiteral("(?![\\p{L}])"))});
-
     std::mt19937 alea(15122026);
     QStringList fautes;
-    int nommes = 0;
-    int loin = 0;
+    int phrases = 0;
+    int conditionnelles = 0;
     for (int rang = 0; rang < 200; ++rang)
     {
         SCOPED_TRACE(rang);
@@ -684,131 +538,121 @@ TEST_F(NaissancesTirees, ChaquePalaisNeDitQuUneChose)
                 return;
             const QString qui = p.ctx.panneauNaissance.TexteDateCorrigee + QStringLiteral(" au ") +
                                 QString::fromLatin1(kDatesEtude[date].first);
+            QVector<composition::PhraseImprimee> journal;
+            etat.Journal = &journal;
             for (int P = 1; P <= 12; ++P)
+                EcritSectionComplete(p, reference, etat, P);
+            etat.Journal = nullptr;
+            QHash<QString, int> cotes; // « palais axe période » → côté imprimé
+            for (const composition::PhraseImprimee& ph : journal)
             {
-                const int n = rapports::SecteurPalais(P, p.ctx.theme.NumPalaisDestin);
-                const QString ici = qui + QStringLiteral(", palais %1 (secteur %2)").arg(P).arg(n);
-                const QString section = Norme(composition::RedigeSectionPalais(
-                    p.ctx, reference, etat, P,
-                    [&]
-                    {
-                        return composition::RedigeAspectsSecteur(p.ctx, reference, etat, n, P) +
-                               composition::EvalueCombinaisons(p.ctx, reference, etat, n, P);
-                    }));
-                for (const QString& axe : AxesContredits(section, marquees[n]))
-                    fautes << ici + QStringLiteral(" : les deux côtés de l'axe ") + axe;
-                for (const RegleLue& r : regles[n])
-                {
-                    const bool imprimee = !r.empreinte.isEmpty() && section.contains(r.empreinte);
-                    // Une copie de l'année que son astre natal n'accompagne pas n'a pas de texte natal.
-                    for (int a : r.astres)
-                        if (imprimee && rapports::PalaisCopieMobile(p.ctx.palais, a) == P &&
-                            !AstreNatalDans(p.ctx, a, P))
-                            fautes
-                                << ici + QStringLiteral(
-                                             " : la copie de l'année de l'astre %1 lue par le texte natal %2")
-                                             .arg(a)
-                                             .arg(r.regle->numaspect);
-                    const int proprietaire = r.astres.value(0);
-                    const int degre = DegreAutour(p.ctx, proprietaire, P);
-                    for (const auto& [eclat, empreinte] : r.eclats)
-                        if (((eclat > 0 && degre == 1) || (eclat < 0 && degre >= 3)) &&
-                            section.contains(empreinte))
-                            fautes << ici + QStringLiteral(" : « %1 » sous un astre %2 de degré %3")
-                                                .arg(empreinte, p.ctx.astres.NomsFrancaisAstres(proprietaire))
-                                                .arg(degre);
-                    // Les compagnons que nomme la signification telle qu'elle s'imprime.
-                    if (r.regle->TypeAspect != 2 || !imprimee)
-                        continue;
-                    QString lu = Norme(
-                        composition::LisDansPalais(p.ctx, etat, r.regle->Description, proprietaire, 2, P));
-                    for (const auto& [c, nom] : noms)
-                        for (QRegularExpressionMatch m = nom.match(lu); m.hasMatch(); m = nom.match(lu))
-                        {
-                            lu.replace(m.capturedStart(), m.capturedLength(),
-                                       QString(m.capturedLength(), u' '));
-                            if (r.astres.contains(c) || c == 99 || c == 105)
-                                continue;
-                            ++nommes;
-                            bool autour = false;
-                            for (int q : {P, (P + 5) % 12 + 1, (P + 3) % 12 + 1, (P + 7) % 12 + 1, P % 12 + 1,
-                                          (P + 10) % 12 + 1})
-                                autour = autour || AstreNatalDans(p.ctx, c, q);
-                            loin += autour ? 0 : 1;
-                        }
-                }
+                ++phrases;
+                conditionnelles += ph.conditions.isEmpty() ? 0 : 1;
+                const QString ici = qui + QStringLiteral(", palais %1 : ").arg(ph.palais);
+                for (const QString& f : FautesDePhrase(p.ctx, ph))
+                    fautes << ici + f;
+                if (ph.axe.isEmpty())
+                    continue;
+                const QString cle = QStringLiteral("%1 %2 %3").arg(ph.palais).arg(ph.axe).arg(ph.periode);
+                if (cotes.contains(cle) && cotes.value(cle) != ph.cote)
+                    fautes << ici + QStringLiteral("les deux côtés de %1").arg(ph.axe);
+                cotes.insert(cle, ph.cote);
             }
         }
     }
-    EXPECT_TRUE(fautes.isEmpty()) << fautes.size() << " palais contredits :\n"
-                                  << fautes.mid(0, 30).join(u'\n').toStdString();
-    ASSERT_GT(nommes, 0);
-    std::cout << "Compagnons nommés : " << nommes << ", dont " << loin << " loin du palais\n";
-    EXPECT_LE(100.0 * loin / nommes, 20.0);
+    std::cout << phrases << " phrases imprimées, dont " << conditionnelles << " sous condition\n";
+    EXPECT_GT(conditionnelles, phrases / 20);
+    EXPECT_TRUE(fautes.isEmpty()) << fautes.size() << " fautes :\n"
+                                  << fautes.join(u'\n').toStdString();
 }
 
-// Les rapports que l'utilisateur reçoit, interprétation et Flash, pour quelques naissances aux deux
-// dates : aucune marque brute, les copies de l'année lues par leur texte de l'année et jamais par un
-// texte de naissance, et dans chaque section de palais de l'interprétation un seul côté par axe.
-TEST_F(NaissancesTirees, LesRapportsEcritsLisentLAnneeAPartEtUnCoteParAxe)
+// Les rapports que l'utilisateur reçoit, interprétation et Flash, pour quelques naissances aux deux dates
+// d'étude : une seule décision par palais pour les deux, au plus une phrase de partage par rapport,
+// aucune marque brute, aucune branche de l'autre sexe, aucun texte de jeunesse passé soixante ans, les
+// copies de l'année lues par leur texte de l'année et jamais par un texte de naissance.
+TEST_F(NaissancesTirees, LesRapportsEcritsLisentLeMemePalaisDeLaMemeFacon)
 {
-    QStringList textes = TextesDe(reference);
-    for (p.donnees.ASTRES.MoveFirst(); !p.donnees.ASTRES.estEOF(); p.donnees.ASTRES.MoveNext())
-        textes << p.donnees.ASTRES.Fields(QStringLiteral("Decription")).toString();
-    const Empreintes empreintes(textes);
-    QList<PhraseMarquee> marquees;
-    for (const QString& t : textes)
-        marquees << PhrasesMarquees(empreintes, t);
     std::mt19937 alea(4072026);
     QStringList fautes;
-    for (int rang = 0; rang < 4; ++rang)
+    int ages = 0;
+    // Six naissances, et d'autres tant qu'aucun aîné n'est venu vérifier les textes de l'âge.
+    for (int rang = 0; rang < 6 || (ages == 0 && rang < 30); ++rang)
     {
         const std::uint32_t graine = alea();
         for (int date = 0; date < 2; ++date)
         {
             PoseDateEtude(p, date);
             std::mt19937 meme(graine);
+            QVector<composition::PhraseImprimee> journal[2];
+            etat.Journal = &journal[0];
             const QStringList interpretation = InterpretationEcrite(*this, meme);
             if (HasFailure())
                 return;
             page::ControlePage flash;
             rapports::SuiviFlash suivi;
+            etat.Journal = &journal[1];
             rapports::AfficheFlash(flash, {p.ctx, p.donnees, reference, etat}, suivi);
+            etat.Journal = nullptr;
+            const bool homme = p.ctx.panneauNaissance.Homme;
+            const bool aine = p.ctx.periodes.AgeSouei > 60;
+            ages += aine ? 1 : 0;
             const QString qui = p.ctx.panneauNaissance.TexteDateCorrigee + QStringLiteral(" au ") +
                                 QString::fromLatin1(kDatesEtude[date].first);
             const QString annee = QStringLiteral("En %1, ").arg(p.ctx.calendrier.AnneeEtudeChin);
             const QString documents[2] = {Norme(interpretation.join(u' ')), Norme(Phrases(flash).join(u' '))};
+            static const QRegularExpression brut(QStringLiteral("[⟦⟧⦃⦄⟨⟩]|%\\d+%"));
+            static const QRegularExpression autreSexe[2] = {
+                QRegularExpression(QStringLiteral("(?i)(pour|chez) un homme|TRIGONE MAJEUR DU NATIF")),
+                QRegularExpression(QStringLiteral("(?i)(pour|chez) une femme|TRIGONE MAJEUR DE LA NATIVE"))};
+            static const QRegularExpression jeunesse(QStringLiteral(
+                "(?i)\\b(école|scolai\\w*|collège|lycée|examens?|concours d'entrée|grossesse|enceinte|"
+                "grand-tante|grand-oncle|grands-parents)\\b"));
             for (int d = 0; d < 2; ++d)
             {
                 const QString quoi =
                     qui + (d ? QStringLiteral(", Flash") : QStringLiteral(", interprétation"));
-                if (const qsizetype i = documents[d].indexOf(QRegularExpression(QStringLiteral("[⟦⟧]")));
-                    i >= 0)
-                    fautes << quoi + QStringLiteral(" : une marque d'axe imprimée telle quelle : ") +
+                if (const qsizetype i = documents[d].indexOf(brut); i >= 0)
+                    fautes << quoi + QStringLiteral(" : une marque imprimée telle quelle : ") +
                                   documents[d].mid(std::max<qsizetype>(0, i - 80), 160);
                 if (!documents[d].contains(annee))
                     fautes << quoi + QStringLiteral(" : aucune lecture de l'année");
+                if (documents[d].count(QStringLiteral("tire en deux sens")) > 1)
+                    fautes << quoi + QStringLiteral(" : plus d'une phrase de partage");
+                if (const QRegularExpressionMatch m = autreSexe[homme ? 1 : 0].match(documents[d]);
+                    m.hasMatch())
+                    fautes << quoi + QStringLiteral(" : « %1 » pour %2")
+                                         .arg(m.captured(), homme ? "un homme" : "une femme");
                 for (const QString& f : CopiesLuesParUnTexteNatal(p.ctx, reference, documents[d]))
                     fautes << quoi + QStringLiteral(" : ") + f;
+                for (const composition::PhraseImprimee& ph : journal[d])
+                {
+                    for (const QString& f : FautesDePhrase(p.ctx, ph))
+                        fautes << quoi + QStringLiteral(", palais %1 : ").arg(ph.palais) + f;
+                    if (aine && ph.periode && ph.texte.contains(jeunesse))
+                        fautes << quoi + QStringLiteral(" : texte de jeunesse à %1 ans : « %2 »")
+                                             .arg(p.ctx.periodes.AgeSouei)
+                                             .arg(ph.texte.left(90));
+                }
             }
-            // Les sections de palais de l'interprétation, chacune à son titre.
-            QStringList sections{QString()};
-            for (const QString& ph : interpretation)
-            {
-                // Le titre d'une section : « Palais : … Décennie : [… » ou « Étude de la Personnalité… ».
-                if ((ph.contains(QStringLiteral("Palais :")) && ph.contains(QStringLiteral("Décennie :"))) ||
-                    ph.contains(QStringLiteral("Étude de la ")))
-                    sections << QString();
-                sections.last() += Norme(ph) + u' ';
-            }
-            for (const QString& section : sections)
-                for (const QString& axe : AxesContredits(section, marquees))
-                    fautes << qui +
-                                  QStringLiteral(
-                                      " : une section de l'interprétation dit les deux côtés de ") +
-                                  axe;
+            // Une décision par palais : ce que l'un des rapports affirme d'un palais, l'autre ne le
+            // contredit pas.
+            QHash<QString, int> cotes;
+            for (const auto& j : journal)
+                for (const composition::PhraseImprimee& ph : j)
+                {
+                    if (ph.axe.isEmpty())
+                        continue;
+                    const QString cle = QStringLiteral("%1 %2 %3").arg(ph.palais).arg(ph.axe).arg(ph.periode);
+                    if (cotes.contains(cle) && cotes.value(cle) != ph.cote)
+                        fautes << qui +
+                                      QStringLiteral(" : palais %1, les deux côtés de %2 entre les rapports")
+                                          .arg(ph.palais)
+                                          .arg(ph.axe);
+                    cotes.insert(cle, ph.cote);
+                }
         }
     }
+    EXPECT_GT(ages, 0) << "aucune naissance de plus de soixante ans : le tirage ne vérifie pas les âges";
     EXPECT_TRUE(fautes.isEmpty()) << fautes.size() << " fautes :\n"
                                   << fautes.mid(0, 30).join(u'\n').toStdString();
 }

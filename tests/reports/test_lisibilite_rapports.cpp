@@ -37,10 +37,12 @@ struct LigneEcrite
     QString texte;
     double y = 0;
     double taille = 0;
-    bool titre = false;    // des mots, tous en gras ou soulignés (numéros et ponctuation à part)
+    bool titre = false; // des mots, tous en gras, soulignés, en italique ou d'un grand corps (14 points et
+                        // plus ; numéros et ponctuation à part)
     bool souligne = false; // tout souligné : un titre de section
     double fin = 0;        // bord droit du dernier mot
     bool mots = false;     // des lettres, et non seulement des numéros ou de la ponctuation
+    double bas = 0;        // bas de la ligne
 };
 
 // Les lignes d'une feuille, de haut en bas, sans le pied de page (sous la marge du bas).
@@ -52,14 +54,15 @@ std::vector<LigneEcrite> LignesFeuille(const page::Feuille& f, double basUtile)
         const auto* t = std::get_if<page::OpTexte>(&op);
         if (t == nullptr || t->texte.trimmed().isEmpty() || t->angle != 0 || t->y >= basUtile)
             continue;
-        const bool gras = t->police.gras || t->police.souligne;
+        const bool gras =
+            t->police.gras || t->police.souligne || t->police.italique || t->police.taille >= 14;
         const bool mots =
             std::any_of(t->texte.cbegin(), t->texte.cend(), [](QChar c) { return c.isLetter(); });
         auto ligne = std::find_if(lignes.begin(), lignes.end(),
                                   [t](const LigneEcrite& l) { return std::abs(l.y - t->y) < 1; });
         if (ligne == lignes.end())
             lignes.push_back({t->texte.trimmed(), t->y, t->police.taille, mots && gras, t->police.souligne,
-                              t->x + t->largeur, mots});
+                              t->x + t->largeur, mots, t->y + t->hauteur});
         else
         {
             ligne->texte += QLatin1Char(' ') + t->texte.trimmed();
@@ -69,6 +72,7 @@ std::vector<LigneEcrite> LignesFeuille(const page::Feuille& f, double basUtile)
             ligne->mots = ligne->mots || mots;
             ligne->souligne = ligne->souligne && t->police.souligne;
             ligne->fin = std::max(ligne->fin, t->x + t->largeur);
+            ligne->bas = std::max(ligne->bas, t->y + t->hauteur);
         }
     }
     std::sort(lignes.begin(), lignes.end(),
@@ -77,8 +81,9 @@ std::vector<LigneEcrite> LignesFeuille(const page::Feuille& f, double basUtile)
 }
 
 // Les défauts de mise en page d'un document : feuille blanche, feuille qui finit sur un titre
-// quand la suivante continue son texte (elle ne commence pas par un titre), titre vide.
-QStringList DefautsLivre(const page::Document& document, const QString& quoi)
+// (une ligne seule dont les mots sont tous en gras, soulignés, en italique ou d’un grand corps : le titre
+// d’un tableau, d'une section, les lignes d'en-tête d'une décennie), titre vide.
+QStringList DefautsLivre(const page::Document& document, const QString& quoi, bool enFlot)
 {
     QStringList defauts;
     std::vector<std::vector<LigneEcrite>> feuilles;
@@ -100,8 +105,15 @@ QStringList DefautsLivre(const page::Document& document, const QString& quoi)
         const bool suiteDeParagraphe =
             feuilles[i].size() > 1 && feuilles[i].end()[-2].fin > 0.8 * droite &&
             feuilles[i].back().y - feuilles[i].end()[-2].y < 1.5 * 20 * feuilles[i].back().taille;
-        if (!feuilles[i].empty() && feuilles[i].back().titre && !suiteDeParagraphe &&
-            i + 1 < document.feuilles.size() && !feuilles[i + 1].empty() && !feuilles[i + 1].front().titre)
+        // La feuille suivante a commencé faute de place (elle n'aurait pas tenu trois lignes de
+        // ce qui suit) : une feuille commencée exprès, à la fin d'un chapitre, ne compte pas.
+        const auto fauteDePlace = [&]
+        {
+            const LigneEcrite& suite = feuilles[i + 1].front();
+            return f.hauteur - 720 - feuilles[i].back().bas < 3 * (suite.bas - suite.y);
+        };
+        if (enFlot && !feuilles[i].empty() && feuilles[i].back().titre && !suiteDeParagraphe &&
+            i + 1 < document.feuilles.size() && !feuilles[i + 1].empty() && fauteDePlace())
             defauts << QStringLiteral("%1 : feuille %2 finit sur le titre « %3 »")
                            .arg(quoi)
                            .arg(i + 1)
@@ -111,7 +123,7 @@ QStringList DefautsLivre(const page::Document& document, const QString& quoi)
     // les titres qui ouvrent des sous-sections. Un titre trop long pour sa ligne continue sur la
     // suivante : sa première ligne va jusqu'à la marge de droite.
     static const QStringList ouvrentDesSousSections = {QStringLiteral("Aspects des astres du palais."),
-                                                       QStringLiteral("Les Traits :")};
+                                                       QStringLiteral("Les traits :")};
     std::vector<LigneEcrite> suite;
     for (const auto& f : feuilles)
     {
@@ -301,10 +313,13 @@ protected:
         return defauts(rapport.document(), chemin, quoi);
     }
 
-    // Les défauts d'un document et de sa copie PDF.
-    QStringList defauts(const page::Document& document, const QString& chemin, const QString& quoi)
+    // Les défauts d'un document et de sa copie PDF. Un document `enFlot` passe d'une feuille à
+    // l'autre au fil de son texte ; les pages de calendrier ont chacune leur dessin, leur mention
+    // de bas de page comprise, et aucun titre n'y attend la feuille suivante.
+    QStringList defauts(const page::Document& document, const QString& chemin, const QString& quoi,
+                        bool enFlot = true)
     {
-        QStringList trouves = DefautsLivre(document, quoi);
+        QStringList trouves = DefautsLivre(document, quoi, enFlot);
         for (int i = 0; i < document.feuilles.size(); ++i)
             for (const QString& d : lisibilite::DefautsImages(document.feuilles[i], i + 1))
                 trouves << quoi + QStringLiteral(" : ") + d;
@@ -377,7 +392,7 @@ TEST_F(LisibiliteRapports, PagesDeCalendrierCommeLeTheme)
             ASSERT_FALSE(chemin.isEmpty()) << g.nom;
             trouves << defauts(
                 p.page.document(), chemin,
-                QStringLiteral("Calendrier (%1) %2").arg(QLatin1String(g.nom), QLatin1String(n.nom)));
+                QStringLiteral("Calendrier (%1) %2").arg(QLatin1String(g.nom), QLatin1String(n.nom)), false);
         }
     }
     EXPECT_TRUE(trouves.isEmpty()) << trouves.size() << " défauts\n"

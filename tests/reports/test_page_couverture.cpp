@@ -46,10 +46,10 @@ TEST(PageCouverture, BlocDeTexteRiche)
     const QString t = rapports::TextePageGarde(QStringLiteral("Uranologie Chinoise"), Personne());
     EXPECT_TRUE(
         t.startsWith("{{\\colortbl ;;;\\red255\\green0\\blue0;}{\\fs50\\qc{\\b Uranologie Chinoise}\\par"
-                     "\\fs25 par le logiciel Kelan \\par\\par\\par\\par  \\fs40 {\\b Martin  Élise} \\par"
-                     "\\fs16 Âge : 35 ans  -  36 suì \\par\\par  \\fs32 Élément : {\\b Terre}\\par "
+                     "\\fs25 par le logiciel Kelan \\par\\par\\par\\par  \\fs40 {\\b Martin Élise} \\par"
+                     "\\fs16 Âge : 35 ans – 36 suì \\par\\par  \\fs32 Élément : {\\b Terre}\\par "
                      "Or du sable\\par\\par  \\fs24 12/06/1989 à 14:30 (heure légale) \\par "
-                     "12/06/1989 à 13:41(heure solaire)  Lieu : Lyon\\par SERPENT KY\\par "
+                     "12/06/1989 à 13:41 (heure solaire) – Lieu : Lyon\\par SERPENT KY\\par "
                      "Heure de la Chèvre\\par\\par {\\fs22\\ql\\par "))
         << t.toStdString();
     EXPECT_TRUE(t.endsWith("Cette étude suit {\\b la tradition} des maîtres.}}}"));
@@ -57,8 +57,29 @@ TEST(PageCouverture, BlocDeTexteRiche)
     const QStringList p = Paragraphes(t);
     // Les blancs des morceaux restent : le blanc avant \\fs24 ouvre la ligne de la date légale.
     EXPECT_TRUE(p.contains(" 12/06/1989 à 14:30 (heure légale) "));
-    EXPECT_TRUE(p.contains("12/06/1989 à 13:41(heure solaire)  Lieu : Lyon"));
-    EXPECT_TRUE(p.contains("Âge : 35 ans  -  36 suì "));
+    EXPECT_TRUE(p.contains("12/06/1989 à 13:41 (heure solaire) – Lieu : Lyon"));
+    EXPECT_TRUE(p.contains("Âge : 35 ans – 36 suì "));
+}
+
+TEST(PageCouverture, UnSeulBlancEntreLeNomEtLePrenom)
+{
+    const struct
+    {
+        const char* nom;
+        const char* prenom;
+        const char* ligne;
+    } cas[] = {{"Nguyen", "Linh", " Nguyen Linh "},
+               {"Nguyen ", " Linh", " Nguyen Linh "},
+               {"Nguyen", "", " Nguyen "}};
+    for (const auto& c : cas)
+    {
+        DonneesPageGarde d = Personne();
+        d.Nom = QString::fromUtf8(c.nom);
+        d.Prenom = QString::fromUtf8(c.prenom);
+        const QStringList p = Paragraphes(rapports::TextePageGarde(QStringLiteral("Titre"), d));
+        EXPECT_TRUE(p.contains(QString::fromUtf8(c.ligne))) << c.nom << "|" << c.prenom << "\n"
+                                                            << p.join(u'|').toStdString();
+    }
 }
 
 TEST(PageCouverture, LesValeursSaisiesNeDeviennentPasDuTexteRiche)
@@ -69,8 +90,8 @@ TEST(PageCouverture, LesValeursSaisiesNeDeviennentPasDuTexteRiche)
     d.Ville = QStringLiteral("Saint-{Étienne}");
     d.Remarque = QStringLiteral("} \\b");
     const QStringList p = Paragraphes(rapports::TextePageGarde(QStringLiteral("Titre"), d));
-    EXPECT_TRUE(p.contains(QStringLiteral(" Dupont}}}{\\fs200  Jean\\par ")));
-    EXPECT_TRUE(p.contains(QStringLiteral("12/06/1989 à 13:41(heure solaire)  Lieu : Saint-{Étienne}")));
+    EXPECT_TRUE(p.contains(QStringLiteral(" Dupont}}}{\\fs200 Jean\\par ")));
+    EXPECT_TRUE(p.contains(QStringLiteral("12/06/1989 à 13:41 (heure solaire) – Lieu : Saint-{Étienne}")));
     EXPECT_TRUE(p.contains(QStringLiteral("} \\b")));
     // L'introduction, texte de référence, reste mise en forme et à gauche.
     const rtf::Document lu = rtf::LisRtf(rapports::TextePageGarde(QStringLiteral("Titre"), d));

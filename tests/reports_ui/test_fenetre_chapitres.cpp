@@ -1,6 +1,5 @@
 // La fenêtre des chapitres : cases et réglage, lancement, copie PDF et abandon en cours d'écriture.
 #include "chart/test_theme_essai.h"
-#include "platform/settings/MagasinReglages.h"
 #include "reports/ui/FenetreChapitres.h"
 #include "reports/ui/FenetreRapport.h"
 
@@ -9,7 +8,6 @@
 #include <QFile>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QToolBar>
 #include <gtest/gtest.h>
 
@@ -59,7 +57,6 @@ protected:
                 reference,
                 etat,
                 dialogues,
-                magasin,
                 [this] { ++sauvegardes; },
                 [this](bool oui) { occupations << oui; },
                 {}};
@@ -70,7 +67,7 @@ protected:
     {
         relais.MontreChapitres = [this](FenetreRapport& f)
         { chapitres = rapports::MontreChapitres(f, p.ctx, services()); };
-        FenetreRapport::Touche(rapport, p.ctx, dialogues, magasin, relais);
+        FenetreRapport::Touche(rapport, p.ctx, dialogues, relais);
         return chapitres;
     }
 
@@ -82,8 +79,6 @@ protected:
     composition::ReferenceComposition reference;
     composition::EtatComposition etat;
     DialoguesAgissants dialogues;
-    QTemporaryDir dossierReglages;
-    plateforme::MagasinReglages magasin{dossierReglages.path()};
     QPointer<FenetreRapport> rapport;
     QPointer<FenetreChapitres> chapitres;
     int sauvegardes = 0;
@@ -108,9 +103,8 @@ TEST_F(FenetreChapitresEssai, CasesLuesDuReglageEtEnregistrees)
     delete rapport.data();
     supprimeDifferes();
 
-    // Une valeur enregistrée : cases 0, 5 et 7.
-    magasin.ecris(QStringLiteral("SORVANEL"), QStringLiteral("Config"), QStringLiteral("Chapitres"),
-                  QStringLiteral("10000101"));
+    // Une valeur lue au démarrage : cases 0, 5 et 7.
+    p.ctx.reglages.Chapitres = QStringLiteral("10000101");
     f = ouvre();
     for (int i = 0; i < 8; ++i)
         EXPECT_EQ(f->caseChapitre(i)->isChecked(), i == 0 || i == 5 || i == 7) << i;

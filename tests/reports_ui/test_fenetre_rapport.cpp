@@ -1,6 +1,5 @@
 #include "platform/page/Peintre.h"
 #include "platform/page/ui/VuePage.h"
-#include "platform/settings/MagasinReglages.h"
 #include "reports/FenetreRapportRegles.h"
 #include "reports/test_document_rapport.h"
 #include "reports/ui/FenetreRapport.h"
@@ -9,7 +8,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
-#include <QTemporaryDir>
 #include <QToolBar>
 #include <gtest/gtest.h>
 
@@ -40,8 +38,6 @@ protected:
 
     Contexte ctx;
     plateforme::DialoguesScriptes dialogues;
-    QTemporaryDir dossier;
-    plateforme::MagasinReglages magasin{dossier.path()};
     QPointer<FenetreRapport> instance;
     int flash = 0;
     int chapitres = 0;
@@ -53,7 +49,7 @@ protected:
 
 TEST_F(FenetreRapportEssai, TitreEtBarreDOutils)
 {
-    FenetreRapport& f = FenetreRapport::Touche(instance, ctx, dialogues, magasin, relais());
+    FenetreRapport& f = FenetreRapport::Touche(instance, ctx, dialogues, relais());
     EXPECT_EQ(f.windowTitle(), "Interprétation du thème astral chinois");
     const struct
     {
@@ -94,13 +90,13 @@ TEST_F(FenetreRapportEssai, EtapeDeChargementSelonLeMode)
         ctx.modes.ModeFlash = c.flash;
         ctx.modes.ModeUranologie = c.uranologie;
         ctx.modes.ModeThemeMedical = c.medical;
-        FenetreRapport& f = FenetreRapport::Touche(instance, ctx, dialogues, magasin, relais());
+        FenetreRapport& f = FenetreRapport::Touche(instance, ctx, dialogues, relais());
         EXPECT_EQ(flash, c.flashs) << c.cas;
         EXPECT_EQ(chapitres, c.chapitres) << c.cas;
         EXPECT_FALSE(f.isVisible()) << c.cas << " : la fenêtre ne se montre pas d'elle-même";
         // Toucher de nouveau la fenêtre chargée ne recharge rien.
         ctx.modes.ModeFlash = true;
-        EXPECT_EQ(&FenetreRapport::Touche(instance, ctx, dialogues, magasin, relais()), &f);
+        EXPECT_EQ(&FenetreRapport::Touche(instance, ctx, dialogues, relais()), &f);
         EXPECT_EQ(flash, c.flashs) << c.cas;
         EXPECT_EQ(chapitres, c.chapitres) << c.cas;
         delete instance;
@@ -118,7 +114,7 @@ TEST_F(FenetreRapportEssai, LaToucheFlashNEcritQuUneFoisTantQueLaFenetreEstOuver
         modePendant = ctx.modes.ModeFlash;
         return true;
     };
-    ASSERT_NE(FenetreRapport::OuvreFlash(instance, ctx, dialogues, magasin, r), nullptr);
+    ASSERT_NE(FenetreRapport::OuvreFlash(instance, ctx, dialogues, r), nullptr);
     FenetreRapport& f = *instance;
     EXPECT_EQ(flash, 1);
     EXPECT_TRUE(modePendant);
@@ -127,7 +123,7 @@ TEST_F(FenetreRapportEssai, LaToucheFlashNEcritQuUneFoisTantQueLaFenetreEstOuver
     EXPECT_EQ(chapitres, 0);
 
     // Fenêtre ouverte (Flash précédent ou interprétation en cours) : devant, rien de plus.
-    EXPECT_EQ(FenetreRapport::OuvreFlash(instance, ctx, dialogues, magasin, r), &f);
+    EXPECT_EQ(FenetreRapport::OuvreFlash(instance, ctx, dialogues, r), &f);
     EXPECT_EQ(flash, 1);
     EXPECT_FALSE(ctx.modes.ModeFlash);
 
@@ -135,7 +131,7 @@ TEST_F(FenetreRapportEssai, LaToucheFlashNEcritQuUneFoisTantQueLaFenetreEstOuver
     f.close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     ASSERT_TRUE(instance.isNull());
-    FenetreRapport::OuvreFlash(instance, ctx, dialogues, magasin, r);
+    FenetreRapport::OuvreFlash(instance, ctx, dialogues, r);
     EXPECT_EQ(flash, 2);
     delete instance;
 }
@@ -150,10 +146,10 @@ TEST_F(FenetreRapportEssai, UneAnalyseFlashSansThemeNeLaissePasDeFenetre)
         ++flash;
         return false;
     };
-    EXPECT_EQ(FenetreRapport::OuvreFlash(instance, ctx, dialogues, magasin, r), nullptr);
+    EXPECT_EQ(FenetreRapport::OuvreFlash(instance, ctx, dialogues, r), nullptr);
     EXPECT_TRUE(instance.isNull());
     EXPECT_FALSE(ctx.modes.ModeFlash);
-    EXPECT_NE(FenetreRapport::OuvreFlash(instance, ctx, dialogues, magasin, relais()), nullptr);
+    EXPECT_NE(FenetreRapport::OuvreFlash(instance, ctx, dialogues, relais()), nullptr);
     EXPECT_EQ(flash, 2);
     delete instance;
 }
@@ -161,7 +157,7 @@ TEST_F(FenetreRapportEssai, UneAnalyseFlashSansThemeNeLaissePasDeFenetre)
 TEST_F(FenetreRapportEssai, LeThemeMedicalSEcritSurLaPageQuOnLuiDonne)
 {
     ctx.modes.ModeThemeMedical = true;
-    FenetreRapport& f = FenetreRapport::Touche(instance, ctx, dialogues, magasin, relais());
+    FenetreRapport& f = FenetreRapport::Touche(instance, ctx, dialogues, relais());
     page::ControlePage pageDocument;
     f.AffThemeMedical(pageDocument);
     EXPECT_EQ(medicalSur, &pageDocument);
@@ -173,7 +169,7 @@ TEST_F(FenetreRapportEssai, LeThemeMedicalSEcritSurLaPageQuOnLuiDonne)
 
 TEST_F(FenetreRapportEssai, BoutonsImprimeSiteEtQuitter)
 {
-    FenetreRapport& f = FenetreRapport::Touche(instance, ctx, dialogues, magasin, relais());
+    FenetreRapport& f = FenetreRapport::Touche(instance, ctx, dialogues, relais());
     int impressions = 0;
     f.imprime = [&](const page::Document&, QWidget*)
     {
@@ -190,7 +186,7 @@ TEST_F(FenetreRapportEssai, BoutonsImprimeSiteEtQuitter)
     EXPECT_EQ(impressions, 1);
     // Sans site partenaire réglé, son bouton est caché ; réglé, il ouvre son adresse.
     EXPECT_FALSE(f.barreOutils().actions()[1]->isVisible());
-    magasin.ecris("SORVANEL", "Config", "SiteCredits", "https://exemple.org/merci");
+    ctx.reglages.SiteCredits = "https://exemple.org/merci";
     f.cliqueOutil("Pelorin");
     ASSERT_EQ(ouvertes.size(), 1);
     EXPECT_EQ(ouvertes[0], QUrl("https://exemple.org/merci"));
@@ -204,7 +200,7 @@ TEST_F(FenetreRapportEssai, BoutonsImprimeSiteEtQuitter)
 
 TEST_F(FenetreRapportEssai, LaPageSuitLaTailleDeLaFenetre)
 {
-    FenetreRapport& f = FenetreRapport::Touche(instance, ctx, dialogues, magasin, relais());
+    FenetreRapport& f = FenetreRapport::Touche(instance, ctx, dialogues, relais());
     f.setWindowState(Qt::WindowNoState);
     f.resize(600, 400);
     f.show();
@@ -220,7 +216,7 @@ TEST_F(FenetreRapportEssai, LaPageSuitLaTailleDeLaFenetre)
 // deux feuilles et le PDF sont gardés dans ce dossier pour qu'on les regarde.
 TEST_F(FenetreRapportEssai, DocumentDesRapportsALEcran)
 {
-    FenetreRapport& f = FenetreRapport::Touche(instance, ctx, dialogues, magasin, relais());
+    FenetreRapport& f = FenetreRapport::Touche(instance, ctx, dialogues, relais());
     EcritDocumentEssai(f.pageDocument(), f.TableauAssistantsEnCours);
     EXPECT_EQ(f.pageDocument().nombreFeuilles(), 5);
     f.setWindowState(Qt::WindowNoState);

@@ -52,13 +52,14 @@ TEST(TriAstres, UnSecondClicRenverseLOrdreUneAutreColonneRepartEnMontant)
     EXPECT_EQ(numero(0), 50);
     EXPECT_EQ(numero(113), 3);
 
-    // À nature égale l'ordre précédent reste : le premier FASTE est le Zèbre.
+    // À nature égale l'ordre précédent reste : le premier faste est le Zèbre. La nature se lit
+    // accentuée, « Néfaste », la table la garde en capitales sans accent.
     tri = ClicColonne(tri, Colonne::Nature);
     EXPECT_EQ(tri.colonne, Colonne::Nature);
     EXPECT_FALSE(tri.descendant);
     ordre = OrdreLignes(lignes, ordre, tri);
     EXPECT_EQ(numero(0), 50);
-    EXPECT_EQ(lignes[ordre[113]].texte(Colonne::Nature), QStringLiteral("NEFASTE"));
+    EXPECT_EQ(lignes[ordre[113]].texte(Colonne::Nature), QStringLiteral("Néfaste"));
 
     tri = ClicColonne(tri, Colonne::Numero);
     ordre = OrdreLignes(lignes, ordre, tri);
@@ -122,10 +123,10 @@ TEST(FicheAstre, EnTetesToujoursLaNomsMarquesEtGroupes)
                                     "Astre 2, Astre 4")));
     EXPECT_TRUE(rtf.endsWith(QLatin1Char('}')));
 
-    // Sans groupe, pas de partie des groupes ; dans sa langue, le titre est « Astre :  » et son nom.
+    // Sans groupe, pas de partie des groupes ; dans sa langue, le titre est « Astre : » et son nom.
     ctx.options.Langue = true;
     const QString autre = ComposeFicheAstre(ctx, LignesAstres(ctx)[5], {}, listes);
-    EXPECT_TRUE(autre.startsWith(QStringLiteral("{\\fs50\\qc {\\b Astre :  Sao 6}")));
+    EXPECT_TRUE(autre.startsWith(QStringLiteral("{\\fs50\\qc {\\b Astre : Sao 6}")));
     EXPECT_FALSE(autre.contains(QStringLiteral("Groupe(s)")));
 }
 

@@ -11,6 +11,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPainter>
+#include <QScrollBar>
 #include <QStyle>
 #include <QTest>
 #include <QToolBar>
@@ -401,27 +402,38 @@ TEST_F(FenetresEtudes, LesColonnesDesAstresNeCoupentNiLegendeNiTexte)
     }
 }
 
-TEST_F(FenetresEtudes, LesFeuillesDesEtudesSeLisentAleurTailleDOuverture)
+TEST_F(FenetresEtudes, LesFeuillesDesEtudesTiennentEnLargeurEtSeLisent)
 {
-    // Un texte de 10 points garde au moins 9 pixels : 70 %.
+    // À leur taille d'ouverture (un écran de 1280 × 800 les prend telles quelles), puis plus
+    // larges : la feuille remplit la largeur de l'aperçu, sans barre de défilement horizontale,
+    // et un texte de 10 points y garde 9 pixels.
     FenetrePalais palais(ctx, redessine());
     palais.show();
-    QApplication::processEvents();
-    EXPECT_GE(palais.vuePage()->Zoom(), LargeurPage::kZoomLisible);
     FenetreAstres astres(ctx, programme.donnees, etat, redessine());
     astres.show();
     QApplication::processEvents();
-    EXPECT_GE(astres.vuePage()->Zoom(), LargeurPage::kZoomLisible);
-    // Et la fenêtre tient dans un écran de 1280 × 720, cadre compris.
-    for (const QWidget* w : {static_cast<QWidget*>(&palais), static_cast<QWidget*>(&astres)})
+    const std::pair<QWidget*, page::VuePage*> fenetres[] = {{&palais, palais.vuePage()},
+                                                            {&astres, astres.vuePage()}};
+    for (const auto& [w, vue] : fenetres)
     {
+        // Et la fenêtre tient dans un écran de 1280 × 720, cadre compris.
         EXPECT_LE(w->width() + 16, 1280);
         EXPECT_LE(w->height() + 40, 720);
+        for (const int plus : {0, 150, 400})
+        {
+            w->resize(w->width() + plus, w->height());
+            QApplication::processEvents();
+            const QString nom = w->windowTitle() + QStringLiteral(" +%1").arg(plus);
+            EXPECT_LE(vue->widget()->width(), vue->viewport()->width()) << nom.toStdString();
+            EXPECT_EQ(vue->horizontalScrollBar()->maximum(), 0) << nom.toStdString();
+            EXPECT_GT(vue->widget()->width(), vue->viewport()->width() - 40) << nom.toStdString();
+            EXPECT_GE(vue->Zoom(), vue->zoomLisible()) << nom.toStdString();
+        }
     }
-    // Plus étroite, la feuille garde ce zoom et l'aperçu défile.
+    // Plus étroite, la feuille garde le zoom lisible et l'aperçu défile.
     palais.resize(palais.minimumWidth(), palais.height());
     QApplication::processEvents();
-    EXPECT_GE(palais.vuePage()->Zoom(), LargeurPage::kZoomLisible);
+    EXPECT_GE(palais.vuePage()->Zoom(), palais.vuePage()->zoomLisible());
 }
 
 } // namespace

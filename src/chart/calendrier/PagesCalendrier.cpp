@@ -114,7 +114,7 @@ void DessineEnTete(ChantierCalendrier& c, int P, const PhaseLune& phase)
         2 * (droiteBloc - PW / 2) - 2 * (std::max(signeAnnee.Width, signeHeure.Width) / 2 + 2 * kBlanc);
     planche.TextColor = kRougeFonce;
     planche.FontSize = 20;
-    const QString ligneNom = dessin::ElideTexte(planche, p.Nom + QStringLiteral("  ") + p.Prenom, largeurMax);
+    const QString ligneNom = dessin::ElideTexte(planche, p.Nom + QLatin1Char(' ') + p.Prenom, largeurMax);
     // Le bloc réunit les boîtes des lignes écrites (une ligne vide n'en laisse pas).
     QRectF bloc;
     const auto ajouteAuBloc = [&planche, &bloc](std::size_t avant)

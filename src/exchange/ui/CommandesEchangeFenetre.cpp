@@ -3,19 +3,12 @@
 #include "exchange/ui/FenetreExportInternet.h"
 #include "exchange/ui/FenetreFichiersExport.h"
 #include "exchange/ui/FenetreImportInternet.h"
-#include "persons/Configuration.h"
 
 #include <QDir>
 #include <QFileDialog>
 
 namespace echange::ui
 {
-
-namespace
-{
-const QString kSectionEchange = QStringLiteral("Echange");
-const QString kCleDossierAmovible = QStringLiteral("DossierAmovible");
-} // namespace
 
 CommandesEchangeFenetre::CommandesEchangeFenetre(QWidget* fenetre, LiensFenetrePrincipale liens)
     : QObject(fenetre), fenetre_(fenetre), liens_(std::move(liens))
@@ -39,15 +32,17 @@ EnvironnementEchange CommandesEchangeFenetre::environnement()
 
 QString CommandesEchangeFenetre::dossierAmovible()
 {
-    plateforme::MagasinReglages& m = *liens_.magasin;
-    const QString garde = m.lis(personnes::kApplicationReglages, kSectionEchange, kCleDossierAmovible);
+    const QString& garde = liens_.reglages->DossierAmovible;
     if (!garde.isEmpty() && QDir(garde).exists())
         return garde;
     const QString choisi = QFileDialog::getExistingDirectory(
         fenetre_, QStringLiteral("Choisissez le dossier du support amovible (clé, disque externe…)"),
         QDir::homePath());
     if (!choisi.isEmpty())
-        m.ecris(personnes::kApplicationReglages, kSectionEchange, kCleDossierAmovible, choisi);
+    {
+        liens_.reglages->DossierAmovible = choisi;
+        liens_.sauveReglages();
+    }
     return choisi;
 }
 
@@ -70,7 +65,8 @@ void CommandesEchangeFenetre::exporte(const QString& message, const SelectionExp
     e.nomPrenom = liens_.nomCourant();
     e.Message = message;
     e.dossierLocal = DossierLocalEchange(liens_.dossierDonnees);
-    FenetreExportInternet fenetre(e, *liens_.dialogues, *liens_.magasin, *coffre_, fenetre_);
+    FenetreExportInternet fenetre(e, *liens_.dialogues, *liens_.reglages, liens_.sauveReglages, *coffre_,
+                                  fenetre_);
     fenetre.exec();
 }
 
@@ -93,7 +89,7 @@ void CommandesEchangeFenetre::importe()
     commandes.telecharge = [this]
     {
         FenetreImportInternet fenetre(DossierLocalEchange(liens_.dossierDonnees), *liens_.dialogues,
-                                      *liens_.magasin, *coffre_, fenetre_);
+                                      *liens_.reglages, liens_.sauveReglages, *coffre_, fenetre_);
         fenetre.exec();
         return fenetre.issue.etat != IssueTransfert::Abandonne;
     };

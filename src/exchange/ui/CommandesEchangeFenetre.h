@@ -3,7 +3,6 @@
 #include "exchange/CoffreBureau.h"
 #include "exchange/CommandesEchange.h"
 #include "exchange/ReglagesEchange.h"
-#include "platform/settings/MagasinReglages.h"
 
 #include <QObject>
 #include <functional>
@@ -20,7 +19,9 @@ struct LiensFenetrePrincipale
 {
     plateforme::BaseDonnees* personnes = nullptr;
     plateforme::Dialogues* dialogues = nullptr;
-    plateforme::MagasinReglages* magasin = nullptr;
+    // Les réglages du programme, et ce qui les enregistre (SauveConfig).
+    Reglages* reglages = nullptr;
+    std::function<void()> sauveReglages;
     QString dossierDonnees;
     std::function<int()> support;
     std::function<QString()> tableCourante;

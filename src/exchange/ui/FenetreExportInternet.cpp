@@ -7,12 +7,12 @@
 namespace echange::ui
 {
 
-FenetreExportInternet::FenetreExportInternet(Export e, plateforme::Dialogues& dialogues,
-                                             plateforme::MagasinReglages& magasin, CoffreSecrets& coffre,
+FenetreExportInternet::FenetreExportInternet(Export e, plateforme::Dialogues& dialogues, Reglages& reglages,
+                                             std::function<void()> sauveReglages, CoffreSecrets& coffre,
                                              QWidget* parent)
     : FenetreTransfert(QStringLiteral("Export vers Internet"), QStringLiteral("Identification"),
-                       QStringLiteral("Choisissez ce que vous exportez…"), dialogues, magasin, coffre,
-                       parent),
+                       QStringLiteral("Choisissez ce que vous exportez…"), dialogues, reglages,
+                       std::move(sauveReglages), coffre, parent),
       export_(std::move(e))
 {
     boutonsExport[0] = new QPushButton(QStringLiteral("le thème de\u00A0: ") + export_.nomPrenom);
@@ -29,7 +29,7 @@ FenetreExportInternet::FenetreExportInternet(Export e, plateforme::Dialogues& di
 
 IdentificationEchange FenetreExportInternet::identification() const
 {
-    return reglages_.compte(coffre_);
+    return CompteEchange(reglages_, coffre_);
 }
 
 void FenetreExportInternet::gardeIdentification(const IdentificationEchange& id)
@@ -81,7 +81,7 @@ void FenetreExportInternet::exporte(int index)
     commenceTransfert();
     const IssueTransfert issue = ExporteVersServeur(
         *export_.personnes, export_.table, selection, DescriptionExport(selection, export_.nomPrenom),
-        export_.dossierLocal, *repertoire, reglages_.parametres(coffre_), *this);
+        export_.dossierLocal, *repertoire, ParametresServeur(reglages_, coffre_), *this);
     finTransfert();
     switch (issue.etat)
     {

@@ -23,8 +23,9 @@ public:
         QString dossierLocal;
     };
 
-    FenetreExportInternet(Export e, plateforme::Dialogues& dialogues, plateforme::MagasinReglages& magasin,
-                          CoffreSecrets& coffre, QWidget* parent = nullptr);
+    FenetreExportInternet(Export e, plateforme::Dialogues& dialogues, Reglages& reglages,
+                          std::function<void()> sauveReglages, CoffreSecrets& coffre,
+                          QWidget* parent = nullptr);
 
     // Export d'une personne (0) ou de toute la liste (1).
     void exporte(int index);

@@ -10,7 +10,7 @@ namespace echange::ui
 
 FenetreFichiersExport::FenetreFichiersExport(const QStringList& fichiers, QWidget* parent) : QDialog(parent)
 {
-    setWindowTitle(QStringLiteral("Liste des fichiers exports"));
+    setWindowTitle(QStringLiteral("Liste des fichiers d’export"));
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
     listeFichiers = new QListWidget;
     listeFichiers->addItems(fichiers);

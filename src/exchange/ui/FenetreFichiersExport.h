@@ -9,7 +9,7 @@ class QPushButton;
 namespace echange::ui
 {
 
-// « Liste des fichiers exports » : l'utilisateur choisit le fichier d'échange à importer.
+// « Liste des fichiers d’export » : l'utilisateur choisit le fichier d'échange à importer.
 // La case de fermeture vaut « Abandonne » : aucun choix précédent n'est repris.
 class FenetreFichiersExport : public QDialog
 {

@@ -8,11 +8,11 @@ namespace echange::ui
 {
 
 FenetreImportInternet::FenetreImportInternet(QString dossierLocal, plateforme::Dialogues& dialogues,
-                                             plateforme::MagasinReglages& magasin, CoffreSecrets& coffre,
-                                             QWidget* parent)
+                                             Reglages& reglages, std::function<void()> sauveReglages,
+                                             CoffreSecrets& coffre, QWidget* parent)
     : FenetreTransfert(QStringLiteral("Importe depuis Internet"),
                        QStringLiteral("Identification du compte Ami"), QStringLiteral("Connexion en cours…"),
-                       dialogues, magasin, coffre, parent),
+                       dialogues, reglages, std::move(sauveReglages), coffre, parent),
       dossierLocal_(std::move(dossierLocal))
 {
     issue.etat = IssueTransfert::Abandonne;
@@ -25,7 +25,7 @@ FenetreImportInternet::FenetreImportInternet(QString dossierLocal, plateforme::D
 
 IdentificationEchange FenetreImportInternet::identification() const
 {
-    return reglages_.ami(coffre_);
+    return CompteAmi(reglages_, coffre_);
 }
 
 void FenetreImportInternet::gardeIdentification(const IdentificationEchange& id)
@@ -73,7 +73,7 @@ void FenetreImportInternet::LitRepInternet()
     Valider->hide();
     hauteurReduite(false);
     commenceTransfert();
-    issue = TelechargeDuServeur(*repertoire, dossierLocal_, reglages_.parametres(coffre_), *this);
+    issue = TelechargeDuServeur(*repertoire, dossierLocal_, ParametresServeur(reglages_, coffre_), *this);
     finTransfert();
     switch (issue.etat)
     {

@@ -12,8 +12,8 @@ class FenetreImportInternet : public FenetreTransfert
     Q_OBJECT
 
 public:
-    FenetreImportInternet(QString dossierLocal, plateforme::Dialogues& dialogues,
-                          plateforme::MagasinReglages& magasin, CoffreSecrets& coffre,
+    FenetreImportInternet(QString dossierLocal, plateforme::Dialogues& dialogues, Reglages& reglages,
+                          std::function<void()> sauveReglages, CoffreSecrets& coffre,
                           QWidget* parent = nullptr);
 
     // Le téléchargement ; ne fait rien tant que l'identification de l'ami est incomplète.

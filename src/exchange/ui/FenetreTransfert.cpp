@@ -25,10 +25,10 @@ namespace echange::ui
 
 FenetreTransfert::FenetreTransfert(const QString& titre, const QString& titreIdentification,
                                    const QString& statutInitial, plateforme::Dialogues& dialogues,
-                                   plateforme::MagasinReglages& magasin, CoffreSecrets& coffre,
-                                   QWidget* parent)
-    : QDialog(parent), dialogues_(dialogues), magasin_(magasin), coffre_(coffre),
-      reglages_(ReglagesEchange::lis(magasin))
+                                   Reglages& reglages, std::function<void()> sauveReglages,
+                                   CoffreSecrets& coffre, QWidget* parent)
+    : QDialog(parent), dialogues_(dialogues), reglages_(reglages), sauveReglages_(std::move(sauveReglages)),
+      coffre_(coffre)
 {
     setWindowTitle(titre);
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
@@ -51,21 +51,21 @@ FenetreTransfert::FenetreTransfert(const QString& titre, const QString& titreIde
                 [this] { Valider->setEnabled(true); });
     }
     saisiesIdentification[2]->setEchoMode(QLineEdit::Password);
-    serveur = new QLineEdit(reglages_.serveur);
+    serveur = new QLineEdit(reglages_.ServeurFtp);
     serveur->setPlaceholderText(QStringLiteral("adresse du serveur d’échange"));
     avisServeur = new QLabel(
         QStringLiteral("Aucun serveur n’est réglé\u00A0: indiquez l’adresse du serveur d’échange."));
     avisServeur->setWordWrap(true);
-    avisServeur->setVisible(reglages_.serveur.isEmpty());
+    avisServeur->setVisible(reglages_.ServeurFtp.isEmpty());
     port = new QSpinBox;
     port->setRange(1, 65535);
-    port->setValue(reglages_.port);
-    utilisateur = new QLineEdit(reglages_.utilisateur);
+    port->setValue(reglages_.PortFtp);
+    utilisateur = new QLineEdit(reglages_.UtilisateurFtp);
     motDePasseServeur = new QLineEdit(coffre_.lis(kSecretServeur));
     motDePasseServeur->setEchoMode(QLineEdit::Password);
     ftpSimple = new QCheckBox(
         QStringLiteral("FTP simple, non chiffré\u00A0: mots de passe et fichiers lisibles sur le réseau"));
-    ftpSimple->setChecked(reglages_.nonChiffre);
+    ftpSimple->setChecked(reglages_.FtpNonChiffre);
     boutonServeur = new QPushButton(QStringLiteral("Serveur d’échange…"));
     boutonServeur->setFlat(true);
     f->addRow(QString(), boutonServeur);
@@ -162,7 +162,7 @@ bool FenetreTransfert::laissePasser()
 
 bool FenetreTransfert::connexionComplete() const
 {
-    return !reglages_.serveur.isEmpty() && !reglages_.utilisateur.isEmpty() &&
+    return !reglages_.ServeurFtp.isEmpty() && !reglages_.UtilisateurFtp.isEmpty() &&
            !coffre_.lis(kSecretServeur).isEmpty();
 }
 
@@ -182,13 +182,13 @@ void FenetreTransfert::Valider_Click()
 {
     if (groupeServeur_->isVisible())
     {
-        reglages_.serveur = serveur->text().trimmed();
-        reglages_.port = port->value();
-        reglages_.utilisateur = utilisateur->text().trimmed();
-        reglages_.nonChiffre = ftpSimple->isChecked();
+        reglages_.ServeurFtp = serveur->text().trimmed();
+        reglages_.PortFtp = port->value();
+        reglages_.UtilisateurFtp = utilisateur->text().trimmed();
+        reglages_.FtpNonChiffre = ftpSimple->isChecked();
         coffre_.garde(kSecretServeur, motDePasseServeur->text());
-        reglages_.ecris(magasin_);
-        avisServeur->setVisible(reglages_.serveur.isEmpty());
+        sauveReglages_();
+        avisServeur->setVisible(reglages_.ServeurFtp.isEmpty());
         montreServeur(false);
         // L'identification déjà remplie suit aussitôt ; sinon elle attend l'utilisateur.
         const bool remplie = std::all_of(std::begin(saisiesIdentification), std::end(saisiesIdentification),
@@ -208,7 +208,7 @@ void FenetreTransfert::Valider_Click()
         return;
     }
     gardeIdentification(id);
-    reglages_.ecris(magasin_);
+    sauveReglages_();
     hauteurReduite(false);
     Valider->setEnabled(false);
     valide();
@@ -216,7 +216,7 @@ void FenetreTransfert::Valider_Click()
 
 bool FenetreTransfert::connexionPrete()
 {
-    if (!ClientFtp::serveurValable(reglages_.serveur) || reglages_.utilisateur.isEmpty())
+    if (!ClientFtp::serveurValable(reglages_.ServeurFtp) || reglages_.UtilisateurFtp.isEmpty())
     {
         dialogues_.message(
             QStringLiteral("Aucun serveur d'échange n'est réglé, ou son adresse n'est pas valable.\n"

@@ -5,6 +5,7 @@
 #include "platform/dialogs/Dialogues.h"
 
 #include <QDialog>
+#include <functional>
 
 class QCheckBox;
 class QGroupBox;
@@ -29,8 +30,8 @@ class FenetreTransfert : public QDialog, public SuiviTransfert
 
 public:
     FenetreTransfert(const QString& titre, const QString& titreIdentification, const QString& statutInitial,
-                     plateforme::Dialogues& dialogues, plateforme::MagasinReglages& magasin,
-                     CoffreSecrets& coffre, QWidget* parent);
+                     plateforme::Dialogues& dialogues, Reglages& reglages,
+                     std::function<void()> sauveReglages, CoffreSecrets& coffre, QWidget* parent);
 
     void statut(const QString& texte) override;
     void progression(int valeur) override;
@@ -79,9 +80,11 @@ protected:
     void closeEvent(QCloseEvent* e) override;
 
     plateforme::Dialogues& dialogues_;
-    plateforme::MagasinReglages& magasin_;
+    // Les réglages du programme : le serveur et les identifications que « Valider » y met, puis
+    // enregistre (SauveConfig).
+    Reglages& reglages_;
+    std::function<void()> sauveReglages_;
     CoffreSecrets& coffre_;
-    ReglagesEchange reglages_;
     QVBoxLayout* corps_ = nullptr; // la partie de pleine hauteur, que les fenêtres garnissent
     QWidget* pleine_ = nullptr;
     QGroupBox* groupeIdentification_ = nullptr;

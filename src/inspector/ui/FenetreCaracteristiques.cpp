@@ -9,6 +9,7 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPrintDialog>
@@ -17,6 +18,8 @@
 #include <QStyle>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QTextDocument>
+#include <QTextDocumentFragment>
 #include <QTextEdit>
 #include <QToolButton>
 #include <algorithm>
@@ -33,6 +36,8 @@ constexpr double kLargeurDessin = 7035;
 constexpr double kHauteurDessin = 4080;
 // Le texte quand la fenêtre est trop petite pour lui.
 constexpr double kTailleMinimale = 100;
+// Ce que la barre de titre prend à côté du titre (icône, trois boutons, marges), en pixels.
+constexpr int kPlaceBarreTitre = 140;
 
 QLabel* Etiquette(QWidget* parent, const QString& texte, double taille, bool gras)
 {
@@ -99,12 +104,19 @@ void RemplitDocument(QTextEdit& boite, const QString& texteRtf)
 } // namespace
 
 FenetreCaracteristiques::FenetreCaracteristiques(Reglages& reglages, std::function<void()> sauveReglages,
+                                                 std::function<QString()> personneDuTheme,
                                                  QWidget* proprietaire)
     : QWidget(proprietaire, plateforme::kFenetrePossedee | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                                 Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint),
-      reglages_(reglages), sauveReglages_(std::move(sauveReglages))
+      reglages_(reglages), sauveReglages_(std::move(sauveReglages)),
+      personneDuTheme_(std::move(personneDuTheme))
 {
     setWindowTitle(QStringLiteral("Caractéristiques des éléments du thème"));
+    // Assez large pour que la barre de titre montre le titre entier, avec l'icône et les boutons
+    // que le gestionnaire de fenêtres y met.
+    QFont grasTitre = font();
+    grasTitre.setBold(true);
+    setMinimumWidth(QFontMetrics(grasTitre).horizontalAdvance(windowTitle()) + kPlaceBarreTitre);
     setAttribute(Qt::WA_DeleteOnClose);
 
     boutonImprime_ = new QToolButton(this);
@@ -250,9 +262,39 @@ bool FenetreCaracteristiques::detaille() const
 
 void FenetreCaracteristiques::imprimeSur(QPrinter& imprimante)
 {
-    imprimante.setPrintRange(texteDescription_->textCursor().hasSelection() ? QPrinter::Selection
-                                                                            : QPrinter::AllPages);
-    texteDescription_->print(&imprimante);
+    // La feuille se lit seule : de qui est le thème, ce que l'élément est, puis sa description.
+    QTextDocument feuille;
+    feuille.setDefaultFont(texteDescription_->document()->defaultFont());
+    QTextCursor curseur(&feuille);
+    const auto ecrit = [&curseur](const QString& texte, double corps, bool gras)
+    {
+        QTextCharFormat format;
+        format.setFontPointSize(corps);
+        format.setFontWeight(gras ? QFont::Bold : QFont::Normal);
+        curseur.insertText(texte, format);
+    };
+    if (const QString personne = personneDuTheme_ ? personneDuTheme_() : QString(); !personne.isEmpty())
+    {
+        ecrit(personne, 10, false);
+        curseur.insertBlock();
+    }
+    ecrit(titre_->text(), 12, true);
+    const std::pair<const QLabel*, const QLabel*> lignes[] = {
+        {legende1_, valeur1_}, {legende2_, valeur2_}, {legende3_, valeur3_}};
+    for (const auto& [legende, valeur] : lignes)
+    {
+        if (valeur->text().isEmpty())
+            continue;
+        curseur.insertBlock();
+        ecrit(legende->text().trimmed() + QLatin1Char(' '), 10, false);
+        ecrit(valeur->text(), 10, true);
+    }
+    curseur.insertBlock();
+    curseur.insertBlock();
+    const QTextCursor choisi = texteDescription_->textCursor();
+    curseur.insertFragment(choisi.hasSelection() ? choisi.selection()
+                                                 : QTextDocumentFragment(texteDescription_->document()));
+    feuille.print(&imprimante);
 }
 
 void FenetreCaracteristiques::imprime()

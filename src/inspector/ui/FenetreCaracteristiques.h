@@ -30,8 +30,9 @@ class FenetreCaracteristiques : public QWidget
     Q_OBJECT
 
 public:
+    // `personneDuTheme` nomme la personne dont le thème est dessiné, pour la feuille imprimée.
     FenetreCaracteristiques(Reglages& reglages, std::function<void()> sauveReglages,
-                            QWidget* proprietaire = nullptr);
+                            std::function<QString()> personneDuTheme = {}, QWidget* proprietaire = nullptr);
 
     // Pose ce que la description nomme ; le reste garde le texte de l'élément précédent.
     void montre(const AffichageElement& affichage);
@@ -40,7 +41,8 @@ public:
     // propriétaire la place.
     bool placeRetenue() const { return placeRetenue_; }
 
-    // Imprime la sélection du texte, ou tout le texte quand rien n'est choisi.
+    // Imprime la personne du thème, le titre de l'élément et ses trois lignes, puis la sélection
+    // du texte, ou tout le texte quand rien n'est choisi.
     void imprimeSur(QPrinter& imprimante);
     // « Imprime » : le dialogue d'impression, ouvert sur la sélection quand il y en a une.
     void imprime();
@@ -67,6 +69,7 @@ private:
 
     Reglages& reglages_;
     std::function<void()> sauveReglages_;
+    std::function<QString()> personneDuTheme_;
     QLabel* titre_ = nullptr;
     QLabel* legende1_ = nullptr;
     QLabel* valeur1_ = nullptr;

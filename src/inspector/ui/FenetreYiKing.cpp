@@ -120,7 +120,7 @@ FenetreYiKing::FenetreYiKing(const TablesNoms& noms, plateforme::Recordset& HEXA
     setWindowTitle(QStringLiteral("Yi King"));
     // 9570 twips de large au moins, à 15 twips le pixel.
     setMinimumSize(638, 420);
-    // La colonne et une feuille A4 à 75 % côte à côte, dans un écran de 1280 × 720.
+    // La colonne et une feuille A4 lisible côte à côte, dans un écran de 1280 × 720.
     resize(1180, 660);
 
     auto* racine = new QVBoxLayout(this);
@@ -159,8 +159,8 @@ FenetreYiKing::FenetreYiKing(const TablesNoms& noms, plateforme::Recordset& HEXA
     construitListe(colonne);
     corps->addWidget(colonne);
     vuePage_ = new page::VuePage(page_, this);
-    // À 75 %, une feuille A4 tient en largeur à côté de la colonne et reste lisible.
-    vuePage_->setZoom(75);
+    // La feuille tient en largeur à côté de la colonne.
+    vuePage_->setZoomMode(page::VuePage::kLargeurPage);
     corps->addWidget(vuePage_, 1);
     racine->addLayout(corps, 1);
 

@@ -116,7 +116,7 @@ FenetreCommentaires::FenetreCommentaires(plateforme::Dialogues& dialogues, std::
     f.setItalic(true);
     Police->setFont(f);
     barre->addSeparator();
-    Apercu = bouton(barre, QStringLiteral("Aperçu"), QStringLiteral("Imprime"), false);
+    Apercu = bouton(barre, QStringLiteral("Aperçu"), QStringLiteral("Montre la page à imprimer"), false);
     Apercu->setIcon(dessin::Icone(dessin::CleIcone::Apercu));
     actionApercu_ = barre->actions().last();
     Retour = bouton(barre, QStringLiteral("Retour"), QStringLiteral("Annule l’Impression"), false);

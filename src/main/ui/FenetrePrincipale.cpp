@@ -29,10 +29,15 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDir>
+#include <QFocusEvent>
+#include <QFontMetrics>
+#include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLocale>
 #include <QMenu>
+#include <QScreen>
 #include <QSlider>
 #include <QSplitter>
 #include <QStandardPaths>
@@ -246,14 +251,15 @@ QWidget* FenetrePrincipale::construitBarreBas()
     zoom->setSpacing(0);
     legendeZoom_ = new QLabel(QStringLiteral("Zoom"));
     curseurZoom_ = new QSlider(Qt::Horizontal);
-    curseurZoom_->setRange(0, 500);
+    // Les bornes de la vue : la légende ne montre jamais un zoom que la page ne peut pas prendre.
+    curseurZoom_->setRange(static_cast<int>(page::VuePage::kZoomMin),
+                           static_cast<int>(page::VuePage::kZoomMax));
     curseurZoom_->setTickInterval(50);
     curseurZoom_->setTickPosition(QSlider::NoTicks);
     curseurZoom_->setSingleStep(5);
     curseurZoom_->setPageStep(100);
     curseurZoom_->setFixedWidth(160);
     curseurZoom_->setToolTip(QStringLiteral("Pour changer la valeur du zoom du thème"));
-    curseurZoom_->installEventFilter(this);
     zoom->addWidget(legendeZoom_);
     zoom->addWidget(curseurZoom_);
     h->addLayout(zoom);
@@ -342,14 +348,24 @@ void FenetrePrincipale::relieControles()
                 if (!fenetreCaracteristiques_)
                 {
                     fenetreCaracteristiques_ = new inspecteur::FenetreCaracteristiques(
-                        contexte_.reglages, [this] { SauveConfig(); }, this);
+                        contexte_.reglages, [this] { SauveConfig(); }, [this] { return enTeteTheme_; }, this);
                     if (!fenetreCaracteristiques_->placeRetenue())
                         plateforme::PlaceFenetre(*fenetreCaracteristiques_, *vuePage_);
                 }
                 fenetreCaracteristiques_->show();
                 fenetreCaracteristiques_->raise();
             });
-    connect(curseurZoom_, &QSlider::valueChanged, this, [this] { RedimFenetre(); });
+    // Glissée, la glissière ne change que la légende jusqu'au relâchement ; au clavier, à la molette
+    // ou d'un clic sur son rail, la page suit aussitôt : la légende dit toujours le zoom de la page.
+    connect(curseurZoom_, &QSlider::valueChanged, this,
+            [this]
+            {
+                if (curseurZoom_->isSliderDown())
+                    RedimFenetre();
+                else
+                    cliqueZoom();
+            });
+    connect(curseurZoom_, &QSlider::sliderReleased, this, [this] { cliqueZoom(); });
     connect(vuePage_, &page::VuePage::zoomChange, this,
             [this](double zoom) { curseurZoom_->setValue(qRound(zoom)); });
     connect(onglets_, &QTabBar::tabBarClicked, this, [this](int index) { choisitOnglet(index + 1); });
@@ -400,7 +416,12 @@ bool FenetrePrincipale::demarre()
     contexte_.panneauEtude.DateCalendrier = maintenant.dateSeule();
     contexte_.panneauEtude.Heure = ValeurDate(maintenant.heureSeule());
 
-    personnes::ChargeConfig(contexte_, *magasin_, *dialogues_, reactionsCases());
+    // Les places et tailles de fenêtres retenues se bornent aux écrans de ce poste.
+    personnes::Ecrans ecrans;
+    if (const QScreen* ecran = QGuiApplication::primaryScreen())
+        ecrans.bureau = ecran->availableVirtualGeometry();
+    ecrans.twipsParPixel = 1440.0 / logicalDpiX();
+    personnes::ChargeConfig(contexte_, *magasin_, *dialogues_, reactionsCases(), ecrans);
     montreCases();
     // Le calendrier et l'heure d'étude mémorisés ; la date corrigée attend la première
     // activation, qui ouvre le pays d'étude.
@@ -445,7 +466,17 @@ bool FenetrePrincipale::premiereActivation()
     ouvrePaysEtude();
     litReferencesAuBesoin();
     if (Resultat<TableArbres> arbres = calendrier::ChargeArbres(donnees_.Arbre))
+    {
         contexte_.arbres = arbres.valeur();
+        // La colonne « Année » de la liste prend le plus long des soixante noms d'années : aucun
+        // ne s'y écourte (« CHÈVRE Ất »).
+        const QFontMetrics mesure = listePersonnes_->fontMetrics();
+        const int marges = 2 * listePersonnes_->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 4;
+        int largeur = listePersonnes_->header()->sectionSize(1);
+        for (const FicheArbre& a : contexte_.arbres.lignes)
+            largeur = std::max(largeur, mesure.horizontalAdvance(a.tire.anneeChinoise) + marges);
+        listePersonnes_->header()->resizeSection(1, largeur);
+    }
     else
         signaleEchec(QStringLiteral("La table des soixante couples ne peut pas être lue."), arbres.erreur());
     theme::InitVarPalais(contexte_.palais, contexte_.options.HeuresDarinko);
@@ -538,10 +569,6 @@ void FenetrePrincipale::resizeEvent(QResizeEvent* e)
 
 bool FenetrePrincipale::eventFilter(QObject* objet, QEvent* e)
 {
-    // Le zoom de la page suit un clic sur la glissière ; les flèches du clavier ne changent que
-    // la légende.
-    if (objet == curseurZoom_ && e->type() == QEvent::MouseButtonRelease)
-        cliqueZoom();
     if (objet == iconeSupport_ && e->type() == QEvent::MouseButtonRelease)
         changeSupport();
     if (panneauCaracteristiques_ &&
@@ -551,12 +578,25 @@ bool FenetrePrincipale::eventFilter(QObject* objet, QEvent* e)
         cliqueSigne(objet == panneauCaracteristiques_->imageCompagnon);
     if ((objet == titreDateEtude_ || objet == dateEtudeCorrigee_) && e->type() == QEvent::MouseButtonRelease)
         afficheDateEtude();
-    // Le nom ou le prénom qui prend le focus est tout choisi.
+    // Le nom ou le prénom qui prend le focus est tout choisi : aussitôt, pour que la touche qui suit
+    // le remplace ; après le clic qui l'a pris, qui y pose le curseur. La fenêtre qui revient au
+    // premier plan (après un message, une autre fenêtre) ou un menu qui se ferme le rendent tel
+    // qu'il était, sans choisir un texte en cours de frappe.
     if (e->type() == QEvent::FocusIn &&
         (objet == panneauCaracteristiques_->Identif[0] || objet == panneauCaracteristiques_->Identif[1]))
     {
         auto* boite = static_cast<QLineEdit*>(objet);
-        QTimer::singleShot(0, boite, [boite] { boite->selectAll(); });
+        switch (static_cast<QFocusEvent*>(e)->reason())
+        {
+        case Qt::ActiveWindowFocusReason:
+        case Qt::PopupFocusReason:
+            break;
+        case Qt::MouseFocusReason:
+            QTimer::singleShot(0, boite, [boite] { boite->selectAll(); });
+            break;
+        default:
+            boite->selectAll();
+        }
     }
     return QMainWindow::eventFilter(objet, e);
 }

@@ -325,7 +325,6 @@ private:
     // message a été montré) ou que le programme se ferme : la commande s'arrête sans rien écrire.
     bool themePret();
     void selectionneLigne(int ligne);
-    void quittePersonne();
     // Personne suivante (+1) ou précédente (-1) de la table.
     void vaAuVoisin(int sens);
     void majLegendesMenu(const QString& nom);
@@ -442,6 +441,9 @@ private:
     QAction* ImpDonnees_ = nullptr;
     QString nomMenuListe_; // la personne que nomment les commandes du menu de la liste
     EtiquetteEcourtee* legendePersonne_ = nullptr;
+    // L'en-tête de la personne dont le thème est sur la page (la feuille imprimée de l'inspecteur
+    // la nomme), qui reste tant qu'un autre thème n'est pas dressé.
+    QString enTeteTheme_;
     QToolButton* boutonCaracteristiques_ = nullptr;
     QToolButton* boutonCommentaires_ = nullptr;
     QToolButton* boutonPleinePage_ = nullptr;

@@ -45,10 +45,11 @@ void FenetrePrincipale::ouvrePaysEtude()
     }
     NumPaysEtudeChoisi = paysEtude->currentData().toInt();
     chargePaysEtude(paysEtude->currentText());
-    // La ville mémorisée, puis la date d'étude corrigée.
+    // La ville mémorisée (sans elle, la première du pays), puis la date d'étude corrigée.
     {
         const QSignalBlocker bloque(panneauEtude_->choixVilleEtude);
-        panneauEtude_->choixVilleEtude->setEditText(contexte_.reglages.VilleEtude);
+        panneauEtude_->choixVilleEtude->setEditText(
+            personnes::VilleEtudeOuPremiere(donnees_.VillesEtude, contexte_.reglages.VilleEtude));
     }
     changeVilleEtude();
 }
@@ -97,7 +98,8 @@ void FenetrePrincipale::changePaysEtude()
     chargePaysEtude(paysEtude->currentText());
     {
         const QSignalBlocker bloque(panneauEtude_->choixVilleEtude);
-        panneauEtude_->choixVilleEtude->setEditText(QStringLiteral("Aucune"));
+        panneauEtude_->choixVilleEtude->setEditText(
+            personnes::VilleEtudeOuPremiere(donnees_.VillesEtude, QString()));
     }
     changeVilleEtude();
 }

@@ -299,13 +299,6 @@ void FenetrePrincipale::majLegendesMenu(const QString& nomEntier)
     SuppPersonne_->setText(QStringLiteral("Supprime de la liste le thème de\u00A0: ") + nom);
 }
 
-void FenetrePrincipale::quittePersonne()
-{
-    contexte_.modes.DecennieFixee = false;
-    contexte_.personne.AvertiHeureSolaire = false;
-    ecritChampsLies();
-}
-
 void FenetrePrincipale::choisitListe(int index)
 {
     if (index < 0 || index >= choixListe_->count())
@@ -333,7 +326,7 @@ void FenetrePrincipale::cliqueListe(int ligne)
     plateforme::Recordset& p = donnees_.PERSONNE;
     if (p.RecordCount() > 0)
     {
-        quittePersonne();
+        ecritChampsLies();
         const bool trouvee = personnes::AllerALaPersonne(p, element.id);
         contexte_.personne.NomCourant = champTexte(p, "Nom");
         contexte_.personne.PrenomCourant = champTexte(p, "Prenom");
@@ -374,7 +367,7 @@ void FenetrePrincipale::vaAuVoisin(int sens)
     auto horsListe = [&p, sens] { return sens > 0 ? p.estEOF() : p.estBOF(); };
     if (!p.estOuvert() || p.RecordCount() == 0 || horsListe())
         return;
-    quittePersonne();
+    ecritChampsLies();
     sens > 0 ? p.MoveNext() : p.MovePrevious();
     // Au-delà du bout de la liste, on y revient sans remplir le panneau à nouveau.
     if (horsListe())
@@ -405,7 +398,6 @@ void FenetrePrincipale::AjouteUnePersonne()
     // zones du panneau ne s'allument qu'avec elle, et une zone éteinte refuse le focus.
     QLineEdit* prenom = panneauCaracteristiques_->Identif[1];
     prenom->setFocus();
-    prenom->selectAll();
     dialogues_->message(
         QStringLiteral("Une personne a été ajoutée dans la liste.\r"
                        "Changez le nom et le prénom, puis saisissez ses date, heure et lieu de "
@@ -413,6 +405,11 @@ void FenetrePrincipale::AjouteUnePersonne()
                        "Si le pays de naissance n'est pas dans la liste des lieux, décochez la case "
                        "« Corrige » et saisissez l'heure solaire !"),
         plateforme::Boutons::Ok, QStringLiteral("Avertissement !"));
+    // Quitté pour le message, le prénom a été relu dans la fiche et a perdu sa sélection ; sans
+    // gestionnaire de fenêtres, la fenêtre ne lui rend pas le focus d'elle-même. Il le reprend,
+    // tout choisi : ce que l'on tape le remplace.
+    prenom->setFocus();
+    prenom->selectAll();
 }
 
 void FenetrePrincipale::SupprimeThemePersonne()
@@ -437,8 +434,6 @@ void FenetrePrincipale::SupprimeThemePersonne()
         dialogues_->message(abandon, plateforme::Boutons::Ok);
         return;
     }
-    contexte_.modes.DecennieFixee = false;
-    contexte_.personne.AvertiHeureSolaire = false;
     ecritChampsLies();
     if (auto fait = personnes::SupprimePersonne(p, donnees_.personnes); !fait)
     {

@@ -69,7 +69,7 @@ void FenetrePrincipale::ouvreModules()
         if (!fenetreDocuments_)
         {
             fenetreDocuments_ = new rapports::FenetreDocuments(contexte_, donnees_, *dialogues_, this);
-            fenetreDocuments_->montreSitePartenaire(rapports::AdresseSitePartenaire(*magasin_));
+            fenetreDocuments_->montreSitePartenaire(rapports::AdresseSitePartenaire(contexte_.reglages));
         }
         return fenetreDocuments_.data();
     };
@@ -101,7 +101,7 @@ void FenetrePrincipale::ouvreYiKing()
                                                        inspecteur::Oracle::graineSysteme(), {}, this);
         plateforme::PlaceFenetre(*fenetreYiKing_, *vuePage_,
                                  tailleRetenue(QStringLiteral("TailleFenYiKing")));
-        fenetreYiKing_->montreSitePartenaire(rapports::AdresseSitePartenaire(*magasin_));
+        fenetreYiKing_->montreSitePartenaire(rapports::AdresseSitePartenaire(contexte_.reglages));
     }
     fenetreYiKing_->show();
     fenetreYiKing_->raise();

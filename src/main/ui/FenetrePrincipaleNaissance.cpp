@@ -214,8 +214,17 @@ void FenetrePrincipale::MajCarac(const QString& NomSel)
     bool paysConnu = false;
     {
         const SilencePanneau silence(c);
+        // Une autre personne : la décennie fixée et l'avertissement de l'heure solaire étaient ceux
+        // de la précédente. Tout ce qui change de personne (liste, flèches, ajout, suppression,
+        // autre liste, import) la montre par ici ; le nom corrigé de la même personne, non.
+        const personnes::IdPersonne montree = surUneLigne ? p.Bookmark() : -1;
+        if (p.table() != listeAffichee_ || montree != personneAffichee_)
+        {
+            contexte_.modes.DecennieFixee = false;
+            contexte_.personne.AvertiHeureSolaire = false;
+        }
         listeAffichee_ = p.table();
-        personneAffichee_ = surUneLigne ? p.Bookmark() : -1;
+        personneAffichee_ = montree;
         // Les cases liées : nom, prénom (et ville plus bas).
         // Un nom enregistré plus long que le champ (base ancienne) se montre entier : la boîte
         // ne le coupe pas, ce qui l'écrirait coupé en quittant la personne.

@@ -187,7 +187,7 @@ QWidget* FenetrePrincipale::construitBarreLaterale()
     bouton(QStringLiteral("Crédit"), QStringLiteral("Crédits"), CleIcone::Info);
     separateur();
     // Le site partenaire est un réglage, vide par défaut : sans adresse, pas de bouton.
-    const QString site = rapports::AdresseSitePartenaire(*magasin_);
+    const QString site = rapports::AdresseSitePartenaire(contexte_.reglages);
     bouton(QStringLiteral("Internet"), QStringLiteral("Site partenaire\u00A0: ") + site, CleIcone::Internet);
     boutonsOutils_.value(QStringLiteral("Internet"))->setVisible(!site.isEmpty());
     separateur();
@@ -199,8 +199,9 @@ QWidget* FenetrePrincipale::construitBarreLaterale()
 QWidget* FenetrePrincipale::construitSupportEchange()
 {
     auto* commandes = new echange::ui::CommandesEchangeFenetre(
-        this, {&donnees_.personnes, dialogues_, magasin_.get(), parametres_.dossierUtilisateur,
-               [this] { return supportEchange_; }, [this] { return donnees_.PERSONNE.table(); },
+        this, {&donnees_.personnes, dialogues_, &contexte_.reglages, [this] { SauveConfig(); },
+               parametres_.dossierUtilisateur, [this] { return supportEchange_; },
+               [this] { return donnees_.PERSONNE.table(); },
                [this] { return personnes::Compteur(donnees_.PERSONNE); },
                [this] { return contexte_.personne.NomCourant + ' ' + contexte_.personne.PrenomCourant; },
                [this] { ecritChampsLies(); },
@@ -424,7 +425,7 @@ void FenetrePrincipale::cliqueOutilLateral(const QString& cle)
         dessin::StartDoc(*dialogues_, dossier + QStringLiteral("credit.pdf"),
                          QStringLiteral("Lecteur de documents PDF"), {}, dessin::LecteurPdf::Ouvreur(this));
     else if (cle == QStringLiteral("Internet"))
-        dessin::StartDoc(*dialogues_, rapports::AdresseSitePartenaire(*magasin_),
+        dessin::StartDoc(*dialogues_, rapports::AdresseSitePartenaire(contexte_.reglages),
                          QStringLiteral("Navigateur Internet"));
     else if (cle == QStringLiteral("Aide"))
         dessin::StartDoc(*dialogues_, dossier + QStringLiteral("guide.pdf"),

@@ -43,7 +43,7 @@ void FenetrePrincipale::ouvreInterpretation()
         return;
 
     rapports::FenetreRapport& rapport =
-        rapports::FenetreRapport::Touche(rapport_, contexte_, *dialogues_, *magasin_, relaisRapport(), this);
+        rapports::FenetreRapport::Touche(rapport_, contexte_, *dialogues_, relaisRapport(), this);
     rapport.show();
     rapport.raise();
 }
@@ -54,7 +54,7 @@ void FenetrePrincipale::ouvreFlash()
         return;
     // L'analyse redessine elle-même le thème, pendant le chargement de la fenêtre ; sans thème,
     // aucune fenêtre ne reste.
-    rapports::FenetreRapport::OuvreFlash(rapport_, contexte_, *dialogues_, *magasin_, relaisRapport(), this);
+    rapports::FenetreRapport::OuvreFlash(rapport_, contexte_, *dialogues_, relaisRapport(), this);
     if (fermetureDemandee_)
         close();
 }
@@ -68,7 +68,6 @@ rapports::RelaisRapport FenetrePrincipale::relaisRapport()
                                              *referenceComposition_,
                                              etatComposition_,
                                              *dialogues_,
-                                             *magasin_,
                                              [this] { SauveConfig(); },
                                              [this](bool oui)
                                              {
@@ -107,7 +106,7 @@ rapports::RelaisRapport FenetrePrincipale::relaisRapport()
     {
         rapports::SuiviFlash suivi;
         suivi.dialogues = dialogues_;
-        suivi.siteCredits = rapports::AdresseSitePartenaire(*magasin_);
+        suivi.siteCredits = rapports::AdresseSitePartenaire(contexte_.reglages);
         // Une fermeture demandée pendant le tracé arrête l'analyse et attend sa sortie.
         suivi.redessineTheme = [this] { return themePret(); };
         rapportEnCours_ = true;

@@ -107,6 +107,7 @@ bool FenetrePrincipale::dresseTheme()
     if (const auto entete =
             personnes::EnTetePersonne(personnes::NomAffiche(donnees_.PERSONNE), donnees_.PERSONNE))
         legendePersonne_->setText(texte::Typographie(*entete));
+    enTeteTheme_ = legendePersonne_->text();
     statut_->setText(texte::Typographie(a.barreEtat));
     return true;
 }
@@ -122,7 +123,9 @@ void FenetrePrincipale::RedimFenetre()
 
 void FenetrePrincipale::cliqueZoom()
 {
-    vuePage_->setZoom(curseurZoom_->value());
+    // La glissière qui ne fait que suivre la page (page entière, zoom arrondi) ne la change pas.
+    if (curseurZoom_->value() != qRound(vuePage_->Zoom()))
+        vuePage_->setZoom(curseurZoom_->value());
     RedimFenetre();
 }
 

@@ -32,7 +32,6 @@ FenetreVilles::FenetreVilles(plateforme::Recordset& villes, plateforme::Dialogue
     setModal(true);
     // Bordure fixe, sans boutons de fenêtre : on en sort par « Valider » ou « Abandonner ».
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    setFixedSize(page::Pixels(4680), page::Pixels(6885));
     auto* grille = new QGridLayout(this);
     grille->setContentsMargins(0, 0, 4, 4);
 
@@ -49,7 +48,8 @@ FenetreVilles::FenetreVilles(plateforme::Recordset& villes, plateforme::Dialogue
     listeVilles = new QListWidget;
     grille->addWidget(listeVilles, 1, 0, 1, 3);
 
-    grille->addWidget(new QLabel(QStringLiteral("Décalage par rapport à l’heure solaire")), 2, 0, 1, 2);
+    // Le libellé a sa ligne à lui : à côté des boutons, la largeur fixe de la fenêtre le couperait.
+    grille->addWidget(new QLabel(QStringLiteral("Décalage par rapport à l’heure solaire")), 2, 0, 1, 3);
     decalageVille = new QLabel(QStringLiteral("0.0"));
     QFont gras = decalageVille->font();
     gras.setBold(true);
@@ -60,17 +60,20 @@ FenetreVilles::FenetreVilles(plateforme::Recordset& villes, plateforme::Dialogue
     decalageVille->setPalette(rouge);
     auto* unite = new QLabel(QStringLiteral("h.mn"));
     unite->setPalette(rouge);
-    auto* decalage = new QHBoxLayout;
-    decalage->addWidget(decalageVille);
-    decalage->addWidget(unite);
-    decalage->addStretch(1);
-    grille->addLayout(decalage, 3, 0, 1, 2);
-
     boutonAbandonner = new QPushButton(QStringLiteral("Abandonner"));
     boutonValider = new QPushButton(dessin::Icone(CleIcone::Valide), QStringLiteral("Valider"));
     boutonValider->setDefault(true);
-    grille->addWidget(boutonAbandonner, 2, 2, Qt::AlignRight);
-    grille->addWidget(boutonValider, 3, 2, Qt::AlignRight);
+    // Sous lui, le décalage de la ville et les deux boutons.
+    auto* bas = new QHBoxLayout;
+    bas->addWidget(decalageVille);
+    bas->addWidget(unite);
+    bas->addStretch(1);
+    bas->addWidget(boutonAbandonner);
+    bas->addWidget(boutonValider);
+    grille->addLayout(bas, 3, 0, 1, 3);
+
+    // Bordure fixe, à la taille dessinée, élargie s'il le faut pour que rien ne s'y coupe.
+    setFixedSize(std::max(page::Pixels(4680), sizeHint().width()), page::Pixels(6885));
 
     fenetreSaisie_ = new FenetreSaisieVille(villes_, dialogues_, this);
 

@@ -1,7 +1,5 @@
 #include "main/ui/ZoneHeure.h"
 
-#include "main/SaisieHeure.h"
-
 #include <QKeyEvent>
 #include <QLineEdit>
 
@@ -18,44 +16,30 @@ ZoneHeure::ZoneHeure(QWidget* parent) : QTimeEdit(parent)
 bool ZoneHeure::eventFilter(QObject* objet, QEvent* e)
 {
     if (objet == lineEdit() && e->type() == QEvent::MouseButtonPress)
-        tape_.clear();
+        saisie_.oublie();
     return QTimeEdit::eventFilter(objet, e);
 }
 
 void ZoneHeure::focusInEvent(QFocusEvent* e)
 {
-    tape_.clear();
+    saisie_.oublie();
     QTimeEdit::focusInEvent(e);
 }
 
 void ZoneHeure::keyPressEvent(QKeyEvent* e)
 {
-    const QString c = e->text();
-    const bool caractereDHeure =
-        c.size() == 1 && (c[0].isDigit() || QStringLiteral(":hH.").contains(c[0])) && !isReadOnly();
-    if (e->key() == Qt::Key_Backspace && !tape_.isEmpty())
+    if (isReadOnly())
     {
-        tape_.chop(1);
-        if (const std::optional<QTime> h = principal::LisHeureTapee(tape_))
-            setTime(*h);
-        e->accept();
-        return;
-    }
-    if (!caractereDHeure)
-    {
-        tape_.clear();
         QTimeEdit::keyPressEvent(e);
         return;
     }
-    // Un caractère qui ne prolonge pas l'heure tapée en commence une autre (« 07:45 » puis « 9 »).
-    std::optional<QTime> h = principal::LisHeureTapee(tape_ + c);
-    if (h)
-        tape_ += c;
-    else if ((h = principal::LisHeureTapee(c)))
-        tape_ = c;
-    if (h)
-        setTime(*h);
-    e->accept();
+    const principal::SaisieHeure::Effet effet = saisie_.touche(e->key(), e->text(), e->modifiers());
+    if (effet.heure)
+        setTime(*effet.heure);
+    if (effet.pourLaZone)
+        QTimeEdit::keyPressEvent(e);
+    else
+        e->accept();
 }
 
 } // namespace principal

@@ -26,6 +26,9 @@ constexpr double kPasTabulation = 720;
 constexpr double kTaillePied = 9;
 // Longueur au-delà de laquelle un paragraphe en gras est du texte et non un titre, en caractères.
 constexpr qsizetype kLongueurTitre = 160;
+// Corps, en points, à partir duquel un paragraphe court est un titre même maigre (le nom d'un
+// secteur de la Flash) : le texte courant des rapports reste en deçà.
+constexpr double kCorpsTitre = 14;
 // Marges intérieures des cellules des tableaux et trait de leur grille, en twips.
 constexpr double kMargeCelluleX = 60;
 constexpr double kMargeCelluleY = 30;
@@ -162,10 +165,14 @@ void ControlePage::ajoute(Operation operation)
     }
     const std::optional<QRectF> boite = BoiteOperation(operation);
     const auto* texte = std::get_if<OpTexte>(&operation);
-    if (poseTitre_ && texte != nullptr && (!titre_ || titre_->feuille != document_.feuilles.size() - 1))
+    const auto* image = std::get_if<OpImage>(&operation);
+    // Une image posée dans le fil (l'icône d'une section, d'un astre) va avec le titre qu'elle
+    // accompagne, avant ou après lui.
+    const bool deTitre = (poseTitre_ && texte != nullptr) || image != nullptr;
+    if (deTitre && (!titre_ || titre_->feuille != document_.feuilles.size() - 1))
         titre_ = TitreEnAttente{document_.feuilles.size() - 1, document_.feuilles.last().operations.size(),
-                                texte->y};
-    else if (!poseTitre_ && (texte == nullptr || boite))
+                                texte ? texte->y : image->y1};
+    else if (!deTitre && !poseTitre_ && (texte == nullptr || boite))
         titre_.reset();
     if (boite)
     {
@@ -251,13 +258,16 @@ void ControlePage::TextRTF(const QString& texteRtf)
         // Un paragraphe vide a la hauteur de la police en vigueur à sa fin.
         if (morceaux.empty())
             morceaux.push_back(Morceau{QString(), police(paragraphe.formatFin), TextColor});
-        // Un paragraphe court dont tous les mots sont en gras ou soulignés est un titre : il reste
-        // avec ce qui le suit. Ses numéros et sa ponctuation maigres (« 5551 : … : ») n'y changent rien.
+        // Un paragraphe court dont tous les mots sont en gras, soulignés, en italique ou d'un grand
+        // corps est un titre : il reste avec ce qui le suit (les lignes en italique qui annoncent un
+        // tableau comptent). Ses numéros et sa ponctuation maigres (« 5551 : … : ») n'y changent rien.
         const bool titre = std::any_of(morceaux.begin(), morceaux.end(),
                                        [](const Morceau& m) { return !SansLettre(m.texte); }) &&
                            std::all_of(morceaux.begin(), morceaux.end(),
-                                       [](const Morceau& m) {
-                                           return m.police.gras || m.police.souligne || SansLettre(m.texte);
+                                       [](const Morceau& m)
+                                       {
+                                           return m.police.gras || m.police.souligne || m.police.italique ||
+                                                  m.police.taille >= kCorpsTitre || SansLettre(m.texte);
                                        }) &&
                            std::accumulate(morceaux.begin(), morceaux.end(), qsizetype(0),
                                            [](qsizetype n, const Morceau& m)
@@ -773,6 +783,14 @@ void ControlePage::NewPage()
     commenceFeuille();
 }
 
+bool ControlePage::PasseSiPasDePlace(double hauteur)
+{
+    if (CurrentY <= MarginTop || CurrentY + hauteur <= PageHeight() - MarginBottom)
+        return false;
+    passeFeuillePourLaSuite();
+    return true;
+}
+
 void ControlePage::partDuRetrait(double retrait)
 {
     if (retrait > 0 && CurrentX <= MarginLeft + kTolerance)
@@ -802,6 +820,11 @@ void ControlePage::passeFeuillePourLaSuite()
     {
         if (auto* t = std::get_if<OpTexte>(&op))
             t->y += decalage;
+        if (auto* i = std::get_if<OpImage>(&op))
+        {
+            i->y1 += decalage;
+            i->y2 += decalage;
+        }
         ajoute(std::move(op));
     }
     poseTitre_ = false;

@@ -188,6 +188,10 @@ public:
 
     void Action(ActionPage action);
     void NewPage();
+    // La suite, haute de `hauteur` twips, ne tient plus sous la position courante : passe à la
+    // feuille suivante, le titre posé juste avant avec elle (une boîte de texte ou un dessin, qui
+    // ne se coupent pas, le demandent avant de se poser). Rend vrai quand la feuille a changé.
+    bool PasseSiPasDePlace(double hauteur);
     // Demande aux vues de se redessiner.
     void Refresh();
 
@@ -250,9 +254,10 @@ private:
     // passer à la feuille suivante : une boîte de texte se compose à part, d'un seul tenant.
     std::vector<Operation>* cible_ = nullptr;
     bool sautsPermis_ = true;
-    // Un titre (paragraphe court aux mots tous en gras ou soulignés) ne finit pas une feuille : le
-    // dernier posé, tant que rien d'autre que des blancs ne l'a suivi, reste lié à la première ligne
-    // de ce qui suit.
+    // Un titre (paragraphe court aux mots tous en gras, soulignés ou en italique) ne finit pas une
+    // feuille : le dernier posé, tant que rien d'autre que des blancs ne l'a suivi, reste lié à la
+    // première ligne de ce qui suit ; des titres qui se suivent restent ensemble, avec les images
+    // posées parmi eux ou juste avant.
     // Ses opérations vont de `premiere` à la fin de la feuille `feuille`, depuis le haut `haut`.
     struct TitreEnAttente
     {

@@ -142,6 +142,17 @@ void MagasinReglages::ecris(const QString& application, const QString& section, 
         enregistre(application, sections);
 }
 
+void MagasinReglages::efface(const QString& application, const QString& section, const QString& cle)
+{
+    QList<Section> sections = charge(application);
+    bool ote = false;
+    for (Section& s : sections)
+        if (s.nom.compare(section, Qt::CaseInsensitive) == 0)
+            ote = s.paires.removeIf([&cle](const Paire& p) { return p.first == cle; }) > 0 || ote;
+    if (ote)
+        enregistre(application, sections);
+}
+
 QList<MagasinReglages::Paire> MagasinReglages::litSection(const QString& application,
                                                           const QString& section) const
 {

@@ -23,6 +23,8 @@ public:
     void ecris(const QString& application, const QString& section, const QString& cle, const QString& valeur);
     // Plusieurs clés d'une section en une seule écriture du fichier.
     void ecris(const QString& application, const QString& section, const QList<Paire>& paires);
+    // Ôte une clé d'une section (toutes ses occurrences) ; rien quand elle n'y est pas.
+    void efface(const QString& application, const QString& section, const QString& cle);
     // Toutes les paires d'une section, dans l'ordre où elles ont été écrites la première fois ;
     // rien quand la section manque.
     QList<Paire> litSection(const QString& application, const QString& section) const;

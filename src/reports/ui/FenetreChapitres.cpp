@@ -5,7 +5,6 @@
 #include "platform/dialogs/Dialogues.h"
 #include "platform/fenetres/ui/PlaceFenetre.h"
 #include "platform/page/ui/VuePage.h"
-#include "platform/settings/MagasinReglages.h"
 #include "reports/FenetreRapportRegles.h"
 #include "reports/ui/FenetreRapport.h"
 #include "shared/Contexte.h"
@@ -120,14 +119,8 @@ FenetreChapitres::FenetreChapitres(FenetreRapport& rapport, Contexte& ctx, Servi
     connect(lancer_, &QPushButton::clicked, this, [this] { lance(); });
     connect(abandon_, &QPushButton::clicked, this, [this] { abandonne(); });
 
-    // Chargement : le réglage tel qu'il est enregistré, huit « 1 » sans lui.
-    QString valeur = kChapitresParDefaut;
-    for (const auto& [cle, v] :
-         services_.magasin.litSection(QStringLiteral("SORVANEL"), QStringLiteral("CONFIG")))
-        if (cle == QLatin1String("Chapitres"))
-            valeur = v;
-    const ChoixChapitres choix = LitChapitres(valeur);
-    ctx_.reglages.Chapitres = TexteChapitres(choix);
+    // Chargement : le réglage lu au démarrage (huit « 1 » sans lui).
+    const ChoixChapitres choix = LitChapitres(ctx_.reglages.Chapitres);
     for (int i = 0; i < ChoixChapitres::kCases; ++i)
     {
         caseChapitre(i)->setChecked(choix[i]);
@@ -183,7 +176,7 @@ void FenetreChapitres::lance()
 
     FenetreRapport& rapport = *rapport_;
     SuiviInterpretation suivi;
-    suivi.siteCredits = AdresseSitePartenaire(services_.magasin);
+    suivi.siteCredits = AdresseSitePartenaire(ctx_.reglages);
     suivi.cleImageSigne = services_.cleImageSigne;
     suivi.TableauAssistantsEnCours = &rapport.TableauAssistantsEnCours;
     suivi.progression = [this](int valeur)

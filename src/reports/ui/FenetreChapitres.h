@@ -14,7 +14,6 @@ class QPushButton;
 namespace plateforme
 {
 class Dialogues;
-class MagasinReglages;
 } // namespace plateforme
 
 namespace rapports
@@ -29,7 +28,6 @@ struct ServicesChapitres
     const composition::ReferenceComposition& reference;
     composition::EtatComposition& etat;
     plateforme::Dialogues& dialogues;
-    plateforme::MagasinReglages& magasin;
     // Enregistre tous les réglages (les cases sont dans ctx.reglages.Chapitres).
     std::function<void()> sauveConfig;
     // Vrai pendant l'écriture : la fenêtre principale ne prend alors aucune saisie.

@@ -20,12 +20,12 @@ namespace rapports
 {
 
 FenetreRapport& FenetreRapport::Touche(QPointer<FenetreRapport>& instance, Contexte& ctx,
-                                       plateforme::Dialogues& dialogues, plateforme::MagasinReglages& magasin,
-                                       const RelaisRapport& relais, QWidget* proprietaire)
+                                       plateforme::Dialogues& dialogues, const RelaisRapport& relais,
+                                       QWidget* proprietaire)
 {
     if (!instance)
     {
-        instance = new FenetreRapport(ctx, dialogues, magasin, relais, proprietaire);
+        instance = new FenetreRapport(ctx, dialogues, relais, proprietaire);
         if (relais.Place)
             relais.Place(*instance);
         instance->charge();
@@ -34,8 +34,7 @@ FenetreRapport& FenetreRapport::Touche(QPointer<FenetreRapport>& instance, Conte
 }
 
 FenetreRapport* FenetreRapport::OuvreFlash(QPointer<FenetreRapport>& instance, Contexte& ctx,
-                                           plateforme::Dialogues& dialogues,
-                                           plateforme::MagasinReglages& magasin, const RelaisRapport& relais,
+                                           plateforme::Dialogues& dialogues, const RelaisRapport& relais,
                                            QWidget* proprietaire)
 {
     if (!instance)
@@ -47,7 +46,7 @@ FenetreRapport* FenetreRapport::OuvreFlash(QPointer<FenetreRapport>& instance, C
             explicit ModeFlashPose(bool& m) : mode(m) { mode = true; }
             ~ModeFlashPose() { mode = false; }
         } pose(ctx.modes.ModeFlash);
-        auto fenetre = std::make_unique<FenetreRapport>(ctx, dialogues, magasin, relais, proprietaire);
+        auto fenetre = std::make_unique<FenetreRapport>(ctx, dialogues, relais, proprietaire);
         instance = fenetre.get();
         if (relais.Place)
             relais.Place(*fenetre);
@@ -61,11 +60,10 @@ FenetreRapport* FenetreRapport::OuvreFlash(QPointer<FenetreRapport>& instance, C
     return instance.data();
 }
 
-FenetreRapport::FenetreRapport(Contexte& ctx, plateforme::Dialogues& dialogues,
-                               plateforme::MagasinReglages& magasin, RelaisRapport relais,
+FenetreRapport::FenetreRapport(Contexte& ctx, plateforme::Dialogues& dialogues, RelaisRapport relais,
                                QWidget* proprietaire)
     : QWidget(proprietaire, plateforme::kFenetrePossedee), ctx_(ctx), dialogues_(dialogues),
-      magasin_(magasin), relais_(std::move(relais))
+      relais_(std::move(relais))
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Interprétation du thème astral chinois"));
@@ -74,7 +72,7 @@ FenetreRapport::FenetreRapport(Contexte& ctx, plateforme::Dialogues& dialogues,
     resize(page::Pixels(8445), page::Pixels(6495));
 
     barre_ = page::BarreDocument(this, [this](const QString& cle) { cliqueOutil(cle); });
-    page::MontreSitePartenaire(barre_, AdresseSitePartenaire(magasin_));
+    page::MontreSitePartenaire(barre_, AdresseSitePartenaire(ctx_.reglages));
 
     vue_ = new page::VuePage(page_, this);
     vue_->setObjectName(QStringLiteral("vuePage"));
@@ -137,8 +135,8 @@ void FenetreRapport::cliqueOutil(const QString& cle)
     if (cle == QStringLiteral("Imprime"))
         page_.Action(page::ActionPage::Impression);
     else if (cle == QStringLiteral("Pelorin"))
-        dessin::StartDoc(dialogues_, AdresseSitePartenaire(magasin_), QStringLiteral("Navigateur Internet"),
-                         ouvreUrl);
+        dessin::StartDoc(dialogues_, AdresseSitePartenaire(ctx_.reglages),
+                         QStringLiteral("Navigateur Internet"), ouvreUrl);
     else if (cle == QStringLiteral("Quitter"))
         close();
 }

@@ -16,10 +16,6 @@ namespace page
 {
 class VuePage;
 }
-namespace plateforme
-{
-class MagasinReglages;
-}
 
 namespace rapports
 {
@@ -57,19 +53,19 @@ public:
     // La fenêtre unique : créée et chargée au premier contact, la même tant qu'elle n'est pas
     // fermée. Montrer une fenêtre déjà là ne la recharge pas.
     static FenetreRapport& Touche(QPointer<FenetreRapport>& instance, Contexte& ctx,
-                                  plateforme::Dialogues& dialogues, plateforme::MagasinReglages& magasin,
-                                  const RelaisRapport& relais, QWidget* proprietaire = nullptr);
+                                  plateforme::Dialogues& dialogues, const RelaisRapport& relais,
+                                  QWidget* proprietaire = nullptr);
 
     // Touche « AnalyseFlash » : une fenêtre déjà là (un rapport ouvert ou en cours) vient seulement
     // devant, sans nouvelle analyse ; sinon elle se crée en mode Flash, l'analyse s'écrit pendant
     // son chargement, le mode retombe et la fenêtre paraît. Nul quand l'analyse n'a rien écrit :
     // aucune fenêtre vide ne reste.
     static FenetreRapport* OuvreFlash(QPointer<FenetreRapport>& instance, Contexte& ctx,
-                                      plateforme::Dialogues& dialogues, plateforme::MagasinReglages& magasin,
-                                      const RelaisRapport& relais, QWidget* proprietaire = nullptr);
+                                      plateforme::Dialogues& dialogues, const RelaisRapport& relais,
+                                      QWidget* proprietaire = nullptr);
 
-    FenetreRapport(Contexte& ctx, plateforme::Dialogues& dialogues, plateforme::MagasinReglages& magasin,
-                   RelaisRapport relais, QWidget* proprietaire = nullptr);
+    FenetreRapport(Contexte& ctx, plateforme::Dialogues& dialogues, RelaisRapport relais,
+                   QWidget* proprietaire = nullptr);
     ~FenetreRapport() override;
 
     // Étape de chargement : l'analyse Flash en mode Flash (jamais quand le mode médical ou
@@ -103,7 +99,6 @@ protected:
 private:
     Contexte& ctx_;
     plateforme::Dialogues& dialogues_;
-    plateforme::MagasinReglages& magasin_;
     RelaisRapport relais_;
     page::ControlePage page_;
     QToolBar* barre_ = nullptr;

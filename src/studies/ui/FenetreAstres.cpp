@@ -46,7 +46,7 @@ FenetreAstres::FenetreAstres(Contexte& ctx, plateforme::ControlesDonnees& donnee
     listeAstres->header()->setSortIndicatorShown(true);
     colonnes->addWidget(listeAstres);
     vuePage_ = new page::VuePage(page_, this);
-    new LargeurPage(*vuePage_);
+    vuePage_->setZoomMode(page::VuePage::kLargeurPage);
     colonnes->addWidget(vuePage_, 1);
 
     auto* bas = new QWidget;
@@ -82,10 +82,6 @@ FenetreAstres::FenetreAstres(Contexte& ctx, plateforme::ControlesDonnees& donnee
            dessin::Icone(dessin::CleIcone::Quitte));
     basLignes->addWidget(barreOutils, 0, Qt::AlignRight | Qt::AlignVCenter);
 
-    // La liste et, à côté, la fiche à un zoom où elle se lit.
-    resize(std::max(page::Pixels(10395), listeAstres->width() + LargeurPage::largeurLisible()),
-           page::Pixels(8625));
-
     auto* tout = new QVBoxLayout(this);
     tout->setContentsMargins(0, 0, 0, 0);
     tout->setSpacing(0);
@@ -115,6 +111,12 @@ FenetreAstres::FenetreAstres(Contexte& ctx, plateforme::ControlesDonnees& donnee
     choixSelection->setCurrentIndex(-1);
     choixSelection->blockSignals(false);
     connect(choixSelection, &QComboBox::currentIndexChanged, this, &FenetreAstres::choisitSelection);
+
+    // La liste remplie donne sa largeur : à côté d'elle, la fiche tient à un zoom où elle se lit.
+    majListView2();
+    resize(std::max(page::Pixels(10395),
+                    listeAstres->minimumWidth() + colonnes->spacing() + vuePage_->largeurLisible()),
+           page::Pixels(8625));
 }
 
 void FenetreAstres::showEvent(QShowEvent* e)
@@ -123,7 +125,6 @@ void FenetreAstres::showEvent(QShowEvent* e)
     if (FirstChargement)
         return;
     FirstChargement = true;
-    majListView2();
     if (listeAstres->topLevelItemCount() > 0)
         AffAstreSelectionne(listeAstres->topLevelItem(0)->text(0));
     // La dernière sélection choisie revient, même quand la liste la montre déjà.

@@ -107,7 +107,7 @@ FenetrePalais::FenetrePalais(Contexte& ctx, std::function<void()> redessineTheme
     colonne->addWidget(etudes_);
     colonne->addStretch(1);
     vuePage_ = new page::VuePage(page_, this);
-    new LargeurPage(*vuePage_);
+    vuePage_->setZoomMode(page::VuePage::kLargeurPage);
     vuePage_->setMinimumWidth(page::Pixels(kLargeurPageMin));
     auto* tout = new QHBoxLayout(this);
     tout->setContentsMargins(0, 0, 0, 0);
@@ -129,8 +129,7 @@ FenetrePalais::FenetrePalais(Contexte& ctx, std::function<void()> redessineTheme
 int FenetrePalais::largeurDetail() const
 {
     // La colonne des boutons et, à côté, la feuille à un zoom où elle se lit.
-    return std::max(page::Pixels(kLargeurDetail),
-                    grille_->sizeHint().width() + LargeurPage::largeurLisible());
+    return std::max(page::Pixels(kLargeurDetail), grille_->sizeHint().width() + vuePage_->largeurLisible());
 }
 
 bool FenetrePalais::detail() const

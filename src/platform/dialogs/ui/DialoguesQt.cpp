@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 
 namespace plateforme
@@ -57,8 +58,13 @@ Reponse DialoguesQt::montre(const QString& texte, Boutons boutons, const QString
     boite.setDefaultButton(boutonsQt.first());
     // Le curseur normal le temps de la question, même au milieu d'un long travail.
     QGuiApplication::setOverrideCursor(Qt::ArrowCursor);
+    const QPointer<QWidget> active = QApplication::activeWindow();
     boite.exec();
     QGuiApplication::restoreOverrideCursor();
+    // La fenêtre d'où venait la question reprend la main : sans gestionnaire de fenêtres, personne
+    // ne la lui rend, et les touches qu'on tape ensuite y arrivent sans focus ni sélection.
+    if (active && active->isVisible() && QApplication::activeWindow() != active)
+        active->activateWindow();
     for (int i = 0; i < boutonsQt.size(); ++i)
         if (boite.clickedButton() == boutonsQt[i])
             return choix[i].reponse;

@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QtMath>
 #include <algorithm>
 
 namespace page
@@ -15,8 +16,9 @@ namespace
 
 // Écart entre les feuilles et autour d'elles, en pixels.
 constexpr int kEcart = 16;
-constexpr double kZoomMin = 10;
-constexpr double kZoomMax = 500;
+// Un texte de ce corps, en points, garde au moins kPixelsTexteLisible pixels au zoom lisible.
+constexpr double kCorpsLisible = 10;
+constexpr double kPixelsTexteLisible = 9;
 
 } // namespace
 
@@ -72,6 +74,8 @@ VuePage::VuePage(ControlePage& page, QWidget* parent) : QScrollArea(parent), pag
             {
                 if (mode_ == kPageEntiere)
                     ajustePageEntiere();
+                else if (mode_ == kLargeurPage)
+                    ajusteLargeurPage();
                 metEnPage();
             });
     metEnPage();
@@ -100,11 +104,42 @@ void VuePage::setZoom(double pourcent)
     Q_EMIT zoomChange(zoom_);
 }
 
+double VuePage::zoomLisible() const
+{
+    return 100.0 * kPixelsTexteLisible / (kCorpsLisible * 20 * pixelsParTwipA100());
+}
+
+double VuePage::largeurPourFeuilles(int largeurVue) const
+{
+    // La barre verticale est comptée même absente : la feuille n'a pas à rétrécir quand un
+    // document s'allonge. Un pixel de plus pour l'arrondi de la surface.
+    return largeurVue - 2 * frameWidth() - verticalScrollBar()->sizeHint().width() - 2 * kEcart - 1;
+}
+
+int VuePage::largeurLisible() const
+{
+    const double feuille = ControlePage::kLargeurA4 * zoomLisible() / 100.0 * pixelsParTwipA100();
+    return qCeil(feuille) + qRound(width() - largeurPourFeuilles(width()));
+}
+
 void VuePage::setZoomMode(int mode)
 {
-    mode_ = mode == kPageEntiere ? kPageEntiere : kZoomLibre;
+    mode_ = mode == kPageEntiere || mode == kLargeurPage ? mode : kZoomLibre;
     if (mode_ == kPageEntiere)
         ajustePageEntiere();
+    else if (mode_ == kLargeurPage)
+        ajusteLargeurPage();
+}
+
+void VuePage::prendZoomAjuste(double pourcent)
+{
+    const double borne = qBound(kZoomMin, pourcent, kZoomMax);
+    if (borne != zoom_)
+    {
+        zoom_ = borne;
+        Q_EMIT zoomChange(zoom_);
+    }
+    metEnPage();
 }
 
 void VuePage::ajustePageEntiere()
@@ -115,15 +150,19 @@ void VuePage::ajustePageEntiere()
     const Feuille& feuille = document.feuilles.first();
     const QSize place = viewport()->size() - QSize(2 * kEcart, 2 * kEcart);
     const double pixelsParTwip = pixelsParTwipA100();
-    const double zoom = 100.0 * qMin(place.width() / (feuille.largeur * pixelsParTwip),
-                                     place.height() / (feuille.hauteur * pixelsParTwip));
-    const double borne = qBound(kZoomMin, zoom, kZoomMax);
-    if (borne != zoom_)
-    {
-        zoom_ = borne;
-        Q_EMIT zoomChange(zoom_);
-    }
-    metEnPage();
+    prendZoomAjuste(100.0 * qMin(place.width() / (feuille.largeur * pixelsParTwip),
+                                 place.height() / (feuille.hauteur * pixelsParTwip)));
+}
+
+void VuePage::ajusteLargeurPage()
+{
+    double largeur = 0;
+    for (const Feuille& f : page_.document().feuilles)
+        largeur = qMax(largeur, f.largeur);
+    if (largeur <= 0)
+        largeur = ControlePage::kLargeurA4;
+    const double zoom = 100.0 * largeurPourFeuilles(width()) / (largeur * pixelsParTwipA100());
+    prendZoomAjuste(qMax(zoom, zoomLisible()));
 }
 
 QRectF VuePage::cadreFeuille(int indice) const
@@ -181,6 +220,8 @@ void VuePage::resizeEvent(QResizeEvent* evenement)
     QScrollArea::resizeEvent(evenement);
     if (mode_ == kPageEntiere)
         ajustePageEntiere();
+    else if (mode_ == kLargeurPage)
+        ajusteLargeurPage();
 }
 
 } // namespace page

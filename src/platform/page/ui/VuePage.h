@@ -26,12 +26,18 @@ class VuePage : public QScrollArea
 
 public:
     static constexpr int kZoomLibre = 0;
+    // La feuille la plus large occupe la largeur de la vue et la suit quand la vue change de
+    // taille ; le zoom ne descend pas sous zoomLisible() : plus étroite, la vue défile.
+    static constexpr int kLargeurPage = 1;
     static constexpr int kPageEntiere = 3;
+    // Bornes du zoom, en pour cent.
+    static constexpr double kZoomMin = 10;
+    static constexpr double kZoomMax = 500;
 
     explicit VuePage(ControlePage& page, QWidget* parent = nullptr);
 
     double Zoom() const { return zoom_; }
-    // Un zoom donné quitte le mode page entière ; il est borné de 10 à 500 %.
+    // Un zoom donné quitte le mode page entière ; il est borné de kZoomMin à kZoomMax.
     void setZoom(double pourcent);
     int ZoomMode() const { return mode_; }
     void setZoomMode(int mode);
@@ -42,6 +48,11 @@ public:
     QPointF surfaceDe(const PointFeuille& point) const;
     // Pixels de l'écran par twip au zoom courant.
     double echelle() const;
+    // Le plus petit zoom où un texte de 10 points garde 9 pixels.
+    double zoomLisible() const;
+    // Largeur de la vue, cadre et barre de défilement compris, où une feuille A4 tient en
+    // largeur à ce zoom.
+    int largeurLisible() const;
     // À 100 %, aucun texte d'au moins kCorpsMinimal points n'a moins de ce nombre de pixels.
     static constexpr double kPixelsLisibles = 8;
 
@@ -59,6 +70,11 @@ private:
     double pixelsParTwipA100() const;
     void metEnPage();
     void ajustePageEntiere();
+    void ajusteLargeurPage();
+    // Un zoom calculé pour la vue, dans ses bornes ; le signale s'il change.
+    void prendZoomAjuste(double pourcent);
+    // Largeur de la vue hors cadre, barre de défilement verticale et écarts autour des feuilles.
+    double largeurPourFeuilles(int largeurVue) const;
     QRectF cadreFeuille(int indice) const;
 
     ControlePage& page_;
