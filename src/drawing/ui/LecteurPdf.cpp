@@ -2,6 +2,7 @@
 
 #include "drawing/ui/VuePagesPdf.h"
 #include "platform/dialogs/ui/DialoguesQt.h"
+#include "shared/Journal.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -235,7 +236,7 @@ void LecteurPdf::demandeImpression()
         return;
     if (const Resultat<void> fait = imprime(imprimante); !fait)
     {
-        qWarning().noquote() << "Impression :" << fait.erreur().detail;
+        qCWarning(journal::dessin).noquote() << "Impression :" << fait.erreur().detail;
         plateforme::DialoguesQt(this).message(fait.erreur().message);
     }
 }
