@@ -2,12 +2,14 @@
 #include "main/ui/StyleKelan.h"
 #include "platform/dialogs/ui/TraductionsQt.h"
 #include "platform/ephemeris/Ephemerides.h"
+#include "platform/page/MemoirePages.h"
 
 #include <QApplication>
 #include <QLocale>
 
 int main(int argc, char** argv)
 {
+    page::GardeLaMemoireDesPages();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Kelan"));
     QLocale::setDefault(QLocale(QLocale::French, QLocale::France));

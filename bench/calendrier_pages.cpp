@@ -11,7 +11,7 @@ namespace
 void CalendrierAnnee(benchmark::State& etat)
 {
     ProgrammeThemeEssai programme;
-    if (!programme.prepare())
+    if (!programme.prepareCommeLeProgramme())
     {
         etat.SkipWithError("programme d'essai non préparé");
         return;

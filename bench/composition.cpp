@@ -13,7 +13,7 @@ struct ThemeCompose
 {
     bool prepare()
     {
-        if (!programme.prepare())
+        if (!programme.prepareCommeLeProgramme())
             return false;
         programme.ctx.modes.MethodePortails = true;
         programme.ctx.modes.MethodeAstresMobiles = true;

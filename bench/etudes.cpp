@@ -13,7 +13,7 @@ struct ThemeEtudie
 {
     bool prepare()
     {
-        if (!programme.prepare())
+        if (!programme.prepareCommeLeProgramme())
             return false;
         plateforme::ControlesDonnees& d = programme.donnees;
         for (auto [recordset, table] :

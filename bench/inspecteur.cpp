@@ -15,7 +15,7 @@ struct ThemeInspecte
 {
     bool prepare()
     {
-        if (!programme.prepare())
+        if (!programme.prepareCommeLeProgramme())
             return false;
         programme.ctx.modes.MethodePortails = true;
         programme.ctx.modes.MethodeAstresMobiles = true;

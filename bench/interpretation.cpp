@@ -12,7 +12,7 @@ namespace
 void InterpretationComplete(benchmark::State& etat)
 {
     ProgrammeThemeEssai programme;
-    if (!programme.prepare())
+    if (!programme.prepareCommeLeProgramme())
     {
         etat.SkipWithError("programme d'essai non prêt");
         return;

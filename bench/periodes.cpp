@@ -76,22 +76,28 @@ void PeriodesDUnTheme(benchmark::State& etat)
 }
 BENCHMARK(PeriodesDUnTheme)->Unit(benchmark::kMicrosecond);
 
-// Les portails de chaque jour d'un mois, sans tracé, comme les pages de calendrier.
+// Les portails de chaque heure d'un mois, comme les pages de calendrier les calculent.
 void PortailsDUnMois(benchmark::State& etat)
 {
     Chantier c;
-    c.ctx.periodes.PortailsSansTrace = true;
-    for (int j = 1; j <= 31; ++j)
-        c.ctx.periodes.JoursCalendrier(j) = ValeurDate::depuis(2026, 12, j);
+    const NaissancePortails naissance =
+        NaissancePourPortails(c.ctx, c.ctx.calendrier.BrancheAnnee, c.naissance.HeureChinNaissance);
+    const DecalageReference lieu = c.ctx.lieux.decalageReference(Lieux::Etude);
     for (auto _ : etat)
     {
+        int heure = 0;
         for (int j = 1; j <= 31; ++j)
-        {
-            c.ctx.periodes.IndexJourCalendrier = j;
-            if (!CalculePortailsEtude(c.ctx, c.ctx.calendrier.BrancheAnnee, c.naissance, c.services))
-                etat.SkipWithError("calcul refusé");
-        }
-        benchmark::DoNotOptimize(c.ctx.periodes.PortailHeure);
+            for (const calendrier::HeureDuJour& h :
+                 calendrier::HeuresDuJourChinois(c.ctx.options, ValeurDate::depuis(2026, 12, j), lieu))
+            {
+                const Resultat<EtudeCalculee> e =
+                    CalculeEtude(c.ctx, naissance, lieu, h.debut.plusMinutes(1));
+                if (!e)
+                    etat.SkipWithError("calcul refusé");
+                else
+                    heure += e->portails.heure;
+            }
+        benchmark::DoNotOptimize(heure);
     }
 }
 BENCHMARK(PortailsDUnMois)->Unit(benchmark::kMicrosecond);

@@ -33,7 +33,6 @@ Contexte ContexteRecherche()
 void RechercheQuatreElements(benchmark::State& etat)
 {
     const Contexte modele = ContexteRecherche();
-    plateforme::DialoguesScriptes dialogues;
     SelectionRecherche s;
     s.niveaux = {NiveauRecherche{3, 0}, {3, 0}, {2, 0}, {5, 2}};
     const LieuEtudeRecherche lieu;
@@ -45,7 +44,7 @@ void RechercheQuatreElements(benchmark::State& etat)
         etat.PauseTiming();
         Contexte ctx = modele;
         etat.ResumeTiming();
-        const Resultat<TrouveesRecherche> t = RechercheConfiguration(ctx, dialogues, s, lieu, plage, {});
+        const Resultat<TrouveesRecherche> t = RechercheConfiguration(ctx, s, lieu, plage, {});
         if (!t)
         {
             etat.SkipWithError("recherche refusée");

@@ -13,7 +13,7 @@ namespace
 void ThemeSansCopiePdf(benchmark::State& etat)
 {
     ProgrammeThemeEssai programme;
-    if (!programme.prepare())
+    if (!programme.prepareCommeLeProgramme())
     {
         etat.SkipWithError("programme d'essai non préparé");
         return;
@@ -38,7 +38,7 @@ BENCHMARK(ThemeSansCopiePdf)->Unit(benchmark::kMillisecond)->Repetitions(5)->Rep
 void ThemeAvecCopiePdf(benchmark::State& etat)
 {
     ProgrammeThemeEssai programme;
-    if (!programme.prepare())
+    if (!programme.prepareCommeLeProgramme())
     {
         etat.SkipWithError("programme d'essai non préparé");
         return;

@@ -11,7 +11,7 @@ namespace
 void ThemeMedicalAvecPageDeGarde(benchmark::State& state)
 {
     ProgrammeThemeEssai p;
-    bool pret = p.prepare().ok();
+    bool pret = p.prepareCommeLeProgramme().ok();
     for (auto [recordset, table] :
          {std::pair{&p.donnees.ELEMENTS, "ELEMENTS"}, std::pair{&p.donnees.ASPECTS, "ASPECTS"}})
     {

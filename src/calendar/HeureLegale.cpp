@@ -367,6 +367,19 @@ void alerteZone(Lieux& lieux, plateforme::Dialogues& dialogues)
     dialogues.message(kMessageZone, plateforme::Boutons::Ok, kTitreZone);
 }
 
+// Dit au journal, une fois par action (chaque heure d'une page de calendrier est corrigée), que
+// l'heure légale n'a pas de pays.
+void alerteSansFichier(Lieux& lieux)
+{
+    if (lieux.actionsEnCours > 0)
+    {
+        if (lieux.alerteSansFichierDonnee)
+            return;
+        lieux.alerteSansFichierDonnee = true;
+    }
+    qCWarning(journal::calendrier, "Heure légale corrigée d'une heure : aucun fichier de pays lu.");
+}
+
 void alertePeriode(Lieux& lieux, plateforme::Dialogues& dialogues, ValeurDate d)
 {
     if (lieux.actionsEnCours > 0)
@@ -392,7 +405,7 @@ CorrectionLegale CorrigeHeureLegale(Contexte& ctx, const PeriodesLegales& Period
 
     const CorrectionLegale c = CalculeCorrectionLegale(Periodes, DateHeure, ville, memorisee);
     if (Periodes.empty())
-        qCWarning(journal::calendrier, "Heure légale corrigée d'une heure : aucun fichier de pays lu.");
+        alerteSansFichier(lieux);
     else if (!c.periodeTrouvee)
     {
         if (!naissance)
@@ -457,6 +470,7 @@ UneActionUtilisateur::UneActionUtilisateur(Lieux& lieux) : lieux_(lieux)
     {
         lieux_.alerteZoneDonnee = false;
         lieux_.alertePeriodeDonnee = false;
+        lieux_.alerteSansFichierDonnee = false;
         lieux_.EtudeSansPeriode = false;
     }
 }

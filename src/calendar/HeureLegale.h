@@ -111,7 +111,8 @@ CorrectionLegale CorrigeHeureLegale(Contexte& ctx, const PeriodesLegales& Period
 QString TexteSansPeriode(ValeurDate DateHeure);
 
 // Une action de l'utilisateur qui corrige beaucoup de dates (pages de calendrier, uranologie) :
-// pendant sa portée, l'avertissement de zone inconnue n'est montré qu'une fois.
+// pendant sa portée, chaque avertissement (zone inconnue, date sans période, pays sans fichier) n'est dit
+// qu'une fois.
 class UneActionUtilisateur
 {
 public:

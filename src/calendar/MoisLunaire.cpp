@@ -1,5 +1,6 @@
 #include "calendar/MoisLunaire.h"
 
+#include "calendar/JourChinois.h"
 #include "calendar/NouvellesLunes.h"
 #include "calendar/PilierAnnee.h"
 #include "calendar/PilierJour.h"
@@ -160,9 +161,14 @@ Resultat<MoisNaissance> CalculMoisChinois(Calendrier cal, ValeurDate naissance, 
 
 Resultat<MoisEtude> CalculMoisChinoisEtude(Calendrier cal, ValeurDate dateEtude, DecalageReference lieu)
 {
-    const bool darinko = cal.options.HeuresDarinko;
-    const ValeurDate A = VersMeridienReference(cal.options, dateEtude, lieu);
-    const Resultat<MoisTrouve> trouve = TrouveMoisLunaire(cal, A, darinko ? 0 : 1, true);
+    return MoisDuJourChinois(cal, JourChinoisDe(cal.options, dateEtude, lieu));
+}
+
+Resultat<MoisEtude> MoisDuJourChinois(Calendrier cal, ValeurDate jour)
+{
+    // Le mois et le jour se lisent sur le même jour entier : un instant ne peut pas être avant la
+    // nouvelle lune pour le mois et déjà son jour pour le quantième.
+    const Resultat<MoisTrouve> trouve = TrouveMoisLunaire(cal, jour.dateSeule(), 0, true);
     if (!trouve)
         return trouve.erreur();
     MoisEtude r;
@@ -171,9 +177,7 @@ Resultat<MoisEtude> CalculMoisChinoisEtude(Calendrier cal, ValeurDate dateEtude,
     r.debut = DateNouvelleLune(cal, trouve->lunaison);
     r.suivant = DateNouvelleLune(cal, trouve->lunaison + 1);
     const ValeurDate debut = r.debut.dateSeule();
-    // Sans l'option d'heure, une heure à partir de 23 h compte pour le lendemain.
-    const ValeurDate jour = !darinko && A.heure() >= 23 ? A.dateSeule().plusJours(1) : A.dateSeule();
-    r.jour = JoursEntre(debut, jour) + 1;
+    r.jour = JoursEntre(debut, jour.dateSeule()) + 1;
 
     // Le tronc est celui de l'année chinoise où le mois commence : un mois ouvert en janvier
     // avant le Nouvel An appartient encore à l'année précédente.

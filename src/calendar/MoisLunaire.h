@@ -58,9 +58,11 @@ struct MoisEtude
 };
 
 // Mois et jour lunaires d'une date-heure d'étude (heure solaire du lieu d'étude, lieu son
-// décalage au méridien de référence), pilier du mois et nouvelles lunes qui bornent le mois.
-// Sans l'option d'heure, le jour commence à 23 h la veille.
+// décalage au méridien de référence), pilier du mois et nouvelles lunes qui bornent le mois : le
+// mois est celui de son jour chinois (JourChinoisDe), qui commence le jour de sa nouvelle lune.
 Resultat<MoisEtude> CalculMoisChinoisEtude(Calendrier cal, ValeurDate dateEtude, DecalageReference lieu);
+// Le même pour un jour chinois.
+Resultat<MoisEtude> MoisDuJourChinois(Calendrier cal, ValeurDate jour);
 
 // Garde le mois d'étude dans les résultats du calendrier.
 void GardeMoisEtude(Calendrier cal, ResultatsCalendrier& r, const MoisEtude& m);

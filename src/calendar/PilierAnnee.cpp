@@ -48,6 +48,19 @@ AnneeChinoise AnneeChinoiseDe(Calendrier cal, ValeurDate instant)
     return a;
 }
 
+AnneeChinoise AnneeDuJourChinois(Calendrier cal, ValeurDate jour)
+{
+    AnneeChinoise a;
+    a.DateNouvelAn = DateNouvelAnChinois(cal, jour.annee());
+    a.annee = a.DateNouvelAn.annee();
+    if (jour.dateSeule() < a.DateNouvelAn)
+    {
+        --a.annee;
+        a.DateNouvelAn = DateNouvelAnChinois(cal, a.annee);
+    }
+    return a;
+}
+
 QString TexteAnneeChinoise(const FicheArbre& ligne)
 {
     using texte::NettoieTexte;

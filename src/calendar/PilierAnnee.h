@@ -28,6 +28,9 @@ struct AnneeChinoise
     ValeurDate DateNouvelAn;
 };
 AnneeChinoise AnneeChinoiseDe(Calendrier cal, ValeurDate instant);
+// Année chinoise d'un jour chinois de la date d'étude (JourChinoisDe) et le Nouvel An qui
+// l'ouvre : elle commence avec le premier jour de son premier mois.
+AnneeChinoise AnneeDuJourChinois(Calendrier cal, ValeurDate jour);
 
 // Ce que le pilier de l'année de naissance lit du panneau de la personne et de sa fiche.
 struct PersonneNaissance

@@ -1,5 +1,6 @@
 #include "calendar/PilierAnneeEtude.h"
 
+#include "calendar/JourChinois.h"
 #include "calendar/PilierAnnee.h"
 #include "calendar/TableArbres.h"
 
@@ -66,9 +67,11 @@ Resultat<int> CalculNumTroncAnnee(Calendrier cal, ResultatsCalendrier& r, int an
     return NumeroTroncCycle(n);
 }
 
-Resultat<AnneeEtude> CalculAnneeEtude(Calendrier cal, ResultatsCalendrier& r, ValeurDate dateEtudeSolaire)
+Resultat<AnneeEtude> CalculAnneeEtude(Calendrier cal, ResultatsCalendrier& r, ValeurDate dateEtudeSolaire,
+                                      DecalageReference lieu)
 {
-    const AnneeChinoise chinoise = AnneeChinoiseDe(cal, dateEtudeSolaire);
+    const AnneeChinoise chinoise =
+        AnneeDuJourChinois(cal, JourChinoisDe(cal.options, dateEtudeSolaire, lieu));
     r.AnneeEtudeChin = chinoise.annee;
     const Resultat<int> branche = CalculArbreAnneeEtude(cal, r, chinoise.annee);
     if (!branche)

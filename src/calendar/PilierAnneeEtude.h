@@ -1,6 +1,7 @@
 #pragma once
 
 #include "calendar/Calendrier.h"
+#include "shared/Lieux.h"
 #include "shared/Resultat.h"
 #include "shared/ValeurDate.h"
 
@@ -26,13 +27,15 @@ Resultat<int> CalculNumTroncAnnee(Calendrier cal, ResultatsCalendrier& r, int an
 struct AnneeEtude
 {
     int AnneeEtudeChin = 0;
-    ValeurDate DateNouvelAn; // Nouvel An de l'année civile de la date d'étude, même quand elle le précède
+    ValeurDate DateNouvelAn; // Nouvel An qui ouvre l'année d'étude
     int branche = 0;         // 1 (Tî) à 12 (Hoi)
     int tronc = 0;           // 1 (GIAP) à 10 (QUY)
 };
 
-// Année chinoise de la date d'étude, donnée en heure solaire du lieu d'étude : écrit
-// AnneeEtudeChin et le pilier de l'année ; rend ce qu'il faut pour placer les astres annuels.
-Resultat<AnneeEtude> CalculAnneeEtude(Calendrier cal, ResultatsCalendrier& r, ValeurDate dateEtudeSolaire);
+// Année chinoise de la date d'étude, donnée en heure solaire du lieu d'étude (lieu son décalage au
+// méridien de référence), celle de son jour chinois : écrit AnneeEtudeChin et le pilier de
+// l'année ; rend ce qu'il faut pour placer les astres annuels.
+Resultat<AnneeEtude> CalculAnneeEtude(Calendrier cal, ResultatsCalendrier& r, ValeurDate dateEtudeSolaire,
+                                      DecalageReference lieu = {});
 
 } // namespace calendrier

@@ -246,11 +246,13 @@ struct PeriodesDuTheme
         else
             qCWarning(journal::theme, "Périodes du pays d'étude illisibles : %s",
                       qPrintable(lues.erreur().detail));
-        services.CorrigeHeureLegaleEtude = [this, &ctx, &donnees](ValeurDate legale)
+        // La ville d'étude ne change pas pendant un thème : lue une fois, pour toutes les heures
+        // que ses pages corrigent.
+        villeEtude = calendrier::LisVilleCourante(donnees.VillesEtude);
+        services.CorrigeHeureLegaleEtude = [this, &ctx](ValeurDate legale)
         {
-            return calendrier::CorrigeHeureLegale(ctx, periodesEtude, legale,
-                                                  calendrier::LisVilleCourante(donnees.VillesEtude),
-                                                  Lieux::Etude, QVariant(), fenetre);
+            return calendrier::CorrigeHeureLegale(ctx, periodesEtude, legale, villeEtude, Lieux::Etude,
+                                                  QVariant(), fenetre);
         };
         services.DessineHexagramme = [&ctx, &donnees](page::ControlePage& page, double x, double y,
                                                       int palaisHaut, int palaisBas, bool sens,
@@ -264,6 +266,7 @@ struct PeriodesDuTheme
     PeriodesDuTheme& operator=(const PeriodesDuTheme&) = delete;
 
     calendrier::PeriodesLegales periodesEtude;
+    calendrier::VilleCourante villeEtude;
     calendrier::ServicesFenetre fenetre;
     periodes::ServicesPeriodes services;
 };
@@ -288,8 +291,8 @@ Resultat<void> PlaceAstresAnneeEtude(Contexte& ctx, page::ControlePage& planche,
     const Resultat<ValeurDate> etude = periodes::DateEtudeSolaire(ctx, services);
     if (!etude)
         return etude.erreur();
-    const Resultat<calendrier::AnneeEtude> annee =
-        calendrier::CalculAnneeEtude(ctx, ctx.calendrier, etude.valeur());
+    const Resultat<calendrier::AnneeEtude> annee = calendrier::CalculAnneeEtude(
+        ctx, ctx.calendrier, etude.valeur(), ctx.lieux.decalageReference(Lieux::Etude));
     if (!annee)
         return annee.erreur();
     PlaceAstresAnnuels(chantier, annee.valeur().branche, annee.valeur().tronc);
@@ -424,9 +427,7 @@ Resultat<AffichageTheme> DessineTheme(Contexte& ctx, plateforme::ControlesDonnee
                                       trace,
                                       sp,
                                       naissance,
-                                      PersonnePourCalendrier(donnees.PERSONNE, affichage),
-                                      ValeurDate(),
-                                      QString()};
+                                      PersonnePourCalendrier(donnees.PERSONNE, affichage)};
         if (Resultat<void> pages = AjoutePagesCalendrier(calendrier); !pages)
             return pages.erreur();
     }

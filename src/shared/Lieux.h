@@ -50,4 +50,5 @@ struct Lieux
     int actionsEnCours = 0;
     bool alerteZoneDonnee = false;
     bool alertePeriodeDonnee = false;
+    bool alerteSansFichierDonnee = false;
 };

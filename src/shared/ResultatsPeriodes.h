@@ -1,6 +1,5 @@
 #pragma once
 
-#include "shared/Tableau.h"
 #include "shared/ValeurDate.h"
 
 #include <QString>
@@ -34,19 +33,11 @@ struct ProgressionCalendrier
 // l'heure, les âges de la personne et ses décennies.
 struct ResultatsPeriodes
 {
-    // Calcul sans tracé des pages de calendrier et de la recherche : le jour vient de
-    // JoursCalendrier(IndexJourCalendrier) et rien n'est dessiné.
-    bool PortailsSansTrace = false;
-    Tableau<ValeurDate, 31> JoursCalendrier;
-    int IndexJourCalendrier = 0;
-    // Vrai pendant que les décennies ne demandent que l'année chinoise d'étude.
-    bool CalculPourDecennie = false;
-
     // Palais de départ de la petite période (2, 5, 8 ou 11) selon la branche de l'année natale.
     int PalaisDepartPetitePeriode = 0;
     ValeurDate DateEtudeLegale;  // date-heure d'étude saisie (heure légale)
-    ValeurDate DateEtudeJour;    // date-heure d'étude du calcul
-    ValeurDate DateHeureEtude;   // la même, hors calcul sans tracé
+    ValeurDate DateEtudeJour;    // date-heure d'étude du calcul (heure solaire du lieu d'étude)
+    ValeurDate DateHeureEtude;   // la même, pour la page d'analyse structurelle
     ValeurDate DatePremiereLune; // Nouvel An qui ouvre l'année chinoise d'étude
     ValeurDate DateLuneSuivante; // Nouvel An de l'année suivante
     QString NomMoisEtude;        // mois grégorien de la date d'étude, en toutes lettres
@@ -85,15 +76,6 @@ struct ResultatsPeriodes
     QString TexteFinDecennie;
     int NumHexagrammeDecennie = 0;
 
-    // Pages de calendrier : avancée de la date d'étude dans sa lunaison (0 à 100) et sa phase
-    // (1 nouvelle lune à 8), posées par l'en-tête de chaque page.
-    float PourcentageLune = 0;
-    int NumPhaseLune = 1;
-    // Nouvel An de l'année chinoise des pages et le suivant, pris à la première page.
-    ValeurDate DebutAnneeChinPage;
-    ValeurDate FinAnneeChinPage;
-    // Par palais : élément et numéro (1 à 12) de l'heure chinoise du jour dont le portail y tombe.
-    Tableau<QString, 12> ElementsHeuresJour;
-    Tableau<int, 12> NumerosHeuresJour;
+    // Avancée des pages de calendrier.
     ProgressionCalendrier progression;
 };

@@ -1,5 +1,6 @@
 #include "studies/RechercheConfiguration.h"
 
+#include "calendar/JourChinois.h"
 #include "calendar/NouvellesLunes.h"
 #include "chart/calendrier/PagesCalendrier.h"
 #include "chart/periodes/Ages.h"
@@ -10,6 +11,7 @@
 
 #include <QVector>
 #include <cmath>
+#include <optional>
 
 namespace etudes
 {
@@ -32,24 +34,32 @@ bool AstreDansPalais(const TypePalais& p, int numAstre)
     return false;
 }
 
-// Les services du calcul d'une date tapée : l'heure légale du lieu d'étude corrigée comme pour le
-// thème, ni réglage, ni message de zone.
-struct CalculCandidats
+// L'heure légale du lieu d'étude corrigée comme pour le thème, ni réglage ni message de zone.
+periodes::HeuresLegalesEtude LegalesDuLieu(const Contexte& ctx, const LieuEtudeRecherche& lieu)
 {
-    CalculCandidats(Contexte& ctx, plateforme::Dialogues& dialogues, const LieuEtudeRecherche& lieu)
-        : services{dialogues, {}, {}, {}, {}}
-    {
-        services.CorrigeHeureLegaleEtude = [&ctx, &lieu](ValeurDate legale)
+    return periodes::HeuresLegalesEtude(
+        [&ctx, &lieu](ValeurDate legale)
         {
             return calendrier::CalculeCorrectionLegale(lieu.periodes, legale, lieu.ville,
                                                        ctx.reglages.ZoneDateEtude);
-        };
-        naissance.HeureChinNaissance = ctx.theme.HeureChinNaissance;
-        naissance.NumCuc = ctx.theme.NumCuc;
+        },
+        ctx.panneauEtude.TexteDecalageLieu);
+}
+
+// La minute légale d'un morceau d'heure qui, tapée comme date d'étude, revient à ce morceau : sa
+// première minute, sauf dans l'heure que la nuit du retour à l'heure d'hiver fait passer deux
+// fois, où la correction lit l'heure tapée comme son premier passage.
+std::optional<ValeurDate> MinuteTapable(periodes::HeuresLegalesEtude& legales,
+                                        const calendrier::HeureDuJour& h)
+{
+    for (ValeurDate solaire = h.debut.plusMinutes(1); solaire < h.fin; solaire = solaire.plusMinutes(30))
+    {
+        const ValeurDate legale = legales.Legale(solaire);
+        if (calendrier::ArrondiMinute(legales.Solaire(legale)) == calendrier::ArrondiMinute(solaire))
+            return legale;
     }
-    periodes::ServicesPeriodes services;
-    periodes::NaissanceTheme naissance;
-};
+    return std::nullopt;
+}
 
 QString TexteDateHeure(ValeurDate d)
 {
@@ -119,15 +129,27 @@ LieuEtudeRecherche LieuEtudeDuTheme(plateforme::ControlesDonnees& donnees)
     return lieu;
 }
 
-Resultat<TrouveesRecherche> RechercheConfiguration(Contexte& ctx, plateforme::Dialogues& dialogues,
-                                                   const SelectionRecherche& s,
+Resultat<TrouveesRecherche> RechercheConfiguration(const Contexte& ctx, const SelectionRecherche& s,
                                                    const LieuEtudeRecherche& lieu, PlageRecherche plage,
                                                    const SuiviRecherche& suivi)
 {
-    CalculCandidats calcul(ctx, dialogues, lieu);
-    periodes::EtudeTapee candidats(ctx, ctx.calendrier.BrancheAnnee, calcul.naissance, calcul.services);
-    const ResultatsPeriodes& r = ctx.periodes;
+    periodes::HeuresLegalesEtude legales = LegalesDuLieu(ctx, lieu);
+    const periodes::NaissancePortails naissance =
+        periodes::NaissancePourPortails(ctx, ctx.calendrier.BrancheAnnee, ctx.theme.HeureChinNaissance);
+    const DecalageReference lieuEtude = ctx.lieux.decalageReference(Lieux::Etude);
     TrouveesRecherche t;
+    // Chaque candidat est un jour chinois, puis une heure solaire du lieu d'étude dans ce jour,
+    // calculés comme le thème calcule sa date d'étude.
+    const auto jourChinois = [&](ValeurDate jour)
+    {
+        ++t.candidats;
+        return periodes::EtudeDuJour(ctx, naissance, jour);
+    };
+    const auto heureDuJour = [&](const periodes::EtudeCalculee& jour, ValeurDate solaire)
+    {
+        ++t.candidats;
+        return periodes::EtudeALHeure(ctx, naissance, jour, solaire);
+    };
     // Le texte de progression, puis la main aux événements ; faux quand la recherche est annulée.
     const auto annonce = [&suivi, &t](const QString& texte)
     {
@@ -136,91 +158,89 @@ Resultat<TrouveesRecherche> RechercheConfiguration(Contexte& ctx, plateforme::Di
         t.annulee = suivi.Annulee && suivi.Annulee();
         return !t.annulee;
     };
-    const auto fin = [&t, &candidats]
-    {
-        t.candidats = candidats.nombre;
-        return t;
-    };
     const auto portailRepond = [&ctx, &s](int palais, const CibleNiveau& cible)
     { return CritereRecherchePalais(ctx.palais.TabPalais, s, palais, cible.parite) == cible.texte; };
-
-    // Les années dont le portail de l'année répond au premier niveau, prises à midi du jour de
-    // leur sixième nouvelle lune, au cœur de l'année chinoise.
     const CibleNiveau niveau1 = CibleDuNiveau(ctx.noms, s, 1);
+    const CibleNiveau niveau2 = CibleDuNiveau(ctx.noms, s, 2);
+    const CibleNiveau niveau3 = CibleDuNiveau(ctx.noms, s, 3);
+    const CibleNiveau niveau4 = CibleDuNiveau(ctx.noms, s, 4);
+
+    // Les années dont le portail de l'année répond au premier niveau, prises au jour de leur
+    // sixième nouvelle lune, au cœur de l'année chinoise.
     QVector<int> annees;
     for (int j = 0; j < plage.nombreAnnees; ++j)
     {
         const int y = plage.premiereAnnee + j;
         const int lunaison = calendrier::PremiereLunaisonAnnee(ctx, y) + 5;
-        if (Resultat<void> fait =
-                candidats.prepare(calendrier::DateNouvelleLune(ctx, lunaison).dateSeule().plusHeures(12));
-            !fait)
-            return fait.erreur();
-        if (!portailRepond(r.PortailAnnee, niveau1))
+        const Resultat<periodes::EtudeCalculee> e =
+            jourChinois(calendrier::DateNouvelleLune(ctx, lunaison).dateSeule());
+        if (!e)
+            return e.erreur();
+        if (!portailRepond(e->portails.annee, niveau1))
             continue;
         annees << y;
         if (!annonce(QStringLiteral("Année trouvée : %1").arg(y)))
-            return fin();
+            return t;
     }
     t.anneeGardee = !annees.isEmpty();
 
-    const CibleNiveau niveau2 = CibleDuNiveau(ctx.noms, s, 2);
-    const CibleNiveau niveau3 = CibleDuNiveau(ctx.noms, s, 3);
-    const CibleNiveau niveau4 = CibleDuNiveau(ctx.noms, s, 4);
     for (const int y : annees)
     {
         if (!annonce(QStringLiteral("Année en cours : %1").arg(y)))
-            return fin();
-        // Les lunaisons du Nouvel An du calendrier au suivant, prises à midi de leur premier
-        // jour : treize quand l'année a un mois intercalaire, sans quoi son dernier mois manquerait.
+            return t;
+        // Les lunaisons du Nouvel An du calendrier au suivant, treize quand l'année a un mois
+        // intercalaire, chacune prise à son premier jour ; les jours d'un mois gardé sont parcourus
+        // aussitôt, pour que la progression nomme le mois de ses dates.
         const int nouvelAn = calendrier::LunaisonNouvelAn(ctx, y);
         const int lunaisons = calendrier::LunaisonNouvelAn(ctx, y + 1) - nouvelAn;
-        QVector<ValeurDate> mois;
         for (int c = 0; c < lunaisons; ++c)
         {
             const ValeurDate debut = calendrier::DateNouvelleLune(ctx, nouvelAn + c).dateSeule();
-            if (Resultat<void> fait = candidats.prepare(debut.plusHeures(12)); !fait)
-                return fait.erreur();
-            if (!portailRepond(r.PortailMois, niveau2))
+            const Resultat<periodes::EtudeCalculee> mois = jourChinois(debut);
+            if (!mois)
+                return mois.erreur();
+            if (!portailRepond(mois->portails.annee, niveau1) || !portailRepond(mois->portails.mois, niveau2))
                 continue;
-            mois << debut;
             if (!annonce(QStringLiteral("Année : %1 Mois trouvé : %2").arg(y).arg(debut.formatJJMMAAAA())))
-                return fin();
-        }
+                return t;
+            if (t.nombre >= kMaxDatesTrouvees)
+                continue;
 
-        // Chaque heure chinoise du mois gardé, calculée à sa première minute, là où elle commence :
-        // le jour chinois n'en est pas toujours le jour civil (première heure de la veille au
-        // soir, jour compté au méridien de référence avec les heures Darinko).
-        for (const ValeurDate debut : mois)
-        {
-            // Sans les heures Darinko, le mois commence la veille à 23 h (heure solaire) ; avec
-            // elles, à minuit au méridien de référence, jusqu'à un jour avant celui du lieu.
-            const ValeurDate premiereHeure =
-                ctx.options.HeuresDarinko ? debut.plusJours(-1) : debut.plusHeures(-1);
-            for (int h = 0; h < 12 * 33 && t.nombre < kMaxDatesTrouvees; ++h)
+            // Chaque jour chinois du mois, puis chacune de ses heures, à l'instant où les pages de
+            // calendrier la font commencer : ce que le thème montre à partir de là.
+            const ValeurDate fin = mois->mois.suivant.dateSeule();
+            for (ValeurDate jour = debut; jour < fin && t.nombre < kMaxDatesTrouvees;
+                 jour = jour.plusJours(1))
             {
-                const Resultat<ValeurDate> fait =
-                    candidats.prepareSolaire(premiereHeure.plusHeures(2.0 * h).plusMinutes(1));
-                if (!fait)
-                    return fait.erreur();
-                const ValeurDate moisDuJour = ctx.calendrier.DateDebutMoisEtude.dateSeule();
-                if (moisDuJour > debut)
-                    break;
-                if (moisDuJour < debut || !portailRepond(r.PortailAnnee, niveau1) ||
-                    !portailRepond(r.PortailMois, niveau2) || !portailRepond(r.PortailJour, niveau3) ||
-                    !portailRepond(r.PortailHeure, niveau4))
+                const Resultat<periodes::EtudeCalculee> e = jourChinois(jour);
+                if (!e)
+                    return e.erreur();
+                if (!portailRepond(e->portails.annee, niveau1) || !portailRepond(e->portails.mois, niveau2) ||
+                    !portailRepond(e->portails.jour, niveau3) ||
+                    !PhaseAdmise(s.phase, theme::PhaseDuJourChinois(e->mois, e->jourChinois).numero))
                     continue;
-                // La phase que la page de la date montrera.
-                if (!PhaseAdmise(s.phase, theme::PhaseDateEtude(ctx.calendrier).numero))
-                    continue;
-                const ValeurDate resultat = fait.valeur();
-                t.DatesTrouvees(++t.nombre) = resultat;
-                if (!annonce(QStringLiteral("Année : %1 date : %2").arg(y).arg(TexteDateHeure(resultat))))
-                    return fin();
+                for (const periodes::HeureEtude& h :
+                     periodes::HeuresDuJourEtude(ctx.options, lieuEtude, legales, jour))
+                {
+                    if (t.nombre >= kMaxDatesTrouvees)
+                        break;
+                    const Resultat<periodes::EtudeCalculee> heure = heureDuJour(e.valeur(), h.heure.debut);
+                    if (!heure)
+                        return heure.erreur();
+                    if (!portailRepond(heure->portails.heure, niveau4))
+                        continue;
+                    const std::optional<ValeurDate> resultat = MinuteTapable(legales, h.heure);
+                    if (!resultat)
+                        continue;
+                    t.DatesTrouvees(++t.nombre) = *resultat;
+                    if (!annonce(
+                            QStringLiteral("Année : %1 date : %2").arg(y).arg(TexteDateHeure(*resultat))))
+                        return t;
+                }
             }
         }
     }
-    return fin();
+    return t;
 }
 
 QStringList LignesResultats(const TrouveesRecherche& t)

@@ -2,7 +2,6 @@
 
 #include "calendar/HeureLegale.h"
 #include "platform/db/ControlesDonnees.h"
-#include "platform/dialogs/Dialogues.h"
 #include "shared/Contexte.h"
 #include "shared/Resultat.h"
 #include "shared/Tableau.h"
@@ -16,9 +15,9 @@
 // La recherche de configuration : dans les dix années de la décennie en cours de la personne,
 // les dates et heures chinoises où les portails de l'année, du mois, du jour et de l'heure
 // tombent sur des palais qui répondent à la configuration choisie. Elle avance niveau par niveau
-// (années, puis mois lunaires des années gardées, puis chaque heure chinoise de ces mois) et
-// calcule chaque candidat comme une date tapée sur le panneau d'étude, sans rien tracer ; le
-// panneau et les réglages restent tels quels.
+// (années, puis mois lunaires des années gardées, puis les jours chinois de ces mois et leurs
+// heures) et calcule chaque candidat comme le thème calcule sa date d'étude, par les mêmes jours et
+// heures chinois que les pages de calendrier ; rien n'est écrit, ni panneau, ni réglage.
 namespace etudes
 {
 
@@ -109,11 +108,9 @@ struct TrouveesRecherche
 
 // La recherche. Le thème de la personne doit avoir été dessiné juste avant, avec les astres
 // mobiles et les portails : elle en lit la naissance, la décennie et, en mode 2, les astres des
-// palais. Un résultat est la première minute légale d'une heure chinoise ; retapé comme date
-// d'étude, il donne les quatre portails cherchés. En rendant la main, elle laisse
-// les portails de la date du panneau.
-Resultat<TrouveesRecherche> RechercheConfiguration(Contexte& ctx, plateforme::Dialogues& dialogues,
-                                                   const SelectionRecherche& s,
+// palais. Un résultat est la première minute légale d'une heure chinoise, telle que les pages de
+// calendrier la font commencer ; retapé comme date d'étude, il donne les quatre portails cherchés.
+Resultat<TrouveesRecherche> RechercheConfiguration(const Contexte& ctx, const SelectionRecherche& s,
                                                    const LieuEtudeRecherche& lieu, PlageRecherche plage,
                                                    const SuiviRecherche& suivi);
 

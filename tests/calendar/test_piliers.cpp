@@ -297,8 +297,8 @@ TEST(PilierAnneeEtude, AnneeChinoiseDeLaDateDEtude)
         ASSERT_TRUE(a.ok());
         EXPECT_EQ(a->AnneeEtudeChin, c.annee) << c.etude.formatJJMMAAAAHHmm().toStdString();
         EXPECT_EQ(ctx.calendrier.AnneeEtudeChin, c.annee);
-        // Le Nouvel An reste celui de l'année civile de la date d'étude.
-        EXPECT_EQ(a->DateNouvelAn, D(2023, 1, 22));
+        // Le Nouvel An qui ouvre l'année d'étude.
+        EXPECT_EQ(a->DateNouvelAn, c.annee == 2023 ? D(2023, 1, 22) : D(2022, 2, 1));
     }
 }
 

@@ -120,9 +120,8 @@ TEST(Decennies, DetermineDecennieALaDateDEtude)
     EXPECT_EQ(c.ctx.periodes.CycleDecennies, 1);
     EXPECT_EQ(c.decennieMontree, 4);
     EXPECT_EQ(c.dialogues.passages, 1);
-    // La méthode des portails est rendue et le mode décennie levé.
+    // La méthode des portails reste celle du thème.
     EXPECT_FALSE(c.ctx.modes.MethodePortails);
-    EXPECT_FALSE(c.ctx.periodes.CalculPourDecennie);
 }
 
 // Les événements qui passent à la fin du calcul voient un thème en cours ; une fermeture

@@ -2,6 +2,7 @@
 
 #include "chart/astres/PlacementAstres.h"
 #include "platform/page/Document.h"
+#include "support/OperationsPage.h"
 
 #include <QString>
 #include <QStringList>
@@ -25,16 +26,6 @@ inline Tableau<TypeCadre, 12> cadresDuTheme()
         cadres(p) = TypeCadre{x, y, x + 25, y + 25};
     }
     return cadres;
-}
-
-// Les opérations d'un genre enregistrées sur une feuille, dans leur ordre.
-template <class Op> std::vector<Op> OperationsDe(const page::Feuille& feuille)
-{
-    std::vector<Op> trouvees;
-    for (const page::Operation& op : feuille.operations)
-        if (const Op* o = std::get_if<Op>(&op))
-            trouvees.push_back(*o);
-    return trouvees;
 }
 
 // La naissance des mesures et des thèmes dessinés : Giáp Tý, homme, deuxième mois, treizième

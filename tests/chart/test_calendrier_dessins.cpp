@@ -92,10 +92,10 @@ protected:
         ADD_FAILURE() << "pas de bandeau au cadre " << k;
         return 0;
     }
-    void dessine(int p, int k)
+    void dessine(int p, int k, bool horsLunaison = false)
     {
         theme::DessinePalaisPeriode(page, ctx, trace, p, k, QStringLiteral("gauche"),
-                                    QStringLiteral("milieu"), QStringLiteral("droite"));
+                                    QStringLiteral("milieu"), QStringLiteral("droite"), horsLunaison);
     }
 
     page::ControlePage page;
@@ -184,33 +184,17 @@ TEST_F(DessinsCalendrier, DestinEtMaturiteEnRougeFonce)
 
 TEST_F(DessinsCalendrier, BandeauGrisHorsDeLaLunaison)
 {
-    ctx.calendrier.DateDebutMoisEtude = ValeurDate::depuis(2024, 3, 10, 17);
-    ctx.calendrier.DateDebutMoisSuivant = ValeurDate::depuis(2024, 4, 9, 2);
-    ResultatsPeriodes& r = ctx.periodes;
-    const struct
-    {
-        ValeurDate jour;
-        page::Couleur couleur;
-    } cas[] = {
-        {ValeurDate::depuis(2024, 3, 10, 12), kGrisClair},
-        {ValeurDate::depuis(2024, 3, 10, 17), kRosePale},
-        {ValeurDate::depuis(2024, 4, 9, 2), kRosePale},
-        {ValeurDate::depuis(2024, 4, 9, 12), kGrisClair},
-    };
-    r.IndexJourCalendrier = 3;
-    for (const auto& c : cas)
+    for (const bool hors : {false, true})
     {
         page.NewPage();
-        r.JoursCalendrier(3) = c.jour;
-        dessine(1, 4);
-        EXPECT_EQ(bandeau(4), c.couleur) << c.jour.formatJJMMAAAAHHmm().toStdString();
+        dessine(1, 4, hors);
+        EXPECT_EQ(bandeau(4), hors ? kGrisClair : kRosePale);
     }
     // Sur l'analyse structurelle, seuls les cadres 1 et 6 sont roses, quel que soit le jour.
     ctx.modes.AnalyseStructurelle = true;
-    r.JoursCalendrier(3) = ValeurDate::depuis(2024, 3, 20);
     page.NewPage();
     for (int k = 1; k <= 6; ++k)
-        dessine(1, k);
+        dessine(1, k, k % 2 == 0);
     for (int k = 1; k <= 6; ++k)
         EXPECT_EQ(bandeau(k), k == 1 || k == 6 ? kRosePale : kGrisClair) << "cadre " << k;
 }
@@ -276,21 +260,22 @@ TEST_F(DessinsCalendrier, CaseDUnJour)
 {
     ResultatsPeriodes& r = ctx.periodes;
     theme::JourCase jour;
-    // Portail de la première heure au palais 5 : l'heure 1 au palais 5, la 9 au palais 1.
+    // Portail de la première heure au palais 5 : l'heure 1 au palais 5, la 9 au palais 1 ; la
+    // première commence la veille.
     for (int n = 1; n <= 12; ++n)
     {
         const int s = ((n - 1 + 5 - 1) % 12) + 1;
-        r.NumerosHeuresJour(s) = n;
-        r.ElementsHeuresJour(s) = QStringLiteral("Feu");
-        jour.DebutsHeures[static_cast<std::size_t>(s - 1)] =
-            QStringLiteral("%1:00").arg((21 + 2 * n) % 24, 2, 10, QLatin1Char('0'));
+        theme::HeureCase& h = jour.heures[static_cast<std::size_t>(s - 1)];
+        h.numero = n;
+        h.element = QStringLiteral("Feu");
+        h.debut = QStringLiteral("%1:00").arg((21 + 2 * n) % 24, 2, 10, QLatin1Char('0'));
+        h.ecartJours = n == 1 ? -1 : 0;
     }
-    r.JoursCalendrier(1) = ValeurDate::depuis(2024, 2, 1);
-    r.JoursCalendrier(10) = ValeurDate::depuis(2024, 2, 10);
-    r.DebutAnneeChinPage = ValeurDate::depuis(2024, 2, 10);
-    r.FinAnneeChinPage = ValeurDate::depuis(2025, 1, 29);
+    jour.jour = ValeurDate::depuis(2024, 2, 10);
+    jour.debutAnnee = ValeurDate::depuis(2024, 2, 10);
+    jour.finAnnee = ValeurDate::depuis(2025, 1, 29);
+    jour.nouvelleLune = true;
     r.NumPalaisDecennieCourante = 0;
-    ctx.calendrier.DateDebutMoisEtude = ValeurDate::depuis(2024, 2, 10, 6, 59);
 
     jour.XJour = 10;
     jour.YJour = 35;
@@ -298,7 +283,6 @@ TEST_F(DessinsCalendrier, CaseDUnJour)
     jour.CouleurAnnee = 1;
     jour.CouleurMois = 2;
     jour.CouleurJour = 3;
-    jour.JourMois = 10;
     theme::DessineJourCalendrier(page, ctx, jour);
 
     // Les trois lettres dans la même case du palais 7, à leurs coins.
@@ -314,9 +298,12 @@ TEST_F(DessinsCalendrier, CaseDUnJour)
         EXPECT_NEAR(op->y, y, 1) << lettre;
         EXPECT_EQ(op->couleur, couleur) << lettre;
     }
-    // Heures : l'heure 1 (23:00) au palais 5, l'heure 9 au palais 1, avec leur début.
-    EXPECT_TRUE(texte("23:00"));
-    EXPECT_TRUE(texte("21:00"));
+    // Heures : l'heure 1 (23:00 la veille, en italique) au palais 5, l'heure 9 au palais 1, avec
+    // leur début.
+    ASSERT_TRUE(texte("23:00"));
+    EXPECT_TRUE(texte("23:00")->police.italique);
+    ASSERT_TRUE(texte("21:00"));
+    EXPECT_FALSE(texte("21:00")->police.italique);
     const std::optional<page::OpTexte> heure9 = texte("9");
     ASSERT_TRUE(heure9);
     EXPECT_NEAR(heure9->x, dessin::PositionX(page, 10 + 3 + 0.75), 1);
@@ -337,7 +324,8 @@ TEST_F(DessinsCalendrier, CaseDUnJour)
 
     // La veille du Nouvel An, dans le même mois : gris foncé et sans point.
     page.NewPage();
-    jour.JourMois = 1;
+    jour.jour = ValeurDate::depuis(2024, 2, 1);
+    jour.nouvelleLune = false;
     theme::DessineJourCalendrier(page, ctx, jour);
     EXPECT_EQ(texte("1", 14)->couleur, 0x404040u);
     EXPECT_FALSE(pointPlein());

@@ -1,6 +1,7 @@
 #include "calendar/DecalageLieu.h"
 #include "calendar/HeureLegale.h"
 #include "calendar/PilierHeure.h"
+#include "chart/PageMoisLue.h"
 #include "chart/calendrier/PagesCalendrier.h"
 #include "chart/periodes/PeriodesEtude.h"
 #include "chart/test_theme_essai.h"
@@ -14,6 +15,7 @@
 #include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
+#include <set>
 
 namespace
 {
@@ -211,8 +213,6 @@ TEST_F(PagesCalendrier, LaDateEtLHeureDEtudeRedeviennentCellesDAvant)
     EXPECT_EQ(ctx.panneauEtude.TexteDateEtudeCorrigee, dateCorrigeeAvant);
     EXPECT_EQ(portails(), portailsAvant);
     EXPECT_FALSE(ctx.modes.ModeCalendrier);
-    EXPECT_FALSE(ctx.periodes.PortailsSansTrace);
-    EXPECT_EQ(ctx.periodes.IndexJourCalendrier, 1);
     EXPECT_DOUBLE_EQ(ctx.periodes.progression.valeur, 100);
 }
 
@@ -323,10 +323,11 @@ TEST_F(PagesCalendrier, AnalyseStructurelle)
         EXPECT_TRUE(trouve) << "cadre " << k;
     }
 
-    // Âges du début et de la fin de la décennie, avec leurs années.
+    // Âges du début et de la fin de la décennie, avec les années où la personne, née après le
+    // Nouvel An chinois de 1984, les a.
     const int a1 = (ctx.NumDecennie - 1) * 10 + ctx.theme.NumCuc;
-    EXPECT_TRUE(texte(1, QStringLiteral("<%1-%2>").arg(a1).arg(1984 + a1)));
-    EXPECT_TRUE(texte(1, QStringLiteral("<%1-%2>").arg(a1 + 9).arg(1984 + a1 + 9)));
+    EXPECT_TRUE(texte(1, QStringLiteral("<%1-%2>").arg(a1).arg(1984 + a1 - 1)));
+    EXPECT_TRUE(texte(1, QStringLiteral("<%1-%2>").arg(a1 + 9).arg(1984 + a1 + 9 - 1)));
 
     // Chaque cadre a reçu une copie des astres de son palais, dans le même ordre.
     const ResultatsPeriodes& r = ctx.periodes;
@@ -405,6 +406,29 @@ TEST_F(PagesCalendrier, AvertissementDeZoneUneSeuleFoisParTheme)
     EXPECT_EQ(AvertissementsDeZone(dialogues), 1);
 }
 
+// Sans fichier de pays, chaque heure des pages est corrigée d'une heure : le journal le dit une
+// fois pour le thème et ses pages, non à chaque heure.
+namespace
+{
+int avertissementsSansFichier = 0;
+void CompteAvertissements(QtMsgType, const QMessageLogContext&, const QString& message)
+{
+    if (message.contains(QStringLiteral("aucun fichier de pays lu")))
+        ++avertissementsSansFichier;
+}
+} // namespace
+
+TEST_F(PagesCalendrier, SansFichierDePaysUnSeulAvertissementParTheme)
+{
+    ASSERT_TRUE(calendrier::LisPeriodes(donnees.CORRDATE2).valeur().empty());
+    avertissementsSansFichier = 0;
+    const QtMessageHandler avant = qInstallMessageHandler(CompteAvertissements);
+    dresseAvec(theme::PageCalendrier::Annee, 2024, 3, 1);
+    qInstallMessageHandler(avant);
+    EXPECT_GT(pages(), 12);
+    EXPECT_EQ(avertissementsSansFichier, 1);
+}
+
 // Les pages d'un lieu d'étude réel : chaque heure qu'elles montrent, retapée comme date d'étude
 // sur le panneau, doit donner au thème ce que la page en dit.
 class PagesDuLieuEtude : public PagesCalendrier
@@ -413,18 +437,11 @@ protected:
     // Le pays et la ville d'étude du panneau, ouverts comme la fenêtre des villes les ouvre.
     void LieuEtude(const char* pays, const char* ville)
     {
-        const QString nomPays = QString::fromUtf8(pays);
-        ASSERT_TRUE(donnees.paysEtude.ouvre(dossier.fichier(nomPays + QStringLiteral(".pys"))).ok());
-        donnees.CORRDATE2 =
-            plateforme::Recordset::ouvre(donnees.paysEtude, QStringLiteral("DECALAGE")).valeur();
-        donnees.VillesEtude = plateforme::Recordset::ouvre(donnees.paysEtude, nomPays).valeur();
-        donnees.VillesEtude.MoveFirst();
-        ASSERT_TRUE(donnees.VillesEtude.FindFirst(QStringLiteral("Ville"), QString::fromUtf8(ville)));
+        const Resultat<void> ouvert =
+            ProgrammeThemeEssai::LieuEtude(QString::fromUtf8(pays), QString::fromUtf8(ville));
+        ASSERT_TRUE(ouvert.ok()) << ouvert.erreur().detail.toStdString();
         villeEtude = calendrier::LisVilleCourante(donnees.VillesEtude);
         periodesEtude = calendrier::LisPeriodes(donnees.CORRDATE2).valeur();
-        const calendrier::VilleCourante& v = villeEtude;
-        ctx.panneauEtude.TexteDecalageLieu = QString::number(v.decalage);
-        calendrier::CalculeDecalageLieu(ctx.lieux, Lieux::Etude, v.decalage);
     }
 
     // Ce que le thème dit d'une date-heure légale tapée sur le panneau d'étude : ses périodes
@@ -462,20 +479,6 @@ protected:
         return calendrier::NumeroHeureChinoise(ctx.options, Solaire(legale));
     }
 
-    // La case d'un jour telle que la page l'écrit : les lettres des portails, puis dans chaque
-    // palais le numéro de l'heure et l'heure légale de son début, enfin le numéro du jour.
-    struct HeureLue
-    {
-        int palais;
-        int numero;
-        QString debut;
-    };
-    struct JourLu
-    {
-        int jour = 0;
-        int annee = 0, mois = 0, portailJour = 0;
-        std::vector<HeureLue> heures;
-    };
     calendrier::VilleCourante villeEtude;
     calendrier::PeriodesLegales periodesEtude;
     calendrier::ServicesFenetre fenetre{dialogues, {}};
@@ -489,43 +492,14 @@ protected:
                                   {},
                                   {},
                                   {}};
-    std::vector<JourLu> JoursLus(int n) const
-    {
-        static const QRegularExpression hhmm(QStringLiteral("^\\d\\d:\\d\\d$"));
-        std::vector<JourLu> jours;
-        JourLu courant;
-        int palais = 1;
-        int numero = 0;
-        for (const page::OpTexte& op : textes(n))
-        {
-            if (op.police.taille == 14)
-            {
-                courant.jour = op.texte.toInt();
-                jours.push_back(courant);
-                courant = JourLu();
-                palais = 1;
-            }
-            else if (op.police.taille != 5)
-                continue;
-            else if (op.texte == "A")
-                courant.annee = palais;
-            else if (op.texte == "M")
-                courant.mois = palais;
-            else if (op.texte == "J")
-                courant.portailJour = palais;
-            else if (hhmm.match(op.texte).hasMatch())
-                courant.heures.push_back({palais++, numero, op.texte});
-            else
-                numero = op.texte.toInt();
-        }
-        return jours;
-    }
 };
 
-// Chaque heure d'une page de mois, retapée à la minute où la page la fait commencer, est bien
+// Chaque heure d'une page de mois, retapée sur le panneau d'étude à la minute où la page la fait
+// commencer, le jour de sa case ou, en italique, la veille au soir (le lendemain au matin), est
 // l'heure chinoise que la page montre, dans le palais où elle la montre, avec les portails du
-// jour ; la minute d'avant est encore l'heure précédente. Des mois de changement d'heure, avec et
-// sans les heures Darinko, dans des villes à l'est et à l'ouest de leur méridien de référence.
+// jour ; la minute d'avant, le portail de l'heure est dans un autre palais. Avec et sans les heures
+// dès minuit, à l'ouest du méridien de référence (Paris, Montréal), à l'est (Hà Nội) et presque
+// dessus (Pékin), des mois de changement d'heure et de nouvelle lune.
 TEST_F(PagesDuLieuEtude, ChaqueHeureDuMoisRetapeeDonneLaPage)
 {
     const struct
@@ -533,87 +507,101 @@ TEST_F(PagesDuLieuEtude, ChaqueHeureDuMoisRetapeeDonneLaPage)
         const char* pays;
         const char* ville;
         int annee, mois;
-        int changement; // jour du changement d'heure
-        bool darinko;
+        int changement; // jour du changement d'heure, ou un autre jour à retaper
     } cas[] = {
-        {"Chine", "Pékin", 1988, 4, 17, false},    {"Chine", "Pékin", 1988, 4, 17, true},
-        {"Chine", "Shanghai", 1988, 9, 11, false}, {"Chine", "Shanghai", 1988, 9, 11, true},
-        {"France", "Paris", 2024, 3, 31, false},   {"France", "Paris", 2024, 10, 27, true},
-        {"Canada", "Montréal", 2024, 3, 10, true}, {"Canada", "Montréal", 2024, 11, 3, false},
+        {"France", "Paris", 2024, 10, 27}, {"Canada", "Montréal", 2024, 3, 10},
+        {"Chine", "Pékin", 1988, 9, 11},   {"Viêt Nam", "Hà Nội", 2025, 6, 15},
+        {"Chine", "Pékin", 2015, 3, 1},
     };
     for (const auto& c : cas)
-    {
-        const QString nom = QStringLiteral("%1 %2/%3%4")
-                                .arg(QString::fromUtf8(c.ville))
-                                .arg(c.mois)
-                                .arg(c.annee)
-                                .arg(c.darinko ? QStringLiteral(" Darinko") : QString());
-        SCOPED_TRACE(nom.toStdString());
-        ctx.options.HeuresDarinko = c.darinko;
-        theme::InitVarPalais(ctx.palais, c.darinko);
-        LieuEtude(c.pays, c.ville);
-        dresseAvec(theme::PageCalendrier::Mois, c.annee, c.mois, 1);
-        const std::vector<JourLu> jours = JoursLus(1);
-        ASSERT_EQ(static_cast<int>(jours.size()), ValeurDate::joursDansMois(c.annee, c.mois));
-        for (const JourLu& j : jours)
+        for (const bool darinko : {false, true})
         {
-            ASSERT_EQ(j.heures.size(), 12u) << "jour " << j.jour;
-            std::vector<int> numeros;
-            for (const HeureLue& h : j.heures)
+            const QString nom = QStringLiteral("%1 %2/%3%4")
+                                    .arg(QString::fromUtf8(c.ville))
+                                    .arg(c.mois)
+                                    .arg(c.annee)
+                                    .arg(darinko ? QStringLiteral(" dès minuit") : QString());
+            SCOPED_TRACE(nom.toStdString());
+            ctx.options.HeuresDarinko = darinko;
+            theme::InitVarPalais(ctx.palais, darinko);
+            LieuEtude(c.pays, c.ville);
+            dresseAvec(theme::PageCalendrier::Mois, c.annee, c.mois, 1);
+            const std::vector<JourLu> jours = JoursLus(feuille(1));
+            ASSERT_EQ(static_cast<int>(jours.size()), ValeurDate::joursDansMois(c.annee, c.mois));
+            // Retapées : la semaine du changement et les jours qui entourent une nouvelle lune.
+            std::vector<int> aRetaper;
+            for (int j = c.changement - 3; j <= c.changement + 3; ++j)
+                aRetaper.push_back(j);
+            for (const JourLu& j : jours)
+                if (j.nouvelleLune)
+                    for (int k = -1; k <= 1; ++k)
+                        aRetaper.push_back(j.jour + k);
+            for (const JourLu& j : jours)
             {
-                numeros.push_back(h.numero);
-                // Chaque heure retapée coûte un calcul de thème : la semaine du changement d'heure.
-                if (std::abs(j.jour - c.changement) > 3)
+                ASSERT_EQ(j.heures.size(), 12u) << "jour " << j.jour;
+                std::vector<int> numeros;
+                for (const HeureLue& h : j.heures)
+                    numeros.push_back(h.numero);
+                std::sort(numeros.begin(), numeros.end());
+                EXPECT_EQ(numeros, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}))
+                    << "jour " << j.jour;
+                if (std::find(aRetaper.begin(), aRetaper.end(), j.jour) == aRetaper.end())
                     continue;
-                const auto lue = ValeurDate::lisHHmm(h.debut);
-                ASSERT_TRUE(lue);
-                // L'heure commence le jour même, la veille au soir ou, quand le jour change au
-                // méridien de référence après minuit, le lendemain : un autre jour que le bon ne
-                // peut donner le même portail du jour.
-                const ValeurDate jour = ValeurDate::depuis(c.annee, c.mois, j.jour);
-                std::optional<ValeurDate> trouvee;
-                bool repassee = false;
-                const auto montre = [&](const Retapee& r)
+                for (const HeureLue& h : j.heures)
                 {
-                    return r.heureChinoise == h.numero && r.heure == h.palais && r.jour == j.portailJour &&
-                           r.mois == j.mois && r.annee == j.annee;
-                };
-                for (const ValeurDate d : {jour, jour.plusJours(-1), jour.plusJours(1)})
-                {
-                    const ValeurDate legale = d.plusJours(lue->heureSeule());
-                    // Avec les heures Darinko, le jour peut changer à la première minute de
-                    // l'heure (méridien de référence) : les portails se lisent à sa première
-                    // minute entière.
-                    if (montre(Retape(legale.plusMinutes(1))))
-                        trouvee = legale;
+                    const std::optional<ValeurDate> debut = DebutLu(feuille(1), c.annee, c.mois, j, h);
+                    ASSERT_TRUE(debut) << "jour " << j.jour << " : " << h.debut.toStdString();
+                    ValeurDate legale = *debut;
                     // La nuit du retour à l'heure d'hiver, une heure légale passe deux fois et se
                     // tape comme son premier passage : l'heure qui commence au second se retape
                     // une heure d'horloge plus loin.
-                    else if (std::lround((Solaire(legale.plusHeures(1)).serie() - Solaire(legale).serie()) *
-                                         1440) == 120 &&
-                             montre(Retape(legale.plusMinutes(61))))
+                    const bool repassee =
+                        std::lround((Solaire(legale.plusHeures(1)).serie() - Solaire(legale).serie()) *
+                                    1440) == 120 &&
+                        Retape(legale.plusMinutes(1)).heure != h.palais;
+                    if (repassee)
+                        legale = legale.plusHeures(1);
+                    const Retapee r = Retape(legale.plusMinutes(1));
+                    const QString ou =
+                        QStringLiteral("jour %1, heure %2 à %3%4 au palais %5")
+                            .arg(j.jour)
+                            .arg(h.numero)
+                            .arg(h.debut, h.italique ? QStringLiteral(" (italique)") : QString())
+                            .arg(h.palais);
+                    EXPECT_EQ(r.heure, h.palais) << qPrintable(ou);
+                    EXPECT_EQ(r.heureChinoise, h.numero) << qPrintable(ou);
+                    EXPECT_EQ(r.jour, j.portailJour) << qPrintable(ou);
+                    EXPECT_EQ(r.mois, j.mois) << qPrintable(ou);
+                    EXPECT_EQ(r.annee, j.annee) << qPrintable(ou);
+                    if (!repassee)
                     {
-                        trouvee = legale;
-                        repassee = true;
+                        EXPECT_NE(Retape(legale.plusMinutes(-1)).heure, h.palais)
+                            << qPrintable(ou) << ", la minute d'avant";
                     }
-                    if (trouvee)
-                        break;
                 }
-                ASSERT_TRUE(trouvee) << "jour " << j.jour << ", heure " << h.numero << " à "
-                                     << h.debut.toStdString() << " au palais " << h.palais;
-                if (repassee)
-                    continue;
-                EXPECT_EQ(HeureChinoise(*trouvee), h.numero) << "jour " << j.jour << ", l'heure " << h.numero
-                                                             << " commence après " << h.debut.toStdString();
-                EXPECT_NE(HeureChinoise(trouvee->plusMinutes(-1)), h.numero)
-                    << "jour " << j.jour << ", l'heure " << h.numero << " commence avant "
-                    << h.debut.toStdString();
             }
-            std::sort(numeros.begin(), numeros.end());
-            EXPECT_EQ(numeros, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}))
-                << "jour " << j.jour;
         }
-    }
+}
+
+// La nuit où l'heure légale de la Chine revient à l'heure d'hiver (11 septembre 1988, 2 h d'été
+// devenant 1 h), l'heure 2 commence à 1 h solaire, 1 h 14 à l'heure légale de cet instant.
+TEST_F(PagesDuLieuEtude, LaNuitDuRetourALHeureDHiverAPekin)
+{
+    ctx.options.HeuresDarinko = false;
+    LieuEtude("Chine", "Pékin");
+    dresseAvec(theme::PageCalendrier::Mois, 1988, 9, 1);
+    const std::vector<JourLu> jours = JoursLus(feuille(1));
+    ASSERT_GE(jours.size(), 11u);
+    const JourLu& onze = jours[10];
+    ASSERT_EQ(onze.jour, 11);
+    const auto deux =
+        std::find_if(onze.heures.begin(), onze.heures.end(), [](const HeureLue& h) { return h.numero == 2; });
+    ASSERT_NE(deux, onze.heures.end());
+    EXPECT_EQ(deux->debut, "01:14");
+    const auto une =
+        std::find_if(onze.heures.begin(), onze.heures.end(), [](const HeureLue& h) { return h.numero == 1; });
+    ASSERT_NE(une, onze.heures.end());
+    EXPECT_EQ(une->debut, "00:14");
 }
 
 // La nuit où l'heure légale change, chaque heure de la couronne commence et finit à l'heure légale
@@ -695,3 +683,33 @@ TEST_F(PagesCalendrier, SemaineSensDesHexagrammesEntiersSansLignesMelees)
 }
 
 } // namespace
+
+// Les âges et les années de la décennie que la semaine écrit sous son cadre sont ceux du thème :
+// chaque « <âge-année> » de la semaine est un « <âge-année, écart> » des étiquettes du thème, pour
+// une naissance après le Nouvel An chinois de son année et une avant.
+TEST_F(PagesCalendrier, SemaineDecennieCommeLeTheme)
+{
+    static const QRegularExpression etiquette(QStringLiteral("^<(\\d+)-(\\d+)(, \\d+)?>$"));
+    for (const ValeurDate naissance :
+         {ValeurDate::depuis(1984, 6, 15, 10, 30), ValeurDate::depuis(1984, 1, 20, 10, 30)})
+    {
+        SCOPED_TRACE(naissance.formatJJMMAAAA().toStdString());
+        ctx.lieux.DateNaissanceCorrigee = naissance;
+        dresseAvec(theme::PageCalendrier::Semaine, 2024, 3, 1);
+        const auto ages = [this](int n, bool avecEcart)
+        {
+            std::set<std::pair<int, int>> lus;
+            for (const page::OpTexte& op : textes(n))
+                if (const QRegularExpressionMatch m = etiquette.match(op.texte);
+                    m.hasMatch() && m.hasCaptured(3) == avecEcart)
+                    lus.insert({m.captured(1).toInt(), m.captured(2).toInt()});
+            return lus;
+        };
+        const std::set<std::pair<int, int>> theme = ages(0, true);
+        const std::set<std::pair<int, int>> semaine = ages(1, false);
+        ASSERT_EQ(theme.size(), 10u);
+        ASSERT_EQ(semaine.size(), 2u);
+        for (const auto& [age, annee] : semaine)
+            EXPECT_TRUE(theme.count({age, annee})) << "<" << age << "-" << annee << ">";
+    }
+}

@@ -122,7 +122,6 @@ TEST(Portails, DatesDEtudeAutourDuNouvelAnEtDuMoisIntercalaire)
         c.etudie(QString::fromLatin1(d.date), d.heure, d.minute);
         const auto couronne = CalculePortailsEtude(c.ctx, QStringLiteral("Tî"), c.naissance, c.services);
         ASSERT_TRUE(couronne.ok()) << d.date;
-        ASSERT_TRUE(couronne.valeur().has_value());
         const Contexte& ctx = c.ctx;
         SCOPED_TRACE(QStringLiteral("%1 %2:%3").arg(d.date).arg(d.heure).arg(d.minute).toStdString());
         EXPECT_EQ(ctx.calendrier.AnneeEtudeChin, d.anneeChinoise);
@@ -196,7 +195,7 @@ TEST(Portails, UneDateDEtudeIllisibleEstRefusee)
     EXPECT_TRUE(r.erreur().message.contains("31/02/2009"));
 }
 
-TEST(Portails, ModeDecennieSArreteApresLAnnee)
+TEST(Portails, LesDecenniesNeCalculentQueLAnnee)
 {
     ChantierPeriodes c;
     c.etudie(QStringLiteral("10/06/2009"));
@@ -204,10 +203,9 @@ TEST(Portails, ModeDecennieSArreteApresLAnnee)
     const ResultatsPeriodes avant = c.ctx.periodes;
 
     c.etudie(QStringLiteral("10/06/2015"));
-    c.ctx.periodes.CalculPourDecennie = true;
-    const auto r = CalculePortailsEtude(c.ctx, QStringLiteral("Tî"), c.naissance, c.services);
-    ASSERT_TRUE(r.ok());
-    EXPECT_FALSE(r.valeur().has_value());
+    const Resultat<int> annee = AnneeEtudeDuPanneau(c.ctx, c.services);
+    ASSERT_TRUE(annee.ok());
+    EXPECT_EQ(annee.valeur(), 2015);
     EXPECT_EQ(c.ctx.calendrier.AnneeEtudeChin, 2015);
     EXPECT_EQ(c.ctx.periodes.PortailAnnee, avant.PortailAnnee);
     EXPECT_EQ(c.ctx.periodes.PortailHeure, avant.PortailHeure);
@@ -221,7 +219,6 @@ TEST(Portails, SansLaMethodeSeulLePalaisDeDepartEstCalcule)
     c.etudie(QStringLiteral("10/06/2009"));
     const auto r = CalculePortailsEtude(c.ctx, QStringLiteral("Dan"), c.naissance, c.services);
     ASSERT_TRUE(r.ok());
-    ASSERT_TRUE(r.valeur().has_value());
     EXPECT_EQ(c.ctx.periodes.PalaisDepartPetitePeriode, 5);
     EXPECT_EQ(c.ctx.periodes.PortailAnnee, 0);
     EXPECT_EQ(c.ctx.calendrier.AnneeEtudeChin, 0);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "calendar/DecalageLieu.h"
+#include "calendar/HeureLegale.h"
 #include "calendar/TableArbres.h"
 #include "chart/AfficheTheme.h"
 #include "chart/astres/ChargementAstres.h"
@@ -59,6 +61,38 @@ struct ProgrammeThemeEssai
         ctx.panneauEtude.Heure = ValeurDate(0.5);
         ctx.panneauEtude.DateCalendrier = ValeurDate::depuis(2024, 3, 1);
         return {};
+    }
+
+    // Le pays et la ville d'étude, ouverts comme la fenêtre principale les ouvre : les périodes
+    // d'heure légale du pays et la ville courante, dont le décalage va au panneau d'étude.
+    Resultat<void> LieuEtude(const QString& pays, const QString& ville)
+    {
+        if (auto r = donnees.paysEtude.ouvre(dossier.fichier(pays + QStringLiteral(".pys"))); !r)
+            return r;
+        for (auto [recordset, table] : {std::pair{&donnees.CORRDATE2, QStringLiteral("DECALAGE")},
+                                        std::pair{&donnees.VillesEtude, pays}})
+        {
+            Resultat<plateforme::Recordset> ouvert = plateforme::Recordset::ouvre(donnees.paysEtude, table);
+            if (!ouvert)
+                return ouvert.erreur();
+            *recordset = std::move(ouvert).valeur();
+        }
+        donnees.VillesEtude.MoveFirst();
+        if (!donnees.VillesEtude.FindFirst(QStringLiteral("Ville"), ville))
+            return faitErreur(QStringLiteral("Ville d'étude absente : ") + ville);
+        const calendrier::VilleCourante v = calendrier::LisVilleCourante(donnees.VillesEtude);
+        ctx.panneauEtude.TexteDecalageLieu = QString::number(v.decalage);
+        calendrier::CalculeDecalageLieu(ctx.lieux, Lieux::Etude, v.decalage);
+        return {};
+    }
+
+    // Le programme comme il se dresse chez un utilisateur en France : celui de prepare(), avec le
+    // pays d'étude et sa ville ouverts (les mesures partent de là).
+    Resultat<void> prepareCommeLeProgramme()
+    {
+        if (Resultat<void> pret = prepare(); !pret)
+            return pret;
+        return LieuEtude(QStringLiteral("France"), QStringLiteral("Paris"));
     }
 
     Resultat<theme::AffichageTheme> dresse()

@@ -408,6 +408,13 @@ bool Natal(const Contexte& ctx, int astre, int q)
     return AstreNatalDans(ctx, astre, q);
 }
 
+// Une lecture de période compte aussi les copies que l'année pose (Bélier, Filet, Tigre Blanc…), qui
+// portent le numéro de l'astre natal.
+bool CopieDeLAnnee(const Contexte& ctx, const composition::PhraseImprimee& ph, int astre, int q)
+{
+    return ph.periode && composition::PortePalais(ctx.palais.TabPalais(q), astre, true);
+}
+
 QList<int> PalaisDeLaPortee(Condition::Sorte sorte, int P)
 {
     switch (sorte)
@@ -441,7 +448,8 @@ QStringList FautesDePhrase(const Contexte& ctx, const composition::PhraseImprime
             {
                 const QList<int> palais = PalaisDeLaPortee(c.sorte, P);
                 presents +=
-                    std::any_of(palais.cbegin(), palais.cend(), [&](int q) { return Natal(ctx, n, q); });
+                    std::any_of(palais.cbegin(), palais.cend(),
+                                [&](int q) { return Natal(ctx, n, q) || CopieDeLAnnee(ctx, ph, n, q); });
                 if (!c.nie)
                     cites << n;
             }
@@ -462,16 +470,14 @@ QStringList FautesDePhrase(const Contexte& ctx, const composition::PhraseImprime
     for (const QRegularExpressionMatch& m : marque.globalMatch(ph.texte))
     {
         const int n = m.captured(1).toInt();
-        // Une lecture de période lit aussi les copies de l'année (Bélier, Filet, Gardien des Biens,
-        // Cheval Céleste), qui portent le numéro de l'astre natal.
         const QList<int> autour = PalaisDeLaPortee(Condition::Sorte::Autour, P);
-        const bool present = std::any_of(
-            autour.cbegin(), autour.cend(),
-            [&](int q)
-            {
-                return Natal(ctx, n, q) ||
-                       ((ph.periode || q == P) && composition::PortePalais(ctx.palais.TabPalais(q), n, true));
-            });
+        const bool present =
+            std::any_of(autour.cbegin(), autour.cend(),
+                        [&](int q)
+                        {
+                            return Natal(ctx, n, q) || CopieDeLAnnee(ctx, ph, n, q) ||
+                                   (q == P && composition::PortePalais(ctx.palais.TabPalais(q), n, true));
+                        });
         if (n != ph.astre && !ph.groupe && !cites.contains(n) && !present)
             fautes << QStringLiteral("%%1% nommé loin du palais : « %2 »").arg(n).arg(ph.texte.left(70));
     }
@@ -562,8 +568,7 @@ TEST_F(NaissancesTirees, ChaquePalaisNeDitQuUneChose)
     }
     std::cout << phrases << " phrases imprimées, dont " << conditionnelles << " sous condition\n";
     EXPECT_GT(conditionnelles, phrases / 20);
-    EXPECT_TRUE(fautes.isEmpty()) << fautes.size() << " fautes :\n"
-                                  << fautes.join(u'\n').toStdString();
+    EXPECT_TRUE(fautes.isEmpty()) << fautes.size() << " fautes :\n" << fautes.join(u'\n').toStdString();
 }
 
 // Les rapports que l'utilisateur reçoit, interprétation et Flash, pour quelques naissances aux deux dates

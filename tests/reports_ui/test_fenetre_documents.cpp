@@ -11,22 +11,6 @@
 namespace
 {
 
-QString TexteDe(const page::Feuille& feuille)
-{
-    QString texte;
-    for (const page::OpTexte& t : OperationsDe<page::OpTexte>(feuille))
-        texte += t.texte + QLatin1Char(' ');
-    return texte.simplified();
-}
-
-QString TexteDe(const page::Document& document)
-{
-    QString texte;
-    for (const page::Feuille& f : document.feuilles)
-        texte += TexteDe(f) + QLatin1Char(' ');
-    return texte.simplified();
-}
-
 // Le programme d'essai avec le thème de Léa Martin dressé et les tables du thème médical.
 struct DocumentsEssai : ::testing::Test
 {

@@ -43,7 +43,7 @@ struct ChantierRecherche
                                                 int nombreAnnees = 10,
                                                 const etudes::SuiviRecherche& suivi = {})
     {
-        return etudes::RechercheConfiguration(ctx, dialogues, s, lieu, {premiereAnnee, nombreAnnees}, suivi);
+        return etudes::RechercheConfiguration(ctx, s, lieu, {premiereAnnee, nombreAnnees}, suivi);
     }
 
     // Les portails de la date-heure légale tapée sur le panneau d'étude, comme pour le thème.

@@ -170,7 +170,6 @@ TEST(RechercheConfiguration, TrouveLesDatesDeLaForceBruteEtAucuneAutre)
         ASSERT_LT(attendues.size(), static_cast<std::size_t>(kMaxDatesTrouvees)) << k.nom;
         EXPECT_EQ(Dates(t.valeur()), attendues) << k.nom;
         EXPECT_TRUE(t.valeur().anneeGardee) << k.nom;
-        EXPECT_FALSE(c.ctx.periodes.PortailsSansTrace) << k.nom;
         EXPECT_FALSE(c.ctx.modes.AnalyseStructurelle) << k.nom;
         // L'élagage : bien moins d'heures calculées que les 43 800 de la décennie.
         EXPECT_LT(t.valeur().candidats, 43800 / 4) << k.nom;
@@ -204,7 +203,7 @@ TEST(RechercheConfiguration, SansAnneeGardeePasDeSolution)
     // Une seule année, dont le portail est un seul palais : « Eau » yang (palais 1) ou yin
     // (palais 12) choisi pour ne pas y répondre.
     ChantierRecherche c;
-    ASSERT_TRUE(c.cherche(Astre(1, false, false), 2010, 1).ok());
+    c.retape(ValeurDate::depuis(2010, 7, 1, 12, 0));
     const int portail = c.ctx.periodes.PortailAnnee;
     ASSERT_GE(portail, 1);
     const NiveauRecherche eau{5, portail == 1 ? 2 : 1};
@@ -225,7 +224,6 @@ TEST(RechercheConfiguration, AnnuleeSArreteALaProchaineMainRendue)
     ASSERT_TRUE(complete.ok());
 
     int annonces = 0;
-    c.ctx.periodes.PortailsSansTrace = false;
     const Resultat<TrouveesRecherche> t =
         c.cherche(s, 2010, 10, {[&](const QString&) { ++annonces; }, [&] { return annonces >= 6; }});
     ASSERT_TRUE(t.ok());
@@ -233,5 +231,4 @@ TEST(RechercheConfiguration, AnnuleeSArreteALaProchaineMainRendue)
     EXPECT_EQ(annonces, 6);
     EXPECT_LT(t.valeur().candidats, complete.valeur().candidats);
     EXPECT_LT(t.valeur().nombre, complete.valeur().nombre);
-    EXPECT_FALSE(c.ctx.periodes.PortailsSansTrace);
 }

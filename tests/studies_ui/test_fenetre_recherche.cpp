@@ -93,7 +93,7 @@ protected:
     QStringList rechercheDirecte(const SelectionRecherche& s)
     {
         const Resultat<TrouveesRecherche> t = RechercheConfiguration(
-            ctx, dialogues, s, LieuEtudeDuTheme(programme.donnees), {PremiereAnneeRecherche(ctx), 10}, {});
+            ctx, s, LieuEtudeDuTheme(programme.donnees), {PremiereAnneeRecherche(ctx), 10}, {});
         EXPECT_TRUE(t.ok());
         QStringList lignes;
         if (t)
@@ -455,7 +455,6 @@ TEST_F(FenetreRechercheEssai, FermerPendantLaRechercheLAnnuleEtFermeEnsuite)
     EXPECT_EQ(ValeurDate(ctx.panneauEtude.DateCalendrier.serie() + ctx.panneauEtude.Heure.heureSeule())
                   .formatJJMMAAAAHHmm(),
               avant.formatJJMMAAAAHHmm());
-    EXPECT_FALSE(ctx.periodes.PortailsSansTrace);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(f.isNull());
 }

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 #include <random>
+#include <set>
+#include <tuple>
 
 // Chaque résultat d'une recherche, retapé comme date d'étude sur le panneau, doit donner au thème
 // les portails cherchés : pour des naissances, des villes de chaque fichier de pays et des
@@ -143,12 +145,81 @@ protected:
         return s;
     }
 
-    // Les résultats de la recherche sur l'année chinoise donnée, chacun retapé.
-    std::vector<ValeurDate> RetapeResultats(const SelectionRecherche& s, int annee, const QString& cas)
+    // Une naissance donnée en heure solaire, dans une ville de décalage « h.mn » donné.
+    void NaissanceSolaire(ValeurDate solaire, double decalage, bool homme)
+    {
+        ctx.lieux.DateNaissanceCorrigee = solaire;
+        calendrier::CalculeDecalageLieu(ctx.lieux, Lieux::Naissance, decalage);
+        ctx.panneauNaissance.Homme = homme;
+        lieuNaissance = QStringLiteral("%1 h.mn").arg(decalage);
+    }
+
+    // Ce qui distingue une heure chinoise de la date d'étude calculée en dernier : sa lunaison, son
+    // jour lunaire et son numéro.
+    using CleHeure = std::tuple<double, int, int>;
+    CleHeure Cle() const
+    {
+        return {ctx.calendrier.DateDebutMoisEtude.dateSeule().serie(), ctx.calendrier.JourChinEtude,
+                ctx.HeureChinEtude};
+    }
+    bool Repond(const SelectionRecherche& s, const DateRetapee& r) const
+    {
+        for (int niveau = 1; niveau <= 4; ++niveau)
+        {
+            const CibleNiveau cible = CibleDuNiveau(ctx.noms, s, niveau);
+            if (CritereRecherchePalais(ctx.palais.TabPalais, s,
+                                       r.portails[static_cast<std::size_t>(niveau - 1)],
+                                       cible.parite) != cible.texte)
+                return false;
+        }
+        return PhaseAdmise(s.phase, theme::PhaseDateEtude(ctx.calendrier).numero);
+    }
+
+    // Le jour chinois d'une heure.
+    static ValeurDate JourDe(const CleHeure& cle)
+    {
+        return ValeurDate(std::get<0>(cle)).plusJours(std::get<1>(cle) - 1);
+    }
+
+    // Les heures chinoises que le thème montre répondant à la configuration, la date d'étude
+    // retapée de vingt en vingt minutes légales de [debut, fin[ (une heure que le jour coupe a
+    // toujours un morceau d'une heure au moins) ; seules comptent celles des jours chinois qui y
+    // tiennent entiers, de debut + 1 à fin - 1.
+    std::set<CleHeure> HeuresQuiRepondent(const SelectionRecherche& s, ValeurDate debut, ValeurDate fin)
+    {
+        std::set<CleHeure> cles;
+        for (ValeurDate legale = debut; legale < fin; legale = legale.plusMinutes(20))
+            if (Repond(s, Retape(legale)) && debut.plusJours(1) <= JourDe(Cle()) &&
+                JourDe(Cle()) < fin.plusJours(-1))
+                cles.insert(Cle());
+        return cles;
+    }
+
+    // Les heures des résultats retapés, des jours chinois de [debut, fin[.
+    std::set<CleHeure> HeuresDesResultats(const std::vector<ValeurDate>& dates, ValeurDate debut,
+                                          ValeurDate fin)
+    {
+        std::set<CleHeure> cles;
+        for (const ValeurDate date : dates)
+        {
+            Retape(date);
+            if (debut <= JourDe(Cle()) && JourDe(Cle()) < fin)
+                cles.insert(Cle());
+        }
+        return cles;
+    }
+
+    // Les résultats de la recherche sur les années chinoises données, chacun retapé : ses
+    // portails répondent, et sa page montre la phase cherchée.
+    std::vector<ValeurDate> RetapeResultats(const SelectionRecherche& s, int annee, const QString& cas,
+                                            int nombreAnnees = 1, QStringList* progression = nullptr)
     {
         const PanneauEtude avant = ctx.panneauEtude;
-        const Resultat<TrouveesRecherche> t = RechercheConfiguration(
-            ctx, programme.dialogues, s, LieuEtudeDuTheme(programme.donnees), {annee, 1}, {});
+        SuiviRecherche suivi;
+        if (progression)
+            suivi.Progression = [progression](const QString& texte) { *progression << texte; };
+        const Resultat<TrouveesRecherche> t =
+            RechercheConfiguration(ctx, s, LieuEtudeDuTheme(programme.donnees), {annee, nombreAnnees}, suivi);
         EXPECT_TRUE(t.ok()) << qPrintable(cas);
         if (!t)
             return {};
@@ -165,31 +236,20 @@ protected:
             const ValeurDate date = t.valeur().DatesTrouvees(k);
             dates.push_back(date);
             const DateRetapee r = Retape(date);
-            for (int niveau = 1; niveau <= 4; ++niveau)
-            {
-                const CibleNiveau cible = CibleDuNiveau(ctx.noms, s, niveau);
-                EXPECT_EQ(CritereRecherchePalais(ctx.palais.TabPalais, s,
-                                                 r.portails[static_cast<std::size_t>(niveau - 1)],
-                                                 cible.parite)
-                              .toStdString(),
-                          cible.texte.toStdString())
-                    << qPrintable(cas) << " : " << qPrintable(date.formatJJMMAAAAHHmm()) << ", niveau "
-                    << niveau;
-            }
+            EXPECT_TRUE(Repond(s, r))
+                << qPrintable(cas) << " : " << qPrintable(date.formatJJMMAAAAHHmm()) << ", portails "
+                << r.portails[0] << "/" << r.portails[1] << "/" << r.portails[2] << "/" << r.portails[3];
         }
         return dates;
     }
 
-    // Sans l'option, l'heure chinoise de la graine est trouvée, à sa première minute ; avec elle,
-    // une heure que le changement de jour coupe peut ne l'être que de l'autre côté.
-    void GraineTrouvee(const std::vector<ValeurDate>& dates, ValeurDate graine, const DateRetapee& cible,
-                       const QString& cas)
+    // L'heure chinoise de la graine est parmi celles des résultats.
+    void GraineTrouvee(const std::vector<ValeurDate>& dates, ValeurDate graine, const QString& cas)
     {
-        const auto trouvee = std::find_if(
-            dates.begin(), dates.end(),
-            [&](ValeurDate d) { return d <= graine.plusMinutes(1) && graine.plusHeures(-2) < d; });
-        ASSERT_NE(trouvee, dates.end()) << qPrintable(cas);
-        EXPECT_EQ(Retape(*trouvee).heureChinoise, cible.heureChinoise) << qPrintable(cas);
+        Retape(graine);
+        const CleHeure cle = Cle();
+        const std::set<CleHeure> trouvees = HeuresDesResultats(dates, ValeurDate(-1e6), ValeurDate(1e7));
+        EXPECT_TRUE(trouvees.count(cle)) << qPrintable(cas) << " : l'heure de la graine n'est pas trouvée";
     }
 
     QString Description(bool darinko) const
@@ -228,8 +288,7 @@ TEST_F(RechercheRetapee, ChaqueResultatDonneLesPortailsCherches)
         const QString cas = Description(darinko) + QStringLiteral(", graine ") + graine.formatJJMMAAAAHHmm();
         const std::vector<ValeurDate> dates =
             RetapeResultats(Selection(cible.portails), cible.heureChinoise[0], cas);
-        if (!darinko)
-            GraineTrouvee(dates, graine, cible, cas);
+        GraineTrouvee(dates, graine, cas);
     }
 }
 
@@ -261,10 +320,7 @@ TEST_F(RechercheRetapee, PremiereHeureDuSoirEtNuitDuChangementDHeure)
             Description(c.darinko) + QStringLiteral(", graine ") + c.graine.formatJJMMAAAAHHmm();
         const std::vector<ValeurDate> dates =
             RetapeResultats(Selection(cible.portails), cible.heureChinoise[0], cas);
-        if (!c.darinko)
-            GraineTrouvee(dates, c.graine, cible, cas);
-        else
-            EXPECT_FALSE(dates.empty()) << qPrintable(cas);
+        GraineTrouvee(dates, c.graine, cas);
     }
 }
 
@@ -308,6 +364,156 @@ TEST_F(RechercheRetapee, LaPageDeChaqueResultatMontreLaPhaseCherchee)
                     phaseLue = k + 1;
         EXPECT_EQ(phaseLue, 2) << qPrintable(date.formatJJMMAAAAHHmm());
     }
+}
+
+// Les recherches de la demande. Chaque résultat retapé répond ; chaque heure que le thème montre
+// répondre, la date d'étude retapée de dix en dix minutes sur quelques semaines, est trouvée.
+TEST_F(RechercheRetapee, ChaqueHeureQueLeThemeMontreEstTrouvee)
+{
+    std::mt19937 hasard(1);
+    const auto astre = [](int numero)
+    {
+        SelectionRecherche s;
+        s.ModeRecherche = kRechercheAstre;
+        s.NumAstreRecherche = numero;
+        s.PalaisOppose = true;
+        s.PalaisTrigone = true;
+        return s;
+    };
+    const auto elements = [](std::array<int, 4> rangs, int phase)
+    {
+        SelectionRecherche s;
+        for (std::size_t k = 0; k < 4; ++k)
+            s.niveaux[k] = NiveauRecherche{rangs[k], 0};
+        s.phase = phase;
+        return s;
+    };
+    const struct
+    {
+        const char* nom;
+        ValeurDate naissance; // heure solaire
+        double decalageNaissance;
+        bool homme;
+        const char* pays;
+        const char* ville;
+        bool darinko;
+        SelectionRecherche selection;
+        int annee;                         // année chinoise cherchée
+        ValeurDate debut, fin;             // heures légales parcourues
+        std::vector<ValeurDate> attendues; // heures légales que la liste doit donner
+    } cas[] = {
+        // À l'ouest du méridien de référence, le jour change avant minuit.
+        {"Strasbourg, astre 7",
+         ValeurDate::depuis(1931, 2, 8, 9, 33),
+         8.06,
+         true,
+         "France",
+         "Strasbourg",
+         true,
+         astre(7),
+         1982,
+         ValeurDate::depuis(1983, 1, 10),
+         ValeurDate::depuis(1983, 1, 18),
+         {}},
+        // La première heure d'un mois lunaire, au minuit du méridien de référence.
+        {"Pékin, Terre partout",
+         ValeurDate::depuis(1970, 6, 10, 12, 0),
+         7.46,
+         true,
+         "Chine",
+         "Pékin",
+         true,
+         elements({3, 3, 3, 3}, 1),
+         2015,
+         ValeurDate::depuis(2015, 3, 17),
+         ValeurDate::depuis(2015, 3, 23),
+         {ValeurDate::depuis(2015, 3, 20, 0, 30), ValeurDate::depuis(2015, 6, 16, 0, 30),
+          ValeurDate::depuis(2015, 9, 13, 0, 30), ValeurDate::depuis(2015, 12, 11, 0, 30)}},
+        {"Canton, phase 4/4 de lumière",
+         ValeurDate::depuis(1976, 12, 21, 0, 37),
+         7.33,
+         false,
+         "Chine",
+         "Canton",
+         false,
+         elements({3, 5, 3, 5}, 6),
+         2012,
+         ValeurDate::depuis(2013, 1, 20),
+         ValeurDate::depuis(2013, 2, 2),
+         {}},
+    };
+    for (const auto& c : cas)
+    {
+        SCOPED_TRACE(c.nom);
+        ctx.options.HeuresDarinko = c.darinko;
+        NaissanceSolaire(c.naissance, c.decalageNaissance, c.homme);
+        LieuEtude(QString::fromUtf8(c.pays), hasard, QString::fromUtf8(c.ville));
+        Dessine(c.debut.plusJours(3).plusHeures(12));
+        QStringList progression;
+        const std::vector<ValeurDate> dates =
+            RetapeResultats(c.selection, c.annee, QString::fromUtf8(c.nom), 1, &progression);
+        EXPECT_EQ(HeuresDesResultats(dates, c.debut.plusJours(1), c.fin.plusJours(-1)),
+                  HeuresQuiRepondent(c.selection, c.debut, c.fin));
+        const std::set<CleHeure> trouvees = HeuresDesResultats(dates, ValeurDate(-1e6), ValeurDate(1e7));
+        for (const ValeurDate attendue : c.attendues)
+        {
+            Retape(attendue);
+            EXPECT_TRUE(trouvees.count(Cle())) << qPrintable(attendue.formatJJMMAAAAHHmm());
+        }
+        // La progression nomme le mois des dates qu'elle donne ensuite.
+        QString mois;
+        for (const QString& texte : progression)
+            if (texte.contains(QStringLiteral("Mois trouvé : ")))
+                mois = texte.section(QStringLiteral("Mois trouvé : "), 1);
+            else if (texte.contains(QStringLiteral(" date : ")))
+            {
+                const QString date = texte.section(QStringLiteral(" date : "), 1);
+                const Resultat<ValeurDate> jour = ValeurDate::lisJJMMAAAA(date.left(10));
+                ASSERT_TRUE(jour.ok());
+                const auto heure = ValeurDate::lisHHmm(date.mid(11));
+                ASSERT_TRUE(heure);
+                Retape(jour->plusJours(heure->heureSeule()));
+                EXPECT_EQ(ctx.calendrier.DateDebutMoisEtude.formatJJMMAAAA(), mois) << qPrintable(texte);
+            }
+    }
+}
+
+// À l'ouest du méridien de référence (Paris, Montréal), presque dessus (Pékin) et à l'est (Hà
+// Nội), avec et sans les heures dès minuit : la configuration d'une date d'étude, cherchée sur son
+// année ; chaque résultat retapé répond, et les heures que le thème montre répondre autour de la
+// date sont celles de la liste.
+TEST_F(RechercheRetapee, DeuxReglesDHeuresEtQuatreVilles)
+{
+    std::mt19937 hasard(7);
+    const struct
+    {
+        const char* pays;
+        const char* ville;
+        ValeurDate graine;
+    } villes[] = {
+        {"France", "Paris", ValeurDate::depuis(2031, 3, 12, 18, 30)},
+        {"Canada", "Montréal", ValeurDate::depuis(2031, 11, 2, 13, 10)},
+        {"Chine", "Pékin", ValeurDate::depuis(2032, 6, 8, 0, 20)},
+        {"Viêt Nam", "Hà Nội", ValeurDate::depuis(2033, 9, 23, 23, 40)},
+    };
+    for (const auto& v : villes)
+        for (const bool darinko : {false, true})
+        {
+            ctx.options.HeuresDarinko = darinko;
+            NaissanceSolaire(ValeurDate::depuis(1987, 7, 6, 19, 57), 7.03, true);
+            LieuEtude(QString::fromUtf8(v.pays), hasard, QString::fromUtf8(v.ville));
+            const DateRetapee cible = Dessine(v.graine);
+            const QString cas =
+                Description(darinko) + QStringLiteral(", graine ") + v.graine.formatJJMMAAAAHHmm();
+            SCOPED_TRACE(cas.toStdString());
+            const SelectionRecherche s = Selection(cible.portails);
+            const std::vector<ValeurDate> dates = RetapeResultats(s, cible.heureChinoise[0], cas);
+            GraineTrouvee(dates, v.graine, cas);
+            const ValeurDate debut = v.graine.dateSeule().plusJours(-3);
+            const ValeurDate fin = v.graine.dateSeule().plusJours(4);
+            EXPECT_EQ(HeuresDesResultats(dates, debut.plusJours(1), fin.plusJours(-1)),
+                      HeuresQuiRepondent(s, debut, fin));
+        }
 }
 
 } // namespace

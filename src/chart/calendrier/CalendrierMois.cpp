@@ -7,6 +7,8 @@
 #include "drawing/Textes.h"
 
 #include <QLocale>
+#include <cmath>
+#include <vector>
 
 namespace theme
 {
@@ -16,56 +18,102 @@ using namespace couleurs;
 namespace
 {
 
-// Les douze heures chinoises du jour, chacune tapée comme date d'étude à sa première minute
-// légale : pour chaque palais, l'heure dont le portail y tombe, son élément et l'heure légale de
-// son début, prise dans la période d'heure légale de son propre instant (nuits de changement
-// d'heure). Les portails du jour sont ensuite ceux de son heure de midi.
-Resultat<void> RempliHeuresJour(Contexte& ctx, periodes::ServicesPeriodes& services,
-                                periodes::EtudeTapee& tapee, ValeurDate jour, JourCase& cellule)
+// Le texte « hh:mm » d'une minute du jour, fait une fois pour le programme : chaque case du
+// calendrier en écrit douze, partagés plutôt que refaits.
+const QString& TexteHeureMinute(ValeurDate instant)
 {
-    ResultatsPeriodes& r = ctx.periodes;
-    const std::array<ValeurDate, 12> debuts = periodes::DebutsHeuresJourChinois(ctx, jour);
-    for (const ValeurDate debut : debuts)
+    static const std::vector<QString> kTextes = []
     {
-        const Resultat<ValeurDate> legale = tapee.prepareSolaire(debut.plusMinutes(1));
-        if (!legale)
-            return legale.erreur();
-        const int s = r.PortailHeure;
-        r.ElementsHeuresJour(s) = ctx.calendrier.heureEtude.Element;
-        r.NumerosHeuresJour(s) = ctx.HeureChinEtude;
-        cellule.DebutsHeures[static_cast<std::size_t>(s - 1)] =
-            periodes::LegaleDeSolaire(ctx, services, debut).formatHHmm();
+        std::vector<QString> textes;
+        textes.reserve(24 * 60);
+        for (int minute = 0; minute < 24 * 60; ++minute)
+            textes.push_back(ValeurDate::depuis(2000, 1, 1, minute / 60, minute % 60).formatHHmm());
+        return textes;
+    }();
+    const ValeurDate::Parties p = instant.parties();
+    return kTextes[static_cast<std::size_t>(p.heure * 60 + p.minute)];
+}
+
+// La case d'un jour chinois : ses portails de l'année, du mois et du jour, calculés en son milieu,
+// et pour chaque palais l'heure dont le portail y tombe, son élément et l'heure légale de son
+// début. Chaque heure est calculée à l'instant où la case la fait commencer, comme le thème la
+// calcule.
+Resultat<void> RempliJour(JoursEtude& jours, ValeurDate jour, JourCase& cellule)
+{
+    const Resultat<periodes::EtudeCalculee> duJour = jours.duJour(jour);
+    if (!duJour)
+        return duJour.erreur();
+    const Resultat<periodes::EtudeCalculee> milieu = jours.aHeure(
+        duJour.valeur(), calendrier::MilieuJourChinois(jours.ctx.options, jour, jours.lieuEtude));
+    if (!milieu)
+        return milieu.erreur();
+    const periodes::EtudeCalculee& j = milieu.valeur();
+    cellule.CouleurAnnee = dessin::CouleurElement(j.pilierAnnee->Element).value_or(0);
+    cellule.CouleurMois = dessin::CouleurElement(j.mois.pilier->Element).value_or(0);
+    cellule.CouleurJour = dessin::CouleurElement(j.pilierJour->Element).value_or(0);
+    cellule.NumPalaisAnnee = j.portails.annee;
+    cellule.NumPalaisMois = j.portails.mois;
+    cellule.NumPalaisJour = j.portails.jour;
+    cellule.nouvelleLune = j.mois.debut.dateSeule() == jour.dateSeule();
+    for (const periodes::HeureEtude& h : jours.heures(jour))
+    {
+        const Resultat<periodes::EtudeCalculee> calcul = jours.aHeure(duJour.valeur(), h.heure.debut);
+        if (!calcul)
+            return calcul.erreur();
+        const periodes::EtudeCalculee& e = calcul.valeur();
+        HeureCase& heure = cellule.heures[static_cast<std::size_t>(e.portails.heure - 1)];
+        heure.numero = e.heure;
+        heure.element = e.pilierHeure.ligne->Element;
+        heure.debut = TexteHeureMinute(h.debutLegal);
+        heure.ecartJours =
+            static_cast<int>(std::lround(h.debutLegal.dateSeule().serie() - jour.dateSeule().serie()));
     }
-    const Resultat<ValeurDate> midi = tapee.prepareSolaire(debuts[6].plusMinutes(1));
-    if (!midi)
-        return midi.erreur();
     return {};
 }
 
 } // namespace
 
-Resultat<int> DessineCalendrierMois(ChantierCalendrier& c, int P)
+Resultat<ValeurDate> DessineCalendrierMois(ChantierCalendrier& c, JoursEtude& jours, int P)
 {
     Contexte& ctx = c.ctx;
-    ResultatsPeriodes& r = ctx.periodes;
+    const ResultatsPeriodes& r = ctx.periodes;
     page::ControlePage& planche = c.page;
 
+    ValeurDate premier;
     if (ctx.modes.CalendrierAnnuel)
     {
         c.ctx.periodes.progression.avance(100.0 / 14);
-        r.JoursCalendrier(1) = PremierDuMois(r.DatePremiereLune).plusMois(P - 1);
+        premier = PremierDuMois(r.DatePremiereLune).plusMois(P - 1);
     }
     else
     {
         c.ctx.periodes.progression.avance(50);
-        r.JoursCalendrier(1) = PremierDuMois(c.DateCalendrierEtude);
+        premier = PremierDuMois(ctx.panneauEtude.DateCalendrier);
     }
-    const ValeurDate premier = r.JoursCalendrier(1);
-    const int jours = ValeurDate::joursDansMois(premier.annee(), premier.mois());
-    for (int X = 2; X <= jours; ++X)
-        r.JoursCalendrier(X) = premier.plusJours(X - 1);
+    const int nombreJours = ValeurDate::joursDansMois(premier.annee(), premier.mois());
 
-    r.PortailsSansTrace = true;
+    // Les cases d'abord : la légende de l'italique, sous le titre, n'est écrite que s'il sert.
+    std::vector<JourCase> cases;
+    bool veille = false;
+    bool lendemain = false;
+    const int F = NumeroSemaine(premier, 1);
+    for (int X = 1; X <= nombreJours; ++X)
+    {
+        JourCase& cellule = cases.emplace_back();
+        cellule.jour = premier.plusJours(X - 1);
+        cellule.debutAnnee = r.DatePremiereLune;
+        cellule.finAnnee = r.DateLuneSuivante;
+        if (Resultat<void> fait = RempliJour(jours, cellule.jour, cellule); !fait)
+            return fait.erreur();
+        for (const HeureCase& h : cellule.heures)
+        {
+            veille = veille || h.ecartJours < 0;
+            lendemain = lendemain || h.ecartJours > 0;
+        }
+        cellule.XJour = 10 + 12.5 * (cellule.jour.jourSemaine() - 1);
+        cellule.YJour = 35 + 10 * (NumeroSemaine(cellule.jour, 1) - F);
+    }
+
     planche.FontSize = 22;
     planche.FontBold = true;
     planche.TextColor = kAzur;
@@ -74,43 +122,34 @@ Resultat<int> DessineCalendrierMois(ChantierCalendrier& c, int P)
         planche, 23,
         PremiereMajuscule(francais.monthName(premier.mois(), QLocale::LongFormat)) +
             QStringLiteral(" %1").arg(premier.annee()));
+    planche.FontBold = false;
+    if (veille || lendemain)
+    {
+        planche.TextColor = kVert;
+        planche.FontSize = 7;
+        planche.FontItalic = true;
+        const QString quand = veille && lendemain ? QStringLiteral("la veille ou le lendemain")
+                              : veille            ? QStringLiteral("la veille")
+                                                  : QStringLiteral("le lendemain");
+        dessin::InscritTexteCentrePage(
+            planche, SousDernierTexte(planche, 0),
+            QStringLiteral("Les heures en italique commencent %1 du jour de leur case.").arg(quand));
+        planche.FontItalic = false;
+        planche.TextColor = kAzur;
+    }
     planche.FontSize = 16;
+    planche.FontBold = true;
     for (int k = 1; k <= 7; ++k)
         dessin::InscritTexte(planche, 10 + 12.5 * (k - 1), 30,
                              PremiereMajuscule(francais.dayName(k, QLocale::LongFormat)));
     dessin::DessineLigne(planche, 8, 33, 95, 33);
 
-    if (P == 1)
-    {
-        r.DebutAnneeChinPage = r.DatePremiereLune;
-        r.FinAnneeChinPage = r.DateLuneSuivante;
-    }
     planche.FontBold = false;
     planche.TextColor = kVert;
     planche.FontSize = 7;
-    const int F = NumeroSemaine(premier, 1);
-    periodes::EtudeTapee tapee(ctx, ctx.calendrier.BrancheAnnee, c.naissance, c.services);
-
-    for (int X = 1; X <= jours; ++X)
-    {
-        r.IndexJourCalendrier = X;
-        const ValeurDate jour = r.JoursCalendrier(X);
-        JourCase cellule;
-        if (Resultat<void> heures = RempliHeuresJour(ctx, c.services, tapee, jour, cellule); !heures)
-            return heures.erreur();
-        const ResultatsCalendrier& cal = ctx.calendrier;
-        cellule.XJour = 10 + 12.5 * (jour.jourSemaine() - 1);
-        cellule.YJour = 35 + 10 * (NumeroSemaine(jour, 1) - F);
-        cellule.CouleurAnnee = dessin::CouleurElement(cal.anneeEtude.Element).value_or(0);
-        cellule.CouleurMois = dessin::CouleurElement(cal.moisEtude.Element).value_or(0);
-        cellule.CouleurJour = dessin::CouleurElement(cal.jourEtude.Element).value_or(0);
-        cellule.NumPalaisAnnee = r.PortailAnnee;
-        cellule.NumPalaisMois = r.PortailMois;
-        cellule.NumPalaisJour = r.PortailJour;
-        cellule.JourMois = X;
+    for (const JourCase& cellule : cases)
         DessineJourCalendrier(planche, ctx, cellule);
-    }
-    return jours;
+    return premier.plusJours(nombreJours - 1);
 }
 
 } // namespace theme

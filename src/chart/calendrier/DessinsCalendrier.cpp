@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 namespace theme
 {
@@ -26,20 +27,13 @@ namespace
 constexpr int kPlein = 0;
 constexpr int kTransparent = 1;
 
-// Le bandeau d'un cadre est gris quand le jour du calendrier examiné sort de la lunaison d'étude ;
-// sur la page d'analyse structurelle, seuls la décennie et l'année de la décennie restent roses.
-page::Couleur CouleurBandeau(const Contexte& ctx, int k)
+// Le bandeau d'un cadre est gris quand le jour qu'il montre sort de la lunaison d'étude ; sur la
+// page d'analyse structurelle, seuls la décennie et l'année de la décennie restent roses.
+page::Couleur CouleurBandeau(const Contexte& ctx, int k, bool horsLunaison)
 {
     if (ctx.modes.AnalyseStructurelle)
         return k == 1 || k == 6 ? kRosePale : kGrisClair;
-    const ResultatsPeriodes& r = ctx.periodes;
-    if (r.IndexJourCalendrier > 0 && r.JoursCalendrier.contient(r.IndexJourCalendrier))
-    {
-        const ValeurDate jour = r.JoursCalendrier(r.IndexJourCalendrier);
-        if (jour < ctx.calendrier.DateDebutMoisEtude || jour > ctx.calendrier.DateDebutMoisSuivant)
-            return kGrisClair;
-    }
-    return kRosePale;
+    return horsLunaison ? kGrisClair : kRosePale;
 }
 
 // « [a-b] », suivi de la décennie qui revient 120 ans plus tard pour les deux premières.
@@ -135,7 +129,8 @@ void MarqueBarre(page::ControlePage& planche, Contexte& ctx, int p, const TypeCa
 } // namespace
 
 void DessinePalaisPeriode(page::ControlePage& planche, Contexte& ctx, TraceAstres& trace, int p, int k,
-                          const QString& gauche, const QString& milieu, const QString& droite)
+                          const QString& gauche, const QString& milieu, const QString& droite,
+                          bool horsLunaison)
 {
     if (!ctx.palais.TabPalais.contient(p) || !ctx.palais.CadresCentreTheme.contient(k))
     {
@@ -158,7 +153,7 @@ void DessinePalaisPeriode(page::ControlePage& planche, Contexte& ctx, TraceAstre
     ctx.theme.NumPalaisCopie = p;
 
     planche.TextColor = 0;
-    const page::Couleur bandeau = CouleurBandeau(ctx, k);
+    const page::Couleur bandeau = CouleurBandeau(ctx, k, horsLunaison);
     planche.BrushStyle = kPlein;
     planche.BrushColor = bandeau;
     planche.PenColor = bandeau;
@@ -280,10 +275,14 @@ void InscritMarqueJour(page::ControlePage& planche, double x, double y, page::Co
     planche.FontBold = false;
 }
 
+// Une heure « hh:mm » n'est pas de la prose : elle s'écrit sans la typographie française, qui
+// n'y changerait rien et coûterait à chacune des douze heures de chaque jour.
 void InscritHeureJour(page::ControlePage& planche, double x, double y, page::Couleur couleur,
                       const QString& texte)
 {
+    const bool typographie = std::exchange(planche.Typographie, false);
     InscritMarqueJour(planche, x, y, couleur, texte, 5, false);
+    planche.Typographie = typographie;
 }
 
 // Le texte d'un nombre de 0 à 31 (numéros d'heure et de jour), fait une fois pour le programme :
@@ -312,6 +311,7 @@ void DessineJourCalendrier(page::ControlePage& planche, Contexte& ctx, const Jou
     constexpr double w = 1.5;
     constexpr double h = 2;
     const ResultatsPeriodes& r = ctx.periodes;
+    const int JourMois = j.jour.jour();
     planche.BrushStyle = kPlein;
     planche.BrushColor = kBlanc;
     planche.PenColor = kGrisClair;
@@ -328,32 +328,34 @@ void DessineJourCalendrier(page::ControlePage& planche, Contexte& ctx, const Jou
             InscritMarqueJour(planche, X1 + 0.5 * w, Y1, j.CouleurMois, QStringLiteral("M"));
         if (j.NumPalaisJour == p)
             InscritMarqueJour(planche, X1, Y1 + 0.5 * h, j.CouleurJour, QStringLiteral("J"));
-        const page::Couleur couleurHeure = dessin::CouleurElement(r.ElementsHeuresJour(p)).value_or(0);
-        const int heure = r.NumerosHeuresJour(p);
-        InscritMarqueJour(planche, X1 + 0.5 * w, Y1 + 0.5 * h, couleurHeure, NombreCase(heure));
+        const HeureCase& heure = j.heures[static_cast<std::size_t>(p - 1)];
+        const page::Couleur couleurHeure = dessin::CouleurElement(heure.element).value_or(0);
+        InscritMarqueJour(planche, X1 + 0.5 * w, Y1 + 0.5 * h, couleurHeure, NombreCase(heure.numero));
+        // L'heure qui commence un autre jour que celui de la case s'écrit en italique.
+        planche.FontItalic = heure.ecartJours != 0;
         // À gauche de la case, l'heure finit avant son bord, quelle que soit sa largeur.
-        const QString& debut = j.DebutsHeures[static_cast<std::size_t>(p - 1)];
         double x = j.XJour + place.xHeure * w;
         if (place.xHeure < 0)
         {
             planche.FontSize = dessin::kCorpsMinimal;
-            x = std::min(x, j.XJour - 0.1 - dessin::PourcentLargeur(planche, planche.TextWidth(debut)));
+            x = std::min(x, j.XJour - 0.1 - dessin::PourcentLargeur(planche, planche.TextWidth(heure.debut)));
         }
-        InscritHeureJour(planche, x, j.YJour + place.yHeure * h, couleurHeure, debut);
+        InscritHeureJour(planche, x, j.YJour + place.yHeure * h, couleurHeure, heure.debut);
+        planche.FontItalic = false;
     }
 
-    const ValeurDate D = r.JoursCalendrier(j.JourMois);
-    const bool horsAnnee = (MemeMois(D, r.DebutAnneeChinPage) && D < r.DebutAnneeChinPage) ||
-                           (MemeMois(D, r.FinAnneeChinPage) && D >= r.FinAnneeChinPage);
+    const ValeurDate D = j.jour;
+    const bool horsAnnee =
+        (MemeMois(D, j.debutAnnee) && D < j.debutAnnee) || (MemeMois(D, j.finAnnee) && D >= j.finAnnee);
     planche.TextColor = horsAnnee ? kGrisFonce : kAzur;
     const double tailleSauvee = static_cast<int>(planche.FontSize);
     planche.FontSize = 14;
     planche.FontBold = true;
-    dessin::InscritTexteCentre(planche, j.XJour + 2 * w, j.YJour + 1.4 * h, NombreCase(j.JourMois));
+    dessin::InscritTexteCentre(planche, j.XJour + 2 * w, j.YJour + 1.4 * h, NombreCase(JourMois));
     planche.FontSize = tailleSauvee;
     planche.FontBold = false;
 
-    if (ctx.calendrier.DateDebutMoisEtude.dateSeule() == D.dateSeule())
+    if (j.nouvelleLune)
     {
         // Le gros point du jour de la nouvelle lune : un disque là où tombait le point d'un texte de
         // 40 points, sans la ligne entière qu'un tel texte occupait par-dessus les heures.

@@ -8,7 +8,6 @@
 #include "drawing/Images.h"
 #include "drawing/PagePourcent.h"
 #include "drawing/Textes.h"
-#include "shared/DrapeauPortee.h"
 #include "shared/ResultatsPeriodes.h"
 
 #include <QDate>
@@ -33,13 +32,6 @@ double BasDernierTexte(const page::ControlePage& planche)
     return planche.MarginTop;
 }
 
-// Le haut (pour cent) d'une ligne voulue en y, repoussée sous le dernier texte écrit avec un point
-// de blanc : à ces corps, les hauteurs en pour cent serrent les lignes plus que leur police.
-double SousDernierTexte(const page::ControlePage& planche, double y)
-{
-    return std::max(y, dessin::PourcentHauteur(planche, BasDernierTexte(planche) + 20 - planche.MarginTop));
-}
-
 // L'en-tête de chaque page : année, signe de l'année, pilier et qualité de l'année d'étude,
 // semaine, date d'étude, âges, phase de la Lune, puis la personne entre ses deux signes.
 void DessineEnTete(ChantierCalendrier& c, int P, const PhaseLune& phase)
@@ -47,10 +39,12 @@ void DessineEnTete(ChantierCalendrier& c, int P, const PhaseLune& phase)
     page::ControlePage& planche = c.page;
     Contexte& ctx = c.ctx;
     const ResultatsCalendrier& cal = ctx.calendrier;
+    const QString& dateEtude = ctx.panneauEtude.TexteDateEtudeCorrigee;
 
     planche.FontSize = 45;
     planche.TextColor = kRougeFonce;
-    const int annee = ctx.periodes.JoursCalendrier(1).plusMois(P - 1).annee();
+    // L'année du mois de la page ; sur une page seule, celle du mois du Nouvel An de l'année d'étude.
+    const int annee = PremierDuMois(ctx.periodes.DatePremiereLune).plusMois(P - 1).annee();
     dessin::InscritTexteDroite(planche, 98, 0, QString::number(annee));
     dessin::PlaceImage(planche, 1, 1, dessin::ChargeImage(QStringLiteral("S%1").arg(cal.NumSigneAnneeEtude)));
 
@@ -73,7 +67,7 @@ void DessineEnTete(ChantierCalendrier& c, int P, const PhaseLune& phase)
                dessin::HauteurLigne(planche) >
                    dessin::PositionY(planche, 12.5) - std::max(bas, dessin::PositionY(planche, 8)))
             planche.FontSize -= 0.5;
-        const int semaine = NumeroSemaineIso(c.DateCalendrierEtude);
+        const int semaine = NumeroSemaineIso(ctx.panneauEtude.DateCalendrier);
         dessin::InscritTexteDroite(planche, 98, std::max(8.0, sousAnnee),
                                    QStringLiteral("Semaine : %1 ").arg(semaine));
     }
@@ -85,7 +79,7 @@ void DessineEnTete(ChantierCalendrier& c, int P, const PhaseLune& phase)
            dessin::HauteurLigne(planche) + 20 > dessin::PositionY(planche, 2) - dessin::PositionY(planche, 0))
         planche.FontSize -= 0.5;
     planche.TextColor = kVertFonce;
-    dessin::InscritTexteDroite(planche, 98, 12.5, QStringLiteral("Date étude : ") + c.TexteDateEtude);
+    dessin::InscritTexteDroite(planche, 98, 12.5, QStringLiteral("Date étude : ") + dateEtude);
     dessin::InscritTexteDroite(planche, 98, 14.5,
                                QStringLiteral("Âge (grégorien) : %1").arg(ctx.periodes.AgeGregorien));
     dessin::InscritTexteDroite(
@@ -107,8 +101,8 @@ void DessineEnTete(ChantierCalendrier& c, int P, const PhaseLune& phase)
     constexpr double kBlanc = 120; // twips entre un signe et le texte
     const double PW = planche.PageWidth();
     double droiteBloc = dessin::PositionX(planche, 98);
-    for (const QString& t : {QStringLiteral("Date étude : ") + c.TexteDateEtude,
-                             QStringLiteral("Phase lune : ") + phase.libelle})
+    for (const QString& t :
+         {QStringLiteral("Date étude : ") + dateEtude, QStringLiteral("Phase lune : ") + phase.libelle})
         droiteBloc = std::min(droiteBloc, dessin::PositionX(planche, 98) - planche.TextWidth(t));
     const double largeurMax =
         2 * (droiteBloc - PW / 2) - 2 * (std::max(signeAnnee.Width, signeHeure.Width) / 2 + 2 * kBlanc);
@@ -165,85 +159,56 @@ void DessinePied(page::ControlePage& planche)
     planche.FontBold = false;
 }
 
-// La page P : jour d'étude recalculé, en-tête, corps, pied. Rend le nombre de jours du mois
-// pour les calendriers mensuels, 0 sinon.
-Resultat<int> DessinePage(ChantierCalendrier& c, int P)
+// La page P : en-tête, corps, pied. Rend, pour les calendriers mensuels, le dernier jour de la
+// page ; rien sinon.
+Resultat<std::optional<ValeurDate>> DessinePage(ChantierCalendrier& c, JoursEtude& jours, int P)
 {
     Contexte& ctx = c.ctx;
-    ResultatsPeriodes& r = ctx.periodes;
     c.page.NewPage();
     c.page.TextColor = kRougeFonce;
     c.page.FontSize = 45;
     c.page.FontBold = true;
 
-    r.JoursCalendrier(1) = c.DateCalendrierEtude;
-    r.PortailsSansTrace = true;
-    r.IndexJourCalendrier = 1;
-    if (Resultat<void> jour = c.CalculeJour(); !jour)
-        return jour.erreur();
-    r.JoursCalendrier(1) = PremierDuMois(r.DatePremiereLune);
-
     const PhaseLune phase = PhaseDateEtude(ctx.calendrier);
-    r.PourcentageLune = phase.pourcentage;
-    r.NumPhaseLune = phase.numero;
     DessineEnTete(c, P, phase);
     c.page.FontBold = false;
 
-    int jours = 0;
+    std::optional<ValeurDate> dernier;
     if (ctx.modes.CalendrierMensuel)
     {
-        const Resultat<int> mois = DessineCalendrierMois(c, P);
+        const Resultat<ValeurDate> mois = DessineCalendrierMois(c, jours, P);
         if (!mois)
             return mois.erreur();
-        jours = mois.valeur();
+        dernier = mois.valeur();
     }
     else
     {
-        DessineCadresPeriodes(c);
-        const Resultat<void> bas =
-            ctx.modes.AnalyseStructurelle ? DessineAnalyseStructurelle(c) : DessineCalendrierSemaine(c);
-        if (!bas)
-            return bas.erreur();
+        DessineCadresPeriodes(c, phase);
+        if (ctx.modes.AnalyseStructurelle)
+            DessineAnalyseStructurelle(c);
+        else if (Resultat<void> semaine = DessineCalendrierSemaine(c, jours); !semaine)
+            return semaine.erreur();
     }
     DessinePied(c.page);
-    return jours;
+    return dernier;
 }
 
 // Le calendrier de l'année s'arrête au mois du Nouvel An suivant, ou au mois d'avant quand ce
 // Nouvel An tombe le premier du mois.
-bool DernierePage(const ResultatsPeriodes& r, int joursDuMois)
+bool DernierePage(ValeurDate dernierJour, ValeurDate finAnnee)
 {
-    const ValeurDate premier = r.JoursCalendrier(1);
-    const ValeurDate fin = r.FinAnneeChinPage.dateSeule();
-    if (premier.annee() == fin.annee() && premier.mois() == fin.mois())
+    const ValeurDate fin = finAnnee.dateSeule();
+    if (dernierJour.annee() == fin.annee() && dernierJour.mois() == fin.mois())
         return true;
-    return joursDuMois > 0 && r.JoursCalendrier(joursDuMois).dateSeule().plusJours(1) == fin;
-}
-
-// Le panneau d'étude reprend la date et l'heure d'avant les pages, et les portails la décrivent
-// de nouveau.
-Resultat<void> RemetDateEtude(ChantierCalendrier& c, ValeurDate heureEtude)
-{
-    Contexte& ctx = c.ctx;
-    ResultatsPeriodes& r = ctx.periodes;
-    r.JoursCalendrier(1) = ctx.modes.AnalyseStructurelle ? r.DateHeureEtude : c.DateCalendrierEtude;
-    r.IndexJourCalendrier = 1;
-    ctx.panneauEtude.DateCalendrier = c.DateCalendrierEtude;
-    ctx.panneauEtude.TexteDate = c.DateCalendrierEtude.formatJJMMAAAA();
-    ctx.panneauEtude.Heure = heureEtude;
-    if (c.services.Cal322_Click)
-        c.services.Cal322_Click(c.DateCalendrierEtude);
-
-    r.PortailsSansTrace = true;
-    Resultat<void> jour = c.CalculeJour();
-    r.PortailsSansTrace = false;
-    if (!jour)
-        return jour;
-    c.ctx.periodes.progression.fixe(100);
-    return {};
+    return dernierJour.dateSeule().plusJours(1) == fin;
 }
 
 } // namespace
+
+double SousDernierTexte(const page::ControlePage& planche, double y)
+{
+    return std::max(y, dessin::PourcentHauteur(planche, BasDernierTexte(planche) + 20 - planche.MarginTop));
+}
 
 void DemandePagesCalendrier(Contexte& ctx, PageCalendrier page)
 {
@@ -259,9 +224,38 @@ void DemandePagesCalendrier(Contexte& ctx, PageCalendrier page)
     InitGrillePalais(ctx.theme, static_cast<int>(grille));
 }
 
-Resultat<void> ChantierCalendrier::CalculeJour()
+JoursEtude::JoursEtude(const Contexte& c, const periodes::NaissanceTheme& n,
+                       periodes::ServicesPeriodes& services)
+    : ctx(c), naissance(periodes::NaissancePourPortails(c, c.calendrier.BrancheAnnee, n.HeureChinNaissance)),
+      lieuEtude(c.lieux.decalageReference(Lieux::Etude)),
+      legales(services.CorrigeHeureLegaleEtude, c.panneauEtude.TexteDecalageLieu)
 {
-    return periodes::CalculePeriodesEtude(page, ctx, ctx.calendrier.BrancheAnnee, naissance, services);
+}
+
+Resultat<periodes::EtudeCalculee> JoursEtude::aSolaire(ValeurDate solaire) const
+{
+    return periodes::CalculeEtude(ctx, naissance, lieuEtude, solaire);
+}
+
+Resultat<periodes::EtudeCalculee> JoursEtude::aLegale(ValeurDate legale) const
+{
+    return aSolaire(legales.Solaire(legale));
+}
+
+Resultat<periodes::EtudeCalculee> JoursEtude::duJour(ValeurDate jour) const
+{
+    return periodes::EtudeDuJour(ctx, naissance, jour);
+}
+
+Resultat<periodes::EtudeCalculee> JoursEtude::aHeure(const periodes::EtudeCalculee& jour,
+                                                     ValeurDate solaire) const
+{
+    return periodes::EtudeALHeure(ctx, naissance, jour, solaire);
+}
+
+std::vector<periodes::HeureEtude> JoursEtude::heures(ValeurDate jour)
+{
+    return periodes::HeuresDuJourEtude(ctx.options, lieuEtude, legales, jour);
 }
 
 void ChantierCalendrier::DessineHexagramme(const TypeCadre& cadre, int palaisHaut, int palaisBas, bool sens,
@@ -324,6 +318,11 @@ PhaseLune CalculePhaseLune(ValeurDate debutMois, ValeurDate moisSuivant, ValeurD
     return phase;
 }
 
+PhaseLune PhaseDuJourChinois(const calendrier::MoisEtude& mois, ValeurDate jourChinois)
+{
+    return CalculePhaseLune(mois.debut, mois.suivant, jourChinois);
+}
+
 PhaseLune PhaseDateEtude(const ResultatsCalendrier& cal)
 {
     const ValeurDate jourChinois = cal.DateDebutMoisEtude.dateSeule().plusJours(cal.JourChinEtude - 1);
@@ -343,32 +342,19 @@ QString PremiereMajuscule(const QString& texte)
 Resultat<void> AjoutePagesCalendrier(ChantierCalendrier& c)
 {
     Contexte& ctx = c.ctx;
-    // Les pages sont faites des portails de chaque jour, même si l'appelant a oublié leur méthode.
-    DrapeauPortee portails(ctx.modes.MethodePortails);
-    c.DateCalendrierEtude = ctx.panneauEtude.DateCalendrier;
-    const ValeurDate heureEtude = ctx.panneauEtude.Heure;
-    // Le thème vient de corriger la date d'étude du panneau : c'est elle que l'en-tête donne.
-    c.TexteDateEtude = ctx.panneauEtude.TexteDateEtudeCorrigee;
     c.ctx.periodes.progression.fixe(0);
-
+    JoursEtude jours(ctx, c.naissance, c.services);
     const int nombrePages = ctx.modes.CalendrierAnnuel ? 14 : 1;
-    Resultat<void> pages;
     for (int P = 1; P <= nombrePages; ++P)
     {
-        const Resultat<int> jours = DessinePage(c, P);
-        if (!jours)
-        {
-            pages = jours.erreur();
-            break;
-        }
-        if (!ctx.modes.CalendrierMensuel || DernierePage(ctx.periodes, jours.valeur()))
+        const Resultat<std::optional<ValeurDate>> page = DessinePage(c, jours, P);
+        if (!page)
+            return page.erreur();
+        if (!page.valeur() || DernierePage(*page.valeur(), ctx.periodes.DateLuneSuivante))
             break;
     }
-    // Même après une erreur, le panneau d'étude retrouve sa date.
-    const Resultat<void> remise = RemetDateEtude(c, heureEtude);
-    if (!pages)
-        return pages;
-    return remise;
+    c.ctx.periodes.progression.fixe(100);
+    return {};
 }
 
 } // namespace theme

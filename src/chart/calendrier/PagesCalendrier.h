@@ -1,6 +1,7 @@
 #pragma once
 
 #include "chart/astres/PlacementAstres.h"
+#include "chart/periodes/PeriodesEtude.h"
 #include "chart/periodes/ServicesPeriodes.h"
 #include "platform/db/Recordset.h"
 #include "platform/page/ControlePage.h"
@@ -41,7 +42,9 @@ struct PersonneCalendrier
     QString infoBulleHeure;
 };
 
-// Ce que les pages lisent et écrivent, pris au thème qui les ajoute.
+// Ce que les pages lisent et écrivent, pris au thème qui les ajoute. La date d'étude, ses piliers
+// et ses portails sont ceux que le thème vient de calculer et de garder dans le contexte ; les
+// autres jours et heures des pages se calculent comme valeurs (JoursEtude), sans rien y écrire.
 struct ChantierCalendrier
 {
     page::ControlePage& page;
@@ -51,22 +54,37 @@ struct ChantierCalendrier
     periodes::ServicesPeriodes& services;
     const periodes::NaissanceTheme& naissance;
     PersonneCalendrier personne;
-    // Date du calendrier d'étude quand les pages commencent : le jour de toutes les pages.
-    ValeurDate DateCalendrierEtude;
-    // La date et l'heure d'étude que l'utilisateur a posées, corrigées, « jj/mm/aaaa hh:mm », pour
-    // l'en-tête : les jours des pages passent par le même calcul et ne doivent pas la remplacer.
-    QString TexteDateEtude;
 
-    // Périodes et portails de la date d'étude du panneau, sans rien tracer.
-    Resultat<void> CalculeJour();
     // L'hexagramme d'un cadre, sous son coin bas droit ; il prend la place libre la plus proche
     // sous le cadre, ses légendes écourtées s'il le faut, sans recouvrir les textes déjà écrits.
     void DessineHexagramme(const TypeCadre& cadre, int palaisHaut, int palaisBas, bool sens,
                            bool sensEntier = false);
 };
 
-// Les pages, à la suite du thème : en-tête, corps et pied de chacune ; puis la date d'étude, son
-// heure et ses portails remis comme avant.
+// Les jours et les heures des pages, calculés comme le thème calcule sa date d'étude : la
+// naissance du thème, le lieu d'étude et ses heures légales.
+class JoursEtude
+{
+public:
+    JoursEtude(const Contexte& ctx, const periodes::NaissanceTheme& naissance,
+               periodes::ServicesPeriodes& services);
+
+    Resultat<periodes::EtudeCalculee> aSolaire(ValeurDate solaire) const;
+    Resultat<periodes::EtudeCalculee> aLegale(ValeurDate legale) const;
+    // Le jour chinois, puis une heure solaire de ce jour (periodes::EtudeDuJour, EtudeALHeure).
+    Resultat<periodes::EtudeCalculee> duJour(ValeurDate jour) const;
+    Resultat<periodes::EtudeCalculee> aHeure(const periodes::EtudeCalculee& jour, ValeurDate solaire) const;
+    // Les douze heures du jour chinois, dans l'ordre de leurs débuts.
+    std::vector<periodes::HeureEtude> heures(ValeurDate jour);
+
+    const Contexte& ctx;
+    const periodes::NaissancePortails naissance;
+    const DecalageReference lieuEtude;
+    periodes::HeuresLegalesEtude legales;
+};
+
+// Les pages, à la suite du thème : en-tête, corps et pied de chacune. Le panneau d'étude et ce que
+// le thème a calculé de la date d'étude restent tels quels.
 Resultat<void> AjoutePagesCalendrier(ChantierCalendrier& chantier);
 
 // Rang de la semaine d'une date dans son année civile, la semaine du 1er janvier étant la
@@ -87,13 +105,19 @@ struct PhaseLune
     int numero = 1;
 };
 PhaseLune CalculePhaseLune(ValeurDate debutMois, ValeurDate moisSuivant, ValeurDate jour);
-// La phase de la date d'étude calculée en dernier : celle de son jour chinois dans sa lunaison (une
-// première heure commencée la veille au soir est du lendemain). L'en-tête des pages et la
-// recherche la lisent toutes deux ici.
+// La phase d'une date d'étude : celle de son jour chinois dans sa lunaison (une première heure
+// commencée la veille au soir est du lendemain). L'en-tête des pages et la recherche la lisent
+// toutes deux ici.
+PhaseLune PhaseDuJourChinois(const calendrier::MoisEtude& mois, ValeurDate jourChinois);
+// Celle de la date d'étude du thème.
 PhaseLune PhaseDateEtude(const ResultatsCalendrier& cal);
 
 // Le premier jour du mois d'une date, à 0 h.
 ValeurDate PremierDuMois(ValeurDate date);
+
+// Le haut (pour cent) d'une ligne voulue en y, repoussée sous le dernier texte écrit avec un point
+// de blanc : à ces corps, les hauteurs en pour cent serrent les lignes plus que leur police.
+double SousDernierTexte(const page::ControlePage& planche, double y);
 
 // Le texte en capitale initiale (« lundi » → « Lundi »).
 QString PremiereMajuscule(const QString& texte);
@@ -101,10 +125,10 @@ QString PremiereMajuscule(const QString& texte);
 // Corps des pages, dessinés entre l'en-tête et le pied.
 // La rangée du haut (décennie, année et mois d'étude) commune à l'analyse structurelle et à la
 // semaine ; le cadre de l'année de la décennie seulement pour l'analyse.
-void DessineCadresPeriodes(ChantierCalendrier& c);
-Resultat<void> DessineAnalyseStructurelle(ChantierCalendrier& c);
-Resultat<void> DessineCalendrierSemaine(ChantierCalendrier& c);
-// Page P du calendrier du mois ou de l'année ; rend le nombre de jours du mois.
-Resultat<int> DessineCalendrierMois(ChantierCalendrier& c, int P);
+void DessineCadresPeriodes(ChantierCalendrier& c, const PhaseLune& phase);
+void DessineAnalyseStructurelle(ChantierCalendrier& c);
+Resultat<void> DessineCalendrierSemaine(ChantierCalendrier& c, JoursEtude& jours);
+// Page P du calendrier du mois ou de l'année : les jours chinois du mois civil. Rend le dernier.
+Resultat<ValeurDate> DessineCalendrierMois(ChantierCalendrier& c, JoursEtude& jours, int P);
 
 } // namespace theme

@@ -2,6 +2,8 @@
 #include "chart/calendrier/CouleursPages.h"
 #include "chart/calendrier/DessinsCalendrier.h"
 #include "chart/calendrier/PagesCalendrier.h"
+#include "chart/periodes/Ages.h"
+#include "chart/periodes/Decennies.h"
 #include "chart/periodes/PeriodesEtude.h"
 #include "drawing/Couleurs.h"
 #include "drawing/Emplacements.h"
@@ -47,22 +49,10 @@ void InscritPilierSousCadre(ChantierCalendrier& c, const TypeCadre& cadre, const
     c.page.FontItalic = false;
 }
 
-// Les bornes de la lunaison de la date d'étude, gardées après le cadre du mois : les jours
-// calculés ensuite les récrivent.
-struct BornesLunaison
+// Un jour hors de la lunaison de la date d'étude : avant sa nouvelle lune ou après la suivante.
+bool HorsLunaison(const ResultatsCalendrier& cal, ValeurDate jour)
 {
-    ValeurDate debut;
-    ValeurDate suivante;
-
-    void remet(ResultatsCalendrier& cal) const
-    {
-        cal.DateDebutMoisEtude = debut;
-        cal.DateDebutMoisSuivant = suivante;
-    }
-};
-BornesLunaison BornesGardees(const ResultatsCalendrier& cal)
-{
-    return {cal.DateDebutMoisEtude, cal.DateDebutMoisSuivant};
+    return jour < cal.DateDebutMoisEtude || jour > cal.DateDebutMoisSuivant;
 }
 
 // Palais du bas de l'hexagramme de la décennie : le Destin avant 30 ans chinois, le corps ensuite.
@@ -76,28 +66,34 @@ int PalaisBasDecennie(const Contexte& ctx)
 
 } // namespace
 
-void DessineCadresPeriodes(ChantierCalendrier& c)
+void DessineCadresPeriodes(ChantierCalendrier& c, const PhaseLune& phase)
 {
     Contexte& ctx = c.ctx;
     const ResultatsPeriodes& r = ctx.periodes;
     const ResultatsCalendrier& cal = ctx.calendrier;
     const Tableau<TypeCadre, 10>& cadres = ctx.palais.CadresCentreTheme;
     page::ControlePage& planche = c.page;
+    // Les bandeaux de la rangée du haut suivent le premier jour du mois du Nouvel An de l'année
+    // d'étude.
+    const bool horsLunaison = HorsLunaison(cal, PremierDuMois(r.DatePremiereLune));
 
     DessinePalaisPeriode(planche, ctx, c.trace, r.NumPalaisDecennieFixee, 1, r.TexteAnneeDecennie,
-                         QStringLiteral("Décennie"), r.TexteFinDecennie);
+                         QStringLiteral("Décennie"), r.TexteFinDecennie, horsLunaison);
     planche.TextColor = kRougeFonce;
     planche.FontSize = 10;
-    const int a1 = (ctx.NumDecennie - 1) * 10 + ctx.theme.NumCuc;
+    // Les âges du début et de la fin de la décennie, chacun avec l'année où la personne l'a, comme
+    // le thème les écrit.
+    const int a1 = periodes::AgeDebutDecennie(r.CycleDecennies, ctx.NumDecennie, ctx.theme.NumCuc);
     const int a2 = a1 + 9;
-    const int y = ctx.lieux.DateNaissanceCorrigee.annee();
+    const auto annee = [&ctx](int age)
+    { return periodes::AnneeDeAge(ctx, ctx.lieux.DateNaissanceCorrigee, age); };
     dessin::InscritTexte(planche, cadres(1).X1 + 10.5, cadres(1).Y2 - 2.5,
-                         QStringLiteral("<%1-%2>").arg(a1).arg(y + a1));
+                         QStringLiteral("<%1-%2>").arg(a1).arg(annee(a1)));
     // La seconde borne au-dessus de la première, sans jamais la toucher.
     const double auDessus =
         cadres(1).Y2 - 2.5 - dessin::PourcentHauteur(planche, dessin::HauteurLigne(planche) + 20);
     dessin::InscritTexte(planche, cadres(1).X1 + 10.5, std::min(cadres(1).Y2 - 4.5, auDessus),
-                         QStringLiteral("<%1-%2>").arg(a2).arg(y + a2));
+                         QStringLiteral("<%1-%2>").arg(a2).arg(annee(a2)));
     planche.TextColor = 0;
     c.DessineHexagramme(cadres(1), r.NumPalaisDecennieCourante, PalaisBasDecennie(ctx),
                         c.naissance.coherente());
@@ -109,7 +105,7 @@ void DessineCadresPeriodes(ChantierCalendrier& c)
     planche.FontSize = 8;
     DessinePalaisPeriode(planche, ctx, c.trace, r.PortailAnnee, 2, r.DatePremiereLune.formatJJMMAAAA(),
                          QStringLiteral("Année %1").arg(cal.AnneeEtudeChin),
-                         r.DateLuneSuivante.formatJJMMAAAA());
+                         r.DateLuneSuivante.formatJJMMAAAA(), horsLunaison);
     planche.FontSize = 8;
     planche.TextColor = dessin::CouleurElement(cal.anneeEtude.ElementTronc).value_or(0);
     planche.FontBold = false;
@@ -118,41 +114,35 @@ void DessineCadresPeriodes(ChantierCalendrier& c)
     c.DessineHexagramme(cadres(2), r.PortailAnnee, r.NumPalaisDecennieFixee, c.personne.homme);
 
     DessinePalaisPeriode(planche, ctx, c.trace, r.PortailMois, 3, cal.DateDebutMoisEtude.formatJJMMAAAA(),
-                         PremiereMajuscule(r.NomMoisEtude), cal.DateDebutMoisSuivant.formatJJMMAAAA());
+                         PremiereMajuscule(r.NomMoisEtude), cal.DateDebutMoisSuivant.formatJJMMAAAA(),
+                         horsLunaison);
     const TypeCadre& mois = cadres(3);
     planche.BrushColor = 0;
     planche.PenColor = 0;
     // La Lune se tient au-dessus du cadre, à la part de sa largeur que le jour a parcourue.
-    DessineLune(planche, mois.X2 - (mois.X2 - mois.X1) * (100 - r.PourcentageLune) / 100, mois.Y1 - 4.2,
-                r.NumPhaseLune);
+    DessineLune(planche, mois.X2 - (mois.X2 - mois.X1) * (100 - phase.pourcentage) / 100, mois.Y1 - 4.2,
+                phase.numero);
     DessineEchelleLune(planche, mois.X1, mois.X2, mois.Y1);
     InscritPilierSousCadre(c, mois, cal.moisEtude, cal.moisEtude.ElementTronc, 8, 1.7);
     c.DessineHexagramme(mois, r.PortailMois, r.PortailAnnee, true);
 }
 
-Resultat<void> DessineAnalyseStructurelle(ChantierCalendrier& c)
+void DessineAnalyseStructurelle(ChantierCalendrier& c)
 {
+    // Le jour et l'heure d'étude, tels que le thème les a calculés.
     Contexte& ctx = c.ctx;
-    ResultatsPeriodes& r = ctx.periodes;
+    const ResultatsPeriodes& r = ctx.periodes;
     const ResultatsCalendrier& cal = ctx.calendrier;
     const Tableau<TypeCadre, 10>& cadres = ctx.palais.CadresCentreTheme;
-    const BornesLunaison bornes = BornesGardees(cal);
 
-    const ValeurDate T = r.DateHeureEtude;
-    const int w = T.jourSemaine();
-    r.JoursCalendrier(w) = T;
-    r.IndexJourCalendrier = w;
     c.ctx.periodes.progression.fixe(30);
-    r.PortailsSansTrace = true;
     c.page.TextColor = kVert;
     c.page.FontSize = 7;
     c.page.FontItalic = false;
-    if (Resultat<void> jour = c.CalculeJour(); !jour)
-        return jour;
-    bornes.remet(ctx.calendrier);
     ctx.FacteurEchelle = 1;
 
-    DessinePalaisPeriode(c.page, ctx, c.trace, r.PortailJour, 4, TitreJour(T), QString(), QString());
+    DessinePalaisPeriode(c.page, ctx, c.trace, r.PortailJour, 4, TitreJour(r.DateHeureEtude), QString(),
+                         QString());
     InscritPilierSousCadre(c, cadres(4), cal.jourEtude, cal.jourEtude.ElementTronc, 8, 1.7);
     c.DessineHexagramme(cadres(4), r.PortailJour, r.PortailMois, true);
     c.ctx.periodes.progression.avance(35);
@@ -167,26 +157,20 @@ Resultat<void> DessineAnalyseStructurelle(ChantierCalendrier& c)
     InitGrillePalais(ctx.theme, static_cast<int>(ModeGrille::AnalyseStructurelle),
                      PalaisPeriodesEtude{r.NumPalaisDecennieFixee, r.NumPalaisAnneeDecennie, r.PortailAnnee,
                                          r.PortailMois, r.PortailJour, r.PortailHeure});
-    return {};
 }
 
-Resultat<void> DessineCalendrierSemaine(ChantierCalendrier& c)
+Resultat<void> DessineCalendrierSemaine(ChantierCalendrier& c, JoursEtude& jours)
 {
     Contexte& ctx = c.ctx;
-    ResultatsPeriodes& r = ctx.periodes;
     const ResultatsCalendrier& cal = ctx.calendrier;
-    const BornesLunaison bornes = BornesGardees(cal);
     InitGrillePalais(ctx.theme, static_cast<int>(ModeGrille::Theme));
 
-    // Du lundi au dimanche de la semaine de la date d'étude, chaque jour tapé à l'heure d'étude.
-    const ValeurDate T = c.DateCalendrierEtude;
-    const ValeurDate heureEtude = ctx.panneauEtude.Heure;
-    const ValeurDate lundi = T.dateSeule().plusJours(1 - T.jourSemaine() + heureEtude.heureSeule());
-    for (int k = 1; k <= 7; ++k)
-        r.JoursCalendrier(k) = lundi.plusJours(k - 1);
+    // Du lundi au dimanche de la semaine de la date d'étude, chaque jour à l'heure d'étude.
+    const ValeurDate T = ctx.panneauEtude.DateCalendrier;
+    const ValeurDate lundi =
+        T.dateSeule().plusJours(1 - T.jourSemaine() + ctx.panneauEtude.Heure.heureSeule());
 
     c.ctx.periodes.progression.fixe(30);
-    r.PortailsSansTrace = true;
     c.page.TextColor = kVert;
     c.page.FontSize = 7;
     c.page.FontItalic = true;
@@ -196,22 +180,23 @@ Resultat<void> DessineCalendrierSemaine(ChantierCalendrier& c)
                        "mois que la date d'étude"));
     c.page.FontItalic = false;
 
-    periodes::EtudeTapee tapee(ctx, ctx.calendrier.BrancheAnnee, c.naissance, c.services);
     for (int k = 1; k <= 7; ++k)
     {
         const double X1 = static_cast<int>(92.0 / 7 * (k - 1) + k);
         const TypeCadre cadre{X1, 65, X1 + 13, 85};
         ctx.palais.CadresCentreTheme(k + 3) = cadre;
-        r.IndexJourCalendrier = k;
-        if (Resultat<void> jour = tapee.prepare(r.JoursCalendrier(k)); !jour)
-            return jour;
-        bornes.remet(ctx.calendrier);
+        const ValeurDate jour = lundi.plusJours(k - 1);
+        const Resultat<periodes::EtudeCalculee> calcul = jours.aLegale(jour);
+        if (!calcul)
+            return calcul.erreur();
+        const periodes::EtudeCalculee& e = calcul.valeur();
+        const TextesPilier pilier = periodes::TextesDuPilier(ctx, *e.pilierJour);
         ctx.FacteurEchelle = 0.5;
-        DessinePalaisPeriode(c.page, ctx, c.trace, r.PortailJour, k + 3, TitreJour(r.JoursCalendrier(k)),
-                             QString(), QString());
-        InscritPilierSousCadre(c, cadre, cal.jourEtude, cal.jourEtude.Element, 5, 1.2, true);
+        DessinePalaisPeriode(c.page, ctx, c.trace, e.portails.jour, k + 3, TitreJour(jour), QString(),
+                             QString(), HorsLunaison(cal, jour));
+        InscritPilierSousCadre(c, cadre, pilier, pilier.Element, 5, 1.2, true);
         // Sous les jours de la semaine, le sens s'imprime en entier, sur deux lignes s'il le faut.
-        c.DessineHexagramme(cadre, r.PortailJour, r.PortailMois, true, true);
+        c.DessineHexagramme(cadre, e.portails.jour, e.portails.mois, true, true);
         ctx.FacteurEchelle = 1;
         c.ctx.periodes.progression.avance(10);
     }

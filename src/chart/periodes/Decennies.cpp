@@ -63,18 +63,10 @@ int AgeDebutDecennie(int CycleDecennies, int NumDecennie, int NumCuc)
 Resultat<bool> DetermineDecennie(Contexte& ctx, const NaissanceTheme& naissance, ServicesPeriodes& services)
 {
     ResultatsPeriodes& r = ctx.periodes;
-    {
-        // L'année d'étude seule : la méthode des portails est forcée le temps de l'appel.
-        const bool portails = ctx.modes.MethodePortails;
-        ctx.modes.MethodePortails = true;
-        r.CalculPourDecennie = true;
-        const Resultat<std::optional<CouronnePortails>> annee =
-            CalculePortailsEtude(ctx, ctx.calendrier.BrancheAnnee, naissance, services);
-        ctx.modes.MethodePortails = portails;
-        r.CalculPourDecennie = false;
-        if (!annee)
-            return annee.erreur();
-    }
+    if (const Resultat<int> annee = AnneeEtudeDuPanneau(ctx, services); !annee)
+        return annee.erreur();
+    // Le palais de départ de la petite période est celui de la branche natale.
+    r.PalaisDepartPetitePeriode = NaissancePourPortails(ctx, ctx.calendrier.BrancheAnnee, 1).S;
     ctx.NumDecennie = 0;
 
     const ValeurDate naissanceCalendrier = dateCalendrierNaissance(ctx);

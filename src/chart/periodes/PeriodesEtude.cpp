@@ -1,17 +1,17 @@
 #include "chart/periodes/PeriodesEtude.h"
 
 #include "calendar/HeureLegale.h"
-#include "calendar/MoisLunaire.h"
-#include "calendar/PilierAnnee.h"
 #include "calendar/PilierAnneeEtude.h"
-#include "calendar/PilierHeure.h"
 #include "calendar/PilierJour.h"
+#include "calendar/TableArbres.h"
 #include "chart/periodes/Portails.h"
 #include "shared/Texte.h"
 
 #include <QLocale>
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 #include <utility>
 
 namespace periodes
@@ -49,15 +49,6 @@ const QString& NomMois(int mois)
         return noms;
     }();
     return kNoms[static_cast<std::size_t>(mois - 1)];
-}
-
-// Nouvel An qui ouvre l'année chinoise de l'instant, et cette année.
-calendrier::AnneeChinoise anneeChinoiseOuverte(Contexte& ctx, ValeurDate instant)
-{
-    calendrier::AnneeChinoise a = calendrier::AnneeChinoiseDe(ctx, instant);
-    if (a.annee != a.DateNouvelAn.annee())
-        a.DateNouvelAn = calendrier::DateNouvelAnChinois(ctx, a.annee);
-    return a;
 }
 
 } // namespace
@@ -125,230 +116,302 @@ Portails CalculePortails(const EntreesPortails& e)
     return p;
 }
 
-Resultat<std::optional<CouronnePortails>> CalculePortailsEtude(Contexte& ctx, const QString& Branche,
-                                                               const NaissanceTheme& naissance,
-                                                               ServicesPeriodes& services)
+NaissancePortails NaissancePourPortails(const Contexte& ctx, const QString& Branche, int HeureChinNaissance)
+{
+    NaissancePortails n;
+    n.S = PalaisDepartPetitePeriode(Branche, n.b);
+    // Un nom inconnu garde le palais de départ précédent.
+    if (n.S == 0)
+        n.S = ctx.periodes.PalaisDepartPetitePeriode;
+    n.homme = ctx.panneauNaissance.Homme;
+    n.MoisChinNaissance = ctx.calendrier.MoisChinNaissance;
+    n.HeureChinNaissance = HeureChinNaissance;
+    n.lieu = ctx.lieux.decalageReference(Lieux::Naissance);
+    return n;
+}
+
+Resultat<EtudeCalculee> EtudeDuJour(calendrier::Calendrier cal, const NaissancePortails& naissance,
+                                    ValeurDate jourChinois)
+{
+    EtudeCalculee e;
+    e.jourChinois = jourChinois.dateSeule();
+    e.annee = calendrier::AnneeDuJourChinois(cal, e.jourChinois);
+    e.DateLuneSuivante = calendrier::DateNouvelAnChinois(cal, e.annee.annee + 1);
+    const Resultat<calendrier::MoisEtude> mois = calendrier::MoisDuJourChinois(cal, e.jourChinois);
+    if (!mois)
+        return mois.erreur();
+    e.mois = mois.valeur();
+    const int cycle = calendrier::NumeroCycleAnnee(e.annee.annee);
+    const Resultat<const FicheArbre*> pilierAnnee = calendrier::ArbreParNumero(cal.arbres, cycle);
+    if (!pilierAnnee)
+        return pilierAnnee.erreur();
+    e.pilierAnnee = pilierAnnee.valeur();
+    e.brancheAnnee = calendrier::NumeroBrancheCycle(cycle);
+
+    EntreesPortails& entrees = e.entrees;
+    entrees.S = naissance.S;
+    entrees.b = naissance.b;
+    entrees.y = e.brancheAnnee;
+    entrees.homme = naissance.homme;
+    entrees.MoisChinNaissance = naissance.MoisChinNaissance;
+    entrees.HeureChinNaissance = naissance.HeureChinNaissance;
+    entrees.MoisChinEtude = e.mois.mois;
+    entrees.JourChinEtude = e.mois.jour;
+    e.portails = CalculePortails(entrees);
+    return e;
+}
+
+Resultat<EtudeCalculee> EtudeALHeure(calendrier::Calendrier cal, const NaissancePortails& naissance,
+                                     EtudeCalculee e, ValeurDate solaire)
+{
+    e.solaire = solaire;
+    e.heure = calendrier::NumeroHeureChinoise(cal.options, solaire);
+    // Le jour se compte au lieu de naissance, pour la date d'étude aussi.
+    const Resultat<const FicheArbre*> jour = calendrier::CalculJourChinois(cal, solaire, naissance.lieu);
+    if (!jour)
+        return jour.erreur();
+    e.pilierJour = jour.valeur();
+    const Resultat<calendrier::PilierHeure> heure =
+        calendrier::CalculHeureChinoise(cal, e.pilierJour->Tronc, solaire);
+    if (!heure)
+        return heure.erreur();
+    e.pilierHeure = heure.valeur();
+    e.entrees.HeureChinEtude = e.heure;
+    e.portails = CalculePortails(e.entrees);
+    return e;
+}
+
+Resultat<EtudeCalculee> CalculeEtude(calendrier::Calendrier cal, const NaissancePortails& naissance,
+                                     DecalageReference lieuEtude, ValeurDate solaire)
+{
+    const Resultat<EtudeCalculee> jour =
+        EtudeDuJour(cal, naissance, calendrier::JourChinoisDe(cal.options, solaire, lieuEtude));
+    if (!jour)
+        return jour;
+    return EtudeALHeure(cal, naissance, jour.valeur(), solaire);
+}
+
+TextesPilier TextesDuPilier(calendrier::Calendrier cal, const FicheArbre& ligne)
+{
+    TextesPilier textes;
+    calendrier::RempliTextesPilier(cal, textes, ligne);
+    return textes;
+}
+
+HeuresLegalesEtude::HeuresLegalesEtude(std::function<calendrier::CorrectionLegale(ValeurDate)> corrige,
+                                       const QString& texteDecalageVille)
+    : corrige_(std::move(corrige)),
+      minutesVille_(calendrier::MinutesHMn(
+          texte::LisNombre(DecalageVilleMontre(calendrier::CorrectionLegale(), texteDecalageVille))))
+{
+}
+
+ValeurDate HeuresLegalesEtude::Solaire(ValeurDate legale) const
+{
+    // Le décalage de la ville, lu une fois : HeureSolaireEtude le relirait à chaque heure.
+    const calendrier::CorrectionLegale c = corrige_(legale);
+    return c.SansCorrectionLieu ? c.resultat : c.resultat.plusMinutes(minutesVille_);
+}
+
+double HeuresLegalesEtude::ecartCalcule(ValeurDate solaire, double suppose) const
+{
+    // L'écart de l'heure solaire à l'heure légale, refait tant que l'heure légale essayée n'est
+    // pas dans la même période que l'heure cherchée (nuits de changement d'heure). Quand il
+    // oscille entre deux valeurs, l'instant est dans l'heure que la nuit du retour à l'heure
+    // d'hiver fait passer deux fois : c'est le second passage, au plus petit des écarts essayés.
+    double ecart = suppose;
+    double plusPetit = std::numeric_limits<double>::infinity();
+    for (int essai = 0; essai < 6; ++essai)
+    {
+        const ValeurDate legale = calendrier::ArrondiMinute(solaire.plusMinutes(ecart));
+        const double manque = std::round((solaire.serie() - Solaire(legale).serie()) * 1440.0);
+        if (manque == 0)
+            return ecart;
+        ecart += manque;
+        plusPetit = std::min(plusPetit, ecart);
+    }
+    return plusPetit;
+}
+
+void HeuresLegalesEtude::chercheChangements(EcartsJour& e, ValeurDate debut, double ecartDebut,
+                                            ValeurDate fin, double ecartFin) const
+{
+    if (ecartDebut == ecartFin)
+        return;
+    const double minutes = std::round((fin.serie() - debut.serie()) * 1440.0);
+    if (minutes <= 1)
+    {
+        e.ecarts.emplace_back(fin, ecartFin);
+        return;
+    }
+    const ValeurDate milieu = calendrier::ArrondiMinute(debut.plusMinutes(std::floor(minutes / 2)));
+    const double ecartMilieu = ecartCalcule(milieu, ecartDebut);
+    chercheChangements(e, debut, ecartDebut, milieu, ecartMilieu);
+    chercheChangements(e, milieu, ecartMilieu, fin, ecartFin);
+}
+
+double HeuresLegalesEtude::ecartDebutDuJour(ValeurDate jour)
+{
+    double suppose = 0;
+    for (const auto& [debut, ecart] : debuts_)
+    {
+        if (debut == jour)
+            return ecart;
+        suppose = ecart;
+    }
+    if (debuts_.size() >= 4)
+        debuts_.erase(debuts_.begin());
+    debuts_.emplace_back(jour, ecartCalcule(jour, suppose));
+    return debuts_.back().second;
+}
+
+const HeuresLegalesEtude::EcartsJour& HeuresLegalesEtude::ecartsDuJour(ValeurDate jour)
+{
+    for (const EcartsJour& e : jours_)
+        if (e.jour == jour)
+            return e;
+    if (jours_.size() >= 3)
+        jours_.erase(jours_.begin());
+    // Les écarts aux deux bouts du jour, et l'instant d'un changement d'heure cherché par moitiés
+    // entre eux : une correction par jour, quelques-unes de plus la nuit d'un changement d'heure,
+    // et non une par heure.
+    EcartsJour e{jour, {}};
+    const double ecartDebut = ecartDebutDuJour(jour);
+    e.ecarts.emplace_back(jour, ecartDebut);
+    chercheChangements(e, jour, ecartDebut, jour.plusJours(1), ecartDebutDuJour(jour.plusJours(1)));
+    jours_.push_back(std::move(e));
+    return jours_.back();
+}
+
+ValeurDate HeuresLegalesEtude::Legale(ValeurDate solaire)
+{
+    const ValeurDate instant = calendrier::ArrondiMinute(solaire);
+    const EcartsJour& e = ecartsDuJour(instant.dateSeule());
+    double ecart = e.ecarts.front().second;
+    for (const auto& [depuis, valeur] : e.ecarts)
+        if (depuis <= instant)
+            ecart = valeur;
+    return calendrier::ArrondiMinute(instant.plusMinutes(ecart));
+}
+
+Resultat<int> AnneeEtudeDuPanneau(Contexte& ctx, ServicesPeriodes& services)
+{
+    const Resultat<ValeurDate> etude = DateEtudeSolaire(ctx, services);
+    if (!etude)
+        return etude.erreur();
+    ctx.periodes.DateEtudeJour = etude.valeur();
+    const ValeurDate jour =
+        calendrier::JourChinoisDe(ctx.options, etude.valeur(), ctx.lieux.decalageReference(Lieux::Etude));
+    ctx.calendrier.AnneeEtudeChin = calendrier::AnneeDuJourChinois(ctx, jour).annee;
+    return ctx.calendrier.AnneeEtudeChin;
+}
+
+std::array<QString, 12> IntervallesHeuresJour(const Options& options, DecalageReference lieuEtude,
+                                              HeuresLegalesEtude& legales, ValeurDate jour)
+{
+    std::array<QString, 12> textes;
+    for (const calendrier::HeureDuJour& h : calendrier::HeuresDuJourChinois(options, jour, lieuEtude))
+        textes[static_cast<std::size_t>(h.numero - 1)] =
+            legales.Legale(h.debutHeure).formatHHmm() + QStringLiteral("–") +
+            legales.Legale(h.debutHeure.plusHeures(2)).formatHHmm();
+    return textes;
+}
+
+std::vector<HeureEtude> HeuresDuJourEtude(const Options& options, DecalageReference lieuEtude,
+                                          HeuresLegalesEtude& legales, ValeurDate jour)
+{
+    std::vector<HeureEtude> heures;
+    for (const calendrier::HeureDuJour& morceau : calendrier::HeuresDuJourChinois(options, jour, lieuEtude))
+    {
+        const HeureEtude h{morceau, legales.Legale(morceau.debut)};
+        const auto meme =
+            std::find_if(heures.begin(), heures.end(),
+                         [&](const HeureEtude& autre) { return autre.heure.numero == morceau.numero; });
+        if (meme == heures.end())
+        {
+            heures.push_back(h);
+            continue;
+        }
+        const auto duJour = [&](const HeureEtude& e) { return e.debutLegal.dateSeule() == jour.dateSeule(); };
+        const auto duree = [](const HeureEtude& e) { return e.heure.fin.serie() - e.heure.debut.serie(); };
+        if (duJour(h) != duJour(*meme) ? duJour(h) : duree(h) > duree(*meme))
+            *meme = h;
+    }
+    std::sort(heures.begin(), heures.end(),
+              [](const HeureEtude& a, const HeureEtude& b) { return a.heure.debut < b.heure.debut; });
+    return heures;
+}
+
+Resultat<CouronnePortails> CalculePortailsEtude(Contexte& ctx, const QString& Branche,
+                                                const NaissanceTheme& naissance, ServicesPeriodes& services)
 {
     ResultatsPeriodes& r = ctx.periodes;
+    ResultatsCalendrier& cal = ctx.calendrier;
+    const NaissancePortails n = NaissancePourPortails(ctx, Branche, naissance.HeureChinNaissance);
     CouronnePortails couronne;
-    EntreesPortails& e = couronne.entrees;
-    const int S = PalaisDepartPetitePeriode(Branche, e.b);
-    // Un nom inconnu garde le palais de départ précédent.
-    if (S != 0)
-        r.PalaisDepartPetitePeriode = S;
-    e.S = r.PalaisDepartPetitePeriode;
-    e.homme = ctx.panneauNaissance.Homme;
+    r.PalaisDepartPetitePeriode = n.S;
+    couronne.entrees.S = n.S;
+    couronne.entrees.b = n.b;
+    couronne.entrees.homme = n.homme;
     if (!ctx.modes.MethodePortails)
-        return std::optional<CouronnePortails>(couronne);
+        return couronne;
 
-    // La date-heure d'étude : celle du panneau. Les pages de calendrier et la recherche y tapent
-    // chaque jour et chaque heure qu'elles examinent (EtudeTapee) : un seul chemin pour tous.
+    const QString decalageVille = ctx.panneauEtude.TexteDecalageLieu;
     const Resultat<ValeurDate> etude = DateEtudeSolaire(ctx, services);
     if (!etude)
         return etude.erreur();
     const ValeurDate T = etude.valeur();
-    couronne.jourSaisi = r.DateEtudeLegale.dateSeule();
-    couronne.T = T;
-    ctx.panneauEtude.TexteDateEtudeCorrigee = T.formatJJMMAAAAHHmm();
-    r.DateEtudeJour = T;
-
-    const calendrier::AnneeChinoise annee = anneeChinoiseOuverte(ctx, T);
-    ctx.calendrier.AnneeEtudeChin = annee.annee;
-    if (r.CalculPourDecennie)
-        return std::optional<CouronnePortails>();
-
-    if (!r.PortailsSansTrace)
-        r.DateHeureEtude = T;
-    r.DatePremiereLune = annee.DateNouvelAn;
-    r.NomMoisEtude = NomMois(T.mois());
-
-    ctx.HeureChinEtude = calendrier::NumeroHeureChinoise(ctx.options, T);
-    const Resultat<calendrier::MoisEtude> mois =
-        calendrier::CalculMoisChinoisEtude(ctx, T, ctx.lieux.decalageReference(Lieux::Etude));
-    if (!mois)
-        return mois.erreur();
-    calendrier::GardeMoisEtude(ctx, ctx.calendrier, mois.valeur());
-    r.DateLuneSuivante = calendrier::DateNouvelAnChinois(ctx, annee.annee + 1);
-    if (Resultat<QString> tronc = calendrier::CalculTroncAnneeEtude(ctx, ctx.calendrier, annee.annee); !tronc)
-        return tronc.erreur();
-    const Resultat<int> brancheEtude = calendrier::CalculArbreAnneeEtude(ctx, ctx.calendrier, annee.annee);
-    if (!brancheEtude)
-        return brancheEtude.erreur();
-    // Le jour se compte au lieu de naissance, pour la date d'étude aussi.
-    const Resultat<const FicheArbre*> jour =
-        calendrier::CalculJourChinois(ctx, T, ctx.lieux.decalageReference(Lieux::Naissance));
-    if (!jour)
-        return jour.erreur();
-    calendrier::RempliTextesPilier(ctx, ctx.calendrier.jourEtude, *jour.valeur());
-    r.TroncJourEtude = jour.valeur()->Tronc;
-    const Resultat<calendrier::PilierHeure> heure = calendrier::CalculHeureChinoise(ctx, r.TroncJourEtude, T);
-    if (!heure)
-        return heure.erreur();
-    ctx.calendrier.NumJourChin = heure->numero;
-    calendrier::RempliTextesPilier(ctx, ctx.calendrier.heureEtude, *heure->ligne);
-
-    e.y = brancheEtude.valeur();
-    e.MoisChinNaissance = ctx.calendrier.MoisChinNaissance;
-    e.HeureChinNaissance = naissance.HeureChinNaissance;
-    e.MoisChinEtude = mois->mois;
-    e.JourChinEtude = mois->jour;
-    e.HeureChinEtude = ctx.HeureChinEtude;
-    couronne.portails = CalculePortails(e);
-    r.PortailAnnee = couronne.portails.annee;
-    r.PortailMois = couronne.portails.mois;
-    r.PortailJour = couronne.portails.jour;
-    r.PortailHeure = couronne.portails.heure;
-    if (r.PortailsSansTrace)
-        return std::optional<CouronnePortails>();
-    couronne.heures = IntervallesHeuresJour(ctx, services, T);
-    // La plage de l'heure d'étude, chaque bout à l'heure légale de son propre instant : la
-    // couronne, les pages et les rapports la disent telle quelle.
-    r.TexteHeureEtude = couronne.heures[static_cast<std::size_t>(ctx.HeureChinEtude - 1)];
-    return std::optional<CouronnePortails>(couronne);
-}
-
-namespace
-{
-
-// Minutes dont le jour chinois devance l'heure solaire du lieu d'étude : le méridien de
-// référence avec les heures Darinko (le jour du mois lunaire, qui fait le portail du jour, se
-// compte là), une heure sans elles (la première heure commence la veille à 23 h).
-double AvanceJourChinois(const Contexte& ctx)
-{
-    const ValeurDate x = ValeurDate::depuis(2000, 1, 1);
-    const ValeurDate auMeridien =
-        calendrier::VersMeridienReference(ctx.options, x, ctx.lieux.decalageReference(Lieux::Etude));
-    const double meridien = std::round((auMeridien.serie() - x.serie()) * 1440.0);
-    return meridien + (ctx.options.HeuresDarinko ? 0 : 60);
-}
-
-ValeurDate ArrondiMinute(ValeurDate d)
-{
-    return ValeurDate(std::round(d.serie() * 1440.0) / 1440.0);
-}
-
-} // namespace
-
-ValeurDate JourChinoisDe(const Contexte& ctx, ValeurDate solaire)
-{
-    return ArrondiMinute(solaire.plusMinutes(AvanceJourChinois(ctx))).dateSeule();
-}
-
-std::array<ValeurDate, 12> DebutsHeuresJourChinois(const Contexte& ctx, ValeurDate jour)
-{
-    // Les heures commencent aux heures paires (Darinko) ou impaires de l'heure solaire ; celles
-    // du jour sont les douze dont la première minute tombe dans le jour chinois.
-    const double avance = AvanceJourChinois(ctx);
-    const ValeurDate grille = jour.dateSeule().plusMinutes(ctx.options.HeuresDarinko ? 0 : -60);
-    const double premier = std::ceil((-avance + (ctx.options.HeuresDarinko ? 0 : 60) - 1) / 120.0);
-    std::array<ValeurDate, 12> debuts;
-    for (std::size_t k = 0; k < 12; ++k)
-        debuts[k] = grille.plusMinutes(120.0 * (premier + static_cast<double>(k)));
-    return debuts;
-}
-
-ValeurDate LegaleDeSolaire(const Contexte& ctx, ServicesPeriodes& services, ValeurDate solaire)
-{
-    const QString& decalage = ctx.panneauEtude.TexteDecalageLieu;
-    // L'écart de l'heure solaire à l'heure légale, refait tant que l'heure légale essayée n'est
-    // pas dans la même période que l'heure cherchée (nuits de changement d'heure). Quand il
-    // oscille entre deux valeurs, l'instant est dans l'heure que la nuit du retour à l'heure
-    // d'hiver fait passer deux fois, et la correction lit l'heure légale comme son premier
-    // passage : c'est le second, au plus petit écart, celui de la nouvelle période.
-    double ecart = 0;
-    double plusPetit = 0;
-    bool juste = false;
-    for (int essai = 0; essai < 4 && !juste; ++essai)
-    {
-        plusPetit = essai == 0 ? ecart : std::min(plusPetit, ecart);
-        const ValeurDate legale = ArrondiMinute(solaire.plusMinutes(ecart));
-        const ValeurDate retour = HeureSolaireEtude(services.CorrigeHeureLegaleEtude(legale), decalage);
-        const double manque = std::round((solaire.serie() - retour.serie()) * 1440.0);
-        juste = manque == 0;
-        if (!juste)
-            ecart += manque;
-    }
-    return ArrondiMinute(solaire.plusMinutes(juste ? ecart : plusPetit));
-}
-
-std::array<QString, 12> IntervallesHeuresJour(const Contexte& ctx, ServicesPeriodes& services,
-                                              ValeurDate solaire)
-{
-    std::array<QString, 12> textes;
-    for (const ValeurDate debut : DebutsHeuresJourChinois(ctx, JourChinoisDe(ctx, solaire)))
-    {
-        const int n = calendrier::NumeroHeureChinoise(ctx.options, debut.plusMinutes(1));
-        textes[static_cast<std::size_t>(n - 1)] =
-            LegaleDeSolaire(ctx, services, debut).formatHHmm() + QStringLiteral("–") +
-            LegaleDeSolaire(ctx, services, debut.plusHeures(2)).formatHHmm();
-    }
-    return textes;
-}
-
-EtudeTapee::EtudeTapee(Contexte& ctx, const QString& Branche, const NaissanceTheme& naissance,
-                       ServicesPeriodes& services)
-    : ctx_(ctx), panneau_(ctx.panneauEtude), branche_(Branche), naissance_(naissance), services_(services)
-{
-}
-
-EtudeTapee::~EtudeTapee()
-{
-    ctx_.panneauEtude = panneau_;
-    // Une date du panneau illisible n'a pas de portails : le thème l'a déjà dit.
-    (void)calcule();
-}
-
-Resultat<void> EtudeTapee::prepare(ValeurDate legale)
-{
-    ctx_.panneauEtude.TexteDate = legale.formatJJMMAAAA();
-    ctx_.panneauEtude.Heure = ValeurDate(legale.heureSeule());
-    ++nombre;
-    return calcule();
-}
-
-Resultat<ValeurDate> EtudeTapee::prepareSolaire(ValeurDate solaire)
-{
-    ValeurDate legale;
-    for (int essai = 0; essai < 3; ++essai)
-    {
-        legale = ArrondiMinute(solaire.plusMinutes(ecart_));
-        if (Resultat<void> fait = prepare(legale); !fait)
-            return fait.erreur();
-        const double ecart = std::round((legale.serie() - ctx_.periodes.DateEtudeJour.serie()) * 1440.0);
-        if (ecart == ecart_)
-            break;
-        ecart_ = ecart;
-    }
-    return legale;
-}
-
-Resultat<void> EtudeTapee::calcule()
-{
-    const bool sansTrace = std::exchange(ctx_.periodes.PortailsSansTrace, true);
-    const Resultat<std::optional<CouronnePortails>> fait =
-        CalculePortailsEtude(ctx_, branche_, naissance_, services_);
-    ctx_.periodes.PortailsSansTrace = sansTrace;
+    const DecalageReference lieuEtude = ctx.lieux.decalageReference(Lieux::Etude);
+    const Resultat<EtudeCalculee> fait = CalculeEtude(ctx, n, lieuEtude, T);
     if (!fait)
         return fait.erreur();
-    return {};
+    const EtudeCalculee& e = fait.valeur();
+
+    couronne.jourSaisi = r.DateEtudeLegale.dateSeule();
+    couronne.T = T;
+    r.DateEtudeJour = T;
+    r.DateHeureEtude = T;
+    cal.AnneeEtudeChin = e.annee.annee;
+    r.DatePremiereLune = e.annee.DateNouvelAn;
+    r.DateLuneSuivante = e.DateLuneSuivante;
+    r.NomMoisEtude = NomMois(T.mois());
+    ctx.HeureChinEtude = e.heure;
+    calendrier::GardeMoisEtude(ctx, cal, e.mois);
+    if (Resultat<QString> tronc = calendrier::CalculTroncAnneeEtude(ctx, cal, e.annee.annee); !tronc)
+        return tronc.erreur();
+    if (Resultat<int> branche = calendrier::CalculArbreAnneeEtude(ctx, cal, e.annee.annee); !branche)
+        return branche.erreur();
+    calendrier::RempliTextesPilier(ctx, cal.jourEtude, *e.pilierJour);
+    r.TroncJourEtude = e.pilierJour->Tronc;
+    cal.NumJourChin = e.pilierHeure.numero;
+    calendrier::RempliTextesPilier(ctx, cal.heureEtude, *e.pilierHeure.ligne);
+
+    couronne.entrees = e.entrees;
+    couronne.portails = e.portails;
+    r.PortailAnnee = e.portails.annee;
+    r.PortailMois = e.portails.mois;
+    r.PortailJour = e.portails.jour;
+    r.PortailHeure = e.portails.heure;
+    HeuresLegalesEtude legales(services.CorrigeHeureLegaleEtude, decalageVille);
+    couronne.heures = IntervallesHeuresJour(ctx.options, lieuEtude, legales, e.jourChinois);
+    // La plage de l'heure d'étude, chaque bout à l'heure légale de son propre instant : la
+    // couronne, les pages et les rapports la disent telle quelle.
+    r.TexteHeureEtude = couronne.heures[static_cast<std::size_t>(e.heure - 1)];
+    return couronne;
 }
 
 Resultat<void> CalculePeriodesEtude(page::ControlePage& page, Contexte& ctx, const QString& Branche,
                                     const NaissanceTheme& naissance, ServicesPeriodes& services)
 {
-    const Resultat<std::optional<CouronnePortails>> couronne =
-        CalculePortailsEtude(ctx, Branche, naissance, services);
+    const Resultat<CouronnePortails> couronne = CalculePortailsEtude(ctx, Branche, naissance, services);
     if (!couronne)
         return couronne.erreur();
-    if (couronne.valeur())
+    DessineCouronnePortails(page, ctx, couronne.valeur(), services.DessineHexagramme);
+    if (const std::optional<TextesDateEtude> textes = CalculeTextesDateEtude(ctx))
     {
-        DessineCouronnePortails(page, ctx, *couronne.valeur(), services.DessineHexagramme);
-        if (const std::optional<TextesDateEtude> textes = CalculeTextesDateEtude(ctx))
-        {
-            ctx.periodes.LibelleAnneeEtude = textes->LibelleAnneeEtude;
-            ctx.periodes.TexteDateEtude = textes->TexteDateEtude;
-            AfficheDateEtude(page, ctx, *textes);
-        }
+        ctx.periodes.LibelleAnneeEtude = textes->LibelleAnneeEtude;
+        ctx.periodes.TexteDateEtude = textes->TexteDateEtude;
+        AfficheDateEtude(page, ctx, *textes);
     }
     return {};
 }

@@ -1,5 +1,10 @@
 #pragma once
 
+#include "calendar/Calendrier.h"
+#include "calendar/JourChinois.h"
+#include "calendar/MoisLunaire.h"
+#include "calendar/PilierAnnee.h"
+#include "calendar/PilierHeure.h"
 #include "chart/periodes/ServicesPeriodes.h"
 #include "platform/page/ControlePage.h"
 #include "shared/Contexte.h"
@@ -8,6 +13,7 @@
 #include <QString>
 #include <array>
 #include <optional>
+#include <vector>
 
 // La date d'étude et les quatre portails : les palais de l'année (la petite période), du mois, du
 // jour et de l'heure de la date d'étude pour la personne du thème.
@@ -45,9 +51,113 @@ struct EntreesPortails
 };
 Portails CalculePortails(const EntreesPortails& e);
 
+// Ce que les portails lisent de la naissance, et le lieu de naissance, où se compte le pilier du
+// jour de toute date, celle d'étude comprise.
+struct NaissancePortails
+{
+    int S = 0; // palais de départ de la petite période, 0 pour une branche natale inconnue
+    int b = 0; // branche de l'année natale
+    bool homme = true;
+    int MoisChinNaissance = 1;
+    int HeureChinNaissance = 1;
+    DecalageReference lieu;
+};
+// Celle du thème : branche de l'année natale, sexe, mois lunaire et lieu de naissance du contexte.
+NaissancePortails NaissancePourPortails(const Contexte& ctx, const QString& Branche, int HeureChinNaissance);
+
+// Ce que donne une heure solaire du lieu d'étude : son jour et son heure chinois, l'année et le
+// mois qui les contiennent, les piliers et les quatre portails. Le thème, les pages de calendrier
+// et la recherche le calculent tous ainsi, sans rien écrire.
+struct EtudeCalculee
+{
+    ValeurDate solaire;
+    ValeurDate jourChinois; // date du jour chinois (calendrier::JourChinoisDe)
+    int heure = 0;          // heure double, 1 à 12
+    calendrier::AnneeChinoise annee;
+    ValeurDate DateLuneSuivante; // Nouvel An de l'année suivante
+    calendrier::MoisEtude mois;
+    int brancheAnnee = 0; // 1 (Tî) à 12 (Hoi)
+    const FicheArbre* pilierAnnee = nullptr;
+    const FicheArbre* pilierJour = nullptr;
+    calendrier::PilierHeure pilierHeure;
+    EntreesPortails entrees;
+    Portails portails;
+};
+Resultat<EtudeCalculee> CalculeEtude(calendrier::Calendrier cal, const NaissancePortails& naissance,
+                                     DecalageReference lieuEtude, ValeurDate solaire);
+// Le même calcul en deux temps, pour qui parcourt les heures d'un jour : ce que donne le jour
+// chinois (année, mois, portails de l'année, du mois et du jour), puis, pour une heure solaire de
+// ce jour, ses piliers et son portail de l'heure.
+Resultat<EtudeCalculee> EtudeDuJour(calendrier::Calendrier cal, const NaissancePortails& naissance,
+                                    ValeurDate jourChinois);
+Resultat<EtudeCalculee> EtudeALHeure(calendrier::Calendrier cal, const NaissancePortails& naissance,
+                                     EtudeCalculee jour, ValeurDate solaire);
+
+// Textes d'un pilier tirés de sa ligne, comme le thème les garde.
+TextesPilier TextesDuPilier(calendrier::Calendrier cal, const FicheArbre& ligne);
+
+// Les heures légales du lieu d'étude et leurs heures solaires, l'une par l'autre, par la même
+// correction que le thème : les périodes du pays d'étude, puis le décalage de la ville. Les
+// écarts d'un jour sont cherchés une fois pour ce jour, avec ses changements d'heure.
+class HeuresLegalesEtude
+{
+public:
+    HeuresLegalesEtude(std::function<calendrier::CorrectionLegale(ValeurDate)> corrige,
+                       const QString& texteDecalageVille);
+
+    // L'heure solaire d'une heure légale tapée.
+    ValeurDate Solaire(ValeurDate legale) const;
+    // La minute légale dont l'heure solaire est `solaire`, à l'heure légale de son propre instant.
+    // Dans l'heure que la nuit du retour à l'heure d'hiver fait passer deux fois, la correction
+    // lit une heure tapée comme son premier passage : un instant du second se dit à l'heure de la
+    // nouvelle période.
+    ValeurDate Legale(ValeurDate solaire);
+
+private:
+    // Les écarts (minutes de l'heure solaire à l'heure légale) d'un jour solaire : à partir de
+    // chaque instant, l'écart qui vaut jusqu'au suivant.
+    struct EcartsJour
+    {
+        ValeurDate jour;
+        std::vector<std::pair<ValeurDate, double>> ecarts;
+    };
+
+    // L'écart à un instant, cherché à partir d'un écart supposé (celui de l'instant connu le plus
+    // proche) : une seule correction quand l'heure légale n'a pas changé entre eux.
+    double ecartCalcule(ValeurDate solaire, double suppose = 0) const;
+    // L'écart au début d'un jour, gardé : la fin d'un jour est le début du suivant.
+    double ecartDebutDuJour(ValeurDate jour);
+    const EcartsJour& ecartsDuJour(ValeurDate jour);
+    // Les changements d'écart dans ]debut, fin], ajoutés dans l'ordre du temps.
+    void chercheChangements(EcartsJour& e, ValeurDate debut, double ecartDebut, ValeurDate fin,
+                            double ecartFin) const;
+
+    std::function<calendrier::CorrectionLegale(ValeurDate)> corrige_;
+    int minutesVille_ = 0; // décalage de la ville d'étude, quand la période le demande
+    // Les derniers jours cherchés : un jour chinois en touche deux.
+    std::vector<EcartsJour> jours_;
+    // Les écarts au début des derniers jours cherchés.
+    std::vector<std::pair<ValeurDate, double>> debuts_;
+};
+
+// Une heure d'un jour chinois comme les pages de calendrier et la recherche la donnent, et son
+// début en heure légale.
+struct HeureEtude
+{
+    calendrier::HeureDuJour heure;
+    ValeurDate debutLegal;
+};
+// Les douze heures du jour chinois `jour`, dans l'ordre de leurs débuts. L'heure que le jour coupe
+// est donnée par le morceau qui commence (en heure légale) à la date du jour, ou par le plus long.
+std::vector<HeureEtude> HeuresDuJourEtude(const Options& options, DecalageReference lieuEtude,
+                                          HeuresLegalesEtude& legales, ValeurDate jour);
+
 // La date-heure du panneau d'étude ramenée à l'heure solaire du lieu d'étude (périodes du pays,
 // puis décalage de la ville) ; écrit la date légale et le libellé de la date corrigée.
 Resultat<ValeurDate> DateEtudeSolaire(Contexte& ctx, ServicesPeriodes& services);
+
+// L'année chinoise de la date d'étude du panneau, seule : celle que les décennies comptent.
+Resultat<int> AnneeEtudeDuPanneau(Contexte& ctx, ServicesPeriodes& services);
 
 // Ce que la couronne des portails dessine après le calcul.
 struct CouronnePortails
@@ -60,63 +170,20 @@ struct CouronnePortails
     std::array<QString, 12> heures;
 };
 
-// Le calcul seul. Rend la couronne à dessiner, ou rien quand le calcul s'arrête avant le tracé :
-// pour les décennies (CalculPourDecennie, après l'année chinoise d'étude) et sans tracé
-// (PortailsSansTrace, après les portails). Sans la méthode des portails, seul le palais de départ
+// Le calcul du thème pour la date du panneau d'étude, gardé dans le contexte pour la page et les
+// rapports. Rend la couronne à dessiner ; sans la méthode des portails, seul le palais de départ
 // est calculé et la couronne n'a que ses branches.
-Resultat<std::optional<CouronnePortails>> CalculePortailsEtude(Contexte& ctx, const QString& Branche,
-                                                               const NaissanceTheme& naissance,
-                                                               ServicesPeriodes& services);
+Resultat<CouronnePortails> CalculePortailsEtude(Contexte& ctx, const QString& Branche,
+                                                const NaissanceTheme& naissance, ServicesPeriodes& services);
 
 // La date d'étude, ses piliers et les quatre portails, puis, sur la page du thème, la couronne des
 // portails et le panneau de la date d'étude.
 Resultat<void> CalculePeriodesEtude(page::ControlePage& page, Contexte& ctx, const QString& Branche,
                                     const NaissanceTheme& naissance, ServicesPeriodes& services);
 
-// Le jour chinois (à 0 h) d'une heure solaire du lieu d'étude : il commence la veille à 23 h, ou
-// à minuit au méridien de référence avec les heures Darinko.
-ValeurDate JourChinoisDe(const Contexte& ctx, ValeurDate solaire);
-// Début, en heure solaire, des douze heures chinoises du jour chinois `jour`, dans l'ordre du
-// temps : celles dont la première minute tombe dans ce jour.
-std::array<ValeurDate, 12> DebutsHeuresJourChinois(const Contexte& ctx, ValeurDate jour);
-// La minute légale du lieu d'étude dont l'heure solaire est `solaire`, chacune dans la période
-// d'heure légale de son propre instant.
-ValeurDate LegaleDeSolaire(const Contexte& ctx, ServicesPeriodes& services, ValeurDate solaire);
-// Plage légale de chaque heure chinoise (1 à 12) du jour chinois de l'heure solaire donnée, ses
-// deux bouts en heure légale de leur instant.
-std::array<QString, 12> IntervallesHeuresJour(const Contexte& ctx, ServicesPeriodes& services,
-                                              ValeurDate solaire);
-
-// Une date-heure légale tapée sur le panneau d'étude et calculée comme le thème la calcule
-// (heure corrigée par le pays et la ville d'étude, piliers, portails), sans rien tracer : le
-// chemin des pages de calendrier et de la recherche. En rendant la main, le panneau reprend sa
-// date et les portails la décrivent de nouveau.
-class EtudeTapee
-{
-public:
-    EtudeTapee(Contexte& ctx, const QString& Branche, const NaissanceTheme& naissance,
-               ServicesPeriodes& services);
-    ~EtudeTapee();
-    EtudeTapee(const EtudeTapee&) = delete;
-    EtudeTapee& operator=(const EtudeTapee&) = delete;
-
-    Resultat<void> prepare(ValeurDate legale);
-    // La minute légale dont l'heure solaire est `solaire`, et ses portails. L'écart entre les
-    // deux heures est repris de la minute précédente et refait quand l'heure légale change
-    // (nuits de changement d'heure) : le calcul dit lui-même quelle heure solaire il a prise.
-    Resultat<ValeurDate> prepareSolaire(ValeurDate solaire);
-
-    int nombre = 0; // dates-heures calculées
-
-private:
-    Resultat<void> calcule();
-
-    Contexte& ctx_;
-    const PanneauEtude panneau_;
-    const QString branche_;
-    const NaissanceTheme& naissance_;
-    ServicesPeriodes& services_;
-    double ecart_ = 0; // minutes de l'heure solaire à l'heure légale
-};
+// Plage légale de chaque heure chinoise (1 à 12) d'un jour chinois, ses deux bouts en heure légale
+// de leur instant.
+std::array<QString, 12> IntervallesHeuresJour(const Options& options, DecalageReference lieuEtude,
+                                              HeuresLegalesEtude& legales, ValeurDate jour);
 
 } // namespace periodes

@@ -1,5 +1,6 @@
 #include "platform/page/Peintre.h"
 
+#include "platform/page/MemoirePages.h"
 #include "platform/page/Polices.h"
 #include "platform/page/ProprietesPdf.h"
 
@@ -14,10 +15,6 @@
 #include <QPolygonF>
 #include <QSvgRenderer>
 #include <memory>
-
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
 
 namespace page
 {
@@ -148,23 +145,16 @@ void PeinsTexte(QPainter& peintre, const OpTexte& op, PolicePosee& police)
 }
 
 // L'écrivain PDF de Qt (et l'impression, qui passe par lui) prend deux tampons de 16 Mo pour
-// compresser chaque page et les rend aussitôt. Avec ses seuils par défaut, l'allocateur de la
-// bibliothèque C rend alors le haut du tas au système, puis le redemande à la copie suivante :
-// le noyau défait et refait ces pages, plus d'une milliseconde de temps système par copie PDF.
-// Réglé une fois pour le programme : les blocs jusqu'à 32 Mo viennent du tas, qui n'est rendu
-// au système qu'au-delà de 64 Mo libres (seules les pages touchées restent en mémoire).
+// compresser chaque page et les rend aussitôt : la mémoire gardée pour les feuilles les garde
+// aussi, pour un appelant qui ne l'a pas demandée au démarrage.
 void GardeTamponsPdf()
 {
-#ifdef __GLIBC__
     static const bool regle = []
     {
-        constexpr int kMo = 1024 * 1024;
-        mallopt(M_MMAP_THRESHOLD, 32 * kMo);
-        mallopt(M_TRIM_THRESHOLD, 64 * kMo);
+        GardeLaMemoireDesPages();
         return true;
     }();
     Q_UNUSED(regle);
-#endif
 }
 
 } // namespace

@@ -431,7 +431,7 @@ void FenetreRecherche::cherche()
         suivi.Annulee = [this] { return annule_; };
         const PlageRecherche plage{PremiereAnneeRecherche(ctx_), 10};
         const Resultat<TrouveesRecherche> fait =
-            RechercheConfiguration(ctx_, dialogues_, selection(), LieuEtudeDuTheme(donnees_), plage, suivi);
+            RechercheConfiguration(ctx_, selection(), LieuEtudeDuTheme(donnees_), plage, suivi);
         if (fait)
             trouvees_ = fait.valeur();
         else
