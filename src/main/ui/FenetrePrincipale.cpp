@@ -420,7 +420,8 @@ bool FenetrePrincipale::demarre()
     personnes::Ecrans ecrans;
     if (const QScreen* ecran = QGuiApplication::primaryScreen())
         ecrans.bureau = ecran->availableVirtualGeometry();
-    ecrans.twipsParPixel = 1440.0 / logicalDpiX();
+    // Les twips d'un pixel sont ceux dans lesquels les fenêtres écrivent leur place (page::Pixels).
+    ecrans.twipsParPixel = page::kTwipsParPixel;
     personnes::ChargeConfig(contexte_, *magasin_, *dialogues_, reactionsCases(), ecrans);
     montreCases();
     // Le calendrier et l'heure d'étude mémorisés ; la date corrigée attend la première
