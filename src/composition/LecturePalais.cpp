@@ -94,6 +94,14 @@ bool ConditionVaut(const Contexte& ctx, const SourceTexte& source, int NumPalais
     case Condition::Sorte::Branche:
         vrai = c.astres.contains(NumPalais);
         break;
+    case Condition::Sorte::MajeurBrillant:
+    {
+        const TypePalais& p = ctx.palais.TabPalais(NumPalais);
+        vrai = false;
+        for (int i = 1; i <= TypePalais::kLignes && p.AstresPrimaires(i) > 0; ++i)
+            vrai = vrai || p.BrillancesPrimaires(i) >= 3;
+        break;
+    }
     }
     return c.nie ? !vrai : vrai;
 }
@@ -321,16 +329,17 @@ QString FermeSection(const Contexte& ctx, const ReferenceComposition& reference,
 
 QString PhrasePartage(const Contexte& ctx, const LigneAxe& axe, const PoidsAxe& poids, int NumPalais)
 {
+    // Un côté sans astre nommé vient de textes qui ne parlent au nom d'aucun astre.
     const auto cote = [](const QVector<int>& astres, const QString& reponse)
     {
-        return ListeAstres(astres) +
-               (astres.size() > 1 ? QStringLiteral(" tirent vers ") : QStringLiteral(" tire vers ")) +
-               reponse;
+        return astres.isEmpty()
+                   ? reponse
+                   : QStringLiteral("par ") + ListeAstres(astres) + QStringLiteral(", ") + reponse;
     };
     QString phrase = QStringLiteral("Sur ") + axe.Libelle +
-                     QStringLiteral(", ce palais tire en deux sens : ") + cote(poids.astresPlus, axe.Plus) +
-                     QStringLiteral(", ") + cote(poids.astresMoins, axe.Moins) +
-                     QStringLiteral(", et leurs poids se valent. ");
+                     QStringLiteral(", ce palais tire en deux sens, à poids égaux : d'un côté, ") +
+                     cote(poids.astresPlus, axe.Plus) + QStringLiteral(" ; de l'autre, ") +
+                     cote(poids.astresMoins, axe.Moins) + QStringLiteral(". ");
     // Ce qui fera pencher la balance : la barre de l'âge quand elle couvre le palais, sinon les
     // décennies qui mettent ce palais en avant.
     if (AstreNatalDans(ctx, kBarreCoupe, NumPalais) || AstreNatalDans(ctx, kBarreNeant, NumPalais))

@@ -257,6 +257,11 @@ bool LisCondition(const QString& etiquette, Condition& c)
         (moins ? c.ageMax : c.ageMin) = *n;
         return true;
     }
+    if (e == u"majeur_brillant")
+    {
+        c.sorte = Condition::Sorte::MajeurBrillant;
+        return true;
+    }
     if (e.startsWith(u"branche:"))
     {
         c.sorte = Condition::Sorte::Branche;

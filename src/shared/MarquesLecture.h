@@ -32,8 +32,9 @@ struct Condition
         Flanc,  // dans l'un des deux palais qui encadrent
         Eclat,  // degré d'éclat de l'astre là où il se tient
         Sexe,
-        Age,     // âge en suì à la date d'étude
-        Branche, // le palais lu est celui de l'une de ces branches (1 Rat … 12 Sanglier)
+        Age,            // âge en suì à la date d'étude
+        Branche,        // le palais lu est celui de l'une de ces branches (1 Rat … 12 Sanglier)
+        MajeurBrillant, // un astre majeur au degré 3 à 5 dans le palais lu
     };
     Sorte sorte = Sorte::Ici;
     bool nie = false;

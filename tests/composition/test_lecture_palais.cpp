@@ -105,6 +105,8 @@ TEST_F(LecturePalais, LesConditionsSeJugentSurLeTheme)
         {"âge", "⟦0,age>=40,age<60 Mûre.⟧ ⟦0,age<30 Jeune.⟧", true},
         {"branche du palais lu", "⟦0,branche:5/6 Au Dragon.⟧", true},
         {"autre branche", "⟦0,branche:6 Au Serpent.⟧", false},
+        {"astre majeur brillant au palais", "⟦0,majeur_brillant Il brille.⟧", true},
+        {"nié", "⟦0,!majeur_brillant Rien ne brille.⟧", false},
     };
     for (const auto& c : cas)
     {
@@ -203,12 +205,12 @@ TEST_F(LecturePalais, UnPartageSeDitUneFoisEnNommantLesAstres)
             [&] { return composition::RedigeAspectsSecteur(ctx, reference, etat, 1, 5); });
     };
     const QString premiere = section();
-    EXPECT_FALSE(premiere.contains(QStringLiteral("près des siens.")));
-    EXPECT_FALSE(premiere.contains(QStringLiteral("au loin.")));
+    EXPECT_FALSE(premiere.contains(QStringLiteral("Il reste près des siens.")));
+    EXPECT_FALSE(premiere.contains(QStringLiteral("Il part au loin.")));
     EXPECT_TRUE(
-        premiere.contains(QStringLiteral("Sur le lieu où la vie s'accomplit, ce palais tire en deux sens : "
-                                         "l'{\\b Astre 29} tire vers près des siens, l'{\\b Astre 87} "
-                                         "tire vers au loin")))
+        premiere.contains(QStringLiteral("Sur le lieu où la vie s'accomplit, ce palais tire en deux sens, à "
+                                         "poids égaux : d'un côté, par l'{\\b Astre 29}, près des siens ; de "
+                                         "l'autre, par l'{\\b Astre 87}, au loin.")))
         << premiere.toStdString();
     EXPECT_FALSE(section().contains(QStringLiteral("Sur le lieu")));
 }

@@ -102,9 +102,12 @@ QStringList DefautsLivre(const page::Document& document, const QString& quoi, bo
         double droite = 0;
         for (const LigneEcrite& l : feuilles[i])
             droite = std::max(droite, l.fin);
+        // Une dernière ligne qui va elle-même jusqu'à la marge est la première d'un paragraphe en
+        // grand corps qui continue sur la feuille suivante : un titre tient sur une ligne courte.
         const bool suiteDeParagraphe =
-            feuilles[i].size() > 1 && feuilles[i].end()[-2].fin > 0.8 * droite &&
-            feuilles[i].back().y - feuilles[i].end()[-2].y < 1.5 * 20 * feuilles[i].back().taille;
+            (feuilles[i].size() > 1 && feuilles[i].end()[-2].fin > 0.8 * droite &&
+             feuilles[i].back().y - feuilles[i].end()[-2].y < 1.5 * 20 * feuilles[i].back().taille) ||
+            (!feuilles[i].empty() && !feuilles[i].back().souligne && feuilles[i].back().fin > 0.95 * droite);
         // La feuille suivante a commencé faute de place (elle n'aurait pas tenu trois lignes de
         // ce qui suit) : une feuille commencée exprès, à la fin d'un chapitre, ne compte pas.
         const auto fauteDePlace = [&]
