@@ -15,8 +15,12 @@ void BM_ImporteListe10000(benchmark::State& state)
 {
     DossierPersonnes source(10000);
     plateforme::BaseDonnees base;
-    base.ouvre(source.dossier.fichier("Nebor.MDB"));
-    base.execute("ALTER TABLE Personnelle RENAME TO Amis");
+    if (!base.ouvre(source.dossier.fichier("Nebor.MDB")) ||
+        !base.execute("ALTER TABLE Personnelle RENAME TO Amis"))
+    {
+        state.SkipWithError("base");
+        return;
+    }
     const QString medium = source.dossier.fichier("medium");
     if (!echange::EcritFichierEchange(base, "Amis", echange::SelectionExport::liste(), medium))
         state.SkipWithError("export");
@@ -31,7 +35,11 @@ void BM_ImporteListe10000(benchmark::State& state)
         QFile::copy(vierge, cible);
         QFile(cible).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
         plateforme::BaseDonnees personnes;
-        personnes.ouvre(cible);
+        if (!personnes.ouvre(cible))
+        {
+            state.SkipWithError("ouverture");
+            break;
+        }
         state.ResumeTiming();
         auto bilan = echange::ImporteFichierEchange(personnes, fichier);
         if (!bilan || bilan->ajoutees != 10000)

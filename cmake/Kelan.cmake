@@ -1,6 +1,17 @@
 # Fonctions communes de construction : une bibliothèque statique par dossier de src/,
 # une bibliothèque « _ui » pour ses fenêtres (sous-dossier ui/), un programme de test par dossier.
 
+# Avec Ninja, moc ne repasse sur une cible que si l'un des fichiers qu'il a lus la dernière fois a
+# changé : un fichier ajouté à un dossier, que CONFIGURE_DEPENDS trouve bien, n'en était pas, et un
+# nouvel en-tête Q_OBJECT laissait « undefined reference to vtable ». La liste des sources est donc
+# écrite dans un en-tête de la cible, récrit seulement quand elle change : moc l'a lu, il repasse.
+function(kelan_moc_suit_les_sources cible)
+    set(liste "${CMAKE_CURRENT_BINARY_DIR}/${cible}_sources.h")
+    list(JOIN ARGN "\n// " contenu)
+    file(CONFIGURE OUTPUT "${liste}" CONTENT "// ${contenu}\n")
+    target_sources(${cible} PRIVATE "${liste}")
+endfunction()
+
 function(kelan_options_compilation cible)
     target_compile_options(${cible} PRIVATE -Wall -Wextra -Wpedantic -Wshadow)
     if(KELAN_WERROR)
@@ -23,12 +34,14 @@ function(kelan_bibliotheque nom)
     file(GLOB ressources CONFIGURE_DEPENDS "${dossier}/*.qrc")
 
     add_library(kelan_${nom} STATIC ${sources} ${ressources})
+    kelan_moc_suit_les_sources(kelan_${nom} ${sources})
     target_include_directories(kelan_${nom} PUBLIC "${CMAKE_SOURCE_DIR}/src")
     target_link_libraries(kelan_${nom} PUBLIC Qt6::Core ${ARG_DEPEND})
     kelan_options_compilation(kelan_${nom})
 
     if(sources_ui)
         add_library(kelan_${nom}_ui STATIC ${sources_ui})
+        kelan_moc_suit_les_sources(kelan_${nom}_ui ${sources_ui})
         target_link_libraries(kelan_${nom}_ui PUBLIC kelan_${nom} Qt6::Widgets ${ARG_UI_DEPEND})
         kelan_options_compilation(kelan_${nom}_ui)
     endif()
@@ -43,6 +56,7 @@ function(kelan_programme_test nom)
         set(ARG_LABEL unit)
     endif()
     add_executable(test_${nom} ${ARG_SOURCES})
+    kelan_moc_suit_les_sources(test_${nom} ${ARG_SOURCES})
     target_link_libraries(test_${nom} PRIVATE ${ARG_LIBS} kelan_testsupport GTest::gtest GTest::gmock)
     kelan_options_compilation(test_${nom})
     target_compile_definitions(test_${nom} PRIVATE

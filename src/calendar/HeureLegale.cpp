@@ -1,6 +1,7 @@
 #include "calendar/HeureLegale.h"
 
 #include "shared/Arithmetique.h"
+#include "shared/Journal.h"
 #include "shared/Texte.h"
 
 #include <charconv>
@@ -376,7 +377,7 @@ void alerteSansFichier(Lieux& lieux)
             return;
         lieux.alerteSansFichierDonnee = true;
     }
-    qWarning("Heure légale corrigée d'une heure : aucun fichier de pays lu.");
+    qCWarning(journal::calendrier, "Heure légale corrigée d'une heure : aucun fichier de pays lu.");
 }
 
 void alertePeriode(Lieux& lieux, plateforme::Dialogues& dialogues, ValeurDate d)

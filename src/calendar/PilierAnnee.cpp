@@ -88,7 +88,7 @@ Resultat<AnneeNatale> CalculArbreAnnee(Calendrier cal, ResultatsCalendrier& r, i
     r.NumTroncAnnee = NumeroTroncCycle(n);
     const int palais = PalaisDuCouple(cal, *trouvee.valeur());
     if (palais > 0)
-        r.NuanceBrancheAnnee = SansBlancs(cal.palais(palais).NuanceElement);
+        r.NuanceBrancheAnnee = texte::SansBlancs(cal.palais(palais).NuanceElement);
     r.TexteNom = personne.nom % QLatin1Char(' ') % personne.prenom;
     r.TexteNaissance = TexteNaissance(personne);
     RecopieTexte(r.TexteAnneeChinoise, ligne.texteAnneeChinoise);

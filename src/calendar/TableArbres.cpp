@@ -242,17 +242,6 @@ int PalaisDeLAnimal(const TabPalaisType& palais, const FicheArbre& ligne)
     return PalaisDeLAnimalNettoye(palais, ligne.tire.Arbre, ligne.tire.animalEnCapitales);
 }
 
-QString SansBlancs(const QString& t)
-{
-    qsizetype debut = 0;
-    qsizetype fin = t.size();
-    while (debut < fin && t[debut] == QLatin1Char(' '))
-        ++debut;
-    while (fin > debut && t[fin - 1] == QLatin1Char(' '))
-        --fin;
-    return t.mid(debut, fin - debut);
-}
-
 void RecopieTexte(QString& cible, const QString& source)
 {
     if (!cible.isSharedWith(source))
@@ -289,7 +278,7 @@ void AppliquePalaisDuCouple(Calendrier cal, TextesPilier& textes, const FicheArb
     if (k == 0)
         return;
     RecopieTexte(textes.Branche, ligne.ArbreChinois);
-    textes.NuanceBranche = SansBlancs(cal.palais(k).NuanceElement);
+    textes.NuanceBranche = texte::SansBlancs(cal.palais(k).NuanceElement);
 }
 
 void RempliTextesPilier(Calendrier cal, TextesPilier& textes, const FicheArbre& ligne)

@@ -50,10 +50,6 @@ QString TexteQualite(const FicheArbre& ligne);
 int PalaisDeLAnimal(const TabPalaisType& palais, const QString& arbre);
 int PalaisDeLAnimal(const TabPalaisType& palais, const FicheArbre& ligne);
 
-// Le texte sans les espaces qui l'entourent (tabulations et fins de ligne gardées), comme
-// texte::NettoieTexte d'un texte, sans passer par un QVariant.
-QString SansBlancs(const QString& texte);
-
 // Donne à cible le texte source, sans toucher au compteur de partage quand cible le partage
 // déjà : un pilier récrit le plus souvent les mêmes textes de la table que la veille.
 void RecopieTexte(QString& cible, const QString& source);

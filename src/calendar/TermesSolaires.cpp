@@ -3,6 +3,7 @@
 #include "calendar/NouvellesLunes.h"
 #include "calendar/Saisons.h"
 #include "platform/ephemeris/Ephemerides.h"
+#include "shared/Journal.h"
 
 #include <QtDebug>
 #include <algorithm>
@@ -154,8 +155,8 @@ Resultat<AnneeCalendrier> CalculeMoisIntercalaire(Calendrier cal, int Annee)
         const Resultat<ValeurDate> jour = DateZhongQi(cal, Annee, n);
         if (!jour)
         {
-            qWarning().noquote() << "Mois intercalaire de" << Annee
-                                 << "non calculé :" << jour.erreur().detail;
+            qCWarning(journal::calendrier).noquote()
+                << "Mois intercalaire de" << Annee << "non calculé :" << jour.erreur().detail;
             return jour.erreur();
         }
         T(2 * n + 4) = jour.valeur();

@@ -21,6 +21,7 @@
 #include "drawing/PagePourcent.h"
 #include "drawing/Textes.h"
 #include "shared/DrapeauPortee.h"
+#include "shared/Journal.h"
 #include "shared/Texte.h"
 
 #include <QStringBuilder>
@@ -243,7 +244,8 @@ struct PeriodesDuTheme
         if (Resultat<calendrier::PeriodesLegales> lues = calendrier::LisPeriodes(donnees.CORRDATE2))
             periodesEtude = lues.valeur();
         else
-            qWarning("Périodes du pays d'étude illisibles : %s", qPrintable(lues.erreur().detail));
+            qCWarning(journal::theme, "Périodes du pays d'étude illisibles : %s",
+                      qPrintable(lues.erreur().detail));
         // La ville d'étude ne change pas pendant un thème : lue une fois, pour toutes les heures
         // que ses pages corrigent.
         villeEtude = calendrier::LisVilleCourante(donnees.VillesEtude);

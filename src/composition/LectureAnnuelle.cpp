@@ -5,6 +5,7 @@
 #include "composition/LecturePalais.h"
 #include "drawing/AidesTexte.h"
 #include "shared/Contexte.h"
+#include "shared/Journal.h"
 
 #include <QDebug>
 
@@ -48,7 +49,8 @@ QString LectureAnnuelle(const Contexte& ctx, const ReferenceComposition& referen
     const LigneAspect* ligne = reference.texteAnnuel(numAstre, secteur);
     if (ligne == nullptr || ligne->Description.trimmed().isEmpty())
     {
-        qWarning() << "Données : pas de texte de l'année pour l'astre" << numAstre << "en secteur" << secteur;
+        qCWarning(journal::composition)
+            << "Données : pas de texte de l'année pour l'astre" << numAstre << "en secteur" << secteur;
         return {};
     }
     // Le texte se lit d'abord dans le palais (ses conditions, le côté de ses axes), puis se date.

@@ -9,6 +9,7 @@
 #include "composition/LectureAnnuelle.h"
 #include "drawing/AidesTexte.h"
 #include "shared/Contexte.h"
+#include "shared/Journal.h"
 
 #include <QCryptographicHash>
 #include <QDebug>
@@ -252,7 +253,8 @@ QString LisDansPalais(const Contexte& ctx, const ReferenceComposition& reference
             const auto choisi = decision.cotes(source.periode()).constFind(axe);
             if (choisi == decision.cotes(source.periode()).constEnd())
             {
-                qWarning() << "Lecture : l'axe" << axe << "n'a pas de décision au palais" << NumPalais;
+                qCWarning(journal::composition)
+                    << "Lecture : l'axe" << axe << "n'a pas de décision au palais" << NumPalais;
                 return true;
             }
             if (*choisi == 0 && etat.PalaisSection == NumPalais &&

@@ -1,6 +1,7 @@
 #include "composition/ReferenceComposition.h"
 
 #include "platform/db/Recordset.h"
+#include "shared/Journal.h"
 #include "shared/MarquesLecture.h"
 #include "shared/Texte.h"
 
@@ -202,7 +203,8 @@ QString TexteAspect(const ReferenceComposition& reference, int TypeAspect, int N
     const LigneAspect* l = reference.trouveAspect(TypeAspect, NumAspect);
     if (l == nullptr)
     {
-        qWarning("Données : aucun aspect de sorte %d et de numéro %d", TypeAspect, NumAspect);
+        qCWarning(journal::composition, "Données : aucun aspect de sorte %d et de numéro %d", TypeAspect,
+                  NumAspect);
         return {};
     }
     // Un texte fixe s'imprime hors de toute section de palais : ses marques se défont.

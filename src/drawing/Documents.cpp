@@ -1,6 +1,7 @@
 #include "drawing/Documents.h"
 
 #include "platform/page/Peintre.h"
+#include "shared/Journal.h"
 
 #include <QCryptographicHash>
 #include <QDesktopServices>
@@ -121,7 +122,7 @@ Resultat<QString> SauvePdfDossier(const page::ControlePage& planche, const QStri
 {
     auto echec = [&](const QString& detail) -> Resultat<QString>
     {
-        qWarning().noquote() << "Copie PDF non écrite :" << detail;
+        qCWarning(journal::dessin).noquote() << "Copie PDF non écrite :" << detail;
         return Erreur{QStringLiteral("La copie PDF n'a pas pu être écrite."), detail};
     };
     const Resultat<QString> nomSur = NomDossierPersonne(dossier);

@@ -22,9 +22,6 @@ namespace dessin
 namespace
 {
 
-// Les dessins SVG sont à 96 pixels par pouce : 15 twips le pixel.
-constexpr double kTwipsParPixel = 15.0;
-
 // Coordonnées du coin haut gauche (x1, y1) et de la taille (l, h) : pose le rectangle et
 // dessine l'image.
 void Dessine(ControlePage& planche, const Image& porteur, double x1, double y1, double l, double h)
@@ -72,8 +69,8 @@ Image ChargeImage(const QString& cle)
         return Image{};
     const QSvgRenderer rendu(source);
     const QSize taille = rendu.defaultSize();
-    return *lues.insert(
-        cle, Image{source, taille.width() * kTwipsParPixel, taille.height() * kTwipsParPixel, false});
+    return *lues.insert(cle, Image{source, taille.width() * page::kTwipsParPixel,
+                                   taille.height() * page::kTwipsParPixel, false});
 }
 
 QPixmap RenduImage(const QString& cle, QSize taille)

@@ -138,4 +138,23 @@ void EcritTexteGauche(ControlePage& planche, double x, double y, const QString& 
     EcritEtiquette(planche, x, y, texte, Ancrage::Gauche, Genre::Simple);
 }
 
+void EcritTexteEncadre(ControlePage& planche, double Largeur, double Hauteur, const QString& TexteRtf)
+{
+    planche.BrushColor = 0xE0E0E0;
+    const int styloAvant = planche.PenStyle;
+    planche.PenStyle = 5; // sans contour
+    planche.IndentLeft = 100;
+    planche.SpaceAfter = 0;
+    const double largeur = Largeur * LargeurImprimable(planche) / 100;
+    const double hauteur = Hauteur * HauteurImprimable(planche) / 100;
+
+    // La boîte ne se coupe pas : elle passe entière à la feuille suivante, avec son titre.
+    planche.TextBox(TexteRtf, planche.CurrentX, planche.CurrentY, largeur, hauteur, true, true, true);
+    planche.PasseSiPasDePlace(planche.TextHei());
+    planche.TextBox(TexteRtf, planche.CurrentX, planche.CurrentY, largeur, hauteur, true, false, true);
+
+    planche.PenStyle = styloAvant;
+    planche.CurrentY += planche.TextHei();
+}
+
 } // namespace dessin

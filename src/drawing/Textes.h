@@ -28,6 +28,14 @@ void InscritTexteCentre(ControlePage& planche, double x, double y, const QString
 // gauche passe à x pour cent de la largeur de la page.
 void PositionneTexte(ControlePage& planche, double x, double y);
 
+// Texte riche dans une boîte gris clair sans contour, à la position courante. `Largeur` est en pour
+// cent de la largeur imprimable, `Hauteur` en pour cent de la hauteur imprimable ; une boîte plus
+// basse que son texte grandit jusqu'à lui. Quand le texte mesuré passerait le bas de la feuille (le
+// bord de la feuille, non la marge), la boîte va en haut de la feuille suivante. La position
+// courante finit au haut de la boîte plus la hauteur du texte ; le pinceau gris, le retrait de
+// 100 twips et l'espace après nul restent en vigueur pour la suite.
+void EcritTexteEncadre(ControlePage& planche, double Largeur, double Hauteur, const QString& TexteRtf);
+
 // Étiquettes des diagrammes des rapports, en twips depuis le coin de la page, au milieu d'un
 // texte qui coule : chacune rend ensuite CurrentX, CurrentY et MarginLeft tels qu'ils étaient.
 void EcritRtfCentre(ControlePage& planche, double x, double y, const QString& texteRtf);

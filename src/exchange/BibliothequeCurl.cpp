@@ -1,5 +1,7 @@
 #include "exchange/BibliothequeCurl.h"
 
+#include "shared/Journal.h"
+
 #include <QLibrary>
 
 namespace echange
@@ -22,7 +24,7 @@ BibliothequeCurl charge()
     BibliothequeCurl f;
     if (!bibliotheque.load())
     {
-        qWarning("libcurl introuvable : %s", qPrintable(bibliotheque.errorString()));
+        qCWarning(journal::echange, "libcurl introuvable : %s", qPrintable(bibliotheque.errorString()));
         return f;
     }
     // La bibliothèque reste chargée jusqu'à la fin du programme (QLibrary ne la décharge pas).
@@ -33,7 +35,7 @@ BibliothequeCurl charge()
         resous(bibliotheque, "curl_easy_getinfo", f.easy_getinfo) &&
         resous(bibliotheque, "curl_easy_strerror", f.easy_strerror))
         return f;
-    qWarning("libcurl incomplète : %s", qPrintable(bibliotheque.errorString()));
+    qCWarning(journal::echange, "libcurl incomplète : %s", qPrintable(bibliotheque.errorString()));
     return {};
 }
 

@@ -1,5 +1,7 @@
 #include "exchange/CoffreBureau.h"
 
+#include "shared/Journal.h"
+
 #include <QEventLoop>
 #include <QTimer>
 #include <memory>
@@ -55,7 +57,8 @@ QString CoffreBureau::lis(const QString& cle) const
     const auto issue = attends(job);
     if (!issue->finie || (issue->erreur != QKeychain::NoError && issue->erreur != QKeychain::EntryNotFound))
     {
-        qWarning("Coffre du bureau indisponible : mots de passe gardés le temps de la séance");
+        qCWarning(journal::echange,
+                  "Coffre du bureau indisponible : mots de passe gardés le temps de la séance");
         disponible_ = false;
     }
     if (issue->finie && issue->erreur == QKeychain::NoError)
@@ -74,7 +77,8 @@ void CoffreBureau::garde(const QString& cle, const QString& valeur)
     const auto issue = attends(job);
     if (!issue->finie || issue->erreur != QKeychain::NoError)
     {
-        qWarning("Coffre du bureau indisponible : mots de passe gardés le temps de la séance");
+        qCWarning(journal::echange,
+                  "Coffre du bureau indisponible : mots de passe gardés le temps de la séance");
         disponible_ = false;
     }
 }

@@ -1,5 +1,7 @@
 #include "exchange/CommandesEchange.h"
 
+#include "shared/Journal.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -103,7 +105,7 @@ bool ExporteThemes(const EnvironnementEchange& env, const QString& MessageExport
     }();
     if (!ecrit)
     {
-        qWarning("Export : %s", qPrintable(ecrit.erreur().detail));
+        qCWarning(journal::echange, "Export : %s", qPrintable(ecrit.erreur().detail));
         QString texte = ecrit.erreur().message;
         if (amovible)
             texte += QStringLiteral("\nVérifiez que le support amovible est branché et que son dossier "
@@ -184,7 +186,8 @@ QString ImporteThemes(const EnvironnementEchange& env, const CommandesImport& co
     }();
     if (!bilan)
     {
-        qWarning("Import de %s : %s", qPrintable(choisi), qPrintable(bilan.erreur().detail));
+        qCWarning(journal::echange, "Import de %s : %s", qPrintable(choisi),
+                  qPrintable(bilan.erreur().detail));
         d.message(bilan.erreur().message, Boutons::Ok, kTitreImport);
         return {};
     }

@@ -1,5 +1,7 @@
 #include "exchange/EchangeInternet.h"
 
+#include "shared/Journal.h"
+
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
@@ -44,7 +46,8 @@ IssueTransfert echec(const ClientFtp& client, const Erreur& e)
     IssueTransfert issue;
     issue.etat = client.interrompu() ? IssueTransfert::Abandonne : IssueTransfert::Echoue;
     issue.erreur = e.message;
-    qWarning("Échange par le serveur : %s (%s)", qPrintable(e.message), qPrintable(e.detail));
+    qCWarning(journal::echange, "Échange par le serveur : %s (%s)", qPrintable(e.message),
+              qPrintable(e.detail));
     return issue;
 }
 

@@ -1,7 +1,9 @@
 #include "exchange/FichierEchange.h"
 
 #include "calendar/DecalageLieu.h"
+#include "persons/BasesDonnees.h"
 #include "persons/Personne.h"
+#include "shared/Journal.h"
 #include "shared/Texte.h"
 #include "shared/ValeurDate.h"
 
@@ -568,6 +570,12 @@ Resultat<BilanImport> ajoute(plateforme::BaseDonnees& personnes, const ContenuFi
         QSqlQuery cree(db);
         if (!cree.exec(schemaListe(bilan.table)))
             return erreurBase(cree);
+        // Une liste créée dans une base à jour a son index d'ordre, comme celles que la mise à jour
+        // du schéma a indexées.
+        if (auto indexee = personnes::IndexeListe(personnes, bilan.table); !indexee)
+            return faitErreur(
+                QStringLiteral("La base des personnes a refusé l'import ; rien n'a été importé."),
+                indexee.erreur().detail);
     }
     // Colonnes écrites : celles du fichier que la liste connaît ; les autres prennent leur défaut.
     QSet<QString> cible;
@@ -707,7 +715,8 @@ void NettoieFichiersProvisoires(const QString& dossier)
     const QDir d(dossier);
     for (const QString& nom : d.entryList(QDir::Files | QDir::Hidden | QDir::System))
         if (provisoire.match(nom).hasMatch() && !QFile::remove(d.filePath(nom)))
-            qWarning("Export interrompu : %s n'a pas pu être ôté", qPrintable(d.filePath(nom)));
+            qCWarning(journal::echange, "Export interrompu : %s n'a pas pu être ôté",
+                      qPrintable(d.filePath(nom)));
 }
 
 Resultat<int> EcritFichierEchange(plateforme::BaseDonnees& personnes, const QString& tableDemandee,

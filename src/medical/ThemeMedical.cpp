@@ -5,6 +5,7 @@
 #include "persons/Personne.h"
 #include "platform/db/ControlesDonnees.h"
 #include "shared/Contexte.h"
+#include "shared/Journal.h"
 #include "shared/Texte.h"
 
 #include <QtMath>
@@ -206,7 +207,7 @@ TableEnergies LitTableEnergies(const Contexte& ctx, plateforme::Recordset& ELEME
     TableEnergies table;
     if (!ELEMENTS.estOuvert() || ELEMENTS.RecordCount() == 0)
     {
-        qWarning("Thème médical : table ELEMENTS absente ou vide");
+        qCWarning(journal::medical, "Thème médical : table ELEMENTS absente ou vide");
         return table;
     }
     const bool surUneLigne = !ELEMENTS.estBOF() && !ELEMENTS.estEOF();
@@ -268,7 +269,7 @@ EnergiesMedicales CalculeEnergies(const TableEnergies& table, int SECTEURPERSO, 
             carence = l->NumCarence;
         }
         else
-            qWarning("Thème médical : aucune énergie %d dans ELEMENTS", numero);
+            qCWarning(journal::medical, "Thème médical : aucune énergie %d dans ELEMENTS", numero);
     };
     lit(SECTEURPERSO, e.EnergieAnnee, e.CarenceAnnee);
     lit(NumSigneMois, e.EnergieMois, e.CarenceMois);
@@ -276,7 +277,8 @@ EnergiesMedicales CalculeEnergies(const TableEnergies& table, int SECTEURPERSO, 
     if (const LigneEnergie* l = table.parTronc(TroncAnneeNatale))
         e.EnergieElementAnnee = l->NumEnergie;
     else
-        qWarning("Thème médical : aucun tronc « %s » dans ELEMENTS", qUtf8Printable(TroncAnneeNatale));
+        qCWarning(journal::medical, "Thème médical : aucun tronc « %s » dans ELEMENTS",
+                  qUtf8Printable(TroncAnneeNatale));
     return e;
 }
 
@@ -316,7 +318,7 @@ EntreesThemeMedical LitEntreesThemeMedical(const Contexte& ctx, plateforme::Cont
             QString texte = texte::NettoieTexte(Texte(aspects, "Description"));
             return dessin::MarqueNomsAstresRtf(ctx, texte);
         }
-        qWarning("Thème médical : aucun texte de qualité cosmique %d (ASPECTS)", numero);
+        qCWarning(journal::medical, "Thème médical : aucun texte de qualité cosmique %d (ASPECTS)", numero);
         return {};
     };
     entrees.introductionQualite = lit(0);
@@ -544,20 +546,10 @@ void DessineEnergies(page::ControlePage& planche, int Rayon, const EnergiesMedic
 
 void AfficheTexteEncadre(page::ControlePage& planche, double Largeur, double Hauteur, const QString& TexteRtf)
 {
-    planche.BrushColor = 0xE0E0E0;
-    const int styloAvant = planche.PenStyle;
-    planche.PenStyle = 5;
+    // Le bord et la couleur du stylo restent ainsi pour la suite du thème médical.
     planche.BorderStyle = 0;
     planche.PenColor = 0xE0E0E0;
-    planche.IndentLeft = 100;
-    planche.SpaceAfter = 0;
-    const double largeur = Largeur * (planche.PageWidth() - planche.MarginLeft - planche.MarginRight) / 100;
-    const double hauteur = Hauteur * (planche.PageHeight() - planche.MarginTop - planche.MarginBottom) / 100;
-    planche.TextBox(TexteRtf, planche.CurrentX, planche.CurrentY, largeur, hauteur, true, true, true);
-    planche.PasseSiPasDePlace(planche.TextHei());
-    planche.TextBox(TexteRtf, planche.CurrentX, planche.CurrentY, largeur, hauteur, true, false, true);
-    planche.PenStyle = styloAvant;
-    planche.CurrentY += planche.TextHei();
+    dessin::EcritTexteEncadre(planche, Largeur, Hauteur, TexteRtf);
 }
 
 QString TexteTitreThemeMedical()

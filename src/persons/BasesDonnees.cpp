@@ -1,6 +1,7 @@
 #include "persons/BasesDonnees.h"
 
 #include "persons/DossierProgramme.h"
+#include "shared/Journal.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -11,6 +12,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <fcntl.h>
+#include <iterator>
 #include <optional>
 #include <unistd.h>
 
@@ -376,7 +378,7 @@ Resultat<int> disparuesDepuis(plateforme::BaseDonnees& base, const QString& sauv
         disparues += q.value(0).toInt();
     }
     if (auto fait = base.execute(QStringLiteral("DETACH DATABASE sauvegarde")); !fait)
-        qWarning("Comparaison à la sauvegarde : %s", qPrintable(fait.erreur().detail));
+        qCWarning(journal::personnes, "Comparaison à la sauvegarde : %s", qPrintable(fait.erreur().detail));
     if (erreur)
         return *erreur;
     return disparues;
@@ -391,7 +393,7 @@ void oublieLesSuppressions(plateforme::BaseDonnees& base)
     if (auto fait = base.execute(
             QStringLiteral("DELETE FROM %1").arg(plateforme::BaseDonnees::cite(kTableSuppressions)));
         !fait)
-        qWarning("Suppressions notées : %s", qPrintable(fait.erreur().detail));
+        qCWarning(journal::personnes, "Suppressions notées : %s", qPrintable(fait.erreur().detail));
 }
 
 bool estEcrivable(const QString& chemin)
@@ -402,7 +404,7 @@ bool estEcrivable(const QString& chemin)
 
 void echecCompactage(plateforme::Dialogues& dialogues, const QString& detail)
 {
-    qWarning("Compactage : %s", qPrintable(detail));
+    qCWarning(journal::personnes, "Compactage : %s", qPrintable(detail));
     dialogues.message(QStringLiteral("La base des personnes n'a pas pu être compactée ni sauvegardée "
                                      "(le disque est peut-être plein).\r"
                                      "Elle est conservée telle quelle, ainsi que ses sauvegardes."),
@@ -415,7 +417,7 @@ const QString kTitre = QStringLiteral("ATTENTION");
 Resultat<AccesPersonnes> soigneBaseAbimee(const QString& repertoireAppli, const QString& base,
                                           const QString& detail, plateforme::Dialogues& dialogues)
 {
-    qWarning("Base des personnes abîmée : %s", qPrintable(detail));
+    qCWarning(journal::personnes, "Base des personnes abîmée : %s", qPrintable(detail));
     const QString ecartee = nomDate(repertoireAppli, QStringLiteral("Nebor-abimee-"),
                                     QDateTime::currentDateTime(), QStringLiteral(".MDB"));
     const QString nomEcartee = QFileInfo(ecartee).fileName();
@@ -450,6 +452,30 @@ Resultat<AccesPersonnes> soigneBaseAbimee(const QString& repertoireAppli, const 
     if (auto fait = remplaceBase(base, source, ecartee); !fait)
         return fait.erreur();
     return AccesPersonnes::Ecriture;
+}
+
+// La version du schéma que la base dit avoir. Une base écrite par une version plus récente de
+// Kelan est refusée : celle-ci pourrait la lire de travers, ou l'abîmer en y écrivant.
+Resultat<int> versionSchema(const plateforme::BaseDonnees& personnes)
+{
+    const QString nom = QFileInfo(personnes.chemin()).fileName();
+    QSqlQuery q(personnes.connexion());
+    if (!q.exec(QStringLiteral("PRAGMA user_version")) || !q.next())
+        return faitErreur(QStringLiteral("La base des personnes « %1 » ne peut pas être lue.").arg(nom),
+                          q.lastError().text());
+    const int version = q.value(0).toInt();
+    if (version > kVersionSchemaPersonnes)
+        return faitErreur(
+            QStringLiteral("La base des personnes « %1 » a été mise à jour par une version plus "
+                           "récente de Kelan, que celle-ci ne sait pas lire.\r"
+                           "Kelan s'arrête sans rien y changer : ouvrez-la avec la version "
+                           "qui l'a mise à jour, ou une plus récente.")
+                .arg(nom),
+            QStringLiteral("%1 : schéma %2, cette version lit jusqu'au schéma %3")
+                .arg(personnes.chemin())
+                .arg(version)
+                .arg(kVersionSchemaPersonnes));
+    return version;
 }
 
 } // namespace
@@ -530,12 +556,16 @@ Resultat<AccesPersonnes> compact_bdd(const QString& repertoireAppli, plateforme:
         switch (prendsLaBase(tenue, base, detail))
         {
         case Prise::Tenue:
+            // Rien ne s'écrit dans une base d'une version plus récente, ni sauvegarde ni copie.
+            if (const Resultat<int> version = versionSchema(tenue); !version)
+                return version.erreur();
             break;
         case Prise::Ailleurs:
             // Rien ne se compacte ni ne se remplace sous un autre programme : ce sera pour un
             // prochain démarrage.
-            qWarning("Compactage remis : la base des personnes est ouverte ailleurs (%s)",
-                     qPrintable(detail));
+            qCWarning(journal::personnes,
+                      "Compactage remis : la base des personnes est ouverte ailleurs (%s)",
+                      qPrintable(detail));
             return AccesPersonnes::Ecriture;
         case Prise::Verrouillee:
             return faitErreur(plateforme::BaseDonnees::messageVerrouillee(base), detail);
@@ -612,7 +642,7 @@ Resultat<AccesPersonnes> compact_bdd(const QString& repertoireAppli, plateforme:
     {
         const Resultat<int> disparues = disparuesDepuis(tenue, derniere);
         if (!disparues)
-            qWarning("%s", qPrintable(disparues.erreur().detail));
+            qCWarning(journal::personnes, "%s", qPrintable(disparues.erreur().detail));
         if (!disparues || *disparues > 0)
         {
             const QString question =
@@ -685,37 +715,96 @@ Resultat<AccesPersonnes> compact_bdd(const QString& repertoireAppli, plateforme:
     return AccesPersonnes::Ecriture;
 }
 
-Resultat<void> MetAJourTablesPersonnes(plateforme::BaseDonnees& personnes)
+Resultat<void> IndexeListe(plateforme::BaseDonnees& personnes, const QString& table)
 {
+    const QString index = table + QStringLiteral(" (ordre)");
+    if (!personnes.champs(table).contains(QStringLiteral("Compteur"), Qt::CaseInsensitive) ||
+        personnes.estIndex(index))
+        return {};
+    return personnes.execute(
+        QStringLiteral("CREATE INDEX %1 ON %2 (Compteur)")
+            .arg(plateforme::BaseDonnees::cite(index), plateforme::BaseDonnees::cite(table)));
+}
+
+namespace
+{
+
+// Les listes des premières versions n'avaient ni DECALAGE ni Ville ; une liste qui a déjà Ville ne
+// reçoit que DECALAGE, et une qui a DECALAGE reste telle quelle.
+Resultat<void> ajouteDecalageEtVille(plateforme::BaseDonnees& personnes, const QString& table)
+{
+    const QStringList champs = personnes.champs(table);
+    if (champs.contains(QStringLiteral("DECALAGE"), Qt::CaseInsensitive))
+        return {};
+    const QString t = plateforme::BaseDonnees::cite(table);
+    if (auto fait = personnes.execute(QStringLiteral("ALTER TABLE %1 ADD COLUMN DECALAGE REAL").arg(t));
+        !fait)
+        return fait;
+    if (champs.contains(QStringLiteral("Ville"), Qt::CaseInsensitive))
+        return {};
+    return personnes.execute(QStringLiteral("ALTER TABLE %1 ADD COLUMN Ville TEXT").arg(t));
+}
+
+// Une étape de mise à jour du schéma, appliquée à chaque liste : l'étape n mène de la version
+// n - 1 à la version n. Une base d'avant la numérotation (version 0) peut mêler des listes de
+// plusieurs âges : chaque étape regarde ce que chaque liste a déjà.
+struct EtapeSchema
+{
+    Resultat<void> (*metAJourListe)(plateforme::BaseDonnees&, const QString& table);
+    // Sans elle, la base se lit encore (plus lentement) : son échec n'empêche pas l'ouverture, et
+    // l'ouverture suivante la reprend.
+    bool facultative;
+};
+
+const EtapeSchema kEtapesSchema[] = {
+    {ajouteDecalageEtVille, false}, // 1 : les champs des anciennes listes
+    {IndexeListe, true},            // 2 : l'index d'ordre de chaque liste
+};
+static_assert(std::size(kEtapesSchema) == kVersionSchemaPersonnes);
+
+// Une étape et la version qu'elle donne, ensemble ou pas du tout.
+Resultat<void> appliqueEtape(plateforme::BaseDonnees& personnes, const EtapeSchema& etape, int version)
+{
+    if (auto ok = personnes.commenceTransaction(); !ok)
+        return ok;
     for (const QString& table : personnes.tables())
     {
         // Les vues et les tables qui ne sont pas des listes ne sont pas touchées.
         if (!EstTablePersonnes(personnes, table))
             continue;
-        const QStringList champs = personnes.champs(table);
-        auto present = [&](const QString& nom) { return champs.contains(nom, Qt::CaseInsensitive); };
-        const QString t = plateforme::BaseDonnees::cite(table);
-        // La liste s'ouvre en lisant ses rowid : par un index étroit, sans parcourir les fiches
-        // entières (commentaires compris) de toute la table. Sans lui, elle se lit quand même.
-        const QString index = table + QStringLiteral(" (ordre)");
-        if (present(QStringLiteral("Compteur")) && !personnes.estIndex(index))
-            if (auto fait = personnes.execute(QStringLiteral("CREATE INDEX %1 ON %2 (Compteur)")
-                                                  .arg(plateforme::BaseDonnees::cite(index), t));
-                !fait)
-                qWarning("Index de la liste %s : %s", qPrintable(table), qPrintable(fait.erreur().detail));
-        if (present(QStringLiteral("DECALAGE")))
-            continue;
-        // Une table qui a déjà Ville ne reçoit que DECALAGE.
-        if (auto fait = personnes.execute(QStringLiteral("ALTER TABLE %1 ADD COLUMN DECALAGE REAL").arg(t));
-            !fait)
+        if (auto fait = etape.metAJourListe(personnes, table); !fait)
+        {
+            personnes.annuleTransaction();
             return fait;
-        if (!present(QStringLiteral("Ville")))
-            if (auto fait = personnes.execute(QStringLiteral("ALTER TABLE %1 ADD COLUMN Ville TEXT").arg(t));
-                !fait)
+        }
+    }
+    if (auto fait = personnes.execute(QStringLiteral("PRAGMA user_version = %1").arg(version)); !fait)
+    {
+        personnes.annuleTransaction();
+        return fait;
+    }
+    return personnes.valideTransaction();
+}
+
+// Mène la base de sa version à celle de ce programme, étape par étape.
+Resultat<void> metAJourSchema(plateforme::BaseDonnees& personnes, int version)
+{
+    for (int suivante = version + 1; suivante <= kVersionSchemaPersonnes; ++suivante)
+    {
+        const EtapeSchema& etape = kEtapesSchema[suivante - 1];
+        if (auto fait = appliqueEtape(personnes, etape, suivante); !fait)
+        {
+            if (!etape.facultative)
                 return fait;
+            qCWarning(journal::personnes, "Base des personnes laissée au schéma %d : %s", suivante - 1,
+                      qPrintable(fait.erreur().detail));
+            return {};
+        }
     }
     return {};
 }
+
+} // namespace
 
 namespace
 {
@@ -744,6 +833,9 @@ Resultat<void> Open_Bdd(plateforme::ControlesDonnees& c, const QString& repertoi
                                         : plateforme::BaseDonnees::Mode::Ecriture);
         !ok)
         return ok;
+    const Resultat<int> version = versionSchema(c.personnes);
+    if (!version)
+        return version.erreur();
     if (auto ok = c.listePays.ouvre(ResousFichier(repertoireAppli, kListePays)); !ok)
         return ok;
 
@@ -779,7 +871,7 @@ Resultat<void> Open_Bdd(plateforme::ControlesDonnees& c, const QString& repertoi
         return ok;
     if (acces == AccesPersonnes::LectureSeule)
         return {};
-    return MetAJourTablesPersonnes(c.personnes);
+    return metAJourSchema(c.personnes, *version);
 }
 
 QString FichierPays(const QString& repertoireAppli, const QString& NomPays)

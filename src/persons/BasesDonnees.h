@@ -65,13 +65,23 @@ QStringList Sauvegardes(const QString& repertoireAppli);
 // et les autres tables ne sont ni des listes ni mises à jour.
 bool EstTablePersonnes(const plateforme::BaseDonnees& base, const QString& table);
 
-// Ouvre la base de référence (lecture seule), la base des personnes et la liste des pays, puis
-// ajoute aux tables de personnes d'une ancienne version les champs DECALAGE et Ville.
+// Version du schéma de la base des personnes que ce programme lit et écrit, gardée dans la base
+// (PRAGMA user_version ; 0 pour une base d'avant la numérotation) :
+// 1. les listes ont les champs DECALAGE et Ville ;
+// 2. chaque liste a son index d'ordre (IndexeListe).
+inline constexpr int kVersionSchemaPersonnes = 2;
+
+// Ouvre la base de référence (lecture seule), la base des personnes et la liste des pays. Une base
+// des personnes d'un schéma plus ancien est mise à jour (sauf en lecture seule) ; une d'un schéma
+// plus récent est refusée, sans que rien n'y soit écrit : l'erreur le dit à l'utilisateur. Le
+// compactage, qui vient avant, la refuse de même.
 Resultat<void> Open_Bdd(plateforme::ControlesDonnees& c, const QString& repertoireAppli,
                         AccesPersonnes acces = AccesPersonnes::Ecriture);
 
-// Ajoute les champs manquants des anciennes tables de personnes.
-Resultat<void> MetAJourTablesPersonnes(plateforme::BaseDonnees& personnes);
+// L'index d'ordre d'une liste, par lequel elle s'ouvre en lisant ses rowid sans parcourir les
+// fiches entières (commentaires compris) ; sans lui, elle se lit quand même. Rien pour une liste
+// qui l'a déjà ou qui n'a pas de Compteur. Une liste créée dans une base à jour le reçoit aussitôt.
+Resultat<void> IndexeListe(plateforme::BaseDonnees& personnes, const QString& table);
 
 // Ouvre le fichier du pays de naissance (resp. d'étude), en fermant d'abord le précédent.
 Resultat<void> Open_Bdd_Pays(plateforme::ControlesDonnees& c, const QString& repertoireAppli,

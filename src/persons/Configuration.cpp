@@ -1,6 +1,7 @@
 #include "persons/Configuration.h"
 
 #include "calendar/DecalageLieu.h"
+#include "shared/Journal.h"
 #include "shared/Texte.h"
 
 #include <QDir>
@@ -697,8 +698,9 @@ void ChargeConfig(Contexte& ctx, plateforme::MagasinReglages& magasin, plateform
                 correctes << cle;
                 continue;
             }
-            qWarning("Réglage [%s] %s = %s refusé (on y attend %s) : il reprend sa valeur par défaut.",
-                     qPrintable(section), qPrintable(cle), qPrintable(valeur), qPrintable(refuse->attendu));
+            qCWarning(journal::personnes,
+                      "Réglage [%s] %s = %s refusé (on y attend %s) : il reprend sa valeur par défaut.",
+                      qPrintable(section), qPrintable(cle), qPrintable(valeur), qPrintable(refuse->attendu));
             if (!correctes.contains(cle))
                 if (const Reglage* r = reglage(cle, section))
                     appliqueDefaut(ctx, *r, sansSauvegarde);

@@ -1,6 +1,7 @@
 #include "persons/Personne.h"
 
 #include "persons/BasesDonnees.h"
+#include "shared/Journal.h"
 #include "shared/Texte.h"
 
 #include <QHash>
@@ -130,7 +131,7 @@ QVector<ElementListe> ElementsListe(const Recordset& personne, const QVector<IdP
     q.addBindValue(plusGrand);
     if (!q.exec())
     {
-        qWarning("Liste des personnes : %s", qPrintable(q.lastError().text()));
+        qCWarning(journal::personnes, "Liste des personnes : %s", qPrintable(q.lastError().text()));
         return elements;
     }
     while (q.next())
@@ -199,7 +200,7 @@ Erreur abandonne(Recordset& personne, plateforme::BaseDonnees& base, const Erreu
     base.annuleTransaction();
     personne.CancelUpdate();
     if (auto relu = personne.Requery(); !relu)
-        qWarning("Relecture de la liste : %s", qPrintable(relu.erreur().detail));
+        qCWarning(journal::personnes, "Relecture de la liste : %s", qPrintable(relu.erreur().detail));
     AllerALaPersonne(personne, courant);
     return erreur;
 }

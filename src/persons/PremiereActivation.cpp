@@ -21,10 +21,14 @@ Resultat<void> SynchroniseListePays(Recordset& ListePays, plateforme::BaseDonnee
 
     if (auto t = base.commenceTransaction(); !t)
         return t;
+    // La liste relue est celle de la base, d'avant les changements annulés ; relue de travers,
+    // elle n'est plus celle de la base, et l'erreur le dit aussi.
     auto abandonne = [&](const Erreur& e) -> Resultat<void>
     {
         base.annuleTransaction();
-        ListePays.Requery();
+        if (auto relue = ListePays.Requery(); !relue)
+            return Erreur{e.message, e.detail + QStringLiteral(" ; liste des pays non relue : ") +
+                                         relue.erreur().detail};
         return e;
     };
 

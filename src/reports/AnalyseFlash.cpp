@@ -16,6 +16,7 @@
 #include "reports/FenetreRapportRegles.h"
 #include "reports/PageCouverture.h"
 #include "shared/Contexte.h"
+#include "shared/Journal.h"
 #include "shared/Texte.h"
 
 #include <QDebug>
@@ -363,11 +364,12 @@ void RedactionFlash::ecrit()
             plateforme::Boutons::OuiNon, QStringLiteral("Question")) == plateforme::Reponse::Oui)
     {
         const plateforme::Recordset& personne = s_.donnees.PERSONNE;
-        dessin::SauvePdfDossier(page_, ctx_.RepertoireAppli,
-                                texte::NettoieTexte(personne.Fields(QStringLiteral("Nom"))) +
-                                    QLatin1Char(' ') +
-                                    texte::NettoieTexte(personne.Fields(QStringLiteral("Prenom"))),
-                                QStringLiteral("InterpretationFlash.pdf"));
+        // Une copie manquée est notée au journal, sans plus : l'analyse reste à l'écran.
+        static_cast<void>(dessin::SauvePdfDossier(
+            page_, ctx_.RepertoireAppli,
+            texte::NettoieTexte(personne.Fields(QStringLiteral("Nom"))) + QLatin1Char(' ') +
+                texte::NettoieTexte(personne.Fields(QStringLiteral("Prenom"))),
+            QStringLiteral("InterpretationFlash.pdf")));
     }
     page_.PenWidth = 1;
 }
@@ -389,7 +391,7 @@ QString RedactionFlash::texteElement(const QString& mot)
         if (elements.FindFirst(QStringLiteral("Element"), mot))
             return marque(texte::NettoieTexte(elements.Fields(QStringLiteral("DescriptionCarence"))));
     }
-    qWarning() << "Analyse Flash : pas de texte ELEMENTS pour" << mot;
+    qCWarning(journal::rapports) << "Analyse Flash : pas de texte ELEMENTS pour" << mot;
     return {};
 }
 
@@ -398,7 +400,7 @@ QString RedactionFlash::description(int n, int P, const QString& ouverture)
     const QString texte =
         n >= 1 && n <= TablesAstres::kNombre ? s_.reference.astres(n).Decription : QString();
     if (texte.isEmpty())
-        qWarning() << "Analyse Flash : pas de description pour l'astre" << n;
+        qCWarning(journal::rapports) << "Analyse Flash : pas de description pour l'astre" << n;
     return ouverture + nomAstre(n) + QStringLiteral("}}\\par") + QStringLiteral("\\fs20\\ql{") +
            marque(composition::LisDansPalais(ctx_, s_.reference, s_.etat, texte,
                                              {composition::SourceTexte::Sorte::Fiche, n}, P)) +
@@ -558,7 +560,8 @@ void RedactionFlash::ecritTrigone()
     // Sans astre 66 natal, le trigone n'a pas de palais : ni secteurs, ni phrases, ni description.
     const int G = PalaisCopieNatale(ctx_.palais, 66);
     if (G == 0)
-        qWarning("Analyse Flash : le thème ne porte pas l'astre 66 natal, trigone sans secteurs");
+        qCWarning(journal::rapports,
+                  "Analyse Flash : le thème ne porte pas l'astre 66 natal, trigone sans secteurs");
     else
     {
         const int G4 = ((G + 3) % 12) + 1;
@@ -618,7 +621,7 @@ void RedactionFlash::ecritAstreIndex(const AstreIndex& a)
     // (jamais le palais d'un astre précédent ou du portail).
     const int mobile = PalaisCopieMobile(ctx_.palais, n);
     if (mobile == 0)
-        qWarning() << "Analyse Flash : pas de copie mobile de l'astre" << n;
+        qCWarning(journal::rapports) << "Analyse Flash : pas de copie mobile de l'astre" << n;
 
     // Le texte de l'astre sous son titre et son secteur ; sans texte, l'astre ne s'écrit pas.
     QString texte;
@@ -679,7 +682,7 @@ void RedactionFlash::ecritPeriode(const char* image, const char* titre, const QS
              section(portail, [&] { return aspectsSecteur(S, portail) + combinaisons(S, portail); });
     }
     else
-        qWarning() << "Analyse Flash : portail sans palais pour" << titre;
+        qCWarning(journal::rapports) << "Analyse Flash : portail sans palais pour" << titre;
     t += QStringLiteral("\\par\\par}");
     page_.TextRTF(t);
 }

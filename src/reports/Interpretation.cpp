@@ -7,6 +7,7 @@
 #include "reports/PageCouverture.h"
 #include "reports/RedactionInterpretation.h"
 #include "shared/Contexte.h"
+#include "shared/Journal.h"
 
 #include <QDebug>
 #include <algorithm>
@@ -198,7 +199,8 @@ int Redaction::pageDuChapitre(std::size_t i) const
             continue;
         if (TitreCompare(lu).contains(TitreCompare(c.titre)))
             return f + 1;
-        qWarning() << "Sommaire : le titre" << c.titre << "ne s'écrit pas sur sa page" << f + 1;
+        qCWarning(journal::rapports) << "Sommaire : le titre" << c.titre << "ne s'écrit pas sur sa page"
+                                     << f + 1;
         return 0;
     }
     return 0;
@@ -231,7 +233,8 @@ void Redaction::ecritIntroduction()
     plateforme::Recordset& config = s_.donnees.CONFIGURATION;
     if (!config.estOuvert() || config.RecordCount() == 0)
     {
-        qWarning() << "Interprétation : la table CONFIG n'a pas de ligne, introduction omise";
+        qCWarning(journal::rapports)
+            << "Interprétation : la table CONFIG n'a pas de ligne, introduction omise";
         return;
     }
     config.MoveFirst();

@@ -7,6 +7,7 @@
 #include "reports/RedactionInterpretation.h"
 #include "reports/TableauxRapport.h"
 #include "shared/Contexte.h"
+#include "shared/Journal.h"
 
 #include <QDebug>
 #include <utility>
@@ -111,7 +112,7 @@ void Redaction::ecritCase(int numCase, const CaseSecteur& c)
     const composition::LigneSecteur* secteur = s_.reference.trouveSecteur(c.secteur);
     QString definition = secteur ? secteur->Description : QString();
     if (definition.trimmed().isEmpty())
-        qWarning() << "Interprétation : pas de définition pour le secteur" << c.secteur;
+        qCWarning(journal::rapports) << "Interprétation : pas de définition pour le secteur" << c.secteur;
     else
         EncadreTexte(page_, 100, 0,
                      QStringLiteral("{\\fs14 ") + marque(texte::DefaitMarques(definition)) +

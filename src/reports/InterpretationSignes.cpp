@@ -2,6 +2,7 @@
 #include "inspector/DescriptionsHexagrammes.h"
 #include "reports/RedactionInterpretation.h"
 #include "shared/Contexte.h"
+#include "shared/Journal.h"
 
 #include <QDebug>
 
@@ -29,7 +30,7 @@ bool Redaction::ecritSignes()
         arbre.MoveFirst();
         if (num < 1 || !arbre.FindFirst(QStringLiteral("num"), num))
         {
-            qWarning() << "Interprétation : pas de ligne ARBRES pour le cycle" << num;
+            qCWarning(journal::rapports) << "Interprétation : pas de ligne ARBRES pour le cycle" << num;
             return QStringLiteral("{\\fs32\\qc{\\b ") + titre + QStringLiteral("} \\par\\par}");
         }
         return ouverture + QStringLiteral("\\fs32\\qc{\\b\\ul ") +
@@ -90,7 +91,7 @@ void Redaction::ecritElements()
                 descriptions << marque(elements.Fields(QStringLiteral("Description")).toString());
     }
     if (descriptions.size() < 5)
-        qWarning() << "Interprétation : la table ELEMENTS n'a pas ses cinq descriptions";
+        qCWarning(journal::rapports) << "Interprétation : la table ELEMENTS n'a pas ses cinq descriptions";
     noteChapitre(QStringLiteral("Rappel sur les éléments"));
     page_.TextRTF(QStringLiteral("{{\\fs32\\qc{\\b Rappel sur les éléments } \\par\\par "
                                  "\\fs32\\qc {\\b\\ul Les 5 éléments} \\par\\par ") +

@@ -6,6 +6,7 @@
 #include "persons/Personne.h"
 #include "platform/rtf/EcrivainRtf.h"
 #include "shared/Contexte.h"
+#include "shared/Journal.h"
 #include "shared/Texte.h"
 
 #include <algorithm>
@@ -62,7 +63,7 @@ QString Introduction(plateforme::Recordset& aspects)
     if (aspects.FindFirst(typeMoins11))
         texte = Texte(aspects, "Description");
     else
-        qWarning("Page de garde : aucune introduction (ASPECTS, TypeAspect -11)");
+        qCWarning(journal::rapports, "Page de garde : aucune introduction (ASPECTS, TypeAspect -11)");
     if (signet)
         aspects.allerAuSignet(*signet);
     return texte;

@@ -14,8 +14,9 @@ struct Erreur
 };
 
 // Valeur ou erreur, à la manière de std::expected : aucune exception ne traverse la boucle
-// d'événements, et aucun échec n'est rendu comme un succès.
-template <class T> class Resultat
+// d'événements, et aucun échec n'est rendu comme un succès. Un résultat jeté sans être lu ne se
+// compile pas (nodiscard vaut pour toute fonction qui en rend un).
+template <class T> class [[nodiscard]] Resultat
 {
 public:
     Resultat(T valeur) : contenu_(std::move(valeur)) {}
@@ -37,7 +38,7 @@ private:
 };
 
 // Résultat d'une opération qui ne rend rien d'autre que sa réussite.
-template <> class Resultat<void>
+template <> class [[nodiscard]] Resultat<void>
 {
 public:
     Resultat() = default;

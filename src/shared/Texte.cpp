@@ -11,8 +11,11 @@ QString NettoieTexte(const QVariant& valeur)
 {
     if (valeur.isNull() || valeur.typeId() != QMetaType::QString)
         return {};
-    // Seuls les blancs sont ôtés : tabulations et fins de ligne font partie du texte.
-    const QString t = valeur.toString();
+    return SansBlancs(valeur.toString());
+}
+
+QString SansBlancs(const QString& t)
+{
     qsizetype debut = 0;
     qsizetype fin = t.size();
     while (debut < fin && t[debut] == QLatin1Char(' '))

@@ -13,6 +13,9 @@ namespace texte
 // Le texte sans ses blancs (espaces) de tête et de queue ; vide pour tout ce qui n'est pas du texte
 // (nul, nombre, date).
 QString NettoieTexte(const QVariant& valeur);
+// Le texte sans ses espaces de tête et de queue ; tabulations et fins de ligne font partie du
+// texte. NettoieTexte d'un texte, sans passer par un QVariant.
+QString SansBlancs(const QString& texte);
 
 // Découpe au séparateur ; un texte vide ne donne aucun morceau.
 QStringList Decoupe(const QString& texte, const QString& separateur);

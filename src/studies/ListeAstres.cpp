@@ -1,6 +1,7 @@
 #include "studies/ListeAstres.h"
 
 #include "drawing/AidesTexte.h"
+#include "shared/Journal.h"
 #include "shared/Texte.h"
 
 #include <QCollator>
@@ -136,7 +137,8 @@ QVector<int> RangsSelection(const QString& listeAstres, int nombreLignes)
         if (lu && rang >= 1 && rang <= nombreLignes)
             rangs.append(rang);
         else
-            qWarning("Sélection d'astres : rang illisible ou hors de la liste « %s »", qPrintable(m));
+            qCWarning(journal::etudes, "Sélection d'astres : rang illisible ou hors de la liste « %s »",
+                      qPrintable(m));
     }
     return rangs;
 }

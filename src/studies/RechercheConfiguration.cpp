@@ -6,6 +6,7 @@
 #include "chart/periodes/Ages.h"
 #include "chart/periodes/Decennies.h"
 #include "chart/periodes/PeriodesEtude.h"
+#include "shared/Journal.h"
 #include "shared/Texte.h"
 
 #include <QVector>
@@ -122,7 +123,8 @@ LieuEtudeRecherche LieuEtudeDuTheme(plateforme::ControlesDonnees& donnees)
     if (Resultat<calendrier::PeriodesLegales> lues = calendrier::LisPeriodes(donnees.CORRDATE2))
         lieu.periodes = lues.valeur();
     else
-        qWarning("Périodes du pays d'étude illisibles : %s", qPrintable(lues.erreur().detail));
+        qCWarning(journal::etudes, "Périodes du pays d'étude illisibles : %s",
+                  qPrintable(lues.erreur().detail));
     lieu.ville = calendrier::LisVilleCourante(donnees.VillesEtude);
     return lieu;
 }

@@ -2,6 +2,7 @@
 #include "drawing/Emplacements.h"
 #include "drawing/PagePourcent.h"
 #include "drawing/Textes.h"
+#include "shared/Journal.h"
 #include "uranology/TextesUranologie.h"
 #include "uranology/Uranologie.h"
 
@@ -150,7 +151,7 @@ void DessineUranologie(page::ControlePage& planche, const Contexte& ctx, const D
 {
     if (L < 3 || L > kNbJoursUranologie)
     {
-        qWarning("Graphe d'uranologie : année de %d jours, rien n'est dessiné.", L);
+        qCWarning(journal::uranologie, "Graphe d'uranologie : année de %d jours, rien n'est dessiné.", L);
         return;
     }
     const DatesSaisons& s = u.saisons;

@@ -6,6 +6,7 @@
 #include "drawing/Textes.h"
 #include "platform/db/ControlesDonnees.h"
 #include "platform/ephemeris/EphemeridesSuisses.h"
+#include "shared/Journal.h"
 #include "shared/Texte.h"
 #include "uranology/Uranologie.h"
 
@@ -315,7 +316,8 @@ QString IntroductionUranologie(plateforme::Recordset& ASPECTS)
         if (ASPECTS.FindFirst(QStringLiteral("TypeAspect"), -12))
             return texte::NettoieTexte(ASPECTS.Fields(QStringLiteral("Description")));
     }
-    qWarning("Uranologie : la ligne d'ASPECTS de TypeAspect -12 manque, l'ouverture reste vide.");
+    qCWarning(journal::uranologie,
+              "Uranologie : la ligne d'ASPECTS de TypeAspect -12 manque, l'ouverture reste vide.");
     return {};
 }
 

@@ -2,7 +2,8 @@
 // le calcul n'inclut aucune fenêtre (sous-dossiers ui/). L'ordre des couches est celui dans lequel
 // src/CMakeLists.txt déclare ses bibliothèques, chacune ne voyant que celles qui la précèdent.
 // Chaque dossier a son espace de noms (table « Couches » de docs/architecture.md) : un fichier
-// n'ouvre que le sien, sauf pour y déclarer d'avance les classes d'un autre.
+// n'ouvre que le sien, sauf pour y déclarer d'avance les classes d'un autre. Tout message au journal
+// passe par la catégorie de son sous-système (qCWarning(journal::…)), qu'on règle sans reconstruire.
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -42,9 +43,11 @@ QStringList InclusionsFautives(const QString& chemin, const QString& texte)
 }
 
 // L'espace de noms de chaque dossier, le sous-dossier le plus précis l'emportant. Les types
-// communs de shared/ sont dans l'espace global, ses fonctions libres dans `texte` et `arith`.
+// communs de shared/ sont dans l'espace global, ses fonctions libres dans `texte` et `arith`, les
+// catégories du journal dans `journal`.
 const std::vector<std::pair<QString, QStringList>> kEspacesDeNoms = {
-    {QStringLiteral("shared/"), {QStringLiteral("texte"), QStringLiteral("arith")}},
+    {QStringLiteral("shared/"),
+     {QStringLiteral("texte"), QStringLiteral("arith"), QStringLiteral("journal")}},
     {QStringLiteral("platform/"), {QStringLiteral("plateforme")}},
     {QStringLiteral("platform/page/"), {QStringLiteral("page")}},
     {QStringLiteral("platform/rtf/"), {QStringLiteral("rtf")}},
@@ -190,6 +193,35 @@ QStringList EspacesFautifs(const QString& chemin, const QString& texte)
     return fautes;
 }
 
+// Les messages au journal hors de toute catégorie, une ligne par message.
+QStringList JournalSansCategorie(const QString& chemin, const QString& texte)
+{
+    static const QRegularExpression sansCategorie(QStringLiteral(R"(\bq(Debug|Info|Warning|Critical)\s*\()"));
+    const QString code = CodeSeul(texte);
+    QStringList fautes;
+    for (auto it = sansCategorie.globalMatch(code); it.hasNext();)
+    {
+        const auto m = it.next();
+        fautes << QStringLiteral("%1:%2 : %3 sans catégorie du journal")
+                      .arg(chemin)
+                      .arg(code.left(m.capturedStart()).count(QLatin1Char('\n')) + 1)
+                      .arg(m.captured(0).chopped(1).trimmed());
+    }
+    return fautes;
+}
+
+TEST(CouchesSources, JournalSansCategorieReconnuSurUnExtrait)
+{
+    const QString extrait = QStringLiteral("// qWarning(\"dans un commentaire\");\n"
+                                           "qCWarning(journal::theme, \"qDebug() dans une chaîne\");\n"
+                                           "qCDebug(journal::theme) << 1;\n"
+                                           "qWarning(\"Palais %d\", p);\n"
+                                           "qDebug () << 2;\n");
+    EXPECT_EQ(JournalSansCategorie(QStringLiteral("chart/A.cpp"), extrait),
+              (QStringList{QStringLiteral("chart/A.cpp:4 : qWarning sans catégorie du journal"),
+                           QStringLiteral("chart/A.cpp:5 : qDebug sans catégorie du journal")}));
+}
+
 TEST(CouchesSources, EspacesDeNomsReconnusSurUnExtrait)
 {
     const QString extrait =
@@ -239,7 +271,8 @@ TEST(CouchesSources, AucuneInclusionVersUneCoucheSuperieureNiDuCalculVersUneFene
         QFile f(it.filePath());
         ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << chemin.toStdString();
         const QString texte = QString::fromUtf8(f.readAll());
-        fautes << InclusionsFautives(chemin, texte) << EspacesFautifs(chemin, texte);
+        fautes << InclusionsFautives(chemin, texte) << EspacesFautifs(chemin, texte)
+               << JournalSansCategorie(chemin, texte);
         ++fichiers;
     }
     EXPECT_GT(fichiers, 100);

@@ -162,6 +162,8 @@ TEST_F(Echange, UneListeFaitLeVoyageAllerRetourSansPerdreUnChamp)
     EXPECT_TRUE(bilan->nouvelleListe);
     EXPECT_EQ(bilan->ajoutees, 500);
     EXPECT_EQ(lignes(autre, "Personnelle"), lignes(base, "Personnelle"));
+    // La nouvelle liste a son index d'ordre : la mise à jour du schéma ne repassera pas sur elle.
+    EXPECT_TRUE(autre.estIndex("Personnelle (ordre)"));
 
     // Le même fichier une seconde fois : rien d'ajouté, rien d'ôté.
     auto encore = ImporteFichierEchange(autre, QDir(medium).filePath("Personnelle.tex"));

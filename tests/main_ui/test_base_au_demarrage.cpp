@@ -1,7 +1,9 @@
 #include "main/ui/FenetrePrincipale.h"
 #include "main/ui/ModeleListePersonnes.h"
 #include "main_ui/ParametresEssai.h"
+#include "persons/BasesDonnees.h"
 
+#include <QFile>
 #include <QSqlQuery>
 #include <QTreeView>
 #include <gtest/gtest.h>
@@ -149,6 +151,36 @@ TEST_F(BaseAuDemarrage, SeulesLesPersonnesDisparuesSansSuppressionFontPoserLaQue
     dialogues.messages.clear();
     demarre();
     EXPECT_TRUE(textes().isEmpty()) << qPrintable(textes().join('\n'));
+}
+
+// Une base mise à jour par une version plus récente de Kelan : le démarrage le dit et s'arrête, sans
+// rien écrire ni dans la base ni dans ses sauvegardes, bien que le compactage soit dû.
+TEST_F(BaseAuDemarrage, UneBaseDUneVersionPlusRecenteEstRefuseeSansRienEcrire)
+{
+    const QByteArray version =
+        QString("PRAGMA user_version = %1").arg(personnes::kVersionSchemaPersonnes + 1).toUtf8();
+    executeDans(base(), {"UPDATE Personnelle SET Commentaires = NULL", version.constData()});
+    const auto contenu = [](const QString& fichier)
+    {
+        QFile f(fichier);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    const QByteArray baseAvant = contenu(base());
+    const QByteArray bakAvant = contenu(bak());
+    const QStringList sauvegardes = personnes::Sauvegardes(dossier.chemin());
+
+    fenetre = std::make_unique<principal::FenetrePrincipale>(parametresEssai(dossier, reglages), &dialogues);
+    ASSERT_TRUE(fenetre->demarre());
+    EXPECT_FALSE(fenetre->premiereActivation());
+    ASSERT_EQ(textes().size(), 1);
+    EXPECT_EQ(dialogues.messages[0].titre, "ATTENTION");
+    EXPECT_TRUE(textes()[0].contains("Nebor.MDB") &&
+                textes()[0].contains("a été mise à jour par une version plus récente de Kelan"))
+        << qPrintable(textes()[0]);
+    fenetre.reset();
+    EXPECT_EQ(contenu(base()), baseAvant);
+    EXPECT_EQ(contenu(bak()), bakAvant);
+    EXPECT_EQ(personnes::Sauvegardes(dossier.chemin()), sauvegardes);
 }
 
 } // namespace

@@ -94,12 +94,14 @@ TEST(Compactage, UnArretANimporteQuelleEtapeNePerdRien)
         liberePages(base);
 
         QList<EtapeCompactage> faites;
-        compact_bdd(d.chemin(), dialogues,
-                    [&](EtapeCompactage e)
-                    {
-                        faites << e;
-                        return e != arret;
-                    });
+        // Un arrêt net n'est pas un échec du démarrage où il a lieu.
+        EXPECT_TRUE(compact_bdd(d.chemin(), dialogues,
+                                [&](EtapeCompactage e)
+                                {
+                                    faites << e;
+                                    return e != arret;
+                                })
+                        .ok());
         EXPECT_EQ(faites.last(), arret);
         SCOPED_TRACE(static_cast<int>(arret));
         EXPECT_EQ(personnes(base), QStringList({"Ancienne", "Nouvelle"}));
@@ -249,6 +251,97 @@ TEST(OuvertureBases, ChaqueListeASonIndexDOrdre)
     ASSERT_TRUE(Open_Bdd(c, d.chemin()).ok());
     close_Bdd(c);
     EXPECT_EQ(compteurModifications(), avant);
+}
+
+int versionSchema(const plateforme::BaseDonnees& base)
+{
+    QSqlQuery q(base.connexion());
+    return q.exec("PRAGMA user_version") && q.next() ? q.value(0).toInt() : -1;
+}
+
+QByteArray contenu(const QString& fichier)
+{
+    QFile f(fichier);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// Une base de chaque schéma d'avant s'ouvre, garde ses personnes et finit au schéma d'aujourd'hui.
+// Toutes viennent de la base livrée (data/personnes.sql), qui n'a jamais eu de version.
+TEST(OuvertureBases, ChaqueSchemaAnterieurSOuvre)
+{
+    const struct
+    {
+        const char* nom;
+        QStringList instructions;
+    } cas[] = {
+        {"base livrée, jamais ouverte", {}},
+        // Ce qu'une ouverture d'avant la numérotation laissait : l'index d'ordre et la table des
+        // suppressions notées (créée à la première suppression).
+        {"base ouverte avant la numérotation",
+         {"CREATE INDEX \"Personnelle (ordre)\" ON \"Personnelle\" (Compteur)",
+          "CREATE TABLE \"SuppressionsDepuisSauvegarde\" (Liste TEXT NOT NULL, Compteur INTEGER NOT NULL)"}},
+        {"liste d'une version sans DECALAGE ni Ville",
+         {"ALTER TABLE Personnelle DROP COLUMN Ville", "ALTER TABLE Personnelle DROP COLUMN DECALAGE"}},
+        {"liste d'une version sans DECALAGE", {"ALTER TABLE Personnelle DROP COLUMN DECALAGE"}},
+    };
+    for (const auto& c : cas)
+    {
+        SCOPED_TRACE(c.nom);
+        DossierEssai d;
+        {
+            plateforme::BaseDonnees base;
+            ASSERT_TRUE(base.ouvre(d.fichier("Nebor.MDB")).ok());
+            ASSERT_EQ(versionSchema(base), 0);
+            for (const QString& sql : c.instructions)
+                ASSERT_TRUE(base.execute(sql).ok()) << qPrintable(sql);
+            ASSERT_TRUE(base.execute("INSERT INTO Personnelle (Nom) VALUES ('Gardée')").ok());
+        }
+        plateforme::ControlesDonnees controles;
+        ASSERT_TRUE(Open_Bdd(controles, d.chemin()).ok());
+        EXPECT_EQ(versionSchema(controles.personnes), kVersionSchemaPersonnes);
+        const QStringList champs = controles.personnes.champs("Personnelle");
+        EXPECT_TRUE(champs.contains("DECALAGE") && champs.contains("Ville")) << qPrintable(champs.join(' '));
+        EXPECT_TRUE(controles.personnes.estIndex("Personnelle (ordre)"));
+        close_Bdd(controles);
+        EXPECT_EQ(personnes(d.fichier("Nebor.MDB")), QStringList({"Gardée"}));
+    }
+}
+
+// Une base mise à jour par une version plus récente de Kelan n'est ni compactée, ni sauvegardée,
+// ni ouverte, même en lecture seule : le fichier reste octet pour octet ce qu'il était.
+TEST(OuvertureBases, UnSchemaPlusRecentEstRefuseSansRienEcrire)
+{
+    DossierEssai d;
+    const QString base = d.fichier("Nebor.MDB");
+    ajoute(base, "Gardée");
+    // Assez de pages libres pour que le compactage soit dû.
+    liberePages(base);
+    {
+        plateforme::BaseDonnees b;
+        ASSERT_TRUE(b.ouvre(base).ok());
+        ASSERT_TRUE(b.execute(QString("PRAGMA user_version = %1").arg(kVersionSchemaPersonnes + 1)).ok());
+    }
+    const QByteArray avant = contenu(base);
+    const QString message = "La base des personnes « Nebor.MDB » a été mise à jour par une version plus "
+                            "récente de Kelan, que celle-ci ne sait pas lire.\rKelan s'arrête sans rien y "
+                            "changer : ouvrez-la avec la version qui l'a mise à jour, ou une plus récente.";
+
+    plateforme::DialoguesScriptes dialogues;
+    const auto compactage = compact_bdd(d.chemin(), dialogues);
+    ASSERT_FALSE(compactage.ok());
+    EXPECT_EQ(compactage.erreur().message, message);
+    EXPECT_TRUE(dialogues.messages.isEmpty());
+    EXPECT_TRUE(Sauvegardes(d.chemin()).isEmpty());
+    for (const AccesPersonnes acces : {AccesPersonnes::Ecriture, AccesPersonnes::LectureSeule})
+    {
+        plateforme::ControlesDonnees controles;
+        const auto ouverture = Open_Bdd(controles, d.chemin(), acces);
+        ASSERT_FALSE(ouverture.ok());
+        EXPECT_EQ(ouverture.erreur().message, message);
+        close_Bdd(controles);
+    }
+    EXPECT_EQ(contenu(base), avant);
+    EXPECT_FALSE(QFile::exists(d.fichier("NEBOR2.MDB")));
 }
 
 TEST(OuvertureBases, FichiersDePays)

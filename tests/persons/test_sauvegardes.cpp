@@ -135,7 +135,8 @@ TEST_F(Sauvegardes, BaseAbsenteOuVideProposeLaSauvegarde)
 
         // Refusée : la sauvegarde reste entière, rien ne la remplace.
         questions.reponses = {Reponse::Non};
-        compact_bdd(dossier.chemin(), questions);
+        // Sans base ni sauvegarde restaurée, Kelan ne peut que s'arrêter ; une base vide s'ouvre.
+        EXPECT_EQ(compact_bdd(dossier.chemin(), questions).ok(), QString(c.etat) == "vide");
         ASSERT_EQ(questions.messages.size(), 1);
         EXPECT_TRUE(
             questions.messages[0].texte.contains(QString("est %1, alors que sa sauvegarde").arg(c.etat)))

@@ -63,9 +63,8 @@ protected:
     }
 
     // La fenêtre des rapports ouverte pour une interprétation, et sa fenêtre des chapitres.
-    FenetreChapitres* ouvre()
+    FenetreChapitres* ouvre(rapports::RelaisRapport relais = {})
     {
-        rapports::RelaisRapport relais;
         relais.MontreChapitres = [this](FenetreRapport& f)
         { chapitres = rapports::MontreChapitres(f, p.ctx, services()); };
         FenetreRapport::Touche(rapport, p.ctx, dialogues, relais);
@@ -152,6 +151,26 @@ TEST_F(FenetreChapitresEssai, LancementCopiePdfPuisLaFenetreSEnVa)
     ASSERT_FALSE(rapport.isNull());
     EXPECT_GT(rapport->pageDocument().nombreFeuilles(), 30);
     EXPECT_TRUE(rapport->barreOutils().isEnabled());
+}
+
+// Une uranologie qui s'arrête en chemin : l'utilisateur l'apprend, et l'interprétation va jusqu'au
+// bout avec les autres chapitres.
+TEST_F(FenetreChapitresEssai, UneUranologieInacheveeEstAnnoncee)
+{
+    rapports::RelaisRapport relais;
+    relais.TraiteUranologie = [](page::ControlePage&, uranologie::ProgressionUranologie) -> Resultat<void> {
+        return faitErreur(QStringLiteral("Les éphémérides ne peuvent calculer cette date."), "panne d'essai");
+    };
+    FenetreChapitres* f = ouvre(relais);
+    dialogues.messages.clear();
+    f->boutonLancer()->click();
+    ASSERT_EQ(dialogues.messages.size(), 2);
+    EXPECT_EQ(dialogues.messages[0].titre, "Uranologie Chinoise");
+    EXPECT_TRUE(dialogues.messages[0].texte.contains("L’uranologie n’a pas pu être achevée"));
+    EXPECT_TRUE(dialogues.messages[0].texte.contains("Les éphémérides ne peuvent calculer cette date."));
+    EXPECT_EQ(dialogues.messages[1].titre, "Question");
+    EXPECT_TRUE(QFile::exists(pdf()));
+    EXPECT_GT(rapport->pageDocument().nombreFeuilles(), 30);
 }
 
 TEST_F(FenetreChapitresEssai, AbandonOuFermeturePendantLEcriture)

@@ -1,6 +1,7 @@
 #include "chart/astres/ChargementAstres.h"
 
 #include "platform/db/Recordset.h"
+#include "shared/Journal.h"
 
 #include <QDebug>
 
@@ -40,8 +41,8 @@ Resultat<void> chargeCatalogue(plateforme::BaseDonnees& base, Tableau<FicheAstre
             QStringLiteral("ASTRES"),
             QStringLiteral("%1 lignes au lieu de %2").arg(r.RecordCount()).arg(TablesAstres::kNombre));
     if (r.RecordCount() > TablesAstres::kNombre)
-        qWarning("Table ASTRES : %d lignes, seules les %d premières sont des astres", r.RecordCount(),
-                 TablesAstres::kNombre);
+        qCWarning(journal::theme, "Table ASTRES : %d lignes, seules les %d premières sont des astres",
+                  r.RecordCount(), TablesAstres::kNombre);
 
     // La k-ième ligne est l'astre k, quel que soit son numAstre.
     r.MoveFirst();

@@ -2,6 +2,7 @@
 
 #include "chart/astres/DessinAstres.h"
 #include "chart/astres/TexteAstre.h"
+#include "shared/Journal.h"
 
 #include <QDebug>
 #include <algorithm>
@@ -81,7 +82,7 @@ std::vector<CoupleAstres> ListeCouplesAstres(const TablesAstres& astres, const T
         if (!debut || !fin)
         {
             // PalaisAstre et les listes des palais ne s'accordent pas : pas de trait au hasard.
-            qWarning().noquote()
+            qCWarning(journal::theme).noquote()
                 << QStringLiteral("Couple des astres %1 et %2 : un astre manque à sa ligne").arg(n).arg(m);
             continue;
         }

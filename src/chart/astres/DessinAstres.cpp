@@ -9,6 +9,7 @@
 #include "drawing/PagePourcent.h"
 #include "drawing/Textes.h"
 #include "shared/Contexte.h"
+#include "shared/Journal.h"
 
 #include <QDebug>
 #include <QPointF>
@@ -159,7 +160,8 @@ void DessinAstres::dessineAstre(const AstreInscrit& a, int nbLignes)
 {
     if (a.astre < 1 || a.astre > TablesAstres::kNombre)
     {
-        qWarning().noquote() << QStringLiteral("Astre %1 inconnu : rien n'est écrit").arg(a.astre);
+        qCWarning(journal::theme).noquote()
+            << QStringLiteral("Astre %1 inconnu : rien n'est écrit").arg(a.astre);
         return;
     }
     const FicheAstre& fiche = ctx_.astres.reference().fiches(a.astre);
@@ -311,7 +313,7 @@ void DessinAstres::dessineBarre(int palais, const QString& texteBarre)
 {
     if (!Tableau<TypeCadre, 12>::contient(palais))
     {
-        qWarning().noquote()
+        qCWarning(journal::theme).noquote()
             << QStringLiteral("Barre « %1 » : palais %2 inexistant, non écrite").arg(texteBarre).arg(palais);
         return;
     }

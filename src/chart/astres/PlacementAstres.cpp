@@ -1,5 +1,7 @@
 #include "chart/astres/PlacementAstres.h"
 
+#include "shared/Journal.h"
+
 #include <QDebug>
 #include <optional>
 
@@ -20,7 +22,7 @@ constexpr int kPalaisGardienAnnuel[10] = {3, 4, 6, 7, 6, 7, 9, 10, 12, 1};
 
 void avertit(const QString& message)
 {
-    qWarning().noquote() << QStringLiteral("Données des astres : ") + message;
+    qCWarning(journal::theme).noquote() << QStringLiteral("Données des astres : ") + message;
 }
 
 bool palaisDuTheme(int p)

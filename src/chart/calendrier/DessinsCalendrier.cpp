@@ -10,6 +10,7 @@
 #include "drawing/PagePourcent.h"
 #include "drawing/Textes.h"
 #include "shared/Arithmetique.h"
+#include "shared/Journal.h"
 #include "shared/Texte.h"
 
 #include <algorithm>
@@ -133,7 +134,7 @@ void DessinePalaisPeriode(page::ControlePage& planche, Contexte& ctx, TraceAstre
 {
     if (!ctx.palais.TabPalais.contient(p) || !ctx.palais.CadresCentreTheme.contient(k))
     {
-        qWarning("Palais %d ou cadre %d inexistant : cadre de période non dessiné", p, k);
+        qCWarning(journal::theme, "Palais %d ou cadre %d inexistant : cadre de période non dessiné", p, k);
         return;
     }
     const double F = ctx.FacteurEchelle;

@@ -2,6 +2,7 @@
 
 #include "drawing/ui/VuePagesPdf.h"
 #include "platform/dialogs/ui/DialoguesQt.h"
+#include "shared/Journal.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -25,6 +26,7 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <memory>
 
 namespace dessin
 {
@@ -234,7 +236,7 @@ void LecteurPdf::demandeImpression()
         return;
     if (const Resultat<void> fait = imprime(imprimante); !fait)
     {
-        qWarning().noquote() << "Impression :" << fait.erreur().detail;
+        qCWarning(journal::dessin).noquote() << "Impression :" << fait.erreur().detail;
         plateforme::DialoguesQt(this).message(fait.erreur().message);
     }
 }
@@ -305,17 +307,15 @@ Resultat<void> LecteurPdf::imprime(QPrinter& imprimante)
 
 LecteurPdf* LecteurPdf::Montre(const QString& chemin, QWidget* proprietaire)
 {
-    auto* lecteur = new LecteurPdf(proprietaire);
+    std::unique_ptr<LecteurPdf> lecteur(new LecteurPdf(proprietaire));
     if (lecteur->document_->load(chemin) != QPdfDocument::Error::None)
-    {
-        delete lecteur;
         return nullptr;
-    }
     const QString titre = lecteur->document_->metaData(QPdfDocument::MetaDataField::Title).toString();
     lecteur->setWindowTitle(titre.isEmpty() ? QFileInfo(chemin).fileName() : titre);
     lecteur->show();
     lecteur->raise();
-    return lecteur;
+    // Montré, il se détruit à sa fermeture (ou avec son propriétaire).
+    return lecteur.release();
 }
 
 std::function<bool(const QString&)> LecteurPdf::Ouvreur(QWidget* proprietaire)

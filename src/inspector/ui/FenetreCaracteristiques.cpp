@@ -31,31 +31,13 @@ namespace inspecteur
 namespace
 {
 
-constexpr double kTwipsParPouce = 1440;
 // Taille dessinée de la fenêtre, en twips.
 constexpr double kLargeurDessin = 7035;
 constexpr double kHauteurDessin = 4080;
 // Le texte quand la fenêtre est trop petite pour lui.
 constexpr double kTailleMinimale = 100;
-// Un déplacement du pointeur se mesure en twips de l'écran.
-constexpr double kTwipsParPixel = 15;
 // Ce que la barre de titre prend à côté du titre (icône, trois boutons, marges), en pixels.
 constexpr int kPlaceBarreTitre = 140;
-
-double PixelsParTwip(const QWidget& w)
-{
-    return w.logicalDpiX() / kTwipsParPouce;
-}
-
-int EnPixels(const QWidget& w, double twips)
-{
-    return qRound(twips * PixelsParTwip(w));
-}
-
-double EnTwips(const QWidget& w, int pixels)
-{
-    return pixels / PixelsParTwip(w);
-}
 
 QLabel* Etiquette(QWidget* parent, const QString& texte, double taille, bool gras)
 {
@@ -144,7 +126,7 @@ FenetreCaracteristiques::FenetreCaracteristiques(Reglages& reglages, std::functi
     QFont petite(QStringLiteral("Arial"));
     petite.setPointSizeF(8.25);
     boutonImprime_->setFont(petite);
-    boutonImprime_->setGeometry(0, 0, EnPixels(*this, 765), EnPixels(*this, 930));
+    boutonImprime_->setGeometry(0, 0, page::Pixels(765), page::Pixels(930));
     titre_ = Etiquette(this, QStringLiteral("."), 9.75, true);
     legende1_ = Etiquette(this, QStringLiteral("Positionnement\u00A0: "), 8.25, false);
     legende2_ = Etiquette(this, QStringLiteral("Qualité\u00A0: "), 8.25, false);
@@ -160,20 +142,19 @@ FenetreCaracteristiques::FenetreCaracteristiques(Reglages& reglages, std::functi
                   {valeur2_, 2040, 480}, {legende3_, 810, 720}, {valeur3_, 2040, 705}};
     for (const auto& p : places)
     {
-        p.etiquette->move(EnPixels(*this, p.x), EnPixels(*this, p.y));
+        p.etiquette->move(page::Pixels(p.x), page::Pixels(p.y));
         p.etiquette->adjustSize();
     }
 
     caseDetails_ = new QCheckBox(QStringLiteral("Plus détaillés"), this);
     caseDetails_->setFont(petite);
     caseDetails_->setStyleSheet(QStringLiteral("color: #C04000"));
-    caseDetails_->setGeometry(EnPixels(*this, 5640), EnPixels(*this, 705), EnPixels(*this, 1350),
-                              EnPixels(*this, 195));
+    caseDetails_->setGeometry(page::Pixels(5640), page::Pixels(705), page::Pixels(1350), page::Pixels(195));
     caseDetails_->adjustSize();
 
     texteDescription_ = new QTextEdit(this);
     texteDescription_->setReadOnly(true);
-    texteDescription_->move(EnPixels(*this, 45), EnPixels(*this, 945));
+    texteDescription_->move(page::Pixels(45), page::Pixels(945));
     placeValeurs();
 
     caseDetails_->setChecked(reglages_.CommentDetaille == 1);
@@ -186,11 +167,11 @@ FenetreCaracteristiques::FenetreCaracteristiques(Reglages& reglages, std::functi
             });
     connect(boutonImprime_, &QToolButton::clicked, this, &FenetreCaracteristiques::imprime);
 
-    resize(EnPixels(*this, kLargeurDessin), EnPixels(*this, kHauteurDessin));
+    resize(page::Pixels(kLargeurDessin), page::Pixels(kHauteurDessin));
     if (reglages_.ConfFenWidth != 0)
     {
-        const QRect voulue(EnPixels(*this, reglages_.ConfFenLeft), EnPixels(*this, reglages_.ConfFenTop),
-                           EnPixels(*this, reglages_.ConfFenWidth), EnPixels(*this, reglages_.ConfFenHeight));
+        const QRect voulue(page::Pixels(reglages_.ConfFenLeft), page::Pixels(reglages_.ConfFenTop),
+                           page::Pixels(reglages_.ConfFenWidth), page::Pixels(reglages_.ConfFenHeight));
         // Une place gardée hors de tout écran (écran débranché, autre disposition) ne vaut plus.
         bool visible = false;
         for (const QScreen* ecran : QGuiApplication::screens())
@@ -233,7 +214,7 @@ void FenetreCaracteristiques::placeValeurs()
 {
     // Une légende plus longue que sa colonne repousse les valeurs au lieu de les chevaucher.
     const int colonne =
-        std::max({EnPixels(*this, 2040), legende1_->x() + legende1_->width() + 4,
+        std::max({page::Pixels(2040), legende1_->x() + legende1_->width() + 4,
                   legende2_->x() + legende2_->width() + 4, legende3_->x() + legende3_->width() + 4});
     // Une valeur trop longue pour la largeur de la fenêtre passe à la ligne : les lignes suivantes,
     // la case et le texte descendent d'autant.
@@ -244,7 +225,7 @@ void FenetreCaracteristiques::placeValeurs()
     const int largeurTitre = std::max(width() - 4 - titre_->x(), 40);
     const int uneLigne = titre_->heightForWidth(QWIDGETSIZE_MAX);
     titre_->setGeometry(titre_->x(), titre_->y(), largeurTitre, titre_->heightForWidth(largeurTitre));
-    int bas = EnPixels(*this, 270) - 1 + std::max(0, titre_->height() - uneLigne);
+    int bas = page::Pixels(270) - 1 + std::max(0, titre_->height() - uneLigne);
     // Les lignes à leur place dessinée (en twips : légende, valeur), plus bas quand la précédente
     // a passé à la ligne.
     const struct
@@ -256,9 +237,9 @@ void FenetreCaracteristiques::placeValeurs()
         {legende1_, valeur1_, 270, 270}, {legende2_, valeur2_, 495, 480}, {legende3_, valeur3_, 720, 705}};
     for (const auto& l : lignes)
     {
-        const int decalage = std::max(0, bas + 1 - EnPixels(*this, l.yValeur));
-        const int haut = EnPixels(*this, l.yValeur) + decalage;
-        l.legende->move(l.legende->x(), EnPixels(*this, l.yLegende) + decalage);
+        const int decalage = std::max(0, bas + 1 - page::Pixels(l.yValeur));
+        const int haut = page::Pixels(l.yValeur) + decalage;
+        l.legende->move(l.legende->x(), page::Pixels(l.yLegende) + decalage);
         l.valeur->setWordWrap(true);
         l.valeur->setGeometry(colonne, haut, largeur, l.valeur->heightForWidth(largeur));
         bas = l.valeur->geometry().bottom();
@@ -266,8 +247,8 @@ void FenetreCaracteristiques::placeValeurs()
     // La case a sa ligne à elle, à droite, sous les valeurs.
     caseDetails_->move(width() - caseDetails_->width(), bas + 2);
     {
-        const int hautTexte = std::max(EnPixels(*this, 945), caseDetails_->geometry().bottom() + 3);
-        const int minimum = EnPixels(*this, kTailleMinimale);
+        const int hautTexte = std::max(page::Pixels(945), caseDetails_->geometry().bottom() + 3);
+        const int minimum = page::Pixels(kTailleMinimale);
         texteDescription_->setGeometry(texteDescription_->x(), hautTexte,
                                        std::max(width() - texteDescription_->x(), minimum),
                                        std::max(height() - hautTexte, minimum));
@@ -348,10 +329,10 @@ void FenetreCaracteristiques::closeEvent(QCloseEvent* evenement)
 
 void FenetreCaracteristiques::retientGeometrie()
 {
-    reglages_.ConfFenTop = EnTwips(*this, y());
-    reglages_.ConfFenLeft = EnTwips(*this, x());
-    reglages_.ConfFenHeight = EnTwips(*this, height());
-    reglages_.ConfFenWidth = EnTwips(*this, width());
+    reglages_.ConfFenTop = y() * page::kTwipsParPixel;
+    reglages_.ConfFenLeft = x() * page::kTwipsParPixel;
+    reglages_.ConfFenHeight = height() * page::kTwipsParPixel;
+    reglages_.ConfFenWidth = width() * page::kTwipsParPixel;
     if (sauveReglages_)
         sauveReglages_();
 }
@@ -369,7 +350,7 @@ void InspecteurPage::deplacement(int feuille, double x, double y)
     if (!fenetre || !fenetre->isVisible())
         return;
     // Le filtre compte en twips de l'écran : il ne dépend ni du zoom ni du défilement.
-    const double echelle = vue_.echelle() * kTwipsParPixel;
+    const double echelle = vue_.echelle() * page::kTwipsParPixel;
     if (!PasseFiltre(etat_, x * echelle, y * echelle))
         return;
     const QPointF pourcent = PourcentImprimable(page_, x, y);

@@ -20,6 +20,7 @@
 #include <QTextDocument>
 #include <QTextList>
 #include <algorithm>
+#include <memory>
 
 namespace principal
 {
@@ -490,10 +491,8 @@ void EditeurCommentaire::prends(const rtf::Document& d)
     const Qt::ScrollBarPolicy barre = verticalScrollBarPolicy();
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     // L'éditeur détruit lui-même le document qu'il a créé ; ceux d'ici sont ses enfants.
-    const bool aDetruire = ancien->parent() == this;
+    const std::unique_ptr<QTextDocument> aDetruire(ancien->parent() == this ? ancien : nullptr);
     setDocument(nouveau);
-    if (aDetruire)
-        delete ancien;
     setVerticalScrollBarPolicy(barre);
     // La mise en forme de la personne d'avant ne passe pas au texte tapé ensuite.
     moveCursor(QTextCursor::Start);

@@ -81,12 +81,12 @@ FenetreCommentaires::FenetreCommentaires(plateforme::Dialogues& dialogues, std::
     : QWidget(parent, plateforme::kFenetrePossedee), dialogues_(dialogues), modele_(std::move(modele))
 {
     setWindowTitle(QStringLiteral("Commentaires"));
-    resize(5595 / 15, 6615 / 15);
+    resize(page::Pixels(5595), page::Pixels(6615));
     auto* v = new QVBoxLayout(this);
     v->setContentsMargins(0, 0, 0, 0);
     v->setSpacing(0);
     auto* barre = new QToolBar;
-    barre->setFixedHeight(std::max(330 / 15, barre->sizeHint().height()));
+    barre->setFixedHeight(std::max(page::Pixels(330), barre->sizeHint().height()));
     v->addWidget(barre);
 
     Gras = bouton(barre, QStringLiteral("G"), {}, true);

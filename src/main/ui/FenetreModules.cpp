@@ -25,14 +25,6 @@ namespace principal
 namespace
 {
 
-// L'écran compte 15 twips par pixel (96 points par pouce).
-constexpr double kTwipsParPixel = 15;
-
-int Pixels(double twips)
-{
-    return qRound(twips / kTwipsParPixel);
-}
-
 // Couleur d'un libellé donnée en &HBBGGRR.
 QColor CouleurBgr(unsigned bgr)
 {
@@ -82,7 +74,7 @@ FenetreModules::FenetreModules(Contexte& ctx, plateforme::ControlesDonnees& donn
     setWindowIcon(QIcon(dessin::RenduImage(QStringLiteral("moduleAnnee"), QSize(32, 32))));
     setModal(true);
     // La barre de progression et « Abandonner » finissent à 6510 twips du haut.
-    setFixedSize(Pixels(5370), Pixels(6600));
+    setFixedSize(page::Pixels(5370), page::Pixels(6600));
     setStyleSheet(QStringLiteral("QDialog { background: #f4f1ea; }"));
 
     imageFondements = ajouteImage(QStringLiteral("moduleFondements"), 255, 90, 720, kBulleFondements);
@@ -115,14 +107,16 @@ FenetreModules::FenetreModules(Contexte& ctx, plateforme::ControlesDonnees& donn
     barreProgression->setRange(0, 100);
     barreProgression->setValue(0);
     barreProgression->setTextVisible(false);
-    barreProgression->setGeometry(Pixels(210), Pixels(6180), Pixels(3510), Pixels(330));
+    barreProgression->setGeometry(page::Pixels(210), page::Pixels(6180), page::Pixels(3510),
+                                  page::Pixels(330));
 
     boutonAbandonner = new QPushButton(QStringLiteral("Abandonner"), this);
     boutonAbandonner->setObjectName(QStringLiteral("boutonAbandonner"));
     QFont petite(QStringLiteral("Arial"));
     petite.setPointSizeF(8.25);
     boutonAbandonner->setFont(petite);
-    boutonAbandonner->setGeometry(Pixels(3810), Pixels(6180), Pixels(1500), Pixels(330));
+    boutonAbandonner->setGeometry(page::Pixels(3810), page::Pixels(6180), page::Pixels(1500),
+                                  page::Pixels(330));
     boutonAbandonner->setAutoDefault(false);
     connect(boutonAbandonner, &QPushButton::clicked, this, &FenetreModules::Abandonner);
 
@@ -157,8 +151,8 @@ QLabel* FenetreModules::ajouteImage(const QString& cle, int gauche, int haut, in
 {
     auto* image = new QLabel(this);
     image->setObjectName(cle);
-    image->setPixmap(dessin::RenduImage(cle, QSize(Pixels(cote), Pixels(cote))));
-    image->setGeometry(Pixels(gauche), Pixels(haut), Pixels(cote), Pixels(cote));
+    image->setPixmap(dessin::RenduImage(cle, QSize(page::Pixels(cote), page::Pixels(cote))));
+    image->setGeometry(page::Pixels(gauche), page::Pixels(haut), page::Pixels(cote), page::Pixels(cote));
     image->setToolTip(bulle);
     image->setCursor(Qt::PointingHandCursor);
     image->setMouseTracking(true);
@@ -177,7 +171,7 @@ QLabel* FenetreModules::ajouteLibelle(const QString& texte, int gauche, int haut
     palette.setColor(QPalette::WindowText, couleur);
     libelle->setPalette(palette);
     libelle->setAttribute(Qt::WA_TranslucentBackground);
-    libelle->move(Pixels(gauche), Pixels(haut));
+    libelle->move(page::Pixels(gauche), page::Pixels(haut));
     libelle->adjustSize();
     libelle->setCursor(Qt::PointingHandCursor);
     libelle->setMouseTracking(true);
@@ -190,7 +184,7 @@ void FenetreModules::ajouteSeparateur(int haut)
     auto* ligne = new QFrame(this);
     ligne->setFrameShape(QFrame::HLine);
     ligne->setFrameShadow(QFrame::Sunken);
-    ligne->setGeometry(Pixels(120), Pixels(haut), Pixels(5130), Pixels(60));
+    ligne->setGeometry(page::Pixels(120), page::Pixels(haut), page::Pixels(5130), page::Pixels(60));
 }
 
 bool FenetreModules::eventFilter(QObject* objet, QEvent* evenement)
@@ -434,7 +428,8 @@ rapports::FenetreDocuments* FenetreModules::Uranologie()
     }
     page.Action(page::ActionPage::FinDocument);
     barreProgression->setValue(100);
-    rapports::SauveCopiePdf(page, ctx_, donnees_, QStringLiteral("Uranologie.pdf"));
+    // Une copie manquée est notée au journal, sans plus : le document reste à l'écran.
+    static_cast<void>(rapports::SauveCopiePdf(page, ctx_, donnees_, QStringLiteral("Uranologie.pdf")));
     return documents;
 }
 

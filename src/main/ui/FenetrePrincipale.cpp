@@ -22,6 +22,7 @@
 #include "platform/fenetres/ui/PlaceFenetre.h"
 #include "platform/page/ui/VuePage.h"
 #include "reports/ui/FenetreRapport.h"
+#include "shared/Journal.h"
 #include "studies/ui/FenetreAstres.h"
 #include "studies/ui/FenetrePalais.h"
 
@@ -119,7 +120,7 @@ void FenetrePrincipale::construitFenetre()
     barreOutils_ = addToolBar(QStringLiteral("Outils"));
     barreOutils_->setObjectName(QStringLiteral("barreOutils"));
     barreOutils_->setMovable(false);
-    barreOutils_->setMinimumHeight(570 / 15);
+    barreOutils_->setMinimumHeight(page::Pixels(570));
     // La date d'étude corrigée, dans la barre d'outils : un clic ouvre son panneau.
     zoneDateEtude_ = new QWidget;
     auto* dateEtude = new QVBoxLayout(zoneDateEtude_);
@@ -141,7 +142,7 @@ void FenetrePrincipale::construitFenetre()
     auto* bande = addToolBar(QStringLiteral("Affichage"));
     bande->setMovable(false);
     bandeOptions_ = new QWidget;
-    bandeOptions_->setMinimumHeight(330 / 15);
+    bandeOptions_->setMinimumHeight(page::Pixels(330));
     auto* options = new QHBoxLayout(bandeOptions_);
     options->setContentsMargins(4, 0, 4, 0);
     choixGroupe_ = new QComboBox;
@@ -202,7 +203,7 @@ void FenetrePrincipale::construitFenetre()
         {[this] { return fenetreCaracteristiques_.data(); },
          [this](int panneau, const QString& texte) { panneauStatut(panneau)->setText(texte); }},
         this);
-    statusBar()->setFixedHeight(std::max(240 / 15, statusBar()->sizeHint().height()));
+    statusBar()->setFixedHeight(std::max(page::Pixels(240), statusBar()->sizeHint().height()));
 
     construitMenuListe();
     relieControles();
@@ -211,7 +212,7 @@ void FenetrePrincipale::construitFenetre()
 QWidget* FenetrePrincipale::construitBarreBas()
 {
     auto* barre = new QWidget;
-    barre->setFixedHeight(std::max(390 / 15, 30));
+    barre->setFixedHeight(std::max(page::Pixels(390), 30));
     auto* h = new QHBoxLayout(barre);
     h->setContentsMargins(4, 0, 0, 0);
     h->setSpacing(0);
@@ -419,7 +420,8 @@ bool FenetrePrincipale::demarre()
     personnes::Ecrans ecrans;
     if (const QScreen* ecran = QGuiApplication::primaryScreen())
         ecrans.bureau = ecran->availableVirtualGeometry();
-    ecrans.twipsParPixel = 1440.0 / logicalDpiX();
+    // Les twips d'un pixel sont ceux dans lesquels les fenêtres écrivent leur place (page::Pixels).
+    ecrans.twipsParPixel = page::kTwipsParPixel;
     personnes::ChargeConfig(contexte_, *magasin_, *dialogues_, reactionsCases(), ecrans);
     montreCases();
     // Le calendrier et l'heure d'étude mémorisés ; la date corrigée attend la première
@@ -445,7 +447,7 @@ bool FenetrePrincipale::premiereActivation()
     // Sans base des personnes utilisable, le programme le dit et se ferme.
     auto arret = [this](const Erreur& erreur)
     {
-        qWarning("Ouverture des bases : %s", qPrintable(erreur.detail));
+        qCWarning(journal::principal, "Ouverture des bases : %s", qPrintable(erreur.detail));
         dialogues_->message(erreur.message, plateforme::Boutons::Ok, QStringLiteral("ATTENTION"));
         QTimer::singleShot(0, this, &QWidget::close);
         return false;
@@ -460,7 +462,7 @@ bool FenetrePrincipale::premiereActivation()
     if (auto fait = personnes::SynchroniseListePays(donnees_.ListePays, donnees_.listePays,
                                                     contexte_.RepertoireAppli);
         !fait)
-        qWarning("Liste des pays : %s", qPrintable(fait.erreur().detail));
+        qCWarning(journal::principal, "Liste des pays : %s", qPrintable(fait.erreur().detail));
     remplitListesPays();
     ouvrePaysEtude();
     litReferencesAuBesoin();
@@ -523,7 +525,7 @@ plateforme::TailleRetenue FenetrePrincipale::tailleRetenue(const QString& cle)
 
 void FenetrePrincipale::signaleEchec(const QString& quoi, const Erreur& erreur)
 {
-    qWarning("%s %s", qPrintable(quoi), qPrintable(erreur.detail));
+    qCWarning(journal::principal, "%s %s", qPrintable(quoi), qPrintable(erreur.detail));
     dialogues_->message(quoi + QLatin1Char('\r') + erreur.message, plateforme::Boutons::Ok,
                         QStringLiteral("ATTENTION"));
 }

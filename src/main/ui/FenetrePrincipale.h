@@ -17,6 +17,7 @@
 
 #include <QMainWindow>
 #include <QMap>
+#include <QObjectCleanupHandler>
 #include <QPointer>
 #include <QStyle>
 #include <memory>
@@ -456,6 +457,9 @@ private:
     etudes::EtatEtudes etatEtudes_;
     QPointer<etudes::FenetreAstres> fenetreAstres_;
     QPointer<etudes::FenetrePalais> fenetrePalais_;
+    // Les fenêtres d'études lisent les bases et le contexte : elles sont détruites avant eux, à la
+    // fermeture (fermeFenetres) et au plus tard avec ce membre, déclaré après eux.
+    QObjectCleanupHandler fenetresEtudes_;
     QPointer<principal::FenetreModules> fenetreModules_;
     QPointer<inspecteur::FenetreYiKing> fenetreYiKing_;
     QPointer<etudes::FenetreRecherche> fenetreRecherche_;

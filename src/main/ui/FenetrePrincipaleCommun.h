@@ -16,7 +16,7 @@ namespace principal::fenetre
 {
 
 // Largeur des panneaux de droite : 2715 twips à 15 twips le point.
-constexpr int kLargeurPanneaux = 2715 / 15;
+constexpr int kLargeurPanneaux = page::Pixels(2715);
 
 inline QString champTexte(const plateforme::Recordset& r, const char* champ)
 {

@@ -175,8 +175,7 @@ void FenetrePrincipale::fermeFenetres()
         if (fenetre && fenetre->isVisible())
             fenetre->close();
     // Les fenêtres d'études se ferment avec le programme.
-    for (QWidget* etude : {static_cast<QWidget*>(fenetreAstres_), static_cast<QWidget*>(fenetrePalais_)})
-        delete etude;
+    fenetresEtudes_.clear();
 }
 
 } // namespace principal

@@ -21,6 +21,7 @@
 #include "platform/dialogs/ui/TexteSimple.h"
 #include "reports/ui/FenetreDocuments.h"
 #include "reports/ui/FenetreRapport.h"
+#include "shared/Journal.h"
 #include "shared/Texte.h"
 #include "studies/ui/FenetreAstres.h"
 #include "studies/ui/FenetrePalais.h"
@@ -196,7 +197,7 @@ void FenetrePrincipale::villesModifiees()
     // Les villes d'étude montrent le changement quand les deux lieux sont du même pays.
     if (donnees_.VillesEtude.estOuvert())
         if (auto relu = donnees_.VillesEtude.Requery(); !relu)
-            qWarning("Villes d'étude : %s", qPrintable(relu.erreur().detail));
+            qCWarning(journal::principal, "Villes d'étude : %s", qPrintable(relu.erreur().detail));
     remplitVillesEtude();
 }
 
@@ -326,9 +327,10 @@ void FenetrePrincipale::ouvrePaysNaissance(int numero, const QString& pays)
     NumPaysOuvert = numero;
     periodesNaissance_.clear();
     if (auto ouvert = personnes::Open_Bdd_Pays(donnees_, contexte_.RepertoireAppli, pays); !ouvert)
-        qWarning("Pays de naissance : %s", qPrintable(ouvert.erreur().detail));
+        qCWarning(journal::principal, "Pays de naissance : %s", qPrintable(ouvert.erreur().detail));
     else if (auto periodes = calendrier::LisPeriodes(donnees_.CORRDATE); !periodes)
-        qWarning("Heures légales de %s : %s", qPrintable(pays), qPrintable(periodes.erreur().detail));
+        qCWarning(journal::principal, "Heures légales de %s : %s", qPrintable(pays),
+                  qPrintable(periodes.erreur().detail));
     else
         periodesNaissance_ = std::move(periodes).valeur();
 }
@@ -359,7 +361,7 @@ void FenetrePrincipale::afficheVilleNaissance()
     if (auto fait = personnes::EcritChamps(
             p, {{QStringLiteral("DECALAGE"), villes.Fields(QStringLiteral("decalage"))}});
         !fait)
-        qWarning("Décalage de la ville : %s", qPrintable(fait.erreur().detail));
+        qCWarning(journal::principal, "Décalage de la ville : %s", qPrintable(fait.erreur().detail));
     calendrier::CalculeDecalageNaissance(contexte_, p);
 }
 
@@ -463,8 +465,8 @@ void FenetrePrincipale::cliqueSigne(bool compagnon)
         compagnon ? panneauCaracteristiques_->imageCompagnon : panneauCaracteristiques_->imageSigne;
     const auto num = personnes::EntierChamp(image->property("tag"));
     if (!num || !donnees_.Arbre.FindFirst(QStringLiteral("num"), *num))
-        qWarning("Description du signe : aucun couple %s dans ARBRES",
-                 qUtf8Printable(image->property("tag").toString()));
+        qCWarning(journal::principal, "Description du signe : aucun couple %s dans ARBRES",
+                  qUtf8Printable(image->property("tag").toString()));
     rapports::FenetreDocuments::Montre(fenetreDocuments_, contexte_, donnees_, *dialogues_, this);
 }
 

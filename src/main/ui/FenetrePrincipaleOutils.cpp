@@ -15,6 +15,7 @@
 #include "platform/page/ui/Impression.h"
 #include "platform/page/ui/VuePage.h"
 #include "reports/FenetreRapportRegles.h"
+#include "shared/Journal.h"
 #include "studies/ui/FenetreAstres.h"
 #include "studies/ui/FenetrePalais.h"
 
@@ -349,6 +350,7 @@ void FenetrePrincipale::basculeFenetreEtude(const QString& cle)
     else
         fenetre = fenetrePalais_ = new etudes::FenetrePalais(
             contexte_, [this] { redessine(); }, this);
+    fenetresEtudes_.add(fenetre);
     plateforme::PlaceFenetre(
         *fenetre, *vuePage_,
         tailleRetenue(astres ? QStringLiteral("TailleFenAstres") : QStringLiteral("TailleFenPalais")));
@@ -519,7 +521,7 @@ void FenetrePrincipale::SauvComment()
             donnees_.PERSONNE, {{QStringLiteral("Commentaires"), fenetreCommentaires_->texteRiche()}});
         !fait)
     {
-        qWarning("Commentaire : %s", qPrintable(fait.erreur().detail));
+        qCWarning(journal::principal, "Commentaire : %s", qPrintable(fait.erreur().detail));
         return;
     }
     fenetreCommentaires_->marqueEnregistre();

@@ -7,6 +7,7 @@
 #include "reports/FenetreRapportRegles.h"
 #include "reports/ui/FenetreChapitres.h"
 #include "reports/ui/FenetreRapport.h"
+#include "shared/Journal.h"
 #include "uranology/Uranologie.h"
 
 #include <QLabel>
@@ -98,7 +99,7 @@ rapports::RelaisRapport FenetrePrincipale::relaisRapport()
         plateforme::PlaceFenetre(fenetre, *vuePage_, tailleRetenue(QStringLiteral("TailleFenRapport")));
     };
     relais.TraiteUranologie = [this](page::ControlePage& page, uranologie::ProgressionUranologie progression)
-    { ecritUranologie(page, std::move(progression)); };
+    { return ecritUranologie(page, std::move(progression)); };
     relais.AffThemeMedical = [this](page::ControlePage& page)
     { medical::AffThemeMedical(page, contexte_, donnees_); };
     relais.Flash = [this](rapports::FenetreRapport& fenetre)
@@ -124,7 +125,7 @@ Resultat<void> FenetrePrincipale::ecritUranologie(page::ControlePage& page,
     uranologie::DonneesUranologie u;
     auto r = uranologie::TraiteUranologie(page, contexte_, u, donnees_, fenetre, std::move(progression));
     if (!r)
-        qWarning("Uranologie non écrite (%s)", qPrintable(r.erreur().detail));
+        qCWarning(journal::principal, "Uranologie non écrite (%s)", qPrintable(r.erreur().detail));
     return r;
 }
 

@@ -160,7 +160,7 @@ int FenetrePrincipale::largeurListeDepart() const
 void FenetrePrincipale::placeListe()
 {
     const double retenue = contexte_.reglages.LargeurListe;
-    const int voulue = retenue > 0 ? qRound(retenue / 15) : largeurListeDepart();
+    const int voulue = retenue > 0 ? page::Pixels(retenue) : largeurListeDepart();
     const int total = separateur_->width() - separateur_->handleWidth();
     const int largeur = std::clamp(voulue, kLargeurPanneaux, std::max(kLargeurPanneaux, total / 2));
     separateur_->setSizes({total - largeur, 0, largeur});
@@ -170,7 +170,7 @@ void FenetrePrincipale::retiensLargeurListe()
 {
     if (!panneauListe_->isVisible())
         return;
-    contexte_.reglages.LargeurListe = panneauListe_->width() * 15.0;
+    contexte_.reglages.LargeurListe = panneauListe_->width() * page::kTwipsParPixel;
     largeurListeChangee_ = true;
 }
 

@@ -1,6 +1,8 @@
 #include "main/ui/FenetreSaisieVille.h"
 
 #include "calendar/HeureLegale.h"
+#include "platform/page/Document.h"
+#include "shared/Journal.h"
 
 #include <QEvent>
 #include <QGridLayout>
@@ -58,7 +60,7 @@ FenetreSaisieVille::FenetreSaisieVille(plateforme::Recordset& villes, plateforme
     grille->addWidget(titre(QStringLiteral("Longitude"), 9.75, bleu), 1, 1, Qt::AlignRight);
     saisieLongitude = new QLineEdit;
     saisieLongitude->setAlignment(Qt::AlignCenter);
-    saisieLongitude->setFixedWidth(990 / 15);
+    saisieLongitude->setFixedWidth(page::Pixels(990));
     grille->addWidget(saisieLongitude, 1, 2);
     choixOrientation[0] = new QRadioButton(QStringLiteral("Ouest"));
     choixOrientation[1] = new QRadioButton(QStringLiteral("Est"));
@@ -149,7 +151,7 @@ void FenetreSaisieVille::Valider()
     }
     if (auto fait = personnes::EnregistreVille(villes_, AjouteVille, nom, decalage_); !fait)
     {
-        qWarning("Ville : %s", qPrintable(fait.erreur().detail));
+        qCWarning(journal::principal, "Ville : %s", qPrintable(fait.erreur().detail));
         dialogues_.message(QStringLiteral("La ville n'a pas été enregistrée.\r") + fait.erreur().message,
                            plateforme::Boutons::Ok, QStringLiteral("ATTENTION"));
         return;

@@ -3,6 +3,8 @@
 #include "drawing/Icones.h"
 #include "main/ui/FenetreSaisieVille.h"
 #include "persons/Villes.h"
+#include "platform/page/Document.h"
+#include "shared/Journal.h"
 #include "shared/Texte.h"
 
 #include <QGridLayout>
@@ -71,7 +73,7 @@ FenetreVilles::FenetreVilles(plateforme::Recordset& villes, plateforme::Dialogue
     grille->addLayout(bas, 3, 0, 1, 3);
 
     // Bordure fixe, à la taille dessinée, élargie s'il le faut pour que rien ne s'y coupe.
-    setFixedSize(std::max(4680 / 15, sizeHint().width()), 6885 / 15);
+    setFixedSize(std::max(page::Pixels(4680), sizeHint().width()), page::Pixels(6885));
 
     fenetreSaisie_ = new FenetreSaisieVille(villes_, dialogues_, this);
 
@@ -215,7 +217,7 @@ void FenetreVilles::supprimeVille()
     }
     if (auto fait = villes_.Delete(); !fait)
     {
-        qWarning("Ville : %s", qPrintable(fait.erreur().detail));
+        qCWarning(journal::principal, "Ville : %s", qPrintable(fait.erreur().detail));
         dialogues_.message(QStringLiteral("La ville n'a pas été supprimée.\r") + fait.erreur().message,
                            plateforme::Boutons::Ok, kTitreSuppression);
         return;

@@ -1,5 +1,7 @@
 #include "platform/db/ListeSignets.h"
 
+#include "shared/Journal.h"
+
 #include <algorithm>
 #include <limits>
 #include <tuple>
@@ -50,12 +52,14 @@ const QVector<ListeSignets::Signet>& ListeSignets::tranche(int n) const
     auto lue = base_->rowidsEnOrdre(table_, depuis, valeur, attendus);
     if (!lue)
     {
-        qWarning("%s : %s", qPrintable(lue.erreur().message), qPrintable(lue.erreur().detail));
+        qCWarning(journal::plateforme, "%s : %s", qPrintable(lue.erreur().message),
+                  qPrintable(lue.erreur().detail));
         return kAucun;
     }
     if (lue.valeur().size() != attendus)
-        qWarning("Table « %s » : %lld lignes lues au lieu de %d (changée par un autre programme ?)",
-                 qPrintable(table_), static_cast<long long>(lue.valeur().size()), attendus);
+        qCWarning(journal::plateforme,
+                  "Table « %s » : %lld lignes lues au lieu de %d (changée par un autre programme ?)",
+                  qPrintable(table_), static_cast<long long>(lue.valeur().size()), attendus);
     return *tranches_.insert(n, std::move(lue).valeur());
 }
 
@@ -100,7 +104,8 @@ int ListeSignets::rang(Signet signet) const
     const auto avant = base_->rangRowid(table_, signet);
     if (!avant)
     {
-        qWarning("%s : %s", qPrintable(avant.erreur().message), qPrintable(avant.erreur().detail));
+        qCWarning(journal::plateforme, "%s : %s", qPrintable(avant.erreur().message),
+                  qPrintable(avant.erreur().detail));
         return -1;
     }
     const int r = avant.valeur();

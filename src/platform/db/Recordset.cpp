@@ -1,5 +1,7 @@
 #include "platform/db/Recordset.h"
 
+#include "shared/Journal.h"
+
 #include <QAtomicInteger>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -60,7 +62,8 @@ void Recordset::lisTableDifferee() const
     auto lue = base_->litTable(table_);
     if (!lue)
     {
-        qWarning("%s : %s", qPrintable(lue.erreur().message), qPrintable(lue.erreur().detail));
+        qCWarning(journal::plateforme, "%s : %s", qPrintable(lue.erreur().message),
+                  qPrintable(lue.erreur().detail));
         return;
     }
     jeu->signets_ = ListeSignets(std::move(lue.valeur().rowids));
@@ -124,7 +127,8 @@ void Recordset::litCourante()
     auto lue = litLigne(signet);
     if (!lue)
     {
-        qWarning("%s : %s", qPrintable(lue.erreur().message), qPrintable(lue.erreur().detail));
+        qCWarning(journal::plateforme, "%s : %s", qPrintable(lue.erreur().message),
+                  qPrintable(lue.erreur().detail));
         return;
     }
     courante_ = std::move(lue).valeur();

@@ -1,5 +1,6 @@
 #include "platform/page/ControlePage.h"
 
+#include "shared/Journal.h"
 #include "shared/Texte.h"
 
 #include <QRegularExpression>
@@ -713,14 +714,14 @@ void ControlePage::Polygon(const QString& points)
         const double y = xy.size() == 2 ? xy[1].toDouble(&yLu) : 0;
         if (!xLu || !yLu)
         {
-            qWarning("Polygone ignoré : point mal formé « %s »", qUtf8Printable(point));
+            qCWarning(journal::plateforme, "Polygone ignoré : point mal formé « %s »", qUtf8Printable(point));
             return;
         }
         polygone.sommets.emplace_back(x, y);
     }
     if (polygone.sommets.size() < 3)
     {
-        qWarning("Polygone ignoré : moins de trois points");
+        qCWarning(journal::plateforme, "Polygone ignoré : moins de trois points");
         return;
     }
     ajoute(std::move(polygone));

@@ -15,6 +15,14 @@ namespace page
 using Couleur = quint32; // &HBBGGRR, rouge dans l'octet de poids faible
 
 constexpr double kTwipsParPouce = 1440.0;
+// Les fenêtres du système ont leurs dimensions en twips. Un pixel de fenêtre Qt vaut 1/96 de pouce
+// quel que soit l'écran (Qt met lui-même à l'échelle des écrans denses) : 15 twips.
+constexpr double kTwipsParPixel = kTwipsParPouce / 96;
+// Une dimension en twips, en pixels de fenêtre entiers (au plus près).
+constexpr int Pixels(double twips)
+{
+    return qRound(twips / kTwipsParPixel);
+}
 // Plus petit corps permis sur une page A4, en points : le dessin n'écrit rien de plus petit.
 constexpr double kCorpsMinimal = 5.0;
 

@@ -1,5 +1,7 @@
 #include "platform/settings/MagasinReglages.h"
 
+#include "shared/Journal.h"
+
 #include <QDir>
 #include <QFile>
 #include <QSaveFile>
@@ -85,7 +87,7 @@ void MagasinReglages::enregistre(const QString& application, const QList<Section
     QSaveFile f(fichier(application));
     if (!f.open(QIODevice::WriteOnly | QIODevice::Text))
     {
-        qWarning("Réglages : écriture impossible de %s", qPrintable(f.fileName()));
+        qCWarning(journal::plateforme, "Réglages : écriture impossible de %s", qPrintable(f.fileName()));
         return;
     }
     QTextStream out(&f);
@@ -98,7 +100,7 @@ void MagasinReglages::enregistre(const QString& application, const QList<Section
     }
     out.flush();
     if (!f.commit())
-        qWarning("Réglages : écriture impossible de %s", qPrintable(f.fileName()));
+        qCWarning(journal::plateforme, "Réglages : écriture impossible de %s", qPrintable(f.fileName()));
 }
 
 void MagasinReglages::ecris(const QString& application, const QString& section, const QString& cle,

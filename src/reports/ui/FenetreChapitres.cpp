@@ -198,11 +198,12 @@ void FenetreChapitres::lance()
             plateforme::Boutons::OuiNon, QStringLiteral("Question")) == plateforme::Reponse::Oui)
     {
         const plateforme::Recordset& personne = services_.donnees.PERSONNE;
-        dessin::SauvePdfDossier(rapport.pageDocument(), ctx_.RepertoireAppli,
-                                texte::NettoieTexte(personne.Fields(QStringLiteral("Nom"))) +
-                                    QLatin1Char(' ') +
-                                    texte::NettoieTexte(personne.Fields(QStringLiteral("Prenom"))),
-                                QStringLiteral("Interpretation.pdf"));
+        // Une copie manquée est notée au journal, sans plus : l'interprétation reste à l'écran.
+        static_cast<void>(dessin::SauvePdfDossier(
+            rapport.pageDocument(), ctx_.RepertoireAppli,
+            texte::NettoieTexte(personne.Fields(QStringLiteral("Nom"))) + QLatin1Char(' ') +
+                texte::NettoieTexte(personne.Fields(QStringLiteral("Prenom"))),
+            QStringLiteral("Interpretation.pdf")));
     }
     rapport.pageDocument().PenWidth = 1;
     active(true);

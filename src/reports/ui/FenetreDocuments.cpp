@@ -20,14 +20,7 @@ namespace rapports
 namespace
 {
 
-// L'écran compte 15 twips par pixel (96 points par pouce).
-constexpr double kTwipsParPixel = 15;
 constexpr double kHauteurBarre = 570;
-
-int Pixels(double twips)
-{
-    return qRound(twips / kTwipsParPixel);
-}
 
 } // namespace
 
@@ -50,7 +43,7 @@ FenetreDocuments::FenetreDocuments(const Contexte& ctx, plateforme::ControlesDon
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Description du signe"));
-    resize(Pixels(8085), Pixels(6300));
+    resize(page::Pixels(8085), page::Pixels(6300));
     setWindowState(Qt::WindowMaximized);
 
     barre_ = page::BarreDocument(this, [this](const QString& cle) { cliqueOutil(cle); });
@@ -68,14 +61,7 @@ FenetreDocuments::FenetreDocuments(const Contexte& ctx, plateforme::ControlesDon
     }
     panneaux_[0]->setText(QStringLiteral("Progression calculs"));
 
-    imprime = [](const page::Document& document, QWidget* parent)
-    { return page::ImprimeAvecDialogue(document, parent); };
-    connect(&page_, &page::ControlePage::impressionDemandee, this,
-            [this]
-            {
-                if (imprime)
-                    imprime(page_.document(), this);
-            });
+    page::BrancheImpression(page_, *this, imprime);
 }
 
 FenetreDocuments::~FenetreDocuments() = default;
@@ -96,7 +82,8 @@ void FenetreDocuments::charge()
     {
         setWindowTitle(QStringLiteral("Thème médical"));
         EcritThemeMedicalComplet(page_, ctx_, donnees_);
-        SauveCopiePdf(page_, ctx_, donnees_, QStringLiteral("ThemeMedical.pdf"));
+        // Une copie manquée est notée au journal, sans plus : le document reste à l'écran.
+        static_cast<void>(SauveCopiePdf(page_, ctx_, donnees_, QStringLiteral("ThemeMedical.pdf")));
     }
     else
     {
@@ -104,7 +91,8 @@ void FenetreDocuments::charge()
         panneaux_[0]->clear();
         panneaux_[1]->clear();
         EcritDescriptionSigne(page_, ctx_, donnees_, modes.ImageCompagnon);
-        SauveCopiePdf(page_, ctx_, donnees_, QStringLiteral("Signes.pdf"));
+        // Une copie manquée est notée au journal, sans plus : le document reste à l'écran.
+        static_cast<void>(SauveCopiePdf(page_, ctx_, donnees_, QStringLiteral("Signes.pdf")));
         return;
     }
     panneaux_[0]->setText(QStringLiteral("Calculs terminés"));
@@ -130,15 +118,15 @@ void FenetreDocuments::cliqueOutil(const QString& cle)
 void FenetreDocuments::resizeEvent(QResizeEvent* evenement)
 {
     QWidget::resizeEvent(evenement);
-    const int hauteurBarre = Pixels(kHauteurBarre);
+    const int hauteurBarre = page::Pixels(kHauteurBarre);
     barre_->setGeometry(0, 0, width(), hauteurBarre);
     const int hauteurStatut = statut_->sizeHint().height();
     statut_->setGeometry(0, height() - hauteurStatut, width(), hauteurStatut);
     // Une fenêtre plus petite que sa barre et son état garde une page de 100 twips.
     const int largeur = width() - vue_->x();
     const int hauteur = height() - hauteurBarre - hauteurStatut;
-    vue_->setGeometry(0, hauteurBarre, largeur < 0 ? Pixels(100) : largeur,
-                      hauteur < 0 ? Pixels(100) : hauteur);
+    vue_->setGeometry(0, hauteurBarre, largeur < 0 ? page::Pixels(100) : largeur,
+                      hauteur < 0 ? page::Pixels(100) : hauteur);
 }
 
 } // namespace rapports

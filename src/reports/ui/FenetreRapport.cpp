@@ -8,27 +8,16 @@
 #include "reports/FenetreRapportRegles.h"
 #include "reports/TableauxRapport.h"
 #include "shared/Contexte.h"
+#include "shared/Journal.h"
 
 #include <QAction>
 #include <QCloseEvent>
 #include <QStyle>
 #include <QToolBar>
+#include <memory>
 
 namespace rapports
 {
-
-namespace
-{
-
-// L'écran compte 15 twips par pixel (96 points par pouce).
-constexpr double kTwipsParPixel = 15;
-
-int Pixels(double twips)
-{
-    return qRound(twips / kTwipsParPixel);
-}
-
-} // namespace
 
 FenetreRapport& FenetreRapport::Touche(QPointer<FenetreRapport>& instance, Contexte& ctx,
                                        plateforme::Dialogues& dialogues, const RelaisRapport& relais,
@@ -57,14 +46,14 @@ FenetreRapport* FenetreRapport::OuvreFlash(QPointer<FenetreRapport>& instance, C
             explicit ModeFlashPose(bool& m) : mode(m) { mode = true; }
             ~ModeFlashPose() { mode = false; }
         } pose(ctx.modes.ModeFlash);
-        instance = new FenetreRapport(ctx, dialogues, relais, proprietaire);
+        auto fenetre = std::make_unique<FenetreRapport>(ctx, dialogues, relais, proprietaire);
+        instance = fenetre.get();
         if (relais.Place)
-            relais.Place(*instance);
-        if (!instance->charge())
-        {
-            delete instance.data();
+            relais.Place(*fenetre);
+        if (!fenetre->charge())
             return nullptr;
-        }
+        // Chargée, elle appartient à son propriétaire et se détruit à sa fermeture.
+        fenetre.release();
     }
     instance->show();
     instance->raise();
@@ -80,7 +69,7 @@ FenetreRapport::FenetreRapport(Contexte& ctx, plateforme::Dialogues& dialogues, 
     setWindowTitle(QStringLiteral("Interprétation du thème astral chinois"));
     // Possédée par la fenêtre principale, elle s'ouvre sur la page du thème (qui la place) plutôt
     // qu'agrandie sur tout l'écran, barres d'outils comprises.
-    resize(Pixels(8445), Pixels(6495));
+    resize(page::Pixels(8445), page::Pixels(6495));
 
     barre_ = page::BarreDocument(this, [this](const QString& cle) { cliqueOutil(cle); });
     page::MontreSitePartenaire(barre_, AdresseSitePartenaire(ctx_.reglages));
@@ -89,14 +78,7 @@ FenetreRapport::FenetreRapport(Contexte& ctx, plateforme::Dialogues& dialogues, 
     vue_->setObjectName(QStringLiteral("vuePage"));
     InstalleCellulesRapport(page_, TableauAssistantsEnCours);
 
-    imprime = [](const page::Document& document, QWidget* parent)
-    { return page::ImprimeAvecDialogue(document, parent); };
-    connect(&page_, &page::ControlePage::impressionDemandee, this,
-            [this]
-            {
-                if (imprime)
-                    imprime(page_.document(), this);
-            });
+    page::BrancheImpression(page_, *this, imprime);
 }
 
 FenetreRapport::~FenetreRapport() = default;
@@ -106,20 +88,21 @@ bool FenetreRapport::charge()
     const Modes& modes = ctx_.modes;
     bool flashEcrite = true;
     if (modes.ModeFlash && (modes.ModeUranologie || modes.ModeThemeMedical))
-        qWarning("Fenêtre des rapports : pas d'analyse Flash sous un autre rapport");
+        qCWarning(journal::rapports, "Fenêtre des rapports : pas d'analyse Flash sous un autre rapport");
     else if (modes.ModeFlash)
     {
         if (relais_.Flash)
             flashEcrite = relais_.Flash(*this);
         else
-            qWarning("Fenêtre des rapports : l'analyse Flash n'est pas encore branchée");
+            qCWarning(journal::rapports, "Fenêtre des rapports : l'analyse Flash n'est pas encore branchée");
     }
     if (modes.ModeFlash || modes.ModeUranologie || modes.ModeThemeMedical)
         return flashEcrite;
     if (relais_.MontreChapitres)
         relais_.MontreChapitres(*this);
     else
-        qWarning("Fenêtre des rapports : la fenêtre des chapitres n'est pas encore branchée");
+        qCWarning(journal::rapports,
+                  "Fenêtre des rapports : la fenêtre des chapitres n'est pas encore branchée");
     return true;
 }
 
@@ -128,16 +111,23 @@ void FenetreRapport::AffThemeMedical(page::ControlePage& planche)
     if (relais_.AffThemeMedical)
         relais_.AffThemeMedical(planche);
     else
-        qWarning("Fenêtre des rapports : le thème médical n'est pas encore branché");
+        qCWarning(journal::rapports, "Fenêtre des rapports : le thème médical n'est pas encore branché");
 }
 
 void FenetreRapport::TraiteUranologie(page::ControlePage& planche,
                                       uranologie::ProgressionUranologie progression)
 {
-    if (relais_.TraiteUranologie)
-        relais_.TraiteUranologie(planche, std::move(progression));
-    else
-        qWarning("Fenêtre des rapports : l'uranologie n'est pas encore branchée");
+    if (!relais_.TraiteUranologie)
+    {
+        qCWarning(journal::rapports, "Fenêtre des rapports : l'uranologie n'est pas encore branchée");
+        return;
+    }
+    // L'interprétation continue sans la fin de ce chapitre ; l'utilisateur le sait.
+    if (const Resultat<void> ecrite = relais_.TraiteUranologie(planche, std::move(progression)); !ecrite)
+        dialogues_.message(QStringLiteral("L'uranologie n'a pas pu être achevée : %1\r"
+                                          "L'interprétation continue sans la fin de ce chapitre.")
+                               .arg(ecrite.erreur().message),
+                           plateforme::Boutons::Ok, QStringLiteral("Uranologie Chinoise"));
 }
 
 void FenetreRapport::cliqueOutil(const QString& cle)
@@ -154,10 +144,10 @@ void FenetreRapport::cliqueOutil(const QString& cle)
 void FenetreRapport::resizeEvent(QResizeEvent* evenement)
 {
     QWidget::resizeEvent(evenement);
-    barre_->setGeometry(0, 0, width(), Pixels(kHauteurBarreRapport));
-    const QSizeF taille = TailleVueRapport(width() * kTwipsParPixel, height() * kTwipsParPixel);
-    vue_->setGeometry(Pixels(kGaucheVueRapport), Pixels(kHauteurBarreRapport), Pixels(taille.width()),
-                      Pixels(taille.height()));
+    barre_->setGeometry(0, 0, width(), page::Pixels(kHauteurBarreRapport));
+    const QSizeF taille = TailleVueRapport(width() * page::kTwipsParPixel, height() * page::kTwipsParPixel);
+    vue_->setGeometry(page::Pixels(kGaucheVueRapport), page::Pixels(kHauteurBarreRapport),
+                      page::Pixels(taille.width()), page::Pixels(taille.height()));
 }
 
 void FenetreRapport::closeEvent(QCloseEvent* evenement)

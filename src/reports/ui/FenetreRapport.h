@@ -35,9 +35,10 @@ struct RelaisRapport
     std::function<void(FenetreRapport&)> MontreChapitres;
     // La fenêtre des chapitres s'en va avec celle des rapports.
     std::function<void()> FermeChapitres;
-    // Thème médical et uranologie, écrits sur la page qu'on leur donne.
+    // Thème médical et uranologie, écrits sur la page qu'on leur donne. L'uranologie peut s'arrêter
+    // en chemin (éphémérides, heures légales illisibles) : elle le rend.
     std::function<void(page::ControlePage&)> AffThemeMedical;
-    std::function<void(page::ControlePage&, uranologie::ProgressionUranologie)> TraiteUranologie;
+    std::function<Resultat<void>(page::ControlePage&, uranologie::ProgressionUranologie)> TraiteUranologie;
 };
 
 // La fenêtre des rapports, « Interprétation du thème astral chinois » : sa page reçoit

@@ -41,7 +41,7 @@ FenetreAstres::FenetreAstres(Contexte& ctx, plateforme::ControlesDonnees& donnee
     listeAstres = new QTreeWidget;
     listeAstres->setRootIsDecorated(false);
     listeAstres->setUniformRowHeights(true);
-    listeAstres->setFixedWidth(Pixels(4470));
+    listeAstres->setFixedWidth(page::Pixels(4470));
     listeAstres->header()->setSectionsClickable(true);
     listeAstres->header()->setSortIndicatorShown(true);
     colonnes->addWidget(listeAstres);
@@ -50,12 +50,12 @@ FenetreAstres::FenetreAstres(Contexte& ctx, plateforme::ControlesDonnees& donnee
     colonnes->addWidget(vuePage_, 1);
 
     auto* bas = new QWidget;
-    bas->setFixedHeight(Pixels(735));
+    bas->setFixedHeight(page::Pixels(735));
     auto* basLignes = new QHBoxLayout(bas);
     basLignes->setContentsMargins(4, 2, 4, 2);
     auto* gauche = new QVBoxLayout;
     choixSelection = new QComboBox;
-    choixSelection->setFixedWidth(Pixels(4575));
+    choixSelection->setFixedWidth(page::Pixels(4575));
     choixSelection->setStyleSheet(QStringLiteral("QComboBox { font-family: Arial; font-size: 8.25pt; "
                                                  "background: #FEFBE4; color: #2774A7; }"));
     legendeAstre = new QLabel;
@@ -114,9 +114,9 @@ FenetreAstres::FenetreAstres(Contexte& ctx, plateforme::ControlesDonnees& donnee
 
     // La liste remplie donne sa largeur : à côté d'elle, la fiche tient à un zoom où elle se lit.
     majListView2();
-    resize(std::max(Pixels(10395),
+    resize(std::max(page::Pixels(10395),
                     listeAstres->minimumWidth() + colonnes->spacing() + vuePage_->largeurLisible()),
-           Pixels(8625));
+           page::Pixels(8625));
 }
 
 void FenetreAstres::showEvent(QShowEvent* e)
@@ -148,7 +148,8 @@ void FenetreAstres::majListView2()
     listeAstres->setHeaderLabels(legendes);
     // La case à cocher et l'icône prennent place dans la première colonne, en plus du numéro.
     for (int c = 0; c < kNombreColonnes; ++c)
-        listeAstres->setColumnWidth(c, Pixels(LargeurColonne(static_cast<Colonne>(c))) + (c == 0 ? 24 : 0));
+        listeAstres->setColumnWidth(c, page::Pixels(LargeurColonne(static_cast<Colonne>(c))) +
+                                           (c == 0 ? 24 : 0));
     const QIcon icone = style()->standardIcon(QStyle::SP_FileIcon);
     for (int r = 0; r < lignes_.size(); ++r)
     {
@@ -176,7 +177,7 @@ void FenetreAstres::majListView2()
     int premieres = 2 * listeAstres->frameWidth() + listeAstres->verticalScrollBar()->sizeHint().width();
     for (const Colonne c : {Colonne::Numero, Colonne::Nom, Colonne::Hierarchie})
         premieres += listeAstres->columnWidth(static_cast<int>(c));
-    listeAstres->setFixedWidth(std::max(Pixels(4470), premieres));
+    listeAstres->setFixedWidth(std::max(page::Pixels(4470), premieres));
     tri_ = {};
     listeAstres->header()->setSortIndicator(0, Qt::AscendingOrder);
     remplissage_ = false;

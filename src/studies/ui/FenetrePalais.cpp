@@ -108,7 +108,7 @@ FenetrePalais::FenetrePalais(Contexte& ctx, std::function<void()> redessineTheme
     colonne->addStretch(1);
     vuePage_ = new page::VuePage(page_, this);
     vuePage_->setZoomMode(page::VuePage::kLargeurPage);
-    vuePage_->setMinimumWidth(Pixels(kLargeurPageMin));
+    vuePage_->setMinimumWidth(page::Pixels(kLargeurPageMin));
     auto* tout = new QHBoxLayout(this);
     tout->setContentsMargins(0, 0, 0, 0);
     tout->setSpacing(0);
@@ -121,7 +121,7 @@ FenetrePalais::FenetrePalais(Contexte& ctx, std::function<void()> redessineTheme
 
     // Chargement : listes complètes des 46 groupes, taille de la fenêtre, boutons du contexte.
     listes_ = ConstruitListesGroupes(ctx_.astres, ctx_.groupes, TablesGroupes::kNombre);
-    resize(largeurDetail(), Pixels(kHauteurCompacte));
+    resize(largeurDetail(), page::Pixels(kHauteurCompacte));
     RedimFenetre();
     suitTheme();
 }
@@ -129,7 +129,7 @@ FenetrePalais::FenetrePalais(Contexte& ctx, std::function<void()> redessineTheme
 int FenetrePalais::largeurDetail() const
 {
     // La colonne des boutons et, à côté, la feuille à un zoom où elle se lit.
-    return std::max(Pixels(kLargeurDetail), grille_->sizeHint().width() + vuePage_->largeurLisible());
+    return std::max(page::Pixels(kLargeurDetail), grille_->sizeHint().width() + vuePage_->largeurLisible());
 }
 
 bool FenetrePalais::detail() const
@@ -230,14 +230,15 @@ void FenetrePalais::RedimFenetre()
     if (!detail())
     {
         // Taille compacte : la grille et les études seules.
-        setFixedSize(Pixels(kLargeurCompacte), Pixels(kHauteurCompacte));
+        setFixedSize(page::Pixels(kLargeurCompacte), page::Pixels(kHauteurCompacte));
     }
     else
     {
         setMinimumSize(0, 0);
         setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-        const int hauteurMin = etudes_->geometry().bottom() + Pixels(500);
-        setMinimumSize(Pixels(kLargeurCompacte), std::max(hauteurMin, Pixels(kHauteurCompacte) / 2));
+        const int hauteurMin = etudes_->geometry().bottom() + page::Pixels(500);
+        setMinimumSize(page::Pixels(kLargeurCompacte),
+                       std::max(hauteurMin, page::Pixels(kHauteurCompacte) / 2));
         if (width() < largeurDetail())
             resize(largeurDetail(), height());
     }

@@ -5,12 +5,6 @@
 namespace etudes
 {
 
-// Un twip est la quinzième partie d'un pixel à 96 points par pouce.
-constexpr int Pixels(int twips)
-{
-    return twips / 15;
-}
-
 // Les boutons enfoncés se voient d'un coup d'œil.
 inline const QString& StyleBoutonsEtude()
 {

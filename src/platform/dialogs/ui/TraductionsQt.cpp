@@ -1,10 +1,13 @@
 #include "platform/dialogs/ui/TraductionsQt.h"
 
+#include "shared/Journal.h"
+
 #include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
 #include <QtDebug>
+#include <memory>
 
 namespace plateforme
 {
@@ -12,16 +15,17 @@ namespace plateforme
 bool ChargeTraductionsQt(QCoreApplication& application)
 {
     // Kelan parle français quelle que soit la langue de la machine.
-    auto* traducteur = new QTranslator(&application);
+    auto traducteur = std::make_unique<QTranslator>();
     if (!traducteur->load(QLocale(QLocale::French, QLocale::France), QStringLiteral("qtbase"),
                           QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
     {
-        qWarning() << "Traductions françaises de Qt introuvables dans"
-                   << QLibraryInfo::path(QLibraryInfo::TranslationsPath);
-        delete traducteur;
+        qCWarning(journal::plateforme) << "Traductions françaises de Qt introuvables dans"
+                                       << QLibraryInfo::path(QLibraryInfo::TranslationsPath);
         return false;
     }
-    QCoreApplication::installTranslator(traducteur);
+    // Installé, il appartient à l'application.
+    traducteur->setParent(&application);
+    QCoreApplication::installTranslator(traducteur.release());
     return true;
 }
 

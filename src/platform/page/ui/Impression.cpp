@@ -1,6 +1,8 @@
 #include "platform/page/ui/Impression.h"
 
+#include "platform/page/ControlePage.h"
 #include "platform/page/Peintre.h"
+#include "shared/Journal.h"
 
 #include <QPageLayout>
 #include <QPainter>
@@ -26,7 +28,7 @@ void Imprime(const Document& document, QPrinter& imprimante)
     const auto orienteFeuille = [&imprimante](const Feuille& f)
     { imprimante.setPageOrientation(OrientationDe(f)); };
     if (!PeintDocument(document, imprimante, orienteFeuille))
-        qWarning("Impression : l'imprimante n'a pas pu imprimer le document");
+        qCWarning(journal::plateforme, "Impression : l'imprimante n'a pas pu imprimer le document");
 }
 
 bool ImprimeAvecDialogue(const Document& document, QWidget* parent)
@@ -40,6 +42,18 @@ bool ImprimeAvecDialogue(const Document& document, QWidget* parent)
         return false;
     Imprime(document, imprimante);
     return true;
+}
+
+void BrancheImpression(ControlePage& page, QWidget& fenetre,
+                       std::function<bool(const Document&, QWidget*)>& imprime)
+{
+    imprime = ImprimeAvecDialogue;
+    QObject::connect(&page, &ControlePage::impressionDemandee, &fenetre,
+                     [&page, &fenetre, &imprime]
+                     {
+                         if (imprime)
+                             imprime(page.document(), &fenetre);
+                     });
 }
 
 } // namespace page
