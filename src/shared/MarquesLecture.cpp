@@ -427,9 +427,11 @@ QString RendsLecture(const TexteLecture& texte, const JugeLecture& juge)
             juge.imprimee(p, remplies, phrase);
         // Les séparations des phrases tues se fondent en une : un blanc, ou le dernier changement
         // de paragraphe (un paragraphe vidé ne laisse pas de ligne blanche).
-        if (!resultat.isEmpty())
-            resultat += !paragraphe.isEmpty() ? u' ' + paragraphe.simplified() + u' '
-                                              : (p.marquee ? QStringLiteral(" ") : separation);
+        // Un texte libre qui finit déjà par un blanc n'en reçoit pas un second.
+        if (!resultat.isEmpty() && !paragraphe.isEmpty())
+            resultat += u' ' + paragraphe.simplified() + u' ';
+        else if (!resultat.isEmpty() && !(p.marquee && resultat.back().isSpace()))
+            resultat += p.marquee ? QStringLiteral(" ") : separation;
         else if (!p.marquee)
             resultat += separation;
         separation.clear();

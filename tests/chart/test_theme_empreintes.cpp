@@ -254,7 +254,7 @@ INSTANTIATE_TEST_SUITE_P(
                       CasTheme{"Lefèvre-Dubois", "Anne-Sophie", false, 1931, 11, 30, 14, 5, true, false, true,
                                false, "02ff68d94107df5a", "916e27d7764fe59f", "0693c26a0f78c865"},
                       CasTheme{"Bernard", "Paul", true, 1999, 12, 31, 18, 0, true, true, true, true,
-                               "cef4987e03a6ee73", "dd57cf2cc820e561", "9cbc94dd881a2e63"}),
+                               "9dce6e9191aba8c4", "77b260cc19c5497d", "9cbc94dd881a2e63"}),
     [](const ::testing::TestParamInfo<CasTheme>& cas) { return std::to_string(cas.index); });
 
 } // namespace

@@ -95,6 +95,10 @@ struct ThemeEssaiInspecteur
         ctx.astres.PalaisBarreNeant = 2;
         ctx.calendrier.QualiteAnneeEtude = QStringLiteral("+");
         ctx.modes.MethodePortails = true;
+        // Les fiches que les rapports et l'inspecteur lisent, comme la base les charge.
+        reference->astres(5).Decription = QStringLiteral("Il disperse ce qu'il touche.");
+        reference->astres(7).DescMeta = QStringLiteral("Veille sur %5%.");
+        reference->astres(7).Decription = QStringLiteral("Il ordonne la maison.");
         reference->secteurs = {
             {1, QStringLiteral("Personnalité"), QStringLiteral("Le caractère, marqué par %7%.")},
             {11, QStringLiteral("Conjoint"), QStringLiteral("L'union et ce qui la soutient.")},
