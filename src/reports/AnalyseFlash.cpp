@@ -52,15 +52,14 @@ QString PhraseProfil(int BarreGroupe, int PctGroupeDominant, int AgeSouei, const
                 (ProfilCivil ? QStringLiteral(" », est peu affecté par la barre.\\par")
                              : QStringLiteral(" » est peu affecté par la barre.\\par"));
     if (BarreGroupe == 1)
-        return jeune
-                   ? QStringLiteral("{\\ql{\\qc\\fs32\\b Votre profil dominant est retenu par la %99%"
-                                    ". Il sera libéré progressivement de cette contrainte après 28 "
-                                    "ans.\\par") +
-                         civil + QStringLiteral("}}")
-                   : QStringLiteral("{\\ql{\\qc\\fs32\\b Votre profil dominant a été retenu par la %99%"
-                                    " avant 28 ans. Cette contrainte se libère au fur et à mesure que "
-                                    "le temps passe. \\par") +
-                         civil + QStringLiteral("\\par}}");
+        return jeune ? QStringLiteral("{\\ql{\\qc\\fs32\\b Votre profil dominant est retenu par la %99%"
+                                      ". Il sera libéré progressivement de cette contrainte après 28 "
+                                      "ans.\\par") +
+                           civil + QStringLiteral("}}")
+                     : QStringLiteral("{\\ql{\\qc\\fs32\\b Votre profil dominant a été retenu par la %99%"
+                                      " avant 28 ans. Cette contrainte se libère au fur et à mesure que "
+                                      "le temps passe. \\par") +
+                           civil + QStringLiteral("\\par}}");
     if (BarreGroupe == 2)
         return jeune
                    ? QStringLiteral("{\\ql{\\qc\\fs32\\b Votre profil dominant est appelé à être retenu par "
@@ -414,9 +413,10 @@ void RedactionFlash::ecritProfil()
     composition::RedigeForceGroupes(ctx_, s_.reference, s_.etat, 1, PalaisAge(ctx_));
     const composition::EtatComposition& e = s_.etat;
     const composition::LigneGroupe* civil = s_.reference.trouveGroupe(QString::fromLatin1(kGroupeCivil));
-    page_.TextRTF(e.ProfilDominant + marque(PhraseProfil(e.BarreGroupe, e.PctGroupeDominant, ctx_.periodes.AgeSouei,
-                                                  civil ? civil->Nom.trimmed() : QString(),
-                                                  civil && civil->numordre == e.GroupeDominant)));
+    page_.TextRTF(e.ProfilDominant +
+                  marque(PhraseProfil(e.BarreGroupe, e.PctGroupeDominant, ctx_.periodes.AgeSouei,
+                                      civil ? civil->Nom.trimmed() : QString(),
+                                      civil && civil->numordre == e.GroupeDominant)));
     page_.Action(page::ActionPage::NouvelleFeuille);
 }
 

@@ -75,7 +75,7 @@ TEST(AnalyseFlash, AgeSurLeCycleDeVie)
         int age;
         const char* element;
         const char* texte; // le mot du texte du cycle dans ELEMENTS
-        double x; // position du point rouge sur un cercle de rayon 1 (y vers le haut)
+        double x;          // position du point rouge sur un cercle de rayon 1 (y vers le haut)
         double y;
     };
     const double d = std::sqrt(0.5);
@@ -313,7 +313,8 @@ TEST_F(FlashEssai, PersonneAvecDecennieRelueDansSaCopiePdf)
 
     const QString lu = pdfRelu(QStringLiteral("Martin Léa"));
     ASSERT_FALSE(lu.isEmpty());
-    const QList<qsizetype> sections = verifieOrdre(lu, rapports::TitresFlash(true, p.ctx.panneauNaissance.Homme));
+    const QList<qsizetype> sections =
+        verifieOrdre(lu, rapports::TitresFlash(true, p.ctx.panneauNaissance.Homme));
     ASSERT_EQ(sections.size(), 10);
 
     // Chaque section porte ses textes, entre son titre et le suivant.
@@ -381,7 +382,8 @@ TEST_F(FlashEssai, PersonneSansDecennieUneFemme)
     VerifieReglagesRendus(p.ctx.modes, false, false, false);
     const QString lu = pdfRelu(QStringLiteral("Durand Chloé"));
     ASSERT_FALSE(lu.isEmpty());
-    const QList<qsizetype> sections = verifieOrdre(lu, rapports::TitresFlash(false, p.ctx.panneauNaissance.Homme));
+    const QList<qsizetype> sections =
+        verifieOrdre(lu, rapports::TitresFlash(false, p.ctx.panneauNaissance.Homme));
     ASSERT_EQ(sections.size(), 9);
     EXPECT_FALSE(lu.contains(QStringLiteral("ASPECTS DE LA DÉCENNIE")));
     EXPECT_FALSE(lu.contains(QStringLiteral("L'année de la décennie de la date d'étude")));
