@@ -6,6 +6,7 @@
 #include "studies/RechercheConfiguration.h"
 
 #include <gtest/gtest.h>
+#include <iostream>
 #include <random>
 #include <set>
 #include <tuple>
@@ -230,6 +231,7 @@ protected:
                   avant.TexteDateEtudeCorrigee.toStdString())
             << qPrintable(cas);
 
+        std::cout << qPrintable(cas) << " : " << t.valeur().nombre << " résultats retapés\n";
         std::vector<ValeurDate> dates;
         for (int k = 1; k <= t.valeur().nombre; ++k)
         {
