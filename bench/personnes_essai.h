@@ -16,12 +16,16 @@ inline void remplisPersonnes(const QString& fichier, int nombre)
     plateforme::BaseDonnees base;
     if (!base.ouvre(fichier))
         return;
-    base.execute("WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < ? - 1) "
-                 "INSERT INTO Personnelle (Nom, Prenom, Date, heure, sexe, CORRIGE, DECALAGE, Ville, "
-                 "SECTEURPERSO, ANNEECHIN, Commentaires) "
-                 "SELECT 'Nom' || i, 'Prénom' || i, '1970-01-01', '12:00', 'M', 1, 0.09, 'Paris', i % 13, "
-                 "'Année ' || (i % 60), printf('%.*c', 600, 'c') FROM n",
-                 {nombre});
+    // Une mesure sur une liste vide ne mesurerait rien : qu'elle s'arrête.
+    const Resultat<void> remplie = base.execute(
+        "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < ? - 1) "
+        "INSERT INTO Personnelle (Nom, Prenom, Date, heure, sexe, CORRIGE, DECALAGE, Ville, "
+        "SECTEURPERSO, ANNEECHIN, Commentaires) "
+        "SELECT 'Nom' || i, 'Prénom' || i, '1970-01-01', '12:00', 'M', 1, 0.09, 'Paris', i % 13, "
+        "'Année ' || (i % 60), printf('%.*c', 600, 'c') FROM n",
+        {nombre});
+    if (!remplie.ok())
+        qFatal("Personnes d'essai non écrites : %s", qPrintable(remplie.erreur().message));
 }
 
 // Le dossier, ses réglages et les paramètres de démarrage qui les désignent.
