@@ -21,6 +21,10 @@ void NoteAvertissement(QtMsgType type, const QMessageLogContext&, const QString&
 {
     if (type == QtDebugMsg || type == QtInfoMsg)
         return;
+    // La plate-forme hors écran des mesures annonce ce qu'elle ne sait pas faire (« This plugin
+    // does not support raise() ») : rien ne s'y passe de travers dans le programme mesuré.
+    if (message.startsWith(QStringLiteral("This plugin does not support")))
+        return;
     std::fprintf(stderr, "%s\n", qPrintable(message));
     if (!avertissementVu)
         avertissement = message;

@@ -98,7 +98,7 @@ BENCHMARK(Guide)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5)->
 void CalendrierAnnee(benchmark::State& etat)
 {
     ProgrammeThemeEssai programme;
-    if (!programme.prepare())
+    if (!programme.prepareCommeLeProgramme())
     {
         etat.SkipWithError("programme d'essai non préparé");
         return;
