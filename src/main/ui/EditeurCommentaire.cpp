@@ -729,16 +729,7 @@ void EditeurCommentaire::keyPressEvent(QKeyEvent* e)
             QTextEdit::keyPressEvent(e);
             return;
         }
-        // La frappe sur une sélection : effacée d'abord ici, elle ne laisse à Qt qu'une insertion,
-        // et le tout se défait d'un coup.
-        const std::optional<QTextCharFormat> format = FormatDeRemplacement(curseur);
-        curseur.beginEditBlock();
-        supprime(curseur);
-        setTextCursor(curseur);
-        if (format)
-            setCurrentCharFormat(*format);
-        QTextEdit::keyPressEvent(e);
-        curseur.endEditBlock();
+        remplaceSelection(curseur, [&] { QTextEdit::keyPressEvent(e); });
         return;
     }
     e->accept();
@@ -755,13 +746,20 @@ void EditeurCommentaire::inputMethodEvent(QInputMethodEvent* e)
         QTextEdit::inputMethodEvent(e);
         return;
     }
+    remplaceSelection(curseur, [&] { QTextEdit::inputMethodEvent(e); });
+}
+
+// La frappe ou la saisie sur une sélection : effacée d'abord ici, elle ne laisse à Qt qu'une
+// insertion, au format du texte remplacé, et le tout se défait d'un coup.
+void EditeurCommentaire::remplaceSelection(QTextCursor& curseur, const std::function<void()>& insere)
+{
     const std::optional<QTextCharFormat> format = FormatDeRemplacement(curseur);
     curseur.beginEditBlock();
     supprime(curseur);
     setTextCursor(curseur);
     if (format)
         setCurrentCharFormat(*format);
-    QTextEdit::inputMethodEvent(e);
+    insere();
     curseur.endEditBlock();
 }
 

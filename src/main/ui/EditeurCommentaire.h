@@ -4,6 +4,7 @@
 
 #include <QPointF>
 #include <QTextEdit>
+#include <functional>
 #include <optional>
 
 namespace plateforme
@@ -59,6 +60,8 @@ protected:
 private:
     // Ôte la sélection du curseur ; les paragraphes qu'elle joint n'en font plus qu'un.
     void supprime(QTextCursor& curseur);
+    // Remplace la sélection du curseur par ce que « insere » laisse Qt insérer.
+    void remplaceSelection(QTextCursor& curseur, const std::function<void()>& insere);
     // Entrée : un paragraphe commence au curseur.
     void nouveauParagraphe();
     // Les touches d'effacement ; faux pour toute autre touche.
