@@ -213,7 +213,7 @@ TEST_F(HexagrammeDuTheme, TrigrammesNumeroEtSensCourt)
         page.Action(page::ActionPage::NouveauDocument);
         page.FontSize = 14;
         EXPECT_EQ(theme::DessineHexagramme(page, ctx, ctx.theme.zones, HEXAGRAMMES, 62.5, 37.5, c.haut, c.bas,
-                                           c.sens),
+                                           c.sens, 1),
                   c.numero)
             << c.haut << "/" << c.bas;
         EXPECT_EQ(theme::CleTrigramme(c.haut, c.sens), c.cleHaut);
@@ -233,8 +233,7 @@ TEST_F(HexagrammeDuTheme, TrigrammesNumeroEtSensCourt)
 
 TEST_F(HexagrammeDuTheme, DemiEchelle)
 {
-    ctx.EchelleSymboles = 0.5;
-    theme::DessineHexagramme(page, ctx, ctx.theme.zones, HEXAGRAMMES, 50, 20, 3, 4, true);
+    theme::DessineHexagramme(page, ctx, ctx.theme.zones, HEXAGRAMMES, 50, 20, 3, 4, true, 0.5);
     const auto images = operations<page::OpImage>();
     ASSERT_EQ(images.size(), 2u);
     EXPECT_NEAR(images[0].x2 - images[0].x1, 170, 0.01);
