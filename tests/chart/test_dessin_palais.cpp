@@ -115,9 +115,8 @@ TEST_F(PageDuTheme, SeulLePalaisDeLaDecennieEnCoursEstRose)
 TEST_F(PageDuTheme, DemiEchelleEtCopieDePalais)
 {
     ctx.FacteurEchelle = 0.5;
-    ctx.theme.ModeCopiePalais = true;
     page.TextColor = 0x42;
-    theme::DessinePalais(page, ctx, ctx.theme.zones, 7, ctx.palais.CadresCentreTheme(1));
+    theme::DessinePalais(page, ctx, ctx.theme.zones, 7, ctx.palais.CadresCentreTheme(1), true);
     EXPECT_TRUE(operations<page::OpRectangle>().empty()) << "une copie ne trace pas de cadre";
     const auto t = operations<page::OpTexte>();
     ASSERT_EQ(t.size(), 4u);
