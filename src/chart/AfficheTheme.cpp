@@ -139,15 +139,16 @@ void DessineCentre(const Contexte& ctx, page::ControlePage& planche)
             dessin::BoitesOccupees(planche, dessin::ZoneTwips(planche, c5.X2, c5.Y1, c7.X2 + 12.5, c4.Y2));
         double y = dessin::PositionY(planche, t.y);
         double largeur = 0;
-        for (qsizetype i = 0; i < lignes.size(); ++i)
+        for (int i = 0; i < lignes.size(); ++i)
             largeur = std::max(largeur,
                                std::min(planche.TextWidth(lignes[i]),
                                         dessin::FinLibre(planche, x, y + i * hauteur, droite, hauteur) - x));
-        while (!dessin::EstLibre(occupees, QRectF(x, y, largeur, hauteur * lignes.size())) &&
+        while (!dessin::EstLibre(occupees,
+                                 QRectF(x, y, largeur, hauteur * static_cast<double>(lignes.size()))) &&
                y < dessin::PositionY(planche, c4.Y2))
             y += hauteur / 4;
         QStringList ecourtees;
-        for (qsizetype i = 0; i < lignes.size(); ++i)
+        for (int i = 0; i < lignes.size(); ++i)
             ecourtees << dessin::ElideTexte(
                 planche, lignes[i], dessin::FinLibre(planche, x, y + i * hauteur, droite, hauteur) - x);
         dessin::EcritLignes(planche, QPointF(x, y), ecourtees, hauteur);

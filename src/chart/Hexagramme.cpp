@@ -99,7 +99,8 @@ int DessineHexagramme(page::ControlePage& planche, const Contexte& ctx, ZonesDes
         double largeur = 0;
         for (const QString& l : legendes)
             largeur = std::max(largeur, planche.TextWidth(l));
-        const QRectF bloc = QRectF(droiteLegendes - largeur, hautLegendes, largeur, legendes.size() * ligne)
+        const QRectF bloc = QRectF(droiteLegendes - largeur, hautLegendes, largeur,
+                                   static_cast<double>(legendes.size()) * ligne)
                                 .united(trigrammes);
         if (zone.isEmpty())
             break;

@@ -121,8 +121,9 @@ void poseTexteMilieu(page::ControlePage& page, const TexteMilieu& t)
             lignes << dessin::ElideTexte(page, l, largeur);
             large = std::max(large, page.TextWidth(lignes.last()));
         }
-        place = dessin::PositionLibre(occupees, zone, QSizeF(large, hauteur * lignes.size()), voulue,
-                                      QSizeF(zone.width() / 40, hauteur / 4));
+        place =
+            dessin::PositionLibre(occupees, zone, QSizeF(large, hauteur * static_cast<double>(lignes.size())),
+                                  voulue, QSizeF(zone.width() / 40, hauteur / 4));
         if (place)
             break;
     }
