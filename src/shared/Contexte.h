@@ -46,8 +46,6 @@ struct Contexte
     double FacteurEchelle = 1.0;
     int NumDecennie = 1;
 
-    // Échelle des symboles, lue par le kit de dessin.
-    double EchelleSymboles = 1.0;
     // Groupe d'astres mis en évidence (son code ou sa disposition) et icône d'élément devant
     // chaque astre, lus par l'écriture des astres.
     bool GroupeEnEvidence = false;
