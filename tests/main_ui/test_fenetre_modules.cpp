@@ -368,7 +368,7 @@ TEST_F(ModulesEssai, UranologieRefuseeApresLAn3000)
 TEST_F(ModulesEssai, UranologieDeLAn3000DansLaFenetreDesDocuments)
 {
     p.ctx.panneauEtude.DateCalendrier = ValeurDate::depuis(3000, 12, 31);
-    p.ctx.panneauEtude.TexteDate = QStringLiteral("31/12/3000");
+    p.ctx.panneauEtude.Date = ValeurDate::depuis(3000, 12, 31);
     p.ctx.modes.MethodeAstresMobiles = false;
     p.ctx.modes.MethodePortails = true;
     p.ctx.modes.DecennieFixee = true;
@@ -431,7 +431,7 @@ TEST_F(ModulesEssai, UranologieInterrompueAnnonceeSansCopiePartielle)
         return uranologie::TraiteUranologie(page, p.ctx, u, annee->saisons, services);
     };
     p.ctx.panneauEtude.DateCalendrier = ValeurDate::depuis(2024, 12, 10);
-    p.ctx.panneauEtude.TexteDate = QStringLiteral("10/12/2024");
+    p.ctx.panneauEtude.Date = ValeurDate::depuis(2024, 12, 10);
     fenetre->UranologieClick();
 
     EXPECT_GT(panne.angles, 1000);

@@ -56,7 +56,7 @@ struct ChantierRecherche
         };
         periodes::NaissanceTheme naissance;
         naissance.HeureChinNaissance = ctx.theme.HeureChinNaissance;
-        ctx.panneauEtude.TexteDate = legale.formatJJMMAAAA();
+        ctx.panneauEtude.Date = legale.dateSeule();
         ctx.panneauEtude.Heure = ValeurDate(legale.heureSeule());
         EXPECT_TRUE(
             periodes::CalculePortailsEtude(ctx, ctx.calendrier.BrancheAnnee, naissance, services).ok());

@@ -29,8 +29,7 @@ const page::Couleur kRouge = 0x0000C0;
 // n'en tient pas.
 ValeurDate dateCalendrierNaissance(const Contexte& ctx)
 {
-    const Resultat<ValeurDate> saisie = ValeurDate::lisJJMMAAAA(ctx.panneauNaissance.TexteDate);
-    return saisie ? *saisie : ctx.lieux.DateNaissanceCorrigee.dateSeule();
+    return ctx.panneauNaissance.Date.value_or(ctx.lieux.DateNaissanceCorrigee.dateSeule());
 }
 
 } // namespace

@@ -55,10 +55,9 @@ const QString& NomMois(int mois)
 
 Resultat<ValeurDate> DateEtudeSolaire(Contexte& ctx, ServicesPeriodes& services)
 {
-    const Resultat<ValeurDate> jour = ValeurDate::lisJJMMAAAA(ctx.panneauEtude.TexteDate);
+    const std::optional<ValeurDate> jour = ctx.panneauEtude.Date;
     if (!jour)
-        return faitErreur(QStringLiteral("La date d'étude « %1 » n'existe pas : corrigez-la (jj/mm/aaaa).")
-                              .arg(ctx.panneauEtude.TexteDate.trimmed()));
+        return faitErreur(QStringLiteral("La date d'étude n'est pas saisie : tapez-la (jj/mm/aaaa)."));
     const ValeurDate::Parties heure = ctx.panneauEtude.Heure.parties();
     ctx.periodes.DateEtudeLegale = jour->plusMinutes(heure.heure * 60 + heure.minute);
     const calendrier::CorrectionLegale c = services.CorrigeHeureLegaleEtude(ctx.periodes.DateEtudeLegale);
