@@ -91,7 +91,7 @@ void PortailsDUnMois(benchmark::State& etat)
                  calendrier::HeuresDuJourChinois(c.ctx.options, ValeurDate::depuis(2026, 12, j), lieu))
             {
                 const Resultat<EtudeCalculee> e =
-                    CalculeEtude(c.ctx, naissance, lieu, h.debut.plusMinutes(1));
+                    CalculeEtude(calendrier::Calendrier(c.ctx), naissance, lieu, h.debut.plusMinutes(1));
                 if (!e)
                     etat.SkipWithError("calcul refusé");
                 else

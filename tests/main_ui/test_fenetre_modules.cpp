@@ -422,7 +422,8 @@ TEST_F(ModulesEssai, UranologieInterrompueAnnonceeSansCopiePartielle)
     uranologie::DonneesUranologie u;
     uranologie = [&](page::ControlePage& page, uranologie::ProgressionUranologie prog) -> Resultat<void>
     {
-        const Resultat<AnneeCalendrier> annee = calendrier::CalculeMoisIntercalaire(p.ctx, 2024);
+        const Resultat<AnneeCalendrier> annee =
+            calendrier::CalculeMoisIntercalaire(calendrier::Calendrier(p.ctx), 2024);
         if (!annee)
             return annee.erreur();
         panne.origine = annee->saisons.DateDebutPrintemps;

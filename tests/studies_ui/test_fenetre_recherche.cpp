@@ -259,8 +259,9 @@ TEST_F(FenetreRechercheEssai, PasDeSolutionNeChoisitRien)
     for (int j = 0; j < 10; ++j)
     {
         // Le jour où la recherche prend l'année : midi de sa sixième nouvelle lune.
-        const ValeurDate jour =
-            calendrier::DateNouvelleLune(ctx, calendrier::PremiereLunaisonAnnee(ctx, premiere + j) + 5);
+        const ValeurDate jour = calendrier::DateNouvelleLune(
+            calendrier::Calendrier(ctx),
+            calendrier::PremiereLunaisonAnnee(calendrier::Calendrier(ctx), premiere + j) + 5);
         ctx.panneauEtude.Date = jour.dateSeule();
         ctx.panneauEtude.Heure = ValeurDate(0.5);
         ASSERT_TRUE(programme.dresse().ok());
@@ -307,10 +308,11 @@ TEST_F(FenetreRechercheEssai, LeTreiziemeMoisDUneAnneeIntercalaireEstCherche)
     ValeurDate debutMois;
     for (int annee = 2017; annee <= 2033 && graine.serie() == 0; ++annee)
     {
-        const int nouvelAn = calendrier::LunaisonNouvelAn(ctx, annee);
-        if (calendrier::LunaisonNouvelAn(ctx, annee + 1) - nouvelAn != 13)
+        const int nouvelAn = calendrier::LunaisonNouvelAn(calendrier::Calendrier(ctx), annee);
+        if (calendrier::LunaisonNouvelAn(calendrier::Calendrier(ctx), annee + 1) - nouvelAn != 13)
             continue;
-        const ValeurDate debut = calendrier::DateNouvelleLune(ctx, nouvelAn + 12).dateSeule();
+        const ValeurDate debut =
+            calendrier::DateNouvelleLune(calendrier::Calendrier(ctx), nouvelAn + 12).dateSeule();
         const ValeurDate essai = debut.plusJours(9).plusMinutes(12 * 60 + 30);
         ctx.panneauEtude.DateCalendrier = essai.dateSeule();
         ctx.panneauEtude.Date = essai.dateSeule();

@@ -71,8 +71,8 @@ Resultat<bool> DetermineDecennie(Contexte& ctx, const NaissanceTheme& naissance,
     const ValeurDate naissanceCalendrier = dateCalendrierNaissance(ctx);
     r.AgeGregorien = AgeGregorien(naissanceCalendrier, ctx.panneauEtude.DateCalendrier);
     r.EcartAnnees = ctx.calendrier.AnneeEtudeChin - naissanceCalendrier.annee();
-    r.CorrectionNouvelAn = CorrectionNouvelAn(ctx, ctx.lieux.DateNaissanceCorrigee);
-    const int Y0 = AnneeDeAge(ctx, ctx.lieux.DateNaissanceCorrigee, naissance.NumCuc);
+    r.CorrectionNouvelAn = CorrectionNouvelAn(calendrier::Calendrier(ctx), ctx.lieux.DateNaissanceCorrigee);
+    const int Y0 = AnneeDeAge(calendrier::Calendrier(ctx), ctx.lieux.DateNaissanceCorrigee, naissance.NumCuc);
     r.AgeSouei = r.EcartAnnees + r.CorrectionNouvelAn;
 
     const DecennieCourante d = DecennieDeAnnee(ctx.calendrier.AnneeEtudeChin, Y0);
@@ -177,7 +177,7 @@ void TraceDecennies(page::ControlePage& page, Contexte& ctx, const NaissanceThem
             else if (k >= 3)
                 P = ramene(P + sens);
             const int age = debut + k;
-            const int annee = AnneeDeAge(ctx, ctx.lieux.DateNaissanceCorrigee, age);
+            const int annee = AnneeDeAge(calendrier::Calendrier(ctx), ctx.lieux.DateNaissanceCorrigee, age);
             if (k == 0)
                 r.EcartAnnees = annee - anneeNaissance;
             const QString etiquette =
