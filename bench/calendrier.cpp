@@ -19,7 +19,7 @@ void MoisIntercalaireDe1900A2100(benchmark::State& etat)
     {
         Contexte ctx;
         for (int annee = kPremiereAnnee; annee <= kDerniereAnnee; ++annee)
-            benchmark::DoNotOptimize(CalculeMoisIntercalaire(ctx, annee).ok());
+            benchmark::DoNotOptimize(CalculeMoisIntercalaire(calendrier::Calendrier(ctx), annee).ok());
     }
     etat.SetItemsProcessed(etat.iterations() * (kDerniereAnnee - kPremiereAnnee + 1));
 }
@@ -32,7 +32,7 @@ void NouvelAnDe1900A2100(benchmark::State& etat)
     {
         Contexte ctx;
         for (int annee = kPremiereAnnee; annee <= kDerniereAnnee; ++annee)
-            benchmark::DoNotOptimize(LunaisonNouvelAn(ctx, annee));
+            benchmark::DoNotOptimize(LunaisonNouvelAn(calendrier::Calendrier(ctx), annee));
     }
     etat.SetItemsProcessed(etat.iterations() * (kDerniereAnnee - kPremiereAnnee + 1));
 }
@@ -53,11 +53,12 @@ void AppelsCalendrierParJourSurDeuxCentsAns(benchmark::State& etat)
         {
             const ValeurDate jour = debut.plusJours(j);
             const int annee = jour.annee();
-            const int premiere = PremiereLunaisonAnnee(ctx, annee);
-            const Resultat<AnneeCalendrier> decidee = CalculeMoisIntercalaire(ctx, annee);
+            const int premiere = PremiereLunaisonAnnee(calendrier::Calendrier(ctx), annee);
+            const Resultat<AnneeCalendrier> decidee =
+                CalculeMoisIntercalaire(calendrier::Calendrier(ctx), annee);
             for (int i = 0; i <= 13; ++i)
             {
-                if (jour < DateNouvelleLune(ctx, premiere + i))
+                if (jour < DateNouvelleLune(calendrier::Calendrier(ctx), premiere + i))
                     break;
             }
             benchmark::DoNotOptimize(decidee ? decidee->MoisIntercalaire : -2);

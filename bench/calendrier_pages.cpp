@@ -18,7 +18,7 @@ void CalendrierAnnee(benchmark::State& etat)
     }
     const ValeurDate etude = ValeurDate::depuis(2004, 6, 1);
     programme.ctx.panneauEtude.DateCalendrier = etude;
-    programme.ctx.panneauEtude.TexteDate = etude.formatJJMMAAAA();
+    programme.ctx.panneauEtude.Date = etude.dateSeule();
     for (auto _ : etat)
     {
         programme.trace.astres.clear();

@@ -106,7 +106,7 @@ void CalendrierAnnee(benchmark::State& etat)
     }
     const ValeurDate etude = ValeurDate::depuis(2004, 6, 1);
     programme.ctx.panneauEtude.DateCalendrier = etude;
-    programme.ctx.panneauEtude.TexteDate = etude.formatJJMMAAAA();
+    programme.ctx.panneauEtude.Date = etude.dateSeule();
     theme::DemandePagesCalendrier(programme.ctx, theme::PageCalendrier::Annee);
     programme.dialogues.reponses = {plateforme::Reponse::Non};
     const Resultat<QString> chemin =

@@ -27,10 +27,10 @@ struct Chantier
         ctx.modes.MethodePortails = true;
         ctx.modes.DecennieFixee = true;
         ctx.lieux.DateNaissanceCorrigee = ValeurDate::depuis(1970, 6, 10, 12);
-        ctx.panneauNaissance.TexteDate = QStringLiteral("10/06/1970");
+        ctx.panneauNaissance.Date = ValeurDate::depuis(1970, 6, 10);
         ctx.calendrier.BrancheAnnee = QStringLiteral("Tuat");
         ctx.calendrier.MoisChinNaissance = 5;
-        ctx.panneauEtude.TexteDate = QStringLiteral("14/12/2026");
+        ctx.panneauEtude.Date = ValeurDate::depuis(2026, 12, 14);
         ctx.panneauEtude.DateCalendrier = ValeurDate::depuis(2026, 12, 14);
         ctx.panneauEtude.Heure = ValeurDate::depuis(1899, 12, 30, 6);
         ctx.panneauEtude.TexteDecalageLieu = QStringLiteral("0.00");
@@ -92,7 +92,7 @@ void PortailsDUnMois(benchmark::State& etat)
                  calendrier::HeuresDuJourChinois(c.ctx.options, ValeurDate::depuis(2026, 12, j), lieu))
             {
                 const Resultat<EtudeCalculee> e =
-                    CalculeEtude(c.ctx, naissance, lieu, h.debut.plusMinutes(1));
+                    CalculeEtude(calendrier::Calendrier(c.ctx), naissance, lieu, h.debut.plusMinutes(1));
                 if (!e)
                     etat.SkipWithError("calcul refusé");
                 else

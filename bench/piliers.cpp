@@ -21,14 +21,17 @@ namespace
 bool PiliersDuJour(Contexte& ctx, ValeurDate instant)
 {
     static const PersonneNaissance personne;
-    const bool annee =
-        CalculArbreAnnee(ctx, ctx.calendrier, AnneeChinoiseDe(ctx, instant).annee, personne).ok();
+    const bool annee = CalculArbreAnnee(calendrier::Calendrier(ctx), ctx.calendrier,
+                                        AnneeChinoiseDe(calendrier::Calendrier(ctx), instant).annee, personne)
+                           .ok();
     const DecalageReference lieu = ctx.lieux.decalageReference(Lieux::Naissance);
-    const bool mois = CalculMoisChinois(ctx, instant, lieu, ctx.calendrier.TroncAnnee).ok();
-    const Resultat<const FicheArbre*> jour = CalculJourChinois(ctx, instant, lieu);
+    const bool mois =
+        CalculMoisChinois(calendrier::Calendrier(ctx), instant, lieu, ctx.calendrier.TroncAnnee).ok();
+    const Resultat<const FicheArbre*> jour = CalculJourChinois(calendrier::Calendrier(ctx), instant, lieu);
     if (!jour)
         return false;
-    const Resultat<PilierHeure> heure = CalculHeureChinoise(ctx, jour.valeur()->Tronc, instant);
+    const Resultat<PilierHeure> heure =
+        CalculHeureChinoise(calendrier::Calendrier(ctx), jour.valeur()->Tronc, instant);
     if (heure)
         ctx.calendrier.NumJourChin = heure->numero;
     return annee && mois && heure;

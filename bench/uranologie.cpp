@@ -18,7 +18,8 @@ void UranologieEntiere(benchmark::State& state)
 {
     plateforme::PrepareEphemerides();
     Contexte ctx;
-    const Resultat<AnneeCalendrier> annee = calendrier::CalculeMoisIntercalaire(ctx, 2024);
+    const Resultat<AnneeCalendrier> annee =
+        calendrier::CalculeMoisIntercalaire(calendrier::Calendrier(ctx), 2024);
     if (!annee)
     {
         state.SkipWithError("saisons de 2024 indisponibles");

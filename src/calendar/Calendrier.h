@@ -24,7 +24,7 @@ struct Calendrier
     CacheCalendrier& cache;
 
     // Les mêmes, pris au contexte du programme : un appelant passe simplement son contexte.
-    Calendrier(const Contexte& ctx);
+    explicit Calendrier(const Contexte& ctx);
 };
 
 } // namespace calendrier

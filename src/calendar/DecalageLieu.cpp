@@ -15,33 +15,6 @@ const QString kSansDecalage =
     QStringLiteral("La ville de naissance n'a pas de décalage connu : choisissez-la, ou ajoutez-la avec sa "
                    "longitude, par le bouton « … ».");
 
-// Rien de saisi : l'invite « __/__/____ » seule (ou un texte vide).
-bool zoneDateVide(const QString& texte)
-{
-    for (const QChar c : texte)
-        if (c != QLatin1Char(' ') && c != QLatin1Char('/'))
-            return false;
-    return true;
-}
-
-// La date de la zone « jj/mm/aaaa » ; une erreur en français quand elle n'existe pas.
-Resultat<ValeurDate> lisDateNaissance(const QString& texte)
-{
-    const Resultat<ValeurDate> lue = ValeurDate::lisJJMMAAAA(texte);
-    if (!lue)
-        return faitErreur(
-            QStringLiteral("La date de naissance « %1 » n'existe pas. Corrigez le jour, le mois "
-                           "ou l'année (jj/mm/aaaa) : rien n'a été enregistré.")
-                .arg(texte.trimmed()));
-    if (lue->annee() < kAnneeMinimale || lue->annee() > kAnneeMaximale)
-        return faitErreur(
-            QStringLiteral("L'année de naissance doit être comprise entre %1 et %2 : rien n'a été "
-                           "enregistré.")
-                .arg(kAnneeMinimale)
-                .arg(kAnneeMaximale));
-    return lue;
-}
-
 } // namespace
 
 std::optional<double> DecalageFiche(const QVariant& DECALAGE)
@@ -79,44 +52,45 @@ QString TexteDecalageLieu(const QVariant& DECALAGE)
     return decalage ? texte::FormatDecimal2(*decalage) : kDecalageInconnu;
 }
 
-Resultat<void> CorrigeDate(Contexte& ctx, int SiCorrige, const PeriodesLegales& periodesNaissance,
-                           const VilleCourante& villeNaissance, plateforme::Recordset& personne,
-                           ServicesFenetre& services)
+Resultat<std::optional<Avertissement>> CorrigeDate(Contexte& ctx, int SiCorrige,
+                                                   const PeriodesLegales& periodesNaissance,
+                                                   const VilleCourante& villeNaissance,
+                                                   const QVariant& ZONELIBRE, const QVariant& DECALAGE)
 {
     PanneauNaissance& panneau = ctx.panneauNaissance;
-    if (zoneDateVide(panneau.TexteDate))
-        return {};
+    if (!panneau.Date)
+        return std::optional<Avertissement>();
+    const ValeurDate jour = panneau.Date->dateSeule();
+    if (jour.annee() < kAnneeMinimale || jour.annee() > kAnneeMaximale)
+        return faitErreur(QStringLiteral("L'année de naissance doit être comprise entre %1 et %2 : rien n'a "
+                                         "été enregistré.")
+                              .arg(kAnneeMinimale)
+                              .arg(kAnneeMaximale));
     ctx.lieux.RefusNaissance.clear();
-    const Resultat<ValeurDate> jour = lisDateNaissance(panneau.TexteDate);
-    if (!jour)
-    {
-        services.dialogues.message(jour.erreur().message, plateforme::Boutons::Ok,
-                                   QStringLiteral("Avertissement"));
-        return jour.erreur();
-    }
     const ValeurDate::Parties heure = panneau.Heure.parties();
-    ValeurDate date = jour->plusMinutes(heure.heure * 60 + heure.minute);
+    const ValeurDate legale = jour.plusMinutes(heure.heure * 60 + heure.minute);
+    ValeurDate date = legale;
+    std::optional<Avertissement> avertissement;
 
     if (SiCorrige == 1)
     {
         const CorrectionLegale c =
-            CorrigeHeureLegale(ctx, periodesNaissance, date, villeNaissance, Lieux::Naissance,
-                               personne.Fields(QStringLiteral("ZONELIBRE")), services);
+            AppliqueHeureLegale(ctx, periodesNaissance, date, villeNaissance, Lieux::Naissance, ZONELIBRE);
+        avertissement = c.avertissement;
         date = c.resultat;
         // Le décalage de la ville vient de la fiche et non du libellé, qu'une période sans
         // correction de lieu met à 0.00.
-        const QVariant decalage = personne.Fields(QStringLiteral("DECALAGE"));
         if (c.SansCorrectionLieu)
             panneau.TexteDecalageLieu = QStringLiteral("0.00");
         else
         {
-            panneau.TexteDecalageLieu = TexteDecalageLieu(decalage);
-            date = date.plusMinutes(MinutesHMn(DecalageFiche(decalage).value_or(0.0)));
+            panneau.TexteDecalageLieu = TexteDecalageLieu(DECALAGE);
+            date = date.plusMinutes(MinutesHMn(DecalageFiche(DECALAGE).value_or(0.0)));
         }
         // Ni période ni décalage devinés : la date se garde, mais aucun thème ne se dresse dessus.
         if (!c.periodeTrouvee)
-            ctx.lieux.RefusNaissance = TexteSansPeriode(jour->plusMinutes(heure.heure * 60 + heure.minute));
-        else if (!c.SansCorrectionLieu && !DecalageFiche(decalage))
+            ctx.lieux.RefusNaissance = TexteSansPeriode(legale);
+        else if (!c.SansCorrectionLieu && !DecalageFiche(DECALAGE))
             ctx.lieux.RefusNaissance = kSansDecalage;
     }
     else
@@ -133,18 +107,7 @@ Resultat<void> CorrigeDate(Contexte& ctx, int SiCorrige, const PeriodesLegales& 
     }
     else
         panneau.TexteDateCorrigee.clear();
-
-    const QString zone = panneau.zones.texte();
-    personne.Edit();
-    const ValeurDate::Parties j = jour->parties();
-    personne.setField(QStringLiteral("Date"), QStringLiteral("%1-%2-%3")
-                                                  .arg(j.annee, 4, 10, QLatin1Char('0'))
-                                                  .arg(j.mois, 2, 10, QLatin1Char('0'))
-                                                  .arg(j.jour, 2, 10, QLatin1Char('0')));
-    personne.setField(QStringLiteral("heure"), panneau.Heure.formatHHmm());
-    personne.setField(QStringLiteral("CORRIGE"), panneau.Corrige ? 1 : 0);
-    personne.setField(QStringLiteral("ZONELIBRE"), zone.isEmpty() ? QStringLiteral("A") : zone.left(1));
-    return personne.Update();
+    return avertissement;
 }
 
 } // namespace calendrier

@@ -32,14 +32,15 @@ bool CalculeDecalageNaissance(Contexte& ctx, const plateforme::Recordset& person
 QString TexteDecalageLieu(const QVariant& DECALAGE);
 
 // Date de naissance corrigée depuis le panneau de naissance : l'heure légale saisie devient
-// l'heure solaire du lieu quand SiCorrige vaut 1 (sinon l'heure saisie est prise pour solaire),
-// puis la date, l'heure, la case « Corrige » et la zone sont écrites dans la fiche courante.
-// Une zone de date vide ne change rien. Quand aucune période ne couvre la date, ou que la ville
-// n'a pas de décalage connu alors que la période en veut un, la date corrigée n'est pas faite :
-// Lieux::RefusNaissance dit pourquoi, et le thème ne se dresse pas. Une date qui n'existe pas est refusée :
-// le message est montré à l'utilisateur et rendu comme erreur, et la fiche n'est pas écrite.
-Resultat<void> CorrigeDate(Contexte& ctx, int SiCorrige, const PeriodesLegales& periodesNaissance,
-                           const VilleCourante& villeNaissance, plateforme::Recordset& personne,
-                           ServicesFenetre& services);
+// l'heure solaire du lieu quand SiCorrige vaut 1 (sinon l'heure saisie est prise pour solaire).
+// ZONELIBRE et DECALAGE sont les champs de la fiche de la personne. Une zone de date vide ne change
+// rien. Quand aucune période ne couvre la date, ou que la ville n'a pas de décalage connu alors que
+// la période en veut un, la date corrigée n'est pas faite : Lieux::RefusNaissance dit pourquoi, et
+// le thème ne se dresse pas. Rend l'avertissement que la fenêtre montre avant d'enregistrer la
+// fiche ; une année hors des bornes est une erreur qui ne change rien.
+Resultat<std::optional<Avertissement>> CorrigeDate(Contexte& ctx, int SiCorrige,
+                                                   const PeriodesLegales& periodesNaissance,
+                                                   const VilleCourante& villeNaissance,
+                                                   const QVariant& ZONELIBRE, const QVariant& DECALAGE);
 
 } // namespace calendrier

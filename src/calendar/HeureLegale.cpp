@@ -356,15 +356,15 @@ CorrectionLegale CalculeCorrectionLegale(const PeriodesLegales& Periodes, Valeur
 namespace
 {
 
-void alerteZone(Lieux& lieux, plateforme::Dialogues& dialogues)
+std::optional<Avertissement> alerteZone(Lieux& lieux)
 {
     if (lieux.actionsEnCours > 0)
     {
         if (lieux.alerteZoneDonnee)
-            return;
+            return std::nullopt;
         lieux.alerteZoneDonnee = true;
     }
-    dialogues.message(kMessageZone, plateforme::Boutons::Ok, kTitreZone);
+    return Avertissement{kTitreZone, kMessageZone};
 }
 
 // Dit au journal, une fois par action (chaque heure d'une page de calendrier est corrigée), que
@@ -380,22 +380,21 @@ void alerteSansFichier(Lieux& lieux)
     qCWarning(journal::calendrier, "Heure légale corrigée d'une heure : aucun fichier de pays lu.");
 }
 
-void alertePeriode(Lieux& lieux, plateforme::Dialogues& dialogues, ValeurDate d)
+std::optional<Avertissement> alertePeriode(Lieux& lieux, ValeurDate d)
 {
     if (lieux.actionsEnCours > 0)
     {
         if (lieux.alertePeriodeDonnee)
-            return;
+            return std::nullopt;
         lieux.alertePeriodeDonnee = true;
     }
-    dialogues.message(TexteSansPeriode(d), plateforme::Boutons::Ok, QStringLiteral("Heure légale"));
+    return Avertissement{QStringLiteral("Heure légale"), TexteSansPeriode(d)};
 }
 
 } // namespace
 
-CorrectionLegale CorrigeHeureLegale(Contexte& ctx, const PeriodesLegales& Periodes, ValeurDate DateHeure,
-                                    const VilleCourante& ville, int lieu, const QVariant& ZONELIBRE,
-                                    ServicesFenetre& services)
+CorrectionLegale AppliqueHeureLegale(Contexte& ctx, const PeriodesLegales& Periodes, ValeurDate DateHeure,
+                                     const VilleCourante& ville, int lieu, const QVariant& ZONELIBRE)
 {
     const bool naissance = lieu == Lieux::Naissance;
     Lieux& lieux = ctx.lieux;
@@ -403,14 +402,14 @@ CorrectionLegale CorrigeHeureLegale(Contexte& ctx, const PeriodesLegales& Period
     ListeZones& zones = naissance ? panneau.zones : ctx.panneauEtude.zones;
     const QString memorisee = naissance ? texte::NettoieTexte(ZONELIBRE) : ctx.reglages.ZoneDateEtude;
 
-    const CorrectionLegale c = CalculeCorrectionLegale(Periodes, DateHeure, ville, memorisee);
+    CorrectionLegale c = CalculeCorrectionLegale(Periodes, DateHeure, ville, memorisee);
     if (Periodes.empty())
         alerteSansFichier(lieux);
     else if (!c.periodeTrouvee)
     {
         if (!naissance)
             lieux.EtudeSansPeriode = true;
-        alertePeriode(lieux, services.dialogues, DateHeure);
+        c.avertissement = alertePeriode(lieux, DateHeure);
     }
 
     if (c.avecZones)
@@ -434,7 +433,7 @@ CorrectionLegale CorrigeHeureLegale(Contexte& ctx, const PeriodesLegales& Period
             }
         lieux.RemplissageZones = false;
         if (zones.selection < 0)
-            alerteZone(lieux, services.dialogues);
+            c.avertissement = alerteZone(lieux);
     }
     else if (c.periodeTrouvee)
     {
@@ -446,13 +445,29 @@ CorrectionLegale CorrigeHeureLegale(Contexte& ctx, const PeriodesLegales& Period
         else if (!ctx.reglages.ZoneDateEtude.isEmpty())
         {
             ctx.reglages.ZoneDateEtude.clear();
-            if (services.SauveConfig)
-                services.SauveConfig();
+            c.reglagesChanges = true;
         }
     }
 
     if (naissance)
         panneau.TexteCorrectionSaison = c.TexteCorrectionSaison;
+    return c;
+}
+
+void SuitCorrection(const CorrectionLegale& c, ServicesFenetre& services)
+{
+    if (c.avertissement)
+        services.dialogues.message(c.avertissement->message, plateforme::Boutons::Ok, c.avertissement->titre);
+    if (c.reglagesChanges && services.SauveConfig)
+        services.SauveConfig();
+}
+
+CorrectionLegale CorrigeHeureLegale(Contexte& ctx, const PeriodesLegales& Periodes, ValeurDate DateHeure,
+                                    const VilleCourante& ville, int lieu, const QVariant& ZONELIBRE,
+                                    ServicesFenetre& services)
+{
+    const CorrectionLegale c = AppliqueHeureLegale(ctx, Periodes, DateHeure, ville, lieu, ZONELIBRE);
+    SuitCorrection(c, services);
     return c;
 }
 

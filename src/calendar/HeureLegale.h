@@ -10,6 +10,7 @@
 #include <QStringList>
 #include <QVariant>
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace calendrier
@@ -71,6 +72,13 @@ int MinutesHMn(double hmn);
 // Texte « ##.00 » d'un nombre d'heures : deux décimales, pas de zéro avant le point (0.5 → .50).
 QString FormatHeuresCorrection(double heures);
 
+// Un message que le calcul laisse à la fenêtre, qui le montre.
+struct Avertissement
+{
+    QString titre;
+    QString message;
+};
+
 // Ce que la correction d'un lieu a trouvé, avant d'être montré sur les panneaux.
 struct CorrectionLegale
 {
@@ -82,6 +90,11 @@ struct CorrectionLegale
     bool avecZones = false; // la période trouvée a des zones
     QStringList legendes;   // légendes de ses zones, dans l'ordre de la table
     QString cleZone;        // clé de zone du lieu, vide si inconnue
+
+    // Ce que la fenêtre doit faire ensuite (AppliqueHeureLegale) : l'avertissement à montrer (date
+    // sans période, zone inconnue ; un par action) et les réglages à enregistrer.
+    std::optional<Avertissement> avertissement;
+    bool reglagesChanges = false;
 };
 
 // Le calcul seul : la période qui couvre la date, la zone du lieu, le décalage appliqué.
@@ -100,11 +113,18 @@ struct ServicesFenetre
 // Lieux::Etude (panneau d'étude, réglage ZoneDateEtude).
 // Rend la correction : resultat est l'heure légale moins le décalage légal en vigueur, à quoi
 // l'appelant ajoute le décalage de la ville quand SansCorrectionLieu est faux. Met à jour les
-// listes de zones des panneaux et les réglages. Sans période qui couvre la date, periodeTrouvee
-// est faux, la date est rendue telle quelle et l'utilisateur en est averti (une fois par action).
+// listes de zones des panneaux et les réglages, sans rien montrer ni enregistrer : la correction
+// rendue dit quel avertissement montrer (sans période qui couvre la date, periodeTrouvee est faux
+// et la date est rendue telle quelle) et si les réglages ont changé.
+CorrectionLegale AppliqueHeureLegale(Contexte& ctx, const PeriodesLegales& Periodes, ValeurDate DateHeure,
+                                     const VilleCourante& ville, int lieu, const QVariant& ZONELIBRE);
+// La même, suivie de ce qu'elle demande à la fenêtre : l'avertissement montré, les réglages
+// enregistrés.
 CorrectionLegale CorrigeHeureLegale(Contexte& ctx, const PeriodesLegales& Periodes, ValeurDate DateHeure,
                                     const VilleCourante& ville, int lieu, const QVariant& ZONELIBRE,
                                     ServicesFenetre& services);
+// Montre l'avertissement d'une correction et enregistre les réglages qu'elle a changés.
+void SuitCorrection(const CorrectionLegale& c, ServicesFenetre& services);
 
 // Message d'une date qu'aucune période du pays ne couvre : elle est refusée, jamais corrigée
 // d'un décalage deviné.

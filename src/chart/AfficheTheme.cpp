@@ -160,17 +160,18 @@ void DessineCentre(const Contexte& ctx, page::ControlePage& planche)
 Resultat<void> CalculePiliers(Contexte& ctx, plateforme::ControlesDonnees& donnees, AffichageTheme& affichage)
 {
     const ValeurDate naissance = ctx.lieux.DateNaissanceCorrigee;
-    const calendrier::AnneeChinoise annee = calendrier::AnneeChinoiseDe(ctx, naissance);
+    const calendrier::AnneeChinoise annee =
+        calendrier::AnneeChinoiseDe(calendrier::Calendrier(ctx), naissance);
 
-    Resultat<calendrier::AnneeNatale> natale =
-        calendrier::CalculArbreAnnee(ctx, ctx.calendrier, annee.annee, PersonneDuTheme(ctx, donnees));
+    Resultat<calendrier::AnneeNatale> natale = calendrier::CalculArbreAnnee(
+        calendrier::Calendrier(ctx), ctx.calendrier, annee.annee, PersonneDuTheme(ctx, donnees));
     if (!natale)
         return natale.erreur();
     affichage.annee = natale.valeur();
     ResultatsCalendrier& cal = ctx.calendrier;
     const DecalageReference lieu = ctx.lieux.decalageReference(Lieux::Naissance);
     const Resultat<calendrier::MoisNaissance> mois =
-        calendrier::CalculMoisChinois(ctx, naissance, lieu, cal.TroncAnnee);
+        calendrier::CalculMoisChinois(calendrier::Calendrier(ctx), naissance, lieu, cal.TroncAnnee);
     if (!mois)
         return mois.erreur();
     cal.MoisChinNaissance = mois->mois;
@@ -178,10 +179,11 @@ Resultat<void> CalculePiliers(Contexte& ctx, plateforme::ControlesDonnees& donne
     cal.NumSigneMois = mois->NumSigneMois;
     cal.TexteMoisChinois = mois->TexteMoisChinois;
 
-    const Resultat<const FicheArbre*> jour = calendrier::CalculJourChinois(ctx, naissance, lieu);
+    const Resultat<const FicheArbre*> jour =
+        calendrier::CalculJourChinois(calendrier::Calendrier(ctx), naissance, lieu);
     if (!jour)
         return jour.erreur();
-    calendrier::RempliTextesPilier(ctx, cal.jourEtude, *jour.valeur());
+    calendrier::RempliTextesPilier(calendrier::Calendrier(ctx), cal.jourEtude, *jour.valeur());
     ResultatsTheme& theme = ctx.theme;
     theme.TroncJourNaissance = jour.valeur()->Tronc;
     theme.TexteJourChinois =
@@ -189,11 +191,11 @@ Resultat<void> CalculePiliers(Contexte& ctx, plateforme::ControlesDonnees& donne
                     *jour.valeur());
 
     const Resultat<calendrier::PilierHeure> heure =
-        calendrier::CalculHeureChinoise(ctx, theme.TroncJourNaissance, naissance);
+        calendrier::CalculHeureChinoise(calendrier::Calendrier(ctx), theme.TroncJourNaissance, naissance);
     if (!heure)
         return heure.erreur();
     cal.NumJourChin = heure->numero;
-    calendrier::RempliTextesPilier(ctx, cal.heureEtude, *heure->ligne);
+    calendrier::RempliTextesPilier(calendrier::Calendrier(ctx), cal.heureEtude, *heure->ligne);
     const FicheArbre& ligneHeure = *heure.valeur().ligne;
     theme.HeureChinNaissance = heure.valeur().heure;
     const QString nomHeure = ligneHeure.Arbre + QLatin1Char(' ') + ligneHeure.nomTronc;
@@ -303,8 +305,9 @@ Resultat<void> PlaceAstresAnneeEtude(Contexte& ctx, page::ControlePage& planche,
     const Resultat<ValeurDate> etude = periodes::DateEtudeSolaire(ctx, services);
     if (!etude)
         return etude.erreur();
-    const Resultat<calendrier::AnneeEtude> annee = calendrier::CalculAnneeEtude(
-        ctx, ctx.calendrier, etude.valeur(), ctx.lieux.decalageReference(Lieux::Etude));
+    const Resultat<calendrier::AnneeEtude> annee =
+        calendrier::CalculAnneeEtude(calendrier::Calendrier(ctx), ctx.calendrier, etude.valeur(),
+                                     ctx.lieux.decalageReference(Lieux::Etude));
     if (!annee)
         return annee.erreur();
     PlaceAstresAnnuels(chantier, annee.valeur().branche, annee.valeur().tronc);
@@ -313,14 +316,14 @@ Resultat<void> PlaceAstresAnneeEtude(Contexte& ctx, page::ControlePage& planche,
     if (!ctx.modes.MethodePortails)
     {
         const Resultat<calendrier::MoisEtude> mois = calendrier::CalculMoisChinoisEtude(
-            ctx, etude.valeur(), ctx.lieux.decalageReference(Lieux::Etude));
+            calendrier::Calendrier(ctx), etude.valeur(), ctx.lieux.decalageReference(Lieux::Etude));
         if (!mois)
             return mois.erreur();
-        if (Resultat<QString> tronc =
-                calendrier::CalculTroncAnneeEtude(ctx, ctx.calendrier, mois->anneeDuMois);
+        if (Resultat<QString> tronc = calendrier::CalculTroncAnneeEtude(calendrier::Calendrier(ctx),
+                                                                        ctx.calendrier, mois->anneeDuMois);
             !tronc)
             return tronc.erreur();
-        calendrier::GardeMoisEtude(ctx, ctx.calendrier, mois.valeur());
+        calendrier::GardeMoisEtude(calendrier::Calendrier(ctx), ctx.calendrier, mois.valeur());
     }
     if (const std::optional<periodes::TextesDateEtude> textes = periodes::CalculeTextesDateEtude(ctx))
     {

@@ -67,17 +67,12 @@ double valeurDebut(const QString& t)
 
 QString texteDateEtude(const PanneauEtude& p)
 {
-    if (p.TexteDate.trimmed() == QLatin1String("/  /"))
+    if (!p.Date)
     {
         const ValeurDate m = ValeurDate::maintenant();
         return m.formatJJMMAAAA() + QLatin1Char(' ') + m.formatHHmm() + QStringLiteral(":00");
     }
-    // Jour, mois et année pris à leur place dans le texte.
-    const QString t = p.TexteDate;
-    if (const auto d = ValeurDate::lisJJMMAAAA(t.mid(0, 2) + '/' + t.mid(3, 2) + '/' + t.right(4)))
-        return d->formatJJMMAAAA();
-    // Texte qui ne forme pas une date : on garde la dernière date connue du calendrier.
-    return p.DateCalendrier.formatJJMMAAAA();
+    return p.Date->formatJJMMAAAA();
 }
 
 std::optional<ValeurDate> lisDateEtude(const QString& t)

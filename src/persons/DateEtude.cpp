@@ -59,7 +59,7 @@ void CorrigeDateEtude(Contexte& ctx, const calendrier::PeriodesLegales& periodes
     ctx.modes.DecennieFixee = false;
 
     PanneauEtude& etude = ctx.panneauEtude;
-    etude.TexteDate = etude.DateCalendrier.formatJJMMAAAA();
+    etude.Date = etude.DateCalendrier;
     // Le calcul du thème pour la date du panneau : périodes du pays d'étude, puis la ville.
     periodes::ServicesPeriodes pourLeTheme{services.dialogues, {}, {}, {}, {}};
     pourLeTheme.CorrigeHeureLegaleEtude = [&](ValeurDate legale)

@@ -254,4 +254,16 @@ Resultat<void> SupprimePersonne(Recordset& personne, plateforme::BaseDonnees& ba
     return {};
 }
 
+Resultat<void> EcritNaissance(Recordset& personne, const PanneauNaissance& panneau)
+{
+    if (!panneau.Date)
+        return {};
+    const QString zone = panneau.zones.texte();
+    return EcritChamps(personne,
+                       {{QStringLiteral("Date"), TexteDateChamp(*panneau.Date)},
+                        {QStringLiteral("heure"), panneau.Heure.formatHHmm()},
+                        {QStringLiteral("CORRIGE"), panneau.Corrige ? 1 : 0},
+                        {QStringLiteral("ZONELIBRE"), zone.isEmpty() ? QStringLiteral("A") : zone.left(1)}});
+}
+
 } // namespace personnes

@@ -2,6 +2,7 @@
 
 #include "platform/db/BaseDonnees.h"
 #include "platform/db/Recordset.h"
+#include "shared/Panneaux.h"
 #include "shared/Resultat.h"
 #include "shared/ValeurDate.h"
 
@@ -87,5 +88,9 @@ Resultat<void> SupprimePersonne(plateforme::Recordset& personne, plateforme::Bas
 
 // Écrit des champs dans la ligne courante d'un coup (édition, affectation, enregistrement).
 Resultat<void> EcritChamps(plateforme::Recordset& personne, const QList<QPair<QString, QVariant>>& champs);
+
+// Écrit la naissance du panneau dans la ligne courante : date, heure, case « Corrige » et zone
+// (la clé, première lettre de l'élément choisi, « A » sans zone). Une zone de date vide n'écrit rien.
+Resultat<void> EcritNaissance(plateforme::Recordset& personne, const PanneauNaissance& panneau);
 
 } // namespace personnes

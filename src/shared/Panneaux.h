@@ -4,12 +4,10 @@
 
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 // Modèles des contrôles de la fenêtre principale que les procédures lisent ou écrivent ; les
 // fenêtres les tiennent à jour dans les deux sens.
-
-// Le texte d'une zone de date vide (masque « ##/##/#### », invite blanche).
-inline const QString kZoneDateVide = QStringLiteral("  /  /    ");
 
 // Liste déroulante triée des zones spéciales d'un lieu : ses éléments dans l'ordre affiché,
 // l'élément choisi et sa visibilité.
@@ -39,28 +37,31 @@ struct ListeZones
 // « Décalage lieu », « Date corrigée » et « Correction été/Hiver », cadre « Zones spéciales ».
 struct PanneauNaissance
 {
-    QString TexteDate = kZoneDateVide; // zone de date de naissance, « jj/mm/aaaa »
-    ValeurDate Heure;                  // heure de naissance (fraction du jour)
-    bool Corrige = true;               // case « Corrige »
-    QString TexteDecalageLieu;         // « Décalage lieu : » décalage de la ville en h.mn
-    QString TexteDateCorrigee;         // « Date corrigée »
-    QString TexteCorrectionSaison;     // « Correction été/Hiver »
-    bool CadreZonesActif = false;      // cadre « Zones spéciales »
-    bool OptionsZoneActives = false;   // options « Occupée » et « Libre » du cadre
-    ListeZones zones;                  // zone du lieu de naissance
-    bool Homme = true;                 // option « Homme » (sinon « Femme »)
+    // Date de la zone de naissance, lue une fois par la fenêtre quand elle est tapée ; rien quand
+    // la zone est vide.
+    std::optional<ValeurDate> Date;
+    ValeurDate Heure;                // heure de naissance (fraction du jour)
+    bool Corrige = true;             // case « Corrige »
+    QString TexteDecalageLieu;       // « Décalage lieu : » décalage de la ville en h.mn
+    QString TexteDateCorrigee;       // « Date corrigée »
+    QString TexteCorrectionSaison;   // « Correction été/Hiver »
+    bool CadreZonesActif = false;    // cadre « Zones spéciales »
+    bool OptionsZoneActives = false; // options « Occupée » et « Libre » du cadre
+    ListeZones zones;                // zone du lieu de naissance
+    bool Homme = true;               // option « Homme » (sinon « Femme »)
 };
 
 // Panneau d'étude : calendrier, zone de date, heure, pays, ville et zone du lieu d'étude.
 struct PanneauEtude
 {
-    ValeurDate DateCalendrier;         // calendrier d'étude
-    QString TexteDate = kZoneDateVide; // zone de date d'étude, « jj/mm/aaaa »
-    ValeurDate Heure;                  // heure d'étude (fraction du jour)
-    QString TextePays;                 // pays d'étude
-    QString TexteVille;                // ville d'étude
-    ListeZones zones;                  // zone du lieu d'étude
-    QString TexteDateEtudeCorrigee;    // « Date étude prévisionnelle » : date-heure corrigée
-    QString TexteDecalageLieu;         // décalage de la ville d'étude en h.mn
-    ValeurDate DateEtudeCorrigee;      // heure solaire du lieu d'étude
+    ValeurDate DateCalendrier; // calendrier d'étude
+    // Date de la zone d'étude, lue une fois par la fenêtre ; rien quand la zone est vide.
+    std::optional<ValeurDate> Date;
+    ValeurDate Heure;               // heure d'étude (fraction du jour)
+    QString TextePays;              // pays d'étude
+    QString TexteVille;             // ville d'étude
+    ListeZones zones;               // zone du lieu d'étude
+    QString TexteDateEtudeCorrigee; // « Date étude prévisionnelle » : date-heure corrigée
+    QString TexteDecalageLieu;      // décalage de la ville d'étude en h.mn
+    ValeurDate DateEtudeCorrigee;   // heure solaire du lieu d'étude
 };

@@ -114,7 +114,7 @@ int PremiereAnneeRecherche(const Contexte& ctx)
 {
     const int age =
         periodes::AgeDebutDecennie(ctx.periodes.CycleDecennies, ctx.NumDecennie, ctx.theme.NumCuc);
-    return periodes::AnneeDeAge(ctx, ctx.lieux.DateNaissanceCorrigee, age);
+    return periodes::AnneeDeAge(calendrier::Calendrier(ctx), ctx.lieux.DateNaissanceCorrigee, age);
 }
 
 LieuEtudeRecherche LieuEtudeDuTheme(plateforme::ControlesDonnees& donnees)
@@ -143,12 +143,12 @@ Resultat<TrouveesRecherche> RechercheConfiguration(const Contexte& ctx, const Se
     const auto jourChinois = [&](ValeurDate jour)
     {
         ++t.candidats;
-        return periodes::EtudeDuJour(ctx, naissance, jour);
+        return periodes::EtudeDuJour(calendrier::Calendrier(ctx), naissance, jour);
     };
     const auto heureDuJour = [&](const periodes::EtudeCalculee& jour, ValeurDate solaire)
     {
         ++t.candidats;
-        return periodes::EtudeALHeure(ctx, naissance, jour, solaire);
+        return periodes::EtudeALHeure(calendrier::Calendrier(ctx), naissance, jour, solaire);
     };
     // Le texte de progression, puis la main aux événements ; faux quand la recherche est annulée.
     const auto annonce = [&suivi, &t](const QString& texte)
@@ -171,9 +171,9 @@ Resultat<TrouveesRecherche> RechercheConfiguration(const Contexte& ctx, const Se
     for (int j = 0; j < plage.nombreAnnees; ++j)
     {
         const int y = plage.premiereAnnee + j;
-        const int lunaison = calendrier::PremiereLunaisonAnnee(ctx, y) + 5;
+        const int lunaison = calendrier::PremiereLunaisonAnnee(calendrier::Calendrier(ctx), y) + 5;
         const Resultat<periodes::EtudeCalculee> e =
-            jourChinois(calendrier::DateNouvelleLune(ctx, lunaison).dateSeule());
+            jourChinois(calendrier::DateNouvelleLune(calendrier::Calendrier(ctx), lunaison).dateSeule());
         if (!e)
             return e.erreur();
         if (!portailRepond(e->portails.annee, niveau1))
@@ -191,11 +191,12 @@ Resultat<TrouveesRecherche> RechercheConfiguration(const Contexte& ctx, const Se
         // Les lunaisons du Nouvel An du calendrier au suivant, treize quand l'année a un mois
         // intercalaire, chacune prise à son premier jour ; les jours d'un mois gardé sont parcourus
         // aussitôt, pour que la progression nomme le mois de ses dates.
-        const int nouvelAn = calendrier::LunaisonNouvelAn(ctx, y);
-        const int lunaisons = calendrier::LunaisonNouvelAn(ctx, y + 1) - nouvelAn;
+        const int nouvelAn = calendrier::LunaisonNouvelAn(calendrier::Calendrier(ctx), y);
+        const int lunaisons = calendrier::LunaisonNouvelAn(calendrier::Calendrier(ctx), y + 1) - nouvelAn;
         for (int c = 0; c < lunaisons; ++c)
         {
-            const ValeurDate debut = calendrier::DateNouvelleLune(ctx, nouvelAn + c).dateSeule();
+            const ValeurDate debut =
+                calendrier::DateNouvelleLune(calendrier::Calendrier(ctx), nouvelAn + c).dateSeule();
             const Resultat<periodes::EtudeCalculee> mois = jourChinois(debut);
             if (!mois)
                 return mois.erreur();

@@ -277,9 +277,10 @@ Resultat<void> TraiteUranologie(page::ControlePage& planche, Contexte& ctx, Donn
     // une date d'étude de janvier ou des premiers jours de février appartient à celle qui a
     // commencé l'année civile d'avant.
     const ValeurDate etude = ctx.periodes.DateEtudeJour;
-    Resultat<AnneeCalendrier> annee = calendrier::CalculeMoisIntercalaire(ctx, etude.annee());
+    Resultat<AnneeCalendrier> annee =
+        calendrier::CalculeMoisIntercalaire(calendrier::Calendrier(ctx), etude.annee());
     if (annee && etude.dateSeule() < annee->saisons.DateDebutPrintemps.dateSeule())
-        annee = calendrier::CalculeMoisIntercalaire(ctx, etude.annee() - 1);
+        annee = calendrier::CalculeMoisIntercalaire(calendrier::Calendrier(ctx), etude.annee() - 1);
     if (!annee)
         return annee.erreur();
     Resultat<calendrier::PeriodesLegales> periodes = calendrier::LisPeriodes(donnees.CORRDATE2);

@@ -20,7 +20,8 @@ ValeurDate D(int annee, int mois, int jour, int heure = 0, int minute = 0)
 
 ValeurDate NouvelAn(Contexte& ctx, int annee)
 {
-    return DateNouvelleLune(ctx, LunaisonNouvelAn(ctx, annee)).dateSeule();
+    return DateNouvelleLune(calendrier::Calendrier(ctx), LunaisonNouvelAn(calendrier::Calendrier(ctx), annee))
+        .dateSeule();
 }
 
 // Année, mois et jour lunaires d'une naissance calculés comme le thème le fait (l'année
@@ -34,10 +35,11 @@ struct DateLunaire
 DateLunaire Naissance(Contexte& ctx, ValeurDate instant)
 {
     DateLunaire d;
-    d.annee = AnneeChinoiseDe(ctx, instant).annee;
-    EXPECT_TRUE(CalculArbreAnnee(ctx, ctx.calendrier, d.annee, {}).ok());
-    const Resultat<MoisNaissance> m = CalculMoisChinois(
-        ctx, instant, ctx.lieux.decalageReference(Lieux::Naissance), ctx.calendrier.TroncAnnee);
+    d.annee = AnneeChinoiseDe(calendrier::Calendrier(ctx), instant).annee;
+    EXPECT_TRUE(CalculArbreAnnee(calendrier::Calendrier(ctx), ctx.calendrier, d.annee, {}).ok());
+    const Resultat<MoisNaissance> m =
+        CalculMoisChinois(calendrier::Calendrier(ctx), instant, ctx.lieux.decalageReference(Lieux::Naissance),
+                          ctx.calendrier.TroncAnnee);
     EXPECT_TRUE(m.ok()) << instant.formatJJMMAAAAHHmm().toStdString();
     if (m)
     {
@@ -51,8 +53,8 @@ DateLunaire Naissance(Contexte& ctx, ValeurDate instant)
 // Mois et jour lunaires d'une date d'étude.
 std::pair<int, int> Etude(Contexte& ctx, ValeurDate instant)
 {
-    const Resultat<MoisEtude> m =
-        CalculMoisChinoisEtude(ctx, instant, ctx.lieux.decalageReference(Lieux::Etude));
+    const Resultat<MoisEtude> m = CalculMoisChinoisEtude(calendrier::Calendrier(ctx), instant,
+                                                         ctx.lieux.decalageReference(Lieux::Etude));
     EXPECT_TRUE(m.ok()) << instant.formatJJMMAAAAHHmm().toStdString();
     return m ? std::pair{m->mois, m->jour} : std::pair{0, 0};
 }
@@ -88,7 +90,8 @@ TEST(AnneeLunaire, LeNouvelAnResteEntreLe20JanvierEtLe21FevrierDeLAn1000A9998)
         const ValeurDate jour = NouvelAn(ctx, annee);
         EXPECT_GE(jour, D(annee, 1, 20)) << annee;
         EXPECT_LE(jour, D(annee, 2, 21)) << annee;
-        const int lunaisons = LunaisonNouvelAn(ctx, annee + 1) - LunaisonNouvelAn(ctx, annee);
+        const int lunaisons = LunaisonNouvelAn(calendrier::Calendrier(ctx), annee + 1) -
+                              LunaisonNouvelAn(calendrier::Calendrier(ctx), annee);
         EXPECT_TRUE(lunaisons == 12 || lunaisons == 13) << annee << " : " << lunaisons;
     };
     for (int annee = 1000; annee <= 3000; annee += 7)
@@ -135,9 +138,9 @@ TEST(AnneeLunaire, UneLunaisonGardeSonNumeroDuDernierJourDeDecembreAuPremierJanv
     {
         // La première lunaison de l'année se compte en temps universel : celle d'avant peut
         // encore commencer le 1er janvier sur le méridien de référence.
-        const int premiere = PremiereLunaisonAnnee(ctx, annee);
-        if (DateNouvelleLune(ctx, premiere).dateSeule() != D(annee, 1, 1) &&
-            DateNouvelleLune(ctx, premiere - 1).dateSeule() != D(annee, 1, 1))
+        const int premiere = PremiereLunaisonAnnee(calendrier::Calendrier(ctx), annee);
+        if (DateNouvelleLune(calendrier::Calendrier(ctx), premiere).dateSeule() != D(annee, 1, 1) &&
+            DateNouvelleLune(calendrier::Calendrier(ctx), premiere - 1).dateSeule() != D(annee, 1, 1))
         {
             const auto decembre = Etude(ctx, D(annee - 1, 12, 31, 12));
             const auto janvier = Etude(ctx, D(annee, 1, 1, 12));

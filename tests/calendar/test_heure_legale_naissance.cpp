@@ -1,5 +1,4 @@
 #include "calendar/DecalageLieu.h"
-#include "shared/Texte.h"
 #include "support/DossierEssai.h"
 
 #include <gtest/gtest.h>
@@ -47,7 +46,7 @@ protected:
                                                 "'00:00', 0, 'A', 0.09)"))
                         .ok());
         relis();
-        ctx.panneauNaissance.TexteDate = QStringLiteral("14/07/2009");
+        ctx.panneauNaissance.Date = ValeurDate::depuis(2009, 7, 14);
         ctx.panneauNaissance.Heure = ValeurDate(14.0 / 24.0);
     }
 
@@ -65,33 +64,39 @@ protected:
         relis();
     }
 
-    Resultat<void> corrige(int siCorrige = 1)
+    Resultat<std::optional<Avertissement>> corrige(int siCorrige = 1)
     {
-        return CorrigeDate(ctx, siCorrige, periodes(), VilleCourante{}, personne, services);
+        return CorrigeDate(ctx, siCorrige, periodes(), VilleCourante{},
+                           personne.Fields(QStringLiteral("ZONELIBRE")),
+                           personne.Fields(QStringLiteral("DECALAGE")));
     }
-
-    QString champ(const char* nom) { return personne.Fields(QString::fromLatin1(nom)).toString(); }
 
     DossierEssai dossier;
     plateforme::BaseDonnees base;
     plateforme::Recordset personne;
     Contexte ctx;
-    plateforme::DialoguesScriptes dialogues;
-    ServicesFenetre services{dialogues, {}};
 };
 
-TEST_F(Naissance, HeureLegaleDevientHeureSolaireEtLaFicheEstEcrite)
+TEST_F(Naissance, HeureLegaleDevientHeureSolaire)
 {
-    ASSERT_TRUE(corrige().ok());
+    const auto r = corrige();
+    ASSERT_TRUE(r.ok());
+    EXPECT_FALSE(r.valeur().has_value());
     EXPECT_EQ(aLaMinute(ctx.lieux.DateNaissanceCorrigee), aLaMinute(dt(2009, 7, 14, 13, 9)));
     EXPECT_EQ(ctx.panneauNaissance.TexteDateCorrigee, QStringLiteral("14/07/2009 13:09"));
     EXPECT_EQ(ctx.panneauNaissance.TexteDecalageLieu, QStringLiteral("0.09"));
     EXPECT_EQ(ctx.panneauNaissance.TexteCorrectionSaison, QStringLiteral("-1.00 h.mn"));
-    relis();
-    EXPECT_EQ(champ("Date"), QStringLiteral("2009-07-14"));
-    EXPECT_EQ(champ("heure"), QStringLiteral("14:00"));
-    EXPECT_EQ(personne.Fields(QStringLiteral("CORRIGE")).toInt(), 1);
-    EXPECT_EQ(champ("ZONELIBRE"), QStringLiteral("A"));
+}
+
+TEST_F(Naissance, UneDateSansPeriodeRendSonAvertissementALaFenetre)
+{
+    ctx.panneauNaissance.Date = dt(1850, 7, 14);
+    const auto r = corrige();
+    ASSERT_TRUE(r.ok());
+    ASSERT_TRUE(r.valeur().has_value());
+    EXPECT_EQ(r.valeur()->message, TexteSansPeriode(dt(1850, 7, 14, 14)));
+    EXPECT_EQ(ctx.lieux.RefusNaissance, r.valeur()->message);
+    EXPECT_TRUE(ctx.panneauNaissance.TexteDateCorrigee.isEmpty());
 }
 
 TEST_F(Naissance, DecalagesDeVille)
@@ -126,14 +131,14 @@ TEST_F(Naissance, DecalagesDeVille)
 
 TEST_F(Naissance, PeriodeSansCorrectionDeLieuPuisRetourDuDecalage)
 {
-    ctx.panneauNaissance.TexteDate = QStringLiteral("14/07/1880");
+    ctx.panneauNaissance.Date = ValeurDate::depuis(1880, 7, 14);
     ASSERT_TRUE(corrige().ok());
     EXPECT_EQ(aLaMinute(ctx.lieux.DateNaissanceCorrigee), aLaMinute(dt(1880, 7, 14, 14)));
     EXPECT_EQ(ctx.panneauNaissance.TexteDecalageLieu, QStringLiteral("0.00"));
     EXPECT_EQ(ctx.panneauNaissance.TexteCorrectionSaison, QStringLiteral("Aucun"));
 
     // Le libellé à 0.00 ne fait pas perdre le décalage de la ville à la date suivante.
-    ctx.panneauNaissance.TexteDate = QStringLiteral("14/07/1980");
+    ctx.panneauNaissance.Date = ValeurDate::depuis(1980, 7, 14);
     ASSERT_TRUE(corrige().ok());
     EXPECT_EQ(aLaMinute(ctx.lieux.DateNaissanceCorrigee), aLaMinute(dt(1980, 7, 14, 13, 9)));
     EXPECT_EQ(ctx.panneauNaissance.TexteDecalageLieu, QStringLiteral("0.09"));
@@ -149,51 +154,28 @@ TEST_F(Naissance, SansCorrectionLHeureSaisieEstSolaire)
     EXPECT_EQ(ctx.panneauNaissance.TexteDecalageLieu, QStringLiteral("intact"));
     // Aucune correction d'été ou d'hiver : rien de celle de la personne montrée avant.
     EXPECT_EQ(ctx.panneauNaissance.TexteCorrectionSaison, QStringLiteral("Aucun"));
-    relis();
-    EXPECT_EQ(champ("Date"), QStringLiteral("2009-07-14"));
-    EXPECT_EQ(personne.Fields(QStringLiteral("CORRIGE")).toInt(), 0);
-}
-
-TEST_F(Naissance, LaZoneChoisieVaDansLaFiche)
-{
-    ctx.panneauNaissance.zones.ajoute(QStringLiteral("2 Zone libre"));
-    ctx.panneauNaissance.zones.selection = 0;
-    ASSERT_TRUE(corrige(0).ok());
-    relis();
-    EXPECT_EQ(champ("ZONELIBRE"), QStringLiteral("2"));
 }
 
 TEST_F(Naissance, ZoneDeDateVideNeChangeRien)
 {
-    for (const QString& vide : {kZoneDateVide, QString()})
-    {
-        ctx.panneauNaissance.TexteDate = vide;
-        ctx.lieux.DateNaissanceCorrigee = dt(1999, 1, 1);
-        ASSERT_TRUE(corrige().ok());
-        EXPECT_EQ(aLaMinute(ctx.lieux.DateNaissanceCorrigee), aLaMinute(dt(1999, 1, 1)));
-        EXPECT_TRUE(dialogues.messages.isEmpty());
-        relis();
-        EXPECT_EQ(champ("Date"), QStringLiteral("1970-01-01"));
-    }
+    ctx.panneauNaissance.Date.reset();
+    ctx.lieux.DateNaissanceCorrigee = dt(1999, 1, 1);
+    const auto r = corrige();
+    ASSERT_TRUE(r.ok());
+    EXPECT_FALSE(r.valeur().has_value());
+    EXPECT_EQ(aLaMinute(ctx.lieux.DateNaissanceCorrigee), aLaMinute(dt(1999, 1, 1)));
 }
 
-TEST_F(Naissance, UneDateQuiNExistePasEstRefusee)
+TEST_F(Naissance, UneAnneeHorsDesBornesEstRefusee)
 {
-    for (const QString& texte :
-         {QStringLiteral("31/02/2009"), QStringLiteral("00/01/2009"), QStringLiteral("12/13/2009"),
-          QStringLiteral("01/01/0200"), QStringLiteral("1 /0a/2009")})
+    for (const ValeurDate jour : {dt(200, 1, 1), dt(9999, 1, 1)})
     {
-        dialogues.messages.clear();
-        ctx.panneauNaissance.TexteDate = texte;
+        ctx.panneauNaissance.Date = jour;
         ctx.lieux.DateNaissanceCorrigee = dt(1999, 1, 1);
-        const Resultat<void> r = corrige();
-        EXPECT_FALSE(r.ok()) << qPrintable(texte);
-        ASSERT_EQ(dialogues.messages.size(), 1) << qPrintable(texte);
-        EXPECT_EQ(dialogues.messages.front().texte, texte::Typographie(r.erreur().message));
-        EXPECT_EQ(r.erreur().message.contains(QStringLiteral("entre 300 et 9998")), texte.endsWith(u"0200"));
+        const auto r = corrige();
+        ASSERT_FALSE(r.ok()) << jour.annee();
+        EXPECT_TRUE(r.erreur().message.contains(QStringLiteral("entre 300 et 9998"))) << jour.annee();
         EXPECT_EQ(aLaMinute(ctx.lieux.DateNaissanceCorrigee), aLaMinute(dt(1999, 1, 1)));
-        relis();
-        EXPECT_EQ(champ("Date"), QStringLiteral("1970-01-01")) << qPrintable(texte);
     }
 }
 

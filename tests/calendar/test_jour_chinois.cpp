@@ -43,28 +43,31 @@ const Ville kVilles[] = {{"Paris", 0.09}, {"Montréal", -4.54}, {"Pékin", 7.46}
 TEST(JourChinois, LaPremiereMinuteDuJourDeChaqueNouvelleLuneOuvreSonMois)
 {
     Contexte ctx = ContexteAvecArbres();
-    const int premiere = PremiereLunaisonAnnee(ctx, 1900);
-    const int derniere = PremiereLunaisonAnnee(ctx, 2101);
+    const int premiere = PremiereLunaisonAnnee(calendrier::Calendrier(ctx), 1900);
+    const int derniere = PremiereLunaisonAnnee(calendrier::Calendrier(ctx), 2101);
     for (const bool darinko : {true, false})
         for (const Ville& v : kVilles)
         {
             SCOPED_TRACE(std::string(v.nom) + (darinko ? " dès minuit" : " dès 23 h"));
             ctx.options.HeuresDarinko = darinko;
             const DecalageReference lieu = Lieu(v.decalage);
-            ValeurDate nouvelleLunePrecedente = DateNouvelleLune(ctx, premiere - 1).dateSeule();
+            ValeurDate nouvelleLunePrecedente =
+                DateNouvelleLune(calendrier::Calendrier(ctx), premiere - 1).dateSeule();
             for (int n = premiere; n < derniere; ++n)
             {
-                const ValeurDate jour = DateNouvelleLune(ctx, n).dateSeule();
+                const ValeurDate jour = DateNouvelleLune(calendrier::Calendrier(ctx), n).dateSeule();
                 const ValeurDate debut = DebutJourChinois(ctx.options, jour, lieu);
                 ASSERT_EQ(JourChinoisDe(ctx.options, debut, lieu), jour)
                     << jour.formatJJMMAAAA().toStdString();
 
-                const Resultat<MoisEtude> mois = CalculMoisChinoisEtude(ctx, debut, lieu);
+                const Resultat<MoisEtude> mois =
+                    CalculMoisChinoisEtude(calendrier::Calendrier(ctx), debut, lieu);
                 ASSERT_TRUE(mois.ok());
                 EXPECT_EQ(mois->jour, 1) << debut.formatJJMMAAAAHHmm().toStdString();
                 EXPECT_EQ(mois->debut.dateSeule(), jour) << debut.formatJJMMAAAAHHmm().toStdString();
 
-                const Resultat<MoisEtude> avant = CalculMoisChinoisEtude(ctx, debut.plusMinutes(-1), lieu);
+                const Resultat<MoisEtude> avant =
+                    CalculMoisChinoisEtude(calendrier::Calendrier(ctx), debut.plusMinutes(-1), lieu);
                 ASSERT_TRUE(avant.ok());
                 const int longueur = static_cast<int>(jour.serie() - nouvelleLunePrecedente.serie());
                 EXPECT_EQ(avant->jour, longueur) << debut.plusMinutes(-1).formatJJMMAAAAHHmm().toStdString();
@@ -85,7 +88,7 @@ TEST(JourChinois, MinuitDuMeridienDeReferenceAPekin)
          {std::pair{D(2015, 3, 20, 0, 0), 29}, std::pair{D(2015, 3, 20, 0, 1), 1},
           std::pair{D(2015, 3, 20, 0, 2), 1}})
     {
-        const Resultat<MoisEtude> mois = CalculMoisChinoisEtude(ctx, solaire, pekin);
+        const Resultat<MoisEtude> mois = CalculMoisChinoisEtude(calendrier::Calendrier(ctx), solaire, pekin);
         ASSERT_TRUE(mois.ok());
         EXPECT_EQ(mois->jour, jourLunaire) << solaire.formatJJMMAAAAHHmm().toStdString();
     }

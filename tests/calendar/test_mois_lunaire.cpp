@@ -21,11 +21,12 @@ ValeurDate D(int annee, int mois, int jour, int heure = 0, int minute = 0)
 Resultat<MoisNaissance> MoisDeNaissance(Contexte& ctx, ValeurDate naissance)
 {
     const Resultat<AnneeNatale> annee =
-        CalculArbreAnnee(ctx, ctx.calendrier, AnneeChinoiseDe(ctx, naissance).annee, {});
+        CalculArbreAnnee(calendrier::Calendrier(ctx), ctx.calendrier,
+                         AnneeChinoiseDe(calendrier::Calendrier(ctx), naissance).annee, {});
     if (!annee)
         return annee.erreur();
-    return CalculMoisChinois(ctx, naissance, ctx.lieux.decalageReference(Lieux::Naissance),
-                             ctx.calendrier.TroncAnnee);
+    return CalculMoisChinois(calendrier::Calendrier(ctx), naissance,
+                             ctx.lieux.decalageReference(Lieux::Naissance), ctx.calendrier.TroncAnnee);
 }
 
 // Naissances dont la date lunaire et les piliers sont ceux des almanachs publics (heure
@@ -65,14 +66,15 @@ TEST(MoisLunaire, QuatrePiliersDesAlmanachs)
     {
         const std::string quand = n.instant.formatJJMMAAAAHHmm().toStdString();
         Contexte ctx = ContexteAvecArbres();
-        const int annee = AnneeChinoiseDe(ctx, n.instant).annee;
+        const int annee = AnneeChinoiseDe(calendrier::Calendrier(ctx), n.instant).annee;
         EXPECT_EQ(annee, n.anneeChinoise) << quand;
-        Resultat<AnneeNatale> an = CalculArbreAnnee(ctx, ctx.calendrier, annee, {});
+        Resultat<AnneeNatale> an = CalculArbreAnnee(calendrier::Calendrier(ctx), ctx.calendrier, annee, {});
         ASSERT_TRUE(an.ok()) << quand;
         EXPECT_EQ(an->NUMMOISCHIN, n.cycleAnnee) << quand;
 
-        const Resultat<MoisNaissance> m = CalculMoisChinois(
-            ctx, n.instant, ctx.lieux.decalageReference(Lieux::Naissance), ctx.calendrier.TroncAnnee);
+        const Resultat<MoisNaissance> m =
+            CalculMoisChinois(calendrier::Calendrier(ctx), n.instant,
+                              ctx.lieux.decalageReference(Lieux::Naissance), ctx.calendrier.TroncAnnee);
         ASSERT_TRUE(m.ok()) << quand;
         EXPECT_EQ(m->mois, n.mois) << quand;
         EXPECT_EQ(m->jour, n.jour) << quand;
@@ -81,11 +83,12 @@ TEST(MoisLunaire, QuatrePiliersDesAlmanachs)
         EXPECT_EQ(mois.valeur()->num, n.cycleMois) << quand;
         EXPECT_EQ(m->NumSigneMois, mois.valeur()->Numsigne) << quand;
 
-        Resultat<const FicheArbre*> jour =
-            CalculJourChinois(ctx, n.instant, ctx.lieux.decalageReference(Lieux::Naissance));
+        Resultat<const FicheArbre*> jour = CalculJourChinois(calendrier::Calendrier(ctx), n.instant,
+                                                             ctx.lieux.decalageReference(Lieux::Naissance));
         ASSERT_TRUE(jour.ok());
         EXPECT_EQ(jour.valeur()->num, n.cycleJour) << quand;
-        Resultat<PilierHeure> heure = CalculHeureChinoise(ctx, jour.valeur()->Tronc, n.instant);
+        Resultat<PilierHeure> heure =
+            CalculHeureChinoise(calendrier::Calendrier(ctx), jour.valeur()->Tronc, n.instant);
         ASSERT_TRUE(heure.ok());
         EXPECT_EQ(heure->ligne->num, n.cycleHeure) << quand;
     }
@@ -134,7 +137,8 @@ TEST(MoisLunaire, MoisEtJourDeNaissance)
         EXPECT_EQ(m->jour, c.jour) << quand;
     }
     Contexte ctx = ContexteAvecArbres();
-    const Resultat<MoisEtude> etude = CalculMoisChinoisEtude(ctx, D(2023, 3, 25, 12), {});
+    const Resultat<MoisEtude> etude =
+        CalculMoisChinoisEtude(calendrier::Calendrier(ctx), D(2023, 3, 25, 12), {});
     ASSERT_TRUE(etude.ok());
     EXPECT_EQ(etude->MoisIntercalaire, 2);
 }
@@ -144,14 +148,15 @@ TEST(MoisLunaire, OptionDHeureAuMeridienDeReference)
     // Un lieu à l'est du méridien de référence (décalage négatif jusqu'à lui) : juste après
     // minuit, la naissance tombe encore la veille de la nouvelle lune du 20 février 2023.
     Contexte ctx = ContexteAvecArbres();
-    ASSERT_TRUE(CalculArbreAnnee(ctx, ctx.calendrier, 2023, {}).ok());
+    ASSERT_TRUE(CalculArbreAnnee(calendrier::Calendrier(ctx), ctx.calendrier, 2023, {}).ok());
     const ValeurDate naissance = D(2023, 2, 20, 0, 10);
     const DecalageReference lieu{-1, -20};
-    Resultat<MoisNaissance> m = CalculMoisChinois(ctx, naissance, lieu, ctx.calendrier.TroncAnnee);
+    Resultat<MoisNaissance> m =
+        CalculMoisChinois(calendrier::Calendrier(ctx), naissance, lieu, ctx.calendrier.TroncAnnee);
     ASSERT_TRUE(m.ok());
     EXPECT_EQ(m->mois, 2);
     ctx.options.HeuresDarinko = true;
-    m = CalculMoisChinois(ctx, naissance, lieu, ctx.calendrier.TroncAnnee);
+    m = CalculMoisChinois(calendrier::Calendrier(ctx), naissance, lieu, ctx.calendrier.TroncAnnee);
     ASSERT_TRUE(m.ok());
     EXPECT_EQ(m->mois, 1);
     EXPECT_EQ(m->jour, 29);
@@ -174,7 +179,7 @@ TEST(MoisLunaireEtude, LeJourCommenceA23HeuresSansLOption)
     {
         Contexte ctx = ContexteAvecArbres();
         ctx.options.HeuresDarinko = c.darinko;
-        const Resultat<MoisEtude> m = CalculMoisChinoisEtude(ctx, c.etude, {});
+        const Resultat<MoisEtude> m = CalculMoisChinoisEtude(calendrier::Calendrier(ctx), c.etude, {});
         ASSERT_TRUE(m.ok());
         const std::string quand =
             c.etude.formatJJMMAAAAHHmm().toStdString() + (c.darinko ? " avec l'option" : "");
@@ -188,7 +193,7 @@ TEST(MoisLunaireEtude, NouvellesLunesQuiBornentLeMois)
     Contexte ctx = ContexteAvecArbres();
     for (ValeurDate jour = D(2023, 1, 1, 12); jour < D(2024, 3, 1); jour = jour.plusJours(7))
     {
-        const Resultat<MoisEtude> m = CalculMoisChinoisEtude(ctx, jour, {});
+        const Resultat<MoisEtude> m = CalculMoisChinoisEtude(calendrier::Calendrier(ctx), jour, {});
         ASSERT_TRUE(m.ok());
         const double duree = m->suivant.serie() - m->debut.serie();
         EXPECT_GE(duree, 29.0) << jour.formatJJMMAAAA().toStdString();
@@ -216,9 +221,9 @@ TEST(MoisLunaireEtude, PiliersDuMois)
     for (const auto& c : cas)
     {
         Contexte ctx = ContexteAvecArbres();
-        const Resultat<MoisEtude> m = CalculMoisChinoisEtude(ctx, c.etude, {});
+        const Resultat<MoisEtude> m = CalculMoisChinoisEtude(calendrier::Calendrier(ctx), c.etude, {});
         ASSERT_TRUE(m.ok());
-        GardeMoisEtude(ctx, ctx.calendrier, m.valeur());
+        GardeMoisEtude(calendrier::Calendrier(ctx), ctx.calendrier, m.valeur());
         const std::string quand = c.etude.formatJJMMAAAA().toStdString();
         EXPECT_EQ(ctx.calendrier.MoisChinEtude, c.mois) << quand;
         Resultat<const FicheArbre*> attendu = ArbreParNumero(ctx.arbres, c.cycleMois);
@@ -237,5 +242,7 @@ TEST(MoisLunaire, PremierMoisDeChaqueTronc)
         EXPECT_EQ(TroncPremierMois(p[0]), p[1]) << p[0];
     // Sans tronc d'année connu, le pilier du mois n'est pas trouvé.
     Contexte ctx = ContexteAvecArbres();
-    EXPECT_FALSE(CalculMoisChinois(ctx, D(2023, 3, 25, 12), {}, ctx.calendrier.TroncAnnee).ok());
+    EXPECT_FALSE(
+        CalculMoisChinois(calendrier::Calendrier(ctx), D(2023, 3, 25, 12), {}, ctx.calendrier.TroncAnnee)
+            .ok());
 }

@@ -74,7 +74,9 @@ TEST(NouvelAn, AlmanachsDe1901A2100)
                 attendu = {e.annee, e.mois, e.jour};
                 raison = e.raison;
             }
-        const ValeurDate jour = DateNouvelleLune(ctx, LunaisonNouvelAn(ctx, a.annee)).dateSeule();
+        const ValeurDate jour = DateNouvelleLune(calendrier::Calendrier(ctx),
+                                                 LunaisonNouvelAn(calendrier::Calendrier(ctx), a.annee))
+                                    .dateSeule();
         EXPECT_EQ(jour, ValeurDate::depuis(attendu.annee, attendu.mois, attendu.jour))
             << a.annee << " : " << raison;
         ++annees;

@@ -20,14 +20,15 @@ TEST(NouvellesLunes, DateSurLeMeridienDeReference)
         {150000, "10/04/9999 17:33"},
     };
     for (const auto& c : cas)
-        EXPECT_EQ(DateNouvelleLune(ctx, c.lunaison).formatJJMMAAAAHHmm(), c.attendu) << c.lunaison;
+        EXPECT_EQ(DateNouvelleLune(calendrier::Calendrier(ctx), c.lunaison).formatJJMMAAAAHHmm(), c.attendu)
+            << c.lunaison;
 }
 
 TEST(NouvellesLunes, PremiereLunaisonDeLAnnee)
 {
     Contexte ctx;
-    EXPECT_EQ(PremiereLunaisonAnnee(ctx, 2000), 953);
-    EXPECT_EQ(PremiereLunaisonAnnee(ctx, 1923), 1);
+    EXPECT_EQ(PremiereLunaisonAnnee(calendrier::Calendrier(ctx), 2000), 953);
+    EXPECT_EQ(PremiereLunaisonAnnee(calendrier::Calendrier(ctx), 1923), 1);
     // Aux bornes de l'intervalle des dates, la recherche aboutit dans l'année demandée et la
     // lunaison d'avant est de l'année précédente.
     const auto anneeDe = [](int lunaison)
@@ -38,13 +39,13 @@ TEST(NouvellesLunes, PremiereLunaisonDeLAnnee)
     };
     for (int annee : {1, 2, 1582, 1583, 9998, 9999})
     {
-        const int n = PremiereLunaisonAnnee(ctx, annee);
+        const int n = PremiereLunaisonAnnee(calendrier::Calendrier(ctx), annee);
         EXPECT_EQ(anneeDe(n), annee);
         EXPECT_EQ(anneeDe(n - 1), annee - 1);
     }
     // Une année hors de l'intervalle ne fait pas boucler la recherche.
-    EXPECT_EQ(PremiereLunaisonAnnee(ctx, 0), kPremiereLunaison);
-    EXPECT_GE(PremiereLunaisonAnnee(ctx, 10000), kDerniereLunaison - 1);
+    EXPECT_EQ(PremiereLunaisonAnnee(calendrier::Calendrier(ctx), 0), kPremiereLunaison);
+    EXPECT_GE(PremiereLunaisonAnnee(calendrier::Calendrier(ctx), 10000), kDerniereLunaison - 1);
 }
 
 TEST(NouvellesLunes, LunaisonDuNouvelAn)
@@ -67,9 +68,14 @@ TEST(NouvellesLunes, LunaisonDuNouvelAn)
     };
     for (const auto& c : cas)
     {
-        EXPECT_EQ(DateNouvelleLune(ctx, PremiereLunaisonAnnee(ctx, c.annee)).formatJJMMAAAAHHmm(),
+        EXPECT_EQ(DateNouvelleLune(calendrier::Calendrier(ctx),
+                                   PremiereLunaisonAnnee(calendrier::Calendrier(ctx), c.annee))
+                      .formatJJMMAAAAHHmm(),
                   c.premiere);
-        EXPECT_EQ(DateNouvelleLune(ctx, LunaisonNouvelAn(ctx, c.annee)).formatJJMMAAAA(), c.nouvelAn)
+        EXPECT_EQ(DateNouvelleLune(calendrier::Calendrier(ctx),
+                                   LunaisonNouvelAn(calendrier::Calendrier(ctx), c.annee))
+                      .formatJJMMAAAA(),
+                  c.nouvelAn)
             << c.annee;
     }
 }
@@ -77,17 +83,23 @@ TEST(NouvellesLunes, LunaisonDuNouvelAn)
 TEST(NouvellesLunes, LesDatesGardeesSuiventLesOptions)
 {
     Contexte ctx;
-    const ValeurDate reference = DateNouvelleLune(ctx, 953);
+    const ValeurDate reference = DateNouvelleLune(calendrier::Calendrier(ctx), 953);
     // Sans les 45 minutes du méridien, la date gardée ne doit plus servir.
     ctx.options.MeridienRefMinutes = 0;
-    EXPECT_EQ(DateNouvelleLune(ctx, 953).formatJJMMAAAAHHmm(), "07/01/2000 01:14");
+    EXPECT_EQ(DateNouvelleLune(calendrier::Calendrier(ctx), 953).formatJJMMAAAAHHmm(), "07/01/2000 01:14");
     ctx.options.MeridienRefMinutes = -45;
-    EXPECT_EQ(DateNouvelleLune(ctx, 953), reference);
+    EXPECT_EQ(DateNouvelleLune(calendrier::Calendrier(ctx), 953), reference);
 
     // Le Nouvel An gardé suit le méridien : à 120° E, la nouvelle lune qui ouvre 2030 tombe le
     // 3 février à 0 h 08, et non plus le 2 à 23 h 53.
-    EXPECT_EQ(DateNouvelleLune(ctx, LunaisonNouvelAn(ctx, 2030)).formatJJMMAAAAHHmm(), "02/02/2030 23:53");
+    EXPECT_EQ(
+        DateNouvelleLune(calendrier::Calendrier(ctx), LunaisonNouvelAn(calendrier::Calendrier(ctx), 2030))
+            .formatJJMMAAAAHHmm(),
+        "02/02/2030 23:53");
     ctx.options.MeridienRefHeures = -8;
     ctx.options.MeridienRefMinutes = 0;
-    EXPECT_EQ(DateNouvelleLune(ctx, LunaisonNouvelAn(ctx, 2030)).formatJJMMAAAAHHmm(), "03/02/2030 00:08");
+    EXPECT_EQ(
+        DateNouvelleLune(calendrier::Calendrier(ctx), LunaisonNouvelAn(calendrier::Calendrier(ctx), 2030))
+            .formatJJMMAAAAHHmm(),
+        "03/02/2030 00:08");
 }

@@ -69,13 +69,13 @@ TEST(PilierJour, OptionDHeurePorteAuMeridienDeReference)
     ctx.lieux.DecalMinutesRef(Lieux::Naissance) = 36;
     const ValeurDate naissance = D(2000, 1, 1, 23, 30);
 
-    Resultat<const FicheArbre*> sans =
-        CalculJourChinois(ctx, naissance, ctx.lieux.decalageReference(Lieux::Naissance));
+    Resultat<const FicheArbre*> sans = CalculJourChinois(calendrier::Calendrier(ctx), naissance,
+                                                         ctx.lieux.decalageReference(Lieux::Naissance));
     ASSERT_TRUE(sans.ok());
     EXPECT_EQ(sans.valeur()->num, 55);
     ctx.options.HeuresDarinko = true;
-    Resultat<const FicheArbre*> avec =
-        CalculJourChinois(ctx, naissance, ctx.lieux.decalageReference(Lieux::Naissance));
+    Resultat<const FicheArbre*> avec = CalculJourChinois(calendrier::Calendrier(ctx), naissance,
+                                                         ctx.lieux.decalageReference(Lieux::Naissance));
     ASSERT_TRUE(avec.ok());
     EXPECT_EQ(avec.valeur()->num, 56);
 }
@@ -86,9 +86,10 @@ TEST(PilierJour, TextesDuPilierEtPalaisDeLAnimal)
     // Un animal complété de blancs et en casse mixte porte encore son couple.
     ctx.palais.TabPalais(1).Animal = "Rat       ";
     TextesPilier t;
-    Resultat<const FicheArbre*> ligne = CalculJourChinois(ctx, D(1949, 10, 1, 12), {}); // Giáp Tý
+    Resultat<const FicheArbre*> ligne =
+        CalculJourChinois(calendrier::Calendrier(ctx), D(1949, 10, 1, 12), {}); // Giáp Tý
     ASSERT_TRUE(ligne.ok());
-    RempliTextesPilier(ctx, t, *ligne.valeur());
+    RempliTextesPilier(calendrier::Calendrier(ctx), t, *ligne.valeur());
     EXPECT_EQ(t.Tronc, "GIAP");
     EXPECT_EQ(t.Arbre, "RAT");
     EXPECT_EQ(t.TexteArbre, t.NomTronc + " RAT");
@@ -99,9 +100,9 @@ TEST(PilierJour, TextesDuPilierEtPalaisDeLAnimal)
 
     // Aucun palais ne porte l'animal du jour suivant : la branche et la nuance restent.
     ctx.palais.TabPalais(2).Animal.clear();
-    ligne = CalculJourChinois(ctx, D(1949, 10, 2, 12), {}); // Ất Sửu
+    ligne = CalculJourChinois(calendrier::Calendrier(ctx), D(1949, 10, 2, 12), {}); // Ất Sửu
     ASSERT_TRUE(ligne.ok());
-    RempliTextesPilier(ctx, t, *ligne.valeur());
+    RempliTextesPilier(calendrier::Calendrier(ctx), t, *ligne.valeur());
     EXPECT_EQ(t.Arbre, "BUFFLE");
     EXPECT_EQ(t.Branche, "Tî");
     EXPECT_EQ(t.NuanceBranche, "nuance 1");
@@ -110,7 +111,7 @@ TEST(PilierJour, TextesDuPilierEtPalaisDeLAnimal)
 TEST(PilierJour, TableAbsenteRendUneErreur)
 {
     Contexte ctx;
-    Resultat<const FicheArbre*> r = CalculJourChinois(ctx, D(2000, 1, 1), {});
+    Resultat<const FicheArbre*> r = CalculJourChinois(calendrier::Calendrier(ctx), D(2000, 1, 1), {});
     ASSERT_FALSE(r.ok());
     EXPECT_TRUE(r.erreur().message.contains("ARBRES"));
 }
@@ -152,14 +153,14 @@ TEST(PilierHeure, PilierParLeTroncDuJour)
     };
     for (const auto& c : cas)
     {
-        Resultat<PilierHeure> p = CalculHeureChinoise(ctx, c.tronc, c.heure);
+        Resultat<PilierHeure> p = CalculHeureChinoise(calendrier::Calendrier(ctx), c.tronc, c.heure);
         ASSERT_TRUE(p.ok()) << c.tronc;
         EXPECT_EQ(p->heure, c.double_) << c.tronc;
         EXPECT_EQ(p->ligne->num, c.numero) << c.tronc;
         EXPECT_EQ(p->numero, c.numero) << c.tronc;
     }
 
-    EXPECT_FALSE(CalculHeureChinoise(ctx, "", D(2000, 1, 1, 12)).ok());
+    EXPECT_FALSE(CalculHeureChinoise(calendrier::Calendrier(ctx), "", D(2000, 1, 1, 12)).ok());
     EXPECT_EQ(NumeroHeureChinoise(ctx.options, D(2000, 1, 1, 3, 10)), 3);
 }
 
@@ -185,7 +186,7 @@ TEST(PilierAnnee, QualiteCosmique)
         Contexte ctx = ContexteAvecArbres();
         PersonneNaissance p;
         p.homme = c.homme;
-        Resultat<AnneeNatale> a = CalculArbreAnnee(ctx, ctx.calendrier, c.annee, p);
+        Resultat<AnneeNatale> a = CalculArbreAnnee(calendrier::Calendrier(ctx), ctx.calendrier, c.annee, p);
         ASSERT_TRUE(a.ok());
         EXPECT_EQ(a->qualitecosm, c.qualitecosm) << c.annee << (c.homme ? " homme" : " femme");
         EXPECT_EQ(ctx.calendrier.TexteQualiteCosmique, QString(c.qualitecosm) == "C"
@@ -206,7 +207,8 @@ TEST(PilierAnnee, ValeursEtTextesDeLAnneeDeNaissance)
     p.corrige = true;
     p.pays = "France";
     p.ville = "Lyon";
-    Resultat<AnneeNatale> a = CalculArbreAnnee(ctx, ctx.calendrier, 2000, p); // Canh Thìn, cycle 17
+    Resultat<AnneeNatale> a =
+        CalculArbreAnnee(calendrier::Calendrier(ctx), ctx.calendrier, 2000, p); // Canh Thìn, cycle 17
     ASSERT_TRUE(a.ok());
     const ResultatsCalendrier& r = ctx.calendrier;
     EXPECT_EQ(r.TroncAnnee, "CANH");
@@ -231,7 +233,7 @@ TEST(PilierAnnee, ValeursEtTextesDeLAnneeDeNaissance)
 
     // Sans « Corrige », le texte finit par la ville seule.
     p.corrige = false;
-    ASSERT_TRUE(CalculArbreAnnee(ctx, ctx.calendrier, 2000, p).ok());
+    ASSERT_TRUE(CalculArbreAnnee(calendrier::Calendrier(ctx), ctx.calendrier, 2000, p).ok());
     EXPECT_TRUE(r.TexteNaissance.endsWith(" (légale)\rLyon"));
 }
 
@@ -272,7 +274,7 @@ TEST(PilierAnnee, TableAbsenteNeDonneRienAEcrire)
 {
     Contexte ctx;
     ctx.calendrier.TroncAnnee = "AT";
-    EXPECT_FALSE(CalculArbreAnnee(ctx, ctx.calendrier, 2000, {}).ok());
+    EXPECT_FALSE(CalculArbreAnnee(calendrier::Calendrier(ctx), ctx.calendrier, 2000, {}).ok());
     EXPECT_EQ(ctx.calendrier.TroncAnnee, "AT");
 }
 
@@ -293,7 +295,7 @@ TEST(PilierAnneeEtude, AnneeChinoiseDeLaDateDEtude)
     {
         Contexte ctx = ContexteAvecArbres();
         ctx.options.HeuresDarinko = c.darinko;
-        Resultat<AnneeEtude> a = CalculAnneeEtude(ctx, ctx.calendrier, c.etude);
+        Resultat<AnneeEtude> a = CalculAnneeEtude(calendrier::Calendrier(ctx), ctx.calendrier, c.etude);
         ASSERT_TRUE(a.ok());
         EXPECT_EQ(a->AnneeEtudeChin, c.annee) << c.etude.formatJJMMAAAAHHmm().toStdString();
         EXPECT_EQ(ctx.calendrier.AnneeEtudeChin, c.annee);
@@ -305,7 +307,8 @@ TEST(PilierAnneeEtude, AnneeChinoiseDeLaDateDEtude)
 TEST(PilierAnneeEtude, BrancheEtTroncPourLesAstresAnnuels)
 {
     Contexte ctx = ContexteAvecArbres();
-    Resultat<AnneeEtude> a = CalculAnneeEtude(ctx, ctx.calendrier, D(2022, 6, 1, 12)); // Nhâm Dần, cycle 39
+    Resultat<AnneeEtude> a = CalculAnneeEtude(calendrier::Calendrier(ctx), ctx.calendrier,
+                                              D(2022, 6, 1, 12)); // Nhâm Dần, cycle 39
     ASSERT_TRUE(a.ok());
     EXPECT_EQ(a->branche, 3);
     EXPECT_EQ(a->tronc, 9);
@@ -320,7 +323,7 @@ TEST(PilierAnneeEtude, BrancheEtTroncPourLesAstresAnnuels)
     EXPECT_TRUE(r.anneeEtude.NomTronc.isEmpty());
     EXPECT_TRUE(r.anneeEtude.Branche.isEmpty());
 
-    Resultat<QString> tronc = CalculTroncAnneeEtude(ctx, ctx.calendrier, 2022);
+    Resultat<QString> tronc = CalculTroncAnneeEtude(calendrier::Calendrier(ctx), ctx.calendrier, 2022);
     ASSERT_TRUE(tronc.ok());
     EXPECT_EQ(tronc.valeur(), "NHAM");
     EXPECT_EQ(r.QualiteAnneeEtude, "YANG");

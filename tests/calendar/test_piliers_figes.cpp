@@ -39,9 +39,10 @@ QStringList ChampsDuJour(Contexte& ctx, ValeurDate instant, const PersonneNaissa
     const auto erreur = [&](const Erreur& e) { champs << QStringLiteral("ERREUR ") + e.message; };
     ResultatsCalendrier& r = ctx.calendrier;
 
-    const AnneeChinoise chinoise = AnneeChinoiseDe(ctx, instant);
+    const AnneeChinoise chinoise = AnneeChinoiseDe(calendrier::Calendrier(ctx), instant);
     champs << QString::number(chinoise.annee) << Date(chinoise.DateNouvelAn);
-    if (const Resultat<AnneeNatale> a = CalculArbreAnnee(ctx, ctx.calendrier, chinoise.annee, personne))
+    if (const Resultat<AnneeNatale> a =
+            CalculArbreAnnee(calendrier::Calendrier(ctx), ctx.calendrier, chinoise.annee, personne))
         champs << QString::number(a->SECTEURPERSO) << QString::number(a->NUMMOISCHIN) << a->ANNEECHIN
                << a->Destin << a->qualitecosm << a->cleImage << a->infoBulle << a->etiquette;
     else
@@ -53,7 +54,8 @@ QStringList ChampsDuJour(Contexte& ctx, ValeurDate instant, const PersonneNaissa
 
     // Chaque résultat gardé là où le thème le garde.
     if (const Resultat<MoisNaissance> m =
-            CalculMoisChinois(ctx, instant, ctx.lieux.decalageReference(Lieux::Naissance), r.TroncAnnee))
+            CalculMoisChinois(calendrier::Calendrier(ctx), instant,
+                              ctx.lieux.decalageReference(Lieux::Naissance), r.TroncAnnee))
     {
         r.MoisChinNaissance = m->mois;
         r.JourChinNaissance = m->jour;
@@ -63,16 +65,17 @@ QStringList ChampsDuJour(Contexte& ctx, ValeurDate instant, const PersonneNaissa
     else
         erreur(m.erreur());
 
-    const Resultat<const FicheArbre*> jour =
-        CalculJourChinois(ctx, instant, ctx.lieux.decalageReference(Lieux::Naissance));
+    const Resultat<const FicheArbre*> jour = CalculJourChinois(calendrier::Calendrier(ctx), instant,
+                                                               ctx.lieux.decalageReference(Lieux::Naissance));
     if (jour)
     {
-        RempliTextesPilier(ctx, r.jourEtude, *jour.valeur());
+        RempliTextesPilier(calendrier::Calendrier(ctx), r.jourEtude, *jour.valeur());
         champs << QString::number(jour.valeur()->num);
-        if (const Resultat<PilierHeure> h = CalculHeureChinoise(ctx, jour.valeur()->Tronc, instant))
+        if (const Resultat<PilierHeure> h =
+                CalculHeureChinoise(calendrier::Calendrier(ctx), jour.valeur()->Tronc, instant))
         {
             r.NumJourChin = h->numero;
-            RempliTextesPilier(ctx, r.heureEtude, *h->ligne);
+            RempliTextesPilier(calendrier::Calendrier(ctx), r.heureEtude, *h->ligne);
             champs << QString::number(h->heure) << QString::number(h->ligne->num);
         }
         else
@@ -84,12 +87,14 @@ QStringList ChampsDuJour(Contexte& ctx, ValeurDate instant, const PersonneNaissa
     AjoutePilier(champs, r.jourEtude);
     AjoutePilier(champs, r.heureEtude);
 
-    if (const Resultat<MoisEtude> e =
-            CalculMoisChinoisEtude(ctx, instant, ctx.lieux.decalageReference(Lieux::Etude)))
+    if (const Resultat<MoisEtude> e = CalculMoisChinoisEtude(calendrier::Calendrier(ctx), instant,
+                                                             ctx.lieux.decalageReference(Lieux::Etude)))
     {
-        if (const Resultat<QString> t = CalculTroncAnneeEtude(ctx, ctx.calendrier, e->anneeDuMois); !t)
+        if (const Resultat<QString> t =
+                CalculTroncAnneeEtude(calendrier::Calendrier(ctx), ctx.calendrier, e->anneeDuMois);
+            !t)
             erreur(t.erreur());
-        GardeMoisEtude(ctx, r, e.valeur());
+        GardeMoisEtude(calendrier::Calendrier(ctx), r, e.valeur());
     }
     else
         erreur(e.erreur());
@@ -97,12 +102,13 @@ QStringList ChampsDuJour(Contexte& ctx, ValeurDate instant, const PersonneNaissa
            << Date(r.DateDebutMoisEtude) << Date(r.DateDebutMoisSuivant);
     AjoutePilier(champs, r.moisEtude);
 
-    if (const Resultat<AnneeEtude> e = CalculAnneeEtude(ctx, ctx.calendrier, instant))
+    if (const Resultat<AnneeEtude> e = CalculAnneeEtude(calendrier::Calendrier(ctx), ctx.calendrier, instant))
         champs << QString::number(e->AnneeEtudeChin) << QString::number(e->branche)
                << QString::number(e->tronc);
     else
         erreur(e.erreur());
-    if (const Resultat<QString> t = CalculTroncAnneeEtude(ctx, ctx.calendrier, chinoise.annee))
+    if (const Resultat<QString> t =
+            CalculTroncAnneeEtude(calendrier::Calendrier(ctx), ctx.calendrier, chinoise.annee))
         champs << t.valeur();
     else
         erreur(t.erreur());

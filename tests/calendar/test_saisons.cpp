@@ -23,10 +23,10 @@ TEST(Saisons, PointsCardinauxAuFuseauDeLaChine)
     };
     for (const auto& c : cas)
     {
-        const ValeurDate instant = InstantSaisonCardinale(ctx, c.annee, c.n);
+        const ValeurDate instant = InstantSaisonCardinale(Calendrier(ctx), c.annee, c.n);
         EXPECT_EQ(instant.formatJJMMAAAAHHmm(), c.instant);
         // Le jour seul, à 0 h, jamais l'heure.
-        EXPECT_EQ(DateSaisonCardinale(ctx, c.annee, c.n), instant.dateSeule());
+        EXPECT_EQ(DateSaisonCardinale(Calendrier(ctx), c.annee, c.n), instant.dateSeule());
     }
 }
 
@@ -34,5 +34,6 @@ TEST(Saisons, LeFuseauVientDesOptions)
 {
     Contexte ctx;
     ctx.options.FuseauChine = 0;
-    EXPECT_EQ(InstantSaisonCardinale(ctx, 2000, kEquinoxeSeptembre).formatJJMMAAAAHHmm(), "22/09/2000 17:28");
+    EXPECT_EQ(InstantSaisonCardinale(Calendrier(ctx), 2000, kEquinoxeSeptembre).formatJJMMAAAAHHmm(),
+              "22/09/2000 17:28");
 }

@@ -47,7 +47,7 @@ TEST(TermesSolaires, JoursDesTermesPrincipaux2023)
                                    J(23, 8), J(23, 9), J(24, 10), J(22, 11), J(22, 12), J(20, 1)};
     for (int n = 1; n <= 12; ++n)
     {
-        const Resultat<ValeurDate> jour = DateZhongQi(ctx, 2023, n);
+        const Resultat<ValeurDate> jour = DateZhongQi(calendrier::Calendrier(ctx), 2023, n);
         ASSERT_TRUE(jour.ok()) << n;
         EXPECT_EQ(jour.valeur().formatJJMMAAAAHHmm(), attendus[n - 1].formatJJMMAAAAHHmm()) << "terme " << n;
     }
@@ -112,7 +112,7 @@ TEST(TermesSolaires, MoisIntercalaireDesAlmanachs)
         for (const auto& e : ecarts)
             if (e.annee == a.annee)
                 attendu = e.calcule;
-        const Resultat<AnneeCalendrier> annee = CalculeMoisIntercalaire(ctx, a.annee);
+        const Resultat<AnneeCalendrier> annee = CalculeMoisIntercalaire(calendrier::Calendrier(ctx), a.annee);
         ASSERT_TRUE(annee.ok()) << a.annee;
         EXPECT_EQ(annee->MoisIntercalaire, attendu) << a.annee;
     }
@@ -121,7 +121,7 @@ TEST(TermesSolaires, MoisIntercalaireDesAlmanachs)
 TEST(TermesSolaires, DatesDesSaisons)
 {
     Contexte ctx;
-    const Resultat<AnneeCalendrier> annee = CalculeMoisIntercalaire(ctx, 2023);
+    const Resultat<AnneeCalendrier> annee = CalculeMoisIntercalaire(calendrier::Calendrier(ctx), 2023);
     ASSERT_TRUE(annee.ok());
     const DatesSaisons& s = annee->saisons;
     EXPECT_EQ(s.DateEquinoxePrintemps, J(21, 3));
@@ -140,15 +140,15 @@ TEST(TermesSolaires, DatesDesSaisons)
 TEST(TermesSolaires, UneAnneeGardeeRedonneSesResultats)
 {
     Contexte frais;
-    const Resultat<AnneeCalendrier> calculee = CalculeMoisIntercalaire(frais, 2023);
+    const Resultat<AnneeCalendrier> calculee = CalculeMoisIntercalaire(calendrier::Calendrier(frais), 2023);
     ASSERT_TRUE(calculee.ok());
 
     Contexte ctx;
-    ASSERT_TRUE(CalculeMoisIntercalaire(ctx, 2023).ok());
-    const Resultat<AnneeCalendrier> suivante = CalculeMoisIntercalaire(ctx, 2024);
+    ASSERT_TRUE(CalculeMoisIntercalaire(calendrier::Calendrier(ctx), 2023).ok());
+    const Resultat<AnneeCalendrier> suivante = CalculeMoisIntercalaire(calendrier::Calendrier(ctx), 2024);
     ASSERT_TRUE(suivante.ok());
     EXPECT_EQ(suivante->MoisIntercalaire, -2);
-    const Resultat<AnneeCalendrier> gardee = CalculeMoisIntercalaire(ctx, 2023);
+    const Resultat<AnneeCalendrier> gardee = CalculeMoisIntercalaire(calendrier::Calendrier(ctx), 2023);
     ASSERT_TRUE(gardee.ok());
     EXPECT_EQ(gardee->MoisIntercalaire, 2);
     EXPECT_EQ(gardee->saisons, calculee->saisons);
@@ -159,10 +159,10 @@ TEST(TermesSolaires, AnneeHorsDesEphemerides)
     // Les fichiers de données s'arrêtent vers l'an 5400 : l'erreur est rendue, et l'année
     // n'est pas gardée.
     Contexte ctx;
-    ASSERT_TRUE(CalculeMoisIntercalaire(ctx, 2023).ok());
-    const Resultat<AnneeCalendrier> r = CalculeMoisIntercalaire(ctx, 6000);
+    ASSERT_TRUE(CalculeMoisIntercalaire(calendrier::Calendrier(ctx), 2023).ok());
+    const Resultat<AnneeCalendrier> r = CalculeMoisIntercalaire(calendrier::Calendrier(ctx), 6000);
     ASSERT_FALSE(r.ok());
     EXPECT_FALSE(r.erreur().message.isEmpty());
-    EXPECT_FALSE(CalculeMoisIntercalaire(ctx, 6000).ok());
-    EXPECT_FALSE(DateZhongQi(ctx, 6000, 1).ok());
+    EXPECT_FALSE(CalculeMoisIntercalaire(calendrier::Calendrier(ctx), 6000).ok());
+    EXPECT_FALSE(DateZhongQi(calendrier::Calendrier(ctx), 6000, 1).ok());
 }

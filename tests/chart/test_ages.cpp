@@ -32,8 +32,8 @@ TEST(Ages, AnneeDUnAgeSouei)
         ch.naitLe(c.annee, c.mois, c.jour, c.heure, c.minute);
         SCOPED_TRACE(ch.ctx.lieux.DateNaissanceCorrigee.formatJJMMAAAAHHmm().toStdString());
         const ValeurDate naissance = ch.ctx.lieux.DateNaissanceCorrigee;
-        EXPECT_EQ(AnneeDeAge(ch.ctx, naissance, c.age), c.anneeAttendue);
-        EXPECT_EQ(CorrectionNouvelAn(ch.ctx, naissance), c.correction);
+        EXPECT_EQ(AnneeDeAge(calendrier::Calendrier(ch.ctx), naissance, c.age), c.anneeAttendue);
+        EXPECT_EQ(CorrectionNouvelAn(calendrier::Calendrier(ch.ctx), naissance), c.correction);
     }
 }
 

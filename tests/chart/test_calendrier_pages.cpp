@@ -41,7 +41,7 @@ protected:
     {
         const ValeurDate etude = ValeurDate::depuis(annee, mois, jour);
         ctx.panneauEtude.DateCalendrier = etude;
-        ctx.panneauEtude.TexteDate = etude.formatJJMMAAAA();
+        ctx.panneauEtude.Date = etude.dateSeule();
         theme::DemandePagesCalendrier(ctx, genre);
         dialogues.reponses = {reponse};
         const Resultat<theme::AffichageTheme> r = dresse();
@@ -207,7 +207,7 @@ TEST_F(PagesCalendrier, LaDateEtLHeureDEtudeRedeviennentCellesDAvant)
     ASSERT_TRUE(dateCorrigeeAvant.startsWith("01/03/2024 1")) << dateCorrigeeAvant.toStdString();
 
     dresseAvec(theme::PageCalendrier::Annee, 2024, 3, 1);
-    EXPECT_EQ(ctx.panneauEtude.TexteDate, "01/03/2024");
+    EXPECT_EQ(ctx.panneauEtude.Date, ValeurDate::depuis(2024, 3, 1));
     EXPECT_EQ(ctx.panneauEtude.DateCalendrier, ValeurDate::depuis(2024, 3, 1));
     EXPECT_DOUBLE_EQ(ctx.panneauEtude.Heure.serie(), 0.75);
     EXPECT_EQ(ctx.panneauEtude.TexteDateEtudeCorrigee, dateCorrigeeAvant);
@@ -465,7 +465,7 @@ protected:
     void Tape(ValeurDate legale)
     {
         ctx.panneauEtude.DateCalendrier = legale.dateSeule();
-        ctx.panneauEtude.TexteDate = legale.formatJJMMAAAA();
+        ctx.panneauEtude.Date = legale.dateSeule();
         ctx.panneauEtude.Heure = ValeurDate(legale.heureSeule());
     }
     // L'heure solaire d'une minute légale tapée, par la seule correction de l'heure.

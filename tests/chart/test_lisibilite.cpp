@@ -280,7 +280,7 @@ TEST_F(Lisibilite, PagesDeCalendrierEtAnalyseStructurelle)
         n.prenom = kPrenomLong;
         choisit(n);
         ctx.panneauEtude.DateCalendrier = c.etude;
-        ctx.panneauEtude.TexteDate = c.etude.formatJJMMAAAA();
+        ctx.panneauEtude.Date = c.etude.dateSeule();
         theme::DemandePagesCalendrier(ctx, c.genre);
         dialogues.reponses = {plateforme::Reponse::Non};
         dresseEtGarde();

@@ -32,17 +32,18 @@ struct ChantierPeriodes
     // La date d'étude du panneau, « jj/mm/aaaa », et son heure.
     void etudie(const QString& date, int heure = 12, int minute = 0)
     {
-        ctx.panneauEtude.TexteDate = date;
         ctx.panneauEtude.Heure = ValeurDate::depuis(1899, 12, 30, heure, minute);
-        if (auto d = ValeurDate::lisJJMMAAAA(date))
-            ctx.panneauEtude.DateCalendrier = *d;
+        const Resultat<ValeurDate> d = ValeurDate::lisJJMMAAAA(date);
+        ASSERT_TRUE(d.ok()) << qPrintable(date);
+        ctx.panneauEtude.Date = *d;
+        ctx.panneauEtude.DateCalendrier = *d;
     }
 
     // Naissance saisie (panneau) et corrigée (heure solaire).
     void naitLe(int annee, int mois, int jour, int heure = 12, int minute = 0)
     {
         ctx.lieux.DateNaissanceCorrigee = ValeurDate::depuis(annee, mois, jour, heure, minute);
-        ctx.panneauNaissance.TexteDate = ctx.lieux.DateNaissanceCorrigee.formatJJMMAAAA();
+        ctx.panneauNaissance.Date = ctx.lieux.DateNaissanceCorrigee.dateSeule();
     }
 
     Contexte ctx = ContexteAvecArbres();

@@ -186,13 +186,14 @@ TEST(Portails, DecalageDeLaVilleDEtude)
     EXPECT_EQ(c.ctx.periodes.DateEtudeJour.formatJJMMAAAAHHmm(), "10/06/2009 11:00");
 }
 
-TEST(Portails, UneDateDEtudeIllisibleEstRefusee)
+TEST(Portails, UneZoneDEtudeVideEstRefusee)
 {
     ChantierPeriodes c;
-    c.etudie(QStringLiteral("31/02/2009"));
+    c.etudie(QStringLiteral("10/06/2009"));
+    c.ctx.panneauEtude.Date.reset();
     const auto r = CalculePortailsEtude(c.ctx, QStringLiteral("Tî"), c.naissance, c.services);
     ASSERT_FALSE(r.ok());
-    EXPECT_TRUE(r.erreur().message.contains("31/02/2009"));
+    EXPECT_TRUE(r.erreur().message.contains("n'est pas saisie"));
 }
 
 TEST(Portails, LesDecenniesNeCalculentQueLAnnee)

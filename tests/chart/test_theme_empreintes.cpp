@@ -221,7 +221,7 @@ TEST_P(EmpreintesTheme, PagePdfEtFicheInchangees)
     {
         const ValeurDate etude = ValeurDate::depuis(2004, 6, 1);
         ctx.panneauEtude.DateCalendrier = etude;
-        ctx.panneauEtude.TexteDate = etude.formatJJMMAAAA();
+        ctx.panneauEtude.Date = etude.dateSeule();
         theme::DemandePagesCalendrier(ctx, theme::PageCalendrier::Annee);
         dialogues.reponses = {plateforme::Reponse::Oui};
     }

@@ -57,7 +57,7 @@ struct ProgrammeThemeEssai
         ctx.lieux.DateNaissanceCorrigee = ValeurDate::depuis(1984, 6, 15, 10, 30);
         ctx.panneauNaissance.TexteDateCorrigee = QStringLiteral("15/06/1984 10:30");
         // Date d'étude : le 1er mars 2024 à midi, sans pays d'étude ouvert.
-        ctx.panneauEtude.TexteDate = QStringLiteral("01/03/2024");
+        ctx.panneauEtude.Date = ValeurDate::depuis(2024, 3, 1);
         ctx.panneauEtude.Heure = ValeurDate(0.5);
         ctx.panneauEtude.DateCalendrier = ValeurDate::depuis(2024, 3, 1);
         return {};

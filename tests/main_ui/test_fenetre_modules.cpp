@@ -368,7 +368,7 @@ TEST_F(ModulesEssai, UranologieRefuseeApresLAn3000)
 TEST_F(ModulesEssai, UranologieDeLAn3000DansLaFenetreDesDocuments)
 {
     p.ctx.panneauEtude.DateCalendrier = ValeurDate::depuis(3000, 12, 31);
-    p.ctx.panneauEtude.TexteDate = QStringLiteral("31/12/3000");
+    p.ctx.panneauEtude.Date = ValeurDate::depuis(3000, 12, 31);
     p.ctx.modes.MethodeAstresMobiles = false;
     p.ctx.modes.MethodePortails = true;
     p.ctx.modes.DecennieFixee = true;
@@ -422,7 +422,8 @@ TEST_F(ModulesEssai, UranologieInterrompueAnnonceeSansCopiePartielle)
     uranologie::DonneesUranologie u;
     uranologie = [&](page::ControlePage& page, uranologie::ProgressionUranologie prog) -> Resultat<void>
     {
-        const Resultat<AnneeCalendrier> annee = calendrier::CalculeMoisIntercalaire(p.ctx, 2024);
+        const Resultat<AnneeCalendrier> annee =
+            calendrier::CalculeMoisIntercalaire(calendrier::Calendrier(p.ctx), 2024);
         if (!annee)
             return annee.erreur();
         panne.origine = annee->saisons.DateDebutPrintemps;
@@ -431,7 +432,7 @@ TEST_F(ModulesEssai, UranologieInterrompueAnnonceeSansCopiePartielle)
         return uranologie::TraiteUranologie(page, p.ctx, u, annee->saisons, services);
     };
     p.ctx.panneauEtude.DateCalendrier = ValeurDate::depuis(2024, 12, 10);
-    p.ctx.panneauEtude.TexteDate = QStringLiteral("10/12/2024");
+    p.ctx.panneauEtude.Date = ValeurDate::depuis(2024, 12, 10);
     fenetre->UranologieClick();
 
     EXPECT_GT(panne.angles, 1000);

@@ -146,11 +146,14 @@ TEST_F(PanneauxFenetre, ChaqueControleLuParUneProcedureAtteintSonModele)
              panneau().saisieDateNaissance->setText("02/04/1976");
              Q_EMIT panneau().saisieDateNaissance->editingFinished();
          },
-         [&] { return n.TexteDate == "02/04/1976"; }},
+         [&] { return n.Date == ValeurDate::depuis(1976, 4, 2); }},
         {"heure d'étude", [&] { etude().heureEtude->setTime(QTime(17, 5)); },
          [&] { return e.Heure.formatHHmm() == "17:05"; }},
         {"jour d'étude", [&] { Q_EMIT etude().dateEtude->calendrier()->clicked(QDate(2024, 5, 6)); },
-         [&] { return e.TexteDate == "06/05/2024" && e.DateCalendrier == ValeurDate::depuis(2024, 5, 6); }},
+         [&] {
+             return e.Date == ValeurDate::depuis(2024, 5, 6) &&
+                    e.DateCalendrier == ValeurDate::depuis(2024, 5, 6);
+         }},
         {"pays d'étude", [&] { choisis(etude().choixPaysEtude, "Canada"); },
          [&] { return e.TextePays == "Canada"; }},
         {"ville d'étude", [&] { etude().choixVilleEtude->setEditText("Toronto"); },

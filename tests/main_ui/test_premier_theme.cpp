@@ -251,6 +251,26 @@ TEST_F(PremierTheme, UneSecondePersonneAjouteeApresUnThemeALesSiens)
     EXPECT_EQ(ajoutee.textes, doubleClic.textes);
 }
 
+// Née le 1er juin 1990 à 0 h 30 à Paris : l'heure solaire tombe la veille, le 31/05/1990. Au
+// 31 mai 2025, l'âge grégorien part de la date tapée : 34 ans, non 35.
+TEST_F(PremierTheme, LAgeGregorienPartDeLaDateTapeeNonDeLaDateCorrigee)
+{
+    fenetre->afficheDateEtude();
+    QLineEdit* dateEtude = fenetre->panneauEtude()->dateEtude->boite;
+    clique(dateEtude, QPoint(2, dateEtude->height() / 2));
+    tape("31052025");
+    saisitLaNaissance("Paris");
+    QLineEdit* date = panneau().saisieDateNaissance;
+    clique(date, QPoint(2, date->height() / 2));
+    tape("01061990");
+    clique(panneau().heureNaissance->findChild<QLineEdit*>());
+    tape("0030");
+    clique(bouton("Calcule"));
+    EXPECT_TRUE(dialogues.messages.isEmpty()) << qPrintable(dialogues.messages.value(0).texte);
+    EXPECT_EQ(panneau().dateCorrigee->text(), "31/05/1990 22:39");
+    EXPECT_EQ(fenetre->contexte().periodes.AgeGregorien, 34);
+}
+
 // Les frappes du guide sur les claviers des utilisateurs : sur un clavier français, chaque chiffre
 // vient avec Maj pressée puis relâchée ; « : » en demande sur un clavier anglais.
 struct FrappeGuide

@@ -79,7 +79,7 @@ TEST_F(ConfigurationTest, AllerRetourSansPerte)
     ctx.reglages.LargeurListe = 5250;
     ctx.reglages.CommentDetaille = 1;
     ctx.reglages.ZoneDateEtude = "B";
-    ctx.panneauEtude.TexteDate = "03/04/2021";
+    ctx.panneauEtude.Date = ValeurDate::depuis(2021, 4, 3);
     ctx.panneauEtude.Heure = *ValeurDate::lisHHmm("14:35");
     ctx.panneauEtude.TexteVille = "Lyon";
     ctx.panneauEtude.TextePays = "France";
@@ -297,7 +297,7 @@ TEST_F(ConfigurationTest, UnFichierReluEstReecritTelQuel)
     r.VitesseMinFtp = 2048;
     r.DureeMaxFtp = 900;
     r.DossierAmovible = "/media/cle";
-    ctx.panneauEtude.TexteDate = "03/04/2021";
+    ctx.panneauEtude.Date = ValeurDate::depuis(2021, 4, 3);
     ctx.panneauEtude.Heure = *ValeurDate::lisHHmm("14:35");
     ctx.panneauEtude.TexteVille = "Lyon";
     ctx.panneauEtude.TextePays = "France";
@@ -311,7 +311,7 @@ TEST_F(ConfigurationTest, UnFichierReluEstReecritTelQuel)
     // montre ce que les réglages lui ont donné.
     Contexte relu;
     ChargeConfig(relu, magasin, dialogues, {}, Ecrans{QRect(0, 0, 1600, 1000), 15});
-    relu.panneauEtude.TexteDate = relu.panneauEtude.DateCalendrier.formatJJMMAAAA();
+    relu.panneauEtude.Date = relu.panneauEtude.DateCalendrier.dateSeule();
     relu.panneauEtude.TexteVille = relu.reglages.VilleEtude;
     relu.panneauEtude.TextePays = relu.reglages.PaysEtude;
     SauveConfig(relu, magasin);
@@ -364,10 +364,10 @@ TEST_F(ConfigurationTest, UnSeulMessagePourToutLeFichier)
 TEST_F(ConfigurationTest, DateEtudeEtListeVide)
 {
     // Zone de date vide : la date et l'heure du moment ; date saisie : la date seule.
-    ctx.panneauEtude.TexteDate = "  /  /    ";
+    ctx.panneauEtude.Date.reset();
     SauveConfig(ctx, magasin);
     EXPECT_EQ(valeur("DateEtude").size(), QString("14/12/2026 05:17:00").size());
-    ctx.panneauEtude.TexteDate = "25/12/2020";
+    ctx.panneauEtude.Date = ValeurDate::depuis(2020, 12, 25);
     SauveConfig(ctx, magasin);
     EXPECT_EQ(valeur("DateEtude"), "25/12/2020");
     // Sans liste nommée, « Liste » n'est pas écrite et le magasin garde l'ancienne.

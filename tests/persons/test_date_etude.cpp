@@ -55,7 +55,7 @@ TEST_F(Etude, LaVilleDonneLeDecalageDuLieuDEtude)
     // Une heure d'hiver : 13:37 en temps universel, puis 4 h 54 ; les secondes ne comptent pas.
     EXPECT_EQ(corrige().formatJJMMAAAAHHmm(), "14/03/2021 18:31");
     EXPECT_EQ(ctx.panneauEtude.TexteDateEtudeCorrigee, "14/03/2021 18:31");
-    EXPECT_EQ(ctx.panneauEtude.TexteDate, "14/03/2021");
+    EXPECT_EQ(ctx.panneauEtude.Date, ValeurDate::depuis(2021, 3, 14));
     EXPECT_EQ(sauvegardes, 1);
 
     ASSERT_TRUE(personnes::ChoisitVilleEtude(ctx, villes, "Nantes"));

@@ -551,7 +551,7 @@ TEST_F(FlashEssai, LAnneeSeLitAPartDansLaCopiePdf)
         for (const auto& etude : etudes)
         {
             SCOPED_TRACE(dossier.toStdString() + " au " + etude.texte);
-            p.ctx.panneauEtude.TexteDate = QString::fromLatin1(etude.texte);
+            p.ctx.panneauEtude.Date = etude.date.dateSeule();
             p.ctx.panneauEtude.DateCalendrier = etude.date;
             p.ctx.panneauEtude.DateEtudeCorrigee = etude.date;
             page::ControlePage feuilles;
@@ -582,7 +582,7 @@ TEST_F(FlashEssai, HeureDEtudeUnJourDeChangementDHeure)
     p.ctx.panneauEtude.TexteDecalageLieu = QString::number(ville.decalage);
     calendrier::CalculeDecalageLieu(p.ctx.lieux, Lieux::Etude, ville.decalage);
     const ValeurDate etude = ValeurDate::depuis(2024, 3, 31, 3, 30);
-    p.ctx.panneauEtude.TexteDate = etude.formatJJMMAAAA();
+    p.ctx.panneauEtude.Date = etude.dateSeule();
     p.ctx.panneauEtude.Heure = ValeurDate(etude.heureSeule());
     p.ctx.panneauEtude.DateCalendrier = etude.dateSeule();
     p.dialogues.reponses = {plateforme::Reponse::Oui};

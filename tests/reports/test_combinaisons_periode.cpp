@@ -60,7 +60,7 @@ protected:
     {
         const Resultat<void> posee = PoseNaissance(*this, naissance);
         ASSERT_TRUE(posee.ok()) << posee.erreur().detail.toStdString();
-        ctx.panneauEtude.TexteDate = etude.formatJJMMAAAA();
+        ctx.panneauEtude.Date = etude.dateSeule();
         ctx.panneauEtude.DateCalendrier = etude.dateSeule();
         ctx.panneauEtude.Heure = ValeurDate(0.5);
     }

@@ -391,9 +391,9 @@ const std::pair<const char*, std::array<int, 3>> kDatesEtude[] = {{"01/03/2024",
 
 void PoseDateEtude(ProgrammeThemeEssai& p, int i)
 {
-    const auto& [texte, jma] = kDatesEtude[i];
-    p.ctx.panneauEtude.TexteDate = QString::fromLatin1(texte);
+    const std::array<int, 3>& jma = kDatesEtude[i].second;
     p.ctx.panneauEtude.DateCalendrier = ValeurDate::depuis(jma[0], jma[1], jma[2]);
+    p.ctx.panneauEtude.Date = p.ctx.panneauEtude.DateCalendrier;
 }
 
 // L'astre natal (les barres : le palais qu'elles couvrent) se tient-il au palais q ? L'essai le juge

@@ -56,7 +56,7 @@ struct ChantierRecherche
         };
         periodes::NaissanceTheme naissance;
         naissance.HeureChinNaissance = ctx.theme.HeureChinNaissance;
-        ctx.panneauEtude.TexteDate = legale.formatJJMMAAAA();
+        ctx.panneauEtude.Date = legale.dateSeule();
         ctx.panneauEtude.Heure = ValeurDate(legale.heureSeule());
         EXPECT_TRUE(
             periodes::CalculePortailsEtude(ctx, ctx.calendrier.BrancheAnnee, naissance, services).ok());
@@ -78,9 +78,14 @@ struct ChantierRecherche
         };
 
         std::vector<std::string> trouvees;
-        const ValeurDate debut = DateNouvelleLune(ctx, LunaisonNouvelAn(ctx, premiereAnnee)).dateSeule();
+        const ValeurDate debut =
+            DateNouvelleLune(calendrier::Calendrier(ctx),
+                             LunaisonNouvelAn(calendrier::Calendrier(ctx), premiereAnnee))
+                .dateSeule();
         const ValeurDate fin =
-            DateNouvelleLune(ctx, LunaisonNouvelAn(ctx, premiereAnnee + nombreAnnees)).dateSeule();
+            DateNouvelleLune(calendrier::Calendrier(ctx),
+                             LunaisonNouvelAn(calendrier::Calendrier(ctx), premiereAnnee + nombreAnnees))
+                .dateSeule();
         const ResultatsPeriodes& r = ctx.periodes;
         for (ValeurDate jour = debut; jour < fin && trouvees.size() < maximum; jour = jour.plusJours(1))
         {

@@ -69,7 +69,7 @@ protected:
         {
             datesChoisies.push_back(d);
             ctx.panneauEtude.DateCalendrier = d.dateSeule();
-            ctx.panneauEtude.TexteDate = d.formatJJMMAAAA();
+            ctx.panneauEtude.Date = d.dateSeule();
             ctx.panneauEtude.Heure = ValeurDate(d.heureSeule());
         };
         return l;
@@ -210,7 +210,7 @@ TEST_F(FenetreRechercheEssai, ModeElementsRechercheChoixEtAnalyseStructurelle)
     // Rien n'est choisi tant que l'utilisateur ne choisit pas : le panneau d'étude garde sa date.
     EXPECT_TRUE(datesChoisies.empty());
     EXPECT_EQ(ctx.panneauEtude.DateCalendrier, etudeAvant.DateCalendrier);
-    EXPECT_EQ(ctx.panneauEtude.TexteDate, etudeAvant.TexteDate);
+    EXPECT_EQ(ctx.panneauEtude.Date, etudeAvant.Date);
     EXPECT_EQ(ctx.panneauEtude.Heure, etudeAvant.Heure);
     capture(f, QStringLiteral("recherche-elements.png"));
     EXPECT_EQ(lignes, rechercheDirecte(f->selection()));
@@ -259,9 +259,10 @@ TEST_F(FenetreRechercheEssai, PasDeSolutionNeChoisitRien)
     for (int j = 0; j < 10; ++j)
     {
         // Le jour où la recherche prend l'année : midi de sa sixième nouvelle lune.
-        const ValeurDate jour =
-            calendrier::DateNouvelleLune(ctx, calendrier::PremiereLunaisonAnnee(ctx, premiere + j) + 5);
-        ctx.panneauEtude.TexteDate = jour.formatJJMMAAAA();
+        const ValeurDate jour = calendrier::DateNouvelleLune(
+            calendrier::Calendrier(ctx),
+            calendrier::PremiereLunaisonAnnee(calendrier::Calendrier(ctx), premiere + j) + 5);
+        ctx.panneauEtude.Date = jour.dateSeule();
         ctx.panneauEtude.Heure = ValeurDate(0.5);
         ASSERT_TRUE(programme.dresse().ok());
         portails.insert(ctx.periodes.PortailAnnee);
@@ -279,12 +280,12 @@ TEST_F(FenetreRechercheEssai, PasDeSolutionNeChoisitRien)
     f->optionsParite[static_cast<std::size_t>(manquant->second.second)]->setChecked(true);
     datesChoisies.clear();
     modesDessines.clear();
-    const QString dateAvant = ctx.panneauEtude.TexteDate;
+    const std::optional<ValeurDate> dateAvant = ctx.panneauEtude.Date;
     f->cliqueValider();
     ASSERT_EQ(Lignes(f->listeDates), QStringList{QStringLiteral("Pas de solution...")});
     EXPECT_FALSE(f->boutonSelectionneDate->isEnabled());
     EXPECT_TRUE(datesChoisies.empty());
-    EXPECT_EQ(ctx.panneauEtude.TexteDate, dateAvant);
+    EXPECT_EQ(ctx.panneauEtude.Date, dateAvant);
     f->cliqueDate(0);
     f->doubleCliqueDate(0);
     EXPECT_TRUE(datesChoisies.empty());
@@ -307,13 +308,14 @@ TEST_F(FenetreRechercheEssai, LeTreiziemeMoisDUneAnneeIntercalaireEstCherche)
     ValeurDate debutMois;
     for (int annee = 2017; annee <= 2033 && graine.serie() == 0; ++annee)
     {
-        const int nouvelAn = calendrier::LunaisonNouvelAn(ctx, annee);
-        if (calendrier::LunaisonNouvelAn(ctx, annee + 1) - nouvelAn != 13)
+        const int nouvelAn = calendrier::LunaisonNouvelAn(calendrier::Calendrier(ctx), annee);
+        if (calendrier::LunaisonNouvelAn(calendrier::Calendrier(ctx), annee + 1) - nouvelAn != 13)
             continue;
-        const ValeurDate debut = calendrier::DateNouvelleLune(ctx, nouvelAn + 12).dateSeule();
+        const ValeurDate debut =
+            calendrier::DateNouvelleLune(calendrier::Calendrier(ctx), nouvelAn + 12).dateSeule();
         const ValeurDate essai = debut.plusJours(9).plusMinutes(12 * 60 + 30);
         ctx.panneauEtude.DateCalendrier = essai.dateSeule();
-        ctx.panneauEtude.TexteDate = essai.formatJJMMAAAA();
+        ctx.panneauEtude.Date = essai.dateSeule();
         ctx.panneauEtude.Heure = ValeurDate(essai.heureSeule());
         ASSERT_TRUE(programme.dresseAvecAstres().ok());
         const int premiere = PremiereAnneeRecherche(ctx);

@@ -119,7 +119,7 @@ protected:
     void TapeDateEtude(ValeurDate legale)
     {
         ctx.panneauEtude.DateCalendrier = legale.dateSeule();
-        ctx.panneauEtude.TexteDate = legale.formatJJMMAAAA();
+        ctx.panneauEtude.Date = legale.dateSeule();
         ctx.panneauEtude.Heure = ValeurDate(legale.heureSeule());
     }
 
@@ -225,7 +225,7 @@ protected:
         if (!t)
             return {};
         // La recherche ne touche pas au panneau d'étude.
-        EXPECT_EQ(ctx.panneauEtude.TexteDate.toStdString(), avant.TexteDate.toStdString()) << qPrintable(cas);
+        EXPECT_EQ(ctx.panneauEtude.Date, avant.Date) << qPrintable(cas);
         EXPECT_EQ(ctx.panneauEtude.Heure, avant.Heure) << qPrintable(cas);
         EXPECT_EQ(ctx.panneauEtude.TexteDateEtudeCorrigee.toStdString(),
                   avant.TexteDateEtudeCorrigee.toStdString())

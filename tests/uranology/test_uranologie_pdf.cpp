@@ -96,7 +96,7 @@ struct UranologieEcrite
         p.donnees.ASPECTS =
             plateforme::Recordset::ouvre(p.donnees.reference, QStringLiteral("ASPECTS")).valeur();
         calendrier::CalculeDecalageLieu(p.ctx.lieux, Lieux::Etude, 0.09);
-        p.ctx.panneauEtude.TexteDate = etude.formatJJMMAAAA();
+        p.ctx.panneauEtude.Date = etude.dateSeule();
         p.ctx.panneauEtude.DateCalendrier = etude;
         // Comme la fenêtre des modules : astres mobiles et portails pour ce thème.
         p.ctx.modes.MethodeAstresMobiles = true;

@@ -233,7 +233,7 @@ JoursEtude::JoursEtude(const Contexte& c, const periodes::NaissanceTheme& n,
 
 Resultat<periodes::EtudeCalculee> JoursEtude::aSolaire(ValeurDate solaire) const
 {
-    return periodes::CalculeEtude(ctx, naissance, lieuEtude, solaire);
+    return periodes::CalculeEtude(calendrier::Calendrier(ctx), naissance, lieuEtude, solaire);
 }
 
 Resultat<periodes::EtudeCalculee> JoursEtude::aLegale(ValeurDate legale) const
@@ -243,13 +243,13 @@ Resultat<periodes::EtudeCalculee> JoursEtude::aLegale(ValeurDate legale) const
 
 Resultat<periodes::EtudeCalculee> JoursEtude::duJour(ValeurDate jour) const
 {
-    return periodes::EtudeDuJour(ctx, naissance, jour);
+    return periodes::EtudeDuJour(calendrier::Calendrier(ctx), naissance, jour);
 }
 
 Resultat<periodes::EtudeCalculee> JoursEtude::aHeure(const periodes::EtudeCalculee& jour,
                                                      ValeurDate solaire) const
 {
-    return periodes::EtudeALHeure(ctx, naissance, jour, solaire);
+    return periodes::EtudeALHeure(calendrier::Calendrier(ctx), naissance, jour, solaire);
 }
 
 std::vector<periodes::HeureEtude> JoursEtude::heures(ValeurDate jour)

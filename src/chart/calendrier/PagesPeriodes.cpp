@@ -86,7 +86,7 @@ void DessineCadresPeriodes(ChantierCalendrier& c, const PhaseLune& phase)
     const int a1 = periodes::AgeDebutDecennie(r.CycleDecennies, ctx.NumDecennie, ctx.theme.NumCuc);
     const int a2 = a1 + 9;
     const auto annee = [&ctx](int age)
-    { return periodes::AnneeDeAge(ctx, ctx.lieux.DateNaissanceCorrigee, age); };
+    { return periodes::AnneeDeAge(calendrier::Calendrier(ctx), ctx.lieux.DateNaissanceCorrigee, age); };
     dessin::InscritTexte(planche, cadres(1).X1 + 10.5, cadres(1).Y2 - 2.5,
                          QStringLiteral("<%1-%2>").arg(a1).arg(annee(a1)));
     // La seconde borne au-dessus de la première, sans jamais la toucher.
@@ -190,7 +190,7 @@ Resultat<void> DessineCalendrierSemaine(ChantierCalendrier& c, JoursEtude& jours
         if (!calcul)
             return calcul.erreur();
         const periodes::EtudeCalculee& e = calcul.valeur();
-        const TextesPilier pilier = periodes::TextesDuPilier(ctx, *e.pilierJour);
+        const TextesPilier pilier = periodes::TextesDuPilier(calendrier::Calendrier(ctx), *e.pilierJour);
         ctx.FacteurEchelle = 0.5;
         DessinePalaisPeriode(c.page, ctx, c.trace, e.portails.jour, k + 3, TitreJour(jour), QString(),
                              QString(), HorsLunaison(cal, jour));

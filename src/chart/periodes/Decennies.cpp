@@ -30,8 +30,7 @@ const page::Couleur kRouge = 0x0000C0;
 // n'en tient pas.
 ValeurDate dateCalendrierNaissance(const Contexte& ctx)
 {
-    const Resultat<ValeurDate> saisie = ValeurDate::lisJJMMAAAA(ctx.panneauNaissance.TexteDate);
-    return saisie ? *saisie : ctx.lieux.DateNaissanceCorrigee.dateSeule();
+    return ctx.panneauNaissance.Date.value_or(ctx.lieux.DateNaissanceCorrigee.dateSeule());
 }
 
 } // namespace
@@ -73,8 +72,8 @@ Resultat<bool> DetermineDecennie(Contexte& ctx, const NaissanceTheme& naissance,
     const ValeurDate naissanceCalendrier = dateCalendrierNaissance(ctx);
     r.AgeGregorien = AgeGregorien(naissanceCalendrier, ctx.panneauEtude.DateCalendrier);
     const int ecartAnnees = ctx.calendrier.AnneeEtudeChin - naissanceCalendrier.annee();
-    r.CorrectionNouvelAn = CorrectionNouvelAn(ctx, ctx.lieux.DateNaissanceCorrigee);
-    const int Y0 = AnneeDeAge(ctx, ctx.lieux.DateNaissanceCorrigee, naissance.NumCuc);
+    r.CorrectionNouvelAn = CorrectionNouvelAn(calendrier::Calendrier(ctx), ctx.lieux.DateNaissanceCorrigee);
+    const int Y0 = AnneeDeAge(calendrier::Calendrier(ctx), ctx.lieux.DateNaissanceCorrigee, naissance.NumCuc);
     r.AgeSouei = ecartAnnees + r.CorrectionNouvelAn;
 
     const DecennieCourante d = DecennieDeAnnee(ctx.calendrier.AnneeEtudeChin, Y0);

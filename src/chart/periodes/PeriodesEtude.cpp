@@ -56,10 +56,9 @@ const QString& NomMois(int mois)
 
 Resultat<ValeurDate> DateEtudeSolaire(Contexte& ctx, ServicesPeriodes& services)
 {
-    const Resultat<ValeurDate> jour = ValeurDate::lisJJMMAAAA(ctx.panneauEtude.TexteDate);
+    const std::optional<ValeurDate> jour = ctx.panneauEtude.Date;
     if (!jour)
-        return faitErreur(QStringLiteral("La date d'étude « %1 » n'existe pas : corrigez-la (jj/mm/aaaa).")
-                              .arg(ctx.panneauEtude.TexteDate.trimmed()));
+        return faitErreur(QStringLiteral("La date d'étude n'est pas saisie : tapez-la (jj/mm/aaaa)."));
     const ValeurDate::Parties heure = ctx.panneauEtude.Heure.parties();
     ctx.periodes.DateEtudeLegale = jour->plusMinutes(heure.heure * 60 + heure.minute);
     const calendrier::CorrectionLegale c = services.CorrigeHeureLegaleEtude(ctx.periodes.DateEtudeLegale);
@@ -303,7 +302,7 @@ Resultat<int> AnneeEtudeDuPanneau(Contexte& ctx, ServicesPeriodes& services)
     ctx.periodes.DateEtudeJour = etude.valeur();
     const ValeurDate jour =
         calendrier::JourChinoisDe(ctx.options, etude.valeur(), ctx.lieux.decalageReference(Lieux::Etude));
-    ctx.calendrier.AnneeEtudeChin = calendrier::AnneeDuJourChinois(ctx, jour).annee;
+    ctx.calendrier.AnneeEtudeChin = calendrier::AnneeDuJourChinois(calendrier::Calendrier(ctx), jour).annee;
     return ctx.calendrier.AnneeEtudeChin;
 }
 
@@ -367,7 +366,7 @@ Resultat<CouronnePortails> CalculePortailsEtude(Contexte& ctx, const QString& Br
         return etude.erreur();
     const ValeurDate T = etude.valeur();
     const DecalageReference lieuEtude = ctx.lieux.decalageReference(Lieux::Etude);
-    const Resultat<EtudeCalculee> fait = CalculeEtude(ctx, n, lieuEtude, T);
+    const Resultat<EtudeCalculee> fait = CalculeEtude(calendrier::Calendrier(ctx), n, lieuEtude, T);
     if (!fait)
         return fait.erreur();
     const EtudeCalculee& e = fait.valeur();
@@ -381,15 +380,19 @@ Resultat<CouronnePortails> CalculePortailsEtude(Contexte& ctx, const QString& Br
     r.DateLuneSuivante = e.DateLuneSuivante;
     r.NomMoisEtude = NomMois(T.mois());
     ctx.HeureChinEtude = e.heure;
-    calendrier::GardeMoisEtude(ctx, cal, e.mois);
-    if (Resultat<QString> tronc = calendrier::CalculTroncAnneeEtude(ctx, cal, e.annee.annee); !tronc)
+    calendrier::GardeMoisEtude(calendrier::Calendrier(ctx), cal, e.mois);
+    if (Resultat<QString> tronc =
+            calendrier::CalculTroncAnneeEtude(calendrier::Calendrier(ctx), cal, e.annee.annee);
+        !tronc)
         return tronc.erreur();
-    if (Resultat<int> branche = calendrier::CalculArbreAnneeEtude(ctx, cal, e.annee.annee); !branche)
+    if (Resultat<int> branche =
+            calendrier::CalculArbreAnneeEtude(calendrier::Calendrier(ctx), cal, e.annee.annee);
+        !branche)
         return branche.erreur();
-    calendrier::RempliTextesPilier(ctx, cal.jourEtude, *e.pilierJour);
+    calendrier::RempliTextesPilier(calendrier::Calendrier(ctx), cal.jourEtude, *e.pilierJour);
     r.TroncJourEtude = e.pilierJour->Tronc;
     cal.NumJourChin = e.pilierHeure.numero;
-    calendrier::RempliTextesPilier(ctx, cal.heureEtude, *e.pilierHeure.ligne);
+    calendrier::RempliTextesPilier(calendrier::Calendrier(ctx), cal.heureEtude, *e.pilierHeure.ligne);
 
     couronne.entrees = e.entrees;
     couronne.portails = e.portails;

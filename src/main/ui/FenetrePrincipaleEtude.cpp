@@ -147,7 +147,7 @@ void FenetrePrincipale::lisPanneauEtude()
     const PanneauDateEtude& e = *panneauEtude_;
     PanneauEtude& etude = contexte_.panneauEtude;
     etude.DateCalendrier = e.dateEtude->date();
-    etude.TexteDate = e.dateEtude->texteRetenu();
+    etude.Date = e.dateEtude->dateRetenue();
     etude.Heure = heureDe(e.heureEtude);
     etude.TextePays = e.choixPaysEtude->currentText();
     etude.TexteVille = e.choixVilleEtude->currentText();

@@ -409,15 +409,21 @@ void FenetrePrincipale::PersonneDateClick()
     if (lectureSeule_ || heureInconnue_ || !panneauSurLigneCourante())
         return;
     lisPanneauNaissance();
-    const QString& date = contexte_.panneauNaissance.TexteDate;
-    const bool dateLisible = date == kZoneDateVide || ValeurDate::lisJJMMAAAA(date);
-    calendrier::ServicesFenetre services{*dialogues_, [this] { SauveConfig(); }};
-    const auto fait =
-        calendrier::CorrigeDate(contexte_, panneauCaracteristiques_->caseCorrige->isChecked() ? 1 : 0,
-                                periodesNaissance_, villeNaissance(), donnees_.PERSONNE, services);
+    const calendrier::VilleCourante ville = villeNaissance();
+    const plateforme::Recordset& fiche = donnees_.PERSONNE;
+    const auto corrigee = calendrier::CorrigeDate(
+        contexte_, panneauCaracteristiques_->caseCorrige->isChecked() ? 1 : 0, periodesNaissance_, ville,
+        fiche.Fields(QStringLiteral("ZONELIBRE")), fiche.Fields(QStringLiteral("DECALAGE")));
     montrePanneauNaissance();
-    // Une date qui n'existe pas a déjà eu son message ; un échec d'écriture n'en a pas encore.
-    if (!fait && dateLisible)
+    if (!corrigee)
+    {
+        dialogues_->message(corrigee.erreur().message, plateforme::Boutons::Ok,
+                            QStringLiteral("Avertissement"));
+        return;
+    }
+    if (const auto& avertissement = corrigee.valeur())
+        dialogues_->message(avertissement->message, plateforme::Boutons::Ok, avertissement->titre);
+    if (const auto fait = personnes::EcritNaissance(donnees_.PERSONNE, contexte_.panneauNaissance); !fait)
         signaleEchec(QStringLiteral("La date de naissance n'a pas été enregistrée."), fait.erreur());
 }
 
@@ -439,7 +445,7 @@ void FenetrePrincipale::lisPanneauNaissance()
     const PanneauCaracteristiques& c = *panneauCaracteristiques_;
     PanneauNaissance& n = contexte_.panneauNaissance;
     // La date retenue, non les chiffres encore en cours de frappe.
-    n.TexteDate = c.dateVide() ? kZoneDateVide : c.DateNaissance->texteRetenu();
+    n.Date = c.DateNaissance->dateRetenue();
     n.Heure = heureDe(c.heureNaissance);
     n.Corrige = c.caseCorrige->isChecked();
     n.Homme = c.choixSexe[0]->isChecked();

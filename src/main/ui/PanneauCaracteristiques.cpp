@@ -136,10 +136,4 @@ PanneauCaracteristiques::PanneauCaracteristiques(QWidget* parent) : QWidget(pare
     v->addStretch(1);
 }
 
-bool PanneauCaracteristiques::dateVide() const
-{
-    QString chiffres = DateNaissance->texteRetenu();
-    return chiffres.remove(QLatin1Char('/')).trimmed().isEmpty();
-}
-
 } // namespace principal

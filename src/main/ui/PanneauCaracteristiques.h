@@ -47,9 +47,6 @@ public:
     QComboBox* choixZone = nullptr;            // zone du lieu de naissance
     QLabel* imageSigne = nullptr;              // « Votre signe »
     QLabel* imageCompagnon = nullptr;          // « Votre compagnon de route »
-
-    // La zone de date ne retient aucune date.
-    bool dateVide() const;
 };
 
 } // namespace principal

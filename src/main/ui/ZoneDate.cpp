@@ -1,7 +1,5 @@
 #include "main/ui/ZoneDate.h"
 
-#include "shared/Panneaux.h"
-
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QDate>
@@ -121,6 +119,14 @@ QCalendarWidget* ZoneDate::calendrier()
                 Q_EMIT jourChoisi();
             });
     return calendrier_;
+}
+
+std::optional<ValeurDate> ZoneDate::dateRetenue() const
+{
+    // Le texte retenu est la zone vide ou la date du calendrier, déjà vérifiée.
+    if (texteRetenu_ == kZoneDateVide)
+        return std::nullopt;
+    return saisie_.date();
 }
 
 QString ZoneDate::texte() const

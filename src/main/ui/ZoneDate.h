@@ -11,6 +11,9 @@ class QToolButton;
 namespace principal
 {
 
+// Le texte d'une zone de date vide (masque « ##/##/#### », invite blanche).
+inline const QString kZoneDateVide = QStringLiteral("  /  /    ");
+
 // Une zone de date « jj/mm/aaaa » (masque « ##/##/#### », invite blanche : vide, elle se lit
 // « __/__/____ » avec des blancs), son bouton et son calendrier déroulant, caché au départ. Le
 // calendrier tient la date retenue. Les chiffres se tapent champ par champ et restent tels que
@@ -32,9 +35,9 @@ public:
 
     // Le texte de la zone, blancs compris (« 1 /06/1975 » pendant la frappe).
     QString texte() const;
-    // La date retenue telle que la zone la montre, ou le texte de la zone vide : ce que les
-    // calculs lisent, jamais des chiffres en cours de frappe.
-    QString texteRetenu() const { return texteRetenu_; }
+    // La date retenue que la zone montre, rien quand elle est vide : ce que les calculs lisent,
+    // jamais des chiffres en cours de frappe.
+    std::optional<ValeurDate> dateRetenue() const;
     // La date du calendrier.
     ValeurDate date() const { return saisie_.date(); }
     // Le calendrier prend la date (années ramenées entre 300 et 9998) ; la zone la montre.
