@@ -13,6 +13,7 @@
 #include "shared/TablesAstres.h"
 #include "shared/TablesGroupes.h"
 #include "shared/TablesNoms.h"
+#include "shared/VueTheme.h"
 
 #include <QString>
 
@@ -53,4 +54,9 @@ struct Contexte
     bool GroupeEnEvidence = false;
     QString NumGroupeSel;
     bool AnalyseElementale = false;
+
+    VueTheme vueTheme() const
+    {
+        return {noms, astres, options, palais, theme, calendrier, periodes, panneauNaissance};
+    }
 };
