@@ -49,11 +49,6 @@ struct Contexte
 
     // Échelle des symboles, lue par le kit de dessin.
     double EchelleSymboles = 1.0;
-    // Groupe d'astres mis en évidence (son code ou sa disposition) et icône d'élément devant
-    // chaque astre, lus par l'écriture des astres.
-    bool GroupeEnEvidence = false;
-    QString NumGroupeSel;
-    bool AnalyseElementale = false;
 
     VueTheme vueTheme() const
     {
