@@ -18,6 +18,7 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <benchmark/benchmark.h>
+#include <memory>
 
 namespace
 {
@@ -60,13 +61,14 @@ void Parcours(benchmark::State& etat, const QString& chemin)
     for (auto _ : etat)
     {
         RemetPicAZero();
-        dessin::LecteurPdf* lecteur = dessin::LecteurPdf::Montre(chemin, nullptr);
+        // Sans propriétaire, la mesure le possède : il part à la fin du tour.
+        const std::unique_ptr<dessin::LecteurPdf> lecteur(dessin::LecteurPdf::Montre(chemin, nullptr));
         if (!lecteur)
         {
             etat.SkipWithError("document illisible");
             return;
         }
-        Reponse([lecteur] { lecteur->resize(900, 900); });
+        Reponse([&lecteur] { lecteur->resize(900, 900); });
         auto* agrandir = static_cast<QToolButton*>(
             lecteur->findChild<QToolBar*>()->widgetForAction(lecteur->actionAgrandir));
         QWidget* vue = lecteur->vue();
@@ -81,7 +83,6 @@ void Parcours(benchmark::State& etat, const QString& chemin)
                                              QApplication::sendEvent(vue, &appui);
                                          }));
         pic = MegaoctetsPic();
-        delete lecteur;
     }
     etat.counters["s_reponse_max"] = reponseMax;
     etat.counters["Mo_pic"] = pic;

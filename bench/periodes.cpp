@@ -42,17 +42,17 @@ struct Chantier
 
     Contexte ctx;
     plateforme::DialoguesScriptes dialogues;
-    ServicesPeriodes services{dialogues,
-                              [](ValeurDate d)
-                              {
-                                  calendrier::CorrectionLegale c;
-                                  c.resultat = d;
-                                  return c;
-                              },
-                              [](ValeurDate) {},
-                              [](page::ControlePage&, double, double, int, int, bool, const QRectF&)
-                              { return 1; },
-                              {}};
+    ServicesPeriodes services{
+        dialogues,
+        [](ValeurDate d)
+        {
+            calendrier::CorrectionLegale c;
+            c.resultat = d;
+            return c;
+        },
+        [](ValeurDate) {},
+        [](page::ControlePage&, ZonesDessinees&, double, double, int, int, bool, double, const QRectF&) {},
+        {}};
     NaissanceTheme naissance;
 };
 
@@ -68,7 +68,8 @@ void PeriodesDUnTheme(benchmark::State& etat)
         page.Action(page::ActionPage::NouveauDocument);
         const bool ok = DetermineDecennie(c.ctx, c.naissance, c.services).ok();
         TracePortails(page, c.ctx, c.ctx.theme.zones);
-        TraceDecennies(page, c.ctx, c.naissance, c.services.DessineHexagramme);
+        TraceDecennies(page, c.ctx, c.naissance, CalculeDecennies(c.ctx, c.naissance),
+                       c.services.DessineHexagramme, c.ctx.theme.zones);
         if (!ok || !CalculePeriodesEtude(page, c.ctx, c.ctx.calendrier.BrancheAnnee, c.naissance, c.services))
             etat.SkipWithError("calcul refusé");
         benchmark::DoNotOptimize(page.feuilleCourante().operations.size());

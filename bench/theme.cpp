@@ -9,7 +9,7 @@ namespace
 // Calcul et page enregistrée d'un thème complet (astres écrits, portails et astres annuels), sans
 // sa copie PDF : le dossier « Dossiers » du
 // programme d'essai est un fichier, si bien que la copie est refusée d'emblée (comme sur un
-// disque en lecture seule) ; le journal de ce refus est tu.
+// disque en lecture seule) ; l'avertissement de ce refus est tu.
 void ThemeSansCopiePdf(benchmark::State& etat)
 {
     ProgrammeThemeEssai programme;
@@ -23,8 +23,14 @@ void ThemeSansCopiePdf(benchmark::State& etat)
     QFile bloque(programme.dossier.fichier("Dossiers"));
     bloque.open(QIODevice::WriteOnly);
     bloque.close();
-    const QtMessageHandler precedent =
-        qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+    // Seul le refus attendu de la copie est tu : tout autre avertissement fait échouer la mesure.
+    static QtMessageHandler precedent = nullptr;
+    precedent = qInstallMessageHandler(
+        [](QtMsgType type, const QMessageLogContext& lieu, const QString& message)
+        {
+            if (!message.startsWith(u"Copie PDF non écrite"))
+                precedent(type, lieu, message);
+        });
     for (auto _ : etat)
     {
         if (!programme.dresseAvecAstres())

@@ -254,12 +254,12 @@ struct PeriodesDuTheme
             return calendrier::CorrigeHeureLegale(ctx, periodesEtude, legale, villeEtude, Lieux::Etude,
                                                   QVariant(), fenetre);
         };
-        services.DessineHexagramme = [&ctx, &donnees](page::ControlePage& page, double x, double y,
-                                                      int palaisHaut, int palaisBas, bool sens,
-                                                      const QRectF& cadre)
+        services.DessineHexagramme = [&ctx, &donnees](page::ControlePage& page, ZonesDessinees& zones,
+                                                      double x, double y, int palaisHaut, int palaisBas,
+                                                      bool sens, double echelle, const QRectF& cadre)
         {
-            return DessineHexagramme(page, ctx, ctx.theme.zones, donnees.HEXAGRAMMES, x, y, palaisHaut,
-                                     palaisBas, sens, cadre);
+            DessineHexagramme(page, ctx, zones, donnees.HEXAGRAMMES, x, y, palaisHaut, palaisBas, sens,
+                              echelle, cadre);
         };
     }
     PeriodesDuTheme(const PeriodesDuTheme&) = delete;
@@ -270,6 +270,17 @@ struct PeriodesDuTheme
     calendrier::ServicesFenetre fenetre;
     periodes::ServicesPeriodes services;
 };
+
+// Ce que les rapports, les pages de calendrier et l'inspecteur lisent des décennies du thème.
+void GardeDecennies(ResultatsPeriodes& r, const periodes::DecenniesTheme& d)
+{
+    r.NumPalaisDecennieCourante = d.NumPalaisDecennieCourante;
+    r.NumPalaisDecennieFixee = d.NumPalaisDecennieFixee;
+    r.NumPalaisAnneeDecennie = d.NumPalaisAnneeDecennie;
+    r.TexteAnneeDecennie = d.TexteAnneeDecennie;
+    r.TexteFinDecennie = d.TexteFinDecennie;
+    r.NumHexagrammeDecennie = d.NumHexagrammeDecennie;
+}
 
 periodes::NaissanceTheme NaissancePourPeriodes(const Contexte& ctx, const QString& qualitecosm,
                                                const QString& destin)
@@ -379,14 +390,15 @@ Resultat<AffichageTheme> DessineTheme(Contexte& ctx, plateforme::ControlesDonnee
     // « Maturité » s'écrit après l'hexagramme de la décennie, pour prendre la place qu'il laisse.
     theme.NumPalaisMaturite = PalaisMaturite(mois, theme.HeureChinNaissance);
     naissance.NumPalaisMaturite = theme.NumPalaisMaturite;
-    periodes::TraceDecennies(planche, ctx, naissance, sp.DessineHexagramme);
+    const periodes::DecenniesTheme decennies = periodes::CalculeDecennies(ctx, naissance);
+    GardeDecennies(ctx.periodes, decennies);
+    periodes::TraceDecennies(planche, ctx, naissance, decennies, sp.DessineHexagramme, ctx.theme.zones);
     PlacePalaisMaturite(planche, ctx);
 
-    ctx.EchelleSymboles = 1.0;
     const TypeCadre& c8 = ctx.palais.CoordPortails(8);
     theme.NumHexagrammeDestin =
         DessineHexagramme(planche, ctx, theme.zones, donnees.HEXAGRAMMES, c8.X2, c8.Y2, theme.NumPalaisDestin,
-                          theme.NumPalaisMaturite, sensDirect);
+                          theme.NumPalaisMaturite, sensDirect, 1.0);
     theme.zones.nommeDernierHexagramme(SorteZone::HexagrammeDestin, theme.NumPalaisDestin);
     // Les textes du centre après l'hexagramme, pour s'arrêter avant lui.
     planche.TextColor = 0;

@@ -101,13 +101,13 @@ QVector<int> PartenairesEtude(int bit, int p)
 }
 
 void DessinePalais(page::ControlePage& planche, const Contexte& ctx, ZonesDessinees& zones, int p,
-                   const TypeCadre& cadre)
+                   const TypeCadre& cadre, bool copie)
 {
     const double F = ctx.FacteurEchelle;
     const page::Couleur CouleurTexteSauvee = planche.TextColor;
     planche.FontSize = CorpsAEchelle(8, F);
 
-    if (!ctx.theme.ModeCopiePalais)
+    if (!copie)
     {
         // Le fond est peint avec le cadre, avant les textes et les astres qui se posent dessus.
         const std::optional<page::Couleur> fond = FondPalais(ctx, p);

@@ -39,16 +39,20 @@ QStringList CoupeEnDeux(const QString& texte)
 
 } // namespace
 
-int DessineHexagramme(page::ControlePage& planche, const Contexte& ctx, ZonesDessinees& zones,
-                      plateforme::Recordset& HEXAGRAMMES, double x, double y, int palaisHaut, int palaisBas,
-                      bool sens, const QRectF& cadre, bool sensSurDeuxLignes)
+int NumeroHexagramme(const TablesNoms& noms, int palaisHaut, int palaisBas, bool sens)
 {
-    const double E = ctx.EchelleSymboles;
     const int haut = CalculeTrigramme(palaisHaut, sens);
     const int bas = CalculeTrigramme(palaisBas, sens);
-
     // Un palais hors de 1 à 12 n'a pas de trigramme : pas d'hexagramme non plus.
-    const int hexagramme = haut > 0 && bas > 0 ? ctx.noms.TableHexagrammes[bas - 1][haut - 1] : 0;
+    return haut > 0 && bas > 0 ? noms.TableHexagrammes[bas - 1][haut - 1] : 0;
+}
+
+int DessineHexagramme(page::ControlePage& planche, const Contexte& ctx, ZonesDessinees& zones,
+                      plateforme::Recordset& HEXAGRAMMES, double x, double y, int palaisHaut, int palaisBas,
+                      bool sens, double echelle, const QRectF& cadre, bool sensSurDeuxLignes)
+{
+    const double E = echelle;
+    const int hexagramme = NumeroHexagramme(ctx.noms, palaisHaut, palaisBas, sens);
     const QString sensCourt = HEXAGRAMMES.FindFirst(QStringLiteral("num"), hexagramme)
                                   ? texte::NettoieTexte(HEXAGRAMMES[QStringLiteral("comment")])
                                   : QString();
@@ -110,9 +114,9 @@ int DessineHexagramme(page::ControlePage& planche, const Contexte& ctx, ZonesDes
     const double dy = dessin::PourcentHauteur(planche, decalage.y());
 
     const ReleveBoites releve(planche);
-    dessin::PlaceTrigramme(planche, ctx, x + dx - 0.5 * E, y + dy + 0.5 * E,
+    dessin::PlaceTrigramme(planche, E, x + dx - 0.5 * E, y + dy + 0.5 * E,
                            dessin::ChargeImage(CleTrigramme(palaisHaut, sens)));
-    dessin::PlaceTrigramme(planche, ctx, x + dx - 0.5 * E, y + dy + 1.9 * E,
+    dessin::PlaceTrigramme(planche, E, x + dx - 0.5 * E, y + dy + 1.9 * E,
                            dessin::ChargeImage(CleTrigramme(palaisBas, sens)));
     for (int i = 0; i < legendes.size(); ++i)
         dessin::InscritTexteDroite(planche, x + dx - 2.7 * E,

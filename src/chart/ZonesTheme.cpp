@@ -30,6 +30,19 @@ QRectF RectanglePourcent(double x1, double y1, double x2, double y2)
     return QRectF(QPointF(x1, y1), QPointF(x2, y2)).normalized();
 }
 
+namespace
+{
+
+// QRectF::intersects pour deux boîtes normalisées (celles que ReleveBoites rend), écrit en ligne :
+// chaque astre posé se compare à tous ceux de sa feuille, des milliers de fois par thème.
+bool SeRecouvrent(const QRectF& a, const QRectF& b)
+{
+    return !a.isEmpty() && !b.isEmpty() && a.left() < b.right() && b.left() < a.right() &&
+           a.top() < b.bottom() && b.top() < a.bottom();
+}
+
+} // namespace
+
 int SorteDeBarre(const QString& marque)
 {
     return marque.startsWith(QLatin1String("B/N")) ? 10 : 1;
@@ -45,7 +58,7 @@ void NoteZone(ZonesDessinees& zones, const page::ControlePage& page, SorteZone s
         for (ZoneDessinee& autre : zones.zones)
         {
             if (autre.sorte != SorteZone::Astre || autre.feuille != zone.feuille ||
-                !autre.boite.intersects(zone.boite))
+                !SeRecouvrent(autre.boite, zone.boite))
                 continue;
             if (autre.boite.top() < zone.boite.top())
                 autre.boite.setBottom(zone.boite.top());

@@ -214,7 +214,9 @@ private:
         for (const QString& e : entrees)
             if (courant_.contains(e + u','))
                 ++presentes;
-        const double part = entrees.isEmpty() ? 0 : static_cast<double>(presentes) / entrees.size() * 100;
+        const double part = entrees.isEmpty()
+                                ? 0
+                                : static_cast<double>(presentes) / static_cast<double>(entrees.size()) * 100;
         bool vrai = false;
         switch (jeton[0].unicode())
         {

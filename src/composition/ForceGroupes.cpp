@@ -113,10 +113,10 @@ QString RedigeForceGroupes(const VueTheme& ctx, const ReferenceComposition& refe
                 brillance += presences[i] - 2;
         }
         etat.BrillanceGroupe(k) = brillance;
-        const int pct =
-            groupe.astres.isEmpty()
-                ? 0
-                : static_cast<int>(arith::CInt(static_cast<double>(presents) / groupe.astres.size() * 100));
+        const int pct = groupe.astres.isEmpty()
+                            ? 0
+                            : static_cast<int>(arith::CInt(static_cast<double>(presents) /
+                                                           static_cast<double>(groupe.astres.size()) * 100));
         etat.PctGroupe(k) = pct;
         if (pct < 50)
             continue;

@@ -1,7 +1,6 @@
 #include "drawing/Images.h"
 
 #include "drawing/PagePourcent.h"
-#include "shared/Contexte.h"
 
 #include <QFile>
 #include <QHash>
@@ -137,16 +136,16 @@ void PlaceVignette(ControlePage& planche, double x, double y, const Image& porte
     VaEnHautAGauche(planche);
 }
 
-void PlaceTrigramme(ControlePage& planche, const Contexte& ctx, double x, double y, const Image& porteur)
+void PlaceTrigramme(ControlePage& planche, double echelle, double x, double y, const Image& porteur)
 {
-    const double s = ctx.EchelleSymboles;
+    const double s = echelle;
     Dessine(planche, porteur, PositionX(planche, x) - 340 * s, PositionY(planche, y), 340 * s, 160 * s);
     VaEnHautAGauche(planche);
 }
 
-void PlaceImageLarge(ControlePage& planche, const Contexte& ctx, double x, double y, const Image& porteur)
+void PlaceImageLarge(ControlePage& planche, double echelle, double x, double y, const Image& porteur)
 {
-    const double s = ctx.EchelleSymboles;
+    const double s = echelle;
     Dessine(planche, porteur, PositionX(planche, x) - 680 * s, PositionY(planche, y), 680 * s, 400 * s);
     VaEnHautAGauche(planche);
 }

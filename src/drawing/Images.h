@@ -5,8 +5,6 @@
 #include <QPixmap>
 #include <QString>
 
-struct Contexte;
-
 // Placement des images sur les pages : chaque procédure calcule un rectangle depuis un point en
 // pour cent et une taille, y dessine l'image du porteur, puis déplace la position courante.
 // Aucune ne touche aux marges.
@@ -45,10 +43,10 @@ void PlaceImagePage(ControlePage& planche, double x, double y, const Image& port
 void PlaceImageEchelle(ControlePage& planche, double x, double y, Image& porteur, double f);
 // Au cinquième de sa taille, coin haut droit au point.
 void PlaceVignette(ControlePage& planche, double x, double y, const Image& porteur);
-// 340 × 160 twips à l'échelle EchelleSymboles, coin haut droit au point.
-void PlaceTrigramme(ControlePage& planche, const Contexte& ctx, double x, double y, const Image& porteur);
-// 680 × 400 twips à l'échelle EchelleSymboles, coin haut droit au point.
-void PlaceImageLarge(ControlePage& planche, const Contexte& ctx, double x, double y, const Image& porteur);
+// 340 × 160 twips à l'échelle donnée, coin haut droit au point.
+void PlaceTrigramme(ControlePage& planche, double echelle, double x, double y, const Image& porteur);
+// 680 × 400 twips à l'échelle donnée, coin haut droit au point.
+void PlaceImageLarge(ControlePage& planche, double echelle, double x, double y, const Image& porteur);
 // Carré de 840 twips, coin haut droit au point.
 void PlaceImageCarree(ControlePage& planche, double x, double y, const Image& porteur);
 

@@ -707,9 +707,6 @@ bool Flash(page::ControlePage& planche, SourcesInterpretation sources, SuiviFlas
     m.MethodePortails = true;
     m.DecennieFixee = false;
     m.AnalyseStructurelle = false;
-    // Le thème ne pose l'année de la décennie que quand il la trouve : sans cette remise à zéro,
-    // celle d'une personne montrée avant resterait.
-    sources.ctx.periodes.NumPalaisAnneeDecennie = 0;
     const bool dessine = suivi.redessineTheme && suivi.redessineTheme();
     m.MethodeAstresMobiles = mobiles;
     m.MethodePortails = portails;

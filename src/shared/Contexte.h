@@ -47,9 +47,6 @@ struct Contexte
     double FacteurEchelle = 1.0;
     int NumDecennie = 1;
 
-    // Échelle des symboles, lue par le kit de dessin.
-    double EchelleSymboles = 1.0;
-
     VueTheme vueTheme() const
     {
         return {noms, astres, options, palais, theme, calendrier, periodes, panneauNaissance};

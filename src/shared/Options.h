@@ -37,7 +37,6 @@ struct Modes
     bool MethodeAstresMobiles = false;
     bool MethodePortails = false;
     bool DecennieFixee = false;
-    bool ModeFlash = false;
     bool ModeUranologie = false;
     bool ModeThemeMedical = false;
     bool ModeCalendrier = false;

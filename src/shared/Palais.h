@@ -22,7 +22,7 @@ struct TypePalais
     QString Couleur;        // 20
     QString Animal;         // 10 : « Rat »… ; mis en capitales, c'est l'animal (Arbre) de la table ARBRES
     QString Trigramme;      // 10
-    int DebutDecennie = 0;  // âge où commence la décennie de ce palais
+    int DebutDecennie = 0;  // âge où commence la décennie de ce palais (theme::CalculeNumCuc)
 
     // Colonne de gauche : astres secondaires, drapeau annuel et brillance de chaque ligne.
     Tableau<int, kLignes> AstresSecondaires;

@@ -49,7 +49,8 @@ struct ResultatsPeriodes
     int PortailJour = 0;
     int PortailHeure = 0;
 
-    // Couronne des portails : plage légale de l'heure d'étude et hexagrammes des portails.
+    // Couronne des portails : plage légale de l'heure d'étude et hexagrammes des portails
+    // (periodes::CalculePortailsEtude).
     QString TexteHeureEtude;
     int NumHexagrammeAnnee = 0;
     int NumHexagrammeMois = 0;
@@ -62,13 +63,14 @@ struct ResultatsPeriodes
 
     // Âges à la date d'étude.
     int AgeGregorien = 0;
-    int EcartAnnees = 0;
     int AgeSouei = 0; // 1 dans l'année chinoise de naissance
     // 1 quand la naissance suit le Nouvel An chinois de son année civile, 2 quand elle le précède.
     int CorrectionNouvelAn = 1;
 
-    // Décennies : le cycle de 120 ans de l'année d'étude (1, 2… ; -2, -3… avant la première).
+    // Décennies : le cycle de 120 ans de l'année d'étude (1, 2… ; -2, -3… avant la première),
+    // écrit par periodes::DetermineDecennie.
     int CycleDecennies = 1;
+    // Ce que periodes::CalculeDecennies rend, gardé par le thème (theme::AfficheTheme) seul.
     int NumPalaisDecennieCourante = 0;
     int NumPalaisDecennieFixee = 0;
     int NumPalaisAnneeDecennie = 0;

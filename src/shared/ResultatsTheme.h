@@ -25,10 +25,6 @@ struct ResultatsTheme
     QString TexteJourChinois;
     QString TexteHeureChinoise;
 
-    // Copie des astres d'un palais dans un cadre des pages de périodes.
-    bool ModeCopiePalais = false;
-    int NumPalaisCopie = 0;
-
     // Ce que le tracé a posé et où, pour l'inspecteur.
     ZonesDessinees zones;
 };

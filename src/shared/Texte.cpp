@@ -1,5 +1,6 @@
 #include "shared/Texte.h"
 
+#include <QHash>
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -264,7 +265,18 @@ QString Typographie(const QString& texte)
 {
     if (!DemandeTypographie(texte))
         return texte;
-    return Typographier(texte).texte;
+    // Un thème et ses pages écrivent cent fois les mêmes libellés (« (M) », « Décennie 1 [2-11] ») :
+    // la composition d'un texte déjà vu est reprise telle quelle. La mémoire est propre au fil et
+    // bornée : pleine, elle repart de zéro.
+    thread_local QHash<QString, QString> dejaComposes;
+    if (const auto vu = dejaComposes.constFind(texte); vu != dejaComposes.cend())
+        return vu.value();
+    constexpr qsizetype kTextesRetenus = 4096;
+    if (dejaComposes.size() >= kTextesRetenus)
+        dejaComposes.clear();
+    QString compose = Typographier(texte).texte;
+    dejaComposes.insert(texte, compose);
+    return compose;
 }
 
 bool Typographie(std::span<QString> morceaux)
@@ -272,6 +284,14 @@ bool Typographie(std::span<QString> morceaux)
     if (std::none_of(morceaux.begin(), morceaux.end(),
                      [](const QString& m) { return DemandeTypographie(m); }))
         return false;
+    if (morceaux.size() == 1)
+    {
+        QString compose = Typographie(morceaux.front());
+        if (compose == morceaux.front())
+            return false;
+        morceaux.front() = std::move(compose);
+        return true;
+    }
     QString tout;
     std::vector<std::size_t> morceauDe; // le morceau de chaque caractère d'origine
     for (std::size_t m = 0; m < morceaux.size(); ++m)

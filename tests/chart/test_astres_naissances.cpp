@@ -4,6 +4,7 @@
 #include "test_astres_commun.h"
 
 #include <gtest/gtest.h>
+#include <memory>
 
 using namespace theme;
 
@@ -88,19 +89,15 @@ protected:
         plateforme::BaseDonnees base;
         ASSERT_TRUE(
             base.ouvre(dossier.fichier("Kelan.dlg"), plateforme::BaseDonnees::Mode::LectureSeule).ok());
-        reference_ = new ReferenceAstres;
+        reference_ = std::make_unique<ReferenceAstres>();
         const Resultat<void> lu = ChargeReferenceAstres(base, *reference_);
         ASSERT_TRUE(lu.ok()) << lu.erreur().message.toStdString();
     }
-    static void TearDownTestSuite()
-    {
-        delete reference_;
-        reference_ = nullptr;
-    }
-    static ReferenceAstres* reference_;
+    static void TearDownTestSuite() { reference_.reset(); }
+    static std::unique_ptr<ReferenceAstres> reference_;
 };
 
-ReferenceAstres* AstresDesNaissances::reference_ = nullptr;
+std::unique_ptr<ReferenceAstres> AstresDesNaissances::reference_;
 
 } // namespace
 

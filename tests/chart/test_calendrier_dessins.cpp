@@ -220,11 +220,11 @@ TEST_F(DessinsCalendrier, AstresCopiesDansLeCadreASaPlaceDeLaPage)
     {
         EXPECT_EQ(trace.astres[i].astre, attendus[i]);
         EXPECT_EQ(trace.astres[i].palais, 2) << "écrit dans le cadre";
+        EXPECT_EQ(trace.astres[i].palaisCopie, 5) << "copié du palais du thème";
     }
     EXPECT_TRUE(trace.astres[1].annuelEnCours);
     EXPECT_FALSE(trace.astres[2].annuelEnCours);
     EXPECT_FALSE(ctx.astres.AstresAnnuelsEnCours);
-    EXPECT_FALSE(ctx.theme.ModeCopiePalais);
     // La seconde copie repart de la première ligne du cadre.
     const TypePalais& copie = ctx.palais.TabPalaisAnnexes(2);
     EXPECT_EQ(copie.NbPrimaires, 1);

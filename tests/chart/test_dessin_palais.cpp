@@ -115,9 +115,8 @@ TEST_F(PageDuTheme, SeulLePalaisDeLaDecennieEnCoursEstRose)
 TEST_F(PageDuTheme, DemiEchelleEtCopieDePalais)
 {
     ctx.FacteurEchelle = 0.5;
-    ctx.theme.ModeCopiePalais = true;
     page.TextColor = 0x42;
-    theme::DessinePalais(page, ctx, ctx.theme.zones, 7, ctx.palais.CadresCentreTheme(1));
+    theme::DessinePalais(page, ctx, ctx.theme.zones, 7, ctx.palais.CadresCentreTheme(1), true);
     EXPECT_TRUE(operations<page::OpRectangle>().empty()) << "une copie ne trace pas de cadre";
     const auto t = operations<page::OpTexte>();
     ASSERT_EQ(t.size(), 4u);
@@ -213,7 +212,7 @@ TEST_F(HexagrammeDuTheme, TrigrammesNumeroEtSensCourt)
         page.Action(page::ActionPage::NouveauDocument);
         page.FontSize = 14;
         EXPECT_EQ(theme::DessineHexagramme(page, ctx, ctx.theme.zones, HEXAGRAMMES, 62.5, 37.5, c.haut, c.bas,
-                                           c.sens),
+                                           c.sens, 1),
                   c.numero)
             << c.haut << "/" << c.bas;
         EXPECT_EQ(theme::CleTrigramme(c.haut, c.sens), c.cleHaut);
@@ -233,8 +232,7 @@ TEST_F(HexagrammeDuTheme, TrigrammesNumeroEtSensCourt)
 
 TEST_F(HexagrammeDuTheme, DemiEchelle)
 {
-    ctx.EchelleSymboles = 0.5;
-    theme::DessineHexagramme(page, ctx, ctx.theme.zones, HEXAGRAMMES, 50, 20, 3, 4, true);
+    theme::DessineHexagramme(page, ctx, ctx.theme.zones, HEXAGRAMMES, 50, 20, 3, 4, true, 0.5);
     const auto images = operations<page::OpImage>();
     ASSERT_EQ(images.size(), 2u);
     EXPECT_NEAR(images[0].x2 - images[0].x1, 170, 0.01);

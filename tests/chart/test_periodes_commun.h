@@ -19,6 +19,7 @@ struct ChantierPeriodes
         double x, y;
         int haut, bas;
         bool sens;
+        double echelle;
     };
 
     ChantierPeriodes()
@@ -53,20 +54,18 @@ struct ChantierPeriodes
     std::vector<Hexagramme> hexagrammes;
     int decennieMontree = 0;
 
-    periodes::ServicesPeriodes services{
-        dialogues,
-        [this](ValeurDate legale)
-        {
-            calendrier::CorrectionLegale c;
-            c.resultat = legale.plusHeures(-avanceLegaleHeures);
-            return c;
-        },
-        [this](ValeurDate jour) { joursCliques.push_back(jour); },
-        [this](page::ControlePage&, double x, double y, int haut, int bas, bool sens, const QRectF&)
-        {
-            hexagrammes.push_back({x, y, haut, bas, sens});
-            return haut * 100 + bas;
-        },
-        [this] { decennieMontree = ctx.NumDecennie; }};
+    periodes::ServicesPeriodes services{dialogues,
+                                        [this](ValeurDate legale)
+                                        {
+                                            calendrier::CorrectionLegale c;
+                                            c.resultat = legale.plusHeures(-avanceLegaleHeures);
+                                            return c;
+                                        },
+                                        [this](ValeurDate jour) { joursCliques.push_back(jour); },
+                                        [this](page::ControlePage&, ZonesDessinees&, double x, double y,
+                                               int haut, int bas, bool sens, double echelle, const QRectF&) {
+                                            hexagrammes.push_back({x, y, haut, bas, sens, echelle});
+                                        },
+                                        [this] { decennieMontree = ctx.NumDecennie; }};
     periodes::NaissanceTheme naissance;
 };

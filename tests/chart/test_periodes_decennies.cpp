@@ -1,4 +1,5 @@
 // Étiquettes des décennies sur la page du thème.
+#include "chart/Hexagramme.h"
 #include "chart/periodes/Decennies.h"
 #include "drawing/PagePourcent.h"
 #include "test_periodes_commun.h"
@@ -45,6 +46,15 @@ struct EtiquettesDecennies : ::testing::Test
         return r;
     }
 
+    // Les décennies calculées, puis tracées sur la page.
+    DecenniesTheme trace()
+    {
+        const DecenniesTheme d = CalculeDecennies(chantier.ctx, chantier.naissance);
+        TraceDecennies(page, chantier.ctx, chantier.naissance, d, chantier.services.DessineHexagramme,
+                       chantier.ctx.theme.zones);
+        return d;
+    }
+
     void naissance(int NumCuc, int NumPalaisDestin, const char* qualitecosm)
     {
         chantier.naissance.NumCuc = NumCuc;
@@ -63,7 +73,7 @@ TEST_F(EtiquettesDecennies, EtiquettesDesQuatorzePeriodes)
     Contexte& ctx = chantier.ctx;
     naissance(3, 5, "C");
     ctx.NumDecennie = 13;
-    TraceDecennies(page, ctx, chantier.naissance, chantier.services.DessineHexagramme);
+    const DecenniesTheme d = trace();
 
     // Alignées à droite du palais ; les deux premières laissent à leur droite la place de la
     // treizième et de la quatorzième, qui reviennent dans leurs palais.
@@ -92,10 +102,11 @@ TEST_F(EtiquettesDecennies, EtiquettesDesQuatorzePeriodes)
         EXPECT_EQ(t->couleur, 0x008000u);
         EXPECT_EQ(t->police.taille, 8);
     }
-    EXPECT_EQ(ctx.palais.TabPalais(5).DebutDecennie, 3);
-    EXPECT_EQ(ctx.palais.TabPalais(4).DebutDecennie, 113);
+    EXPECT_EQ(d.palaisPeriodes[0], 5);
+    EXPECT_EQ(d.palaisPeriodes[11], 4);
     // La décennie 13 marque le palais de la première.
-    EXPECT_EQ(ctx.periodes.NumPalaisDecennieCourante, 5);
+    EXPECT_EQ(d.NumPalaisDecennieCourante, 5);
+    EXPECT_FALSE(d.fixee);
     EXPECT_TRUE(rectangles().empty());
     EXPECT_EQ(page.TextColor, 0x123456u);
 }
@@ -110,9 +121,9 @@ TEST_F(EtiquettesDecennies, DixAnneesDeLaDecennieFixee)
     ctx.periodes.CycleDecennies = 1;
     ctx.modes.DecennieFixee = true;
     ctx.calendrier.AnneeEtudeChin = 2005;
-    TraceDecennies(page, ctx, chantier.naissance, chantier.services.DessineHexagramme);
+    const DecenniesTheme d = trace();
 
-    EXPECT_EQ(ctx.periodes.NumPalaisDecennieFixee, 10);
+    EXPECT_EQ(d.NumPalaisDecennieFixee, 10);
     const int palais[10] = {10, 4, 5, 4, 3, 2, 1, 12, 11, 10};
     for (int k = 0; k <= 9; ++k)
     {
@@ -122,11 +133,11 @@ TEST_F(EtiquettesDecennies, DixAnneesDeLaDecennieFixee)
         EXPECT_TRUE(placeDans(*t, palais[k], 10.5, k == 3 || k == 9 ? -4.5 : -2.5, false)) << k;
         EXPECT_EQ(t->couleur, 0x004080u);
     }
-    EXPECT_EQ(ctx.periodes.TexteAnneeDecennie, "<34-2003, 33>");
-    EXPECT_EQ(ctx.periodes.TexteFinDecennie, "<43-2012, 42>");
+    EXPECT_EQ(d.TexteAnneeDecennie, "<34-2003, 33>");
+    EXPECT_EQ(d.TexteFinDecennie, "<43-2012, 42>");
 
     // L'année d'étude 2005 est la troisième : son palais est encadré de rouge.
-    EXPECT_EQ(ctx.periodes.NumPalaisAnneeDecennie, 5);
+    EXPECT_EQ(d.NumPalaisAnneeDecennie, 5);
     const auto cadres = rectangles();
     ASSERT_EQ(cadres.size(), 1u);
     EXPECT_EQ(cadres[0].stylo.couleur, 0x0000C0u);
@@ -138,12 +149,15 @@ TEST_F(EtiquettesDecennies, DixAnneesDeLaDecennieFixee)
     EXPECT_EQ(chantier.hexagrammes[0].haut, 10);
     EXPECT_EQ(chantier.hexagrammes[0].bas, 7);
     EXPECT_FALSE(chantier.hexagrammes[0].sens);
-    EXPECT_EQ(ctx.periodes.NumHexagrammeDecennie, 1007);
-    EXPECT_EQ(ctx.EchelleSymboles, 0.5);
+    EXPECT_EQ(chantier.hexagrammes[0].echelle, 0.5);
+    EXPECT_NE(d.NumHexagrammeDecennie, 0);
+    EXPECT_EQ(d.NumHexagrammeDecennie, theme::NumeroHexagramme(ctx.noms, 10, 7, false));
     EXPECT_EQ(page.TextColor, 0x123456u);
     EXPECT_EQ(page.PenColor, 0u);
 }
 
+// L'année d'étude hors de la décennie fixée n'a pas de palais, quoi qu'un thème précédent ait
+// trouvé.
 TEST_F(EtiquettesDecennies, AnneeDEtudeHorsDeLaDecennieEtDebutJeune)
 {
     Contexte& ctx = chantier.ctx;
@@ -153,9 +167,9 @@ TEST_F(EtiquettesDecennies, AnneeDEtudeHorsDeLaDecennieEtDebutJeune)
     ctx.modes.DecennieFixee = true;
     ctx.calendrier.AnneeEtudeChin = 2040;
     ctx.periodes.NumPalaisAnneeDecennie = 9;
-    TraceDecennies(page, ctx, chantier.naissance, chantier.services.DessineHexagramme);
-    EXPECT_EQ(ctx.periodes.NumPalaisDecennieFixee, 3);
-    EXPECT_EQ(ctx.periodes.NumPalaisAnneeDecennie, 9);
+    const DecenniesTheme d = trace();
+    EXPECT_EQ(d.NumPalaisDecennieFixee, 3);
+    EXPECT_EQ(d.NumPalaisAnneeDecennie, 0);
     EXPECT_TRUE(rectangles().empty());
     ASSERT_EQ(chantier.hexagrammes.size(), 1u);
     EXPECT_EQ(chantier.hexagrammes[0].bas, 3); // palais du Destin avant 30 ans
@@ -165,6 +179,6 @@ TEST_F(EtiquettesDecennies, AnneeDEtudeHorsDeLaDecennieEtDebutJeune)
 TEST_F(EtiquettesDecennies, RienPendantLaFermeture)
 {
     chantier.ctx.modes.FinProgramme = true;
-    TraceDecennies(page, chantier.ctx, chantier.naissance, chantier.services.DessineHexagramme);
+    trace();
     EXPECT_TRUE(page.feuilleCourante().operations.empty());
 }

@@ -1,4 +1,5 @@
 // Couronne des portails et panneau de la date d'étude sur la page du thème.
+#include "chart/Hexagramme.h"
 #include "chart/periodes/PeriodesEtude.h"
 #include "chart/periodes/Portails.h"
 #include "drawing/Couleurs.h"
@@ -171,8 +172,10 @@ TEST_F(Couronne, LignesDesCasesEtPortails)
     EXPECT_EQ(chantier.hexagrammes[1].bas, c);
     EXPECT_EQ(chantier.hexagrammes[3].haut, r.PortailHeure);
     EXPECT_EQ(chantier.hexagrammes[3].bas, r.PortailJour);
-    EXPECT_EQ(r.NumHexagrammeHeure, r.PortailHeure * 100 + r.PortailJour);
-    EXPECT_EQ(chantier.ctx.EchelleSymboles, 0.5);
+    EXPECT_EQ(r.NumHexagrammeHeure,
+              theme::NumeroHexagramme(chantier.ctx.noms, r.PortailHeure, r.PortailJour, true));
+    for (const ChantierPeriodes::Hexagramme& h : chantier.hexagrammes)
+        EXPECT_EQ(h.echelle, 0.5);
 }
 
 // 15 décembre 2023 : 11e mois lunaire ; janvier tombe dans le palais du 12e mois lunaire et

@@ -28,7 +28,7 @@ struct PageThemeEssai : ::testing::Test
 
 // Un document de trois feuilles : un thème en paysage avec formes et images, puis un rapport
 // en texte riche avec pieds de page, qui coule sur deux feuilles.
-inline void EcritDocumentEssai(dessin::ControlePage& page, Contexte& ctx)
+inline void EcritDocumentEssai(dessin::ControlePage& page)
 {
     using namespace dessin;
     page.setOrientation(ControlePage::kPaysage);
@@ -46,7 +46,7 @@ inline void EcritDocumentEssai(dessin::ControlePage& page, Contexte& ctx)
         DessineCadreBicolore(page, x + 1, y + 1, x + 24, y + 32, QStringLiteral("RAT"),
                              QStringLiteral("Eau"));
         PlaceImage(page, x + 17, y + 20, ChargeImage(QStringLiteral("S%1").arg(i + 1)));
-        PlaceTrigramme(page, ctx, x + 12, y + 28, ChargeImage(QStringLiteral("T%1").arg(i + 1)));
+        PlaceTrigramme(page, 1, x + 12, y + 28, ChargeImage(QStringLiteral("T%1").arg(i + 1)));
     }
     DessineCercle(page, 50, 50, 10);
     InscritTexte(page, 26, 35, QStringLiteral("Palais du Destin"));

@@ -16,7 +16,6 @@ struct Placement : PageThemeEssai
 
 TEST_F(Placement, RectanglesEtPositionCourante)
 {
-    ctx.EchelleSymboles = 0.5;
     const double X = PositionX(page, 40), Y = PositionY(page, 30);
     const double W = LargeurImprimable(page), H = HauteurImprimable(page);
     enum class Apres
@@ -38,9 +37,9 @@ TEST_F(Placement, RectanglesEtPositionCourante)
          40 * W / 100 + 600, 30 * H / 100 + 400, Apres::HautGauche},
         {"PlaceVignette", [&] { PlaceVignette(page, 40, 30, porteur); }, X - 120, Y, X, Y + 80,
          Apres::HautGauche},
-        {"PlaceTrigramme", [&] { PlaceTrigramme(page, ctx, 40, 30, porteur); }, X - 170, Y, X, Y + 80,
+        {"PlaceTrigramme", [&] { PlaceTrigramme(page, 0.5, 40, 30, porteur); }, X - 170, Y, X, Y + 80,
          Apres::HautGauche},
-        {"PlaceImageLarge", [&] { PlaceImageLarge(page, ctx, 40, 30, porteur); }, X - 340, Y, X, Y + 200,
+        {"PlaceImageLarge", [&] { PlaceImageLarge(page, 0.5, 40, 30, porteur); }, X - 340, Y, X, Y + 200,
          Apres::HautGauche},
         {"PlaceImageCarree", [&] { PlaceImageCarree(page, 40, 30, porteur); }, X - 840, Y, X, Y + 840,
          Apres::HautGauche},

@@ -39,8 +39,7 @@ QByteArray OctetsSansDate(const QString& chemin)
 TEST(DocumentPdf, TroisFeuillesRelues)
 {
     ControlePage page;
-    Contexte ctx;
-    EcritDocumentEssai(page, ctx);
+    EcritDocumentEssai(page);
     ASSERT_EQ(page.nombreFeuilles(), 3);
 
     QTemporaryDir dossier;
@@ -68,8 +67,7 @@ TEST(DocumentPdf, TroisFeuillesRelues)
 TEST(DocumentPdf, DeuxEcrituresDonnentLesMemesOctets)
 {
     ControlePage page;
-    Contexte ctx;
-    EcritDocumentEssai(page, ctx);
+    EcritDocumentEssai(page);
     QTemporaryDir dossier;
     // Même nom de fichier dans deux dossiers : le nom donne le titre du PDF.
     QTemporaryDir autre;

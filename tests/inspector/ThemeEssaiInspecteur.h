@@ -115,16 +115,16 @@ struct ThemeEssaiInspecteur
         periodes::TracePortails(pageTheme, ctx, ctx.theme.zones);
         // Chaque hexagramme est tiré des deux palais qui donnent le numéro voulu, puis reçoit son rôle.
         const auto hexagramme = [this](const TypeCadre& c, double y, int numero, SorteZone sorte, int palais,
-                                       const QRectF& cadre, RolePortail role = RolePortail::Aucun)
+                                       double echelle, const QRectF& cadre,
+                                       RolePortail role = RolePortail::Aucun)
         {
             const auto [haut, bas] = palaisDeLHexagramme(numero);
             theme::DessineHexagramme(pageTheme, ctx, ctx.theme.zones, HEXAGRAMMES, c.X2, y, haut, bas, true,
-                                     cadre);
+                                     echelle, cadre);
             ctx.theme.zones.nommeDernierHexagramme(sorte, palais, role);
         };
-        ctx.EchelleSymboles = 0.5;
         const TypeCadre& decennie = ctx.palais.CoordPalais(5);
-        hexagramme(decennie, decennie.Y1, 3, SorteZone::HexagrammeDecennie, 5,
+        hexagramme(decennie, decennie.Y1, 3, SorteZone::HexagrammeDecennie, 5, 0.5,
                    QRectF(QPointF(decennie.X1, decennie.Y1), QPointF(decennie.X2, decennie.Y1 + 2.7)));
         const struct
         {
@@ -138,12 +138,11 @@ struct ThemeEssaiInspecteur
         for (const auto& [p, numero, role] : portails)
         {
             const TypeCadre& c = ctx.palais.CoordPortails(p);
-            hexagramme(c, c.Y2 - 2.3, numero, SorteZone::HexagrammePortail, p,
+            hexagramme(c, c.Y2 - 2.3, numero, SorteZone::HexagrammePortail, p, 0.5,
                        QRectF(QPointF(c.X1, c.Y1), QPointF(c.X2, c.Y2)), role);
         }
-        ctx.EchelleSymboles = 1;
         hexagramme(ctx.palais.CoordPortails(8), ctx.palais.CoordPortails(8).Y2, 1,
-                   SorteZone::HexagrammeDestin, 3, QRectF());
+                   SorteZone::HexagrammeDestin, 3, 1, QRectF());
 
         theme::DessinAstres trace(pageTheme, ctx, ctx.theme.zones);
         const auto astre = [&](int p, int n, theme::ColonneAstre colonne, int ligne)

@@ -92,17 +92,15 @@ TEST_F(InspecteurEssai, AnalyseStructurelle)
     ASSERT_EQ(pageTheme.nombreFeuilles(), 2);
     // Le palais 4 (portail de l'année) copié dans le cadre 2, avec un astre, comme le fait la page.
     const TypeCadre cadre = ctx.palais.CadresCentreTheme(2);
-    ctx.theme.ModeCopiePalais = true;
-    ctx.theme.NumPalaisCopie = 4;
-    theme::DessinePalais(pageTheme, ctx, ctx.theme.zones, 4, cadre);
+    theme::DessinePalais(pageTheme, ctx, ctx.theme.zones, 4, cadre, true);
     theme::DessinAstres trace(pageTheme, ctx, ctx.theme.zones);
     theme::AstreInscrit a;
     a.palais = 2;
+    a.palaisCopie = 4;
     a.cadre = cadre;
     a.astre = 7;
     a.ligne = 3;
     trace.ecritAstre(a);
-    ctx.theme.ModeCopiePalais = false;
 
     const auto zone = [this](SorteZone sorte)
     {

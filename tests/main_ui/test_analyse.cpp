@@ -102,7 +102,6 @@ TEST_F(Analyse, LaToucheFlashEcritLAnalyseUneFoisEtRendLesMethodes)
     fenetre->boutonOutils(QStringLiteral("AnalyseFlash"))->click();
     EXPECT_FALSE(m.MethodeAstresMobiles);
     EXPECT_TRUE(m.MethodePortails);
-    EXPECT_FALSE(m.ModeFlash);
     QPointer<rapports::FenetreRapport> rapport = trouve<rapports::FenetreRapport>();
     ASSERT_TRUE(rapport);
     EXPECT_TRUE(rapport->isVisible());

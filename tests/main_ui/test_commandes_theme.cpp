@@ -93,7 +93,7 @@ protected:
             EXPECT_TRUE(!fenetre->fenetreDocuments() || !fenetre->fenetreDocuments()->isVisible());
             EXPECT_EQ(fenetre->fenetreModules(), nullptr);
             EXPECT_EQ(fichiersPersonnes().join(", ").toStdString(), avant.join(", ").toStdString());
-            EXPECT_FALSE(m.MethodeAstresMobiles || m.MethodePortails || m.ModeFlash || m.ModeUranologie ||
+            EXPECT_FALSE(m.MethodeAstresMobiles || m.MethodePortails || m.ModeUranologie ||
                          m.ModeThemeMedical);
             EXPECT_TRUE(fenetre->isEnabled());
             // Chaque commande jugée seule : ce qu'une autre aurait laissé s'en va.

@@ -104,14 +104,12 @@ TEST(StyleKelan, CadreDesGroupesCommeFusion)
     } cas[] = {{"Zones spéciales", false}, {"", false}, {"", true}};
     for (const auto& c : cas)
     {
-        QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion"));
-        auto* kelan = new principal::StyleKelan;
+        const std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
+        const auto kelan = std::make_unique<principal::StyleKelan>();
         kelan->setBaseStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-        const QImage attendu = groupe(fusion, QString::fromUtf8(c.titre), c.aCocher);
-        const QImage obtenu = groupe(kelan, QString::fromUtf8(c.titre), c.aCocher);
+        const QImage attendu = groupe(fusion.get(), QString::fromUtf8(c.titre), c.aCocher);
+        const QImage obtenu = groupe(kelan.get(), QString::fromUtf8(c.titre), c.aCocher);
         EXPECT_LE(pixelsDifferents(attendu, obtenu), 16) << c.titre << " à cocher : " << c.aCocher;
-        delete kelan;
-        delete fusion;
     }
 }
 

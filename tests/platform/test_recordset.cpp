@@ -76,6 +76,49 @@ TEST_P(RecordsetTest, RechercheEtHomonymes)
     EXPECT_EQ(r["Compteur"].toInt(), 1);
 }
 
+// Une ligne reposée à l'identique n'est pas réécrite ; une valeur qui ne diffère que par sa nature
+// (texte vide sur NULL) l'est.
+TEST_P(RecordsetTest, LigneInchangeeNonReecrite)
+{
+    auto changements = [this]
+    {
+        QSqlQuery q(base.connexion());
+        return q.exec("SELECT total_changes()") && q.next() ? q.value(0).toInt() : -1;
+    };
+    struct Cas
+    {
+        const char* champ;
+        QVariant valeur;
+        bool ecrit;
+    };
+    // La première ligne : Nom « Durand », Prenom « Jean », DECALAGE NULL.
+    const Cas cas[] = {{"Nom", QString("Durand"), false},
+                       {"Prenom", QString("Jean"), false},
+                       {"Compteur", 1, false},
+                       {"DECALAGE", QVariant(), false},
+                       {"DECALAGE", QString(""), true},
+                       {"Nom", QString("durand"), true}};
+    for (const Cas& c : cas)
+    {
+        Recordset r = ouvre();
+        r.MoveFirst();
+        const int avant = changements();
+        r.Edit();
+        r.setField(c.champ, c.valeur);
+        ASSERT_TRUE(r.Update().ok());
+        EXPECT_EQ(changements() - avant, c.ecrit ? 1 : 0)
+            << c.champ << " " << c.valeur.toString().toStdString();
+        EXPECT_EQ(r[c.champ].isNull(), c.valeur.isNull()) << c.champ;
+        if (!c.valeur.isNull())
+        {
+            EXPECT_EQ(r[c.champ], c.valeur) << c.champ;
+        }
+        // Remis dans l'état du départ pour le cas suivant.
+        ASSERT_TRUE(
+            base.execute("UPDATE \"Ma Liste\" SET Nom = 'Durand', DECALAGE = NULL WHERE Compteur = 1").ok());
+    }
+}
+
 TEST_P(RecordsetTest, EditionAjoutSuppressionVontAuFichier)
 {
     Recordset r = ouvre();

@@ -81,21 +81,21 @@ TEST_F(FenetreRapportEssai, EtapeDeChargementSelonLeMode)
         {"Flash", true, false, false, 1, 0},
         {"thème médical", false, false, true, 0, 0},
         {"uranologie", false, true, false, 0, 0},
-        {"Flash resté posé sous le thème médical", true, false, true, 0, 0},
-        {"Flash resté posé sous l'uranologie", true, true, false, 0, 0},
+        {"Flash demandé sous le thème médical", true, false, true, 0, 0},
+        {"Flash demandé sous l'uranologie", true, true, false, 0, 0},
     };
     for (const auto& c : cas)
     {
         flash = chapitres = 0;
-        ctx.modes.ModeFlash = c.flash;
         ctx.modes.ModeUranologie = c.uranologie;
         ctx.modes.ModeThemeMedical = c.medical;
-        FenetreRapport& f = FenetreRapport::Touche(instance, ctx, dialogues, relais());
+        FenetreRapport& f = c.flash ? *FenetreRapport::OuvreFlash(instance, ctx, dialogues, relais())
+                                    : FenetreRapport::Touche(instance, ctx, dialogues, relais());
         EXPECT_EQ(flash, c.flashs) << c.cas;
         EXPECT_EQ(chapitres, c.chapitres) << c.cas;
-        EXPECT_FALSE(f.isVisible()) << c.cas << " : la fenêtre ne se montre pas d'elle-même";
+        EXPECT_EQ(f.isVisible(), c.flash)
+            << c.cas << " : seule l'analyse Flash montre la fenêtre d'elle-même";
         // Toucher de nouveau la fenêtre chargée ne recharge rien.
-        ctx.modes.ModeFlash = true;
         EXPECT_EQ(&FenetreRapport::Touche(instance, ctx, dialogues, relais()), &f);
         EXPECT_EQ(flash, c.flashs) << c.cas;
         EXPECT_EQ(chapitres, c.chapitres) << c.cas;
@@ -107,25 +107,15 @@ TEST_F(FenetreRapportEssai, EtapeDeChargementSelonLeMode)
 TEST_F(FenetreRapportEssai, LaToucheFlashNEcritQuUneFoisTantQueLaFenetreEstOuverte)
 {
     RelaisRapport r = relais();
-    bool modePendant = false;
-    r.Flash = [&](FenetreRapport&)
-    {
-        ++flash;
-        modePendant = ctx.modes.ModeFlash;
-        return true;
-    };
     ASSERT_NE(FenetreRapport::OuvreFlash(instance, ctx, dialogues, r), nullptr);
     FenetreRapport& f = *instance;
     EXPECT_EQ(flash, 1);
-    EXPECT_TRUE(modePendant);
-    EXPECT_FALSE(ctx.modes.ModeFlash);
     EXPECT_TRUE(f.isVisible());
     EXPECT_EQ(chapitres, 0);
 
     // Fenêtre ouverte (Flash précédent ou interprétation en cours) : devant, rien de plus.
     EXPECT_EQ(FenetreRapport::OuvreFlash(instance, ctx, dialogues, r), &f);
     EXPECT_EQ(flash, 1);
-    EXPECT_FALSE(ctx.modes.ModeFlash);
 
     // Fermée, la touche écrit une nouvelle analyse.
     f.close();
@@ -148,7 +138,6 @@ TEST_F(FenetreRapportEssai, UneAnalyseFlashSansThemeNeLaissePasDeFenetre)
     };
     EXPECT_EQ(FenetreRapport::OuvreFlash(instance, ctx, dialogues, r), nullptr);
     EXPECT_TRUE(instance.isNull());
-    EXPECT_FALSE(ctx.modes.ModeFlash);
     EXPECT_NE(FenetreRapport::OuvreFlash(instance, ctx, dialogues, relais()), nullptr);
     EXPECT_EQ(flash, 2);
     delete instance;

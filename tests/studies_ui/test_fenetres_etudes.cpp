@@ -134,7 +134,8 @@ TEST_F(FenetresEtudes, AstresOuvertureTriSelectionEtRetour)
     g->choixSelection->setCurrentIndex(0);
     for (int n = 1; n <= 114; ++n)
         ASSERT_EQ(ctx.astres.MarqueAstres(n), 0) << n;
-    delete g;
+    g->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 TEST_F(FenetresEtudes, AstresAppliqueDessineUneMarqueDevantChaqueAstreChoisi)

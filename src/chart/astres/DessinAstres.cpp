@@ -178,8 +178,8 @@ void DessinAstres::dessineAstre(const AstreInscrit& a, int nbLignes)
         a.centre ? ecritAstreAuCentre(a, texte, LignesDuPalais(nbLignes, 1.0, hauteur))
                  : ecritAstreDeCote(a, texte, LignesDuPalais(nbLignes, ctx_.FacteurEchelle, hauteur));
     // Pour l'inspecteur, au palais copié quand l'astre est une copie dans un cadre.
-    NoteZone(zones_, planche_, SorteZone::Astre, a.astre,
-             ctx_.theme.ModeCopiePalais ? ctx_.theme.NumPalaisCopie : a.palais, boite);
+    NoteZone(zones_, planche_, SorteZone::Astre, a.astre, a.palaisCopie != 0 ? a.palaisCopie : a.palais,
+             boite);
 
     planche_.FontBold = grasSauve;
     planche_.TextColor = couleurSauvee;

@@ -142,6 +142,7 @@ void inscrit(ChantierAstres& c, TypePalais& R, const Inscription& i)
     {
         AstreInscrit a;
         a.palais = i.numero;
+        a.palaisCopie = i.copie ? i.palaisBrillance : 0;
         a.cadre = i.cadre;
         a.astre = i.astre;
         a.colonne = place->colonne;

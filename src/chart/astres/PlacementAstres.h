@@ -28,8 +28,9 @@ enum class ColonneAstre
 // colonne et de la ligne, le tracé des marques, des icônes et de la position sur la page.
 struct AstreInscrit
 {
-    int palais = 0;  // palais du thème, ou cadre en copie
-    TypeCadre cadre; // rectangle de ce palais ou de ce cadre, en pour cent de la surface imprimable
+    int palais = 0;      // palais du thème, ou cadre en copie
+    int palaisCopie = 0; // en copie, le palais du thème d'où l'astre vient ; 0 sinon
+    TypeCadre cadre;     // rectangle de ce palais ou de ce cadre, en pour cent de la surface imprimable
     int astre = 0;
     ColonneAstre colonne = ColonneAstre::Gauche;
     int ligne = 0;     // ligne d'affichage, 1 à 25

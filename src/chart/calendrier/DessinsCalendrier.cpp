@@ -55,10 +55,7 @@ void CopieAstresPalais(Contexte& ctx, TraceAstres& trace, int p, int k)
     // réemploient les mêmes numéros de cadre.
     ctx.palais.TabPalaisAnnexes(k) = TypePalais{};
     auto copie = [&](int astre)
-    {
-        ctx.theme.NumPalaisCopie = p;
-        CopieAstre(chantier, ctx.palais.TabPalaisAnnexes, ctx.palais.CadresCentreTheme, k, p, astre, 0);
-    };
+    { CopieAstre(chantier, ctx.palais.TabPalaisAnnexes, ctx.palais.CadresCentreTheme, k, p, astre, 0); };
     for (int i = 1; i <= TypePalais::kLignes && palais.AstresPrimaires(i) >= 1; ++i)
         copie(palais.AstresPrimaires(i));
     auto copieColonne =
@@ -140,7 +137,6 @@ void DessinePalaisPeriode(page::ControlePage& planche, Contexte& ctx, TraceAstre
     const double F = ctx.FacteurEchelle;
     const TypeCadre c = ctx.palais.CadresCentreTheme(k);
     const TypePalais& palais = ctx.palais.TabPalais(p);
-    ctx.theme.ModeCopiePalais = true;
 
     planche.TextColor = kVert;
     planche.FontSize = CorpsAEchelle(8, F);
@@ -148,9 +144,7 @@ void DessinePalaisPeriode(page::ControlePage& planche, Contexte& ctx, TraceAstre
     const double decalage = D <= 16 ? static_cast<double>(arith::CInt(-3 * F)) : 0.0;
     dessin::InscritTexte(planche, c.X2 - 5 * F + decalage, c.Y2 - 2.5 * F, PlageDecennie(D));
 
-    ctx.theme.NumPalaisCopie = k;
-    DessinePalais(planche, ctx, ctx.theme.zones, p, c);
-    ctx.theme.NumPalaisCopie = p;
+    DessinePalais(planche, ctx, ctx.theme.zones, p, c, true);
 
     planche.TextColor = 0;
     const page::Couleur bandeau = CouleurBandeau(ctx, k, horsLunaison);
@@ -210,7 +204,6 @@ void DessinePalaisPeriode(page::ControlePage& planche, Contexte& ctx, TraceAstre
     trace.termine();
     MarqueBarre(planche, ctx, p, c, ctx.astres.PalaisBarreCoupe, QStringLiteral("B/C"));
     MarqueBarre(planche, ctx, p, c, ctx.astres.PalaisBarreNeant, QStringLiteral("B/N"));
-    ctx.theme.ModeCopiePalais = false;
 }
 
 void DessineLune(page::ControlePage& planche, double x, double y, int phase)

@@ -84,14 +84,13 @@ void DessineEnTete(ChantierCalendrier& c, int P, const PhaseLune& phase)
                                QStringLiteral("Âge (grégorien) : %1").arg(ctx.periodes.AgeGregorien));
     dessin::InscritTexteDroite(
         planche, 98, 16.5, QStringLiteral("Âge (%1) : %2").arg(UniteAgeChinois()).arg(ctx.periodes.AgeSouei));
-    // Le trigramme de la phase au bout de la ligne : le texte finit avant lui.
-    const double E = ctx.EchelleSymboles;
+    // Le trigramme de la phase au bout de la ligne, à demi-taille : le texte finit avant lui.
+    const double E = 0.5;
     const double gaucheTrigramme = dessin::PositionX(planche, 98.5 - E / 2) - 680 * E;
     dessin::InscritTexteDroite(planche,
                                dessin::PourcentLargeur(planche, gaucheTrigramme - 60 - planche.MarginLeft),
                                18.5, QStringLiteral("Phase lune : ") + phase.libelle.trimmed());
-    dessin::PlaceImageLarge(planche, ctx, 98.5 - E / 2, 18.5 + E / 2,
-                            dessin::ChargeImage(phase.cleTrigramme));
+    dessin::PlaceImageLarge(planche, E, 98.5 - E / 2, 18.5 + E / 2, dessin::ChargeImage(phase.cleTrigramme));
 
     const PersonneCalendrier& p = c.personne;
     page::Image signeAnnee = dessin::ChargeImage(p.cleImageAnnee);
@@ -261,13 +260,12 @@ std::vector<periodes::HeureEtude> JoursEtude::heures(ValeurDate jour)
 void ChantierCalendrier::DessineHexagramme(const TypeCadre& cadre, int palaisHaut, int palaisBas, bool sens,
                                            bool sensEntier)
 {
-    ctx.EchelleSymboles = 0.7;
     // La bande sous le cadre, de la hauteur de l'hexagramme et de ses deux légendes (pour cent) ;
     // une ligne de plus quand le sens peut se couper en deux.
     const double hauteurSousCadre = sensEntier ? 6 : 3;
     const QRectF sous(QPointF(cadre.X1, cadre.Y2), QPointF(cadre.X2, cadre.Y2 + hauteurSousCadre));
     theme::DessineHexagramme(page, ctx, ctx.theme.zones, HEXAGRAMMES, cadre.X2, cadre.Y2, palaisHaut,
-                             palaisBas, sens, sous, sensEntier);
+                             palaisBas, sens, 0.7, sous, sensEntier);
 }
 
 int NumeroSemaine(ValeurDate date, int premierJour)

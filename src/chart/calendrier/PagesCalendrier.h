@@ -55,8 +55,9 @@ struct ChantierCalendrier
     const periodes::NaissanceTheme& naissance;
     PersonneCalendrier personne;
 
-    // L'hexagramme d'un cadre, sous son coin bas droit ; il prend la place libre la plus proche
-    // sous le cadre, ses légendes écourtées s'il le faut, sans recouvrir les textes déjà écrits.
+    // L'hexagramme d'un cadre, sous son coin bas droit, aux sept dixièmes de sa taille ; il prend la place
+    // libre la plus proche sous le cadre, ses légendes écourtées s'il le faut, sans recouvrir les textes déjà
+    // écrits.
     void DessineHexagramme(const TypeCadre& cadre, int palaisHaut, int palaisBas, bool sens,
                            bool sensEntier = false);
 };

@@ -1,5 +1,6 @@
 #include "chart/periodes/Decennies.h"
 
+#include "chart/Hexagramme.h"
 #include "chart/periodes/Ages.h"
 #include "chart/periodes/PeriodesEtude.h"
 #include "drawing/Emplacements.h"
@@ -71,10 +72,10 @@ Resultat<bool> DetermineDecennie(Contexte& ctx, const NaissanceTheme& naissance,
 
     const ValeurDate naissanceCalendrier = dateCalendrierNaissance(ctx);
     r.AgeGregorien = AgeGregorien(naissanceCalendrier, ctx.panneauEtude.DateCalendrier);
-    r.EcartAnnees = ctx.calendrier.AnneeEtudeChin - naissanceCalendrier.annee();
+    const int ecartAnnees = ctx.calendrier.AnneeEtudeChin - naissanceCalendrier.annee();
     r.CorrectionNouvelAn = CorrectionNouvelAn(ctx, ctx.lieux.DateNaissanceCorrigee);
     const int Y0 = AnneeDeAge(ctx, ctx.lieux.DateNaissanceCorrigee, naissance.NumCuc);
-    r.AgeSouei = r.EcartAnnees + r.CorrectionNouvelAn;
+    r.AgeSouei = ecartAnnees + r.CorrectionNouvelAn;
 
     const DecennieCourante d = DecennieDeAnnee(ctx.calendrier.AnneeEtudeChin, Y0);
     ctx.NumDecennie = d.NumDecennie;
@@ -115,29 +116,95 @@ QStringList LegendesMenuDecennies(int NumCuc)
     return legendes;
 }
 
-void TraceDecennies(page::ControlePage& page, Contexte& ctx, const NaissanceTheme& naissance,
-                    const DessineHexagrammeFn& DessineHexagramme)
+DecenniesTheme CalculeDecennies(const Contexte& ctx, const NaissanceTheme& naissance)
 {
-    if (ctx.modes.FinProgramme)
-        return;
-    ResultatsPeriodes& r = ctx.periodes;
-    PalaisTheme& palais = ctx.palais;
+    DecenniesTheme d;
     const int NumCuc = naissance.NumCuc;
     const bool coherente = naissance.coherente();
-
-    const page::Couleur CouleurTexteSauvee = page.TextColor;
-    page.TextColor = kVert;
     // Âge Souei du début de la décennie courante dans son cycle.
     const int s = ((ctx.NumDecennie - 1) % 12) * 10 + NumCuc;
     for (int n = 1; n <= 14; ++n)
     {
         const int p = CalculePalaisPeriode(naissance.NumPalaisDestin, coherente, n);
-        page.FontSize = 8;
+        d.palaisPeriodes[static_cast<std::size_t>(n - 1)] = p;
         const int a = (n - 1) * 10 + NumCuc;
         if (a == s || a == s + 120)
-            r.NumPalaisDecennieCourante = p;
-        if (n <= 12)
-            palais.TabPalais(p).DebutDecennie = a;
+            d.NumPalaisDecennieCourante = p;
+    }
+    if (!ctx.modes.DecennieFixee)
+        return d;
+
+    // Âge où commence la décennie d'un palais : celle des douze premières périodes qui y siège.
+    const auto debutDuPalais = [&d, NumCuc](int palais)
+    {
+        for (int n = 1; n <= 12; ++n)
+            if (d.palaisPeriodes[static_cast<std::size_t>(n - 1)] == palais)
+                return (n - 1) * 10 + NumCuc;
+        return 0;
+    };
+    d.fixee = true;
+    d.NumPalaisDecennieFixee = 11;
+    for (int p = 1; p <= 12; ++p)
+        if (debutDuPalais(p) == s)
+        {
+            d.NumPalaisDecennieFixee = p;
+            break;
+        }
+    const int debut = AgeDebutDecennie(ctx.periodes.CycleDecennies, ctx.NumDecennie, NumCuc);
+    const int sens = coherente ? 1 : -1;
+    const calendrier::Calendrier cal(ctx);
+    const int anneeNaissance = dateCalendrierNaissance(ctx).annee();
+    int ecartPremiere = 0;
+    int P = d.NumPalaisDecennieFixee;
+    for (int k = 0; k <= 9; ++k)
+    {
+        // Les dix années : la première dans le palais de la décennie, la deuxième en face,
+        // puis un pas en arrière et de nouveau en avant d'un palais par an.
+        if (k == 1)
+            P = ramene(P + 6);
+        else if (k == 2)
+            P = ramene(P - sens);
+        else if (k >= 3)
+            P = ramene(P + sens);
+        const int age = debut + k;
+        const int annee = AnneeDeAge(cal, ctx.lieux.DateNaissanceCorrigee, age);
+        if (k == 0)
+            ecartPremiere = annee - anneeNaissance;
+        AnneeDecennie a;
+        a.palais = P;
+        a.etiquette =
+            QStringLiteral("<%1-%2, %3>")
+                .arg(QString::number(age), QString::number(annee), QString::number(ecartPremiere + k));
+        a.anneeEtude = annee == ctx.calendrier.AnneeEtudeChin;
+        if (a.anneeEtude)
+            d.NumPalaisAnneeDecennie = P;
+        d.annees.push_back(a);
+    }
+    d.TexteAnneeDecennie = d.annees.front().etiquette;
+    d.TexteFinDecennie = d.annees.back().etiquette;
+    d.PalaisBasHexagramme = debutDuPalais(d.NumPalaisDecennieFixee) < 30 ? naissance.NumPalaisDestin
+                                                                         : naissance.NumPalaisMaturite;
+    d.NumHexagrammeDecennie =
+        theme::NumeroHexagramme(ctx.noms, d.NumPalaisDecennieFixee, d.PalaisBasHexagramme, coherente);
+    return d;
+}
+
+void TraceDecennies(page::ControlePage& page, const Contexte& ctx, const NaissanceTheme& naissance,
+                    const DecenniesTheme& decennies, const DessineHexagrammeFn& DessineHexagramme,
+                    ZonesDessinees& zones)
+{
+    if (ctx.modes.FinProgramme)
+        return;
+    const PalaisTheme& palais = ctx.palais;
+    const int NumCuc = naissance.NumCuc;
+
+    const page::Couleur CouleurTexteSauvee = page.TextColor;
+    page.TextColor = kVert;
+    for (int n = 1; n <= 14; ++n)
+    {
+        const int p = decennies.palaisPeriodes[static_cast<std::size_t>(n - 1)];
+        page.FontSize = 8;
+        const int a = (n - 1) * 10 + NumCuc;
         // Les périodes 13 et 14 reviennent dans les palais des deux premières : leurs
         // étiquettes se mettent à côté.
         // Alignées à droite du palais, pour que des âges de trois chiffres tiennent ; celles des
@@ -152,39 +219,13 @@ void TraceDecennies(page::ControlePage& page, Contexte& ctx, const NaissanceThem
                                    etiquette(a));
     }
 
-    if (ctx.modes.DecennieFixee)
+    if (decennies.fixee)
     {
         page.TextColor = kBrun;
-        r.NumPalaisDecennieFixee = 11;
-        for (int p = 1; p <= 12; ++p)
-            if (palais.TabPalais(p).DebutDecennie == s)
-            {
-                r.NumPalaisDecennieFixee = p;
-                break;
-            }
-        const int debut = AgeDebutDecennie(r.CycleDecennies, ctx.NumDecennie, NumCuc);
-        const int sens = coherente ? 1 : -1;
-        const int anneeNaissance = dateCalendrierNaissance(ctx).annee();
-
-        int P = r.NumPalaisDecennieFixee;
-        for (int k = 0; k <= 9; ++k)
+        for (std::size_t k = 0; k < decennies.annees.size(); ++k)
         {
-            // Les dix années : la première dans le palais de la décennie, la deuxième en face,
-            // puis un pas en arrière et de nouveau en avant d'un palais par an.
-            if (k == 1)
-                P = ramene(P + 6);
-            else if (k == 2)
-                P = ramene(P - sens);
-            else if (k >= 3)
-                P = ramene(P + sens);
-            const int age = debut + k;
-            const int annee = AnneeDeAge(ctx, ctx.lieux.DateNaissanceCorrigee, age);
-            if (k == 0)
-                r.EcartAnnees = annee - anneeNaissance;
-            const QString etiquette =
-                QStringLiteral("<%1-%2, %3>")
-                    .arg(QString::number(age), QString::number(annee), QString::number(r.EcartAnnees + k));
-            const TypeCadre& c = palais.CoordPalais(P);
+            const AnneeDecennie& annee = decennies.annees[k];
+            const TypeCadre& c = palais.CoordPalais(annee.palais);
             // Les années 3 et 9 reviennent dans les palais des années 1 et 0 : dessus. L'étiquette
             // finit avant celles des décennies, réduite puis écourtée s'il le faut.
             const double y = c.Y2 - (k == 3 || k == 9 ? 4.5 : 2.5);
@@ -193,15 +234,11 @@ void TraceDecennies(page::ControlePage& page, Contexte& ctx, const NaissanceThem
             const double fin =
                 dessin::FinLibre(page, gauche, dessin::PositionY(page, y),
                                  dessin::PositionX(page, c.X2 - 0.5), dessin::HauteurLigne(page));
-            dessin::InscritTexte(page, c.X1 + 10.5, y, dessin::AjusteTexte(page, etiquette, fin - gauche));
+            dessin::InscritTexte(page, c.X1 + 10.5, y,
+                                 dessin::AjusteTexte(page, annee.etiquette, fin - gauche));
             page.FontSize = 8;
-            if (k == 0)
-                r.TexteAnneeDecennie = etiquette;
-            if (k == 9)
-                r.TexteFinDecennie = etiquette;
-            if (annee == ctx.calendrier.AnneeEtudeChin)
+            if (annee.anneeEtude)
             {
-                r.NumPalaisAnneeDecennie = P;
                 page.PenColor = kRouge;
                 const double epaisseur = page.PenWidth;
                 const int remplissage = page.BrushStyle;
@@ -214,13 +251,10 @@ void TraceDecennies(page::ControlePage& page, Contexte& ctx, const NaissanceThem
             }
             if (k == 0 && DessineHexagramme)
             {
-                ctx.EchelleSymboles = 0.5;
-                const int second = palais.TabPalais(P).DebutDecennie < 30 ? naissance.NumPalaisDestin
-                                                                          : naissance.NumPalaisMaturite;
-                r.NumHexagrammeDecennie =
-                    DessineHexagramme(page, c.X2, c.Y1, P, second, coherente,
-                                      QRectF(QPointF(c.X1, c.Y1), QPointF(c.X2, c.Y1 + 2.7)));
-                ctx.theme.zones.nommeDernierHexagramme(SorteZone::HexagrammeDecennie, P);
+                DessineHexagramme(page, zones, c.X2, c.Y1, annee.palais, decennies.PalaisBasHexagramme,
+                                  naissance.coherente(), kEchelleHexagrammesPeriodes,
+                                  QRectF(QPointF(c.X1, c.Y1), QPointF(c.X2, c.Y1 + 2.7)));
+                zones.nommeDernierHexagramme(SorteZone::HexagrammeDecennie, annee.palais);
             }
         }
     }

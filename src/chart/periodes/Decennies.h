@@ -7,6 +7,8 @@
 
 #include <QString>
 #include <QStringList>
+#include <array>
+#include <vector>
 
 // Les décennies : la période n commence à l'âge Souei NumCuc + 10 (n - 1) et siège dans un palais
 // compté depuis le palais du Destin, en avant pour une qualité cosmique cohérente, en arrière
@@ -48,10 +50,37 @@ int ImageBoutonDecennies(int NumDecennie);
 // Les quatorze légendes du menu du bouton « Décennies » : « Décennie 1 [2-11] »…
 QStringList LegendesMenuDecennies(int NumCuc);
 
+// Une des dix années de la décennie fixée, dans son palais.
+struct AnneeDecennie
+{
+    int palais = 0;
+    QString etiquette; // « <âge-année, écart> », l'écart compté depuis l'année de naissance
+    bool anneeEtude = false;
+};
+
+// Les décennies du thème, calculées sans rien écrire : le palais de chacune des quatorze périodes,
+// et quand la décennie est fixée, ses dix années et son hexagramme.
+struct DecenniesTheme
+{
+    std::array<int, 14> palaisPeriodes{}; // palais de la période n à l'indice n - 1
+    int NumPalaisDecennieCourante = 0;
+    // La décennie fixée ; rien d'autre quand elle ne l'est pas.
+    bool fixee = false;
+    int NumPalaisDecennieFixee = 0;
+    std::vector<AnneeDecennie> annees;
+    int NumPalaisAnneeDecennie = 0; // 0 quand l'année d'étude n'est pas dans la décennie
+    QString TexteAnneeDecennie;
+    QString TexteFinDecennie;
+    int PalaisBasHexagramme = 0; // l'hexagramme de la décennie : son palais sur celui-ci
+    int NumHexagrammeDecennie = 0;
+};
+DecenniesTheme CalculeDecennies(const Contexte& ctx, const NaissanceTheme& naissance);
+
 // Étiquettes [a-b] des décennies dans les palais ; quand la décennie est fixée, ses dix années
 // dans leurs palais, le palais de l'année d'étude encadré de rouge et l'hexagramme de la
-// décennie. Écrit DebutDecennie des palais et les palais de la décennie courante.
-void TraceDecennies(page::ControlePage& page, Contexte& ctx, const NaissanceTheme& naissance,
-                    const DessineHexagrammeFn& DessineHexagramme);
+// décennie, relevé dans `zones`.
+void TraceDecennies(page::ControlePage& page, const Contexte& ctx, const NaissanceTheme& naissance,
+                    const DecenniesTheme& decennies, const DessineHexagrammeFn& DessineHexagramme,
+                    ZonesDessinees& zones);
 
 } // namespace periodes

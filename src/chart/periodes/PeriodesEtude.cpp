@@ -4,6 +4,7 @@
 #include "calendar/PilierAnneeEtude.h"
 #include "calendar/PilierJour.h"
 #include "calendar/TableArbres.h"
+#include "chart/Hexagramme.h"
 #include "chart/periodes/Portails.h"
 #include "shared/Texte.h"
 
@@ -350,6 +351,10 @@ Resultat<CouronnePortails> CalculePortailsEtude(Contexte& ctx, const QString& Br
     const NaissancePortails n = NaissancePourPortails(ctx, Branche, naissance.HeureChinNaissance);
     CouronnePortails couronne;
     r.PalaisDepartPetitePeriode = n.S;
+    r.NumHexagrammeAnnee = 0;
+    r.NumHexagrammeMois = 0;
+    r.NumHexagrammeJour = 0;
+    r.NumHexagrammeHeure = 0;
     couronne.entrees.S = n.S;
     couronne.entrees.b = n.b;
     couronne.entrees.homme = n.homme;
@@ -397,7 +402,27 @@ Resultat<CouronnePortails> CalculePortailsEtude(Contexte& ctx, const QString& Br
     // La plage de l'heure d'étude, chaque bout à l'heure légale de son propre instant : la
     // couronne, les pages et les rapports la disent telle quelle.
     r.TexteHeureEtude = couronne.heures[static_cast<std::size_t>(e.heure - 1)];
+    couronne.hexagrammes =
+        CalculeHexagrammesPortails(ctx.noms, e.portails, r.NumPalaisDecennieFixee, e.entrees.homme);
+    r.NumHexagrammeAnnee = couronne.hexagrammes[0].numero;
+    r.NumHexagrammeMois = couronne.hexagrammes[1].numero;
+    r.NumHexagrammeJour = couronne.hexagrammes[2].numero;
+    r.NumHexagrammeHeure = couronne.hexagrammes[3].numero;
     return couronne;
+}
+
+std::array<HexagrammePortail, 4> CalculeHexagrammesPortails(const TablesNoms& noms, const Portails& portails,
+                                                            int NumPalaisDecennieFixee, bool homme)
+{
+    std::array<HexagrammePortail, 4> h{{
+        {RolePortail::Annee, portails.annee, NumPalaisDecennieFixee, homme, 0},
+        {RolePortail::Mois, portails.mois, portails.annee, true, 0},
+        {RolePortail::Jour, portails.jour, portails.mois, true, 0},
+        {RolePortail::Heure, portails.heure, portails.jour, true, 0},
+    }};
+    for (HexagrammePortail& p : h)
+        p.numero = theme::NumeroHexagramme(noms, p.palais, p.palaisBas, p.sens);
+    return h;
 }
 
 Resultat<void> CalculePeriodesEtude(page::ControlePage& page, Contexte& ctx, const QString& Branche,
@@ -406,7 +431,7 @@ Resultat<void> CalculePeriodesEtude(page::ControlePage& page, Contexte& ctx, con
     const Resultat<CouronnePortails> couronne = CalculePortailsEtude(ctx, Branche, naissance, services);
     if (!couronne)
         return couronne.erreur();
-    DessineCouronnePortails(page, ctx, couronne.valeur(), services.DessineHexagramme);
+    DessineCouronnePortails(page, ctx, couronne.valeur(), services.DessineHexagramme, ctx.theme.zones);
     if (const std::optional<TextesDateEtude> textes = CalculeTextesDateEtude(ctx))
     {
         ctx.periodes.LibelleAnneeEtude = textes->LibelleAnneeEtude;

@@ -159,20 +159,36 @@ Resultat<ValeurDate> DateEtudeSolaire(Contexte& ctx, ServicesPeriodes& services)
 // L'année chinoise de la date d'étude du panneau, seule : celle que les décennies comptent.
 Resultat<int> AnneeEtudeDuPanneau(Contexte& ctx, ServicesPeriodes& services);
 
+// L'hexagramme d'un portail : le trigramme de son palais sur celui du palais d'avant.
+struct HexagrammePortail
+{
+    RolePortail role = RolePortail::Aucun;
+    int palais = 0;
+    int palaisBas = 0;
+    bool sens = true;
+    int numero = 0;
+};
+// Les hexagrammes des quatre portails : celui de l'année s'accouple au palais de la décennie fixée
+// (dans le sens de la petite période), chaque portail suivant au précédent.
+std::array<HexagrammePortail, 4> CalculeHexagrammesPortails(const TablesNoms& noms, const Portails& portails,
+                                                            int NumPalaisDecennieFixee, bool homme);
+
 // Ce que la couronne des portails dessine après le calcul.
 struct CouronnePortails
 {
     EntreesPortails entrees;
     Portails portails;
-    ValeurDate T;         // date-heure d'étude du calcul
-    ValeurDate jourSaisi; // date de la zone de date d'étude
+    std::array<HexagrammePortail, 4> hexagrammes; // avec la méthode des portails
+    ValeurDate T;                                 // date-heure d'étude du calcul
+    ValeurDate jourSaisi;                         // date de la zone de date d'étude
     // Plage légale « hh:mm–hh:mm » de chaque heure chinoise (1 à 12) du jour d'étude.
     std::array<QString, 12> heures;
 };
 
 // Le calcul du thème pour la date du panneau d'étude, gardé dans le contexte pour la page et les
-// rapports. Rend la couronne à dessiner ; sans la méthode des portails, seul le palais de départ
-// est calculé et la couronne n'a que ses branches.
+// rapports ; l'hexagramme de l'année lit la décennie fixée que le thème a gardée. Rend la
+// couronne à dessiner ; sans la méthode des portails, seul le palais de départ est calculé et la
+// couronne n'a que ses branches.
 Resultat<CouronnePortails> CalculePortailsEtude(Contexte& ctx, const QString& Branche,
                                                 const NaissanceTheme& naissance, ServicesPeriodes& services);
 

@@ -183,14 +183,14 @@ void TracePortails(page::ControlePage& page, const Contexte& ctx, ZonesDessinees
         theme::RectanglePourcent(portails(5).X2, portails(7).Y2, portails(10).X1, portails(2).Y1));
 }
 
-void DessineCouronnePortails(page::ControlePage& page, Contexte& ctx, const CouronnePortails& couronne,
-                             const DessineHexagrammeFn& DessineHexagramme)
+void DessineCouronnePortails(page::ControlePage& page, const Contexte& ctx, const CouronnePortails& couronne,
+                             const DessineHexagrammeFn& DessineHexagramme, ZonesDessinees& zones)
 {
     const EntreesPortails& e = couronne.entrees;
     // Une branche natale inconnue ne donne aucune couronne.
     if (e.S < 1 || e.S > 12 || e.b < 1 || e.b > 12)
         return;
-    ResultatsPeriodes& r = ctx.periodes;
+    const ResultatsPeriodes& r = ctx.periodes;
     const ResultatsCalendrier& cal = ctx.calendrier;
     const Portails& portails = couronne.portails;
     const bool portailsActifs = ctx.modes.MethodePortails;
@@ -235,7 +235,6 @@ void DessineCouronnePortails(page::ControlePage& page, Contexte& ctx, const Cour
                      {QStringLiteral("1re lune : %1  Suivante : %2")
                           .arg(r.DatePremiereLune.formatJJMMAAAA(), r.DateLuneSuivante.formatJJMMAAAA())}});
                 noirEtRomain(page);
-                r.PortailAnnee = p;
             }
             else
                 ligneOrdinaire(page, c, 0.1,
@@ -259,7 +258,6 @@ void DessineCouronnePortails(page::ControlePage& page, Contexte& ctx, const Cour
                                         .arg(cal.DateDebutMoisEtude.formatJJMMAAAA(),
                                              cal.DateDebutMoisSuivant.formatJJMMAAAA())}});
                 noirEtRomain(page);
-                r.PortailMois = p;
             }
             else
             {
@@ -275,7 +273,6 @@ void DessineCouronnePortails(page::ControlePage& page, Contexte& ctx, const Cour
                                QStringLiteral("Jour étude : ") + QString::number(couronne.jourSaisi.jour()));
                 milieux.push_back(textePilier(page, c, (c.X1 + c.X2) / 2 + 0.5, c.Y1 + 4.5, cal.jourEtude));
                 noirEtRomain(page);
-                r.PortailJour = p;
             }
             else
             {
@@ -290,7 +287,6 @@ void DessineCouronnePortails(page::ControlePage& page, Contexte& ctx, const Cour
                                QStringLiteral("Heure étude : ") + r.TexteHeureEtude);
                 milieux.push_back(textePilier(page, c, c.X1 + 3.5, c.Y1 + 6.5, cal.heureEtude));
                 noirEtRomain(page);
-                r.PortailHeure = p;
             }
             else
             {
@@ -315,23 +311,13 @@ void DessineCouronnePortails(page::ControlePage& page, Contexte& ctx, const Cour
         poseTexteMilieu(page, t);
     // Les hexagrammes ensuite, à la place libre la plus proche de la leur.
     if (portailsActifs && DessineHexagramme)
-    {
-        // L'hexagramme de l'année s'accouple à la décennie, chaque portail suivant au précédent.
-        const auto hexagramme = [&](RolePortail role, int portail, int precedent, bool sensHexagramme)
+        for (const HexagrammePortail& h : couronne.hexagrammes)
         {
-            const TypeCadre& c = ctx.palais.CoordPortails(portail);
-            const int numero = DessineHexagramme(page, c.X2, c.Y2 - 2.3, portail, precedent, sensHexagramme,
-                                                 QRectF(QPointF(c.X1, c.Y1), QPointF(c.X2, c.Y2)));
-            ctx.theme.zones.nommeDernierHexagramme(SorteZone::HexagrammePortail, portail, role);
-            return numero;
-        };
-        ctx.EchelleSymboles = 0.5;
-        r.NumHexagrammeAnnee =
-            hexagramme(RolePortail::Annee, r.PortailAnnee, r.NumPalaisDecennieFixee, e.homme);
-        r.NumHexagrammeMois = hexagramme(RolePortail::Mois, r.PortailMois, r.PortailAnnee, true);
-        r.NumHexagrammeJour = hexagramme(RolePortail::Jour, r.PortailJour, r.PortailMois, true);
-        r.NumHexagrammeHeure = hexagramme(RolePortail::Heure, r.PortailHeure, r.PortailJour, true);
-    }
+            const TypeCadre& c = ctx.palais.CoordPortails(h.palais);
+            DessineHexagramme(page, zones, c.X2, c.Y2 - 2.3, h.palais, h.palaisBas, h.sens,
+                              kEchelleHexagrammesPeriodes, QRectF(QPointF(c.X1, c.Y1), QPointF(c.X2, c.Y2)));
+            zones.nommeDernierHexagramme(SorteZone::HexagrammePortail, h.palais, h.role);
+        }
     noirEtRomain(page);
     page.FontSize = 8;
 }

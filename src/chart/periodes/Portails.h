@@ -16,8 +16,9 @@ void TracePortails(page::ControlePage& page, const Contexte& ctx, ZonesDessinees
 // Remplit la couronne : dans chaque case l'année de la petite période qui y tombe et, avec la
 // méthode des portails, l'année, le mois, le jour et l'heure qu'elle représente ; les quatre
 // portails encadrés aux couleurs de leurs piliers, avec leurs textes et leurs hexagrammes.
-void DessineCouronnePortails(page::ControlePage& page, Contexte& ctx, const CouronnePortails& couronne,
-                             const DessineHexagrammeFn& DessineHexagramme);
+// Les hexagrammes sont relevés dans `zones` avec leur rôle.
+void DessineCouronnePortails(page::ControlePage& page, const Contexte& ctx, const CouronnePortails& couronne,
+                             const DessineHexagrammeFn& DessineHexagramme, ZonesDessinees& zones);
 
 // Le libellé de l'année d'étude en troncs et branches (et son mois intercalaire), et le texte riche
 // de la date d'étude que les rapports reprennent ; rien quand le thème ne montre pas la date

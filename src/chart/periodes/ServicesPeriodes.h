@@ -4,6 +4,7 @@
 #include "platform/dialogs/Dialogues.h"
 #include "platform/page/ControlePage.h"
 #include "shared/ValeurDate.h"
+#include "shared/ZonesDessinees.h"
 
 #include <QRectF>
 #include <QString>
@@ -27,9 +28,15 @@ struct NaissanceTheme
 };
 
 // Dessin d'un hexagramme (trigramme du palais du haut sur celui du palais du bas) au coin bas
-// droit (x, y), au besoin déplacé dans la case donnée (pour cent) ; rend son numéro.
-using DessineHexagrammeFn = std::function<int(page::ControlePage& page, double x, double y, int palaisHaut,
-                                              int palaisBas, bool sens, const QRectF& cadre)>;
+// droit (x, y), à l'échelle donnée, au besoin déplacé dans la case donnée (pour cent) ; relevé sans
+// rôle dans `zones`, l'appelant le nomme.
+using DessineHexagrammeFn =
+    std::function<void(page::ControlePage& page, ZonesDessinees& zones, double x, double y, int palaisHaut,
+                       int palaisBas, bool sens, double echelle, const QRectF& cadre)>;
+
+// Les hexagrammes de la décennie et des portails, dans un coin de leur palais ou de leur case : à
+// demi-taille.
+inline constexpr double kEchelleHexagrammesPeriodes = 0.5;
 
 // Ce que les périodes demandent à la fenêtre principale et au reste du thème.
 struct ServicesPeriodes

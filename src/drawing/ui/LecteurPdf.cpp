@@ -120,8 +120,8 @@ bool PeintPage(QPdfDocument& document, int page, QPainter& peintre, const QPrint
 LecteurPdf::LecteurPdf(QWidget* proprietaire) : QWidget(proprietaire, Qt::Window)
 {
     setAttribute(Qt::WA_DeleteOnClose);
-    document_ = new QPdfDocument(this);
-    vue_ = new VuePagesPdf(document_, this);
+    document_ = std::make_unique<QPdfDocument>();
+    vue_ = std::make_unique<VuePagesPdf>(document_.get(), this);
 
     auto* barre = new QToolBar(this);
     barre->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
@@ -172,22 +172,22 @@ LecteurPdf::LecteurPdf(QWidget* proprietaire) : QWidget(proprietaire, Qt::Window
     actionFermer->setShortcut(QKeySequence::Close);
 
     connect(actionImprimer, &QAction::triggered, this, &LecteurPdf::demandeImpression);
-    connect(actionReduire, &QAction::triggered, vue_, &VuePagesPdf::reduit);
-    connect(actionAgrandir, &QAction::triggered, vue_, &VuePagesPdf::agrandit);
+    connect(actionReduire, &QAction::triggered, vue_.get(), &VuePagesPdf::reduit);
+    connect(actionAgrandir, &QAction::triggered, vue_.get(), &VuePagesPdf::agrandit);
     connect(actionPleineLargeur, &QAction::triggered, this,
             [this] { vue_->ajuste(VuePagesPdf::Ajustement::PleineLargeur); });
     connect(actionPageEntiere, &QAction::triggered, this,
             [this] { vue_->ajuste(VuePagesPdf::Ajustement::PageEntiere); });
     connect(actionFermer, &QAction::triggered, this, &QWidget::close);
     connect(choixPage, &QSpinBox::valueChanged, this, [this](int numero) { vue_->montrePage(numero - 1); });
-    connect(vue_, &VuePagesPdf::zoomChange, this, &LecteurPdf::montreZoom);
-    connect(vue_, &VuePagesPdf::pageCouranteChange, this, &LecteurPdf::montrePageCourante);
+    connect(vue_.get(), &VuePagesPdf::zoomChange, this, &LecteurPdf::montreZoom);
+    connect(vue_.get(), &VuePagesPdf::pageCouranteChange, this, &LecteurPdf::montrePageCourante);
 
     auto* colonne = new QVBoxLayout(this);
     colonne->setContentsMargins(0, 0, 0, 0);
     colonne->setSpacing(0);
     colonne->addWidget(barre);
-    colonne->addWidget(vue_, 1);
+    colonne->addWidget(vue_.get(), 1);
     vue_->setFocus();
     montreZoom();
     montrePageCourante();
@@ -197,13 +197,8 @@ LecteurPdf::LecteurPdf(QWidget* proprietaire) : QWidget(proprietaire, Qt::Window
     resize(std::min(900, ecran.width() * 9 / 10), ecran.height() * 9 / 10);
 }
 
-LecteurPdf::~LecteurPdf()
-{
-    // La vue part avant son document, et le document avant la fenêtre : les signaux du document
-    // qui se ferme n'atteignent aucun objet à moitié détruit.
-    delete vue_;
-    delete document_;
-}
+// Ici, où la vue est un type complet.
+LecteurPdf::~LecteurPdf() = default;
 
 void LecteurPdf::montreZoom()
 {

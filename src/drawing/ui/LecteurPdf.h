@@ -5,6 +5,7 @@
 #include <QString>
 #include <QWidget>
 #include <functional>
+#include <memory>
 
 class QAction;
 class QLabel;
@@ -30,8 +31,8 @@ public:
 
     ~LecteurPdf() override;
 
-    QPdfDocument* document() const { return document_; }
-    VuePagesPdf* vue() const { return vue_; }
+    QPdfDocument* document() const { return document_.get(); }
+    VuePagesPdf* vue() const { return vue_.get(); }
 
     // La boîte d'impression de Qt, puis l'impression si l'utilisateur la confirme.
     void demandeImpression();
@@ -54,8 +55,10 @@ private:
     void montreZoom();
     void montrePageCourante();
 
-    QPdfDocument* document_ = nullptr;
-    VuePagesPdf* vue_ = nullptr;
+    // Déclarée après son document, la vue part avant lui : les signaux du document qui se ferme
+    // n'atteignent aucune vue à moitié détruite. Tous deux partent avant les autres enfants.
+    std::unique_ptr<QPdfDocument> document_;
+    std::unique_ptr<VuePagesPdf> vue_;
 };
 
 } // namespace dessin

@@ -279,6 +279,23 @@ Resultat<Recordset::Valeurs> Recordset::litLigne(Signet rowid) const
     return l;
 }
 
+bool Recordset::rienNeChange() const
+{
+    const Valeurs* actuelles = valeursCourantes();
+    if (!actuelles)
+        return false;
+    for (auto it = enAttente_.cbegin(); it != enAttente_.cend(); ++it)
+    {
+        const QVariant& actuelle = (*actuelles)[it.key()];
+        if (actuelle.isNull() && it.value().isNull())
+            continue;
+        // Un NULL n'est pas un texte vide, même si QVariant les dit égaux.
+        if (actuelle.isNull() != it.value().isNull() || actuelle != it.value())
+            return false;
+    }
+    return true;
+}
+
 Resultat<void> Recordset::Update()
 {
     lisSiDifferee();
@@ -286,6 +303,12 @@ Resultat<void> Recordset::Update()
         return faitErreur(QStringLiteral("Aucune modification en cours."), table_);
     if (base_->lectureSeule())
         return metAJourEnMemoire();
+    if (edition_ == Edition::Modification && rienNeChange())
+    {
+        // Un thème redessiné repose les mêmes piliers : la ligne n'est pas réécrite pour rien.
+        CancelUpdate();
+        return {};
+    }
     // Les champs dans l'ordre de la table : la même modification a toujours le même texte SQL.
     QList<int> modifies = enAttente_.keys();
     std::sort(modifies.begin(), modifies.end());

@@ -123,6 +123,8 @@ private:
 
     int indexChamp(const QString& nom) const;
     Resultat<Valeurs> litLigne(Signet rowid) const;
+    // Vrai quand chaque valeur en attente est déjà celle de la ligne courante.
+    bool rienNeChange() const;
     Resultat<void> metAJourEnMemoire();
     // Les valeurs de la ligne courante ; nul hors des lignes ou quand elle n'a pas pu être lue.
     const Valeurs* valeursCourantes() const;

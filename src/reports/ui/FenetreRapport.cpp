@@ -39,18 +39,11 @@ FenetreRapport* FenetreRapport::OuvreFlash(QPointer<FenetreRapport>& instance, C
 {
     if (!instance)
     {
-        // Le mode retombe même si le chargement s'interrompt.
-        struct ModeFlashPose
-        {
-            bool& mode;
-            explicit ModeFlashPose(bool& m) : mode(m) { mode = true; }
-            ~ModeFlashPose() { mode = false; }
-        } pose(ctx.modes.ModeFlash);
         auto fenetre = std::make_unique<FenetreRapport>(ctx, dialogues, relais, proprietaire);
         instance = fenetre.get();
         if (relais.Place)
             relais.Place(*fenetre);
-        if (!fenetre->charge())
+        if (!fenetre->charge(true))
             return nullptr;
         // Chargée, elle appartient à son propriétaire et se détruit à sa fermeture.
         fenetre.release();
@@ -83,20 +76,20 @@ FenetreRapport::FenetreRapport(Contexte& ctx, plateforme::Dialogues& dialogues, 
 
 FenetreRapport::~FenetreRapport() = default;
 
-bool FenetreRapport::charge()
+bool FenetreRapport::charge(bool flash)
 {
     const Modes& modes = ctx_.modes;
     bool flashEcrite = true;
-    if (modes.ModeFlash && (modes.ModeUranologie || modes.ModeThemeMedical))
+    if (flash && (modes.ModeUranologie || modes.ModeThemeMedical))
         qCWarning(journal::rapports, "Fenêtre des rapports : pas d'analyse Flash sous un autre rapport");
-    else if (modes.ModeFlash)
+    else if (flash)
     {
         if (relais_.Flash)
             flashEcrite = relais_.Flash(*this);
         else
             qCWarning(journal::rapports, "Fenêtre des rapports : l'analyse Flash n'est pas encore branchée");
     }
-    if (modes.ModeFlash || modes.ModeUranologie || modes.ModeThemeMedical)
+    if (flash || modes.ModeUranologie || modes.ModeThemeMedical)
         return flashEcrite;
     if (relais_.MontreChapitres)
         relais_.MontreChapitres(*this);

@@ -57,9 +57,9 @@ public:
                                   QWidget* proprietaire = nullptr);
 
     // Touche « AnalyseFlash » : une fenêtre déjà là (un rapport ouvert ou en cours) vient seulement
-    // devant, sans nouvelle analyse ; sinon elle se crée en mode Flash, l'analyse s'écrit pendant
-    // son chargement, le mode retombe et la fenêtre paraît. Nul quand l'analyse n'a rien écrit :
-    // aucune fenêtre vide ne reste.
+    // devant, sans nouvelle analyse ; sinon elle se crée, l'analyse s'écrit pendant son
+    // chargement et la fenêtre paraît. Nul quand l'analyse n'a rien écrit : aucune fenêtre vide ne
+    // reste.
     static FenetreRapport* OuvreFlash(QPointer<FenetreRapport>& instance, Contexte& ctx,
                                       plateforme::Dialogues& dialogues, const RelaisRapport& relais,
                                       QWidget* proprietaire = nullptr);
@@ -68,10 +68,10 @@ public:
                    QWidget* proprietaire = nullptr);
     ~FenetreRapport() override;
 
-    // Étape de chargement : l'analyse Flash en mode Flash (jamais quand le mode médical ou
-    // l'uranologie est aussi posé) ; rien de plus en mode Flash, médical ou uranologie ; sinon la
-    // fenêtre des chapitres. Faux quand l'analyse Flash n'a rien écrit.
-    bool charge();
+    // Étape de chargement : l'analyse Flash quand elle est demandée (jamais quand le mode médical
+    // ou l'uranologie est posé) ; rien de plus pour l'analyse Flash, en mode médical ou en
+    // uranologie ; sinon la fenêtre des chapitres. Faux quand l'analyse Flash n'a rien écrit.
+    bool charge(bool flash = false);
 
     page::ControlePage& pageDocument() { return page_; }
     page::VuePage& vue() { return *vue_; }
