@@ -42,8 +42,8 @@ void ForceGroupesDuDestin(benchmark::State& etat)
     }
     const int destin = theme.programme.ctx.theme.NumPalaisDestin;
     for (auto _ : etat)
-        benchmark::DoNotOptimize(
-            composition::RedigeForceGroupes(theme.programme.ctx, theme.reference, theme.etat, 1, destin));
+        benchmark::DoNotOptimize(composition::RedigeForceGroupes(theme.programme.ctx.vueTheme(),
+                                                                 theme.reference, theme.etat, 1, destin));
     if (theme.etat.ProfilDominant.isEmpty())
         etat.SkipWithError("aucun profil dominant");
 }
@@ -58,7 +58,7 @@ void AspectsDuTheme(benchmark::State& etat)
         etat.SkipWithError("thème d'essai non dressé");
         return;
     }
-    const Contexte& ctx = theme.programme.ctx;
+    const VueTheme ctx = theme.programme.ctx.vueTheme();
     for (auto _ : etat)
         for (int p = 1; p <= 12; ++p)
         {

@@ -3,7 +3,7 @@
 #include "composition/CodesPalais.h"
 #include "composition/LecturePalais.h"
 #include "drawing/AidesTexte.h"
-#include "shared/Contexte.h"
+#include "shared/VueTheme.h"
 
 #include <QStringTokenizer>
 #include <utility>
@@ -14,12 +14,12 @@ namespace composition
 namespace
 {
 
-QString Marque(const Contexte& ctx, QString texte)
+QString Marque(const VueTheme& ctx, QString texte)
 {
     return dessin::MarqueNomsAstresRtf(ctx, texte);
 }
 
-QString NomAstre(const Contexte& ctx, int astre)
+QString NomAstre(const VueTheme& ctx, int astre)
 {
     return Marque(ctx, QStringLiteral("%") + QString::number(astre) + QStringLiteral("%"));
 }
@@ -57,7 +57,7 @@ const LigneAspect* AncetresDe(const ReferenceComposition& reference, int astre)
 }
 
 // Texte des ancêtres d'un astre, sous la forme du rang 1 (ou des colonnes) ou du rang 2.
-void AjouteAncetres(const Contexte& ctx, const ReferenceComposition& reference, EtatComposition& etat,
+void AjouteAncetres(const VueTheme& ctx, const ReferenceComposition& reference, EtatComposition& etat,
                     int astre, bool rang2, int NumPalais, QString& TexteAncetres)
 {
     const LigneAspect* ligne = AncetresDe(reference, astre);
@@ -79,7 +79,7 @@ void AjouteAncetres(const Contexte& ctx, const ReferenceComposition& reference, 
 
 // Les astres natals des colonnes et les barres du palais, après ses primaires : les copies de
 // l'année d'étude ont leur propre lecture et ne se lisent pas comme des traits de naissance.
-void AjouteColonnesEtBarres(const Contexte& ctx, int NumPalais, QString& CodesAstres, QString* TexteAncetres,
+void AjouteColonnesEtBarres(const VueTheme& ctx, int NumPalais, QString& CodesAstres, QString* TexteAncetres,
                             const ReferenceComposition& reference, EtatComposition& etat)
 {
     const TypePalais& p = ctx.palais.TabPalais(NumPalais);
@@ -118,7 +118,7 @@ bool Contient(const QString& CodesAstres, QStringView code)
 // et une variante propre à certains palais ne vaut que là, lue par secteur comme astre par astre.
 // nomsAstres reçoit, joints par « , », les noms des astres dont les jetons ont passé le test. Les
 // jetons « G » sont ignorés.
-Verdict TesteJetons(const Contexte& ctx, const QString& combinaison, const QString& CodePalais,
+Verdict TesteJetons(const VueTheme& ctx, const QString& combinaison, const QString& CodePalais,
                     const QString& CodesAstres, const QString& astreCherche, bool* astreNomme,
                     QString* nomsAstres)
 {
@@ -150,7 +150,7 @@ Verdict TesteJetons(const Contexte& ctx, const QString& combinaison, const QStri
 }
 
 // Le texte d'une règle lu dans le palais, au nom de son premier astre.
-QString Description(const Contexte& ctx, const ReferenceComposition& reference, EtatComposition& etat,
+QString Description(const VueTheme& ctx, const ReferenceComposition& reference, EtatComposition& etat,
                     const LigneAspect& regle, int NumPalais)
 {
     return Marque(ctx, LisDansPalais(ctx, reference, etat,
@@ -160,7 +160,7 @@ QString Description(const Contexte& ctx, const ReferenceComposition& reference, 
 
 } // namespace
 
-QString RedigeAspectsSecteur(const Contexte& ctx, const ReferenceComposition& reference,
+QString RedigeAspectsSecteur(const VueTheme& ctx, const ReferenceComposition& reference,
                              EtatComposition& etat, int NumSecteur, int NumPalais)
 {
     if (NumPalais < 1 || NumPalais > 12)
@@ -255,7 +255,7 @@ QString RedigeAspectsSecteur(const Contexte& ctx, const ReferenceComposition& re
     return texte;
 }
 
-QString TrouveAspectsAstre(const Contexte& ctx, const ReferenceComposition& reference, EtatComposition& etat,
+QString TrouveAspectsAstre(const VueTheme& ctx, const ReferenceComposition& reference, EtatComposition& etat,
                            const QString& CodeAstre, int NumSecteur, int NumPalais)
 {
     etat.AspectsRetenus.clear();

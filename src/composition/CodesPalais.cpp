@@ -1,6 +1,6 @@
 #include "composition/CodesPalais.h"
 
-#include "shared/Contexte.h"
+#include "shared/VueTheme.h"
 
 namespace composition
 {
@@ -39,7 +39,7 @@ std::array<int, 4> PalaisExamines(int NumPalais)
     return {NumPalais, (NumPalais + 5) % 12 + 1, (NumPalais + 3) % 12 + 1, (NumPalais + 7) % 12 + 1};
 }
 
-QString CodifieAstresPalais(const Contexte& ctx, int NumPalais)
+QString CodifieAstresPalais(const VueTheme& ctx, int NumPalais)
 {
     if (NumPalais < 1 || NumPalais > 12)
         return {};

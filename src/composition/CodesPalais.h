@@ -3,7 +3,7 @@
 #include <QString>
 #include <array>
 
-struct Contexte;
+struct VueTheme;
 struct TypePalais;
 
 // Le code des astres d'un palais, les palais qui agissent sur un palais et la liste des règles
@@ -23,7 +23,7 @@ std::array<int, 4> PalaisExamines(int NumPalais);
 
 // « B » brillance « ;A » astre « , » pour chaque astre du palais (1 à 12), « SAM, » sans astre
 // majeur ; texte vide pour tout autre palais.
-QString CodifieAstresPalais(const Contexte& ctx, int NumPalais);
+QString CodifieAstresPalais(const VueTheme& ctx, int NumPalais);
 
 // Une règle est exclue quand un numéro de sa liste d'exclusion est déjà retenu. Les numéros sont
 // comparés entiers et sans leurs blancs (2 n'est pas 12) ; un élément vide n'exclut rien.

@@ -4,7 +4,7 @@
 #include "composition/LecturePalais.h"
 #include "drawing/AidesTexte.h"
 #include "shared/Arithmetique.h"
-#include "shared/Contexte.h"
+#include "shared/VueTheme.h"
 
 #include <array>
 
@@ -29,7 +29,7 @@ int Valeur(QStringView texte)
     return n;
 }
 
-QString Marque(const Contexte& ctx, QString texte)
+QString Marque(const VueTheme& ctx, QString texte)
 {
     return dessin::MarqueNomsAstresRtf(ctx, texte);
 }
@@ -93,7 +93,7 @@ bool PartieAnneeValide(const QStringList& jetons, const ConditionsAnnee& c)
 class Evaluation
 {
 public:
-    Evaluation(const Contexte& ctx, const ReferenceComposition& reference, int NumSecteur, int NumPalais)
+    Evaluation(const VueTheme& ctx, const ReferenceComposition& reference, int NumSecteur, int NumPalais)
         : ctx_(ctx), reference_(reference), NumSecteur_(NumSecteur), NumPalais_(NumPalais),
           CodePalais_(QStringLiteral("P") + QString::number(NumPalais)),
           CodeSecteur_(QStringLiteral("S") + QString::number(NumSecteur))
@@ -430,7 +430,7 @@ private:
         return valeur[1];
     }
 
-    const Contexte& ctx_;
+    const VueTheme& ctx_;
     const ReferenceComposition& reference_;
     const int NumSecteur_;
     const int NumPalais_;
@@ -447,7 +447,7 @@ private:
 
 } // namespace
 
-QString EvalueCombinaisons(const Contexte& ctx, const ReferenceComposition& reference, EtatComposition& etat,
+QString EvalueCombinaisons(const VueTheme& ctx, const ReferenceComposition& reference, EtatComposition& etat,
                            int NumSecteur, int NumPalais)
 {
     if (NumPalais < 1 || NumPalais > 12)

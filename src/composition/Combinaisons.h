@@ -5,7 +5,7 @@
 
 #include <QString>
 
-struct Contexte;
+struct VueTheme;
 
 namespace composition
 {
@@ -14,7 +14,7 @@ namespace composition
 // (1 à 13) et le palais (1 à 12) étudiés, l'année de naissance et l'année d'étude : un titre puis,
 // par règle retenue, son numéro, le rappel de ses conditions et son texte. Palais 0 : texte vide,
 // sans toucher aux règles retenues.
-QString EvalueCombinaisons(const Contexte& ctx, const ReferenceComposition& reference, EtatComposition& etat,
+QString EvalueCombinaisons(const VueTheme& ctx, const ReferenceComposition& reference, EtatComposition& etat,
                            int NumSecteur, int NumPalais);
 
 } // namespace composition

@@ -1,7 +1,7 @@
 #include "composition/DecisionPalais.h"
 
 #include "composition/CodesPalais.h"
-#include "shared/Contexte.h"
+#include "shared/VueTheme.h"
 
 #include <algorithm>
 #include <cmath>
@@ -56,19 +56,19 @@ template <std::size_t N> bool Parmi(int n, const int (&liste)[N])
     return std::find(std::begin(liste), std::end(liste), n) != std::end(liste);
 }
 
-bool Majeur(const Contexte& ctx, int n)
+bool Majeur(const VueTheme& ctx, int n)
 {
     return n >= 1 && n <= TablesAstres::kNombre &&
            HierarchieAstre(ctx.astres.reference().fiches(n).Hierarchie).rang() == RangHierarchie::Primaire;
 }
 
-bool PalaisVide(const Contexte& ctx, int P)
+bool PalaisVide(const VueTheme& ctx, int P)
 {
     return ctx.palais.TabPalais(P).AstresPrimaires(1) == 0;
 }
 
 // Le degré de l'astre majeur le plus bas du palais (0 sans astre majeur).
-int DegreMajeurLePlusBas(const Contexte& ctx, int P)
+int DegreMajeurLePlusBas(const VueTheme& ctx, int P)
 {
     const TypePalais& p = ctx.palais.TabPalais(P);
     int degre = 0;
@@ -79,7 +79,7 @@ int DegreMajeurLePlusBas(const Contexte& ctx, int P)
 }
 
 // Le poids de la place d'un astre pour la lecture du palais P.
-double PoidsPlace(const Contexte& ctx, int n, int P)
+double PoidsPlace(const VueTheme& ctx, int n, int P)
 {
     const std::array<int, 4> examines = PalaisExamines(P);
     if (AstreNatalDans(ctx, n, P))
@@ -95,7 +95,7 @@ double PoidsPlace(const Contexte& ctx, int n, int P)
 }
 
 // Le sens où pousse un astre sur une question qui a un côté heureux : +1, -1, ou 0.
-int Pousse(const Contexte& ctx, int n, int P)
+int Pousse(const VueTheme& ctx, int n, int P)
 {
     if (n == kProsperite || n == kAutorite || n == kRenommee || Parmi(n, kFastes))
         return 1;
@@ -126,7 +126,7 @@ void Ajoute(PoidsAxe& poids, int cote, double valeur, int astre)
 
 } // namespace
 
-bool AstreNatalDans(const Contexte& ctx, int numAstre, int q)
+bool AstreNatalDans(const VueTheme& ctx, int numAstre, int q)
 {
     if (q < 1 || q > 12)
         return false;
@@ -141,7 +141,7 @@ bool AstreNatalDans(const Contexte& ctx, int numAstre, int q)
     return PortePalais(p, numAstre, false);
 }
 
-int DegreAstre(const Contexte& ctx, int numAstre, int NumPalais, bool annuel)
+int DegreAstre(const VueTheme& ctx, int numAstre, int NumPalais, bool annuel)
 {
     if (numAstre < 1 || numAstre > TablesAstres::kNombre || NumPalais < 1 || NumPalais > 12)
         return 0;
@@ -172,7 +172,7 @@ int DegreAstre(const Contexte& ctx, int numAstre, int NumPalais, bool annuel)
     return 0;
 }
 
-double PoidsAstre(const Contexte& ctx, int n, int P)
+double PoidsAstre(const VueTheme& ctx, int n, int P)
 {
     if (n < 1 || n > TablesAstres::kNombre)
         return kSansAstre;
@@ -192,7 +192,7 @@ double PoidsAstre(const Contexte& ctx, int n, int P)
     return base * PoidsPlace(ctx, n, P);
 }
 
-DecisionPalais DecidePalais(const Contexte& ctx, const ReferenceComposition& reference, int P,
+DecisionPalais DecidePalais(const VueTheme& ctx, const ReferenceComposition& reference, int P,
                             const QVector<AffirmationAxe>& affirmations)
 {
     DecisionPalais decision;

@@ -5,7 +5,7 @@
 
 #include <QVector>
 
-struct Contexte;
+struct VueTheme;
 
 // Comment un praticien tranche les questions d'un palais (docs/lectures.md, « Décision ») : les
 // textes affirment un côté au nom de leur astre, chaque astre pèse selon ce qu'il est et là où il se
@@ -18,18 +18,18 @@ constexpr int kBarreCoupe = 99;  // Triệt : pèse sur les trente premières an
 constexpr int kBarreNeant = 105; // Tuần : après elles
 
 // L'astre se tient, à la naissance, dans le palais q (une barre : dans les deux palais qu'elle couvre).
-bool AstreNatalDans(const Contexte& ctx, int numAstre, int q);
+bool AstreNatalDans(const VueTheme& ctx, int numAstre, int q);
 
 // Le degré d'éclat (1 à 5, 0 sans degré) de l'astre là où il se tient pour la lecture du palais
 // NumPalais : dans ce palais, sinon en face (un palais vide emprunte ses astres majeurs), sinon là où
 // le thème le place. annuel : l'astre est lu par sa copie de l'année, dans ce palais.
-int DegreAstre(const Contexte& ctx, int numAstre, int NumPalais, bool annuel = false);
+int DegreAstre(const VueTheme& ctx, int numAstre, int NumPalais, bool annuel = false);
 
 // Ce que pèse l'astre dans la lecture du palais, selon sa nature, son éclat et sa place.
-double PoidsAstre(const Contexte& ctx, int numAstre, int NumPalais);
+double PoidsAstre(const VueTheme& ctx, int numAstre, int NumPalais);
 
 // La décision du palais à partir des affirmations de tout ce qui peut s'y imprimer.
-DecisionPalais DecidePalais(const Contexte& ctx, const ReferenceComposition& reference, int NumPalais,
+DecisionPalais DecidePalais(const VueTheme& ctx, const ReferenceComposition& reference, int NumPalais,
                             const QVector<AffirmationAxe>& affirmations);
 
 } // namespace composition

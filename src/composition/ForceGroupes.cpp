@@ -4,7 +4,7 @@
 #include "composition/LecturePalais.h"
 #include "drawing/AidesTexte.h"
 #include "shared/Arithmetique.h"
-#include "shared/Contexte.h"
+#include "shared/VueTheme.h"
 
 #include <array>
 
@@ -29,7 +29,7 @@ void Note(Presences& presences, int astre, int brillance)
         presences[static_cast<std::size_t>(astre)] = brillance;
 }
 
-Presences RelevePresences(const Contexte& ctx, int NumPalais, int& BarreGroupe)
+Presences RelevePresences(const VueTheme& ctx, int NumPalais, int& BarreGroupe)
 {
     Presences presences;
     presences.fill(kAbsent);
@@ -71,14 +71,14 @@ QString Pourcentage(double valeur)
     return QString::number(arith::CInt(valeur));
 }
 
-QString Marque(const Contexte& ctx, QString texte)
+QString Marque(const VueTheme& ctx, QString texte)
 {
     return dessin::MarqueNomsAstresRtf(ctx, texte);
 }
 
 } // namespace
 
-QString RedigeForceGroupes(const Contexte& ctx, const ReferenceComposition& reference, EtatComposition& etat,
+QString RedigeForceGroupes(const VueTheme& ctx, const ReferenceComposition& reference, EtatComposition& etat,
                            int /*NumSecteur*/, int NumPalais)
 {
     etat.PctGroupe.remplit(0);

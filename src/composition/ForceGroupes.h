@@ -5,7 +5,7 @@
 
 #include <QString>
 
-struct Contexte;
+struct VueTheme;
 
 namespace composition
 {
@@ -14,7 +14,7 @@ namespace composition
 // phrase par groupe présent à 50 % au moins, puis « \par ». Choisit le profil dominant parmi les
 // groupes 1 à 9 et laisse tous les résultats dans l'état. Le secteur de l'appelant ne change rien
 // au résultat.
-QString RedigeForceGroupes(const Contexte& ctx, const ReferenceComposition& reference, EtatComposition& etat,
+QString RedigeForceGroupes(const VueTheme& ctx, const ReferenceComposition& reference, EtatComposition& etat,
                            int NumSecteur, int NumPalais);
 
 } // namespace composition

@@ -4,8 +4,8 @@
 #include "composition/CodesPalais.h"
 #include "composition/LecturePalais.h"
 #include "drawing/AidesTexte.h"
-#include "shared/Contexte.h"
 #include "shared/Journal.h"
+#include "shared/VueTheme.h"
 
 #include <QDebug>
 
@@ -31,7 +31,7 @@ QString MinusculeInitiale(QString texte)
 
 } // namespace
 
-int PalaisCopieAnnuelle(const Contexte& ctx, int numAstre)
+int PalaisCopieAnnuelle(const VueTheme& ctx, int numAstre)
 {
     for (int p = 1; p <= 12; ++p)
         if (PortePalais(ctx.palais.TabPalais(p), numAstre, true))
@@ -39,7 +39,7 @@ int PalaisCopieAnnuelle(const Contexte& ctx, int numAstre)
     return 0;
 }
 
-QString LectureAnnuelle(const Contexte& ctx, const ReferenceComposition& reference, EtatComposition& etat,
+QString LectureAnnuelle(const VueTheme& ctx, const ReferenceComposition& reference, EtatComposition& etat,
                         int numAstre)
 {
     const int P = PalaisCopieAnnuelle(ctx, numAstre);
@@ -63,7 +63,7 @@ QString LectureAnnuelle(const Contexte& ctx, const ReferenceComposition& referen
     return dessin::MarqueNomsAstresRtf(ctx, date);
 }
 
-QString LecturesDeLAnnee(const Contexte& ctx, const ReferenceComposition& reference, EtatComposition& etat)
+QString LecturesDeLAnnee(const VueTheme& ctx, const ReferenceComposition& reference, EtatComposition& etat)
 {
     QString texte;
     for (int numAstre : theme::kAstresAnnuels)

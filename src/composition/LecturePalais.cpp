@@ -8,8 +8,8 @@
 #include "composition/ForceGroupes.h"
 #include "composition/LectureAnnuelle.h"
 #include "drawing/AidesTexte.h"
-#include "shared/Contexte.h"
 #include "shared/Journal.h"
+#include "shared/VueTheme.h"
 
 #include <QCryptographicHash>
 #include <QDebug>
@@ -45,7 +45,7 @@ QVector<int> PalaisDeLaPortee(Condition::Sorte sorte, int NumPalais)
 // Les astres de la condition que le thème place où elle regarde. Un texte de période lit aussi les
 // copies de l'année (Bélier, Filet, Gardien des Biens, Cheval Céleste), qui portent le numéro de
 // l'astre natal : « le Bélier, natal ou de l'année ».
-QVector<int> AstresPresents(const Contexte& ctx, const Condition& c, const SourceTexte& source, int NumPalais)
+QVector<int> AstresPresents(const VueTheme& ctx, const Condition& c, const SourceTexte& source, int NumPalais)
 {
     QVector<int> presents;
     const QVector<int> palais = PalaisDeLaPortee(c.sorte, NumPalais);
@@ -60,7 +60,7 @@ QVector<int> AstresPresents(const Contexte& ctx, const Condition& c, const Sourc
     return presents;
 }
 
-bool ConditionVaut(const Contexte& ctx, const SourceTexte& source, int NumPalais, const Condition& c)
+bool ConditionVaut(const VueTheme& ctx, const SourceTexte& source, int NumPalais, const Condition& c)
 {
     bool vrai = true;
     switch (c.sorte)
@@ -108,7 +108,7 @@ bool ConditionVaut(const Contexte& ctx, const SourceTexte& source, int NumPalais
 
 // De quoi dépendent les décisions : le thème (astres de chaque palais, barres, palais du Destin, de la
 // Maturité et de la décennie), la personne (sexe, année de naissance) et la date d'étude (année, âge).
-quint64 EmpreinteDecisions(const Contexte& ctx)
+quint64 EmpreinteDecisions(const VueTheme& ctx)
 {
     QCryptographicHash h(QCryptographicHash::Sha1);
     const auto ajoute = [&](int v)
@@ -140,7 +140,7 @@ quint64 EmpreinteDecisions(const Contexte& ctx)
     return e;
 }
 
-int SecteurDuPalais(const Contexte& ctx, int P)
+int SecteurDuPalais(const VueTheme& ctx, int P)
 {
     return (P - ctx.theme.NumPalaisDestin + 12) % 12 + 1;
 }
@@ -149,7 +149,7 @@ int SecteurDuPalais(const Contexte& ctx, int P)
 // de ses astres de naissance et des barres qui le couvrent, règles de son secteur (et de la Maturité
 // quand il la porte), aspects de chaque astre, combinaisons de la période, groupes, lectures des
 // copies de l'année qui s'y tiennent.
-void RelevePalais(const Contexte& ctx, const ReferenceComposition& reference, EtatComposition& brouillon,
+void RelevePalais(const VueTheme& ctx, const ReferenceComposition& reference, EtatComposition& brouillon,
                   int P)
 {
     const TypePalais& palais = ctx.palais.TabPalais(P);
@@ -231,7 +231,7 @@ SourceTexte SourceRegle(const LigneAspect& regle)
     return s;
 }
 
-QString LisDansPalais(const Contexte& ctx, const ReferenceComposition& reference, EtatComposition& etat,
+QString LisDansPalais(const VueTheme& ctx, const ReferenceComposition& reference, EtatComposition& etat,
                       const QString& texte, const SourceTexte& source, int NumPalais)
 {
     if (NumPalais < 1 || NumPalais > 12)
@@ -273,7 +273,7 @@ QString LisDansPalais(const Contexte& ctx, const ReferenceComposition& reference
     return texte::RendsLecture(texte::AnalyseLectureGardee(texte), juge);
 }
 
-const DecisionsTheme& DecisionsDuTheme(const Contexte& ctx, const ReferenceComposition& reference,
+const DecisionsTheme& DecisionsDuTheme(const VueTheme& ctx, const ReferenceComposition& reference,
                                        EtatComposition& etat)
 {
     const quint64 empreinte = EmpreinteDecisions(ctx);
@@ -305,7 +305,7 @@ void OuvreSection(EtatComposition& etat, int NumPalais)
     etat.PartagesTus.clear();
 }
 
-QString FermeSection(const Contexte& ctx, const ReferenceComposition& reference, EtatComposition& etat)
+QString FermeSection(const VueTheme& ctx, const ReferenceComposition& reference, EtatComposition& etat)
 {
     QString phrase;
     const int P = etat.PalaisSection;
@@ -327,7 +327,7 @@ QString FermeSection(const Contexte& ctx, const ReferenceComposition& reference,
     return phrase;
 }
 
-QString PhrasePartage(const Contexte& ctx, const LigneAxe& axe, const PoidsAxe& poids, int NumPalais)
+QString PhrasePartage(const VueTheme& ctx, const LigneAxe& axe, const PoidsAxe& poids, int NumPalais)
 {
     // Un côté sans astre nommé vient de textes qui ne parlent au nom d'aucun astre.
     const auto cote = [](const QVector<int>& astres, const QString& reponse)

@@ -6,7 +6,7 @@
 
 #include <QString>
 
-struct Contexte;
+struct VueTheme;
 
 // La lecture d'un texte dans un palais (docs/lectures.md) : ses phrases et ses membres ne
 // s'impriment que si leurs conditions valent dans le thème, ses énumérations d'astres se réduisent
@@ -43,12 +43,12 @@ struct SourceTexte
 SourceTexte SourceRegle(const LigneAspect& regle);
 
 // Un texte lu dans le palais NumPalais (1 à 12) ; hors palais, ses marques se défont et tout reste.
-QString LisDansPalais(const Contexte& ctx, const ReferenceComposition& reference, EtatComposition& etat,
+QString LisDansPalais(const VueTheme& ctx, const ReferenceComposition& reference, EtatComposition& etat,
                       const QString& texte, const SourceTexte& source, int NumPalais);
 
 // La décision de chaque palais du thème en cours, prise au premier besoin et gardée tant que le
 // thème et la date d'étude ne changent pas.
-const DecisionsTheme& DecisionsDuTheme(const Contexte& ctx, const ReferenceComposition& reference,
+const DecisionsTheme& DecisionsDuTheme(const VueTheme& ctx, const ReferenceComposition& reference,
                                        EtatComposition& etat);
 
 // Un rapport commence : sa phrase de partage n'est pas encore dite.
@@ -57,11 +57,11 @@ void OuvreRapport(EtatComposition& etat);
 // Une section de palais : ce qu'elle tait d'un axe partagé se note, et sa fin dit le partage (une
 // fois par rapport).
 void OuvreSection(EtatComposition& etat, int NumPalais);
-QString FermeSection(const Contexte& ctx, const ReferenceComposition& reference, EtatComposition& etat);
+QString FermeSection(const VueTheme& ctx, const ReferenceComposition& reference, EtatComposition& etat);
 
 // Une section de palais dont tout le texte sort d'une fonction, suivie de sa phrase de partage.
 template <typename Redige>
-QString RedigeSectionPalais(const Contexte& ctx, const ReferenceComposition& reference, EtatComposition& etat,
+QString RedigeSectionPalais(const VueTheme& ctx, const ReferenceComposition& reference, EtatComposition& etat,
                             int NumPalais, Redige redige)
 {
     OuvreSection(etat, NumPalais);
@@ -70,7 +70,7 @@ QString RedigeSectionPalais(const Contexte& ctx, const ReferenceComposition& ref
 }
 
 // La phrase qui dit qu'un palais tire en deux sens sur un axe et nomme les astres de chaque côté.
-QString PhrasePartage(const Contexte& ctx, const LigneAxe& axe, const PoidsAxe& poids, int NumPalais);
+QString PhrasePartage(const VueTheme& ctx, const LigneAxe& axe, const PoidsAxe& poids, int NumPalais);
 
 // Premier astre nommé par une règle (« A » suivi de son numéro), 0 sans astre.
 int AstreDeLaRegle(const QString& combinaison);

@@ -2,8 +2,8 @@
 
 #include "composition/CodesPalais.h"
 #include "drawing/AidesTexte.h"
-#include "shared/Contexte.h"
 #include "shared/Texte.h"
+#include "shared/VueTheme.h"
 
 #include <array>
 
@@ -37,7 +37,7 @@ int NumeroReference(QString reference)
 }
 
 // Astres des colonnes gauche et droite des palais examinés.
-std::array<bool, 115> AstresEnConvergence(const Contexte& ctx, int NumPalais)
+std::array<bool, 115> AstresEnConvergence(const VueTheme& ctx, int NumPalais)
 {
     std::array<bool, 115> presents{};
     if (NumPalais < 1 || NumPalais > 12)
@@ -69,7 +69,7 @@ QString TableauAssistants::texteCorps() const
     return Lignes(lignes);
 }
 
-TableauAssistants EditeTableauAssistants(const Contexte& ctx, int NumPalais, const QString& Assistants,
+TableauAssistants EditeTableauAssistants(const VueTheme& ctx, int NumPalais, const QString& Assistants,
                                          const QString& Libelle)
 {
     TableauAssistants tableau;

@@ -4,7 +4,7 @@
 #include <QStringList>
 #include <QVector>
 
-struct Contexte;
+struct VueTheme;
 
 namespace composition
 {
@@ -29,7 +29,7 @@ struct TableauAssistants
 // Les groupements de la liste Assistants (séparés par « ; », astres %n% séparés par « , ») qui
 // convergent sur le palais (1 à 12), son opposé ou ses trigones : colonnes gauche et droite de ces
 // palais seulement, sans les astres primaires ni les barres.
-TableauAssistants EditeTableauAssistants(const Contexte& ctx, int NumPalais, const QString& Assistants,
+TableauAssistants EditeTableauAssistants(const VueTheme& ctx, int NumPalais, const QString& Assistants,
                                          const QString& Libelle);
 
 } // namespace composition

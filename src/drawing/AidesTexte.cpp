@@ -1,8 +1,8 @@
 #include "drawing/AidesTexte.h"
 
-#include "shared/Contexte.h"
 #include "shared/MarquesLecture.h"
 #include "shared/Texte.h"
+#include "shared/VueTheme.h"
 
 #include <QRegularExpression>
 #include <initializer_list>
@@ -259,7 +259,7 @@ Place PlaceDeMarque(const QString& t, qsizetype p, const DernierNom& dernier)
 
 // Remplace les marques d'astres du texte ; en prose (articles), chaque nom reçoit le déterminant
 // que sa place demande.
-void RemplaceMarques(const Contexte& ctx, QString& texte, bool gras, bool articles)
+void RemplaceMarques(const VueTheme& ctx, QString& texte, bool gras, bool articles)
 {
     static const QRegularExpression marqueSeule(QStringLiteral("^\\s*%\\d+%\\s*$"));
     const bool nomSeul = !articles || marqueSeule.match(texte).hasMatch();
@@ -319,7 +319,7 @@ void RemplaceMarques(const Contexte& ctx, QString& texte, bool gras, bool articl
     }
 }
 
-QString Resout(const Contexte& ctx, QString& texte, bool gras, bool articles)
+QString Resout(const VueTheme& ctx, QString& texte, bool gras, bool articles)
 {
     // Le côté que garde un palais est choisi avant ce passage : ici les phrases restent toutes.
     // Un accord en nombre que la lecture d'un palais n'a pas réduit suit une énumération entière.
@@ -341,12 +341,12 @@ QVariant RetourneMinimum(const QVariant& a, const QVariant& b)
     return Compare(a, b) == -1 ? a : b;
 }
 
-QString MarqueNomsAstresRtf(const Contexte& ctx, QString& texte)
+QString MarqueNomsAstresRtf(const VueTheme& ctx, QString& texte)
 {
     return Resout(ctx, texte, true, true);
 }
 
-QString RemplaceNomsAstres(const Contexte& ctx, QString& texte)
+QString RemplaceNomsAstres(const VueTheme& ctx, QString& texte)
 {
     return Resout(ctx, texte, false, false);
 }

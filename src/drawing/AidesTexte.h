@@ -6,7 +6,7 @@
 #include <QVariant>
 #include <type_traits>
 
-struct Contexte;
+struct VueTheme;
 
 namespace dessin
 {
@@ -42,8 +42,8 @@ QVariant RetourneMinimum(const QVariant& a, const QVariant& b);
 // sa place demande (« avec %25% » : « avec l'Obstacle », « de %3% » : « du Tigre Blanc ») ; une
 // marque seule dans son texte est un nom posé seul (titre, liste) et reste nue. Le texte passé est
 // changé et aussi rendu. Un « % » ou un « [ » qui n'ouvre pas une marque valable reste tel quel.
-QString MarqueNomsAstresRtf(const Contexte& ctx, QString& texte);
+QString MarqueNomsAstresRtf(const VueTheme& ctx, QString& texte);
 // Les mêmes marques, le nom d'astre écrit seul et sans article : pour une case de tableau.
-QString RemplaceNomsAstres(const Contexte& ctx, QString& texte);
+QString RemplaceNomsAstres(const VueTheme& ctx, QString& texte);
 
 } // namespace dessin

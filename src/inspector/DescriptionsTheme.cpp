@@ -27,7 +27,7 @@ bool ARemplir(const QVariant& v)
 QString Marque(const Contexte& ctx, const QVariant& v)
 {
     QString texte = ConvertitTexteRtf(v);
-    return dessin::MarqueNomsAstresRtf(ctx, texte);
+    return dessin::MarqueNomsAstresRtf(ctx.vueTheme(), texte);
 }
 
 // Champ de la ligne trouvée ; une ligne absente ne donne que des champs nuls, jamais ceux de la
@@ -62,7 +62,7 @@ AffichageElement EnTetePalais(const Contexte& ctx, int p, const composition::Lig
 QString DescriptionSecteur(const Contexte& ctx, const composition::LigneSecteur* secteur)
 {
     QString texte = secteur ? secteur->Description : QString();
-    return dessin::MarqueNomsAstresRtf(ctx, texte);
+    return dessin::MarqueNomsAstresRtf(ctx.vueTheme(), texte);
 }
 
 } // namespace
@@ -157,11 +157,13 @@ AffichageElement AffSecteur(SourcesDescriptions& s, int p, bool detaille)
     if (detaille)
         texte += DescriptionSecteur(s.ctx, secteur) + QStringLiteral("\\par") + kDebutTexte +
                  QStringLiteral("{\\ul Repérage des groupes}\\par ") +
-                 composition::RedigeForceGroupes(s.ctx, *s.reference, s.etat, numero, p) +
+                 composition::RedigeForceGroupes(s.ctx.vueTheme(), *s.reference, s.etat, numero, p) +
                  QStringLiteral("}");
-    texte += kDebutTexte + composition::RedigeAspectsSecteur(s.ctx, *s.reference, s.etat, numero, p) +
+    texte += kDebutTexte +
+             composition::RedigeAspectsSecteur(s.ctx.vueTheme(), *s.reference, s.etat, numero, p) +
              QStringLiteral("}");
-    texte += kDebutTexte + composition::EvalueCombinaisons(s.ctx, *s.reference, s.etat, numero, p) +
+    texte += kDebutTexte +
+             composition::EvalueCombinaisons(s.ctx.vueTheme(), *s.reference, s.etat, numero, p) +
              QStringLiteral("}}");
     a.TexteRtf = texte;
     return a;
@@ -191,7 +193,7 @@ AffichageElement AffAstre(SourcesDescriptions& s, int n, int secteur, int p)
     const composition::FicheAstreComposition& fiche = s.reference->astres(n);
     const auto lue = [&](const QString& t)
     {
-        return composition::LisDansPalais(s.ctx, *s.reference, s.etat, t,
+        return composition::LisDansPalais(s.ctx.vueTheme(), *s.reference, s.etat, t,
                                           {composition::SourceTexte::Sorte::Fiche, n}, p);
     };
     QString texte = kDebutTexte;
@@ -202,8 +204,8 @@ AffichageElement AffAstre(SourcesDescriptions& s, int n, int secteur, int p)
         texte += QStringLiteral("\\par {{\\b\\ul Aspects exotériques de l'Astre}\\par ") +
                  Marque(s.ctx, description) + QStringLiteral("}\\par ");
     texte += QStringLiteral("{\\par {\\b\\ul Aspects de l'astre dans le secteur}\\par ") +
-             composition::TrouveAspectsAstre(s.ctx, *s.reference, s.etat, QStringLiteral("A%1").arg(n),
-                                             secteur, p) +
+             composition::TrouveAspectsAstre(s.ctx.vueTheme(), *s.reference, s.etat,
+                                             QStringLiteral("A%1").arg(n), secteur, p) +
              QStringLiteral("}\\par\\par{");
     if (ARemplir(champ("PartieCorps")))
         texte += QStringLiteral("{\\b\\ul Parties du corps}\\par ") + Marque(s.ctx, champ("PartieCorps")) +

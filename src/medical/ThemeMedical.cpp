@@ -203,7 +203,7 @@ const LigneEnergie* TableEnergies::parTronc(const QString& Carence) const
 TableEnergies LitTableEnergies(const Contexte& ctx, plateforme::Recordset& ELEMENTS)
 {
     // Les textes de la base passent par la résolution de leurs marques (genre du natif, astres).
-    const auto resolu = [&ctx](QString t) { return dessin::MarqueNomsAstresRtf(ctx, t); };
+    const auto resolu = [&ctx](QString t) { return dessin::MarqueNomsAstresRtf(ctx.vueTheme(), t); };
     TableEnergies table;
     if (!ELEMENTS.estOuvert() || ELEMENTS.RecordCount() == 0)
     {
@@ -316,7 +316,7 @@ EntreesThemeMedical LitEntreesThemeMedical(const Contexte& ctx, plateforme::Cont
         if (aspects.FindFirst(critere))
         {
             QString texte = texte::NettoieTexte(Texte(aspects, "Description"));
-            return dessin::MarqueNomsAstresRtf(ctx, texte);
+            return dessin::MarqueNomsAstresRtf(ctx.vueTheme(), texte);
         }
         qCWarning(journal::medical, "Thème médical : aucun texte de qualité cosmique %d (ASPECTS)", numero);
         return {};

@@ -1,6 +1,7 @@
 #include "persons/Configuration.h"
 
 #include "calendar/DecalageLieu.h"
+#include "shared/Contexte.h"
 #include "shared/Journal.h"
 #include "shared/Texte.h"
 
@@ -517,10 +518,11 @@ void poseValeur(Contexte& ctx, const Reglage& r, const Valeur& v, const Reaction
     case Case::Aucune:
         break;
     case Case::Affichage:
-        CocheCaseAffichage(ctx, r.boite.index, r.boite.inverse ? !vrai(v) : vrai(v), reactions);
+        CocheCaseAffichage(ctx.cases, ctx.options, r.boite.index, r.boite.inverse ? !vrai(v) : vrai(v),
+                           reactions);
         break;
     case Case::Heures:
-        CocheCaseHeures(ctx, vrai(v), reactions);
+        CocheCaseHeures(ctx.cases, ctx.options, ctx.modes, vrai(v), reactions);
         break;
     }
 }

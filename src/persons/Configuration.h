@@ -3,9 +3,10 @@
 #include "persons/OptionsAffichage.h"
 #include "platform/dialogs/Dialogues.h"
 #include "platform/settings/MagasinReglages.h"
-#include "shared/Contexte.h"
 
 #include <QRect>
+
+struct Contexte;
 
 namespace personnes
 {

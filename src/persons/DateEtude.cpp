@@ -2,6 +2,7 @@
 
 #include "calendar/DecalageLieu.h"
 #include "chart/periodes/PeriodesEtude.h"
+#include "shared/Contexte.h"
 #include "shared/Texte.h"
 
 namespace personnes
@@ -14,10 +15,8 @@ const QString kDecalageNul = QStringLiteral("0.00");
 
 } // namespace
 
-bool ChoisitVilleEtude(Contexte& ctx, plateforme::Recordset& villes, const QString& nom)
+bool ChoisitVilleEtude(PanneauEtude& etude, Lieux& lieux, plateforme::Recordset& villes, const QString& nom)
 {
-    PanneauEtude& etude = ctx.panneauEtude;
-    Lieux& lieux = ctx.lieux;
     if (villes.estOuvert() && villes.FindFirst(QStringLiteral("Ville"), nom))
     {
         double decalage = texte::LisNombre(villes.Fields(QStringLiteral("decalage")).toString());

@@ -2,9 +2,12 @@
 
 #include "calendar/HeureLegale.h"
 #include "platform/db/Recordset.h"
-#include "shared/Contexte.h"
+#include "shared/Lieux.h"
+#include "shared/Panneaux.h"
 
 #include <QString>
+
+struct Contexte;
 
 // Le lieu et la date d'étude du panneau d'étude (ctx.panneauEtude), sans ses contrôles.
 namespace personnes
@@ -13,7 +16,7 @@ namespace personnes
 // Ville d'étude : la ville de ce nom (sans égard à la casse) devient la ligne courante de la
 // table des villes du pays d'étude et donne le décalage du lieu d'étude. Sans ville de ce nom,
 // le lieu d'étude n'a aucun décalage (libellé « 0.00 », décalages à 0) ; rend faux.
-bool ChoisitVilleEtude(Contexte& ctx, plateforme::Recordset& villes, const QString& nom);
+bool ChoisitVilleEtude(PanneauEtude& etude, Lieux& lieux, plateforme::Recordset& villes, const QString& nom);
 
 // La ville d'étude à montrer quand le lieu d'étude se choisit sans l'utilisateur (au démarrage,
 // au changement de pays) : la ville de ce nom dans la table des villes du pays d'étude, sinon la

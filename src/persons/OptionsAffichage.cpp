@@ -12,12 +12,12 @@ void appelle(const std::function<void()>& f)
 }
 } // namespace
 
-void CocheCaseAffichage(Contexte& ctx, int index, bool coche, const ReactionsCases& reactions)
+void CocheCaseAffichage(CasesAffichage& cases, Options& o, int index, bool coche,
+                        const ReactionsCases& reactions)
 {
-    if (index < 0 || index > 5 || ctx.cases.Affichage[index] == coche)
+    if (index < 0 || index > 5 || cases.Affichage[index] == coche)
         return;
-    ctx.cases.Affichage[index] = coche;
-    Options& o = ctx.options;
+    cases.Affichage[index] = coche;
     switch (index)
     {
     case CasesAffichage::LangueFrancaise:
@@ -30,7 +30,7 @@ void CocheCaseAffichage(Contexte& ctx, int index, bool coche, const ReactionsCas
         o.AffFaste = coche;
         // « Influence » et « Qualité » ne sont jamais cochées ensemble.
         if (coche)
-            CocheCaseAffichage(ctx, CasesAffichage::Qualite, false, reactions);
+            CocheCaseAffichage(cases, o, CasesAffichage::Qualite, false, reactions);
         appelle(reactions.refaitHierarchie);
         break;
     case CasesAffichage::Couleur:
@@ -39,27 +39,28 @@ void CocheCaseAffichage(Contexte& ctx, int index, bool coche, const ReactionsCas
     case CasesAffichage::Qualite:
         o.AffYinYang = coche;
         if (coche)
-            CocheCaseAffichage(ctx, CasesAffichage::Influence, false, reactions);
+            CocheCaseAffichage(cases, o, CasesAffichage::Influence, false, reactions);
         break;
     case CasesAffichage::Couples:
         o.AffCouple = coche;
-        ctx.cases.CoupleAstre = coche;
+        cases.CoupleAstre = coche;
         break;
     }
     appelle(reactions.sauveReglages);
 }
 
-void CocheCaseHeures(Contexte& ctx, bool coche, const ReactionsCases& reactions)
+void CocheCaseHeures(CasesAffichage& cases, Options& options, Modes& modes, bool coche,
+                     const ReactionsCases& reactions)
 {
-    if (ctx.cases.HeuresDarinko == coche)
+    if (cases.HeuresDarinko == coche)
         return;
-    ctx.cases.HeuresDarinko = coche;
-    ctx.options.HeuresDarinko = coche;
-    ctx.options.MeridienRefHeures = -7;
-    ctx.options.MeridienRefMinutes = -45;
-    ctx.options.DecalageHeureCalendrier = 1;
+    cases.HeuresDarinko = coche;
+    options.HeuresDarinko = coche;
+    options.MeridienRefHeures = -7;
+    options.MeridienRefMinutes = -45;
+    options.DecalageHeureCalendrier = 1;
     appelle(reactions.sauveReglages);
-    ctx.modes.DecennieFixee = false;
+    modes.DecennieFixee = false;
 }
 
 void MontreOptionsDansCases(const Options& o, CasesAffichage& c)
@@ -74,18 +75,18 @@ void MontreOptionsDansCases(const Options& o, CasesAffichage& c)
     c.HeuresDarinko = o.HeuresDarinko;
 }
 
-void ChoisitGroupe(Contexte& ctx, int position, const QString& texte)
+void ChoisitGroupe(Options& options, const TablesGroupes& groupes, int position, const QString& texte)
 {
     if (texte == QStringLiteral("Aucun"))
     {
-        ctx.GroupeEnEvidence = false;
+        options.GroupeEnEvidence = false;
         return;
     }
     const int groupe = position - 1;
     if (groupe < 1 || groupe > TablesGroupes::kNombre)
         return;
-    ctx.GroupeEnEvidence = true;
-    ctx.NumGroupeSel = ctx.groupes.NumGroupes(groupe);
+    options.GroupeEnEvidence = true;
+    options.NumGroupeSel = groupes.NumGroupes(groupe);
 }
 
 } // namespace personnes

@@ -1,7 +1,9 @@
 #pragma once
 
-#include "shared/Contexte.h"
+#include "shared/Options.h"
+#include "shared/TablesGroupes.h"
 
+#include <QString>
 #include <functional>
 
 namespace personnes
@@ -18,14 +20,17 @@ struct ReactionsCases
     std::function<void()> refaitHierarchie;
 };
 
-void CocheCaseAffichage(Contexte& ctx, int index, bool coche, const ReactionsCases& reactions);
-void CocheCaseHeures(Contexte& ctx, bool coche, const ReactionsCases& reactions);
+void CocheCaseAffichage(CasesAffichage& cases, Options& options, int index, bool coche,
+                        const ReactionsCases& reactions);
+// Changer d'option d'heure rend aussi la décennie à son calcul (Modes::DecennieFixee).
+void CocheCaseHeures(CasesAffichage& cases, Options& options, Modes& modes, bool coche,
+                     const ReactionsCases& reactions);
 // Les cases prennent l'état des options que le thème lit, sans réaction : la lecture des
 // réglages part de là, et une clé absente laisse la case comme son option.
 void MontreOptionsDansCases(const Options& o, CasesAffichage& c);
 
 // Choix dans la liste des groupes : position 1 « Aucun », puis les groupes et les dispositions
 // dans l'ordre de TablesGroupes. « Aucun » éteint la mise en évidence et garde le dernier code.
-void ChoisitGroupe(Contexte& ctx, int position, const QString& texte);
+void ChoisitGroupe(Options& options, const TablesGroupes& groupes, int position, const QString& texte);
 
 } // namespace personnes

@@ -2,6 +2,7 @@
 
 #include "calendar/DecalageLieu.h"
 #include "persons/Personne.h"
+#include "shared/Contexte.h"
 #include "shared/Texte.h"
 
 #include <cmath>

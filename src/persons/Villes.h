@@ -1,10 +1,11 @@
 #pragma once
 
 #include "platform/db/Recordset.h"
-#include "shared/Contexte.h"
 #include "shared/Resultat.h"
 
 #include <QString>
+
+struct Contexte;
 
 // Les villes d'un pays (table du fichier de pays nommée d'après lui : Ville, decalage en h.mn
 // positif à l'est, numville, NumPays) : recherche, longitude et décalage, ajout, modification.

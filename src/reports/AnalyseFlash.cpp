@@ -278,7 +278,7 @@ private:
     void ecritPeriode(const char* image, const char* titre, const QString& lignesPropres,
                       const char* lignePortail, int portail);
 
-    QString marque(QString texte) const { return dessin::MarqueNomsAstresRtf(ctx_, texte); }
+    QString marque(QString texte) const { return dessin::MarqueNomsAstresRtf(ctx_.vueTheme(), texte); }
     QString nomGras(int n) const { return marque(QStringLiteral("%") + nombre(n) + QStringLiteral("%")); }
     QString nomAstre(int n) const
     {
@@ -291,20 +291,20 @@ private:
     // Une section de palais : ses textes ne disent qu'un côté de chaque axe.
     template <typename Redige> QString section(int P, Redige redige)
     {
-        return composition::RedigeSectionPalais(ctx_, s_.reference, s_.etat, P, redige);
+        return composition::RedigeSectionPalais(ctx_.vueTheme(), s_.reference, s_.etat, P, redige);
     }
     QString combinaisons(int S, int P)
     {
-        return composition::EvalueCombinaisons(ctx_, s_.reference, s_.etat, S, P);
+        return composition::EvalueCombinaisons(ctx_.vueTheme(), s_.reference, s_.etat, S, P);
     }
     QString aspectsSecteur(int S, int P)
     {
-        return composition::RedigeAspectsSecteur(ctx_, s_.reference, s_.etat, S, P);
+        return composition::RedigeAspectsSecteur(ctx_.vueTheme(), s_.reference, s_.etat, S, P);
     }
     QString aspectsAstre(int n, int S, int P)
     {
-        return composition::TrouveAspectsAstre(ctx_, s_.reference, s_.etat, QStringLiteral("A") + nombre(n),
-                                               S, P);
+        return composition::TrouveAspectsAstre(ctx_.vueTheme(), s_.reference, s_.etat,
+                                               QStringLiteral("A") + nombre(n), S, P);
     }
     double largeur() const { return page_.PageWidth() - page_.MarginLeft - page_.MarginRight; }
     double hauteur() const { return page_.PageHeight() - page_.MarginTop - page_.MarginBottom; }
@@ -401,7 +401,7 @@ QString RedactionFlash::description(int n, int P, const QString& ouverture)
     if (texte.isEmpty())
         qCWarning(journal::rapports) << "Analyse Flash : pas de description pour l'astre" << n;
     return ouverture + nomAstre(n) + QStringLiteral("}}\\par") + QStringLiteral("\\fs20\\ql{") +
-           marque(composition::LisDansPalais(ctx_, s_.reference, s_.etat, texte,
+           marque(composition::LisDansPalais(ctx_.vueTheme(), s_.reference, s_.etat, texte,
                                              {composition::SourceTexte::Sorte::Fiche, n}, P)) +
            QStringLiteral(" \\par\\par}");
 }
@@ -410,7 +410,7 @@ void RedactionFlash::ecritProfil()
 {
     ouvreSection("S1", titreSection("VOTRE PROFIL DOMINANT"));
     // Seuls les résultats que la force des groupes laisse servent ici, pas son texte.
-    composition::RedigeForceGroupes(ctx_, s_.reference, s_.etat, 1, PalaisAge(ctx_));
+    composition::RedigeForceGroupes(ctx_.vueTheme(), s_.reference, s_.etat, 1, PalaisAge(ctx_));
     const composition::EtatComposition& e = s_.etat;
     const composition::LigneGroupe* civil = s_.reference.trouveGroupe(QString::fromLatin1(kGroupeCivil));
     page_.TextRTF(e.ProfilDominant +
@@ -643,7 +643,7 @@ void RedactionFlash::ecritAstreIndex(const AstreIndex& a)
                          {
                              QString lu;
                              const QString annee =
-                                 composition::LectureAnnuelle(ctx_, s_.reference, s_.etat, n);
+                                 composition::LectureAnnuelle(ctx_.vueTheme(), s_.reference, s_.etat, n);
                              if (!annee.isEmpty())
                                  lu += marque(QStringLiteral("{\\par {\\b\\ul Aspects de %") + nombre(n) +
                                               QStringLiteral("% dans le secteur}\\par ")) +

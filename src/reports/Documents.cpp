@@ -50,7 +50,7 @@ void EcritDescriptionSigne(page::ControlePage& planche, const Contexte& ctx,
     // Le caractère du signe, texte de la base, résolu pour le natif avant d'être échappé.
     QString caracsigne =
         arbre.estBOF() || arbre.estEOF() ? QString() : arbre.Fields(QStringLiteral("caracsigne")).toString();
-    dessin::RemplaceNomsAstres(ctx, caracsigne);
+    dessin::RemplaceNomsAstres(ctx.vueTheme(), caracsigne);
     const QString texte =
         arbre.estBOF() || arbre.estEOF()
             ? TexteDescriptionSigne({}, {}, {})

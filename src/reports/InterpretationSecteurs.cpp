@@ -134,18 +134,19 @@ void Redaction::ecritCase(int numCase, const CaseSecteur& c)
         ecritPrimaire(palais.AstresPrimaires(k), P);
 
     page_.TextRTF(QStringLiteral("{\\fs20{\\ul Repérage des groupes d'astres.}\\par ") +
-                  composition::RedigeForceGroupes(ctx_, s_.reference, s_.etat, c.secteur, P) +
+                  composition::RedigeForceGroupes(ctx_.vueTheme(), s_.reference, s_.etat, c.secteur, P) +
                   QStringLiteral("}"));
     if (numCase <= 3)
     {
         ecritSecondaires(P, false);
         ecritSecondaires(P, true);
     }
-    const QString aspects = composition::RedigeAspectsSecteur(ctx_, s_.reference, s_.etat, n, P);
-    const QString combinaisons = composition::EvalueCombinaisons(ctx_, s_.reference, s_.etat, n, P);
+    const QString aspects = composition::RedigeAspectsSecteur(ctx_.vueTheme(), s_.reference, s_.etat, n, P);
+    const QString combinaisons =
+        composition::EvalueCombinaisons(ctx_.vueTheme(), s_.reference, s_.etat, n, P);
     page_.TextRTF(QStringLiteral("{{\\fs28{\\ul Aspects des astres du palais.}\\par ") + aspects +
                   QStringLiteral("}") + combinaisons +
-                  composition::FermeSection(ctx_, s_.reference, s_.etat) + QStringLiteral("}"));
+                  composition::FermeSection(ctx_.vueTheme(), s_.reference, s_.etat) + QStringLiteral("}"));
 }
 
 QString Redaction::texteBarres(int P, const QString& nom)
@@ -225,8 +226,8 @@ void Redaction::ecritPrimaire(int n, int P)
             page_.TextRTF(QString::fromUtf8(liste.phrase));
             continue;
         }
-        const composition::TableauAssistants tableau =
-            composition::EditeTableauAssistants(ctx_, P, *valeur, QString::fromUtf8(liste.libelle));
+        const composition::TableauAssistants tableau = composition::EditeTableauAssistants(
+            ctx_.vueTheme(), P, *valeur, QString::fromUtf8(liste.libelle));
         bool local = false;
         bool& enCours = suivi_.TableauAssistantsEnCours ? *suivi_.TableauAssistantsEnCours : local;
         AjouteTableauAssistants(page_, enCours,

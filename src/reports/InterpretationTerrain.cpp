@@ -219,7 +219,7 @@ void Redaction::ecritTerrain()
         // L'année d'étude replace ses propres astres : chacun se lit comme un événement de l'année.
         if (&p == &periodes[0])
         {
-            const QString annee = composition::LecturesDeLAnnee(ctx_, s_.reference, s_.etat);
+            const QString annee = composition::LecturesDeLAnnee(ctx_.vueTheme(), s_.reference, s_.etat);
             if (!annee.isEmpty())
                 t += QStringLiteral("{\\fs20\\ql{\\b\\ul Les astres de l'année ") +
                      nombre(cal.AnneeEtudeChin) + QStringLiteral("}\\par\\fs20 ") + annee +

@@ -91,7 +91,7 @@ DonneesPageGarde LitDonneesPageGarde(const Contexte& ctx, plateforme::ControlesD
     d.Ville = VilleNaissance(donnees);
     // Un texte de la base : ses marques (genre du natif, astres) se résolvent ici.
     QString introduction = Introduction(donnees.ASPECTS);
-    d.introduction = dessin::MarqueNomsAstresRtf(ctx, introduction);
+    d.introduction = dessin::MarqueNomsAstresRtf(ctx.vueTheme(), introduction);
     return d;
 }
 

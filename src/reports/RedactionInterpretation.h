@@ -61,11 +61,11 @@ private:
     bool ecritCircuits();
     QString remarqueCircuit(int n, int P) const;
 
-    QString marque(QString texte) { return dessin::MarqueNomsAstresRtf(ctx_, texte); }
+    QString marque(QString texte) { return dessin::MarqueNomsAstresRtf(ctx_.vueTheme(), texte); }
     // Un texte de l'astre n lu dans le palais P (conditions, côtés des axes).
     QString lis(const QString& texte, int n, int P)
     {
-        return composition::LisDansPalais(ctx_, s_.reference, s_.etat, texte,
+        return composition::LisDansPalais(ctx_.vueTheme(), s_.reference, s_.etat, texte,
                                           {composition::SourceTexte::Sorte::Fiche, n}, P);
     }
     // La fiche de l'astre n (Decription ou DescMeta) lue dans le palais P.

@@ -13,6 +13,7 @@
 #include "shared/TablesAstres.h"
 #include "shared/TablesGroupes.h"
 #include "shared/TablesNoms.h"
+#include "shared/VueTheme.h"
 
 #include <QString>
 
@@ -46,9 +47,8 @@ struct Contexte
     double FacteurEchelle = 1.0;
     int NumDecennie = 1;
 
-    // Groupe d'astres mis en évidence (son code ou sa disposition) et icône d'élément devant
-    // chaque astre, lus par l'écriture des astres.
-    bool GroupeEnEvidence = false;
-    QString NumGroupeSel;
-    bool AnalyseElementale = false;
+    VueTheme vueTheme() const
+    {
+        return {noms, astres, options, palais, theme, calendrier, periodes, panneauNaissance};
+    }
 };

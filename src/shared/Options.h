@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 // Options d'affichage et d'heure (mémorisées dans les réglages), drapeaux de méthode et de mode.
 struct Options
 {
@@ -11,6 +13,12 @@ struct Options
     bool AffYinYang = false;
     bool AffCouple = false;
     int AffNumGroupe = 0;
+    // Groupe d'astres mis en évidence (son code ou sa disposition), écrits par
+    // personnes::ChoisitGroupe et lus par l'écriture des astres ; ni l'un ni l'autre n'est mémorisé.
+    bool GroupeEnEvidence = false;
+    QString NumGroupeSel;
+    // Icône d'élément devant chaque astre, lue par l'écriture des astres ; aucune commande ne l'allume.
+    bool AnalyseElementale = false;
 
     // Option d'heure « Heures Darinko » : la première heure chinoise commence à 0 h au lieu de 23 h.
     bool HeuresDarinko = false;

@@ -1,6 +1,7 @@
 #include "studies/EtudePalais.h"
 
 #include "chart/DessinPalais.h"
+#include "shared/Contexte.h"
 #include "shared/Texte.h"
 
 namespace etudes

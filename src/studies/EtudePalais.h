@@ -1,10 +1,12 @@
 #pragma once
 
-#include "shared/Contexte.h"
+#include "shared/TablesGroupes.h"
 #include "studies/ListeAstres.h"
 
 #include <QString>
 #include <QVector>
+
+struct Contexte;
 
 // L'étude des groupes d'astres d'un palais et des palais qui lui répondent.
 namespace etudes

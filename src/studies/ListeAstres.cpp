@@ -1,6 +1,7 @@
 #include "studies/ListeAstres.h"
 
 #include "drawing/AidesTexte.h"
+#include "shared/Contexte.h"
 #include "shared/Journal.h"
 #include "shared/Texte.h"
 
@@ -195,7 +196,7 @@ QString ComposeFicheAstre(const Contexte& ctx, const LigneAstre& ligne, const Te
     auto avecNoms = [&ctx](const QVariant& v)
     {
         QString t = texte::NettoieTexte(v);
-        return dessin::MarqueNomsAstresRtf(ctx, t);
+        return dessin::MarqueNomsAstresRtf(ctx.vueTheme(), t);
     };
     QString rtf = QStringLiteral("{\\fs50\\qc {\\b ") + titre + QStringLiteral("} \\par\\par\\ql ");
     rtf += QStringLiteral("\\fs40 {\\b Parties du corps que l’astre symbolise} \\par ");

@@ -1,11 +1,14 @@
 #pragma once
 
 #include "platform/db/Recordset.h"
-#include "shared/Contexte.h"
+#include "shared/TablesAstres.h"
+#include "shared/TablesGroupes.h"
 
 #include <QString>
 #include <QStringList>
 #include <QVector>
+
+struct Contexte;
 
 // La liste des astres de la fenêtre des astres : ses lignes, leurs tris, les sélections
 // enregistrées et la fiche d'un astre.

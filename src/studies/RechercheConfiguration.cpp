@@ -6,6 +6,7 @@
 #include "chart/periodes/Ages.h"
 #include "chart/periodes/Decennies.h"
 #include "chart/periodes/PeriodesEtude.h"
+#include "shared/Contexte.h"
 #include "shared/Journal.h"
 #include "shared/Texte.h"
 

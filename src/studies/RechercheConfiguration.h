@@ -2,15 +2,18 @@
 
 #include "calendar/HeureLegale.h"
 #include "platform/db/ControlesDonnees.h"
-#include "shared/Contexte.h"
+#include "shared/Palais.h"
 #include "shared/Resultat.h"
 #include "shared/Tableau.h"
+#include "shared/TablesNoms.h"
 #include "shared/ValeurDate.h"
 
 #include <QString>
 #include <QStringList>
 #include <array>
 #include <functional>
+
+struct Contexte;
 
 // La recherche de configuration : dans les dix années de la décennie en cours de la personne,
 // les dates et heures chinoises où les portails de l'année, du mois, du jour et de l'heure

@@ -2,6 +2,7 @@
 #include "drawing/Emplacements.h"
 #include "drawing/PagePourcent.h"
 #include "drawing/Textes.h"
+#include "shared/Contexte.h"
 #include "shared/Journal.h"
 #include "uranology/TextesUranologie.h"
 #include "uranology/Uranologie.h"

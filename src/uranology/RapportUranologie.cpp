@@ -6,6 +6,7 @@
 #include "drawing/Textes.h"
 #include "platform/db/ControlesDonnees.h"
 #include "platform/ephemeris/EphemeridesSuisses.h"
+#include "shared/Contexte.h"
 #include "shared/Journal.h"
 #include "shared/Texte.h"
 #include "uranology/Uranologie.h"
@@ -292,7 +293,7 @@ Resultat<void> TraiteUranologie(page::ControlePage& planche, Contexte& ctx, Donn
     calendrier::UneActionUtilisateur action(ctx.lieux);
     plateforme::EphemeridesSuisses ephemerides;
     QString introduction = IntroductionUranologie(donnees.ASPECTS);
-    dessin::MarqueNomsAstresRtf(ctx, introduction);
+    dessin::MarqueNomsAstresRtf(ctx.vueTheme(), introduction);
     ServicesUranologie services{ephemerides,
                                 [&](double tampon)
                                 {

@@ -2,13 +2,15 @@
 
 #include "platform/ephemeris/BibliothequeEphemerides.h"
 #include "platform/page/ControlePage.h"
-#include "shared/Contexte.h"
 #include "shared/Resultat.h"
+#include "shared/ResultatsCalendrier.h"
 #include "shared/Tableau.h"
 #include "shared/ValeurDate.h"
 
 #include <QString>
 #include <functional>
+
+struct Contexte;
 
 namespace plateforme
 {

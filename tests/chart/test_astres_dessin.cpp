@@ -196,8 +196,8 @@ TEST_F(DessinEssai, LesIconesPrennentLeursCasesDevantLeTexte)
         {"analyse et marque", false, false, true, false, true, 2, {marque, element}, {2, 1}},
         {"analyse seule", false, false, false, false, true, 1, {element}, {1}},
     };
-    ctx.GroupeEnEvidence = true;
-    ctx.NumGroupeSel = QStringLiteral("7");
+    ctx.options.GroupeEnEvidence = true;
+    ctx.options.NumGroupeSel = QStringLiteral("7");
     for (const Cas& c : cas)
     {
         SCOPED_TRACE(c.nom);
@@ -207,7 +207,7 @@ TEST_F(DessinEssai, LesIconesPrennentLeursCasesDevantLeTexte)
         ctx.astres.MarqueAstres(1) = c.marque;
         ctx.astres.PlacementAstresAnnuels = c.placementAnnuel;
         ctx.astres.AstresAnnuelsEnCours = c.annuelEnCours;
-        ctx.AnalyseElementale = c.analyse;
+        ctx.options.AnalyseElementale = c.analyse;
         PlaceAstre(chantier, 6, 1, kCouleurAstre); // Tỵ : X1 = 0, Y1 = 0
 
         const double x = X(2);
@@ -302,8 +302,8 @@ TEST_F(DessinEssai, LIconeDUnAstreDuCentreSeMetAuBordDuPalaisSansDecalerLeTexte)
         definit(104, QStringLiteral("PRIMAIRE")).TYPEDISPO =
             c.duGroupe ? QStringLiteral("Majeur") : QString();
         ctx.astres.MarqueAstres(104) = c.marque;
-        ctx.GroupeEnEvidence = c.groupeEnEvidence;
-        ctx.NumGroupeSel = QStringLiteral("Majeur");
+        ctx.options.GroupeEnEvidence = c.groupeEnEvidence;
+        ctx.options.NumGroupeSel = QStringLiteral("Majeur");
         PlaceAstrePivot(chantier, 2, 1);
         EXPECT_NEAR(seulTexte().x + seulTexte().largeur / 2, X(37.5), 0.5);
         const auto images = operations<OpImage>();

@@ -42,11 +42,11 @@ protected:
 
     QString Secteur(int secteur, int palais)
     {
-        return composition::RedigeAspectsSecteur(ctx, reference, etat, secteur, palais);
+        return composition::RedigeAspectsSecteur(ctx.vueTheme(), reference, etat, secteur, palais);
     }
     QString Astre(const QString& code, int secteur, int palais)
     {
-        return composition::TrouveAspectsAstre(ctx, reference, etat, code, secteur, palais);
+        return composition::TrouveAspectsAstre(ctx.vueTheme(), reference, etat, code, secteur, palais);
     }
 
     Contexte ctx = ContexteEssai();

@@ -19,27 +19,27 @@ TEST(CodesPalais, AstresDansLOrdreDesColonnesPuisLesBarres)
     PoseDroite(ctx, 4, 1, 80, 0);
     PoseGauche(ctx, 4, 2, 33, 4);
     ctx.astres.PalaisBarreCoupe = 4;
-    EXPECT_EQ(CodifieAstresPalais(ctx, 4), "B3;A5,B0;A12,B2;A20,B0;A80,B4;A33,B0;A99,");
+    EXPECT_EQ(CodifieAstresPalais(ctx.vueTheme(), 4), "B3;A5,B0;A12,B2;A20,B0;A80,B4;A33,B0;A99,");
 }
 
 TEST(CodesPalais, PalaisSansAstreMajeurEtBarres)
 {
     Contexte ctx = ContexteEssai();
-    EXPECT_EQ(CodifieAstresPalais(ctx, 0), "");
-    EXPECT_EQ(CodifieAstresPalais(ctx, 13), "");
-    EXPECT_EQ(CodifieAstresPalais(ctx, 3), "SAM,");
+    EXPECT_EQ(CodifieAstresPalais(ctx.vueTheme(), 0), "");
+    EXPECT_EQ(CodifieAstresPalais(ctx.vueTheme(), 13), "");
+    EXPECT_EQ(CodifieAstresPalais(ctx.vueTheme(), 3), "SAM,");
 
     PoseGauche(ctx, 3, 1, 40, 1);
-    EXPECT_EQ(CodifieAstresPalais(ctx, 3), "SAM,B1;A40,");
+    EXPECT_EQ(CodifieAstresPalais(ctx.vueTheme(), 3), "SAM,B1;A40,");
     PosePrimaire(ctx, 6, 2, 8, 5); // le seul astre majeur au rang 2 : pas de SAM
-    EXPECT_EQ(CodifieAstresPalais(ctx, 6), "B5;A8,");
+    EXPECT_EQ(CodifieAstresPalais(ctx.vueTheme(), 6), "B5;A8,");
 
     // La barre qui part de 12 couvre 12 et 1 ; deux barres sur un palais : la Coupe d'abord.
     ctx.astres.PalaisBarreCoupe = 12;
     ctx.astres.PalaisBarreNeant = 12;
-    EXPECT_EQ(CodifieAstresPalais(ctx, 12), "SAM,B0;A99,B0;A105,");
-    EXPECT_EQ(CodifieAstresPalais(ctx, 1), "SAM,B0;A99,B0;A105,");
-    EXPECT_EQ(CodifieAstresPalais(ctx, 2), "SAM,");
+    EXPECT_EQ(CodifieAstresPalais(ctx.vueTheme(), 12), "SAM,B0;A99,B0;A105,");
+    EXPECT_EQ(CodifieAstresPalais(ctx.vueTheme(), 1), "SAM,B0;A99,B0;A105,");
+    EXPECT_EQ(CodifieAstresPalais(ctx.vueTheme(), 2), "SAM,");
 }
 
 TEST(CodesPalais, ExclusionParNumerosEntiers)

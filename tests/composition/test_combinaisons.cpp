@@ -50,7 +50,8 @@ protected:
     QString Evalue(const QString& combinaison, int secteur = 1, int palais = 1)
     {
         reference.aspects = {Regle(3, 7, combinaison)};
-        const QString texte = composition::EvalueCombinaisons(ctx, reference, etat, secteur, palais);
+        const QString texte =
+            composition::EvalueCombinaisons(ctx.vueTheme(), reference, etat, secteur, palais);
         if (texte.isEmpty())
             return QStringLiteral("rejetée");
         const qsizetype debut = texte.indexOf(QStringLiteral("{\\b0 7} : {\\b ")) + 14;
@@ -68,14 +69,14 @@ TEST_F(Combinaisons, SortieEtTitreDeLaPremiereRegleSeulement)
                          Regle(3, 4, QStringLiteral("N0-A0-A12"), {}, QStringLiteral("Avec %40%.")),
                          Regle(3, 9, QStringLiteral("N0-A0"))};
     EXPECT_EQ(
-        composition::EvalueCombinaisons(ctx, reference, etat, 1, 1),
+        composition::EvalueCombinaisons(ctx.vueTheme(), reference, etat, 1, 1),
         "{\\par\\par\\fs20{\\fs20\\b\\ul Combinaisons de la période pour le secteur considéré }\\par {\\b0 "
         "4} : {\\b {\\b Astre 12}} : \\par Avec l'{\\b Astre 40}.}"
         "{\\par\\par\\fs20{\\b0 9} : {\\b } : \\par Texte 9.}");
     EXPECT_EQ(etat.AspectsRetenus, "4,9,");
 
     etat.AspectsRetenus = QStringLiteral("1,");
-    EXPECT_EQ(composition::EvalueCombinaisons(ctx, reference, etat, 1, 0), "");
+    EXPECT_EQ(composition::EvalueCombinaisons(ctx.vueTheme(), reference, etat, 1, 0), "");
     EXPECT_EQ(etat.AspectsRetenus, "1,");
 }
 
@@ -214,7 +215,7 @@ TEST_F(Combinaisons, ExclusionsEtFinDuParcours)
         Regle(-2, 1, QString()),
         Regle(3, 5, QStringLiteral("N0-A0")), // après une autre sorte : jamais lue
     };
-    composition::EvalueCombinaisons(ctx, reference, etat, 1, 1);
+    composition::EvalueCombinaisons(ctx.vueTheme(), reference, etat, 1, 1);
     EXPECT_EQ(etat.AspectsRetenus, "10,2,");
 }
 

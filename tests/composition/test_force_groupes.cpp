@@ -45,7 +45,7 @@ protected:
 
     QString redige(const ReferenceComposition& r, int palais)
     {
-        return composition::RedigeForceGroupes(ctx, r, etat, 1, palais);
+        return composition::RedigeForceGroupes(ctx.vueTheme(), r, etat, 1, palais);
     }
 };
 

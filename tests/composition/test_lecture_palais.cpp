@@ -56,7 +56,9 @@ protected:
     int Cote(const QVector<AffirmationAxe>& affirmations, const char* axe = "mariage_duree",
              bool periode = false)
     {
-        return DecidePalais(ctx, reference, 5, affirmations).cotes(periode).value(QString::fromUtf8(axe), 99);
+        return DecidePalais(ctx.vueTheme(), reference, 5, affirmations)
+            .cotes(periode)
+            .value(QString::fromUtf8(axe), 99);
     }
     static AffirmationAxe A(int cote, int astre, const char* axe = "mariage_duree", bool periode = false)
     {
@@ -69,7 +71,7 @@ protected:
         reference.aspects = {
             {2, 10000, true, QStringLiteral("S1,P0,A%1").arg(n), {}, QString::fromUtf8(texte)}};
         EtatComposition etat;
-        return composition::RedigeAspectsSecteur(ctx, reference, etat, 1, 5);
+        return composition::RedigeAspectsSecteur(ctx.vueTheme(), reference, etat, 1, 5);
     }
 
     Contexte ctx = ContexteEssai();
@@ -201,8 +203,8 @@ TEST_F(LecturePalais, UnPartageSeDitUneFoisEnNommantLesAstres)
     const auto section = [&]
     {
         return composition::RedigeSectionPalais(
-            ctx, reference, etat, 5,
-            [&] { return composition::RedigeAspectsSecteur(ctx, reference, etat, 1, 5); });
+            ctx.vueTheme(), reference, etat, 5,
+            [&] { return composition::RedigeAspectsSecteur(ctx.vueTheme(), reference, etat, 1, 5); });
     };
     const QString premiere = section();
     EXPECT_FALSE(premiere.contains(QStringLiteral("Il reste près des siens.")));
@@ -239,16 +241,16 @@ TEST(LectureAnnuelle, LaCopieDeLAnneeALaSienneEtPasCelleDeNaissance)
         {composition::kSorteAnnuelle, 3, true, QStringLiteral("S5"), {}, QStringLiteral("Autre secteur.")},
     };
     EtatComposition etat;
-    const QString natal = composition::RedigeAspectsSecteur(ctx, reference, etat, 2, 4);
+    const QString natal = composition::RedigeAspectsSecteur(ctx.vueTheme(), reference, etat, 2, 4);
     EXPECT_FALSE(natal.contains(QStringLiteral("natal du trois")));
     EXPECT_TRUE(natal.contains(QStringLiteral("natal du cinquante")));
-    EXPECT_EQ(composition::LectureAnnuelle(ctx, reference, etat, 3),
+    EXPECT_EQ(composition::LectureAnnuelle(ctx.vueTheme(), reference, etat, 3),
               QStringLiteral(
                   "En 2026, le Trois de l'année passe aux Parents : une année rude. Le Cinquante veille."));
     // Sans copie, ou sans texte pour son secteur : rien.
-    EXPECT_TRUE(composition::LectureAnnuelle(ctx, reference, etat, 60).isEmpty());
+    EXPECT_TRUE(composition::LectureAnnuelle(ctx.vueTheme(), reference, etat, 60).isEmpty());
     ctx.theme.NumPalaisDestin = 1;
-    EXPECT_TRUE(composition::LectureAnnuelle(ctx, reference, etat, 3).isEmpty());
+    EXPECT_TRUE(composition::LectureAnnuelle(ctx.vueTheme(), reference, etat, 3).isEmpty());
 }
 
 } // namespace

@@ -18,8 +18,8 @@ protected:
 TEST_F(TableauAssistants, GroupementsEnConvergenceEtTotal)
 {
     PoseDroite(ctx, 7, 4, 40); // 7 est l'opposé de 1
-    const auto t =
-        EditeTableauAssistants(ctx, 1, QStringLiteral("%12%,%40%;%7%"), QStringLiteral("attitrés"));
+    const auto t = EditeTableauAssistants(ctx.vueTheme(), 1, QStringLiteral("%12%,%40%;%7%"),
+                                          QStringLiteral("attitrés"));
     EXPECT_EQ(t.texteEntete(), "Assistants attitrés|Assistant en convergence|Part;");
     EXPECT_EQ(t.texteCorps(), "Groupement Astre 12,Astre 40|Astre 40|1 / 2;TOTAL groupements : 1 / 2||;");
     EXPECT_STREQ(composition::TableauAssistants::kFormat, "+3500|+^4000|+^1000;");
@@ -48,7 +48,8 @@ TEST_F(TableauAssistants, CeQuiConvergeEtCeQuiNeConvergePas)
     };
     for (const auto& c : cas)
         EXPECT_EQ(
-            EditeTableauAssistants(ctx, 1, QString::fromUtf8(c.assistants), QStringLiteral("x")).texteCorps(),
+            EditeTableauAssistants(ctx.vueTheme(), 1, QString::fromUtf8(c.assistants), QStringLiteral("x"))
+                .texteCorps(),
             QString::fromUtf8(c.corps))
             << c.assistants;
 }
@@ -57,17 +58,18 @@ TEST_F(TableauAssistants, PalaisHorsDuTheme)
 {
     PoseGauche(ctx, 1, 1, 12);
     for (int palais : {0, 13})
-        EXPECT_EQ(
-            EditeTableauAssistants(ctx, palais, QStringLiteral("%12%"), QStringLiteral("x")).texteCorps(),
-            "TOTAL groupements : 0 / 1||;");
+        EXPECT_EQ(EditeTableauAssistants(ctx.vueTheme(), palais, QStringLiteral("%12%"), QStringLiteral("x"))
+                      .texteCorps(),
+                  "TOTAL groupements : 0 / 1||;");
 }
 
 TEST_F(TableauAssistants, NomsDansLaLangueChoisie)
 {
     PoseGauche(ctx, 1, 1, 12);
     ctx.options.Langue = true;
-    EXPECT_EQ(EditeTableauAssistants(ctx, 1, QStringLiteral("%12%"), QStringLiteral("x")).texteCorps(),
-              "Groupement Sao 12|Sao 12|1 / 1;TOTAL groupements : 1 / 1||;");
+    EXPECT_EQ(
+        EditeTableauAssistants(ctx.vueTheme(), 1, QStringLiteral("%12%"), QStringLiteral("x")).texteCorps(),
+        "Groupement Sao 12|Sao 12|1 / 1;TOTAL groupements : 1 / 1||;");
 }
 
 } // namespace

@@ -50,18 +50,21 @@ TEST(ThemesComplets, ChaqueSecteurASonTexteSansMarqueRestante)
         for (int p = 1; p <= 12; ++p)
         {
             const int secteur = (p - ctx.theme.NumPalaisDestin + 12) % 12 + 1;
-            const QString aspects = composition::RedigeAspectsSecteur(ctx, reference, etat, secteur, p);
+            const QString aspects =
+                composition::RedigeAspectsSecteur(ctx.vueTheme(), reference, etat, secteur, p);
             EXPECT_FALSE(aspects.isEmpty()) << quand << " secteur " << secteur;
-            const QString periode = composition::EvalueCombinaisons(ctx, reference, etat, secteur, p);
+            const QString periode =
+                composition::EvalueCombinaisons(ctx.vueTheme(), reference, etat, secteur, p);
             combinaisons += periode.isEmpty() ? 0 : 1;
-            const QString groupes = composition::RedigeForceGroupes(ctx, reference, etat, secteur, p);
+            const QString groupes =
+                composition::RedigeForceGroupes(ctx.vueTheme(), reference, etat, secteur, p);
             QString astres;
             const TypePalais& palais = ctx.palais.TabPalais(p);
             for (int i = 1; i <= TypePalais::kLignes; ++i)
                 for (int n :
                      {palais.AstresPrimaires(i), palais.AstresSecondaires(i), palais.AstresTertiaires(i)})
                     if (n > 0)
-                        astres += composition::TrouveAspectsAstre(ctx, reference, etat,
+                        astres += composition::TrouveAspectsAstre(ctx.vueTheme(), reference, etat,
                                                                   QStringLiteral("A%1").arg(n), secteur, p);
             for (const QString& texte : {aspects, periode, groupes, etat.ProfilDominant, astres})
                 EXPECT_FALSE(marque.match(texte).hasMatch()) << quand << " : " << texte.toStdString();

@@ -50,12 +50,12 @@ struct NomsAstres : ::testing::Test
     QString rtf(const char* texte)
     {
         QString t = QString::fromUtf8(texte);
-        return MarqueNomsAstresRtf(ctx, t);
+        return MarqueNomsAstresRtf(ctx.vueTheme(), t);
     }
     QString simple(const char* texte)
     {
         QString t = QString::fromUtf8(texte);
-        return RemplaceNomsAstres(ctx, t);
+        return RemplaceNomsAstres(ctx.vueTheme(), t);
     }
 
     Contexte ctx;
@@ -66,7 +66,7 @@ struct NomsAstres : ::testing::Test
 TEST_F(NomsAstres, ToutesLesMarquesRemplaceesEtLArgumentChange)
 {
     QString texte = QStringLiteral("%12% règne, %3% rôde, puis %12% revient.");
-    const QString rendu = MarqueNomsAstresRtf(ctx, texte);
+    const QString rendu = MarqueNomsAstresRtf(ctx.vueTheme(), texte);
     EXPECT_EQ(rendu, "L'{\\b Empereur} règne, le {\\b Tigre Blanc} rôde, puis l'{\\b Empereur} revient.");
     EXPECT_EQ(texte, rendu); // l'argument est changé aussi
     EXPECT_EQ(simple("%12% et %3%"), "Empereur et Tigre Blanc");

@@ -2,6 +2,7 @@
 #include "exchange/ui/FenetreExportInternet.h"
 #include "exchange/ui/FenetreImportInternet.h"
 #include "persons/Configuration.h"
+#include "shared/Contexte.h"
 #include "shared/Texte.h"
 #include "support/DossierEssai.h"
 

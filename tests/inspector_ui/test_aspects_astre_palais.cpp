@@ -34,7 +34,7 @@ QStringList Phrases(const Contexte& ctx, QString texte)
 {
     static const QRegularExpression fin(QStringLiteral("(?<=[.!?…])\\s+"));
     QStringList phrases;
-    for (const QString& p : dessin::RemplaceNomsAstres(ctx, texte).split(fin, Qt::SkipEmptyParts))
+    for (const QString& p : dessin::RemplaceNomsAstres(ctx.vueTheme(), texte).split(fin, Qt::SkipEmptyParts))
         phrases << Compare(p);
     return phrases;
 }

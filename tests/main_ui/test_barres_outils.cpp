@@ -295,15 +295,15 @@ TEST_F(BarresOutils, LeGroupeChoisiEstMarqueDansLeThemeEtAucunLEteint)
     EXPECT_EQ(imagesPage("groupe"), 0);
 
     choisisGroupe("Astre majeur");
-    EXPECT_TRUE(ctx().GroupeEnEvidence);
-    EXPECT_EQ(ctx().NumGroupeSel, "Astre majeur");
+    EXPECT_TRUE(ctx().options.GroupeEnEvidence);
+    EXPECT_EQ(ctx().options.NumGroupeSel, "Astre majeur");
     bouton("Calcule")->click();
     // Les quatorze astres majeurs portent l'icône du groupe.
     EXPECT_EQ(imagesPage("groupe"), 14);
 
     choisisGroupe("Aucun");
-    EXPECT_FALSE(ctx().GroupeEnEvidence);
-    EXPECT_EQ(ctx().NumGroupeSel, "Astre majeur");
+    EXPECT_FALSE(ctx().options.GroupeEnEvidence);
+    EXPECT_EQ(ctx().options.NumGroupeSel, "Astre majeur");
     bouton("Calcule")->click();
     EXPECT_EQ(imagesPage("groupe"), 0);
 }
@@ -335,7 +335,7 @@ TEST_F(BarresOutils, LesGroupesPuisLesDispositionsDansLaListe)
     for (const auto& c : cas)
     {
         choisisGroupe(QString::fromUtf8(c.nom));
-        EXPECT_EQ(ctx().NumGroupeSel, QString::fromUtf8(c.code)) << c.nom;
+        EXPECT_EQ(ctx().options.NumGroupeSel, QString::fromUtf8(c.code)) << c.nom;
         bouton("Calcule")->click();
         EXPECT_EQ(imagesPage("groupe"), c.marques) << c.nom;
     }

@@ -1,4 +1,5 @@
 #include "persons/Configuration.h"
+#include "shared/Contexte.h"
 #include "shared/Texte.h"
 
 #include <QDir>
@@ -385,18 +386,18 @@ TEST(CasesAffichage, InfluenceEtQualiteExclusives)
     ReactionsCases r{[&] { ++sauvegardes; }, [&] { ++hierarchies; }};
     ctx.cases.Affichage[CasesAffichage::Influence] = false;
     ctx.cases.Affichage[CasesAffichage::Qualite] = true;
-    CocheCaseAffichage(ctx, CasesAffichage::Influence, true, r);
+    CocheCaseAffichage(ctx.cases, ctx.options, CasesAffichage::Influence, true, r);
     EXPECT_TRUE(ctx.options.AffFaste);
     EXPECT_FALSE(ctx.cases.Affichage[CasesAffichage::Qualite]);
     EXPECT_FALSE(ctx.options.AffYinYang);
     EXPECT_EQ(hierarchies, 1);
     EXPECT_EQ(sauvegardes, 2);
     // Une case remise dans l'état qu'elle a déjà ne fait rien.
-    CocheCaseAffichage(ctx, CasesAffichage::Influence, true, r);
+    CocheCaseAffichage(ctx.cases, ctx.options, CasesAffichage::Influence, true, r);
     EXPECT_EQ(sauvegardes, 2);
 
     ctx.modes.DecennieFixee = true;
-    CocheCaseHeures(ctx, true, r);
+    CocheCaseHeures(ctx.cases, ctx.options, ctx.modes, true, r);
     EXPECT_TRUE(ctx.options.HeuresDarinko);
     EXPECT_FALSE(ctx.modes.DecennieFixee);
     EXPECT_EQ(sauvegardes, 3);

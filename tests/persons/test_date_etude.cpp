@@ -46,7 +46,7 @@ protected:
 
 TEST_F(Etude, LaVilleDonneLeDecalageDuLieuDEtude)
 {
-    ASSERT_TRUE(personnes::ChoisitVilleEtude(ctx, villes, "lahore"));
+    ASSERT_TRUE(personnes::ChoisitVilleEtude(ctx.panneauEtude, ctx.lieux, villes, "lahore"));
     EXPECT_EQ(ctx.panneauEtude.TexteDecalageLieu, "4.54");
     const Lieux& l = ctx.lieux;
     EXPECT_NEAR(l.DecalMinutesRef(Lieux::Etude), -9, 1e-4);
@@ -58,7 +58,7 @@ TEST_F(Etude, LaVilleDonneLeDecalageDuLieuDEtude)
     EXPECT_EQ(ctx.panneauEtude.Date, ValeurDate::depuis(2021, 3, 14));
     EXPECT_EQ(sauvegardes, 1);
 
-    ASSERT_TRUE(personnes::ChoisitVilleEtude(ctx, villes, "Nantes"));
+    ASSERT_TRUE(personnes::ChoisitVilleEtude(ctx.panneauEtude, ctx.lieux, villes, "Nantes"));
     EXPECT_NEAR(ctx.lieux.LongitudeLieu(Lieux::Etude), -7.5, 1e-4);
     EXPECT_EQ(corrige().formatJJMMAAAAHHmm(), "14/03/2021 13:07");
 }
@@ -67,15 +67,15 @@ TEST_F(Etude, UnePeriodeSansCorrectionDeLieuNAjouteRien)
 {
     // Avant 1891, la France n'a pas d'heure légale : ni décalage légal ni décalage de lieu.
     ctx.panneauEtude.DateCalendrier = ValeurDate::depuis(1850, 3, 14);
-    ASSERT_TRUE(personnes::ChoisitVilleEtude(ctx, villes, "Lahore"));
+    ASSERT_TRUE(personnes::ChoisitVilleEtude(ctx.panneauEtude, ctx.lieux, villes, "Lahore"));
     EXPECT_EQ(corrige().formatJJMMAAAAHHmm(), "14/03/1850 14:37");
     EXPECT_EQ(ctx.panneauEtude.TexteDecalageLieu, "0.00");
 }
 
 TEST_F(Etude, SansVilleTrouveeLaDateNePrendPasLeDecalageDeLaVilleDAvant)
 {
-    ASSERT_TRUE(personnes::ChoisitVilleEtude(ctx, villes, "Lahore"));
-    EXPECT_FALSE(personnes::ChoisitVilleEtude(ctx, villes, "Aucune"));
+    ASSERT_TRUE(personnes::ChoisitVilleEtude(ctx.panneauEtude, ctx.lieux, villes, "Lahore"));
+    EXPECT_FALSE(personnes::ChoisitVilleEtude(ctx.panneauEtude, ctx.lieux, villes, "Aucune"));
     EXPECT_EQ(ctx.panneauEtude.TexteDecalageLieu, "0.00");
     for (const auto* t : {&ctx.lieux.DecalMinutesRef, &ctx.lieux.DecalHeuresRef, &ctx.lieux.DecalMinutes,
                           &ctx.lieux.DecalHeures})

@@ -25,7 +25,7 @@ TEST(NombresAbsurdes, RefusesLaOuIlsSontLus)
         villes.MoveFirst();
         EXPECT_EQ(calendrier::LisVilleCourante(villes).decalage, 0.0);
         Contexte ctx;
-        EXPECT_TRUE(personnes::ChoisitVilleEtude(ctx, villes, "Loin"));
+        EXPECT_TRUE(personnes::ChoisitVilleEtude(ctx.panneauEtude, ctx.lieux, villes, "Loin"));
         EXPECT_EQ(ctx.lieux.DecalMinutes(Lieux::Etude), 0.0f);
         EXPECT_EQ(ctx.lieux.DecalHeures(Lieux::Etude), 0.0f);
 

@@ -98,7 +98,7 @@ TEST_F(CombinaisonsPeriode, ChaqueCaseDeSecteurTrouvePlusieursCombinaisons)
         {
             // Comme l'analyse par secteur : les règles du secteur du palais de la case.
             const int n = (c.palais - ctx.theme.NumPalaisDestin + 12) % 12 + 1;
-            composition::EvalueCombinaisons(ctx, reference, etat, n, c.palais);
+            composition::EvalueCombinaisons(ctx.vueTheme(), reference, etat, n, c.palais);
             const int retenues = int(etat.AspectsRetenus.count(u','));
             Mesure& m = parSecteur[static_cast<std::size_t>(c.secteur)];
             ++m.cases;

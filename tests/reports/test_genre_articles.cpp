@@ -210,7 +210,7 @@ TEST_F(GenreEtArticles, ChaqueNomMarqueDesTextesPrendSonArticle)
                 {
                     p.ctx.options.Langue = langue;
                     QString t = source;
-                    dessin::MarqueNomsAstresRtf(p.ctx, t);
+                    dessin::MarqueNomsAstresRtf(p.ctx.vueTheme(), t);
                     const QString ou =
                         QStringLiteral("%1.%2 « %3 »").arg(QLatin1String(table), champ, source.left(50));
                     if (t.contains(marque))

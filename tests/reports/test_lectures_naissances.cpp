@@ -112,7 +112,7 @@ TEST_F(NaissancesTirees, ChaquePalaisEstLuParSesPropresAstres)
             const int n = rapports::SecteurPalais(P, p.ctx.theme.NumPalaisDestin);
             const TypePalais& palais = p.ctx.palais.TabPalais(P);
             const bool vide = SansAstreMajeur(palais);
-            const QString texte = composition::RedigeAspectsSecteur(p.ctx, reference, etat, n, P);
+            const QString texte = composition::RedigeAspectsSecteur(p.ctx.vueTheme(), reference, etat, n, P);
             const QString ici = qui + QStringLiteral(", palais %1 (secteur %2)").arg(P).arg(n);
             if (texte.contains(kEmprunt) && !vide)
                 fautes << ici + QStringLiteral(
@@ -156,7 +156,7 @@ TEST_F(NaissancesTirees, ChaquePalaisEstLuParSesPropresAstres)
             if (mobile == 0)
                 continue;
             const int S = rapports::SecteurPalais(mobile, p.ctx.theme.NumPalaisDestin);
-            if (composition::LectureAnnuelle(p.ctx, reference, etat, astre).isEmpty())
+            if (composition::LectureAnnuelle(p.ctx.vueTheme(), reference, etat, astre).isEmpty())
                 ++sansTexte[QStringLiteral("astre %1 (%2), secteur %3")
                                 .arg(astre)
                                 .arg(p.ctx.astres.NomsFrancaisAstres(astre))
@@ -500,7 +500,7 @@ void EcritSectionComplete(ProgrammeThemeEssai& p, const composition::ReferenceCo
 {
     const int n = rapports::SecteurPalais(P, p.ctx.theme.NumPalaisDestin);
     composition::RedigeSectionPalais(
-        p.ctx, reference, etat, P,
+        p.ctx.vueTheme(), reference, etat, P,
         [&]
         {
             QString t;
@@ -508,17 +508,17 @@ void EcritSectionComplete(ProgrammeThemeEssai& p, const composition::ReferenceCo
                 if (Natal(p.ctx, a, P))
                 {
                     for (const QString* f : {&reference.astres(a).Decription, &reference.astres(a).DescMeta})
-                        t += composition::LisDansPalais(p.ctx, reference, etat, *f,
+                        t += composition::LisDansPalais(p.ctx.vueTheme(), reference, etat, *f,
                                                         {composition::SourceTexte::Sorte::Fiche, a}, P);
-                    t += composition::TrouveAspectsAstre(p.ctx, reference, etat, QStringLiteral("A%1").arg(a),
-                                                         n, P);
+                    t += composition::TrouveAspectsAstre(p.ctx.vueTheme(), reference, etat,
+                                                         QStringLiteral("A%1").arg(a), n, P);
                 }
             for (int a : theme::kAstresAnnuels)
-                if (composition::PalaisCopieAnnuelle(p.ctx, a) == P)
-                    t += composition::LectureAnnuelle(p.ctx, reference, etat, a);
-            return t + composition::RedigeAspectsSecteur(p.ctx, reference, etat, n, P) +
-                   composition::EvalueCombinaisons(p.ctx, reference, etat, n, P) +
-                   composition::RedigeForceGroupes(p.ctx, reference, etat, n, P);
+                if (composition::PalaisCopieAnnuelle(p.ctx.vueTheme(), a) == P)
+                    t += composition::LectureAnnuelle(p.ctx.vueTheme(), reference, etat, a);
+            return t + composition::RedigeAspectsSecteur(p.ctx.vueTheme(), reference, etat, n, P) +
+                   composition::EvalueCombinaisons(p.ctx.vueTheme(), reference, etat, n, P) +
+                   composition::RedigeForceGroupes(p.ctx.vueTheme(), reference, etat, n, P);
         });
 }
 

@@ -1,5 +1,6 @@
 #include "drawing/Couleurs.h"
 #include "drawing/PagePourcent.h"
+#include "shared/Contexte.h"
 #include "support/OperationsPage.h"
 #include "uranology/Uranologie.h"
 

@@ -1,3 +1,4 @@
+#include "shared/Contexte.h"
 #include "support/OperationsPage.h"
 #include "support/TypographieRelue.h"
 #include "uranology/EphemeridesScriptees.h"

@@ -1,3 +1,4 @@
+#include "shared/Contexte.h"
 #include "uranology/EphemeridesScriptees.h"
 #include "uranology/Uranologie.h"
 

@@ -229,7 +229,7 @@ QRectF DessinAstres::ecritAstreDeCote(const AstreInscrit& a, const QString& text
 
     if (icones.etat != nullptr)
         dessin::PlaceIconeAstre(planche_, x, y, *icones.etat, ecrit, icones.cases, echelleIcones, aDroite);
-    if (ctx_.AnalyseElementale)
+    if (ctx_.options.AnalyseElementale)
         dessin::PlaceIconeAstre(planche_, x, y, imageElement_, ecrit, 1, echelleIcones, aDroite);
     // Un texte réduit ne change pas la taille des suivants.
     planche_.FontSize = lignes.corps;
@@ -240,8 +240,8 @@ DessinAstres::IconesAstre DessinAstres::iconesDe(const AstreInscrit& a, double F
 {
     // Une seule icône d'état est dessinée, dans la dernière case : l'icône annuelle l'emporte
     // sur le groupe, le groupe sur la marque. L'analyse élémentale prend la première case.
-    const bool duGroupe = !a.placementAnnuel && ctx_.GroupeEnEvidence &&
-                          ctx_.astres.reference().fiches(a.astre).estDuGroupe(ctx_.NumGroupeSel);
+    const bool duGroupe = !a.placementAnnuel && ctx_.options.GroupeEnEvidence &&
+                          ctx_.astres.reference().fiches(a.astre).estDuGroupe(ctx_.options.NumGroupeSel);
     const bool marque = !a.placementAnnuel && ctx_.astres.MarqueAstres(a.astre) != 0;
     IconesAstre icones;
     if (a.placementAnnuel)
@@ -262,7 +262,7 @@ DessinAstres::IconesAstre DessinAstres::iconesDe(const AstreInscrit& a, double F
         icones.largeur = imageGroupe_.Width;
         ++icones.cases;
     }
-    if (ctx_.AnalyseElementale)
+    if (ctx_.options.AnalyseElementale)
     {
         icones.largeur = kLargeurIcone * F;
         ++icones.cases;
@@ -295,9 +295,9 @@ QRectF DessinAstres::ecritAstreAuCentre(const AstreInscrit& a, const QString& te
     planche_.FontSize = lignes.corps;
 
     const page::Image* icone = nullptr;
-    if (!ctx_.GroupeEnEvidence && ctx_.astres.MarqueAstres(a.astre) != 0)
+    if (!ctx_.options.GroupeEnEvidence && ctx_.astres.MarqueAstres(a.astre) != 0)
         icone = &imageMarque_;
-    else if (ctx_.GroupeEnEvidence && fiche.estDuGroupe(ctx_.NumGroupeSel))
+    else if (ctx_.options.GroupeEnEvidence && fiche.estDuGroupe(ctx_.options.NumGroupeSel))
         icone = &imageGroupe_;
     if (icone != nullptr)
     {

@@ -106,8 +106,9 @@ void FenetrePrincipale::changePaysEtude()
 
 void FenetrePrincipale::changeVilleEtude()
 {
-    villeEtudeTrouvee_ = personnes::ChoisitVilleEtude(contexte_, donnees_.VillesEtude,
-                                                      panneauEtude_->choixVilleEtude->currentText());
+    villeEtudeTrouvee_ =
+        personnes::ChoisitVilleEtude(contexte_.panneauEtude, contexte_.lieux, donnees_.VillesEtude,
+                                     panneauEtude_->choixVilleEtude->currentText());
     panneauEtude_->decalageVilleEtude->setText(contexte_.panneauEtude.TexteDecalageLieu);
     Cal322_Click();
 }

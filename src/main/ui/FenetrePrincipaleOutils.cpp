@@ -448,13 +448,13 @@ personnes::ReactionsCases FenetrePrincipale::reactionsCases()
 
 void FenetrePrincipale::cocheAffichage(int index, bool coche)
 {
-    personnes::CocheCaseAffichage(contexte_, index, coche, reactionsCases());
+    personnes::CocheCaseAffichage(contexte_.cases, contexte_.options, index, coche, reactionsCases());
     montreCases();
 }
 
 void FenetrePrincipale::cocheHeure(bool coche)
 {
-    personnes::CocheCaseHeures(contexte_, coche, reactionsCases());
+    personnes::CocheCaseHeures(contexte_.cases, contexte_.options, contexte_.modes, coche, reactionsCases());
     montreCases();
 }
 
@@ -473,7 +473,7 @@ void FenetrePrincipale::choisitGroupe(int index)
 {
     if (index < 0)
         return;
-    personnes::ChoisitGroupe(contexte_, index + 1, choixGroupe_->itemText(index));
+    personnes::ChoisitGroupe(contexte_.options, contexte_.groupes, index + 1, choixGroupe_->itemText(index));
 }
 
 FenetreCommentaires* FenetrePrincipale::fenetreCommentaires()

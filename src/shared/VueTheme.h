@@ -1,0 +1,26 @@
+#pragma once
+
+#include "shared/Options.h"
+#include "shared/Palais.h"
+#include "shared/Panneaux.h"
+#include "shared/ResultatsCalendrier.h"
+#include "shared/ResultatsPeriodes.h"
+#include "shared/ResultatsTheme.h"
+#include "shared/TablesAstres.h"
+#include "shared/TablesNoms.h"
+
+// Le thème tracé tel que la rédaction des textes le lit : les parts de l'état partagé qu'elle
+// consulte, toutes en lecture seule. La composition, les rapports et l'inspecteur la reçoivent au
+// lieu de l'état entier : toucher une autre part (réglages, lieux, panneau d'étude…) ne les
+// recompile pas. Contexte::vueTheme() la forme.
+struct VueTheme
+{
+    const TablesNoms& noms;
+    const TablesAstres& astres;
+    const Options& options;
+    const PalaisTheme& palais;
+    const ResultatsTheme& theme;
+    const ResultatsCalendrier& calendrier;
+    const ResultatsPeriodes& periodes;
+    const PanneauNaissance& panneauNaissance; // sexe du natif, pour les accords et les conditions
+};
