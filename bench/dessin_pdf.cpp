@@ -8,8 +8,7 @@
 static void EcritureDocumentTroisFeuilles(benchmark::State& etat)
 {
     dessin::ControlePage page;
-    Contexte ctx;
-    EcritDocumentEssai(page, ctx);
+    EcritDocumentEssai(page);
     if (page.nombreFeuilles() != 3)
         etat.SkipWithError("le document d'essai n'a pas trois feuilles");
 

@@ -41,8 +41,8 @@ void VilleEtudeTapee(benchmark::State& state)
     }
     Contexte ctx;
     for (auto _ : state)
-        benchmark::DoNotOptimize(
-            personnes::ChoisitVilleEtude(ctx, france.villes, QStringLiteral("Saint-Trop")));
+        benchmark::DoNotOptimize(personnes::ChoisitVilleEtude(ctx.panneauEtude, ctx.lieux, france.villes,
+                                                              QStringLiteral("Saint-Trop")));
     state.SetItemsProcessed(state.iterations() * france.villes.RecordCount());
 }
 BENCHMARK(VilleEtudeTapee)->Repetitions(5)->ReportAggregatesOnly(true);
