@@ -78,19 +78,13 @@ FenetreRapport::~FenetreRapport() = default;
 
 bool FenetreRapport::charge(bool flash)
 {
-    const Modes& modes = ctx_.modes;
-    bool flashEcrite = true;
-    if (flash && (modes.ModeUranologie || modes.ModeThemeMedical))
-        qCWarning(journal::rapports, "Fenêtre des rapports : pas d'analyse Flash sous un autre rapport");
-    else if (flash)
+    if (flash)
     {
         if (relais_.Flash)
-            flashEcrite = relais_.Flash(*this);
-        else
-            qCWarning(journal::rapports, "Fenêtre des rapports : l'analyse Flash n'est pas encore branchée");
+            return relais_.Flash(*this);
+        qCWarning(journal::rapports, "Fenêtre des rapports : l'analyse Flash n'est pas encore branchée");
+        return true;
     }
-    if (flash || modes.ModeUranologie || modes.ModeThemeMedical)
-        return flashEcrite;
     if (relais_.MontreChapitres)
         relais_.MontreChapitres(*this);
     else

@@ -43,8 +43,8 @@ struct RelaisRapport
 
 // La fenêtre des rapports, « Interprétation du thème astral chinois » : sa page reçoit
 // l'interprétation et l'analyse Flash ; sa barre imprime, ouvre le site des personnes remerciées
-// et ferme. Elle porte aussi le thème médical et l'uranologie que d'autres fenêtres écrivent sur
-// leur propre page ; elle reste alors cachée.
+// et ferme. Elle porte aussi le thème médical et l'uranologie, que la fenêtre des chapitres
+// écrit comme chapitres de l'interprétation.
 class FenetreRapport : public QWidget
 {
     Q_OBJECT
@@ -68,9 +68,8 @@ public:
                    QWidget* proprietaire = nullptr);
     ~FenetreRapport() override;
 
-    // Étape de chargement : l'analyse Flash quand elle est demandée (jamais quand le mode médical
-    // ou l'uranologie est posé) ; rien de plus pour l'analyse Flash, en mode médical ou en
-    // uranologie ; sinon la fenêtre des chapitres. Faux quand l'analyse Flash n'a rien écrit.
+    // Étape de chargement : l'analyse Flash quand elle est demandée, sinon la fenêtre des
+    // chapitres. Faux quand l'analyse Flash n'a rien écrit.
     bool charge(bool flash = false);
 
     page::ControlePage& pageDocument() { return page_; }
