@@ -19,7 +19,7 @@
 namespace rapports
 {
 
-FenetreRapport& FenetreRapport::Touche(QPointer<FenetreRapport>& instance, Contexte& ctx,
+FenetreRapport& FenetreRapport::Touche(QPointer<FenetreRapport>& instance, const Contexte& ctx,
                                        plateforme::Dialogues& dialogues, const RelaisRapport& relais,
                                        QWidget* proprietaire)
 {
@@ -33,7 +33,7 @@ FenetreRapport& FenetreRapport::Touche(QPointer<FenetreRapport>& instance, Conte
     return *instance;
 }
 
-FenetreRapport* FenetreRapport::OuvreFlash(QPointer<FenetreRapport>& instance, Contexte& ctx,
+FenetreRapport* FenetreRapport::OuvreFlash(QPointer<FenetreRapport>& instance, const Contexte& ctx,
                                            plateforme::Dialogues& dialogues, const RelaisRapport& relais,
                                            QWidget* proprietaire)
 {
@@ -53,7 +53,7 @@ FenetreRapport* FenetreRapport::OuvreFlash(QPointer<FenetreRapport>& instance, C
     return instance.data();
 }
 
-FenetreRapport::FenetreRapport(Contexte& ctx, plateforme::Dialogues& dialogues, RelaisRapport relais,
+FenetreRapport::FenetreRapport(const Contexte& ctx, plateforme::Dialogues& dialogues, RelaisRapport relais,
                                QWidget* proprietaire)
     : QWidget(proprietaire, plateforme::kFenetrePossedee), ctx_(ctx), dialogues_(dialogues),
       relais_(std::move(relais))

@@ -52,7 +52,7 @@ class FenetreRapport : public QWidget
 public:
     // La fenêtre unique : créée et chargée au premier contact, la même tant qu'elle n'est pas
     // fermée. Montrer une fenêtre déjà là ne la recharge pas.
-    static FenetreRapport& Touche(QPointer<FenetreRapport>& instance, Contexte& ctx,
+    static FenetreRapport& Touche(QPointer<FenetreRapport>& instance, const Contexte& ctx,
                                   plateforme::Dialogues& dialogues, const RelaisRapport& relais,
                                   QWidget* proprietaire = nullptr);
 
@@ -60,11 +60,11 @@ public:
     // devant, sans nouvelle analyse ; sinon elle se crée, l'analyse s'écrit pendant son
     // chargement et la fenêtre paraît. Nul quand l'analyse n'a rien écrit : aucune fenêtre vide ne
     // reste.
-    static FenetreRapport* OuvreFlash(QPointer<FenetreRapport>& instance, Contexte& ctx,
+    static FenetreRapport* OuvreFlash(QPointer<FenetreRapport>& instance, const Contexte& ctx,
                                       plateforme::Dialogues& dialogues, const RelaisRapport& relais,
                                       QWidget* proprietaire = nullptr);
 
-    FenetreRapport(Contexte& ctx, plateforme::Dialogues& dialogues, RelaisRapport relais,
+    FenetreRapport(const Contexte& ctx, plateforme::Dialogues& dialogues, RelaisRapport relais,
                    QWidget* proprietaire = nullptr);
     ~FenetreRapport() override;
 
@@ -96,7 +96,7 @@ protected:
     void closeEvent(QCloseEvent* evenement) override;
 
 private:
-    Contexte& ctx_;
+    const Contexte& ctx_;
     plateforme::Dialogues& dialogues_;
     RelaisRapport relais_;
     page::ControlePage page_;
