@@ -9,6 +9,10 @@
 #include "chart/palais/VarPalais.h"
 #include "chart/test_astres_commun.h"
 #include "platform/db/ControlesDonnees.h"
+#include "shared/Contexte.h"
+#include "shared/Lieux.h"
+#include "shared/Panneaux.h"
+#include "shared/ResultatsTheme.h"
 #include "support/DossierEssai.h"
 
 #include <QDir>

@@ -5,6 +5,7 @@
 #include "platform/page/ui/VuePage.h"
 #include "platform/settings/MagasinReglages.h"
 #include "reports/ui/FenetreDocuments.h"
+#include "shared/PersonneCourante.h"
 #include "shared/Texte.h"
 #include "support/OperationsPage.h"
 
