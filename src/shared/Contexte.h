@@ -44,7 +44,6 @@ struct Contexte
     TablesGroupes groupes;
 
     int HeureChinEtude = 1;
-    double FacteurEchelle = 1.0;
     int NumDecennie = 1;
 
     VueTheme vueTheme() const

@@ -39,10 +39,6 @@ struct Modes
     bool DecennieFixee = false;
     bool ModeUranologie = false;
     bool ModeThemeMedical = false;
-    bool ModeCalendrier = false;
-    bool CalendrierMensuel = true;
-    bool CalendrierAnnuel = false;
-    bool AnalyseStructurelle = false;
     bool ImageCompagnon = false;
     // Fermeture en cours : les longs traitements rendent la main aussitôt.
     bool FinProgramme = false;

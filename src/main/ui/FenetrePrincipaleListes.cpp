@@ -177,7 +177,6 @@ void FenetrePrincipale::construitMenuListe()
                afficheCaracteristiques();
                plateforme::SablierPortee sablier(*dialogues_);
                contexte_.modes.DecennieFixee = false;
-               contexte_.modes.AnalyseStructurelle = false;
                afficheTheme();
            });
     menuListe_->addSeparator();
@@ -347,7 +346,6 @@ void FenetrePrincipale::doubleCliqueListe(int ligne)
         return;
     afficheCaracteristiques();
     contexte_.modes.DecennieFixee = false;
-    contexte_.modes.AnalyseStructurelle = false;
     afficheTheme();
 }
 

@@ -385,7 +385,6 @@ void FenetrePrincipale::montreDecennie()
 
 void FenetrePrincipale::redessine()
 {
-    contexte_.modes.AnalyseStructurelle = false;
     afficheTheme();
 }
 
