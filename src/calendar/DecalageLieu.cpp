@@ -1,5 +1,8 @@
 #include "calendar/DecalageLieu.h"
 
+#include "shared/Contexte.h"
+#include "shared/Lieux.h"
+#include "shared/Panneaux.h"
 #include "shared/Texte.h"
 
 #include <cmath>

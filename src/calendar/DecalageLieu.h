@@ -2,12 +2,14 @@
 
 #include "calendar/HeureLegale.h"
 #include "platform/db/Recordset.h"
-#include "shared/Contexte.h"
 #include "shared/Resultat.h"
 
 #include <QString>
 #include <QVariant>
 #include <optional>
+
+struct Contexte;
+struct Lieux;
 
 namespace calendrier
 {

@@ -1,7 +1,11 @@
 #include "calendar/HeureLegale.h"
 
 #include "shared/Arithmetique.h"
+#include "shared/Contexte.h"
 #include "shared/Journal.h"
+#include "shared/Lieux.h"
+#include "shared/Panneaux.h"
+#include "shared/Reglages.h"
 #include "shared/Texte.h"
 
 #include <charconv>

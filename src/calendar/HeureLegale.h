@@ -2,7 +2,6 @@
 
 #include "platform/db/Recordset.h"
 #include "platform/dialogs/Dialogues.h"
-#include "shared/Contexte.h"
 #include "shared/Resultat.h"
 #include "shared/ValeurDate.h"
 
@@ -12,6 +11,9 @@
 #include <functional>
 #include <optional>
 #include <vector>
+
+struct Contexte;
+struct Lieux;
 
 namespace calendrier
 {

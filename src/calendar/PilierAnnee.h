@@ -3,11 +3,12 @@
 #include "calendar/Calendrier.h"
 #include "calendar/TableArbres.h"
 #include "platform/db/Recordset.h"
-#include "shared/Contexte.h"
 #include "shared/Resultat.h"
 #include "shared/ValeurDate.h"
 
 #include <QString>
+
+struct Contexte;
 
 // L'année chinoise d'un instant et le pilier de l'année de naissance.
 namespace calendrier

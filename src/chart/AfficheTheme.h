@@ -6,11 +6,12 @@
 #include "platform/db/ControlesDonnees.h"
 #include "platform/dialogs/Dialogues.h"
 #include "platform/page/ControlePage.h"
-#include "shared/Contexte.h"
 #include "shared/Resultat.h"
 
 #include <QString>
 #include <functional>
+
+struct Contexte;
 
 // La page du thème de la personne courante.
 namespace theme

@@ -3,6 +3,7 @@
 #include "calendar/DecalageLieu.h"
 #include "chart/periodes/PeriodesEtude.h"
 #include "shared/Contexte.h"
+#include "shared/PersonneCourante.h"
 #include "shared/Texte.h"
 
 namespace personnes

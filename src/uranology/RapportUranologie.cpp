@@ -8,7 +8,9 @@
 #include "platform/ephemeris/EphemeridesSuisses.h"
 #include "shared/Contexte.h"
 #include "shared/Journal.h"
+#include "shared/ResultatsPeriodes.h"
 #include "shared/Texte.h"
+#include "shared/VueTheme.h"
 #include "uranology/Uranologie.h"
 
 #include <QtGlobal>

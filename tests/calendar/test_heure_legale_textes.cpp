@@ -1,5 +1,6 @@
 #include "calendar/DecalageLieu.h"
 #include "calendar/TextesHeures.h"
+#include "shared/Contexte.h"
 
 #include <gtest/gtest.h>
 

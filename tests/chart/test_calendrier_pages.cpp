@@ -6,6 +6,9 @@
 #include "chart/periodes/PeriodesEtude.h"
 #include "chart/test_theme_essai.h"
 #include "drawing/PagePourcent.h"
+#include "shared/Panneaux.h"
+#include "shared/ResultatsPeriodes.h"
+#include "shared/ResultatsTheme.h"
 #include "shared/Texte.h"
 
 #include <QDir>

@@ -3,6 +3,10 @@
 #include "chart/calendrier/PagesCalendrier.h"
 #include "chart/test_theme_essai.h"
 #include "drawing/PagePourcent.h"
+#include "shared/Panneaux.h"
+#include "shared/PersonneCourante.h"
+#include "shared/ResultatsPeriodes.h"
+#include "shared/ResultatsTheme.h"
 
 #include <QFile>
 #include <QProcess>

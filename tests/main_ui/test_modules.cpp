@@ -6,6 +6,7 @@
 #include "main/ui/ZoneDate.h"
 #include "main_ui/ParametresEssai.h"
 #include "reports/ui/FenetreDocuments.h"
+#include "shared/ResultatsTheme.h"
 #include "studies/ui/FenetreAstres.h"
 #include "studies/ui/FenetreRecherche.h"
 

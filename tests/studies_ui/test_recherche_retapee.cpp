@@ -3,6 +3,7 @@
 #include "chart/calendrier/PagesCalendrier.h"
 #include "chart/periodes/PeriodesEtude.h"
 #include "chart/test_theme_essai.h"
+#include "shared/ResultatsPeriodes.h"
 #include "studies/RechercheConfiguration.h"
 
 #include <gtest/gtest.h>

@@ -3,12 +3,13 @@
 #include "chart/DemandeTheme.h"
 #include "platform/db/ControlesDonnees.h"
 #include "platform/dialogs/Dialogues.h"
-#include "shared/Contexte.h"
 #include "studies/RechercheConfiguration.h"
 
 #include <QDialog>
 #include <array>
 #include <functional>
+
+struct Contexte;
 
 class QCheckBox;
 class QComboBox;
