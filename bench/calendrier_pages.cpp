@@ -22,9 +22,8 @@ void CalendrierAnnee(benchmark::State& etat)
     for (auto _ : etat)
     {
         programme.trace.astres.clear();
-        theme::DemandePagesCalendrier(programme.ctx, theme::PageCalendrier::Annee);
-        programme.dialogues.reponses = {plateforme::Reponse::Non};
-        if (!programme.dresse() || programme.page.nombreFeuilles() != 15)
+        if (!programme.dresse(theme::DemandePagesCalendrier(programme.ctx, theme::PageCalendrier::Annee)) ||
+            programme.page.nombreFeuilles() != 15)
             etat.SkipWithError("calendrier de l'année non dressé");
     }
 }

@@ -107,10 +107,8 @@ void CalendrierAnnee(benchmark::State& etat)
     const ValeurDate etude = ValeurDate::depuis(2004, 6, 1);
     programme.ctx.panneauEtude.DateCalendrier = etude;
     programme.ctx.panneauEtude.Date = etude.dateSeule();
-    theme::DemandePagesCalendrier(programme.ctx, theme::PageCalendrier::Annee);
-    programme.dialogues.reponses = {plateforme::Reponse::Non};
     const Resultat<QString> chemin =
-        programme.dresse()
+        programme.dresse(theme::DemandePagesCalendrier(programme.ctx, theme::PageCalendrier::Annee))
             ? dessin::SauvePdfDossier(programme.page, programme.dossier.chemin(),
                                       QStringLiteral("Martin Léa"), QStringLiteral("Calendrier.pdf"))
             : Resultat<QString>(faitErreur(QStringLiteral("calendrier non dressé")));

@@ -74,7 +74,8 @@ void PeriodesDUnTheme(benchmark::State& etat)
         TracePortails(page, c.ctx, c.ctx.theme.zones);
         TraceDecennies(page, c.ctx, c.naissance, CalculeDecennies(c.ctx, c.naissance),
                        c.services.DessineHexagramme, c.ctx.theme.zones);
-        if (!ok || !CalculePeriodesEtude(page, c.ctx, c.ctx.calendrier.BrancheAnnee, c.naissance, c.services))
+        if (!ok || !CalculePeriodesEtude(page, c.ctx, c.ctx.calendrier.BrancheAnnee, c.naissance, c.services,
+                                         theme::MethodesChoisies(c.ctx.modes)))
             etat.SkipWithError("calcul refusé");
         benchmark::DoNotOptimize(page.feuilleCourante().operations.size());
     }

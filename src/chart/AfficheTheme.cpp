@@ -304,7 +304,7 @@ periodes::NaissanceTheme NaissancePourPeriodes(const Contexte& ctx, const QStrin
 
 // Les astres annuels de l'année de la date d'étude, puis le panneau de la date d'étude.
 Resultat<void> PlaceAstresAnneeEtude(Contexte& ctx, page::ControlePage& planche, ChantierAstres& chantier,
-                                     periodes::ServicesPeriodes& services)
+                                     periodes::ServicesPeriodes& services, const Methodes& methodes)
 {
     const Resultat<ValeurDate> etude = periodes::DateEtudeSolaire(ctx, services);
     if (!etude)
@@ -317,7 +317,7 @@ Resultat<void> PlaceAstresAnneeEtude(Contexte& ctx, page::ControlePage& planche,
     PlaceAstresAnnuels(chantier, annee.valeur().branche, annee.valeur().tronc);
     // Le panneau dit le mois lunaire de l'étude et le mois doublé de son année, et les textes de
     // l'année où ce mois commence : les portails les ont déjà calculés, sinon ils le sont ici.
-    if (!ctx.modes.MethodePortails)
+    if (!methodes.portails)
     {
         const Resultat<calendrier::MoisEtude> mois = calendrier::CalculMoisChinoisEtude(
             calendrier::Calendrier(ctx), etude.valeur(), ctx.lieux.decalageReference(Lieux::Etude));
@@ -329,7 +329,8 @@ Resultat<void> PlaceAstresAnneeEtude(Contexte& ctx, page::ControlePage& planche,
             return tronc.erreur();
         calendrier::GardeMoisEtude(calendrier::Calendrier(ctx), ctx.calendrier, mois.valeur());
     }
-    if (const std::optional<periodes::TextesDateEtude> textes = periodes::CalculeTextesDateEtude(ctx))
+    if (const std::optional<periodes::TextesDateEtude> textes =
+            periodes::CalculeTextesDateEtude(ctx, methodes))
     {
         ctx.periodes.LibelleAnneeEtude = textes->LibelleAnneeEtude;
         ctx.periodes.TexteDateEtude = textes->TexteDateEtude;
@@ -356,8 +357,9 @@ PersonneCalendrier PersonnePourCalendrier(const plateforme::Recordset& personne,
 
 Resultat<AffichageTheme> DessineTheme(Contexte& ctx, plateforme::ControlesDonnees& donnees,
                                       page::ControlePage& planche, ServicesTheme& services,
-                                      TraceAstres& trace)
+                                      TraceAstres& trace, const DemandeTheme& demande)
 {
+    const Methodes& methodes = demande.methodes;
     AffichageTheme affichage;
     EffaceThemePrecedent(ctx);
     CommenceDocument(planche);
@@ -376,8 +378,10 @@ Resultat<AffichageTheme> DessineTheme(Contexte& ctx, plateforme::ControlesDonnee
 
     const QString destin = Champ(donnees.PERSONNE, "Destin");
     periodes::NaissanceTheme naissance = NaissancePourPeriodes(ctx, qualitecosm, destin);
-    if (!ctx.modes.DecennieFixee)
+    if (!methodes.decennieFixee)
     {
+        // La décennie déterminée reste fixée pour les thèmes suivants, jusqu'à ce que la date
+        // d'étude, les options ou la personne changent.
         ctx.modes.DecennieFixee = true;
         const Resultat<bool> decennie = periodes::DetermineDecennie(ctx, naissance, sp);
         if (!decennie)
@@ -414,13 +418,13 @@ Resultat<AffichageTheme> DessineTheme(Contexte& ctx, plateforme::ControlesDonnee
     planche.FontItalic = false;
     DessineCentre(ctx, planche);
 
-    if (Resultat<void> periodesEtude =
-            periodes::CalculePeriodesEtude(planche, ctx, ctx.calendrier.BrancheAnnee, naissance, sp);
+    if (Resultat<void> periodesEtude = periodes::CalculePeriodesEtude(
+            planche, ctx, ctx.calendrier.BrancheAnnee, naissance, sp, methodes);
         !periodesEtude)
         return periodesEtude.erreur();
 
     ChantierAstres chantier{ctx.astres, ctx.palais.TabPalais, ctx.palais.CoordPalais, ctx.options, ctx.noms,
-                            &trace,     ctx.FacteurEchelle};
+                            &trace};
     // Les astres s'écrivent une fois tous placés, annuels compris : chaque palais prend alors le
     // pas de ses lignes.
     struct PasseAstres
@@ -433,13 +437,13 @@ Resultat<AffichageTheme> DessineTheme(Contexte& ctx, plateforme::ControlesDonnee
 
     if (ctx.personne.ModeSelectionPalais > 0 && ctx.personne.NumPalaisSelectionne > 0)
         TraceAspectsPalais(planche, ctx);
-    if (ctx.modes.MethodeAstresMobiles)
-        if (Resultat<void> annuels = PlaceAstresAnneeEtude(ctx, planche, chantier, sp); !annuels)
+    if (methodes.astresMobiles)
+        if (Resultat<void> annuels = PlaceAstresAnneeEtude(ctx, planche, chantier, sp, methodes); !annuels)
             return annuels.erreur();
     trace.termine();
     if (ctx.cases.CoupleAstre)
         TraceCouplesAstres(planche, ctx, ctx.astres.IndexCouleurCouple);
-    if (ctx.modes.ModeCalendrier)
+    if (demande.pagesCalendrier)
     {
         ChantierCalendrier calendrier{planche,
                                       ctx,
@@ -447,7 +451,8 @@ Resultat<AffichageTheme> DessineTheme(Contexte& ctx, plateforme::ControlesDonnee
                                       trace,
                                       sp,
                                       naissance,
-                                      PersonnePourCalendrier(donnees.PERSONNE, affichage)};
+                                      PersonnePourCalendrier(donnees.PERSONNE, affichage),
+                                      *demande.pagesCalendrier};
         if (Resultat<void> pages = AjoutePagesCalendrier(calendrier); !pages)
             return pages.erreur();
     }
@@ -456,22 +461,13 @@ Resultat<AffichageTheme> DessineTheme(Contexte& ctx, plateforme::ControlesDonnee
     if (ctx.lieux.EtudeSansPeriode)
         return AffichageTheme{};
     planche.Action(page::ActionPage::FinDocument);
-    const QString dossier = DossierPersonne(donnees.PERSONNE);
-    Resultat<QString> copie = QString();
-    if (ctx.modes.ModeCalendrier)
-    {
-        ctx.modes.ModeCalendrier = false;
-        const QString question =
-            QStringLiteral("Voulez-vous également enregistrer le calendrier au format PDF ?");
-        if (services.dialogues.message(question, plateforme::Boutons::OuiNon, QStringLiteral("Question")) ==
-            plateforme::Reponse::Oui)
-            copie = dessin::SauvePdfDossier(planche, ctx.RepertoireAppli, dossier,
-                                            QStringLiteral("Calendrier.pdf"));
-    }
-    else
-        copie = dessin::SauvePdfDossier(planche, ctx.RepertoireAppli, dossier, QStringLiteral("Theme.pdf"));
-    if (copie)
-        affichage.cheminPdf = copie.valeur();
+    affichage.dossierPdf = DossierPersonne(donnees.PERSONNE);
+    affichage.pagesCalendrier = demande.pagesCalendrier.has_value();
+    // Le calendrier n'est pas un thème : sa copie, c'est l'utilisateur qui la veut ou non.
+    if (!affichage.pagesCalendrier)
+        if (Resultat<QString> copie = dessin::SauvePdfDossier(
+                planche, ctx.RepertoireAppli, affichage.dossierPdf, QStringLiteral("Theme.pdf")))
+            affichage.cheminPdf = copie.valeur();
 
     affichage.barreEtat = periodes::TexteStatutDestin(QString(), destin, ctx.periodes.AgeSouei);
     affichage.dessine = true;
@@ -481,7 +477,7 @@ Resultat<AffichageTheme> DessineTheme(Contexte& ctx, plateforme::ControlesDonnee
 
 Resultat<AffichageTheme> AfficheTheme(Contexte& ctx, plateforme::ControlesDonnees& donnees,
                                       page::ControlePage& planche, ServicesTheme& services,
-                                      TraceAstres& trace)
+                                      TraceAstres& trace, const DemandeTheme& demande)
 {
     // Un seul thème à la fois : les événements laissés passer pendant le calcul pourraient en
     // relancer un autre sur les mêmes données.
@@ -509,9 +505,7 @@ Resultat<AffichageTheme> AfficheTheme(Contexte& ctx, plateforme::ControlesDonnee
     // Le thème corrige la date d'étude plusieurs fois (décennie, portails, astres annuels, et
     // chaque jour des pages de calendrier) : une zone inconnue n'est signalée qu'une fois.
     calendrier::UneActionUtilisateur uneAction(ctx.lieux);
-    Resultat<AffichageTheme> resultat = DessineTheme(ctx, donnees, planche, services, trace);
-    // Un thème interrompu ne doit pas ajouter de pages de calendrier au suivant.
-    ctx.modes.ModeCalendrier = false;
+    Resultat<AffichageTheme> resultat = DessineTheme(ctx, donnees, planche, services, trace, demande);
     // Un thème interrompu laisse un document complet, même partiel, sur la page.
     if ((!resultat || !resultat.valeur().dessine) && !planche.document().termine)
         planche.Action(page::ActionPage::FinDocument);

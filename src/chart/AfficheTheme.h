@@ -1,6 +1,7 @@
 #pragma once
 
 #include "calendar/PilierAnnee.h"
+#include "chart/DemandeTheme.h"
 #include "chart/astres/PlacementAstres.h"
 #include "platform/db/ControlesDonnees.h"
 #include "platform/dialogs/Dialogues.h"
@@ -29,8 +30,13 @@ struct AffichageTheme
     QString etiquetteHeure;
     // Panneau 1 de la barre d'état : « Destin : » et le destin de la personne.
     QString barreEtat;
-    // Copie PDF écrite, vide quand elle n'a pas pu l'être.
+    // Copie « Theme.pdf » écrite, vide quand elle n'a pas pu l'être ou qu'elle n'est pas faite.
     QString cheminPdf;
+    // Des pages de calendrier suivent le thème dans le document : la copie « Theme.pdf » n'est
+    // pas écrite, la fenêtre propose celle du calendrier.
+    bool pagesCalendrier = false;
+    // Dossier des copies PDF de la personne : « Nom Prénom ».
+    QString dossierPdf;
 };
 
 // Ce que le thème demande à la fenêtre principale.
@@ -47,13 +53,14 @@ struct ServicesTheme
 
 // Calcule les données chinoises de naissance de la personne courante (ligne courante de
 // PERSONNE, date corrigée dans ctx.lieux), en écrit les champs dans sa fiche, dessine tout le
-// thème sur la page (un document complet) et en garde la copie « Theme.pdf » dans son dossier.
-// Avec ModeCalendrier, les pages de calendrier ou d'analyse structurelle suivent le thème dans
-// le même document, et l'utilisateur choisit d'en garder la copie « Calendrier.pdf » à la place.
-// Les astres placés passent par `trace`, qui les écrit sur la page. La date d'étude est celle du
-// panneau d'étude, corrigée par les périodes du pays d'étude (CORRDATE2) et la ville d'étude.
+// thème sur la page (un document complet) avec les méthodes de la demande et en garde la copie
+// « Theme.pdf » dans son dossier. Quand la demande en a, les pages de calendrier ou d'analyse
+// structurelle suivent le thème dans le même document, et aucune copie n'est écrite : c'est à
+// l'appelant de proposer la sienne. Les astres placés passent par `trace`, qui les écrit sur la
+// page. La date d'étude est celle du panneau d'étude, corrigée par les périodes du pays d'étude
+// (CORRDATE2) et la ville d'étude.
 Resultat<AffichageTheme> AfficheTheme(Contexte& ctx, plateforme::ControlesDonnees& donnees,
                                       page::ControlePage& planche, ServicesTheme& services,
-                                      TraceAstres& trace);
+                                      TraceAstres& trace, const DemandeTheme& demande);
 
 } // namespace theme

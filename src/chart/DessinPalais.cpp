@@ -107,9 +107,9 @@ QVector<int> PartenairesEtude(int bit, int p)
 }
 
 void DessinePalais(page::ControlePage& planche, const Contexte& ctx, ZonesDessinees& zones, int p,
-                   const TypeCadre& cadre, bool copie)
+                   const TypeCadre& cadre, bool copie, double echelle)
 {
-    const double F = ctx.FacteurEchelle;
+    const double F = echelle;
     const page::Couleur CouleurTexteSauvee = planche.TextColor;
     planche.FontSize = CorpsAEchelle(8, F);
 

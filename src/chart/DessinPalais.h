@@ -25,11 +25,11 @@ double CorpsAEchelle(double taille, double F);
 // Case du palais p dans le cadre donné : le fond gris pâle du palais choisi dans la fenêtre des
 // palais et rose pâle de ses partenaires quand une étude y est pressée, sinon rose pâle pour le
 // palais de la décennie en cours ; le rectangle (sauf en `copie` d'un palais dans un cadre des pages de
-// périodes) et les quatre textes fixes de sa branche, à l'échelle FacteurEchelle. Rend la page en texte
-// droit, au corps de 10 à l'échelle, couleur de texte d'avant. Relève dans `zones` la case, son en-tête et
-// son secteur.
+// périodes) et les quatre textes fixes de sa branche, à l'échelle donnée (celle du cadre d'une copie).
+// Rend la page en texte droit, au corps de 10 à l'échelle, couleur de texte d'avant. Relève dans
+// `zones` la case, son en-tête et son secteur.
 void DessinePalais(page::ControlePage& planche, const Contexte& ctx, ZonesDessinees& zones, int p,
-                   const TypeCadre& cadre, bool copie = false);
+                   const TypeCadre& cadre, bool copie = false, double echelle = 1.0);
 
 // Les douze cases de palais du thème, dans leurs rectangles CoordPalais.
 void CreationVarPalais(page::ControlePage& planche, const Contexte& ctx, ZonesDessinees& zones);

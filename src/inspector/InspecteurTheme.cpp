@@ -155,7 +155,7 @@ ReponsePointeur DecritPoint(EtatInspecteur& etat, SourcesDescriptions& sources, 
     ReponsePointeur r;
     const Contexte& ctx = sources.ctx;
     const ZonesDessinees& zones = ctx.theme.zones;
-    if (zones.zones.empty() || page < 1 || page > 2 || (page == 2 && !ctx.modes.AnalyseStructurelle))
+    if (zones.zones.empty() || page < 1 || page > 2 || (page == 2 && !zones.pageAnalyseStructurelle))
         return r;
     r.Panneau2 = QStringLiteral("Page\u00A0: %1 X = %2\u00A0% Y = %3\u00A0%")
                      .arg(page)

@@ -704,19 +704,7 @@ bool Flash(page::ControlePage& planche, SourcesInterpretation sources, SuiviFlas
     std::optional<plateforme::SablierPortee> sablier;
     if (suivi.dialogues)
         sablier.emplace(*suivi.dialogues);
-    Modes& m = sources.ctx.modes;
-    const bool mobiles = m.MethodeAstresMobiles;
-    const bool portails = m.MethodePortails;
-    const bool fixee = m.DecennieFixee;
-    m.MethodeAstresMobiles = true;
-    m.MethodePortails = true;
-    m.DecennieFixee = false;
-    m.AnalyseStructurelle = false;
-    const bool dessine = suivi.redessineTheme && suivi.redessineTheme();
-    m.MethodeAstresMobiles = mobiles;
-    m.MethodePortails = portails;
-    m.DecennieFixee = fixee;
-    if (!dessine)
+    if (!suivi.redessineTheme || !suivi.redessineTheme(theme::kMethodesEtude))
         return false;
     AfficheFlash(planche, sources, suivi);
     return true;

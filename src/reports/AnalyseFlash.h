@@ -1,5 +1,6 @@
 #pragma once
 
+#include "chart/DemandeTheme.h"
 #include "platform/dialogs/Dialogues.h"
 #include "platform/page/ControlePage.h"
 #include "reports/Interpretation.h"
@@ -75,15 +76,15 @@ struct SuiviFlash
     // Sablier et question de la copie PDF ; sans eux, ni sablier ni copie.
     plateforme::Dialogues* dialogues = nullptr;
     // Grille des palais, tracé du thème de la personne courante et de ses décennies avec les
-    // réglages du moment ; faux quand rien n'a été tracé (programme en fermeture).
-    std::function<bool()> redessineTheme;
+    // méthodes données ; faux quand rien n'a été tracé (programme en fermeture).
+    std::function<bool(const theme::Methodes&)> redessineTheme;
     // Adresse du site des personnes remerciées (pied de page).
     QString siteCredits;
 };
 
 // Redessine le thème avec les astres mobiles et les portails, la décennie recherchée à nouveau,
-// remet les trois réglages comme avant (l'analyse structurelle reste arrêtée) et écrit le
-// rapport. Faux quand le thème n'a pas été tracé : rien n'est écrit.
+// sans toucher aux méthodes que l'utilisateur a choisies, et écrit le rapport. Faux quand le
+// thème n'a pas été tracé : rien n'est écrit.
 bool Flash(page::ControlePage& planche, SourcesInterpretation sources, SuiviFlash& suivi);
 
 // Écrit le rapport sur le thème tel qu'il est : un nouveau document, terminé, puis la question

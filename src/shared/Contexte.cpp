@@ -53,7 +53,6 @@ Contexte::Contexte(Contexte&& autre) noexcept : Contexte(std::move(autre.stockag
     RepertoireAppli = std::move(autre.RepertoireAppli);
     SeparateurDate = std::move(autre.SeparateurDate);
     HeureChinEtude = autre.HeureChinEtude;
-    FacteurEchelle = autre.FacteurEchelle;
     NumDecennie = autre.NumDecennie;
 }
 

@@ -66,7 +66,6 @@ public:
     TablesGroupes& groupes;
 
     int HeureChinEtude = 1;
-    double FacteurEchelle = 1.0;
     int NumDecennie = 1;
 
     VueTheme vueTheme() const;

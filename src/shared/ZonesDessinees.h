@@ -48,8 +48,15 @@ struct ZoneDessinee
 struct ZonesDessinees
 {
     std::vector<ZoneDessinee> zones;
+    // La seconde feuille est la page d'analyse structurelle : posé par
+    // theme::DessineAnalyseStructurelle, lu par l'inspecteur, qui ne décrit qu'elle après le thème.
+    bool pageAnalyseStructurelle = false;
 
-    void efface() { zones.clear(); }
+    void efface()
+    {
+        zones.clear();
+        pageAnalyseStructurelle = false;
+    }
     void ajoute(const ZoneDessinee& zone)
     {
         if (zone.boite.isValid())

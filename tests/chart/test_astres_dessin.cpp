@@ -104,7 +104,6 @@ TEST_F(DessinEssai, ChaqueColonneSEcritASaPlaceEtRendLaCouleurDeLaPage)
 
 TEST_F(DessinEssai, LEchelleReduitLaTailleEtLesDecalages)
 {
-    ctx.FacteurEchelle = 0.5;
     chantier.FacteurEchelle = 0.5;
     definit(1, QStringLiteral("SECONDAIRE"));
     PlaceAstre(chantier, 4, 1, kCouleurAstre); // Mão : X1 = 0, Y1 = 50
@@ -268,7 +267,7 @@ TEST_F(DessinEssai, LEmpereurSEcritEnGrasCentreATraversSonPalais)
 {
     definit(104, QStringLiteral("PRIMAIRE")).Brillances(2) = 5;
     ctx.options.AffBrillance = true;
-    ctx.FacteurEchelle = 0.5; // sans effet sur les astres du centre
+    chantier.FacteurEchelle = 0.5; // sans effet sur les astres du centre
     page.TextColor = 0x654321;
     PlaceAstrePivot(chantier, 2, 1); // jour 1, bureau de l'Eau : Sửu (X1 = 25, Y1 = 75)
     const OpTexte t = seulTexte();

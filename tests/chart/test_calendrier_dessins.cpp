@@ -95,10 +95,10 @@ protected:
         ADD_FAILURE() << "pas de bandeau au cadre " << k;
         return 0;
     }
-    void dessine(int p, int k, bool horsLunaison = false)
+    void dessine(int p, int k, bool bandeauGris = false, double echelle = 1)
     {
         theme::DessinePalaisPeriode(page, ctx, trace, p, k, QStringLiteral("gauche"),
-                                    QStringLiteral("milieu"), QStringLiteral("droite"), horsLunaison);
+                                    QStringLiteral("milieu"), QStringLiteral("droite"), bandeauGris, echelle);
     }
 
     page::ControlePage page;
@@ -121,8 +121,7 @@ TEST_F(DessinsCalendrier, PlageDeLaDecennieEtSonRetour120AnsPlusTard)
     EXPECT_NEAR(simple17->x, dessin::PositionX(page, c2.X2 - 5), 1);
     // À la demi-échelle, le décalage arrondi au pair donne -2.
     page.NewPage();
-    ctx.FacteurEchelle = 0.5;
-    dessine(1, 4);
+    dessine(1, 4, false, 0.5);
     const std::optional<page::OpTexte> demi = texte("[16-25][136-145]");
     ASSERT_TRUE(demi);
     EXPECT_NEAR(demi->x, dessin::PositionX(page, ctx.palais.CadresCentreTheme(4).X2 - 2.5 - 2), 1);
@@ -185,21 +184,16 @@ TEST_F(DessinsCalendrier, DestinEtMaturiteEnRougeFonce)
     EXPECT_FALSE(texte("gauche")->police.gras);
 }
 
-TEST_F(DessinsCalendrier, BandeauGrisHorsDeLaLunaison)
+// Le bandeau gris ou rose pâle que la page demande ; celui de chaque cadre de l'analyse
+// structurelle est vérifié sur la page même.
+TEST_F(DessinsCalendrier, BandeauGrisOuRose)
 {
-    for (const bool hors : {false, true})
+    for (const bool gris : {false, true})
     {
         page.NewPage();
-        dessine(1, 4, hors);
-        EXPECT_EQ(bandeau(4), hors ? kGrisClair : kRosePale);
+        dessine(1, 4, gris);
+        EXPECT_EQ(bandeau(4), gris ? kGrisClair : kRosePale);
     }
-    // Sur l'analyse structurelle, seuls les cadres 1 et 6 sont roses, quel que soit le jour.
-    ctx.modes.AnalyseStructurelle = true;
-    page.NewPage();
-    for (int k = 1; k <= 6; ++k)
-        dessine(1, k, k % 2 == 0);
-    for (int k = 1; k <= 6; ++k)
-        EXPECT_EQ(bandeau(k), k == 1 || k == 6 ? kRosePale : kGrisClair) << "cadre " << k;
 }
 
 TEST_F(DessinsCalendrier, AstresCopiesDansLeCadreASaPlaceDeLaPage)

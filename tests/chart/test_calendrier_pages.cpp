@@ -39,17 +39,20 @@ protected:
         ASSERT_TRUE(pret.ok()) << pret.erreur().detail.toStdString();
     }
 
-    void dresseAvec(theme::PageCalendrier genre, int annee, int mois, int jour,
-                    plateforme::Reponse reponse = plateforme::Reponse::Non)
+    // Le thème suivi des pages demandées, et leur copie « Calendrier.pdf » quand `copie` dit que
+    // l'utilisateur la veut.
+    void dresseAvec(theme::PageCalendrier genre, int annee, int mois, int jour, bool copie = false)
     {
         const ValeurDate etude = ValeurDate::depuis(annee, mois, jour);
         ctx.panneauEtude.DateCalendrier = etude;
         ctx.panneauEtude.Date = etude.dateSeule();
-        theme::DemandePagesCalendrier(ctx, genre);
-        dialogues.reponses = {reponse};
-        const Resultat<theme::AffichageTheme> r = dresse();
+        const Resultat<theme::AffichageTheme> r = dresse(theme::DemandePagesCalendrier(ctx, genre));
         ASSERT_TRUE(r.ok()) << r.erreur().detail.toStdString();
         affichage = r.valeur();
+        if (copie)
+        {
+            ASSERT_TRUE(copieCalendrier(affichage).ok());
+        }
     }
 
     const page::Feuille& feuille(int n) const { return page.document().feuilles.at(n); }
@@ -194,9 +197,8 @@ TEST_F(PagesCalendrier, FevrierBissextile)
 TEST_F(PagesCalendrier, LaDateEtLHeureDEtudeRedeviennentCellesDAvant)
 {
     ctx.panneauEtude.Heure = ValeurDate(0.75); // 18 h
-    theme::DemandePagesCalendrier(ctx, theme::PageCalendrier::Annee);
-    ctx.modes.ModeCalendrier = false;
-    ASSERT_TRUE(dresse().ok());
+    // Les méthodes des pages, sans les pages.
+    ASSERT_TRUE(dresse({theme::DemandePagesCalendrier(ctx, theme::PageCalendrier::Annee).methodes}).ok());
     const QString dateCorrigeeAvant = ctx.panneauEtude.TexteDateEtudeCorrigee;
     // Ce que l'inspecteur lit du thème : ses portails et leurs hexagrammes.
     const auto portails = [this]
@@ -215,24 +217,21 @@ TEST_F(PagesCalendrier, LaDateEtLHeureDEtudeRedeviennentCellesDAvant)
     EXPECT_DOUBLE_EQ(ctx.panneauEtude.Heure.serie(), 0.75);
     EXPECT_EQ(ctx.panneauEtude.TexteDateEtudeCorrigee, dateCorrigeeAvant);
     EXPECT_EQ(portails(), portailsAvant);
-    EXPECT_FALSE(ctx.modes.ModeCalendrier);
     EXPECT_DOUBLE_EQ(ctx.periodes.progression.valeur, 100);
 }
 
-TEST_F(PagesCalendrier, QuestionDuPdfEtCopies)
+// Le thème ne pose aucune question : il dit que ses pages de calendrier sont là et n'écrit ni
+// « Theme.pdf » ni « Calendrier.pdf » ; la fenêtre propose la copie.
+TEST_F(PagesCalendrier, NiQuestionNiCopie)
 {
     const QDir dossierPersonne(QDir(dossier.chemin()).filePath(QStringLiteral("Dossiers/Martin Léa")));
-    dresseAvec(theme::PageCalendrier::Mois, 2024, 3, 1, plateforme::Reponse::Non);
-    ASSERT_EQ(dialogues.messages.size(), 1);
-    EXPECT_EQ(dialogues.messages.first().titre, "Question");
-    EXPECT_EQ(dialogues.messages.first().boutons, plateforme::Boutons::OuiNon);
+    dresseAvec(theme::PageCalendrier::Mois, 2024, 3, 1);
+    EXPECT_TRUE(dialogues.messages.isEmpty());
+    EXPECT_TRUE(affichage.pagesCalendrier);
+    EXPECT_EQ(affichage.dossierPdf, "Martin Léa");
+    EXPECT_TRUE(affichage.cheminPdf.isEmpty());
     EXPECT_FALSE(dossierPersonne.exists("Calendrier.pdf"));
     EXPECT_FALSE(dossierPersonne.exists("Theme.pdf"));
-
-    dresseAvec(theme::PageCalendrier::Mois, 2024, 3, 1, plateforme::Reponse::Oui);
-    EXPECT_TRUE(dossierPersonne.exists("Calendrier.pdf"));
-    EXPECT_FALSE(dossierPersonne.exists("Theme.pdf"));
-    EXPECT_TRUE(affichage.cheminPdf.endsWith("Calendrier.pdf"));
 }
 
 // Les bandeaux de titre des sept jours de la semaine, du lundi au dimanche.
@@ -356,7 +355,7 @@ TEST_F(PagesCalendrier, AnalyseStructurelle)
 
 TEST_F(PagesCalendrier, AnneeEcriteEnPdfEtRelue)
 {
-    dresseAvec(theme::PageCalendrier::Annee, 2024, 3, 1, plateforme::Reponse::Oui);
+    dresseAvec(theme::PageCalendrier::Annee, 2024, 3, 1, true);
     const QString pdf = QDir(dossier.chemin()).filePath(QStringLiteral("Dossiers/Martin Léa/Calendrier.pdf"));
     ASSERT_TRUE(QFile::exists(pdf));
     QProcess pdftotext;
@@ -460,7 +459,9 @@ protected:
         periodes::NaissanceTheme naissance;
         naissance.HeureChinNaissance = ctx.theme.HeureChinNaissance;
         naissance.NumCuc = ctx.theme.NumCuc;
-        EXPECT_TRUE(periodes::CalculePortailsEtude(ctx, ctx.calendrier.BrancheAnnee, naissance, sp).ok());
+        EXPECT_TRUE(periodes::CalculePortailsEtude(ctx, ctx.calendrier.BrancheAnnee, naissance, sp,
+                                                   theme::MethodesChoisies(ctx.modes))
+                        .ok());
         const ResultatsPeriodes& r = ctx.periodes;
         return {r.PortailAnnee, r.PortailMois, r.PortailJour, r.PortailHeure, ctx.HeureChinEtude};
     }

@@ -118,9 +118,8 @@ TEST_F(PageDuTheme, SeulLePalaisDeLaDecennieEnCoursEstRose)
 
 TEST_F(PageDuTheme, DemiEchelleEtCopieDePalais)
 {
-    ctx.FacteurEchelle = 0.5;
     page.TextColor = 0x42;
-    theme::DessinePalais(page, ctx, ctx.theme.zones, 7, ctx.palais.CadresCentreTheme(1), true);
+    theme::DessinePalais(page, ctx, ctx.theme.zones, 7, ctx.palais.CadresCentreTheme(1), true, 0.5);
     EXPECT_TRUE(operations<page::OpRectangle>().empty()) << "une copie ne trace pas de cadre";
     const auto t = operations<page::OpTexte>();
     ASSERT_EQ(t.size(), 4u);

@@ -119,9 +119,10 @@ protected:
         ctx.modes.DecennieFixee = false;
     }
 
-    void dresseEtGarde()
+    void dresseEtGarde() { dresseEtGarde({theme::MethodesChoisies(ctx.modes)}); }
+    void dresseEtGarde(const theme::DemandeTheme& demande)
     {
-        const Resultat<theme::AffichageTheme> r = dresseAvecAstres();
+        const Resultat<theme::AffichageTheme> r = dresseAvecAstres(demande);
         ASSERT_TRUE(r.ok()) << r.erreur().detail.toStdString();
         for (const page::Feuille& f : page.document().feuilles)
             recueil.feuilles.append(f);
@@ -282,9 +283,7 @@ TEST_F(Lisibilite, PagesDeCalendrierEtAnalyseStructurelle)
         choisit(n);
         ctx.panneauEtude.DateCalendrier = c.etude;
         ctx.panneauEtude.Date = c.etude.dateSeule();
-        theme::DemandePagesCalendrier(ctx, c.genre);
-        dialogues.reponses = {plateforme::Reponse::Non};
-        dresseEtGarde();
+        dresseEtGarde(theme::DemandePagesCalendrier(ctx, c.genre));
         if (HasFatalFailure())
             return;
     }

@@ -122,7 +122,8 @@ TEST(Portails, DatesDEtudeAutourDuNouvelAnEtDuMoisIntercalaire)
         c.naissance.HeureChinNaissance = 2;
         c.ctx.calendrier.MoisChinNaissance = 5;
         c.etudie(QString::fromLatin1(d.date), d.heure, d.minute);
-        const auto couronne = CalculePortailsEtude(c.ctx, QStringLiteral("Tî"), c.naissance, c.services);
+        const auto couronne = CalculePortailsEtude(c.ctx, QStringLiteral("Tî"), c.naissance, c.services,
+                                                   theme::MethodesChoisies(c.ctx.modes));
         ASSERT_TRUE(couronne.ok()) << d.date;
         const Contexte& ctx = c.ctx;
         SCOPED_TRACE(QStringLiteral("%1 %2:%3").arg(d.date).arg(d.heure).arg(d.minute).toStdString());
@@ -157,10 +158,14 @@ TEST(Portails, AvecLOptionDHeureLAnneeCommenceAMinuit)
     ChantierPeriodes c;
     c.ctx.options.HeuresDarinko = true;
     c.etudie(QStringLiteral("09/02/2024"), 23, 30);
-    ASSERT_TRUE(CalculePortailsEtude(c.ctx, QStringLiteral("Tî"), c.naissance, c.services).ok());
+    ASSERT_TRUE(CalculePortailsEtude(c.ctx, QStringLiteral("Tî"), c.naissance, c.services,
+                                     theme::MethodesChoisies(c.ctx.modes))
+                    .ok());
     EXPECT_EQ(c.ctx.calendrier.AnneeEtudeChin, 2023);
     c.etudie(QStringLiteral("10/02/2024"), 0, 0);
-    ASSERT_TRUE(CalculePortailsEtude(c.ctx, QStringLiteral("Tî"), c.naissance, c.services).ok());
+    ASSERT_TRUE(CalculePortailsEtude(c.ctx, QStringLiteral("Tî"), c.naissance, c.services,
+                                     theme::MethodesChoisies(c.ctx.modes))
+                    .ok());
     EXPECT_EQ(c.ctx.calendrier.AnneeEtudeChin, 2024);
 }
 
@@ -170,7 +175,9 @@ TEST(Portails, DecalageDeLaVilleDEtude)
     c.avanceLegaleHeures = 1;
     c.ctx.panneauEtude.TexteDecalageLieu = QStringLiteral("-0,30");
     c.etudie(QStringLiteral("10/06/2009"), 12, 0);
-    ASSERT_TRUE(CalculePortailsEtude(c.ctx, QStringLiteral("Tî"), c.naissance, c.services).ok());
+    ASSERT_TRUE(CalculePortailsEtude(c.ctx, QStringLiteral("Tî"), c.naissance, c.services,
+                                     theme::MethodesChoisies(c.ctx.modes))
+                    .ok());
     EXPECT_EQ(c.ctx.panneauEtude.TexteDecalageLieu, "-0.30");
     EXPECT_EQ(c.ctx.periodes.DateEtudeLegale.formatJJMMAAAAHHmm(), "10/06/2009 12:00");
     EXPECT_EQ(c.ctx.periodes.DateEtudeJour.formatJJMMAAAAHHmm(), "10/06/2009 10:30");
@@ -183,7 +190,9 @@ TEST(Portails, DecalageDeLaVilleDEtude)
         sansLieu.SansCorrectionLieu = true;
         return sansLieu;
     };
-    ASSERT_TRUE(CalculePortailsEtude(c.ctx, QStringLiteral("Tî"), c.naissance, c.services).ok());
+    ASSERT_TRUE(CalculePortailsEtude(c.ctx, QStringLiteral("Tî"), c.naissance, c.services,
+                                     theme::MethodesChoisies(c.ctx.modes))
+                    .ok());
     EXPECT_EQ(c.ctx.panneauEtude.TexteDecalageLieu, "0.00");
     EXPECT_EQ(c.ctx.periodes.DateEtudeJour.formatJJMMAAAAHHmm(), "10/06/2009 11:00");
 }
@@ -193,7 +202,8 @@ TEST(Portails, UneZoneDEtudeVideEstRefusee)
     ChantierPeriodes c;
     c.etudie(QStringLiteral("10/06/2009"));
     c.ctx.panneauEtude.Date.reset();
-    const auto r = CalculePortailsEtude(c.ctx, QStringLiteral("Tî"), c.naissance, c.services);
+    const auto r = CalculePortailsEtude(c.ctx, QStringLiteral("Tî"), c.naissance, c.services,
+                                        theme::MethodesChoisies(c.ctx.modes));
     ASSERT_FALSE(r.ok());
     EXPECT_TRUE(r.erreur().message.contains("n'est pas saisie"));
 }
@@ -202,7 +212,9 @@ TEST(Portails, LesDecenniesNeCalculentQueLAnnee)
 {
     ChantierPeriodes c;
     c.etudie(QStringLiteral("10/06/2009"));
-    ASSERT_TRUE(CalculePortailsEtude(c.ctx, QStringLiteral("Tî"), c.naissance, c.services).ok());
+    ASSERT_TRUE(CalculePortailsEtude(c.ctx, QStringLiteral("Tî"), c.naissance, c.services,
+                                     theme::MethodesChoisies(c.ctx.modes))
+                    .ok());
     const ResultatsPeriodes avant = c.ctx.periodes;
 
     c.etudie(QStringLiteral("10/06/2015"));
@@ -220,7 +232,8 @@ TEST(Portails, SansLaMethodeSeulLePalaisDeDepartEstCalcule)
     ChantierPeriodes c;
     c.ctx.modes.MethodePortails = false;
     c.etudie(QStringLiteral("10/06/2009"));
-    const auto r = CalculePortailsEtude(c.ctx, QStringLiteral("Dan"), c.naissance, c.services);
+    const auto r = CalculePortailsEtude(c.ctx, QStringLiteral("Dan"), c.naissance, c.services,
+                                        theme::MethodesChoisies(c.ctx.modes));
     ASSERT_TRUE(r.ok());
     EXPECT_EQ(c.ctx.periodes.PalaisDepartPetitePeriode, 5);
     EXPECT_EQ(c.ctx.periodes.PortailAnnee, 0);

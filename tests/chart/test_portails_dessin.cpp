@@ -52,7 +52,8 @@ struct PageEtude
     }
     Resultat<void> dessine(const QString& branche)
     {
-        return CalculePeriodesEtude(page, chantier.ctx, branche, chantier.naissance, chantier.services);
+        return CalculePeriodesEtude(page, chantier.ctx, branche, chantier.naissance, chantier.services,
+                                    theme::MethodesChoisies(chantier.ctx.modes));
     }
 
     page::ControlePage page;
@@ -227,7 +228,8 @@ TEST_F(Couronne, MouvementCentralDeLAnnee)
         Contexte& ctx = essai.chantier.ctx;
         ctx.calendrier.AnneeEtudeChin = c.annee;
         ctx.calendrier.BrancheCycleAnneeEtude = QStringLiteral("Thin");
-        const std::optional<TextesDateEtude> textes = CalculeTextesDateEtude(ctx);
+        const std::optional<TextesDateEtude> textes =
+            CalculeTextesDateEtude(ctx, theme::MethodesChoisies(ctx.modes));
         ASSERT_TRUE(textes) << c.annee;
         AfficheDateEtude(essai.page, ctx, *textes);
         const auto t = essai.texte(QString::fromUtf8(c.texte));
@@ -240,5 +242,5 @@ TEST_F(Couronne, MouvementCentralDeLAnnee)
     PageEtude sans;
     sans.chantier.ctx.modes.MethodePortails = false;
     sans.chantier.ctx.calendrier.BrancheCycleAnneeEtude = QStringLiteral("Thin");
-    EXPECT_FALSE(CalculeTextesDateEtude(sans.chantier.ctx));
+    EXPECT_FALSE(CalculeTextesDateEtude(sans.chantier.ctx, theme::MethodesChoisies(sans.chantier.ctx.modes)));
 }

@@ -1,5 +1,6 @@
 #include "chart/AspectsPalais.h"
 #include "chart/Maisons.h"
+#include "chart/calendrier/PagesCalendrier.h"
 #include "chart/test_theme_essai.h"
 #include "drawing/PagePourcent.h"
 #include "shared/Panneaux.h"
@@ -192,10 +193,9 @@ TEST_F(ProgrammeTheme, AvertissementDHeureSolaireUneFoisParPersonne)
     EXPECT_EQ(dialogues.messages.size(), 1);
 }
 
-TEST_F(ProgrammeTheme, PasDeCopieDuThemeEnModeCalendrier)
+TEST_F(ProgrammeTheme, PasDeCopieDuThemeSuiviDePagesDeCalendrier)
 {
-    ctx.modes.ModeCalendrier = true;
-    ASSERT_TRUE(dresse().ok());
+    ASSERT_TRUE(dresse(theme::DemandePagesCalendrier(ctx, theme::PageCalendrier::Semaine)).ok());
     EXPECT_FALSE(QFile::exists(cheminTheme()));
 }
 

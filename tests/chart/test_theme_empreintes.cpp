@@ -218,20 +218,28 @@ TEST_P(EmpreintesTheme, PagePdfEtFicheInchangees)
     choisit(c);
     if (HasFatalFailure())
         return;
+    theme::DemandeTheme demande{theme::MethodesChoisies(ctx.modes)};
     if (c.calendrierAnnee)
     {
         const ValeurDate etude = ValeurDate::depuis(2004, 6, 1);
         ctx.panneauEtude.DateCalendrier = etude;
         ctx.panneauEtude.Date = etude.dateSeule();
-        theme::DemandePagesCalendrier(ctx, theme::PageCalendrier::Annee);
-        dialogues.reponses = {plateforme::Reponse::Oui};
+        demande = theme::DemandePagesCalendrier(ctx, theme::PageCalendrier::Annee);
     }
-    const Resultat<theme::AffichageTheme> r = dresseAvecAstres();
+    const Resultat<theme::AffichageTheme> r = dresseAvecAstres(demande);
     ASSERT_TRUE(r.ok()) << r.erreur().detail.toStdString();
-    ASSERT_FALSE(r.valeur().cheminPdf.isEmpty());
+    QString cheminPdf = r.valeur().cheminPdf;
+    // Le calendrier n'a que la copie que l'utilisateur accepte.
+    if (c.calendrierAnnee)
+    {
+        const Resultat<QString> copie = copieCalendrier(r.valeur());
+        ASSERT_TRUE(copie.ok());
+        cheminPdf = copie.valeur();
+    }
+    ASSERT_FALSE(cheminPdf.isEmpty());
 
     EXPECT_EQ(EmpreinteDocument(page.document()), c.page);
-    EXPECT_EQ(EmpreintePdf(r.valeur().cheminPdf), c.pdf);
+    EXPECT_EQ(EmpreintePdf(cheminPdf), c.pdf);
     const QString fiche = ficheDuFichier();
     EXPECT_EQ(Empreinte(fiche.toUtf8()), c.fiche) << fiche.toStdString();
 

@@ -8,6 +8,7 @@
 #include "chart/astres/DessinAstres.h"
 #include "chart/palais/VarPalais.h"
 #include "chart/test_astres_commun.h"
+#include "drawing/Documents.h"
 #include "platform/db/ControlesDonnees.h"
 #include "shared/Contexte.h"
 #include "shared/Lieux.h"
@@ -99,16 +100,30 @@ struct ProgrammeThemeEssai
         return LieuEtude(QStringLiteral("France"), QStringLiteral("Paris"));
     }
 
-    Resultat<theme::AffichageTheme> dresse()
+    // Le thème seul avec les méthodes des modes, comme après un clic sur la liste, ou tel qu'une
+    // commande le demande.
+    Resultat<theme::AffichageTheme> dresse() { return dresse({theme::MethodesChoisies(ctx.modes)}); }
+    Resultat<theme::AffichageTheme> dresse(const theme::DemandeTheme& demande)
     {
-        return theme::AfficheTheme(ctx, donnees, page, services, trace);
+        return theme::AfficheTheme(ctx, donnees, page, services, trace, demande);
     }
 
     // Le thème tel que la fenêtre le dresse : astres écrits sur la page.
     Resultat<theme::AffichageTheme> dresseAvecAstres()
     {
+        return dresseAvecAstres({theme::MethodesChoisies(ctx.modes)});
+    }
+    Resultat<theme::AffichageTheme> dresseAvecAstres(const theme::DemandeTheme& demande)
+    {
         theme::DessinAstres dessin(page, ctx, ctx.theme.zones);
-        return theme::AfficheTheme(ctx, donnees, page, services, dessin);
+        return theme::AfficheTheme(ctx, donnees, page, services, dessin, demande);
+    }
+
+    // La copie « Calendrier.pdf » que la fenêtre principale écrit quand l'utilisateur la veut.
+    Resultat<QString> copieCalendrier(const theme::AffichageTheme& affichage)
+    {
+        return dessin::SauvePdfDossier(page, ctx.RepertoireAppli, affichage.dossierPdf,
+                                       QStringLiteral("Calendrier.pdf"));
     }
 
     QString cheminTheme() const

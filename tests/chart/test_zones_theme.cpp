@@ -102,9 +102,10 @@ TEST_F(ZonesDuTheme, ChaqueElementPoseEstReleveUneFois)
 
 TEST_F(ZonesDuTheme, LaPageDAnalyseStructurelleReleveSesCadres)
 {
-    theme::DemandePagesCalendrier(ctx, theme::PageCalendrier::AnalyseStructurelle);
-    dialogues.reponses = {plateforme::Reponse::Non};
-    ASSERT_TRUE(dresseAvecAstres().ok());
+    ASSERT_TRUE(
+        dresseAvecAstres(theme::DemandePagesCalendrier(ctx, theme::PageCalendrier::AnalyseStructurelle))
+            .ok());
+    EXPECT_TRUE(ctx.theme.zones.pageAnalyseStructurelle) << "l'inspecteur décrira la seconde feuille";
     EXPECT_EQ(zones(1, SorteZone::Palais).size(), 12u);
     EXPECT_GE(zones(2, SorteZone::Palais).size(), 5u);
     EXPECT_FALSE(zones(2, SorteZone::Astre).empty());

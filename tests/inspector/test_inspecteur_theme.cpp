@@ -74,7 +74,7 @@ TEST_F(InspecteurEssai, UnHexagrammeDejaMontreNestPasRedessine)
 TEST_F(InspecteurEssai, PagesSansInspection)
 {
     const QPointF astre = pointDe(kPointsTheme[1]);
-    ctx.modes.AnalyseStructurelle = false;
+    ASSERT_FALSE(ctx.theme.zones.pageAnalyseStructurelle);
     EXPECT_FALSE(decrit(astre.x(), astre.y(), 2).Panneau2);
     EXPECT_FALSE(decrit(astre.x(), astre.y(), 3).Panneau2);
     // Sans thème tracé, rien n'est décrit.
@@ -85,7 +85,7 @@ TEST_F(InspecteurEssai, PagesSansInspection)
 // La page d'analyse structurelle suit la page du thème : chacune se décrit par ce qu'elle montre.
 TEST_F(InspecteurEssai, AnalyseStructurelle)
 {
-    ctx.modes.AnalyseStructurelle = true;
+    ctx.theme.zones.pageAnalyseStructurelle = true;
     theme::CreationVarCalendrier(ctx.palais);
     // Comme dans le programme, la page vient après la feuille du thème déjà tracée.
     pageTheme.NewPage();

@@ -80,8 +80,7 @@ TEST_F(InspecteurApresCalendrier, LHexagrammeDuPortailDeLHeureResteCeluiDuTheme)
     EXPECT_TRUE(duTheme.texte.contains(QStringLiteral("Hexagramme de l’heure n°%1").arg(hexagrammeHeure)));
 
     // Le même thème, suivi des pages de la semaine d'étude : chaque jour y a ses propres portails.
-    theme::DemandePagesCalendrier(p.ctx, theme::PageCalendrier::Semaine);
-    ASSERT_TRUE(p.dresse().ok());
+    ASSERT_TRUE(p.dresse(theme::DemandePagesCalendrier(p.ctx, theme::PageCalendrier::Semaine)).ok());
     ASSERT_GT(p.page.nombreFeuilles(), 1);
     ASSERT_EQ(hexagrammeDuPortail(portailHeure), point);
     const Description apres = decrit(point);

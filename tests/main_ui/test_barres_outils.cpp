@@ -106,7 +106,6 @@ TEST_F(BarresOutils, LesMethodesPortailsEtAstresMobilesRedessinentLeTheme)
     bouton("Portails")->click();
     EXPECT_FALSE(ctx().modes.MethodePortails);
     EXPECT_FALSE(pageContient("Année étude :"));
-    EXPECT_FALSE(ctx().modes.AnalyseStructurelle);
 }
 
 TEST_F(BarresOutils, LeMenuDesDecenniesChoisitSansRedessinerEtLeBoutonFixeLaDecennie)

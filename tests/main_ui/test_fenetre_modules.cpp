@@ -55,8 +55,8 @@ struct ModulesEssai : ::testing::Test
     QPointer<principal::FenetreModules> fenetre;
     std::vector<int> progression;         // valeurs montrées par la barre pendant le thème
     bool modulesVisiblesAuService = true; // la fenêtre des modules l'était-elle au dernier service ?
-    // Drapeaux vus par le dernier thème redessiné ; la barre que l'uranologie a reçue.
-    Modes modesAuTheme;
+    // La demande du dernier thème redessiné ; la barre que l'uranologie a reçue.
+    theme::DemandeTheme demandeAuTheme;
     uranologie::BarreUranologie barreUranologie = uranologie::BarreUranologie::Chapitres;
     // L'uranologie que le service écrit, quand un essai la fournit.
     std::function<Resultat<void>(page::ControlePage&, uranologie::ProgressionUranologie)> uranologie;
@@ -84,10 +84,10 @@ struct ModulesEssai : ::testing::Test
     {
         principal::ServicesModules s;
         s.EnfonceMethodes = [this] { journal << QStringLiteral("boutons"); };
-        s.AfficheTheme = [this]
+        s.AfficheTheme = [this](const theme::DemandeTheme& demande)
         {
             journal << QStringLiteral("thème");
-            modesAuTheme = p.ctx.modes;
+            demandeAuTheme = demande;
             // La barre telle que la fenêtre la montre, relevée au passage.
             auto montre = p.ctx.periodes.progression.montre;
             p.ctx.periodes.progression.montre = [this, montre](double v)
@@ -96,7 +96,7 @@ struct ModulesEssai : ::testing::Test
                 if (montre)
                     montre(v);
             };
-            const bool dessine = p.dresse().ok();
+            const bool dessine = p.dresse(demande).ok();
             EXPECT_TRUE(dessine);
             p.ctx.periodes.progression.montre = montre;
             return dessine;
@@ -212,33 +212,29 @@ TEST_F(ModulesEssai, LeMenuSouvreAChaquePassageDuPointeur)
     }
 }
 
-// Calendriers et analyse structurelle : boutons des méthodes enfoncés, drapeaux du tableau posés
-// pour le thème, pages ajoutées en avançant la barre, fenêtre fermée.
+// Calendriers et analyse structurelle : boutons des méthodes enfoncés, pages demandées au thème,
+// ajoutées en avançant la barre, fenêtre fermée.
 TEST_F(ModulesEssai, CalendriersEtAnalyseStructurelle)
 {
     const struct
     {
         void (principal::FenetreModules::*module)();
-        bool mensuel;
-        bool annuel;
-        bool structurelle;
+        theme::PageCalendrier genre;
         int pagesCalendrier;
     } cas[] = {
-        {&principal::FenetreModules::CalendrierSemaine, false, false, false, 1},
-        {&principal::FenetreModules::CalendrierMois, true, false, false, 1},
+        {&principal::FenetreModules::CalendrierSemaine, theme::PageCalendrier::Semaine, 1},
+        {&principal::FenetreModules::CalendrierMois, theme::PageCalendrier::Mois, 1},
         // L'année chinoise de 2024 va de février 2024 à janvier 2025 : douze mois.
-        {&principal::FenetreModules::CalendrierAnnee, true, true, false, 12},
-        {&principal::FenetreModules::AnalyseStructurelle, false, false, true, 1},
+        {&principal::FenetreModules::CalendrierAnnee, theme::PageCalendrier::Annee, 12},
+        {&principal::FenetreModules::AnalyseStructurelle, theme::PageCalendrier::AnalyseStructurelle, 1},
     };
     for (const auto& c : cas)
     {
-        SCOPED_TRACE(c.pagesCalendrier * 10 + c.mensuel + c.annuel * 2 + c.structurelle * 4);
+        SCOPED_TRACE(static_cast<int>(c.genre));
+        const bool structurelle = c.genre == theme::PageCalendrier::AnalyseStructurelle;
         p.ctx.modes.MethodeAstresMobiles = false;
         p.ctx.modes.MethodePortails = false;
         p.ctx.modes.DecennieFixee = true;
-        p.ctx.modes.CalendrierMensuel = !c.mensuel;
-        p.ctx.modes.CalendrierAnnuel = !c.annuel;
-        p.ctx.modes.AnalyseStructurelle = !c.structurelle;
         journal.clear();
         progression.clear();
 
@@ -255,25 +251,18 @@ TEST_F(ModulesEssai, CalendriersEtAnalyseStructurelle)
         (fenetre.data()->*c.module)();
 
         EXPECT_EQ(journal, (QStringList{QStringLiteral("boutons"), QStringLiteral("thème")}));
-        const Modes& m = modesAuTheme;
-        EXPECT_TRUE(m.ModeCalendrier);
-        EXPECT_TRUE(m.MethodePortails);
-        EXPECT_TRUE(m.MethodeAstresMobiles);
-        EXPECT_FALSE(m.DecennieFixee);
-        EXPECT_EQ(m.CalendrierMensuel, c.mensuel);
-        EXPECT_EQ(m.CalendrierAnnuel, c.annuel);
-        EXPECT_EQ(m.AnalyseStructurelle, c.structurelle);
-        // Les drapeaux restent tels quels après le thème, qui a refixé la décennie.
+        const theme::Methodes& m = demandeAuTheme.methodes;
+        EXPECT_EQ(demandeAuTheme.pagesCalendrier, c.genre);
+        EXPECT_TRUE(m.portails);
+        EXPECT_TRUE(m.astresMobiles);
+        EXPECT_FALSE(m.decennieFixee);
+        // Les méthodes restent mises après le thème, qui a refixé la décennie.
         const Modes& apres = p.ctx.modes;
-        EXPECT_FALSE(apres.ModeCalendrier);
         EXPECT_TRUE(apres.MethodePortails && apres.MethodeAstresMobiles && apres.DecennieFixee);
-        EXPECT_EQ(apres.AnalyseStructurelle, c.structurelle);
-        EXPECT_EQ(apres.CalendrierMensuel, c.mensuel);
-        EXPECT_EQ(apres.CalendrierAnnuel, c.annuel);
         // La grille des clics : celle de l'analyse structurelle, ou la couronne des palais.
         ResultatsTheme attendu = p.ctx.theme;
         const ResultatsPeriodes& r = p.ctx.periodes;
-        theme::InitGrillePalais(attendu, c.structurelle ? 2 : 1,
+        theme::InitGrillePalais(attendu, structurelle ? 2 : 1,
                                 {r.NumPalaisDecennieFixee, r.NumPalaisAnneeDecennie, r.PortailAnnee,
                                  r.PortailMois, r.PortailJour, r.PortailHeure});
         EXPECT_EQ(p.ctx.theme.GrillePalais, attendu.GrillePalais);
@@ -298,15 +287,13 @@ TEST_F(ModulesEssai, ThemeMedicalDansLaFenetreDesDocuments)
     p.ctx.modes.MethodeAstresMobiles = false;
     p.ctx.modes.MethodePortails = false;
     p.ctx.modes.DecennieFixee = true;
-    p.ctx.modes.AnalyseStructurelle = true;
     fenetre->ThemeMedicalClick();
 
     EXPECT_EQ(journal, (QStringList{QStringLiteral("panneau"), QStringLiteral("thème")}));
-    EXPECT_TRUE(modesAuTheme.MethodeAstresMobiles && modesAuTheme.MethodePortails);
-    EXPECT_FALSE(modesAuTheme.DecennieFixee);
-    EXPECT_FALSE(modesAuTheme.AnalyseStructurelle);
-    EXPECT_FALSE(modesAuTheme.ModeCalendrier);
-    // Les méthodes reviennent comme avant.
+    EXPECT_TRUE(demandeAuTheme.methodes.astresMobiles && demandeAuTheme.methodes.portails);
+    EXPECT_FALSE(demandeAuTheme.methodes.decennieFixee);
+    EXPECT_FALSE(demandeAuTheme.pagesCalendrier);
+    // Les méthodes des boutons restent telles quelles.
     EXPECT_FALSE(p.ctx.modes.MethodeAstresMobiles);
     EXPECT_FALSE(p.ctx.modes.MethodePortails);
     EXPECT_TRUE(p.ctx.modes.DecennieFixee);
@@ -378,8 +365,8 @@ TEST_F(ModulesEssai, UranologieDeLAn3000DansLaFenetreDesDocuments)
                 !p.dialogues.messages.front().titre.contains(QStringLiteral("ATTENTION")));
     EXPECT_EQ(journal, (QStringList{QStringLiteral("panneau"), QStringLiteral("thème"),
                                     QStringLiteral("uranologie")}));
-    EXPECT_TRUE(modesAuTheme.MethodeAstresMobiles && modesAuTheme.MethodePortails);
-    EXPECT_FALSE(modesAuTheme.DecennieFixee);
+    EXPECT_TRUE(demandeAuTheme.methodes.astresMobiles && demandeAuTheme.methodes.portails);
+    EXPECT_FALSE(demandeAuTheme.methodes.decennieFixee);
     EXPECT_EQ(barreUranologie, uranologie::BarreUranologie::Modules);
     EXPECT_FALSE(p.ctx.modes.MethodeAstresMobiles);
     EXPECT_TRUE(p.ctx.modes.MethodePortails);
@@ -500,7 +487,6 @@ TEST_F(ModulesEssai, AbandonnerFermeLaFenetreSansRienFaire)
     EXPECT_TRUE(fermee());
     EXPECT_TRUE(journal.isEmpty());
     EXPECT_EQ(p.ctx.modes.MethodePortails, avant.MethodePortails);
-    EXPECT_EQ(p.ctx.modes.ModeCalendrier, avant.ModeCalendrier);
     // La fenêtre partie, les pages de calendrier ne montrent plus leur progression nulle part.
     EXPECT_FALSE(p.ctx.periodes.progression.montre);
 }

@@ -6,6 +6,7 @@
 #include "main/ui/ZoneDate.h"
 #include "main_ui/ParametresEssai.h"
 #include "reports/ui/FenetreDocuments.h"
+#include "shared/ResultatsTheme.h"
 #include "studies/ui/FenetreAstres.h"
 #include "studies/ui/FenetreRecherche.h"
 
@@ -86,7 +87,6 @@ TEST_F(Modules, LeCalendrierDeLaSemaineEnfonceLesMethodesEtSuitLeTheme)
     EXPECT_TRUE(bouton("AstresMobiles")->isChecked());
     EXPECT_TRUE(fenetre->contexte().modes.MethodePortails);
     EXPECT_TRUE(fenetre->contexte().modes.MethodeAstresMobiles);
-    EXPECT_FALSE(fenetre->contexte().modes.ModeCalendrier);
     EXPECT_EQ(feuillesTheme(), 2);
     // La copie PDF du calendrier est proposée, et gardée sur un oui.
     ASSERT_FALSE(dialogues.messages.isEmpty());
@@ -104,10 +104,35 @@ TEST_F(Modules, LeCalendrierDeLaSemaineEnfonceLesMethodesEtSuitLeTheme)
 TEST_F(Modules, LAnalyseStructurelleResteJusquAuTraceSuivant)
 {
     choisis([](principal::FenetreModules& m) { m.menuAnalyseStructurelle->trigger(); });
-    EXPECT_TRUE(fenetre->contexte().modes.AnalyseStructurelle);
+    EXPECT_TRUE(fenetre->contexte().theme.zones.pageAnalyseStructurelle);
     EXPECT_EQ(feuillesTheme(), 2);
     bouton("Calcule")->click();
-    EXPECT_FALSE(fenetre->contexte().modes.AnalyseStructurelle);
+    EXPECT_EQ(feuillesTheme(), 1);
+    EXPECT_FALSE(fenetre->contexte().theme.zones.pageAnalyseStructurelle);
+}
+
+// La fenêtre principale propose la copie du calendrier une fois les pages tracées : gardée sur
+// un oui ; sur un non, ni elle ni la copie du thème, que le calendrier ne remplace pas.
+TEST_F(Modules, LaCopieDuCalendrierSeProposeApresLesPages)
+{
+    const QString calendrier = dossierPersonne() + QStringLiteral("Calendrier.pdf");
+    const QString theme = dossierPersonne() + QStringLiteral("Theme.pdf");
+    for (const plateforme::Reponse reponse : {plateforme::Reponse::Non, plateforme::Reponse::Oui})
+    {
+        QFile::remove(calendrier);
+        QFile::remove(theme);
+        dialogues.messages.clear();
+        dialogues.reponses = {reponse};
+        choisis([](principal::FenetreModules& m) { m.CalendrierMois(); });
+        EXPECT_EQ(feuillesTheme(), 2);
+        ASSERT_EQ(dialogues.messages.size(), 1);
+        EXPECT_EQ(dialogues.messages[0].titre, QStringLiteral("Question"));
+        EXPECT_EQ(dialogues.messages[0].boutons, plateforme::Boutons::OuiNon);
+        EXPECT_TRUE(dialogues.messages[0].texte.startsWith(
+            QStringLiteral("Voulez-vous également enregistrer le calendrier au format PDF")));
+        EXPECT_EQ(QFile::exists(calendrier), reponse == plateforme::Reponse::Oui);
+        EXPECT_FALSE(QFile::exists(theme));
+    }
 }
 
 TEST_F(Modules, ThemeMedicalEtYiKingDansLeursFenetres)

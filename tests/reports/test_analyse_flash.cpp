@@ -221,11 +221,12 @@ struct FlashEssai : ::testing::Test
         p.ctx.panneauEtude.DateEtudeCorrigee = ValeurDate::depuis(2024, 3, 1, 12, 0);
         suivi.dialogues = &p.dialogues;
         suivi.siteCredits = QStringLiteral("https://exemple.org/partenaire");
-        suivi.redessineTheme = [this]
+        suivi.redessineTheme = [this](const theme::Methodes& methodes)
         {
             ++traces;
+            methodesDuTrace = methodes;
             theme::InitGrillePalais(p.ctx.theme, 1);
-            const auto a = p.dresse();
+            const auto a = p.dresse({methodes});
             if (avantEcriture)
                 avantEcriture();
             return a.ok() && a.valeur().dessine;
@@ -276,15 +277,17 @@ struct FlashEssai : ::testing::Test
     rapports::SuiviFlash suivi;
     std::function<void()> avantEcriture;
     int traces = 0;
+    theme::Methodes methodesDuTrace;
 };
 
-// Les réglages du thème, rendus tels quels après le rapport ; l'analyse structurelle arrêtée.
-void VerifieReglagesRendus(const Modes& m, bool mobiles, bool portails, bool fixee)
+// Le thème du rapport se dresse avec les astres mobiles, les portails et la décennie cherchée ;
+// les méthodes des boutons restent telles quelles, et la décennie trouvée reste fixée.
+void VerifieReglagesRendus(const Modes& m, const theme::Methodes& duTrace, bool mobiles, bool portails)
 {
+    EXPECT_TRUE(duTrace.astresMobiles && duTrace.portails && !duTrace.decennieFixee);
     EXPECT_EQ(m.MethodeAstresMobiles, mobiles);
     EXPECT_EQ(m.MethodePortails, portails);
-    EXPECT_EQ(m.DecennieFixee, fixee);
-    EXPECT_FALSE(m.AnalyseStructurelle);
+    EXPECT_TRUE(m.DecennieFixee);
 }
 
 TEST_F(FlashEssai, PersonneAvecDecennieRelueDansSaCopiePdf)
@@ -293,17 +296,9 @@ TEST_F(FlashEssai, PersonneAvecDecennieRelueDansSaCopiePdf)
     m.MethodeAstresMobiles = false;
     m.MethodePortails = true;
     m.DecennieFixee = true;
-    m.AnalyseStructurelle = true;
-    bool tracePourLeRapport = false;
-    avantEcriture = [&]
-    {
-        // Le thème du rapport se dresse avec les astres mobiles, les portails et la décennie cherchée.
-        tracePourLeRapport = m.MethodeAstresMobiles && m.MethodePortails && !m.AnalyseStructurelle;
-    };
     ASSERT_TRUE(lance());
     EXPECT_EQ(traces, 1);
-    EXPECT_TRUE(tracePourLeRapport);
-    VerifieReglagesRendus(m, false, true, true);
+    VerifieReglagesRendus(m, methodesDuTrace, false, true);
     ASSERT_GT(p.ctx.periodes.NumPalaisAnneeDecennie, 0);
     EXPECT_EQ(p.dialogues.profondeurSablier, 0);
     ASSERT_EQ(p.dialogues.messages.size(), 1);
@@ -380,7 +375,7 @@ TEST_F(FlashEssai, PersonneSansDecennieUneFemme)
     avantEcriture = [this] { p.ctx.periodes.NumPalaisAnneeDecennie = 0; };
     p.dialogues.reponses = {plateforme::Reponse::Oui};
     ASSERT_TRUE(lance());
-    VerifieReglagesRendus(p.ctx.modes, false, false, false);
+    VerifieReglagesRendus(p.ctx.modes, methodesDuTrace, false, false);
     const QString lu = pdfRelu(QStringLiteral("Durand Chloé"));
     ASSERT_FALSE(lu.isEmpty());
     const QList<qsizetype> sections =
@@ -450,7 +445,7 @@ TEST_F(FlashEssai, NonALaQuestionAucuneCopie)
 TEST_F(FlashEssai, ThemeNonTraceRienNEstEcrit)
 {
     p.ctx.modes.MethodePortails = false;
-    suivi.redessineTheme = [] { return false; };
+    suivi.redessineTheme = [](const theme::Methodes&) { return false; };
     EXPECT_FALSE(lance());
     EXPECT_TRUE(page.document().feuilles.isEmpty() || TexteDocument(page).isEmpty());
     EXPECT_FALSE(p.ctx.modes.MethodePortails);

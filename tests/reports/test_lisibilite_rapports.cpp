@@ -293,7 +293,7 @@ protected:
         composition::EtatComposition etat;
         rapports::SuiviFlash suivi;
         suivi.siteCredits = QStringLiteral("https://www.ondral.fr/");
-        suivi.redessineTheme = [this] { return p.dresse().ok(); };
+        suivi.redessineTheme = [this](const theme::Methodes& methodes) { return p.dresse({methodes}).ok(); };
         rapports::AfficheFlash(rapport, {p.ctx, p.donnees, reference, etat}, suivi);
     }
 
@@ -301,11 +301,13 @@ protected:
     // et copiées en PDF ; rend le chemin de la copie.
     QString calendrier(theme::PageCalendrier genre)
     {
-        theme::DemandePagesCalendrier(p.ctx, genre);
-        p.dialogues.reponses = {plateforme::Reponse::Oui};
-        const Resultat<theme::AffichageTheme> r = p.dresseAvecAstres();
+        const Resultat<theme::AffichageTheme> r =
+            p.dresseAvecAstres(theme::DemandePagesCalendrier(p.ctx, genre));
         EXPECT_TRUE(r.ok());
-        return r.ok() ? r.valeur().cheminPdf : QString();
+        if (!r.ok())
+            return QString();
+        const Resultat<QString> copie = p.copieCalendrier(r.valeur());
+        return copie.ok() ? copie.valeur() : QString();
     }
 
     // Relit le rapport écrit, ses mots et rend tous ses défauts.

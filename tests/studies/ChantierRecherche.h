@@ -62,8 +62,9 @@ struct ChantierRecherche
         naissance.HeureChinNaissance = ctx.theme.HeureChinNaissance;
         ctx.panneauEtude.Date = legale.dateSeule();
         ctx.panneauEtude.Heure = ValeurDate(legale.heureSeule());
-        EXPECT_TRUE(
-            periodes::CalculePortailsEtude(ctx, ctx.calendrier.BrancheAnnee, naissance, services).ok());
+        EXPECT_TRUE(periodes::CalculePortailsEtude(ctx, ctx.calendrier.BrancheAnnee, naissance, services,
+                                                   theme::MethodesChoisies(ctx.modes))
+                        .ok());
     }
 
     // Tous les jours des années chinoises [premiereAnnee, premiereAnnee + nombreAnnees[, un par un

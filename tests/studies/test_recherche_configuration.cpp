@@ -171,7 +171,6 @@ TEST(RechercheConfiguration, TrouveLesDatesDeLaForceBruteEtAucuneAutre)
         ASSERT_LT(attendues.size(), static_cast<std::size_t>(kMaxDatesTrouvees)) << k.nom;
         EXPECT_EQ(Dates(t.valeur()), attendues) << k.nom;
         EXPECT_TRUE(t.valeur().anneeGardee) << k.nom;
-        EXPECT_FALSE(c.ctx.modes.AnalyseStructurelle) << k.nom;
         // L'élagage : bien moins d'heures calculées que les 43 800 de la décennie.
         EXPECT_LT(t.valeur().candidats, 43800 / 4) << k.nom;
         const QStringList lignes = LignesResultats(t.valeur());

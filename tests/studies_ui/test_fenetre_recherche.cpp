@@ -61,10 +61,10 @@ protected:
     LienRecherche lien()
     {
         LienRecherche l;
-        l.Redessine = [this]
+        l.Redessine = [this](const theme::DemandeTheme& demande)
         {
-            modesDessines.push_back(ctx.modes);
-            return programme.dresseAvecAstres().ok();
+            demandesDessinees.push_back(demande);
+            return programme.dresseAvecAstres(demande).ok();
         };
         l.ChoisitDateEtude = [this](ValeurDate d)
         {
@@ -122,7 +122,7 @@ protected:
     ProgrammeThemeEssai programme;
     Contexte& ctx = programme.ctx;
     DialoguesAgis dialogues;
-    std::vector<Modes> modesDessines;
+    std::vector<theme::DemandeTheme> demandesDessinees;
     std::vector<ValeurDate> datesChoisies;
 };
 
@@ -171,7 +171,6 @@ TEST_F(FenetreRechercheEssai, ModeElementsChargementEtRaccourcis)
 TEST_F(FenetreRechercheEssai, ModeElementsRechercheChoixEtAnalyseStructurelle)
 {
     ctx.modes.DecennieFixee = true;
-    ctx.modes.CalendrierMensuel = true;
     FenetreRecherche* f = ouvre(kRechercheElements);
     // Terre, Terre, Feu, Eau yin.
     for (int i : {2, 7, 11, 19})
@@ -192,12 +191,11 @@ TEST_F(FenetreRechercheEssai, ModeElementsRechercheChoixEtAnalyseStructurelle)
     EXPECT_TRUE(dialogues.messages.isEmpty()); // aucun message de zone ni d'erreur
 
     // Le thème redessiné une fois, avec les deux méthodes et la décennie recalculée.
-    ASSERT_EQ(modesDessines.size(), 1u);
-    EXPECT_TRUE(modesDessines[0].MethodePortails);
-    EXPECT_TRUE(modesDessines[0].MethodeAstresMobiles);
-    EXPECT_FALSE(modesDessines[0].DecennieFixee);
-    EXPECT_FALSE(modesDessines[0].CalendrierMensuel);
-    EXPECT_FALSE(modesDessines[0].ModeCalendrier);
+    ASSERT_EQ(demandesDessinees.size(), 1u);
+    EXPECT_TRUE(demandesDessinees[0].methodes.portails);
+    EXPECT_TRUE(demandesDessinees[0].methodes.astresMobiles);
+    EXPECT_FALSE(demandesDessinees[0].methodes.decennieFixee);
+    EXPECT_FALSE(demandesDessinees[0].pagesCalendrier);
 
     EXPECT_TRUE(f->etatResultats());
     EXPECT_EQ(f->boutonValider->text(), QStringLiteral("Nouvelle sélection"));
@@ -224,19 +222,16 @@ TEST_F(FenetreRechercheEssai, ModeElementsRechercheChoixEtAnalyseStructurelle)
     EXPECT_EQ(datesChoisies[0], f->trouvees().DatesTrouvees(ligne + 1));
     EXPECT_EQ(f->ligneProgression->text(), lignes[ligne]);
     f->cliqueSelectionneDate();
-    ASSERT_EQ(modesDessines.size(), 2u);
-    EXPECT_TRUE(modesDessines[1].AnalyseStructurelle);
-    EXPECT_TRUE(modesDessines[1].ModeCalendrier);
-    EXPECT_FALSE(modesDessines[1].DecennieFixee);
-    EXPECT_FALSE(modesDessines[1].CalendrierMensuel);
-    EXPECT_FALSE(modesDessines[1].CalendrierAnnuel);
+    ASSERT_EQ(demandesDessinees.size(), 2u);
+    EXPECT_EQ(demandesDessinees[1].pagesCalendrier, theme::PageCalendrier::AnalyseStructurelle);
+    EXPECT_FALSE(demandesDessinees[1].methodes.decennieFixee);
     EXPECT_EQ(programme.page.document().feuilles.size(), 2u); // le thème et sa page d'analyse
 
     // Un double clic fait les deux.
     datesChoisies.clear();
     f->doubleCliqueDate(0);
     EXPECT_EQ(datesChoisies.size(), 1u);
-    EXPECT_EQ(modesDessines.size(), 3u);
+    EXPECT_EQ(demandesDessinees.size(), 3u);
 
     // « Nouvelle sélection » : retour à la sélection, liste vidée, choix gardés.
     f->cliqueValider();
@@ -280,7 +275,7 @@ TEST_F(FenetreRechercheEssai, PasDeSolutionNeChoisitRien)
     f->optionsElement[static_cast<std::size_t>(manquant->second.first - 1)]->setChecked(true);
     f->optionsParite[static_cast<std::size_t>(manquant->second.second)]->setChecked(true);
     datesChoisies.clear();
-    modesDessines.clear();
+    demandesDessinees.clear();
     const std::optional<ValeurDate> dateAvant = ctx.panneauEtude.Date;
     f->cliqueValider();
     ASSERT_EQ(Lignes(f->listeDates), QStringList{QStringLiteral("Pas de solution...")});
@@ -290,7 +285,7 @@ TEST_F(FenetreRechercheEssai, PasDeSolutionNeChoisitRien)
     f->cliqueDate(0);
     f->doubleCliqueDate(0);
     EXPECT_TRUE(datesChoisies.empty());
-    EXPECT_EQ(modesDessines.size(), 1u); // seulement le thème d'avant la recherche
+    EXPECT_EQ(demandesDessinees.size(), 1u); // seulement le thème d'avant la recherche
     EXPECT_NE(f->ligneProgression->text(), QStringLiteral("date\u00A0: 30/12/1899 00:00"));
     fermeEtDetruit(f);
 }
@@ -415,12 +410,12 @@ TEST_F(FenetreRechercheEssai, ModeAstreDescriptionRechercheEtAstreManquant)
     // Un nom tapé qui n'est pas celui d'un astre : la description reste, la recherche refuse.
     f->cliqueValider();
     const QString hierarchie = f->hierarchieAstre->text();
-    modesDessines.clear();
+    demandesDessinees.clear();
     f->choixAstre->setEditText(QStringLiteral("Astre inconnu"));
     f->cliqueValider();
     ASSERT_EQ(dialogues.messages.size(), 1);
     EXPECT_EQ(dialogues.messages[0].titre, QStringLiteral("Avertissement"));
-    EXPECT_TRUE(modesDessines.empty());
+    EXPECT_TRUE(demandesDessinees.empty());
     EXPECT_FALSE(f->etatResultats());
     EXPECT_EQ(f->hierarchieAstre->text(), hierarchie);
     // Retapé en entier, sans égard à la casse : l'astre est choisi de nouveau.

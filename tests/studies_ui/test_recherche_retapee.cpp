@@ -111,8 +111,9 @@ protected:
         periodes::NaissanceTheme naissance;
         naissance.HeureChinNaissance = ctx.theme.HeureChinNaissance;
         naissance.NumCuc = ctx.theme.NumCuc;
-        EXPECT_TRUE(
-            periodes::CalculePortailsEtude(ctx, ctx.calendrier.BrancheAnnee, naissance, services).ok())
+        EXPECT_TRUE(periodes::CalculePortailsEtude(ctx, ctx.calendrier.BrancheAnnee, naissance, services,
+                                                   theme::MethodesChoisies(ctx.modes))
+                        .ok())
             << qPrintable(legale.formatJJMMAAAAHHmm());
         return Lue();
     }
@@ -355,9 +356,9 @@ TEST_F(RechercheRetapee, LaPageDeChaqueResultatMontreLaPhaseCherchee)
     for (const ValeurDate date : dates)
     {
         TapeDateEtude(date);
-        theme::DemandePagesCalendrier(ctx, theme::PageCalendrier::AnalyseStructurelle);
-        programme.dialogues.reponses = {plateforme::Reponse::Non};
-        ASSERT_TRUE(programme.dresse().ok());
+        ASSERT_TRUE(
+            programme.dresse(theme::DemandePagesCalendrier(ctx, theme::PageCalendrier::AnalyseStructurelle))
+                .ok());
         const page::Feuille& feuille = programme.page.document().feuilles.at(1);
         int phaseLue = 0;
         for (const page::OpTexte& t : OperationsDe<page::OpTexte>(feuille))

@@ -174,9 +174,8 @@ void DessinAstres::dessineAstre(const AstreInscrit& a, int nbLignes)
     planche_.FontBold = a.gras;
     // Les astres du centre sont sans échelle : ils ne s'écrivent que sur la page du thème.
     const double hauteur = a.cadre.Y2 - a.cadre.Y1;
-    const QRectF boite =
-        a.centre ? ecritAstreAuCentre(a, texte, LignesDuPalais(nbLignes, 1.0, hauteur))
-                 : ecritAstreDeCote(a, texte, LignesDuPalais(nbLignes, ctx_.FacteurEchelle, hauteur));
+    const QRectF boite = a.centre ? ecritAstreAuCentre(a, texte, LignesDuPalais(nbLignes, 1.0, hauteur))
+                                  : ecritAstreDeCote(a, texte, LignesDuPalais(nbLignes, a.echelle, hauteur));
     // Pour l'inspecteur, au palais copié quand l'astre est une copie dans un cadre.
     NoteZone(zones_, planche_, SorteZone::Astre, a.astre, a.palaisCopie != 0 ? a.palaisCopie : a.palais,
              boite);
@@ -188,7 +187,7 @@ void DessinAstres::dessineAstre(const AstreInscrit& a, int nbLignes)
 QRectF DessinAstres::ecritAstreDeCote(const AstreInscrit& a, const QString& texte, const LignesPalais& lignes)
 {
     const ReleveBoites releve(planche_);
-    const double F = ctx_.FacteurEchelle;
+    const double F = a.echelle;
     const TypeCadre& c = a.cadre;
     const double y = HautLigneAstre(c.Y1, a.ligne, lignes);
     double x = c.X1 + 2 * F;
@@ -301,7 +300,7 @@ QRectF DessinAstres::ecritAstreAuCentre(const AstreInscrit& a, const QString& te
         icone = &imageGroupe_;
     if (icone != nullptr)
     {
-        dessin::PlaceIconeAstre(planche_, c.X1, y, *icone, texte, 1, ctx_.FacteurEchelle, false);
+        dessin::PlaceIconeAstre(planche_, c.X1, y, *icone, texte, 1, a.echelle, false);
     }
     // Le nom seul, comme sur les côtés.
     const ReleveBoites releve(planche_);

@@ -144,6 +144,7 @@ void inscrit(ChantierAstres& c, TypePalais& R, const Inscription& i)
         a.palais = i.numero;
         a.palaisCopie = i.copie ? i.palaisBrillance : 0;
         a.cadre = i.cadre;
+        a.echelle = c.FacteurEchelle;
         a.astre = i.astre;
         a.colonne = place->colonne;
         a.ligne = place->ligne;

@@ -31,6 +31,7 @@ struct AstreInscrit
     int palais = 0;      // palais du thème, ou cadre en copie
     int palaisCopie = 0; // en copie, le palais du thème d'où l'astre vient ; 0 sinon
     TypeCadre cadre;     // rectangle de ce palais ou de ce cadre, en pour cent de la surface imprimable
+    double echelle = 1;  // celle du chantier : 0,5 dans les petits cadres des jours de la semaine
     int astre = 0;
     ColonneAstre colonne = ColonneAstre::Gauche;
     int ligne = 0;     // ligne d'affichage, 1 à 25
@@ -65,7 +66,7 @@ struct ChantierAstres
     const Options& options;
     const TablesNoms& noms;
     TraceAstres* trace = nullptr; // aucun tracé quand il manque
-    double FacteurEchelle = 1.0;
+    double FacteurEchelle = 1.0;  // des palais ou des cadres où les astres s'écrivent
 };
 
 // Les données de la naissance dont dépendent les astres.

@@ -83,7 +83,7 @@ Resultat<ValeurDate> DessineCalendrierMois(ChantierCalendrier& c, JoursEtude& jo
     page::ControlePage& planche = c.page;
 
     ValeurDate premier;
-    if (ctx.modes.CalendrierAnnuel)
+    if (c.pages == PageCalendrier::Annee)
     {
         c.ctx.periodes.progression.avance(100.0 / 14);
         premier = PremierDuMois(r.DatePremiereLune).plusMois(P - 1);

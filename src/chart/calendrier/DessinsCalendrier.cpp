@@ -31,15 +31,6 @@ namespace
 constexpr int kPlein = 0;
 constexpr int kTransparent = 1;
 
-// Le bandeau d'un cadre est gris quand le jour qu'il montre sort de la lunaison d'étude ; sur la
-// page d'analyse structurelle, seuls la décennie et l'année de la décennie restent roses.
-page::Couleur CouleurBandeau(const Contexte& ctx, int k, bool horsLunaison)
-{
-    if (ctx.modes.AnalyseStructurelle)
-        return k == 1 || k == 6 ? kRosePale : kGrisClair;
-    return horsLunaison ? kGrisClair : kRosePale;
-}
-
 // « [a-b] », suivi de la décennie qui revient 120 ans plus tard pour les deux premières.
 QString PlageDecennie(int D)
 {
@@ -49,10 +40,10 @@ QString PlageDecennie(int D)
     return plage;
 }
 
-void CopieAstresPalais(Contexte& ctx, TraceAstres& trace, int p, int k)
+void CopieAstresPalais(Contexte& ctx, TraceAstres& trace, int p, int k, double echelle)
 {
-    ChantierAstres chantier{ctx.astres, ctx.palais.TabPalais, ctx.palais.CoordPalais, ctx.options, ctx.noms,
-                            &trace,     ctx.FacteurEchelle};
+    ChantierAstres chantier{
+        ctx.astres, ctx.palais.TabPalais, ctx.palais.CoordPalais, ctx.options, ctx.noms, &trace, echelle};
     TablesAstres& a = ctx.astres;
     const TypePalais& palais = ctx.palais.TabPalais(p);
     // Chaque page repart de la première ligne du cadre : les pages d'un même document
@@ -82,11 +73,11 @@ void CopieAstresPalais(Contexte& ctx, TraceAstres& trace, int p, int k)
 
 // Marque d'une barre qui couvre le palais B et le suivant : sur le bord droit du cadre de B, sur
 // le bord gauche de celui du suivant.
-void MarqueBarre(page::ControlePage& planche, Contexte& ctx, int p, const TypeCadre& c, int B, QString marque)
+void MarqueBarre(page::ControlePage& planche, Contexte& ctx, int p, const TypeCadre& c, double F, int B,
+                 QString marque)
 {
     if (B < 1 || (p != B && p != (B % 12) + 1))
         return;
-    const double F = ctx.FacteurEchelle;
     const page::Couleur couleurSauvee = planche.TextColor;
     planche.TextColor = kCouleurBarre;
     if (B == 3 || B == 9)
@@ -131,14 +122,14 @@ void MarqueBarre(page::ControlePage& planche, Contexte& ctx, int p, const TypeCa
 
 void DessinePalaisPeriode(page::ControlePage& planche, Contexte& ctx, TraceAstres& trace, int p, int k,
                           const QString& gauche, const QString& milieu, const QString& droite,
-                          bool horsLunaison)
+                          bool bandeauGris, double echelle)
 {
     if (!ctx.palais.TabPalais.contient(p) || !ctx.palais.CadresCentreTheme.contient(k))
     {
         qCWarning(journal::theme, "Palais %d ou cadre %d inexistant : cadre de période non dessiné", p, k);
         return;
     }
-    const double F = ctx.FacteurEchelle;
+    const double F = echelle;
     const TypeCadre c = ctx.palais.CadresCentreTheme(k);
     const TypePalais& palais = ctx.palais.TabPalais(p);
 
@@ -148,10 +139,10 @@ void DessinePalaisPeriode(page::ControlePage& planche, Contexte& ctx, TraceAstre
     const double decalage = D <= 16 ? static_cast<double>(arith::CInt(-3 * F)) : 0.0;
     dessin::InscritTexte(planche, c.X2 - 5 * F + decalage, c.Y2 - 2.5 * F, PlageDecennie(D));
 
-    DessinePalais(planche, ctx, ctx.theme.zones, p, c, true);
+    DessinePalais(planche, ctx, ctx.theme.zones, p, c, true, F);
 
     planche.TextColor = 0;
-    const page::Couleur bandeau = CouleurBandeau(ctx, k, horsLunaison);
+    const page::Couleur bandeau = bandeauGris ? kGrisClair : kRosePale;
     planche.BrushStyle = kPlein;
     planche.BrushColor = bandeau;
     planche.PenColor = bandeau;
@@ -204,10 +195,10 @@ void DessinePalaisPeriode(page::ControlePage& planche, Contexte& ctx, TraceAstre
     dessin::DessineRectangle(planche, c.X1, c.Y1, c.X2, c.Y2);
 
     trace.commence();
-    CopieAstresPalais(ctx, trace, p, k);
+    CopieAstresPalais(ctx, trace, p, k, F);
     trace.termine();
-    MarqueBarre(planche, ctx, p, c, ctx.astres.PalaisBarreCoupe, QStringLiteral("B/C"));
-    MarqueBarre(planche, ctx, p, c, ctx.astres.PalaisBarreNeant, QStringLiteral("B/N"));
+    MarqueBarre(planche, ctx, p, c, F, ctx.astres.PalaisBarreCoupe, QStringLiteral("B/C"));
+    MarqueBarre(planche, ctx, p, c, F, ctx.astres.PalaisBarreNeant, QStringLiteral("B/N"));
 }
 
 void DessineLune(page::ControlePage& planche, double x, double y, int phase)

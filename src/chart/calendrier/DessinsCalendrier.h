@@ -15,13 +15,12 @@ namespace theme
 {
 
 // Le palais p du thème copié avec ses astres dans le cadre k de CadresCentreTheme, à l'échelle
-// FacteurEchelle : plage de sa décennie, textes de sa branche, bandeau de trois titres (celui du
-// milieu en gras), nom de la maison, « Maturité », cadre, astres et marques des barres. Le
-// bandeau est gris pour un jour hors de la lunaison d'étude (horsLunaison) et, sur la page
-// d'analyse structurelle, pour tout cadre autre que 1 et 6 ; rose sinon.
+// donnée (1, ou 0,5 dans les petits cadres des jours de la semaine) : plage de sa décennie, textes
+// de sa branche, bandeau de trois titres (celui du milieu en gras), nom de la maison, « Maturité »,
+// cadre, astres et marques des barres. Le bandeau est gris ou rose pâle, comme l'appelant le dit.
 void DessinePalaisPeriode(page::ControlePage& planche, Contexte& ctx, TraceAstres& trace, int p, int k,
                           const QString& gauche, const QString& milieu, const QString& droite,
-                          bool horsLunaison = false);
+                          bool bandeauGris = false, double echelle = 1.0);
 
 // Image de la phase de Lune (1 nouvelle lune à 8), 200 × 200 twips, centrée sur x, haut en y.
 void DessineLune(page::ControlePage& planche, double x, double y, int phase);

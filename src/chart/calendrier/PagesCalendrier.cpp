@@ -58,7 +58,7 @@ void DessineEnTete(ChantierCalendrier& c, int P, const PhaseLune& phase)
     dessin::InscritTexteCentrePage(planche, SousDernierTexte(planche, 8),
                                    cal.BrancheCycleAnneeEtude + QStringLiteral(" de ") +
                                        cal.anneeEtude.Tronc);
-    if (!ctx.modes.CalendrierMensuel)
+    if (!c.mensuel())
     {
         // Sous l'année, que ses 45 points font descendre plus bas que 8 %, et au-dessus de la date
         // d'étude : réduite s'il le faut.
@@ -175,7 +175,7 @@ Resultat<std::optional<ValeurDate>> DessinePage(ChantierCalendrier& c, JoursEtud
     c.page.FontBold = false;
 
     std::optional<ValeurDate> dernier;
-    if (ctx.modes.CalendrierMensuel)
+    if (c.mensuel())
     {
         const Resultat<ValeurDate> mois = DessineCalendrierMois(c, jours, P);
         if (!mois)
@@ -185,7 +185,7 @@ Resultat<std::optional<ValeurDate>> DessinePage(ChantierCalendrier& c, JoursEtud
     else
     {
         DessineCadresPeriodes(c, phase);
-        if (ctx.modes.AnalyseStructurelle)
+        if (c.pages == PageCalendrier::AnalyseStructurelle)
             DessineAnalyseStructurelle(c);
         else if (Resultat<void> semaine = DessineCalendrierSemaine(c, jours); !semaine)
             return semaine.erreur();
@@ -211,18 +211,16 @@ double SousDernierTexte(const page::ControlePage& planche, double y)
     return std::max(y, dessin::PourcentHauteur(planche, BasDernierTexte(planche) + 20 - planche.MarginTop));
 }
 
-void DemandePagesCalendrier(Contexte& ctx, PageCalendrier page)
+DemandeTheme DemandePagesCalendrier(Contexte& ctx, PageCalendrier page)
 {
     Modes& m = ctx.modes;
     m.MethodeAstresMobiles = true;
     m.MethodePortails = true;
     m.DecennieFixee = false;
-    m.ModeCalendrier = true;
-    m.CalendrierMensuel = page == PageCalendrier::Mois || page == PageCalendrier::Annee;
-    m.CalendrierAnnuel = page == PageCalendrier::Annee;
-    m.AnalyseStructurelle = page == PageCalendrier::AnalyseStructurelle;
-    const ModeGrille grille = m.AnalyseStructurelle ? ModeGrille::AnalyseStructurelle : ModeGrille::Theme;
+    const ModeGrille grille =
+        page == PageCalendrier::AnalyseStructurelle ? ModeGrille::AnalyseStructurelle : ModeGrille::Theme;
     InitGrillePalais(ctx.theme, static_cast<int>(grille));
+    return {MethodesChoisies(m), page};
 }
 
 JoursEtude::JoursEtude(const Contexte& c, const periodes::NaissanceTheme& n,
@@ -344,7 +342,7 @@ Resultat<void> AjoutePagesCalendrier(ChantierCalendrier& c)
     Contexte& ctx = c.ctx;
     c.ctx.periodes.progression.fixe(0);
     JoursEtude jours(ctx, c.naissance, c.services);
-    const int nombrePages = ctx.modes.CalendrierAnnuel ? 14 : 1;
+    const int nombrePages = c.pages == PageCalendrier::Annee ? 14 : 1;
     for (int P = 1; P <= nombrePages; ++P)
     {
         const Resultat<std::optional<ValeurDate>> page = DessinePage(c, jours, P);

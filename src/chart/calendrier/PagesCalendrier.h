@@ -1,5 +1,6 @@
 #pragma once
 
+#include "chart/DemandeTheme.h"
 #include "chart/astres/PlacementAstres.h"
 #include "chart/periodes/PeriodesEtude.h"
 #include "chart/periodes/ServicesPeriodes.h"
@@ -11,24 +12,15 @@
 
 struct Contexte;
 
-// Les pages que le thème ajoute à son document quand ModeCalendrier est mis : calendriers de la
+// Les pages que le thème ajoute à son document quand sa demande en a : calendriers de la
 // semaine, du mois ou de l'année chinoise, ou analyse structurelle de la date d'étude.
 namespace theme
 {
 
-// Les pages que la fenêtre des modules et la fenêtre de recherche demandent.
-enum class PageCalendrier
-{
-    Semaine,
-    Mois,
-    Annee,
-    AnalyseStructurelle,
-};
-
-// Prépare le prochain thème à ajouter ces pages : les deux méthodes (astres mobiles, portails)
-// mises, décennie à recalculer, drapeaux de la page et grille des clics. L'appelant enfonce les
-// deux boutons des méthodes et appelle ensuite AfficheTheme.
-void DemandePagesCalendrier(Contexte& ctx, PageCalendrier page);
+// Le thème suivi de ces pages : les deux méthodes (astres mobiles, portails) mises pour de bon
+// dans les modes de l'utilisateur, décennie à recalculer, grille des clics. L'appelant enfonce les
+// deux boutons des méthodes et passe la demande rendue à AfficheTheme.
+DemandeTheme DemandePagesCalendrier(Contexte& ctx, PageCalendrier page);
 
 // Ce que l'en-tête montre de la personne du thème.
 struct PersonneCalendrier
@@ -55,6 +47,10 @@ struct ChantierCalendrier
     periodes::ServicesPeriodes& services;
     const periodes::NaissanceTheme& naissance;
     PersonneCalendrier personne;
+    PageCalendrier pages;
+
+    // Les calendriers du mois et de l'année dessinent la grille des jours du mois.
+    bool mensuel() const { return pages == PageCalendrier::Mois || pages == PageCalendrier::Annee; }
 
     // L'hexagramme d'un cadre, sous son coin bas droit, aux sept dixièmes de sa taille ; il prend la place
     // libre la plus proche sous le cadre, ses légendes écourtées s'il le faut, sans recouvrir les textes déjà

@@ -58,6 +58,15 @@ bool HorsLunaison(const ResultatsCalendrier& cal, ValeurDate jour)
     return jour < cal.DateDebutMoisEtude || jour > cal.DateDebutMoisSuivant;
 }
 
+// Le bandeau du cadre k est gris quand le jour qu'il montre sort de la lunaison d'étude ; sur la
+// page d'analyse structurelle, seuls la décennie (1) et l'année de la décennie (6) restent roses.
+bool BandeauGris(const ChantierCalendrier& c, int k, bool horsLunaison = false)
+{
+    if (c.pages == PageCalendrier::AnalyseStructurelle)
+        return k != 1 && k != 6;
+    return horsLunaison;
+}
+
 // Palais du bas de l'hexagramme de la décennie : le Destin avant 30 ans chinois, le corps ensuite.
 int PalaisBasDecennie(const Contexte& ctx)
 {
@@ -81,7 +90,7 @@ void DessineCadresPeriodes(ChantierCalendrier& c, const PhaseLune& phase)
     const bool horsLunaison = HorsLunaison(cal, PremierDuMois(r.DatePremiereLune));
 
     DessinePalaisPeriode(planche, ctx, c.trace, r.NumPalaisDecennieFixee, 1, r.TexteAnneeDecennie,
-                         QStringLiteral("Décennie"), r.TexteFinDecennie, horsLunaison);
+                         QStringLiteral("Décennie"), r.TexteFinDecennie, BandeauGris(c, 1, horsLunaison));
     planche.TextColor = kRougeFonce;
     planche.FontSize = 10;
     // Les âges du début et de la fin de la décennie, chacun avec l'année où la personne l'a, comme
@@ -101,14 +110,14 @@ void DessineCadresPeriodes(ChantierCalendrier& c, const PhaseLune& phase)
     c.DessineHexagramme(cadres(1), r.NumPalaisDecennieCourante, PalaisBasDecennie(ctx),
                         c.naissance.coherente());
 
-    if (ctx.modes.AnalyseStructurelle)
+    if (c.pages == PageCalendrier::AnalyseStructurelle)
         DessinePalaisPeriode(planche, ctx, c.trace, r.NumPalaisAnneeDecennie, 6,
-                             QStringLiteral("Année de la Décennie"), QString(), QString());
+                             QStringLiteral("Année de la Décennie"), QString(), QString(), BandeauGris(c, 6));
 
     planche.FontSize = 8;
     DessinePalaisPeriode(planche, ctx, c.trace, r.PortailAnnee, 2, r.DatePremiereLune.formatJJMMAAAA(),
                          QStringLiteral("Année %1").arg(cal.AnneeEtudeChin),
-                         r.DateLuneSuivante.formatJJMMAAAA(), horsLunaison);
+                         r.DateLuneSuivante.formatJJMMAAAA(), BandeauGris(c, 2, horsLunaison));
     planche.FontSize = 8;
     planche.TextColor = dessin::CouleurElement(cal.anneeEtude.ElementTronc).value_or(0);
     planche.FontBold = false;
@@ -118,7 +127,7 @@ void DessineCadresPeriodes(ChantierCalendrier& c, const PhaseLune& phase)
 
     DessinePalaisPeriode(planche, ctx, c.trace, r.PortailMois, 3, cal.DateDebutMoisEtude.formatJJMMAAAA(),
                          PremiereMajuscule(r.NomMoisEtude), cal.DateDebutMoisSuivant.formatJJMMAAAA(),
-                         horsLunaison);
+                         BandeauGris(c, 3, horsLunaison));
     const TypeCadre& mois = cadres(3);
     planche.BrushColor = 0;
     planche.PenColor = 0;
@@ -142,17 +151,17 @@ void DessineAnalyseStructurelle(ChantierCalendrier& c)
     c.page.TextColor = kVert;
     c.page.FontSize = 7;
     c.page.FontItalic = false;
-    ctx.FacteurEchelle = 1;
 
     DessinePalaisPeriode(c.page, ctx, c.trace, r.PortailJour, 4, TitreJour(r.DateHeureEtude), QString(),
-                         QString());
+                         QString(), BandeauGris(c, 4));
     InscritPilierSousCadre(c, cadres(4), cal.jourEtude, cal.jourEtude.ElementTronc, 8, 1.7);
     c.DessineHexagramme(cadres(4), r.PortailJour, r.PortailMois, true);
     c.ctx.periodes.progression.avance(35);
 
     c.page.TextColor = kVert;
     c.page.FontSize = 7;
-    DessinePalaisPeriode(c.page, ctx, c.trace, r.PortailHeure, 5, r.TexteHeureEtude, QString(), QString());
+    DessinePalaisPeriode(c.page, ctx, c.trace, r.PortailHeure, 5, r.TexteHeureEtude, QString(), QString(),
+                         BandeauGris(c, 5));
     InscritPilierSousCadre(c, cadres(5), cal.heureEtude, cal.heureEtude.ElementTronc, 8, 1.7);
     c.DessineHexagramme(cadres(5), r.PortailHeure, r.PortailJour, true);
     c.ctx.periodes.progression.avance(35);
@@ -160,6 +169,8 @@ void DessineAnalyseStructurelle(ChantierCalendrier& c)
     InitGrillePalais(ctx.theme, static_cast<int>(ModeGrille::AnalyseStructurelle),
                      PalaisPeriodesEtude{r.NumPalaisDecennieFixee, r.NumPalaisAnneeDecennie, r.PortailAnnee,
                                          r.PortailMois, r.PortailJour, r.PortailHeure});
+    // L'inspecteur ne décrit la seconde feuille que lorsqu'elle est cette page.
+    ctx.theme.zones.pageAnalyseStructurelle = true;
 }
 
 Resultat<void> DessineCalendrierSemaine(ChantierCalendrier& c, JoursEtude& jours)
@@ -194,13 +205,12 @@ Resultat<void> DessineCalendrierSemaine(ChantierCalendrier& c, JoursEtude& jours
             return calcul.erreur();
         const periodes::EtudeCalculee& e = calcul.valeur();
         const TextesPilier pilier = periodes::TextesDuPilier(calendrier::Calendrier(ctx), *e.pilierJour);
-        ctx.FacteurEchelle = 0.5;
+        // Sept jours côte à côte : chaque palais à demi-échelle.
         DessinePalaisPeriode(c.page, ctx, c.trace, e.portails.jour, k + 3, TitreJour(jour), QString(),
-                             QString(), HorsLunaison(cal, jour));
+                             QString(), BandeauGris(c, k + 3, HorsLunaison(cal, jour)), 0.5);
         InscritPilierSousCadre(c, cadre, pilier, pilier.Element, 5, 1.2, true);
         // Sous les jours de la semaine, le sens s'imprime en entier, sur deux lignes s'il le faut.
         c.DessineHexagramme(cadre, e.portails.jour, e.portails.mois, true, true);
-        ctx.FacteurEchelle = 1;
         c.ctx.periodes.progression.avance(10);
     }
     return {};

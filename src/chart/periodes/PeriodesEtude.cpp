@@ -347,7 +347,8 @@ std::vector<HeureEtude> HeuresDuJourEtude(const Options& options, DecalageRefere
 }
 
 Resultat<CouronnePortails> CalculePortailsEtude(Contexte& ctx, const QString& Branche,
-                                                const NaissanceTheme& naissance, ServicesPeriodes& services)
+                                                const NaissanceTheme& naissance, ServicesPeriodes& services,
+                                                const theme::Methodes& methodes)
 {
     ResultatsPeriodes& r = ctx.periodes;
     ResultatsCalendrier& cal = ctx.calendrier;
@@ -361,7 +362,8 @@ Resultat<CouronnePortails> CalculePortailsEtude(Contexte& ctx, const QString& Br
     couronne.entrees.S = n.S;
     couronne.entrees.b = n.b;
     couronne.entrees.homme = n.homme;
-    if (!ctx.modes.MethodePortails)
+    couronne.methodePortails = methodes.portails;
+    if (!methodes.portails)
         return couronne;
 
     const QString decalageVille = ctx.panneauEtude.TexteDecalageLieu;
@@ -433,13 +435,15 @@ std::array<HexagrammePortail, 4> CalculeHexagrammesPortails(const TablesNoms& no
 }
 
 Resultat<void> CalculePeriodesEtude(page::ControlePage& page, Contexte& ctx, const QString& Branche,
-                                    const NaissanceTheme& naissance, ServicesPeriodes& services)
+                                    const NaissanceTheme& naissance, ServicesPeriodes& services,
+                                    const theme::Methodes& methodes)
 {
-    const Resultat<CouronnePortails> couronne = CalculePortailsEtude(ctx, Branche, naissance, services);
+    const Resultat<CouronnePortails> couronne =
+        CalculePortailsEtude(ctx, Branche, naissance, services, methodes);
     if (!couronne)
         return couronne.erreur();
     DessineCouronnePortails(page, ctx, couronne.valeur(), services.DessineHexagramme, ctx.theme.zones);
-    if (const std::optional<TextesDateEtude> textes = CalculeTextesDateEtude(ctx))
+    if (const std::optional<TextesDateEtude> textes = CalculeTextesDateEtude(ctx, methodes))
     {
         ctx.periodes.LibelleAnneeEtude = textes->LibelleAnneeEtude;
         ctx.periodes.TexteDateEtude = textes->TexteDateEtude;

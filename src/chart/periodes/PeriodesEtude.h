@@ -5,6 +5,7 @@
 #include "calendar/MoisLunaire.h"
 #include "calendar/PilierAnnee.h"
 #include "calendar/PilierHeure.h"
+#include "chart/DemandeTheme.h"
 #include "chart/periodes/ServicesPeriodes.h"
 #include "platform/page/ControlePage.h"
 #include "shared/Resultat.h"
@@ -179,6 +180,7 @@ struct CouronnePortails
 {
     EntreesPortails entrees;
     Portails portails;
+    bool methodePortails = false;                 // le thème est dessiné avec les portails
     std::array<HexagrammePortail, 4> hexagrammes; // avec la méthode des portails
     ValeurDate T;                                 // date-heure d'étude du calcul
     ValeurDate jourSaisi;                         // date de la zone de date d'étude
@@ -191,12 +193,14 @@ struct CouronnePortails
 // couronne à dessiner ; sans la méthode des portails, seul le palais de départ est calculé et la
 // couronne n'a que ses branches.
 Resultat<CouronnePortails> CalculePortailsEtude(Contexte& ctx, const QString& Branche,
-                                                const NaissanceTheme& naissance, ServicesPeriodes& services);
+                                                const NaissanceTheme& naissance, ServicesPeriodes& services,
+                                                const theme::Methodes& methodes);
 
 // La date d'étude, ses piliers et les quatre portails, puis, sur la page du thème, la couronne des
-// portails et le panneau de la date d'étude.
+// portails et le panneau de la date d'étude, selon les méthodes du thème.
 Resultat<void> CalculePeriodesEtude(page::ControlePage& page, Contexte& ctx, const QString& Branche,
-                                    const NaissanceTheme& naissance, ServicesPeriodes& services);
+                                    const NaissanceTheme& naissance, ServicesPeriodes& services,
+                                    const theme::Methodes& methodes);
 
 // Plage légale de chaque heure chinoise (1 à 12) d'un jour chinois, ses deux bouts en heure légale
 // de leur instant.

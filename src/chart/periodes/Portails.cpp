@@ -197,7 +197,7 @@ void DessineCouronnePortails(page::ControlePage& page, const Contexte& ctx, cons
     const ResultatsPeriodes& r = ctx.periodes;
     const ResultatsCalendrier& cal = ctx.calendrier;
     const Portails& portails = couronne.portails;
-    const bool portailsActifs = ctx.modes.MethodePortails;
+    const bool portailsActifs = couronne.methodePortails;
     const int sens = e.homme ? 1 : -1;
     const int AnneeEtudeChin = cal.AnneeEtudeChin;
     std::vector<TexteMilieu> milieux;
@@ -326,11 +326,10 @@ void DessineCouronnePortails(page::ControlePage& page, const Contexte& ctx, cons
     page.FontSize = 8;
 }
 
-std::optional<TextesDateEtude> CalculeTextesDateEtude(const Contexte& ctx)
+std::optional<TextesDateEtude> CalculeTextesDateEtude(const Contexte& ctx, const theme::Methodes& methodes)
 {
     const ResultatsCalendrier& cal = ctx.calendrier;
-    if ((!ctx.modes.MethodeAstresMobiles && !ctx.modes.MethodePortails) ||
-        cal.BrancheCycleAnneeEtude.isEmpty())
+    if ((!methodes.astresMobiles && !methodes.portails) || cal.BrancheCycleAnneeEtude.isEmpty())
         return std::nullopt;
     TextesDateEtude t;
     t.LibelleAnneeEtude = cal.BrancheCycleAnneeEtude + QStringLiteral(" de ") + cal.anneeEtude.Tronc +

@@ -23,13 +23,13 @@ void DessineCouronnePortails(page::ControlePage& page, const Contexte& ctx, cons
 
 // Le libellé de l'année d'étude en troncs et branches (et son mois intercalaire), et le texte riche
 // de la date d'étude que les rapports reprennent ; rien quand le thème ne montre pas la date
-// d'étude (ni astres mobiles ni portails, ou année d'étude pas encore calculée).
+// d'étude (ni astres mobiles ni portails parmi ses méthodes, ou année d'étude pas encore calculée).
 struct TextesDateEtude
 {
     QString LibelleAnneeEtude;
     QString TexteDateEtude;
 };
-std::optional<TextesDateEtude> CalculeTextesDateEtude(const Contexte& ctx);
+std::optional<TextesDateEtude> CalculeTextesDateEtude(const Contexte& ctx, const theme::Methodes& methodes);
 
 // Les trois lignes de la date d'étude au centre du thème : la date et son mois lunaire, le libellé
 // de l'année, le mouvement central de l'année. Le thème garde ces textes pour les rapports

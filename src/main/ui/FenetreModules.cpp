@@ -285,9 +285,9 @@ void FenetreModules::pagesCalendrier(theme::PageCalendrier page)
         // Les boutons restent enfoncés : le thème suivant garde les astres mobiles et les portails.
         if (services_.EnfonceMethodes)
             services_.EnfonceMethodes();
-        theme::DemandePagesCalendrier(ctx_, page);
+        const theme::DemandeTheme demande = theme::DemandePagesCalendrier(ctx_, page);
         if (services_.AfficheTheme)
-            services_.AfficheTheme();
+            services_.AfficheTheme(demande);
     }
     close();
 }
@@ -302,21 +302,9 @@ void FenetreModules::panneauCaracteristiques()
 
 bool FenetreModules::redessineAvecMethodes()
 {
-    Modes& m = ctx_.modes;
-    const bool mobiles = m.MethodeAstresMobiles;
-    const bool portails = m.MethodePortails;
-    const bool decennie = m.DecennieFixee;
-    // Sans décennie fixée, le thème détermine lui-même la décennie de la date d'étude.
-    m.MethodeAstresMobiles = true;
-    m.DecennieFixee = false;
-    m.MethodePortails = true;
-    m.AnalyseStructurelle = false;
     theme::InitGrillePalais(ctx_.theme, static_cast<int>(theme::ModeGrille::Theme));
-    const bool dessine = services_.AfficheTheme && services_.AfficheTheme();
-    m.MethodeAstresMobiles = mobiles;
-    m.DecennieFixee = decennie;
-    m.MethodePortails = portails;
-    return dessine;
+    // Sans décennie fixée, le thème détermine lui-même la décennie de la date d'étude.
+    return services_.AfficheTheme && services_.AfficheTheme({theme::kMethodesEtude});
 }
 
 void FenetreModules::ThemeMedicalClick()

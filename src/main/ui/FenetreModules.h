@@ -36,9 +36,9 @@ struct ServicesModules
 {
     // Enfonce les boutons des méthodes « Portails » puis « AstresMobiles », sans redessiner.
     std::function<void()> EnfonceMethodes;
-    // Redessine le thème avec les drapeaux tels qu'ils sont posés (pages de calendrier comprises) ;
-    // faux quand il n'a pas été tracé (son message a été montré) : le module s'arrête.
-    std::function<bool()> AfficheTheme;
+    // Redessine le thème comme la demande le dit (méthodes, pages de calendrier) ; faux quand il
+    // n'a pas été tracé (son message a été montré) : le module s'arrête.
+    std::function<bool(const theme::DemandeTheme&)> AfficheTheme;
     // Premier onglet « Caractéristiques » : panneau de la liste caché, celui des caractéristiques
     // montré.
     std::function<void()> BasculePanneau;
@@ -136,8 +136,8 @@ private:
     void ajouteSeparateur(int haut);
     // Calendrier ou analyse structurelle : pages demandées, boutons enfoncés, thème redessiné.
     void pagesCalendrier(theme::PageCalendrier page);
-    // Thème redessiné avec les deux méthodes, sans toucher aux boutons ; les drapeaux des
-    // méthodes reviennent ensuite comme avant. Faux quand il n'a pas été tracé.
+    // Thème redessiné avec les deux méthodes et la décennie de la date d'étude, sans toucher aux
+    // boutons ni aux méthodes qu'ils disent. Faux quand il n'a pas été tracé.
     bool redessineAvecMethodes();
     void recherche(int ModeRecherche);
     void panneauCaracteristiques();

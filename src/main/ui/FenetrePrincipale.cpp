@@ -379,7 +379,6 @@ bool FenetrePrincipale::demarre()
                        .arg(KELAN_VERSION_MINEURE)
                        .arg(KELAN_VERSION_REVISION));
     contexte_.SeparateurDate = separateurDateLocal();
-    contexte_.modes.CalendrierMensuel = true;
 
     auto repertoire = personnes::TrouveRepertoireAppli(
         parametres_.dossierCourant, parametres_.dossierUtilisateur, parametres_.donneesInstallees);
@@ -408,7 +407,6 @@ bool FenetrePrincipale::demarre()
     curseurZoom_->setValue(qRound(vuePage_->Zoom()));
     RedimFenetre();
     contexte_.HeureChinEtude = 1;
-    contexte_.FacteurEchelle = 1.0;
     contexte_.NumDecennie = 1;
     o.FuseauChine = -8;
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "calendar/HeureLegale.h"
+#include "chart/DemandeTheme.h"
 #include "composition/EtatComposition.h"
 #include "composition/ReferenceComposition.h"
 #include "main/ui/EtiquetteEcourtee.h"
@@ -318,12 +319,15 @@ private:
     void lisPanneauNaissance();
     void montrePanneauNaissance();
     void afficheTheme();
-    // Vrai quand le thème a été tracé ; sinon son message a été montré.
-    bool dresseTheme();
+    // Vrai quand le thème a été tracé ; sinon son message a été montré. Suivi de pages de
+    // calendrier, il propose leur copie « Calendrier.pdf ».
+    bool dresseTheme(const theme::DemandeTheme& demande);
     // Le thème redessiné pour une commande qui le lit (rapports, thème médical, uranologie,
     // calendriers, recherche de configuration) : vrai quand il est là. Faux quand il n'a pas pu l'être (son
     // message a été montré) ou que le programme se ferme : la commande s'arrête sans rien écrire.
+    // Sans demande, le thème seul avec les méthodes des boutons.
     bool themePret();
+    bool themePret(const theme::DemandeTheme& demande);
     void selectionneLigne(int ligne);
     // Personne suivante (+1) ou précédente (-1) de la table.
     void vaAuVoisin(int sens);

@@ -178,7 +178,6 @@ void FenetrePrincipale::construitMenuListe()
                afficheCaracteristiques();
                plateforme::SablierPortee sablier(*dialogues_);
                contexte_.modes.DecennieFixee = false;
-               contexte_.modes.AnalyseStructurelle = false;
                afficheTheme();
            });
     menuListe_->addSeparator();
@@ -348,7 +347,6 @@ void FenetrePrincipale::doubleCliqueListe(int ligne)
         return;
     afficheCaracteristiques();
     contexte_.modes.DecennieFixee = false;
-    contexte_.modes.AnalyseStructurelle = false;
     afficheTheme();
 }
 

@@ -60,9 +60,9 @@ void FenetrePrincipale::ouvreModules()
     }
     principal::ServicesModules s;
     s.EnfonceMethodes = [this] { enfonceMethodes(); };
-    // Le thème tel que les drapeaux le demandent, analyse structurelle comprise ; sans lui, le
-    // module s'arrête.
-    s.AfficheTheme = [this] { return themePret(); };
+    // Le thème tel que le module le demande, pages de calendrier comprises ; sans lui, le module
+    // s'arrête.
+    s.AfficheTheme = [this](const theme::DemandeTheme& demande) { return themePret(demande); };
     s.BasculePanneau = [this] { choisitOnglet(1); };
     s.ToucheDocuments = [this]
     {
@@ -116,10 +116,10 @@ void FenetrePrincipale::ouvreRecherche(int ModeRecherche)
         return;
     }
     etudes::LienRecherche lien;
-    lien.Redessine = [this]
+    lien.Redessine = [this](const theme::DemandeTheme& demande)
     {
         enfonceMethodes();
-        return themePret();
+        return themePret(demande);
     };
     lien.ChoisitDateEtude = [this](ValeurDate dateHeure)
     {

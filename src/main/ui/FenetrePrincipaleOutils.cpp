@@ -386,7 +386,6 @@ void FenetrePrincipale::montreDecennie()
 
 void FenetrePrincipale::redessine()
 {
-    contexte_.modes.AnalyseStructurelle = false;
     afficheTheme();
 }
 

@@ -22,18 +22,7 @@ void FenetrePrincipale::ouvreInterpretation()
         return;
     // Le rapport lit le thème dessiné juste avant lui, avec les astres mobiles, les portails et
     // la décennie de la date d'étude, non celle qu'un choix du menu « Décennies » a fixée.
-    Modes& m = contexte_.modes;
-    const bool mobiles = m.MethodeAstresMobiles;
-    const bool portails = m.MethodePortails;
-    const bool decennieFixee = m.DecennieFixee;
-    m.MethodeAstresMobiles = true;
-    m.MethodePortails = true;
-    m.DecennieFixee = false;
-    m.AnalyseStructurelle = false;
-    const bool pret = themePret();
-    m.MethodeAstresMobiles = mobiles;
-    m.MethodePortails = portails;
-    m.DecennieFixee = decennieFixee;
+    const bool pret = themePret({theme::kMethodesEtude});
     if (fermetureDemandee_)
     {
         close();
@@ -108,7 +97,7 @@ rapports::RelaisRapport FenetrePrincipale::relaisRapport()
         suivi.dialogues = dialogues_;
         suivi.siteCredits = rapports::AdresseSitePartenaire(contexte_.reglages);
         // Une fermeture demandée pendant le tracé arrête l'analyse et attend sa sortie.
-        suivi.redessineTheme = [this] { return themePret(); };
+        suivi.redessineTheme = [this](const theme::Methodes& methodes) { return themePret({methodes}); };
         rapportEnCours_ = true;
         const bool ecrite = rapports::Flash(
             fenetre.pageDocument(), {contexte_, donnees_, *referenceComposition_, etatComposition_}, suivi);

@@ -1,6 +1,7 @@
 #include "chart/AfficheTheme.h"
 #include "chart/GrillePalais.h"
 #include "chart/astres/DessinAstres.h"
+#include "drawing/Documents.h"
 #include "exchange/ui/CommandesEchangeFenetre.h"
 #include "inspector/ui/FenetreCaracteristiques.h"
 #include "main/ui/EtiquetteEcourtee.h"
@@ -47,6 +48,11 @@ void FenetrePrincipale::afficheTheme()
 
 bool FenetrePrincipale::themePret()
 {
+    return themePret({theme::MethodesChoisies(contexte_.modes)});
+}
+
+bool FenetrePrincipale::themePret(const theme::DemandeTheme& demande)
+{
     // Pendant le thème, les événements qu'il laisse passer ne peuvent ni changer de personne ni
     // modifier ses données : la fenêtre ne prend plus de clic ni de touche jusqu'à la fin. Une
     // fenêtre modale (modules) l'en tient déjà à l'écart, et doit rester active pour montrer sa
@@ -54,7 +60,7 @@ bool FenetrePrincipale::themePret()
     const bool tenue = QApplication::activeModalWidget() == nullptr;
     if (tenue)
         setEnabled(false);
-    const bool dessine = dresseTheme();
+    const bool dessine = dresseTheme(demande);
     if (tenue)
         setEnabled(true);
     // La page d'un thème manqué est à moitié tracée : elle ne s'imprime pas comme un thème.
@@ -65,7 +71,7 @@ bool FenetrePrincipale::themePret()
     return dessine && !fermetureDemandee_;
 }
 
-bool FenetrePrincipale::dresseTheme()
+bool FenetrePrincipale::dresseTheme(const theme::DemandeTheme& demande)
 {
     theme::InitGrillePalais(contexte_.theme, 1);
     theme::DessinAstres trace(page_, contexte_, contexte_.theme.zones);
@@ -77,7 +83,7 @@ bool FenetrePrincipale::dresseTheme()
                                   },
                                   [this] { montreDecennie(); }};
     const Resultat<theme::AffichageTheme> affichage =
-        theme::AfficheTheme(contexte_, donnees_, page_, services, trace);
+        theme::AfficheTheme(contexte_, donnees_, page_, services, trace, demande);
     if (!affichage)
     {
         signaleEchec(QStringLiteral("Le thème n'a pas pu être dressé."), affichage.erreur());
@@ -88,6 +94,13 @@ bool FenetrePrincipale::dresseTheme()
     const theme::AffichageTheme& a = affichage.valeur();
     if (!a.dessine)
         return false;
+    if (a.pagesCalendrier &&
+        dialogues_->message(QStringLiteral("Voulez-vous également enregistrer le calendrier au format PDF ?"),
+                            plateforme::Boutons::OuiNon,
+                            QStringLiteral("Question")) == plateforme::Reponse::Oui)
+        // Un échec est noté au journal : le calendrier reste à l'écran, à imprimer.
+        static_cast<void>(dessin::SauvePdfDossier(page_, contexte_.RepertoireAppli, a.dossierPdf,
+                                                  QStringLiteral("Calendrier.pdf")));
     // Le thème a pu choisir le palais du Destin : la grille de la fenêtre des palais le montre.
     if (fenetrePalais_)
         fenetrePalais_->suitTheme();

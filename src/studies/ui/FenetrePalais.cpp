@@ -188,7 +188,6 @@ void FenetrePalais::cliqueEtude(int bouton)
     ctx_.personne.ModeSelectionPalais = mode;
     if (ctx_.personne.NumPalaisSelectionne == 0)
         return;
-    ctx_.modes.AnalyseStructurelle = false;
     if (redessineTheme_)
         redessineTheme_();
     QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -201,7 +200,6 @@ void FenetrePalais::closeEvent(QCloseEvent* e)
     if (ctx_.personne.ModeSelectionPalais != 0)
     {
         ctx_.personne.ModeSelectionPalais = 0;
-        ctx_.modes.AnalyseStructurelle = false;
         if (redessineTheme_)
             redessineTheme_();
     }

@@ -414,11 +414,7 @@ void FenetreRecherche::cherche()
     m.MethodePortails = true;
     m.MethodeAstresMobiles = true;
     m.DecennieFixee = false;
-    m.ModeCalendrier = false;
-    m.CalendrierMensuel = false;
-    m.CalendrierAnnuel = false;
-    m.AnalyseStructurelle = false;
-    const bool dessine = lien_.Redessine && lien_.Redessine();
+    const bool dessine = lien_.Redessine && lien_.Redessine({theme::MethodesChoisies(m)});
 
     trouvees_ = TrouveesRecherche{};
     if (dessine && !fermetureDemandee_)
@@ -477,9 +473,10 @@ void FenetreRecherche::cliqueSelectionneDate()
         return;
     {
         const plateforme::SablierPortee sablier(dialogues_);
-        theme::DemandePagesCalendrier(ctx_, theme::PageCalendrier::AnalyseStructurelle);
+        const theme::DemandeTheme demande =
+            theme::DemandePagesCalendrier(ctx_, theme::PageCalendrier::AnalyseStructurelle);
         if (lien_.Redessine)
-            lien_.Redessine();
+            lien_.Redessine(demande);
     }
     boutonValider->setEnabled(true);
 }

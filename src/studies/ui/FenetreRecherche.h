@@ -1,5 +1,6 @@
 #pragma once
 
+#include "chart/DemandeTheme.h"
 #include "platform/db/ControlesDonnees.h"
 #include "platform/dialogs/Dialogues.h"
 #include "studies/RechercheConfiguration.h"
@@ -24,18 +25,18 @@ namespace etudes
 
 // Ce que la fenêtre principale donne à la fenêtre de recherche, qui ne connaît pas ses contrôles.
 // Les deux fonctions sont à remplir :
-// - Redessine : enfonce les boutons 7 « AstresMobiles » et 8 « Portails » de la barre d'outils
-//   principale (la fenêtre a mis MethodeAstresMobiles et MethodePortails dans ctx.modes), puis
-//   dessine sur la page principale le thème de la personne courante pour la date du panneau
-//   d'étude (AfficheTheme), avec les drapeaux de ctx.modes tels que la fenêtre les a posés : le
-//   thème seul avant une recherche, suivi de la page d'analyse structurelle après « Sélectionne
-//   date ». Rend vrai quand le thème a été dessiné.
+// - Redessine(demande) : enfonce les boutons 7 « AstresMobiles » et 8 « Portails » de la barre
+//   d'outils principale (la fenêtre a mis MethodeAstresMobiles et MethodePortails dans ctx.modes),
+//   puis dessine sur la page principale le thème de la personne courante pour la date du panneau
+//   d'étude (AfficheTheme), comme la demande le dit : le thème seul avant une recherche, suivi de
+//   la page d'analyse structurelle après « Sélectionne date ». Rend vrai quand le thème a été
+//   dessiné.
 // - ChoisitDateEtude(dateHeure) : le calendrier d'étude et la zone de date prennent le jour, le
 //   sélecteur d'heure d'étude son heure, puis l'étape de la date d'étude (Cal322_Click) refait la
 //   date corrigée et enregistre les réglages, sans redessiner.
 struct LienRecherche
 {
-    std::function<bool()> Redessine;
+    std::function<bool(const theme::DemandeTheme&)> Redessine;
     std::function<void(ValeurDate)> ChoisitDateEtude;
 };
 
