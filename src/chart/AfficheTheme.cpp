@@ -22,6 +22,7 @@
 #include "drawing/Textes.h"
 #include "shared/Contexte.h"
 #include "shared/DrapeauPortee.h"
+#include "shared/Environnement.h"
 #include "shared/Journal.h"
 #include "shared/Panneaux.h"
 #include "shared/PersonneCourante.h"
@@ -465,11 +466,12 @@ Resultat<AffichageTheme> DessineTheme(Contexte& ctx, plateforme::ControlesDonnee
             QStringLiteral("Voulez-vous également enregistrer le calendrier au format PDF ?");
         if (services.dialogues.message(question, plateforme::Boutons::OuiNon, QStringLiteral("Question")) ==
             plateforme::Reponse::Oui)
-            copie = dessin::SauvePdfDossier(planche, ctx.RepertoireAppli, dossier,
+            copie = dessin::SauvePdfDossier(planche, ctx.environnement.RepertoireAppli, dossier,
                                             QStringLiteral("Calendrier.pdf"));
     }
     else
-        copie = dessin::SauvePdfDossier(planche, ctx.RepertoireAppli, dossier, QStringLiteral("Theme.pdf"));
+        copie = dessin::SauvePdfDossier(planche, ctx.environnement.RepertoireAppli, dossier,
+                                        QStringLiteral("Theme.pdf"));
     if (copie)
         affichage.cheminPdf = copie.valeur();
 
