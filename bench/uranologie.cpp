@@ -8,6 +8,8 @@
 #include "platform/dialogs/Dialogues.h"
 #include "platform/ephemeris/Ephemerides.h"
 #include "platform/ephemeris/EphemeridesSuisses.h"
+#include "shared/Contexte.h"
+#include "shared/ResultatsPeriodes.h"
 
 #include <benchmark/benchmark.h>
 

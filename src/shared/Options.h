@@ -47,13 +47,10 @@ struct Modes
     // thème demandé de la liste, FenetrePrincipale::MajCarac, personnes::CorrigeDateEtude et
     // personnes::CocheCaseHeures.
     bool DecennieFixee = false;
-    bool ModeUranologie = false;
-    bool ModeThemeMedical = false;
     bool ModeCalendrier = false;
     bool CalendrierMensuel = true;
     bool CalendrierAnnuel = false;
     bool AnalyseStructurelle = false;
-    bool ImageCompagnon = false;
     // Fermeture en cours (FenetrePrincipale::closeEvent) : les longs traitements rendent la main.
     bool FinProgramme = false;
     // Un thème se trace : ni second thème, ni autre personne, ni fermeture avant sa fin. Tenu par
