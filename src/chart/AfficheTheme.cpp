@@ -22,6 +22,7 @@
 #include "drawing/Textes.h"
 #include "shared/Contexte.h"
 #include "shared/DrapeauPortee.h"
+#include "shared/Environnement.h"
 #include "shared/Journal.h"
 #include "shared/Panneaux.h"
 #include "shared/PersonneCourante.h"
@@ -465,8 +466,9 @@ Resultat<AffichageTheme> DessineTheme(Contexte& ctx, plateforme::ControlesDonnee
     affichage.pagesCalendrier = demande.pagesCalendrier.has_value();
     // Le calendrier n'est pas un thème : sa copie, c'est l'utilisateur qui la veut ou non.
     if (!affichage.pagesCalendrier)
-        if (Resultat<QString> copie = dessin::SauvePdfDossier(
-                planche, ctx.RepertoireAppli, affichage.dossierPdf, QStringLiteral("Theme.pdf")))
+        if (Resultat<QString> copie =
+                dessin::SauvePdfDossier(planche, ctx.environnement.RepertoireAppli, affichage.dossierPdf,
+                                        QStringLiteral("Theme.pdf")))
             affichage.cheminPdf = copie.valeur();
 
     affichage.barreEtat = periodes::TexteStatutDestin(QString(), destin, ctx.periodes.AgeSouei);

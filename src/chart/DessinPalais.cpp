@@ -8,6 +8,7 @@
 #include "shared/Options.h"
 #include "shared/Palais.h"
 #include "shared/PersonneCourante.h"
+#include "shared/ResultatsPeriodes.h"
 #include "shared/ResultatsTheme.h"
 #include "shared/TablesNoms.h"
 
@@ -39,7 +40,7 @@ void PinceauTransparent(page::ControlePage& planche)
 // 14 retombent sur les palais des deux premières.
 bool EstPalaisDecennieCourante(const Contexte& ctx, int p)
 {
-    const int age = ((ctx.NumDecennie - 1) % 12) * 10 + ctx.theme.NumCuc;
+    const int age = ((ctx.periodes.NumDecennie - 1) % 12) * 10 + ctx.theme.NumCuc;
     return ctx.modes.DecennieFixee && ctx.palais.TabPalais(p).DebutDecennie == age;
 }
 

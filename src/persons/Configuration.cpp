@@ -2,6 +2,7 @@
 
 #include "calendar/DecalageLieu.h"
 #include "shared/Contexte.h"
+#include "shared/Environnement.h"
 #include "shared/Journal.h"
 #include "shared/Panneaux.h"
 #include "shared/Reglages.h"
@@ -276,7 +277,7 @@ const Reglage kReglages[] = {
      [](const Contexte& c) -> Valeur { return c.panneauEtude.TextePays; },
      [](Contexte& c, const Valeur& v) { c.reglages.PaysEtude = chaine(v); }},
     {"Repertoire", Type::Texte, std::nullopt, kSansBorne, kSansBorne, &kSectionReglages,
-     [](const Contexte& c) -> Valeur { return c.RepertoireAppli; }, nullptr},
+     [](const Contexte& c) -> Valeur { return c.environnement.RepertoireAppli; }, nullptr},
     {"Version", Type::Texte, std::nullopt, kSansBorne, kSansBorne, &kSectionReglages,
      [](const Contexte&) -> Valeur
      { return QStringLiteral("%1.%2").arg(KELAN_VERSION_MAJEURE).arg(KELAN_VERSION_MINEURE); },

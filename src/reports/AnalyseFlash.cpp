@@ -16,6 +16,7 @@
 #include "reports/FenetreRapportRegles.h"
 #include "reports/PageCouverture.h"
 #include "shared/Contexte.h"
+#include "shared/Environnement.h"
 #include "shared/Journal.h"
 #include "shared/Panneaux.h"
 #include "shared/ResultatsPeriodes.h"
@@ -370,7 +371,7 @@ void RedactionFlash::ecrit()
         const plateforme::Recordset& personne = s_.donnees.PERSONNE;
         // Une copie manquée est notée au journal, sans plus : l'analyse reste à l'écran.
         static_cast<void>(dessin::SauvePdfDossier(
-            page_, ctx_.RepertoireAppli,
+            page_, ctx_.environnement.RepertoireAppli,
             texte::NettoieTexte(personne.Fields(QStringLiteral("Nom"))) + QLatin1Char(' ') +
                 texte::NettoieTexte(personne.Fields(QStringLiteral("Prenom"))),
             QStringLiteral("InterpretationFlash.pdf")));

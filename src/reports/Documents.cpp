@@ -9,6 +9,7 @@
 #include "platform/rtf/EcrivainRtf.h"
 #include "reports/PageCouverture.h"
 #include "shared/Contexte.h"
+#include "shared/Environnement.h"
 #include "shared/Texte.h"
 #include "shared/VueTheme.h"
 
@@ -77,7 +78,7 @@ Resultat<QString> SauveCopiePdf(const page::ControlePage& planche, const Context
 {
     const QString dossier =
         Texte(donnees.PERSONNE, "Nom") + QLatin1Char(' ') + Texte(donnees.PERSONNE, "Prenom");
-    return dessin::SauvePdfDossier(planche, ctx.RepertoireAppli, dossier, fichier);
+    return dessin::SauvePdfDossier(planche, ctx.environnement.RepertoireAppli, dossier, fichier);
 }
 
 } // namespace rapports

@@ -51,8 +51,9 @@ struct FicheArbre
 };
 
 // La table ARBRES de la base de référence, lue une fois et tenue en mémoire, dans l'ordre de
-// stockage. Les recherches sont celles de calendar/TableArbres.h ; les index qui les font sans
-// parcours sont établis au chargement.
+// stockage : calendrier::ChargeArbres la rend, le démarrage de la fenêtre principale la pose ;
+// rien ne l'écrit ensuite. Les recherches sont celles de calendar/TableArbres.h ; les index qui
+// les font sans parcours sont établis au chargement (IndexeLaTable).
 struct TableArbres
 {
     QVector<FicheArbre> lignes;

@@ -1,6 +1,7 @@
 #include "shared/Contexte.h"
 
 #include "shared/Arbres.h"
+#include "shared/Environnement.h"
 #include "shared/Lieux.h"
 #include "shared/Options.h"
 #include "shared/Palais.h"
@@ -17,6 +18,7 @@
 
 struct Contexte::Stockage
 {
+    Environnement environnement;
     TablesNoms noms = TablesNoms::standard();
     TablesAstres astres;
     Options options;
@@ -37,24 +39,19 @@ struct Contexte::Stockage
 };
 
 Contexte::Contexte(std::unique_ptr<Stockage> stockage)
-    : stockage_(std::move(stockage)), noms(stockage_->noms), astres(stockage_->astres),
-      options(stockage_->options), modes(stockage_->modes), cases(stockage_->cases),
-      reglages(stockage_->reglages), calendrier(stockage_->calendrier), arbres(stockage_->arbres),
-      palais(stockage_->palais), theme(stockage_->theme), periodes(stockage_->periodes),
-      panneauEtude(stockage_->panneauEtude), panneauNaissance(stockage_->panneauNaissance),
-      lieux(stockage_->lieux), personne(stockage_->personne), groupes(stockage_->groupes)
+    : stockage_(std::move(stockage)), environnement(stockage_->environnement), noms(stockage_->noms),
+      astres(stockage_->astres), options(stockage_->options), modes(stockage_->modes),
+      cases(stockage_->cases), reglages(stockage_->reglages), calendrier(stockage_->calendrier),
+      arbres(stockage_->arbres), palais(stockage_->palais), theme(stockage_->theme),
+      periodes(stockage_->periodes), panneauEtude(stockage_->panneauEtude),
+      panneauNaissance(stockage_->panneauNaissance), lieux(stockage_->lieux), personne(stockage_->personne),
+      groupes(stockage_->groupes)
 {
 }
 
 Contexte::Contexte() : Contexte(std::make_unique<Stockage>()) {}
 
-Contexte::Contexte(Contexte&& autre) noexcept : Contexte(std::move(autre.stockage_))
-{
-    RepertoireAppli = std::move(autre.RepertoireAppli);
-    SeparateurDate = std::move(autre.SeparateurDate);
-    HeureChinEtude = autre.HeureChinEtude;
-    NumDecennie = autre.NumDecennie;
-}
+Contexte::Contexte(Contexte&& autre) noexcept : Contexte(std::move(autre.stockage_)) {}
 
 Contexte::~Contexte() = default;
 

@@ -3,6 +3,7 @@
 #include <QString>
 #include <memory>
 
+struct Environnement;
 struct TablesNoms;
 struct TablesAstres;
 struct Options;
@@ -43,10 +44,7 @@ private:
     std::unique_ptr<Stockage> stockage_;
 
 public:
-    // Dossier du programme, préfixe de tout fichier de données ; se termine par un séparateur.
-    QString RepertoireAppli;
-    QString SeparateurDate = QStringLiteral("/");
-
+    Environnement& environnement;
     TablesNoms& noms;
     TablesAstres& astres;
     Options& options;
@@ -64,9 +62,6 @@ public:
     Lieux& lieux;
     PersonneCourante& personne;
     TablesGroupes& groupes;
-
-    int HeureChinEtude = 1;
-    int NumDecennie = 1;
 
     VueTheme vueTheme() const;
 };

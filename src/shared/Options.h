@@ -6,12 +6,14 @@
 struct Options
 {
     // Affichage du thème : noms des astres dans leur langue (true) ou en français (false).
+    // Ces cases : personnes::ChargeConfig, puis personnes::CocheCaseAffichage (un clic).
     bool Langue = false;
     bool AffBrillance = false;
     bool AffCouleurElement = false;
     bool AffFaste = false;
     bool AffYinYang = false;
     bool AffCouple = false;
+    // Lu et écrit par le tableau des réglages seul : la clé mémorisée se garde, rien ne l'affiche.
     int AffNumGroupe = 0;
     // Groupe d'astres mis en évidence (son code ou sa disposition), écrits par
     // personnes::ChoisitGroupe et lus par l'écriture des astres ; ni l'un ni l'autre n'est mémorisé.
@@ -20,7 +22,9 @@ struct Options
     // Icône d'élément devant chaque astre, lue par l'écriture des astres ; aucune commande ne l'allume.
     bool AnalyseElementale = false;
 
-    // Option d'heure « Heures Darinko » : la première heure chinoise commence à 0 h au lieu de 23 h.
+    // Options d'heure : posées au démarrage (FenetrePrincipale::demarre), puis par
+    // personnes::ChargeConfig et personnes::CocheCaseHeures.
+    // « Heures Darinko » : la première heure chinoise commence à 0 h au lieu de 23 h.
     bool HeuresDarinko = false;
     // Méridien de référence, 7 h 45 mn à l'est, dont on retranche les instants des nouvelles lunes
     // et des termes principaux.
@@ -28,18 +32,25 @@ struct Options
     int MeridienRefMinutes = -45;
     // Heures ajoutées à une nouvelle lune avant le test du Nouvel An.
     int DecalageHeureCalendrier = 1;
-    // Fuseau des équinoxes et solstices, en heures.
+    // Fuseau des équinoxes et solstices, en heures (le démarrage et ChargeConfig seuls).
     int FuseauChine = -8;
 };
 
 struct Modes
 {
+    // Méthodes du tracé, posées autour d'un tracé par qui le demande (FenetrePrincipale::cliqueOutil,
+    // ouvreInterpretation, FenetreModules::redessineAvecMethodes, rapports::Flash,
+    // FenetreRecherche::cherche, theme::DemandePagesCalendrier), puis rendues.
     bool MethodeAstresMobiles = false;
     bool MethodePortails = false;
+    // Décennie choisie au menu : levé par theme::DessineTheme et les mêmes demandeurs, baissé par un
+    // thème demandé de la liste, FenetrePrincipale::MajCarac, personnes::CorrigeDateEtude et
+    // personnes::CocheCaseHeures.
     bool DecennieFixee = false;
-    // Fermeture en cours : les longs traitements rendent la main aussitôt.
+    // Fermeture en cours (FenetrePrincipale::closeEvent) : les longs traitements rendent la main.
     bool FinProgramme = false;
-    // Un thème se trace : ni second thème, ni autre personne, ni fermeture avant sa fin.
+    // Un thème se trace : ni second thème, ni autre personne, ni fermeture avant sa fin. Tenu par
+    // theme::AfficheTheme et periodes::DetermineDecennie le temps de leur travail (DrapeauPortee).
     bool ThemeEnCours = false;
 };
 
@@ -58,6 +69,8 @@ struct CasesAffichage
         Couples = 5
     };
     // État à la création de la fenêtre : Brillance, Influence, Couleur, Qualité et Couples cochées.
+    // Écrites par personnes::CocheCaseAffichage, CocheCaseHeures et MontreOptionsDansCases (les
+    // options relues), HeuresDarinko aussi par le démarrage, CoupleAstre par ChargeConfig.
     bool Affichage[6] = {false, true, true, true, true, true};
     bool HeuresDarinko = false;
     bool CoupleAstre = false;

@@ -4,14 +4,15 @@
 
 #include <QString>
 
-// Un palais du thème : les faits fixes de sa branche terrestre (remplis au démarrage) et ce que
-// chaque thème y écrit (nom de maison, début de décennie, colonnes d'astres). Les textes sont
-// gardés sans blancs autour ; les longueurs données sont leurs longueurs maximales.
+// Un palais du thème : les faits fixes de sa branche terrestre (remplis au démarrage par
+// theme::InitVarPalais, les heures récrites par EcritHeuresPalais quand l'option d'heure change)
+// et ce que chaque thème y écrit (nom de maison, début de décennie, colonnes d'astres). Les textes
+// sont gardés sans blancs autour ; les longueurs données sont leurs longueurs maximales.
 struct TypePalais
 {
     static constexpr int kLignes = 25;
 
-    QString NomSecteur;     // 50 : nom de la maison (« Personnalité » au palais du Destin…)
+    QString NomSecteur;     // 50 : nom de la maison (« Personnalité »…) ; theme::NommeMaisons
     QString Parite;         // 1 : "+" branche impaire, "-" branche paire
     QString ElementBranche; // 10
     QString NuanceElement;  // 30
@@ -24,6 +25,7 @@ struct TypePalais
     QString Trigramme;      // 10
     int DebutDecennie = 0;  // âge où commence la décennie de ce palais (theme::CalculeNumCuc)
 
+    // Colonnes d'astres : le placement (PlacementAstres.cpp), vidées par EffaceAstresTheme.
     // Colonne de gauche : astres secondaires, drapeau annuel et brillance de chaque ligne.
     Tableau<int, kLignes> AstresSecondaires;
     Tableau<int, kLignes> AnnuelsSecondaires;
@@ -60,14 +62,17 @@ using TabPalaisAnnexesType = Tableau<TypePalais, 10>;
 struct PalaisTheme
 {
     TabPalaisType TabPalais;
+    // Copies remplies par les pages de périodes (theme::CopieAstresPalais).
     TabPalaisAnnexesType TabPalaisAnnexes;
 
-    // Rectangles des palais, fixés au démarrage.
+    // Rectangles des palais et cases des portails (la case k touchant le palais k), fixés au
+    // démarrage par theme::InitVarPalais.
     Tableau<TypeCadre, 12> CoordPalais;
-    // Les tables suivantes sont remplies par chaque thème (nulles avant le premier).
-    // Cases des portails, la case k touchant le palais k.
     Tableau<TypeCadre, 12> CoordPortails;
-    // Cadres des pages de périodes et d'analyse structurelle.
+    // Les tables suivantes sont remplies par chaque thème (theme::CreationVarCalendrier ; nulles
+    // avant le premier).
+    // Cadres des pages de périodes et d'analyse structurelle ; la page de la semaine en déplace
+    // (DessineCalendrierSemaine).
     Tableau<TypeCadre, 10> CadresCentreTheme;
     // Cadre montré dans chaque case (colonne, ligne) de la page d'analyse structurelle, 0 sans cadre.
     Tableau<Tableau<int, 4>, 4> OrdreCadresTheme;

@@ -108,18 +108,23 @@ struct TextesPilier
     QString Tronc;
     QString NomTronc;
     QString ElementTronc; // élément du tronc
-    // Écrits seulement quand un palais porte l'animal du couple ; gardent sinon leur valeur.
+    // Écrits seulement quand un palais porte l'animal du couple ; gardent sinon leur valeur
+    // (calendrier::AppliquePalaisDuCouple).
     QString Branche;       // ArbreChinois
     QString NuanceBranche; // nuance de l'élément de ce palais
 };
 
-// Résultats du calendrier chinois partagés par les sous-systèmes.
+// Résultats du calendrier chinois partagés par les sous-systèmes. Ils s'écrivent pendant le tracé
+// d'un thème : la naissance par theme::CalculePiliers, l'étude par periodes::CalculePortailsEtude
+// (ou theme::PlaceAstresAnneeEtude), chacun par les fonctions du calendrier dites champ par champ.
 struct ResultatsCalendrier
 {
     // Un cache : le remplir ne change aucun résultat, même depuis un calcul qui ne fait que lire.
+    // Le calendrier lui-même (NouvellesLunes.cpp, TermesSolaires.cpp, TableArbres.cpp) le remplit.
     mutable CacheCalendrier cache;
 
-    // Pilier de l'année de naissance, valeurs sans blancs autour.
+    // Pilier de l'année de naissance, valeurs sans blancs autour : calendrier::CalculArbreAnnee,
+    // CalculePiliers (tronc et branche).
     QString TroncAnnee;
     QString NomTroncAnnee;
     int NumTroncAnnee = 0; // 1 (GIAP) à 10 (QUY)
@@ -131,24 +136,28 @@ struct ResultatsCalendrier
     QString TroncAnneeNatale;
     QString NomArbreNatal;
     // Textes du centre du thème ; leurs lignes sont séparées par des retours chariot.
+    // CalculArbreAnnee.
     QString TexteNom;
     QString TexteNaissance;
     QString TexteAnneeChinoise;
     QString TexteQualiteCosmique;
 
     // Mois et jour lunaires de naissance ; un mois intercalaire porte le numéro du mois qu'il répète.
+    // CalculePiliers, calendrier::CalculMoisChinois (signe et texte du mois).
     int MoisChinNaissance = 0;
     int JourChinNaissance = 0;
     int NumSigneMois = 0;
     QString TexteMoisChinois;
 
-    // Dernier pilier du jour et dernier pilier de l'heure calculés, de naissance ou d'étude.
+    // Dernier pilier du jour et dernier pilier de l'heure calculés, de naissance ou d'étude :
+    // CalculePiliers, puis CalculePortailsEtude.
     TextesPilier jourEtude;
     TextesPilier heureEtude;
     int NumJourChin = 0; // numéro dans le cycle (1 à 60) du dernier pilier de l'heure
 
     // Mois et jour lunaires de la date d'étude, les nouvelles lunes qui bornent ce mois et le mois
     // que répète le mois intercalaire de son année (1 à 11, -2 sans mois intercalaire).
+    // calendrier::GardeMoisEtude ; le mois intercalaire aussi par CalculMoisChinois.
     int MoisChinEtude = 0;
     int JourChinEtude = 0;
     ValeurDate DateDebutMoisEtude;
@@ -156,7 +165,8 @@ struct ResultatsCalendrier
     TextesPilier moisEtude;
     int MoisIntercalaire = -2;
 
-    // Année chinoise de la date d'étude et son pilier.
+    // Année chinoise de la date d'étude et son pilier : calendrier::CalculAnneeEtude,
+    // CalculArbreAnneeEtude, CalculTroncAnneeEtude.
     int AnneeEtudeChin = 0;
     int NumCycleAnneeEtude = 0;
     QString TexteNumAnneeEtude; // « (n) »

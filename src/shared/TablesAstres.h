@@ -169,10 +169,14 @@ struct TablesAstres
     HierarchieAstre& HierarchieAstres(int n) { return lis().hierarchie_(n); }
     const HierarchieAstre& HierarchieAstres(int n) const { return lis().hierarchie_(n); }
 
-    Tableau<int, kNombre> MarqueAstres; // astre marqué par l'utilisateur
-    Tableau<int, kNombre> PalaisAstre;  // palais de l'astre placé, 0 s'il ne l'est pas
+    // Astre marqué par l'utilisateur : theme::ConstruitTablesAstres, puis la fenêtre des astres.
+    Tableau<int, kNombre> MarqueAstres;
+    // Palais de l'astre placé, 0 s'il ne l'est pas : le placement (PlacementAstres.cpp), effacé
+    // par theme::EffaceThemePrecedent et EffaceAstresTheme.
+    Tableau<int, kNombre> PalaisAstre;
 
-    // État du placement d'un thème.
+    // État du placement d'un thème : theme::PlaceAstresTheme et PlaceAstrePivot ; effacé par
+    // EffaceThemePrecedent.
     int PalaisAstrePivot = 0; // palais de l'Empereur Pourpre (104)
     int PalaisAstre36 = 0;    // palais du Gardien des Biens, départ du cycle des lettrés
     int PalaisBarreCoupe = 0; // la Barre de Coupe couvre ce palais et le suivant ; 0 sans barre
@@ -180,12 +184,13 @@ struct TablesAstres
     Tableau<Tableau<int, 6>, 12> TableJoursPivot; // jours lunaires de l'Empereur, par palais
     Tableau<int, 12> ColonnesJoursPivot;
 
-    // Posés par les appelants autour des astres qui portent l'icône annuelle.
+    // Posés autour des astres qui portent l'icône annuelle (PlaceAstresAnnuels, PlaceAstresMiracle,
+    // CopieAstresPalais), puis rendus.
     bool PlacementAstresAnnuels = false;
     bool AstresAnnuelsEnCours = false;
 
     // Couleur du dernier trait tiré entre deux astres d'un couple : le cycle de couleurs se
-    // poursuit d'un thème à l'autre.
+    // poursuit d'un thème à l'autre. theme::ListeCouplesAstres.
     int IndexCouleurCouple = 0;
 
 private:

@@ -5,7 +5,8 @@
 #include <QString>
 #include <array>
 
-// Tables de noms et de constantes construites au démarrage, lues par tous les sous-systèmes.
+// Tables de noms et de constantes construites une fois (TablesNoms::standard, à la création du
+// Contexte), lues par tous les sous-systèmes ; rien ne les écrit ensuite.
 struct TablesNoms
 {
     // Numéro du trigramme, dans l'ordre Qián, Zhèn, Kǎn, Gèn, Kūn, Xùn, Lí, Duì.

@@ -118,7 +118,7 @@ bool PhaseAdmise(int t, int phase)
 int PremiereAnneeRecherche(const Contexte& ctx)
 {
     const int age =
-        periodes::AgeDebutDecennie(ctx.periodes.CycleDecennies, ctx.NumDecennie, ctx.theme.NumCuc);
+        periodes::AgeDebutDecennie(ctx.periodes.CycleDecennies, ctx.periodes.NumDecennie, ctx.theme.NumCuc);
     return periodes::AnneeDeAge(calendrier::Calendrier(ctx), ctx.lieux.DateNaissanceCorrigee, age);
 }
 

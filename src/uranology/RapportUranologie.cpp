@@ -7,6 +7,7 @@
 #include "platform/db/ControlesDonnees.h"
 #include "platform/ephemeris/EphemeridesSuisses.h"
 #include "shared/Contexte.h"
+#include "shared/Environnement.h"
 #include "shared/Journal.h"
 #include "shared/ResultatsPeriodes.h"
 #include "shared/Texte.h"
@@ -328,7 +329,7 @@ QString IntroductionUranologie(plateforme::Recordset& ASPECTS)
 Resultat<QString> SauveUranologiePdf(const page::ControlePage& planche, const Contexte& ctx,
                                      const QString& nom, const QString& prenom)
 {
-    return dessin::SauvePdfDossier(planche, ctx.RepertoireAppli,
+    return dessin::SauvePdfDossier(planche, ctx.environnement.RepertoireAppli,
                                    nom.trimmed() + QLatin1Char(' ') + prenom.trimmed(),
                                    QStringLiteral("Uranologie.pdf"));
 }

@@ -1,4 +1,5 @@
 #include "shared/Contexte.h"
+#include "shared/Environnement.h"
 #include "shared/Lieux.h"
 #include "uranology/TextesUranologie.h"
 #include "uranology/Uranologie.h"
@@ -150,7 +151,7 @@ Resultat<void> DetermineTrajectoirePlanete(const Contexte& ctx, DonneesUranologi
                 QStringLiteral("enregistrement %1").arg(u.IndJour));
         const ValeurDate jour = ValeurDate(debut + t);
         const ValeurDate lendemain = jour.plusJours(1);
-        const QString date = FormatJourMoisAnnee(lendemain, ctx.SeparateurDate);
+        const QString date = FormatJourMoisAnnee(lendemain, ctx.environnement.SeparateurDate);
         TypeJourPlanete& enregistrement = u.JourPlanete(u.IndJour);
         for (int planete : kPlanetes)
         {

@@ -118,7 +118,7 @@ TEST(Decennies, DetermineDecennieALaDateDEtude)
     EXPECT_EQ(c.ctx.calendrier.AnneeEtudeChin, 2009);
     EXPECT_EQ(c.ctx.periodes.AgeGregorien, 39);
     EXPECT_EQ(c.ctx.periodes.AgeSouei, 40);
-    EXPECT_EQ(c.ctx.NumDecennie, 4);
+    EXPECT_EQ(c.ctx.periodes.NumDecennie, 4);
     EXPECT_EQ(c.ctx.periodes.CycleDecennies, 1);
     EXPECT_EQ(c.decennieMontree, 4);
     EXPECT_EQ(c.dialogues.passages, 1);

@@ -327,7 +327,7 @@ TEST_F(PagesCalendrier, AnalyseStructurelle)
 
     // Âges du début et de la fin de la décennie, avec les années où la personne, née après le
     // Nouvel An chinois de 1984, les a.
-    const int a1 = (ctx.NumDecennie - 1) * 10 + ctx.theme.NumCuc;
+    const int a1 = (ctx.periodes.NumDecennie - 1) * 10 + ctx.theme.NumCuc;
     EXPECT_TRUE(texte(1, QStringLiteral("<%1-%2>").arg(a1).arg(1984 + a1 - 1)));
     EXPECT_TRUE(texte(1, QStringLiteral("<%1-%2>").arg(a1 + 9).arg(1984 + a1 + 9 - 1)));
 
@@ -463,7 +463,7 @@ protected:
                                                    theme::MethodesChoisies(ctx.modes))
                         .ok());
         const ResultatsPeriodes& r = ctx.periodes;
-        return {r.PortailAnnee, r.PortailMois, r.PortailJour, r.PortailHeure, ctx.HeureChinEtude};
+        return {r.PortailAnnee, r.PortailMois, r.PortailJour, r.PortailHeure, ctx.periodes.HeureChinEtude};
     }
 
     void Tape(ValeurDate legale)

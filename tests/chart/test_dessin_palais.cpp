@@ -7,6 +7,7 @@
 #include "shared/Contexte.h"
 #include "shared/Options.h"
 #include "shared/PersonneCourante.h"
+#include "shared/ResultatsPeriodes.h"
 #include "shared/ResultatsTheme.h"
 #include "shared/Texte.h"
 #include "support/DossierEssai.h"
@@ -103,7 +104,7 @@ TEST_F(PageDuTheme, SeulLePalaisDeLaDecennieEnCoursEstRose)
         for (int p = 1; p <= 12; ++p)
             ctx.palais.TabPalais(p).DebutDecennie = 4 + 10 * (p - 1);
         ctx.modes.DecennieFixee = true;
-        ctx.NumDecennie = c.numDecennie;
+        ctx.periodes.NumDecennie = c.numDecennie;
         theme::CreationVarPalais(page, ctx, ctx.theme.zones);
         const auto rectangles = operations<page::OpRectangle>();
         ASSERT_EQ(rectangles.size(), 12u);

@@ -69,6 +69,6 @@ struct ChantierPeriodes
                                                int haut, int bas, bool sens, double echelle, const QRectF&) {
                                             hexagrammes.push_back({x, y, haut, bas, sens, echelle});
                                         },
-                                        [this] { decennieMontree = ctx.NumDecennie; }};
+                                        [this] { decennieMontree = ctx.periodes.NumDecennie; }};
     periodes::NaissanceTheme naissance;
 };

@@ -74,7 +74,7 @@ TEST_F(EtiquettesDecennies, EtiquettesDesQuatorzePeriodes)
 {
     Contexte& ctx = chantier.ctx;
     naissance(3, 5, "C");
-    ctx.NumDecennie = 13;
+    ctx.periodes.NumDecennie = 13;
     const DecenniesTheme d = trace();
 
     // Alignées à droite du palais ; les deux premières laissent à leur droite la place de la
@@ -119,7 +119,7 @@ TEST_F(EtiquettesDecennies, DixAnneesDeLaDecennieFixee)
     Contexte& ctx = chantier.ctx;
     naissance(4, 1, "I");
     chantier.naissance.NumPalaisMaturite = 7;
-    ctx.NumDecennie = 4;
+    ctx.periodes.NumDecennie = 4;
     ctx.periodes.CycleDecennies = 1;
     ctx.modes.DecennieFixee = true;
     ctx.calendrier.AnneeEtudeChin = 2005;
@@ -164,7 +164,7 @@ TEST_F(EtiquettesDecennies, AnneeDEtudeHorsDeLaDecennieEtDebutJeune)
 {
     Contexte& ctx = chantier.ctx;
     naissance(2, 3, "C");
-    ctx.NumDecennie = 1;
+    ctx.periodes.NumDecennie = 1;
     ctx.periodes.CycleDecennies = 1;
     ctx.modes.DecennieFixee = true;
     ctx.calendrier.AnneeEtudeChin = 2040;

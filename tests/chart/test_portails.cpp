@@ -130,7 +130,7 @@ TEST(Portails, DatesDEtudeAutourDuNouvelAnEtDuMoisIntercalaire)
         EXPECT_EQ(ctx.calendrier.AnneeEtudeChin, d.anneeChinoise);
         EXPECT_EQ(ctx.calendrier.MoisChinEtude, d.moisLunaire);
         EXPECT_EQ(ctx.calendrier.JourChinEtude, d.jourLunaire);
-        EXPECT_EQ(ctx.HeureChinEtude, d.heureChinoise);
+        EXPECT_EQ(ctx.periodes.HeureChinEtude, d.heureChinoise);
         EXPECT_EQ(ctx.periodes.DatePremiereLune.formatJJMMAAAA(), d.premiereLune);
         EXPECT_EQ(ctx.periodes.DateLuneSuivante.formatJJMMAAAA(), d.luneSuivante);
 

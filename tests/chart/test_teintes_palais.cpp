@@ -4,6 +4,7 @@
 #include "shared/Contexte.h"
 #include "shared/Options.h"
 #include "shared/PersonneCourante.h"
+#include "shared/ResultatsPeriodes.h"
 #include "shared/ResultatsTheme.h"
 
 #include <gtest/gtest.h>
@@ -100,7 +101,7 @@ TEST_F(TeintesDuTheme, LEtudeLEmporteSurLaDecennieQuiGardeSonRoseAilleurs)
 {
     // Décennie 1 au palais 1 : sans étude, son seul fond rose.
     ctx.modes.DecennieFixee = true;
-    ctx.NumDecennie = 1;
+    ctx.periodes.NumDecennie = 1;
     ctx.theme.NumCuc = 2;
     for (int p = 1; p <= 12; ++p)
         ctx.palais.TabPalais(p).DebutDecennie = p == 1 ? 2 : 100 + p;

@@ -11,6 +11,7 @@
 #include "drawing/Documents.h"
 #include "platform/db/ControlesDonnees.h"
 #include "shared/Contexte.h"
+#include "shared/Environnement.h"
 #include "shared/Lieux.h"
 #include "shared/Panneaux.h"
 #include "shared/ResultatsTheme.h"
@@ -58,7 +59,7 @@ struct ProgrammeThemeEssai
             return r;
         theme::ConstruitTablesAstres(ctx.astres, true);
         theme::InitVarPalais(ctx.palais, false);
-        ctx.RepertoireAppli = dossier.chemin();
+        ctx.environnement.RepertoireAppli = dossier.chemin();
         ctx.lieux.DateNaissanceCorrigee = ValeurDate::depuis(1984, 6, 15, 10, 30);
         ctx.panneauNaissance.TexteDateCorrigee = QStringLiteral("15/06/1984 10:30");
         // Date d'étude : le 1er mars 2024 à midi, sans pays d'étude ouvert.

@@ -2,6 +2,7 @@
 #include "main/ui/FenetrePrincipale.h"
 #include "main_ui/ParametresEssai.h"
 #include "platform/settings/MagasinReglages.h"
+#include "shared/ResultatsPeriodes.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -117,7 +118,7 @@ TEST_F(BarresOutils, LeMenuDesDecenniesChoisitSansRedessinerEtLeBoutonFixeLaDece
     EXPECT_EQ(entrees[13]->text(), "Décennie 14");
 
     entrees[13]->trigger();
-    EXPECT_EQ(ctx().NumDecennie, 14);
+    EXPECT_EQ(ctx().periodes.NumDecennie, 14);
     EXPECT_FALSE(ctx().modes.DecennieFixee);
     EXPECT_EQ(traces.count(), 0);
 
@@ -125,14 +126,14 @@ TEST_F(BarresOutils, LeMenuDesDecenniesChoisitSansRedessinerEtLeBoutonFixeLaDece
     bouton("Décennies")->click();
     EXPECT_TRUE(bouton("Décennies")->isChecked());
     EXPECT_GT(traces.count(), 0);
-    EXPECT_EQ(ctx().NumDecennie, 14);
+    EXPECT_EQ(ctx().periodes.NumDecennie, 14);
 
     // Relâché : le thème retrouve la décennie de la date d'étude et le menu ses âges.
     traces.clear();
     bouton("Décennies")->click();
     EXPECT_FALSE(bouton("Décennies")->isChecked());
     EXPECT_GT(traces.count(), 0);
-    EXPECT_NE(ctx().NumDecennie, 14);
+    EXPECT_NE(ctx().periodes.NumDecennie, 14);
     EXPECT_TRUE(fenetre->menuDecennies()->actions()[0]->text().startsWith("Décennie 1 ["));
 }
 

@@ -1,6 +1,7 @@
 #include "chart/astres/ChargementAstres.h"
 #include "main/ui/FenetrePrincipale.h"
 #include "main_ui/ParametresEssai.h"
+#include "shared/Environnement.h"
 #include "shared/Reglages.h"
 
 #include <QApplication>
@@ -19,7 +20,7 @@ TEST(FenetrePrincipale, DemarreActiveEtSArrete)
         principal::FenetrePrincipale f(parametresEssai(courant, reglages), &dialogues);
         ASSERT_TRUE(f.demarre());
         EXPECT_EQ(f.windowTitle(), "Kelan - Astrologie chinoise traditionnelle - Version 3.0.31");
-        EXPECT_EQ(f.contexte().RepertoireAppli, courant.chemin());
+        EXPECT_EQ(f.contexte().environnement.RepertoireAppli, courant.chemin());
         EXPECT_EQ(f.contexte().options.MeridienRefHeures, -7);
         EXPECT_EQ(f.contexte().options.MeridienRefMinutes, -45);
         EXPECT_EQ(f.contexte().reglages.NomListe, "Liste Personnelle");

@@ -189,7 +189,7 @@ protected:
     };
     DecenniesMontrees decenniesMontrees()
     {
-        DecenniesMontrees d{fenetre->contexte().NumDecennie,
+        DecenniesMontrees d{fenetre->contexte().periodes.NumDecennie,
                             fenetre->contexte().periodes.AgeSouei,
                             fenetre->panneauStatut()->text(),
                             {}};

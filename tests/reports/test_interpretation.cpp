@@ -118,8 +118,9 @@ struct InterpretationEssai : ::testing::Test
 
     QString pdfRelu()
     {
-        const Resultat<QString> chemin = dessin::SauvePdfDossier(
-            page, p.ctx.RepertoireAppli, QStringLiteral("Martin Léa"), QStringLiteral("Interpretation.pdf"));
+        const Resultat<QString> chemin =
+            dessin::SauvePdfDossier(page, p.ctx.environnement.RepertoireAppli, QStringLiteral("Martin Léa"),
+                                    QStringLiteral("Interpretation.pdf"));
         if (!chemin.ok())
             return {};
         if (qEnvironmentVariableIsSet("KELAN_GARDE_PDF"))

@@ -31,7 +31,7 @@ struct ChantierRecherche
         ctx.theme.HeureChinNaissance = 7;
         ctx.theme.NumCuc = 3;
         ctx.periodes.CycleDecennies = 1;
-        ctx.NumDecennie = 4;
+        ctx.periodes.NumDecennie = 4;
     }
 
     // Un astre posé sur une ligne de la colonne donnée (0 gauche, 1 centre, 2 droite) d'un palais.

@@ -142,7 +142,7 @@ TEST(PremiereAnneeRecherche, AnneeDeLAgeDuDebutDeLaDecennie)
     c.ctx.lieux.DateNaissanceCorrigee = ValeurDate::depuis(1978, 1, 20, 12, 0);
     EXPECT_EQ(PremiereAnneeRecherche(c.ctx), 2009);
     c.ctx.periodes.CycleDecennies = 2;
-    c.ctx.NumDecennie = 1;
+    c.ctx.periodes.NumDecennie = 1;
     EXPECT_EQ(PremiereAnneeRecherche(c.ctx), 1978 + 123 - 2);
 }
 

@@ -130,7 +130,7 @@ protected:
         const ResultatsPeriodes& r = ctx.periodes;
         return {{r.PortailAnnee, r.PortailMois, r.PortailJour, r.PortailHeure},
                 {ctx.calendrier.AnneeEtudeChin, ctx.calendrier.MoisChinEtude, ctx.calendrier.JourChinEtude,
-                 ctx.HeureChinEtude}};
+                 ctx.periodes.HeureChinEtude}};
     }
 
     // Les palais cherchés, un par niveau, avec leur parité.
@@ -163,7 +163,7 @@ protected:
     CleHeure Cle() const
     {
         return {ctx.calendrier.DateDebutMoisEtude.dateSeule().serie(), ctx.calendrier.JourChinEtude,
-                ctx.HeureChinEtude};
+                ctx.periodes.HeureChinEtude};
     }
     bool Repond(const SelectionRecherche& s, const DateRetapee& r) const
     {

@@ -95,7 +95,7 @@ void DessineCadresPeriodes(ChantierCalendrier& c, const PhaseLune& phase)
     planche.FontSize = 10;
     // Les âges du début et de la fin de la décennie, chacun avec l'année où la personne l'a, comme
     // le thème les écrit.
-    const int a1 = periodes::AgeDebutDecennie(r.CycleDecennies, ctx.NumDecennie, ctx.theme.NumCuc);
+    const int a1 = periodes::AgeDebutDecennie(r.CycleDecennies, r.NumDecennie, ctx.theme.NumCuc);
     const int a2 = a1 + 9;
     const auto annee = [&ctx](int age)
     { return periodes::AnneeDeAge(calendrier::Calendrier(ctx), ctx.lieux.DateNaissanceCorrigee, age); };

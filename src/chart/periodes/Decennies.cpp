@@ -69,7 +69,7 @@ Resultat<bool> DetermineDecennie(Contexte& ctx, const NaissanceTheme& naissance,
         return annee.erreur();
     // Le palais de départ de la petite période est celui de la branche natale.
     r.PalaisDepartPetitePeriode = NaissancePourPortails(ctx, ctx.calendrier.BrancheAnnee, 1).S;
-    ctx.NumDecennie = 0;
+    r.NumDecennie = 0;
 
     const ValeurDate naissanceCalendrier = dateCalendrierNaissance(ctx);
     r.AgeGregorien = AgeGregorien(naissanceCalendrier, ctx.panneauEtude.DateCalendrier);
@@ -79,7 +79,7 @@ Resultat<bool> DetermineDecennie(Contexte& ctx, const NaissanceTheme& naissance,
     r.AgeSouei = ecartAnnees + r.CorrectionNouvelAn;
 
     const DecennieCourante d = DecennieDeAnnee(ctx.calendrier.AnneeEtudeChin, Y0);
-    ctx.NumDecennie = d.NumDecennie;
+    r.NumDecennie = d.NumDecennie;
     r.CycleDecennies = d.CycleDecennies;
 
     if (services.MontreDecennie)
@@ -123,7 +123,7 @@ DecenniesTheme CalculeDecennies(const Contexte& ctx, const NaissanceTheme& naiss
     const int NumCuc = naissance.NumCuc;
     const bool coherente = naissance.coherente();
     // Âge Souei du début de la décennie courante dans son cycle.
-    const int s = ((ctx.NumDecennie - 1) % 12) * 10 + NumCuc;
+    const int s = ((ctx.periodes.NumDecennie - 1) % 12) * 10 + NumCuc;
     for (int n = 1; n <= 14; ++n)
     {
         const int p = CalculePalaisPeriode(naissance.NumPalaisDestin, coherente, n);
@@ -151,7 +151,7 @@ DecenniesTheme CalculeDecennies(const Contexte& ctx, const NaissanceTheme& naiss
             d.NumPalaisDecennieFixee = p;
             break;
         }
-    const int debut = AgeDebutDecennie(ctx.periodes.CycleDecennies, ctx.NumDecennie, NumCuc);
+    const int debut = AgeDebutDecennie(ctx.periodes.CycleDecennies, ctx.periodes.NumDecennie, NumCuc);
     const int sens = coherente ? 1 : -1;
     const calendrier::Calendrier cal(ctx);
     const int anneeNaissance = dateCalendrierNaissance(ctx).annee();

@@ -385,7 +385,7 @@ Resultat<CouronnePortails> CalculePortailsEtude(Contexte& ctx, const QString& Br
     r.DatePremiereLune = e.annee.DateNouvelAn;
     r.DateLuneSuivante = e.DateLuneSuivante;
     r.NomMoisEtude = NomMois(T.mois());
-    ctx.HeureChinEtude = e.heure;
+    r.HeureChinEtude = e.heure;
     calendrier::GardeMoisEtude(calendrier::Calendrier(ctx), cal, e.mois);
     if (Resultat<QString> tronc =
             calendrier::CalculTroncAnneeEtude(calendrier::Calendrier(ctx), cal, e.annee.annee);

@@ -294,7 +294,7 @@ void DessineCouronnePortails(page::ControlePage& page, const Contexte& ctx, cons
             }
             else
             {
-                const int n = ((ctx.HeureChinEtude + p - portails.heure + 11) % 12 + 12) % 12 + 1;
+                const int n = ((ctx.periodes.HeureChinEtude + p - portails.heure + 11) % 12 + 12) % 12 + 1;
                 ligneOrdinaire(page, c, 3.1,
                                QStringLiteral("Heure : ") + couronne.heures[static_cast<std::size_t>(n - 1)]);
             }

@@ -9,6 +9,7 @@
 #include "reports/PageCouverture.h"
 #include "reports/ui/FenetreDocuments.h"
 #include "shared/Contexte.h"
+#include "shared/Environnement.h"
 #include "shared/Panneaux.h"
 #include "shared/ResultatsPeriodes.h"
 
@@ -442,7 +443,7 @@ void FenetreModules::Fondements()
 {
     if (enCours_)
         return;
-    dessin::StartDoc(dialogues_, ctx_.RepertoireAppli + QStringLiteral("Fondements.pdf"),
+    dessin::StartDoc(dialogues_, ctx_.environnement.RepertoireAppli + QStringLiteral("Fondements.pdf"),
                      QStringLiteral("Lecteur de documents PDF"), ouvreUrl, dessin::LecteurPdf::Ouvreur(this));
 }
 

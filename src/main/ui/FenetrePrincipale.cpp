@@ -22,8 +22,10 @@
 #include "platform/fenetres/ui/PlaceFenetre.h"
 #include "platform/page/ui/VuePage.h"
 #include "reports/ui/FenetreRapport.h"
+#include "shared/Environnement.h"
 #include "shared/Journal.h"
 #include "shared/PersonneCourante.h"
+#include "shared/ResultatsPeriodes.h"
 #include "studies/ui/FenetreAstres.h"
 #include "studies/ui/FenetrePalais.h"
 
@@ -378,7 +380,7 @@ bool FenetrePrincipale::demarre()
                        .arg(KELAN_VERSION_MAJEURE)
                        .arg(KELAN_VERSION_MINEURE)
                        .arg(KELAN_VERSION_REVISION));
-    contexte_.SeparateurDate = separateurDateLocal();
+    contexte_.environnement.SeparateurDate = separateurDateLocal();
 
     auto repertoire = personnes::TrouveRepertoireAppli(
         parametres_.dossierCourant, parametres_.dossierUtilisateur, parametres_.donneesInstallees);
@@ -395,7 +397,7 @@ bool FenetrePrincipale::demarre()
         return false;
     }
     verrou_ = std::move(verrou).valeur();
-    contexte_.RepertoireAppli = *repertoire;
+    contexte_.environnement.RepertoireAppli = *repertoire;
     echange::NettoieEchangesInterrompus(parametres_.dossierUtilisateur);
 
     Options& o = contexte_.options;
@@ -406,8 +408,8 @@ bool FenetrePrincipale::demarre()
     o.DecalageHeureCalendrier = 1;
     curseurZoom_->setValue(qRound(vuePage_->Zoom()));
     RedimFenetre();
-    contexte_.HeureChinEtude = 1;
-    contexte_.NumDecennie = 1;
+    contexte_.periodes.HeureChinEtude = 1;
+    contexte_.periodes.NumDecennie = 1;
     o.FuseauChine = -8;
 
     // Sans réglage, le calendrier et l'heure d'étude sont ceux du moment.
@@ -451,15 +453,15 @@ bool FenetrePrincipale::premiereActivation()
         QTimer::singleShot(0, this, &QWidget::close);
         return false;
     };
-    const auto acces = personnes::compact_bdd(contexte_.RepertoireAppli, *dialogues_);
+    const auto acces = personnes::compact_bdd(contexte_.environnement.RepertoireAppli, *dialogues_);
     if (!acces)
         return arret(acces.erreur());
     lectureSeule_ = *acces == personnes::AccesPersonnes::LectureSeule;
-    if (auto ouvert = personnes::Open_Bdd(donnees_, contexte_.RepertoireAppli, *acces); !ouvert)
+    if (auto ouvert = personnes::Open_Bdd(donnees_, contexte_.environnement.RepertoireAppli, *acces); !ouvert)
         return arret(ouvert.erreur());
     // Une liste des pays qui ne se met pas à jour sert telle qu'elle est.
     if (auto fait = personnes::SynchroniseListePays(donnees_.ListePays, donnees_.listePays,
-                                                    contexte_.RepertoireAppli);
+                                                    contexte_.environnement.RepertoireAppli);
         !fait)
         qCWarning(journal::principal, "Liste des pays : %s", qPrintable(fait.erreur().detail));
     remplitListesPays();

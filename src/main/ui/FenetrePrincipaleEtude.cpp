@@ -9,6 +9,7 @@
 #include "persons/Configuration.h"
 #include "persons/DateEtude.h"
 #include "reports/ui/FenetreRapport.h"
+#include "shared/Environnement.h"
 #include "shared/Journal.h"
 #include "studies/ui/FenetreAstres.h"
 #include "studies/ui/FenetrePalais.h"
@@ -57,7 +58,8 @@ void FenetrePrincipale::ouvrePaysEtude()
 void FenetrePrincipale::chargePaysEtude(const QString& pays)
 {
     periodesEtude_.clear();
-    if (auto ouvert = personnes::Open_Bdd_Pays_Etude(donnees_, contexte_.RepertoireAppli, pays); !ouvert)
+    if (auto ouvert = personnes::Open_Bdd_Pays_Etude(donnees_, contexte_.environnement.RepertoireAppli, pays);
+        !ouvert)
         qCWarning(journal::principal, "Pays d'étude : %s", qPrintable(ouvert.erreur().detail));
     else if (auto periodes = calendrier::LisPeriodes(donnees_.CORRDATE2); !periodes)
         qCWarning(journal::principal, "Heures légales de %s : %s", qPrintable(pays),

@@ -21,6 +21,7 @@
 #include "platform/dialogs/ui/TexteSimple.h"
 #include "reports/ui/FenetreDocuments.h"
 #include "reports/ui/FenetreRapport.h"
+#include "shared/Environnement.h"
 #include "shared/Journal.h"
 #include "shared/Lieux.h"
 #include "shared/PersonneCourante.h"
@@ -328,7 +329,8 @@ void FenetrePrincipale::ouvrePaysNaissance(int numero, const QString& pays)
         return;
     NumPaysOuvert = numero;
     periodesNaissance_.clear();
-    if (auto ouvert = personnes::Open_Bdd_Pays(donnees_, contexte_.RepertoireAppli, pays); !ouvert)
+    if (auto ouvert = personnes::Open_Bdd_Pays(donnees_, contexte_.environnement.RepertoireAppli, pays);
+        !ouvert)
         qCWarning(journal::principal, "Pays de naissance : %s", qPrintable(ouvert.erreur().detail));
     else if (auto periodes = calendrier::LisPeriodes(donnees_.CORRDATE); !periodes)
         qCWarning(journal::principal, "Heures légales de %s : %s", qPrintable(pays),

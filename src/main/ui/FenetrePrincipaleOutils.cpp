@@ -15,8 +15,10 @@
 #include "platform/page/ui/Impression.h"
 #include "platform/page/ui/VuePage.h"
 #include "reports/FenetreRapportRegles.h"
+#include "shared/Environnement.h"
 #include "shared/Journal.h"
 #include "shared/PersonneCourante.h"
+#include "shared/ResultatsPeriodes.h"
 #include "studies/ui/FenetreAstres.h"
 #include "studies/ui/FenetrePalais.h"
 
@@ -370,13 +372,13 @@ void FenetrePrincipale::choisitDecennie(int k)
 {
     if (k < 1 || k > 14)
         return;
-    contexte_.NumDecennie = k;
+    contexte_.periodes.NumDecennie = k;
     boutonOutils(QStringLiteral("Décennies"))->setIcon(IconeDecennie(periodes::ImageBoutonDecennies(k)));
 }
 
 void FenetrePrincipale::montreDecennie()
 {
-    const int k = std::clamp(contexte_.NumDecennie, 1, 14);
+    const int k = std::clamp(contexte_.periodes.NumDecennie, 1, 14);
     boutonOutils(QStringLiteral("Décennies"))->setIcon(IconeDecennie(periodes::ImageBoutonDecennies(k)));
     const QStringList legendes = periodes::LegendesMenuDecennies(contexte_.theme.NumCuc);
     const QList<QAction*> entrees = menuDecennies_->actions();
@@ -414,7 +416,7 @@ void FenetrePrincipale::imprime()
 
 void FenetrePrincipale::cliqueOutilLateral(const QString& cle)
 {
-    const QString dossier = contexte_.RepertoireAppli;
+    const QString dossier = contexte_.environnement.RepertoireAppli;
     if (cle == QStringLiteral("Ajoute"))
         AjouteUnePersonne();
     else if (cle == QStringLiteral("Supprime"))

@@ -8,6 +8,7 @@
 #include "reports/FenetreRapportRegles.h"
 #include "reports/ui/FenetreRapport.h"
 #include "shared/Contexte.h"
+#include "shared/Environnement.h"
 #include "shared/Texte.h"
 
 #include <QCheckBox>
@@ -200,7 +201,7 @@ void FenetreChapitres::lance()
         const plateforme::Recordset& personne = services_.donnees.PERSONNE;
         // Une copie manquée est notée au journal, sans plus : l'interprétation reste à l'écran.
         static_cast<void>(dessin::SauvePdfDossier(
-            rapport.pageDocument(), ctx_.RepertoireAppli,
+            rapport.pageDocument(), ctx_.environnement.RepertoireAppli,
             texte::NettoieTexte(personne.Fields(QStringLiteral("Nom"))) + QLatin1Char(' ') +
                 texte::NettoieTexte(personne.Fields(QStringLiteral("Prenom"))),
             QStringLiteral("Interpretation.pdf")));
