@@ -123,7 +123,7 @@ struct ProgrammeThemeEssai
     // La copie « Calendrier.pdf » que la fenêtre principale écrit quand l'utilisateur la veut.
     Resultat<QString> copieCalendrier(const theme::AffichageTheme& affichage)
     {
-        return dessin::SauvePdfDossier(page, ctx.RepertoireAppli, affichage.dossierPdf,
+        return dessin::SauvePdfDossier(page, ctx.environnement.RepertoireAppli, affichage.dossierPdf,
                                        QStringLiteral("Calendrier.pdf"));
     }
 

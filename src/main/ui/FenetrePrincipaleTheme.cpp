@@ -19,6 +19,7 @@
 #include "platform/page/ui/VuePage.h"
 #include "reports/ui/FenetreDocuments.h"
 #include "reports/ui/FenetreRapport.h"
+#include "shared/Environnement.h"
 #include "shared/Texte.h"
 #include "studies/ui/FenetreAstres.h"
 #include "studies/ui/FenetrePalais.h"
@@ -99,8 +100,8 @@ bool FenetrePrincipale::dresseTheme(const theme::DemandeTheme& demande)
                             plateforme::Boutons::OuiNon,
                             QStringLiteral("Question")) == plateforme::Reponse::Oui)
         // Un échec est noté au journal : le calendrier reste à l'écran, à imprimer.
-        static_cast<void>(dessin::SauvePdfDossier(page_, contexte_.RepertoireAppli, a.dossierPdf,
-                                                  QStringLiteral("Calendrier.pdf")));
+        static_cast<void>(dessin::SauvePdfDossier(page_, contexte_.environnement.RepertoireAppli,
+                                                  a.dossierPdf, QStringLiteral("Calendrier.pdf")));
     // Le thème a pu choisir le palais du Destin : la grille de la fenêtre des palais le montre.
     if (fenetrePalais_)
         fenetrePalais_->suitTheme();
