@@ -39,14 +39,12 @@ void CorrectionHeureLegaleFrance(benchmark::State& state)
         d = ValeurDate(serie(hasard));
 
     Contexte ctx;
-    plateforme::DialoguesScriptes dialogues;
-    calendrier::ServicesFenetre services{dialogues, {}};
     calendrier::UneActionUtilisateur action(ctx.lieux);
     std::size_t i = 0;
     for (auto _ : state)
     {
-        benchmark::DoNotOptimize(calendrier::CorrigeHeureLegale(ctx, periodes.valeur(), dates[i], paris,
-                                                                Lieux::Naissance, {}, services));
+        benchmark::DoNotOptimize(
+            calendrier::AppliqueHeureLegale(ctx, periodes.valeur(), dates[i], paris, Lieux::Naissance, {}));
         i = (i + 1) % dates.size();
     }
     state.SetItemsProcessed(state.iterations());

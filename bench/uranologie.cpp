@@ -28,8 +28,6 @@ void UranologieEntiere(benchmark::State& state)
     calendrier::CalculeDecalageLieu(ctx.lieux, Lieux::Etude, 0.09); // Paris
     ctx.periodes.DateEtudeJour = ValeurDate::depuis(2024, 3, 1, 12, 0);
     ctx.periodes.TexteDateEtude = QStringLiteral("01/03/2024 12:00");
-    plateforme::DialoguesScriptes dialogues;
-    calendrier::ServicesFenetre fenetre{dialogues, {}};
     const calendrier::PeriodesLegales periodes;
     for (auto _ : state)
     {
@@ -41,9 +39,8 @@ void UranologieEntiere(benchmark::State& state)
                                                     return calendrier::TexteHeureSolaireLegale(
                                                         tampon, ctx.lieux,
                                                         [&](ValeurDate solaire) {
-                                                            return calendrier::CorrigeHeureLegale(
-                                                                ctx, periodes, solaire, {}, Lieux::Etude, {},
-                                                                fenetre);
+                                                            return calendrier::AppliqueHeureLegale(
+                                                                ctx, periodes, solaire, {}, Lieux::Etude, {});
                                                         });
                                                 },
                                                 QStringLiteral("Ouverture."),

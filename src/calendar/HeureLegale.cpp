@@ -4,6 +4,7 @@
 #include "shared/Journal.h"
 #include "shared/Texte.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <optional>
@@ -454,21 +455,12 @@ CorrectionLegale AppliqueHeureLegale(Contexte& ctx, const PeriodesLegales& Perio
     return c;
 }
 
-void SuitCorrection(const CorrectionLegale& c, ServicesFenetre& services)
+void SuitesCorrections::retiens(const CorrectionLegale& c)
 {
-    if (c.avertissement)
-        services.dialogues.message(c.avertissement->message, plateforme::Boutons::Ok, c.avertissement->titre);
-    if (c.reglagesChanges && services.SauveConfig)
-        services.SauveConfig();
-}
-
-CorrectionLegale CorrigeHeureLegale(Contexte& ctx, const PeriodesLegales& Periodes, ValeurDate DateHeure,
-                                    const VilleCourante& ville, int lieu, const QVariant& ZONELIBRE,
-                                    ServicesFenetre& services)
-{
-    const CorrectionLegale c = AppliqueHeureLegale(ctx, Periodes, DateHeure, ville, lieu, ZONELIBRE);
-    SuitCorrection(c, services);
-    return c;
+    if (c.avertissement &&
+        std::find(avertissements.begin(), avertissements.end(), *c.avertissement) == avertissements.end())
+        avertissements.push_back(*c.avertissement);
+    reglagesChanges = reglagesChanges || c.reglagesChanges;
 }
 
 QString TexteSansPeriode(ValeurDate DateHeure)

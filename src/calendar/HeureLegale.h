@@ -1,7 +1,6 @@
 #pragma once
 
 #include "platform/db/Recordset.h"
-#include "platform/dialogs/Dialogues.h"
 #include "shared/Contexte.h"
 #include "shared/Resultat.h"
 #include "shared/ValeurDate.h"
@@ -9,7 +8,6 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
-#include <functional>
 #include <optional>
 #include <vector>
 
@@ -77,6 +75,8 @@ struct Avertissement
 {
     QString titre;
     QString message;
+
+    bool operator==(const Avertissement&) const = default;
 };
 
 // Ce que la correction d'un lieu a trouvé, avant d'être montré sur les panneaux.
@@ -102,13 +102,6 @@ struct CorrectionLegale
 CorrectionLegale CalculeCorrectionLegale(const PeriodesLegales& Periodes, ValeurDate DateHeure,
                                          const VilleCourante& ville, const QString& zoneMemorisee);
 
-// Ce que la correction demande à la fenêtre principale.
-struct ServicesFenetre
-{
-    plateforme::Dialogues& dialogues;
-    std::function<void()> SauveConfig;
-};
-
 // Le lieu corrigé : Lieux::Naissance (panneau de naissance, zone de la fiche ZONELIBRE) ou
 // Lieux::Etude (panneau d'étude, réglage ZoneDateEtude).
 // Rend la correction : resultat est l'heure légale moins le décalage légal en vigueur, à quoi
@@ -118,13 +111,16 @@ struct ServicesFenetre
 // et la date est rendue telle quelle) et si les réglages ont changé.
 CorrectionLegale AppliqueHeureLegale(Contexte& ctx, const PeriodesLegales& Periodes, ValeurDate DateHeure,
                                      const VilleCourante& ville, int lieu, const QVariant& ZONELIBRE);
-// La même, suivie de ce qu'elle demande à la fenêtre : l'avertissement montré, les réglages
-// enregistrés.
-CorrectionLegale CorrigeHeureLegale(Contexte& ctx, const PeriodesLegales& Periodes, ValeurDate DateHeure,
-                                    const VilleCourante& ville, int lieu, const QVariant& ZONELIBRE,
-                                    ServicesFenetre& services);
-// Montre l'avertissement d'une correction et enregistre les réglages qu'elle a changés.
-void SuitCorrection(const CorrectionLegale& c, ServicesFenetre& services);
+// Ce qu'un calcul qui corrige des heures légales laisse à la fenêtre qui l'a demandé : les
+// avertissements à montrer, chacun une fois dans l'ordre où il est venu (un thème corrige sa date
+// d'étude plusieurs fois, ses pages chaque heure), et si les réglages sont à enregistrer.
+struct SuitesCorrections
+{
+    std::vector<Avertissement> avertissements;
+    bool reglagesChanges = false;
+
+    void retiens(const CorrectionLegale& c);
+};
 
 // Message d'une date qu'aucune période du pays ne couvre : elle est refusée, jamais corrigée
 // d'un décalage deviné.

@@ -49,8 +49,9 @@ QString VilleEtudeOuPremiere(plateforme::Recordset& villes, const QString& nom)
     return ville;
 }
 
-void CorrigeDateEtude(Contexte& ctx, const calendrier::PeriodesLegales& periodesEtude,
-                      const calendrier::VilleCourante& ville, calendrier::ServicesFenetre& services)
+std::optional<calendrier::Avertissement> CorrigeDateEtude(Contexte& ctx,
+                                                          const calendrier::PeriodesLegales& periodesEtude,
+                                                          const calendrier::VilleCourante& ville)
 {
     // Le prochain thème prend le palais du Destin et recalcule la décennie en cours.
     ctx.personne.NumPalaisSelectionne = 0;
@@ -60,18 +61,19 @@ void CorrigeDateEtude(Contexte& ctx, const calendrier::PeriodesLegales& periodes
     PanneauEtude& etude = ctx.panneauEtude;
     etude.Date = etude.DateCalendrier;
     // Le calcul du thème pour la date du panneau : périodes du pays d'étude, puis la ville.
-    periodes::ServicesPeriodes pourLeTheme{services.dialogues, {}, {}, {}, {}};
-    pourLeTheme.CorrigeHeureLegaleEtude = [&](ValeurDate legale)
+    std::optional<calendrier::Avertissement> avertissement;
+    const auto corrige = [&](ValeurDate legale)
     {
-        return calendrier::CorrigeHeureLegale(ctx, periodesEtude, legale, ville, Lieux::Etude, QVariant(),
-                                              services);
+        const calendrier::CorrectionLegale c =
+            calendrier::AppliqueHeureLegale(ctx, periodesEtude, legale, ville, Lieux::Etude, QVariant());
+        avertissement = c.avertissement;
+        return c;
     };
-    const Resultat<ValeurDate> solaire = periodes::DateEtudeSolaire(ctx, pourLeTheme);
+    const Resultat<ValeurDate> solaire = periodes::DateEtudeSolaire(ctx, corrige);
     // La zone vient d'être écrite depuis le calendrier : elle se lit toujours.
     const ValeurDate date = solaire ? solaire.valeur() : etude.DateEtudeCorrigee;
     etude.DateEtudeCorrigee = date;
-    if (services.SauveConfig)
-        services.SauveConfig();
+    return avertissement;
 }
 
 } // namespace personnes

@@ -271,8 +271,8 @@ Resultat<void> TraiteUranologie(page::ControlePage& planche, Contexte& ctx, Donn
 }
 
 Resultat<void> TraiteUranologie(page::ControlePage& planche, Contexte& ctx, DonneesUranologie& u,
-                                plateforme::ControlesDonnees& donnees, calendrier::ServicesFenetre& fenetre,
-                                ProgressionUranologie progression)
+                                plateforme::ControlesDonnees& donnees,
+                                calendrier::SuitesCorrections& corrections, ProgressionUranologie progression)
 {
     // Les saisons de l'année d'étude. L'année d'uranologie va d'un début du printemps au suivant :
     // une date d'étude de janvier ou des premiers jours de février appartient à celle qui a
@@ -301,9 +301,11 @@ Resultat<void> TraiteUranologie(page::ControlePage& planche, Contexte& ctx, Donn
                                         tampon, ctx.lieux,
                                         [&](ValeurDate solaire)
                                         {
-                                            return calendrier::CorrigeHeureLegale(ctx, periodes.valeur(),
-                                                                                  solaire, ville,
-                                                                                  Lieux::Etude, {}, fenetre);
+                                            const calendrier::CorrectionLegale c =
+                                                calendrier::AppliqueHeureLegale(
+                                                    ctx, periodes.valeur(), solaire, ville, Lieux::Etude, {});
+                                            corrections.retiens(c);
+                                            return c;
                                         });
                                 },
                                 introduction, std::move(progression)};

@@ -19,12 +19,12 @@ PeriodesLegales unePeriode(double decalage)
 }
 
 // Le texte d'un instant au lieu d'étude, les heures corrigées par les périodes données.
-QString texte(Contexte& ctx, double tampon, const PeriodesLegales& periodes, ServicesFenetre& services)
+QString texte(Contexte& ctx, double tampon, const PeriodesLegales& periodes)
 {
     return TexteHeureSolaireLegale(
         tampon, ctx.lieux,
         [&](ValeurDate solaire)
-        { return CorrigeHeureLegale(ctx, periodes, solaire, VilleCourante{}, Lieux::Etude, {}, services); });
+        { return AppliqueHeureLegale(ctx, periodes, solaire, VilleCourante{}, Lieux::Etude, {}); });
 }
 
 struct Cas
@@ -57,19 +57,15 @@ TEST(TextesHeures, HeuresSolaireEtLegaleDuLieuDEtude)
     for (const Cas& c : cas)
     {
         Contexte ctx;
-        plateforme::DialoguesScriptes dialogues;
-        ServicesFenetre services{dialogues, {}};
         CalculeDecalageLieu(ctx.lieux, Lieux::Etude, c.decalageVille);
-        EXPECT_EQ(texte(ctx, 200912251430.0, c.periodes, services), QString::fromUtf8(c.attendu));
+        EXPECT_EQ(texte(ctx, 200912251430.0, c.periodes), QString::fromUtf8(c.attendu));
     }
 }
 
 TEST(TextesHeures, LeTamponDebordantSeReporte)
 {
     Contexte ctx;
-    plateforme::DialoguesScriptes dialogues;
-    ServicesFenetre services{dialogues, {}};
-    EXPECT_EQ(texte(ctx, 200902300000.0, unePeriode(0), services),
+    EXPECT_EQ(texte(ctx, 200902300000.0, unePeriode(0)),
               QStringLiteral("02 mars 2009 à 00:00 Heure solaire,  02 mars 2009 à 00:00 Heure légale."));
 }
 

@@ -472,7 +472,7 @@ protected:
     ValeurDate Solaire(ValeurDate legale)
     {
         Tape(legale);
-        return periodes::DateEtudeSolaire(ctx, sp).valeur();
+        return periodes::DateEtudeSolaire(ctx, sp.CorrigeHeureLegaleEtude).valeur();
     }
     int HeureChinoise(ValeurDate legale)
     {
@@ -481,13 +481,10 @@ protected:
 
     calendrier::VilleCourante villeEtude;
     calendrier::PeriodesLegales periodesEtude;
-    calendrier::ServicesFenetre fenetre{dialogues, {}};
     periodes::ServicesPeriodes sp{dialogues,
-                                  [this](ValeurDate l)
-                                  {
-                                      return calendrier::CorrigeHeureLegale(ctx, periodesEtude, l, villeEtude,
-                                                                            Lieux::Etude, QVariant(),
-                                                                            fenetre);
+                                  [this](ValeurDate l) {
+                                      return calendrier::AppliqueHeureLegale(
+                                          ctx, periodesEtude, l, villeEtude, Lieux::Etude, QVariant());
                                   },
                                   {},
                                   {},

@@ -8,6 +8,7 @@
 #include "chart/astres/DessinAstres.h"
 #include "chart/palais/VarPalais.h"
 #include "chart/test_astres_commun.h"
+#include "persons/Personne.h"
 #include "platform/db/ControlesDonnees.h"
 #include "support/DossierEssai.h"
 
@@ -95,16 +96,37 @@ struct ProgrammeThemeEssai
         return LieuEtude(QStringLiteral("France"), QStringLiteral("Paris"));
     }
 
-    Resultat<theme::AffichageTheme> dresse()
-    {
-        return theme::AfficheTheme(ctx, donnees, page, services, trace);
-    }
+    Resultat<theme::AffichageTheme> dresse() { return dresseCommeLaFenetre(trace); }
 
     // Le thème tel que la fenêtre le dresse : astres écrits sur la page.
     Resultat<theme::AffichageTheme> dresseAvecAstres()
     {
         theme::DessinAstres dessin(page, ctx, ctx.theme.zones);
-        return theme::AfficheTheme(ctx, donnees, page, services, dessin);
+        return dresseCommeLaFenetre(dessin);
+    }
+
+    // Comme la fenêtre principale : l'avertissement de l'heure solaire avant le thème, puis ses
+    // avertissements montrés et ses piliers écrits dans la fiche, même quand il a échoué.
+    Resultat<theme::AffichageTheme> dresseCommeLaFenetre(theme::TraceAstres& traceAstres)
+    {
+        const auto montre = [this](const calendrier::Avertissement& a)
+        { dialogues.message(a.message, plateforme::Boutons::Ok, a.titre); };
+        if (const auto avertissement =
+                theme::AvertissementHeureSolaire(ctx.modes, ctx.panneauNaissance, ctx.personne))
+            montre(*avertissement);
+        theme::AffichageTheme affichage = theme::AfficheTheme(ctx, donnees, page, services, traceAstres);
+        for (const calendrier::Avertissement& a : affichage.corrections.avertissements)
+            montre(a);
+        if (affichage.corrections.reglagesChanges)
+            ++sauvegardesReglages;
+        if (affichage.piliers)
+            if (Resultat<void> ecrite =
+                    personnes::EcritPiliersNaissance(donnees.PERSONNE, *affichage.piliers);
+                !ecrite)
+                return ecrite.erreur();
+        if (affichage.erreur)
+            return *affichage.erreur;
+        return affichage;
     }
 
     QString cheminTheme() const
@@ -117,6 +139,7 @@ struct ProgrammeThemeEssai
     Contexte ctx;
     page::ControlePage page;
     plateforme::DialoguesScriptes dialogues;
-    theme::ServicesTheme services{dialogues, {}, {}, {}};
+    theme::ServicesTheme services{dialogues, {}, {}};
     TraceEnregistree trace;
+    int sauvegardesReglages = 0; // thèmes qui ont demandé d'enregistrer les réglages
 };

@@ -99,13 +99,11 @@ protected:
         const plateforme::ControlesDonnees& d = programme.donnees;
         const calendrier::PeriodesLegales periodes =
             calendrier::LisPeriodes(programme.donnees.CORRDATE2).valeur();
-        calendrier::ServicesFenetre fenetre{programme.dialogues, {}};
         periodes::ServicesPeriodes services{programme.dialogues, {}, {}, {}, {}};
         services.CorrigeHeureLegaleEtude = [&](ValeurDate l)
         {
-            return calendrier::CorrigeHeureLegale(ctx, periodes, l,
-                                                  calendrier::LisVilleCourante(d.VillesEtude), Lieux::Etude,
-                                                  QVariant(), fenetre);
+            return calendrier::AppliqueHeureLegale(
+                ctx, periodes, l, calendrier::LisVilleCourante(d.VillesEtude), Lieux::Etude, QVariant());
         };
         periodes::NaissanceTheme naissance;
         naissance.HeureChinNaissance = ctx.theme.HeureChinNaissance;

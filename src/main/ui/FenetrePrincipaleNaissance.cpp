@@ -422,7 +422,7 @@ void FenetrePrincipale::PersonneDateClick()
         return;
     }
     if (const auto& avertissement = corrigee.valeur())
-        dialogues_->message(avertissement->message, plateforme::Boutons::Ok, avertissement->titre);
+        montre(*avertissement);
     if (const auto fait = personnes::EcritNaissance(donnees_.PERSONNE, contexte_.panneauNaissance); !fait)
         signaleEchec(QStringLiteral("La date de naissance n'a pas été enregistrée."), fait.erreur());
 }
