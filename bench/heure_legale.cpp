@@ -1,5 +1,6 @@
 // Correction de 100 000 heures légales françaises (1891 à 2020, Paris) : temps d'une correction.
 #include "calendar/HeureLegale.h"
+#include "shared/Contexte.h"
 #include "support/DossierEssai.h"
 
 #include <QCoreApplication>
@@ -43,8 +44,8 @@ void CorrectionHeureLegaleFrance(benchmark::State& state)
     std::size_t i = 0;
     for (auto _ : state)
     {
-        benchmark::DoNotOptimize(
-            calendrier::AppliqueHeureLegale(ctx, periodes.valeur(), dates[i], paris, Lieux::Naissance, {}));
+        benchmark::DoNotOptimize(calendrier::AppliqueHeureLegaleNaissance(
+            ctx.lieux, ctx.panneauNaissance, periodes.valeur(), dates[i], paris, {}));
         i = (i + 1) % dates.size();
     }
     state.SetItemsProcessed(state.iterations());

@@ -8,6 +8,7 @@
 #include "platform/dialogs/Dialogues.h"
 #include "platform/ephemeris/Ephemerides.h"
 #include "platform/ephemeris/EphemeridesSuisses.h"
+#include "shared/Contexte.h"
 
 #include <benchmark/benchmark.h>
 
@@ -38,9 +39,12 @@ void UranologieEntiere(benchmark::State& state)
                                                 {
                                                     return calendrier::TexteHeureSolaireLegale(
                                                         tampon, ctx.lieux,
-                                                        [&](ValeurDate solaire) {
-                                                            return calendrier::AppliqueHeureLegale(
-                                                                ctx, periodes, solaire, {}, Lieux::Etude, {});
+                                                        [&](ValeurDate solaire)
+                                                        {
+                                                            return calendrier::AppliqueHeureLegaleEtude(
+                                                                ctx.lieux, ctx.panneauEtude.zones,
+                                                                ctx.reglages.ZoneDateEtude, periodes, solaire,
+                                                                {});
                                                         });
                                                 },
                                                 QStringLiteral("Ouverture."),

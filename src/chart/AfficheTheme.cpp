@@ -244,8 +244,9 @@ struct PeriodesDuTheme
         villeEtude = calendrier::LisVilleCourante(donnees.VillesEtude);
         services.CorrigeHeureLegaleEtude = [this, &ctx, &corrections](ValeurDate legale)
         {
-            const calendrier::CorrectionLegale c = calendrier::AppliqueHeureLegale(
-                ctx, periodesEtude, legale, villeEtude, Lieux::Etude, QVariant());
+            const calendrier::CorrectionLegale c = calendrier::AppliqueHeureLegaleEtude(
+                ctx.lieux, ctx.panneauEtude.zones, ctx.reglages.ZoneDateEtude, periodesEtude, legale,
+                villeEtude);
             corrections.retiens(c);
             return c;
         };

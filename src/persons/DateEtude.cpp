@@ -64,8 +64,8 @@ std::optional<calendrier::Avertissement> CorrigeDateEtude(Contexte& ctx,
     std::optional<calendrier::Avertissement> avertissement;
     const auto corrige = [&](ValeurDate legale)
     {
-        const calendrier::CorrectionLegale c =
-            calendrier::AppliqueHeureLegale(ctx, periodesEtude, legale, ville, Lieux::Etude, QVariant());
+        const calendrier::CorrectionLegale c = calendrier::AppliqueHeureLegaleEtude(
+            ctx.lieux, ctx.panneauEtude.zones, ctx.reglages.ZoneDateEtude, periodesEtude, legale, ville);
         avertissement = c.avertissement;
         return c;
     };

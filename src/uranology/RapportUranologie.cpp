@@ -294,21 +294,22 @@ Resultat<void> TraiteUranologie(page::ControlePage& planche, Contexte& ctx, Donn
     plateforme::EphemeridesSuisses ephemerides;
     QString introduction = IntroductionUranologie(donnees.ASPECTS);
     dessin::MarqueNomsAstresRtf(ctx.vueTheme(), introduction);
-    ServicesUranologie services{ephemerides,
-                                [&](double tampon)
-                                {
-                                    return calendrier::TexteHeureSolaireLegale(
-                                        tampon, ctx.lieux,
-                                        [&](ValeurDate solaire)
-                                        {
-                                            const calendrier::CorrectionLegale c =
-                                                calendrier::AppliqueHeureLegale(
-                                                    ctx, periodes.valeur(), solaire, ville, Lieux::Etude, {});
-                                            corrections.retiens(c);
-                                            return c;
-                                        });
-                                },
-                                introduction, std::move(progression)};
+    ServicesUranologie services{
+        ephemerides,
+        [&](double tampon)
+        {
+            return calendrier::TexteHeureSolaireLegale(
+                tampon, ctx.lieux,
+                [&](ValeurDate solaire)
+                {
+                    const calendrier::CorrectionLegale c = calendrier::AppliqueHeureLegaleEtude(
+                        ctx.lieux, ctx.panneauEtude.zones, ctx.reglages.ZoneDateEtude, periodes.valeur(),
+                        solaire, ville);
+                    corrections.retiens(c);
+                    return c;
+                });
+        },
+        introduction, std::move(progression)};
     return TraiteUranologie(planche, ctx, u, annee->saisons, services);
 }
 

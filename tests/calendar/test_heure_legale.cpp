@@ -1,4 +1,5 @@
 #include "calendar/HeureLegale.h"
+#include "shared/Contexte.h"
 
 #include <gtest/gtest.h>
 
@@ -44,7 +45,10 @@ struct Banc : ::testing::Test
     ValeurDate corrige(const PeriodesLegales& p, ValeurDate d, VilleCourante ville = {},
                        int lieu = Lieux::Naissance, const QVariant& zoneLibre = {})
     {
-        derniere = AppliqueHeureLegale(ctx, p, d, ville, lieu, zoneLibre);
+        derniere = lieu == Lieux::Naissance
+                       ? AppliqueHeureLegaleNaissance(ctx.lieux, ctx.panneauNaissance, p, d, ville, zoneLibre)
+                       : AppliqueHeureLegaleEtude(ctx.lieux, ctx.panneauEtude.zones,
+                                                  ctx.reglages.ZoneDateEtude, p, d, ville);
         if (derniere.avertissement)
             avertissements.push_back(*derniere.avertissement);
         sauvegardes += derniere.reglagesChanges;

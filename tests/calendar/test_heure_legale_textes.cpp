@@ -1,5 +1,6 @@
 #include "calendar/DecalageLieu.h"
 #include "calendar/TextesHeures.h"
+#include "shared/Contexte.h"
 
 #include <gtest/gtest.h>
 
@@ -21,10 +22,13 @@ PeriodesLegales unePeriode(double decalage)
 // Le texte d'un instant au lieu d'étude, les heures corrigées par les périodes données.
 QString texte(Contexte& ctx, double tampon, const PeriodesLegales& periodes)
 {
-    return TexteHeureSolaireLegale(
-        tampon, ctx.lieux,
-        [&](ValeurDate solaire)
-        { return AppliqueHeureLegale(ctx, periodes, solaire, VilleCourante{}, Lieux::Etude, {}); });
+    return TexteHeureSolaireLegale(tampon, ctx.lieux,
+                                   [&](ValeurDate solaire)
+                                   {
+                                       return AppliqueHeureLegaleEtude(ctx.lieux, ctx.panneauEtude.zones,
+                                                                       ctx.reglages.ZoneDateEtude, periodes,
+                                                                       solaire, VilleCourante{});
+                                   });
 }
 
 struct Cas

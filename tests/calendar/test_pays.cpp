@@ -1,4 +1,5 @@
 #include "calendar/HeureLegale.h"
+#include "shared/Contexte.h"
 #include "support/DossierEssai.h"
 
 #include <QDateTime>
@@ -109,7 +110,8 @@ ValeurDate heureSolaire(Pays& pays, ValeurDate legale, const QString& ville)
 {
     Contexte ctx;
     const VilleCourante v = pays.ville(ville);
-    const CorrectionLegale c = AppliqueHeureLegale(ctx, pays.periodes, legale, v, Lieux::Naissance, {});
+    const CorrectionLegale c =
+        AppliqueHeureLegaleNaissance(ctx.lieux, ctx.panneauNaissance, pays.periodes, legale, v, {});
     EXPECT_FALSE(c.avertissement);
     return c.SansCorrectionLieu ? c.resultat : c.resultat.plusMinutes(MinutesHMn(v.decalage));
 }

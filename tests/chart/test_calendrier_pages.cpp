@@ -482,9 +482,11 @@ protected:
     calendrier::VilleCourante villeEtude;
     calendrier::PeriodesLegales periodesEtude;
     periodes::ServicesPeriodes sp{dialogues,
-                                  [this](ValeurDate l) {
-                                      return calendrier::AppliqueHeureLegale(
-                                          ctx, periodesEtude, l, villeEtude, Lieux::Etude, QVariant());
+                                  [this](ValeurDate l)
+                                  {
+                                      return calendrier::AppliqueHeureLegaleEtude(
+                                          ctx.lieux, ctx.panneauEtude.zones, ctx.reglages.ZoneDateEtude,
+                                          periodesEtude, l, villeEtude);
                                   },
                                   {},
                                   {},

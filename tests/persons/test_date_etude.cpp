@@ -1,5 +1,6 @@
 #include "persons/DateEtude.h"
 #include "persons/VillesEssai.h"
+#include "shared/Contexte.h"
 #include "support/DossierEssai.h"
 
 #include <gtest/gtest.h>

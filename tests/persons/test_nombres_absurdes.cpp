@@ -3,6 +3,7 @@
 #include "persons/DateEtude.h"
 #include "persons/Personne.h"
 #include "persons/VillesEssai.h"
+#include "shared/Contexte.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>

@@ -102,8 +102,9 @@ protected:
         periodes::ServicesPeriodes services{programme.dialogues, {}, {}, {}, {}};
         services.CorrigeHeureLegaleEtude = [&](ValeurDate l)
         {
-            return calendrier::AppliqueHeureLegale(
-                ctx, periodes, l, calendrier::LisVilleCourante(d.VillesEtude), Lieux::Etude, QVariant());
+            return calendrier::AppliqueHeureLegaleEtude(ctx.lieux, ctx.panneauEtude.zones,
+                                                        ctx.reglages.ZoneDateEtude, periodes, l,
+                                                        calendrier::LisVilleCourante(d.VillesEtude));
         };
         periodes::NaissanceTheme naissance;
         naissance.HeureChinNaissance = ctx.theme.HeureChinNaissance;

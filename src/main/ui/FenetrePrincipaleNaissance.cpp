@@ -183,7 +183,7 @@ void FenetrePrincipale::villeTapee()
         signaleEchec(QStringLiteral("La ville de naissance n'a pas été enregistrée."), fait.erreur());
         return;
     }
-    calendrier::CalculeDecalageNaissance(contexte_, p);
+    calendrier::CalculeDecalageNaissance(contexte_.lieux, p);
     if (!tape.isEmpty())
         dialogues_->message(
             QStringLiteral("Ville inconnue de la liste : choisissez-la, ou ajoutez-la avec sa "
@@ -298,7 +298,7 @@ void FenetrePrincipale::montreDecalageNaissance()
     if (!decalage.isNull() && !decalage.toString().trimmed().isEmpty())
     {
         panneauCaracteristiques_->decalageLieu->setText(texte::FormatDecimal2(decalage.toDouble()));
-        calendrier::CalculeDecalageNaissance(contexte_, p);
+        calendrier::CalculeDecalageNaissance(contexte_.lieux, p);
     }
     else
         panneauCaracteristiques_->decalageLieu->setText(QStringLiteral("0.00"));
@@ -362,7 +362,7 @@ void FenetrePrincipale::afficheVilleNaissance()
             p, {{QStringLiteral("DECALAGE"), villes.Fields(QStringLiteral("decalage"))}});
         !fait)
         qCWarning(journal::principal, "Décalage de la ville : %s", qPrintable(fait.erreur().detail));
-    calendrier::CalculeDecalageNaissance(contexte_, p);
+    calendrier::CalculeDecalageNaissance(contexte_.lieux, p);
 }
 
 void FenetrePrincipale::changeSexe()
@@ -412,7 +412,8 @@ void FenetrePrincipale::PersonneDateClick()
     const calendrier::VilleCourante ville = villeNaissance();
     const plateforme::Recordset& fiche = donnees_.PERSONNE;
     const auto corrigee = calendrier::CorrigeDate(
-        contexte_, panneauCaracteristiques_->caseCorrige->isChecked() ? 1 : 0, periodesNaissance_, ville,
+        contexte_.lieux, contexte_.panneauNaissance,
+        panneauCaracteristiques_->caseCorrige->isChecked() ? 1 : 0, periodesNaissance_, ville,
         fiche.Fields(QStringLiteral("ZONELIBRE")), fiche.Fields(QStringLiteral("DECALAGE")));
     montrePanneauNaissance();
     if (!corrigee)
