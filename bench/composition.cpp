@@ -2,6 +2,7 @@
 #include "composition/AspectsSecteur.h"
 #include "composition/Combinaisons.h"
 #include "composition/ForceGroupes.h"
+#include "shared/VueTheme.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,6 +1,7 @@
 #include "chart/DessinPalais.h"
 #include "chart/test_theme_essai.h"
 #include "persons/PremiereActivation.h"
+#include "shared/PersonneCourante.h"
 #include "studies/EtudePalais.h"
 
 #include <benchmark/benchmark.h>

@@ -1,6 +1,8 @@
 // Correction de 100 000 heures légales françaises (1891 à 2020, Paris) : temps d'une correction.
 #include "calendar/HeureLegale.h"
 #include "shared/Contexte.h"
+#include "shared/Lieux.h"
+#include "shared/Panneaux.h"
 #include "support/DossierEssai.h"
 
 #include <QCoreApplication>

@@ -5,6 +5,10 @@
 #include "chart/periodes/PeriodesEtude.h"
 #include "chart/periodes/Portails.h"
 #include "platform/db/BaseDonnees.h"
+#include "shared/Contexte.h"
+#include "shared/Lieux.h"
+#include "shared/Panneaux.h"
+#include "shared/ResultatsTheme.h"
 #include "support/DossierEssai.h"
 
 #include <QDir>

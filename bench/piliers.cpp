@@ -6,6 +6,7 @@
 #include "calendar/TableArbres.h"
 #include "chart/palais/VarPalais.h"
 #include "platform/db/BaseDonnees.h"
+#include "shared/Contexte.h"
 #include "support/DossierEssai.h"
 
 #include <QDir>

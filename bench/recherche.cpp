@@ -1,5 +1,9 @@
 #include "arbres_reference.h"
 #include "platform/dialogs/Dialogues.h"
+#include "shared/Contexte.h"
+#include "shared/Lieux.h"
+#include "shared/Panneaux.h"
+#include "shared/ResultatsTheme.h"
 #include "studies/RechercheConfiguration.h"
 
 #include <benchmark/benchmark.h>
@@ -32,7 +36,6 @@ Contexte ContexteRecherche()
 // au jour, « Eau » yin à l'heure, la phase indifférente.
 void RechercheQuatreElements(benchmark::State& etat)
 {
-    const Contexte modele = ContexteRecherche();
     SelectionRecherche s;
     s.niveaux = {NiveauRecherche{3, 0}, {3, 0}, {2, 0}, {5, 2}};
     const LieuEtudeRecherche lieu;
@@ -42,7 +45,7 @@ void RechercheQuatreElements(benchmark::State& etat)
     for (auto _ : etat)
     {
         etat.PauseTiming();
-        Contexte ctx = modele;
+        Contexte ctx = ContexteRecherche();
         etat.ResumeTiming();
         const Resultat<TrouveesRecherche> t = RechercheConfiguration(ctx, s, lieu, plage, {});
         if (!t)

@@ -9,6 +9,10 @@
 #include "platform/ephemeris/Ephemerides.h"
 #include "platform/ephemeris/EphemeridesSuisses.h"
 #include "shared/Contexte.h"
+#include "shared/Lieux.h"
+#include "shared/Panneaux.h"
+#include "shared/Reglages.h"
+#include "shared/ResultatsPeriodes.h"
 
 #include <benchmark/benchmark.h>
 

@@ -3,6 +3,7 @@
 #include "persons/Villes.h"
 
 #include "persons/DateEtude.h"
+#include "shared/Contexte.h"
 #include "support/DossierEssai.h"
 
 #include <QCoreApplication>

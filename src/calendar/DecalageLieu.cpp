@@ -1,5 +1,7 @@
 #include "calendar/DecalageLieu.h"
 
+#include "shared/Lieux.h"
+#include "shared/Panneaux.h"
 #include "shared/Texte.h"
 
 #include <cmath>

@@ -2,13 +2,14 @@
 
 #include "calendar/HeureLegale.h"
 #include "platform/db/Recordset.h"
-#include "shared/Lieux.h"
-#include "shared/Panneaux.h"
 #include "shared/Resultat.h"
 
 #include <QString>
 #include <QVariant>
 #include <optional>
+
+struct Lieux;
+struct PanneauNaissance;
 
 namespace calendrier
 {

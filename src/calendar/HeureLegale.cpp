@@ -2,6 +2,8 @@
 
 #include "shared/Arithmetique.h"
 #include "shared/Journal.h"
+#include "shared/Lieux.h"
+#include "shared/Panneaux.h"
 #include "shared/Texte.h"
 
 #include <algorithm>

@@ -1,8 +1,6 @@
 #pragma once
 
 #include "platform/db/Recordset.h"
-#include "shared/Lieux.h"
-#include "shared/Panneaux.h"
 #include "shared/Resultat.h"
 #include "shared/ValeurDate.h"
 
@@ -11,6 +9,10 @@
 #include <QVariant>
 #include <optional>
 #include <vector>
+
+struct Lieux;
+struct ListeZones;
+struct PanneauNaissance;
 
 namespace calendrier
 {

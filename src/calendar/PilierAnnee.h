@@ -2,11 +2,11 @@
 
 #include "calendar/Calendrier.h"
 #include "calendar/TableArbres.h"
-#include "shared/Contexte.h"
 #include "shared/Resultat.h"
 #include "shared/ValeurDate.h"
 
 #include <QString>
+
 
 // L'année chinoise d'un instant et le pilier de l'année de naissance.
 namespace calendrier

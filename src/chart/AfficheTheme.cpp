@@ -20,8 +20,13 @@
 #include "drawing/Emplacements.h"
 #include "drawing/PagePourcent.h"
 #include "drawing/Textes.h"
+#include "shared/Contexte.h"
 #include "shared/DrapeauPortee.h"
 #include "shared/Journal.h"
+#include "shared/Panneaux.h"
+#include "shared/PersonneCourante.h"
+#include "shared/Reglages.h"
+#include "shared/ResultatsPeriodes.h"
 #include "shared/Texte.h"
 
 #include <QStringBuilder>

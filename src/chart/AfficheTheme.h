@@ -6,12 +6,16 @@
 #include "platform/db/ControlesDonnees.h"
 #include "platform/dialogs/Dialogues.h"
 #include "platform/page/ControlePage.h"
-#include "shared/Contexte.h"
 #include "shared/Resultat.h"
 
 #include <QString>
 #include <functional>
 #include <optional>
+
+struct Contexte;
+struct Modes;
+struct PanneauNaissance;
+struct PersonneCourante;
 
 // La page du thème de la personne courante.
 namespace theme

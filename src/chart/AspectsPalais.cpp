@@ -2,6 +2,9 @@
 
 #include "drawing/PagePourcent.h"
 #include "drawing/Textes.h"
+#include "shared/Contexte.h"
+#include "shared/Palais.h"
+#include "shared/PersonneCourante.h"
 
 namespace theme
 {

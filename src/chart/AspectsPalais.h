@@ -1,7 +1,8 @@
 #pragma once
 
 #include "platform/page/ControlePage.h"
-#include "shared/Contexte.h"
+
+struct Contexte;
 
 // Les traits des études de palais choisies dans la fenêtre des palais, depuis le palais choisi.
 namespace theme

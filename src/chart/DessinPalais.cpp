@@ -4,6 +4,12 @@
 #include "drawing/Emplacements.h"
 #include "drawing/PagePourcent.h"
 #include "drawing/Textes.h"
+#include "shared/Contexte.h"
+#include "shared/Options.h"
+#include "shared/Palais.h"
+#include "shared/PersonneCourante.h"
+#include "shared/ResultatsTheme.h"
+#include "shared/TablesNoms.h"
 
 #include <algorithm>
 #include <optional>

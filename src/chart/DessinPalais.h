@@ -1,9 +1,12 @@
 #pragma once
 
 #include "platform/page/ControlePage.h"
-#include "shared/Contexte.h"
 
 #include <QVector>
+
+struct Contexte;
+struct TypeCadre;
+struct ZonesDessinees;
 
 // Les cases des palais sur la page du thème.
 namespace theme

@@ -6,6 +6,8 @@
 #include "drawing/Images.h"
 #include "drawing/PagePourcent.h"
 #include "drawing/Textes.h"
+#include "shared/Contexte.h"
+#include "shared/TablesNoms.h"
 #include "shared/Texte.h"
 
 #include <algorithm>

@@ -2,9 +2,12 @@
 
 #include "platform/db/Recordset.h"
 #include "platform/page/ControlePage.h"
-#include "shared/Contexte.h"
 
 #include <QRectF>
+
+struct Contexte;
+struct TablesNoms;
+struct ZonesDessinees;
 
 // L'hexagramme du Yi King que forment deux palais.
 namespace theme

@@ -3,6 +3,11 @@
 #include "drawing/Emplacements.h"
 #include "drawing/PagePourcent.h"
 #include "drawing/Textes.h"
+#include "shared/Contexte.h"
+#include "shared/Palais.h"
+#include "shared/PersonneCourante.h"
+#include "shared/ResultatsTheme.h"
+#include "shared/TablesNoms.h"
 
 namespace theme
 {

@@ -1,7 +1,11 @@
 #pragma once
 
 #include "platform/page/ControlePage.h"
-#include "shared/Contexte.h"
+
+struct Contexte;
+struct PalaisTheme;
+struct PersonneCourante;
+struct TablesNoms;
 
 // Les deux palais que désignent le mois lunaire et l'heure chinoise de naissance : le Destin,
 // d'où partent les douze maisons, et le palais du corps (« Maturité »).

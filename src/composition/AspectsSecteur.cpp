@@ -3,6 +3,9 @@
 #include "composition/CodesPalais.h"
 #include "composition/LecturePalais.h"
 #include "drawing/AidesTexte.h"
+#include "shared/Palais.h"
+#include "shared/ResultatsCalendrier.h"
+#include "shared/TablesAstres.h"
 #include "shared/VueTheme.h"
 
 #include <QStringTokenizer>

@@ -1,5 +1,7 @@
 #include "composition/CodesPalais.h"
 
+#include "shared/Palais.h"
+#include "shared/TablesAstres.h"
 #include "shared/VueTheme.h"
 
 namespace composition

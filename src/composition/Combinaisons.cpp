@@ -4,6 +4,11 @@
 #include "composition/LecturePalais.h"
 #include "drawing/AidesTexte.h"
 #include "shared/Arithmetique.h"
+#include "shared/Panneaux.h"
+#include "shared/ResultatsCalendrier.h"
+#include "shared/ResultatsPeriodes.h"
+#include "shared/ResultatsTheme.h"
+#include "shared/TablesNoms.h"
 #include "shared/VueTheme.h"
 
 #include <array>

@@ -1,6 +1,9 @@
 #include "composition/DecisionPalais.h"
 
 #include "composition/CodesPalais.h"
+#include "shared/Palais.h"
+#include "shared/ResultatsPeriodes.h"
+#include "shared/TablesAstres.h"
 #include "shared/VueTheme.h"
 
 #include <algorithm>

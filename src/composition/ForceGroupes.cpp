@@ -4,6 +4,8 @@
 #include "composition/LecturePalais.h"
 #include "drawing/AidesTexte.h"
 #include "shared/Arithmetique.h"
+#include "shared/Palais.h"
+#include "shared/TablesAstres.h"
 #include "shared/VueTheme.h"
 
 #include <array>

@@ -5,6 +5,8 @@
 #include "composition/LecturePalais.h"
 #include "drawing/AidesTexte.h"
 #include "shared/Journal.h"
+#include "shared/ResultatsCalendrier.h"
+#include "shared/ResultatsTheme.h"
 #include "shared/VueTheme.h"
 
 #include <QDebug>

@@ -9,6 +9,10 @@
 #include "composition/LectureAnnuelle.h"
 #include "drawing/AidesTexte.h"
 #include "shared/Journal.h"
+#include "shared/Panneaux.h"
+#include "shared/ResultatsCalendrier.h"
+#include "shared/ResultatsPeriodes.h"
+#include "shared/ResultatsTheme.h"
 #include "shared/VueTheme.h"
 
 #include <QCryptographicHash>

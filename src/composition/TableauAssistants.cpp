@@ -2,6 +2,7 @@
 
 #include "composition/CodesPalais.h"
 #include "drawing/AidesTexte.h"
+#include "shared/Palais.h"
 #include "shared/Texte.h"
 #include "shared/VueTheme.h"
 

@@ -1,6 +1,9 @@
 #include "drawing/AidesTexte.h"
 
 #include "shared/MarquesLecture.h"
+#include "shared/Options.h"
+#include "shared/Panneaux.h"
+#include "shared/TablesAstres.h"
 #include "shared/Texte.h"
 #include "shared/VueTheme.h"
 

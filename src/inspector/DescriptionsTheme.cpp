@@ -7,7 +7,12 @@
 #include "drawing/AidesTexte.h"
 #include "inspector/DescriptionsHexagrammes.h"
 #include "shared/Contexte.h"
+#include "shared/Palais.h"
+#include "shared/ResultatsCalendrier.h"
+#include "shared/ResultatsTheme.h"
+#include "shared/TablesAstres.h"
 #include "shared/Texte.h"
+#include "shared/VueTheme.h"
 
 namespace inspecteur
 {

@@ -1,6 +1,11 @@
 #include "inspector/InspecteurTheme.h"
 
 #include "shared/Contexte.h"
+#include "shared/Options.h"
+#include "shared/Palais.h"
+#include "shared/ResultatsTheme.h"
+#include "shared/TablesAstres.h"
+#include "shared/ZonesDessinees.h"
 
 #include <cmath>
 #include <utility>

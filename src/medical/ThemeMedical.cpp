@@ -6,7 +6,11 @@
 #include "platform/db/ControlesDonnees.h"
 #include "shared/Contexte.h"
 #include "shared/Journal.h"
+#include "shared/Options.h"
+#include "shared/ResultatsCalendrier.h"
+#include "shared/ResultatsTheme.h"
 #include "shared/Texte.h"
+#include "shared/VueTheme.h"
 
 #include <QtMath>
 #include <algorithm>

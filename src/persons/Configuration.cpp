@@ -3,6 +3,8 @@
 #include "calendar/DecalageLieu.h"
 #include "shared/Contexte.h"
 #include "shared/Journal.h"
+#include "shared/Panneaux.h"
+#include "shared/Reglages.h"
 #include "shared/Texte.h"
 
 #include <QDir>

@@ -3,6 +3,11 @@
 #include "calendar/DecalageLieu.h"
 #include "chart/periodes/PeriodesEtude.h"
 #include "shared/Contexte.h"
+#include "shared/Lieux.h"
+#include "shared/Options.h"
+#include "shared/Panneaux.h"
+#include "shared/PersonneCourante.h"
+#include "shared/Reglages.h"
 #include "shared/Texte.h"
 
 namespace personnes

@@ -17,7 +17,12 @@
 #include "reports/PageCouverture.h"
 #include "shared/Contexte.h"
 #include "shared/Journal.h"
+#include "shared/Panneaux.h"
+#include "shared/ResultatsPeriodes.h"
+#include "shared/ResultatsTheme.h"
+#include "shared/TablesAstres.h"
 #include "shared/Texte.h"
+#include "shared/VueTheme.h"
 
 #include <QDebug>
 #include <cmath>

@@ -10,6 +10,7 @@
 #include "reports/PageCouverture.h"
 #include "shared/Contexte.h"
 #include "shared/Texte.h"
+#include "shared/VueTheme.h"
 
 namespace rapports
 {

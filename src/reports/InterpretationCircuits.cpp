@@ -1,6 +1,10 @@
 #include "composition/RelationsElements.h"
 #include "reports/RedactionInterpretation.h"
 #include "shared/Contexte.h"
+#include "shared/Palais.h"
+#include "shared/ResultatsPeriodes.h"
+#include "shared/ResultatsTheme.h"
+#include "shared/TablesAstres.h"
 
 #include <algorithm>
 #include <iterator>

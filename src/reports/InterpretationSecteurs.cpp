@@ -8,6 +8,12 @@
 #include "reports/TableauxRapport.h"
 #include "shared/Contexte.h"
 #include "shared/Journal.h"
+#include "shared/Palais.h"
+#include "shared/Panneaux.h"
+#include "shared/ResultatsPeriodes.h"
+#include "shared/ResultatsTheme.h"
+#include "shared/TablesAstres.h"
+#include "shared/VueTheme.h"
 
 #include <QDebug>
 #include <utility>

@@ -3,6 +3,7 @@
 #include "reports/RedactionInterpretation.h"
 #include "shared/Contexte.h"
 #include "shared/Journal.h"
+#include "shared/ResultatsTheme.h"
 
 #include <QDebug>
 

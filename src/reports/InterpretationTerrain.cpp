@@ -2,7 +2,12 @@
 #include "composition/RelationsElements.h"
 #include "reports/RedactionInterpretation.h"
 #include "shared/Contexte.h"
+#include "shared/Palais.h"
+#include "shared/ResultatsPeriodes.h"
+#include "shared/ResultatsTheme.h"
+#include "shared/TablesNoms.h"
 #include "shared/Texte.h"
+#include "shared/VueTheme.h"
 
 // L'interprétation : le terrain de la destinée et ses rapports aux périodes.
 

@@ -7,7 +7,11 @@
 #include "platform/rtf/EcrivainRtf.h"
 #include "shared/Contexte.h"
 #include "shared/Journal.h"
+#include "shared/Lieux.h"
+#include "shared/ResultatsCalendrier.h"
+#include "shared/ResultatsPeriodes.h"
 #include "shared/Texte.h"
+#include "shared/VueTheme.h"
 
 #include <algorithm>
 

@@ -4,6 +4,8 @@
 #include "drawing/AidesTexte.h"
 #include "reports/Interpretation.h"
 #include "shared/Contexte.h"
+#include "shared/TablesAstres.h"
+#include "shared/VueTheme.h"
 
 #include <QString>
 #include <QVariant>

@@ -1,18 +1,18 @@
 #pragma once
 
-#include "shared/Options.h"
-#include "shared/Palais.h"
-#include "shared/Panneaux.h"
-#include "shared/ResultatsCalendrier.h"
-#include "shared/ResultatsPeriodes.h"
-#include "shared/ResultatsTheme.h"
-#include "shared/TablesAstres.h"
-#include "shared/TablesNoms.h"
+struct TablesNoms;
+struct TablesAstres;
+struct Options;
+struct PalaisTheme;
+struct ResultatsTheme;
+struct ResultatsCalendrier;
+struct ResultatsPeriodes;
+struct PanneauNaissance;
 
 // Le thème tracé tel que la rédaction des textes le lit : les parts de l'état partagé qu'elle
 // consulte, toutes en lecture seule. La composition, les rapports et l'inspecteur la reçoivent au
 // lieu de l'état entier : toucher une autre part (réglages, lieux, panneau d'étude…) ne les
-// recompile pas. Contexte::vueTheme() la forme.
+// recompile pas. Contexte::vueTheme() la forme ; chaque fichier inclut les parts qu'il lit.
 struct VueTheme
 {
     const TablesNoms& noms;

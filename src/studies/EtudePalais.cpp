@@ -2,6 +2,8 @@
 
 #include "chart/DessinPalais.h"
 #include "shared/Contexte.h"
+#include "shared/Palais.h"
+#include "shared/PersonneCourante.h"
 #include "shared/Texte.h"
 
 namespace etudes

@@ -3,7 +3,9 @@
 #include "drawing/AidesTexte.h"
 #include "shared/Contexte.h"
 #include "shared/Journal.h"
+#include "shared/Options.h"
 #include "shared/Texte.h"
+#include "shared/VueTheme.h"
 
 #include <QCollator>
 #include <QLocale>

@@ -8,6 +8,10 @@
 #include "chart/periodes/PeriodesEtude.h"
 #include "shared/Contexte.h"
 #include "shared/Journal.h"
+#include "shared/Panneaux.h"
+#include "shared/Reglages.h"
+#include "shared/ResultatsPeriodes.h"
+#include "shared/ResultatsTheme.h"
 #include "shared/Texte.h"
 
 #include <QVector>

@@ -4,6 +4,7 @@
 #include "drawing/Textes.h"
 #include "shared/Contexte.h"
 #include "shared/Journal.h"
+#include "shared/ResultatsPeriodes.h"
 #include "uranology/TextesUranologie.h"
 #include "uranology/Uranologie.h"
 

@@ -8,7 +8,13 @@
 #include "platform/ephemeris/EphemeridesSuisses.h"
 #include "shared/Contexte.h"
 #include "shared/Journal.h"
+#include "shared/Lieux.h"
+#include "shared/Options.h"
+#include "shared/Panneaux.h"
+#include "shared/Reglages.h"
+#include "shared/ResultatsPeriodes.h"
 #include "shared/Texte.h"
+#include "shared/VueTheme.h"
 #include "uranology/Uranologie.h"
 
 #include <QtGlobal>

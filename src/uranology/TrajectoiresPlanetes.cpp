@@ -1,4 +1,5 @@
 #include "shared/Contexte.h"
+#include "shared/Lieux.h"
 #include "uranology/TextesUranologie.h"
 #include "uranology/Uranologie.h"
 

@@ -1,5 +1,8 @@
 #include "calendar/HeureLegale.h"
 #include "shared/Contexte.h"
+#include "shared/Lieux.h"
+#include "shared/Panneaux.h"
+#include "shared/Reglages.h"
 
 #include <gtest/gtest.h>
 

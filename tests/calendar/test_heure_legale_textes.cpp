@@ -1,6 +1,9 @@
 #include "calendar/DecalageLieu.h"
 #include "calendar/TextesHeures.h"
 #include "shared/Contexte.h"
+#include "shared/Lieux.h"
+#include "shared/Panneaux.h"
+#include "shared/Reglages.h"
 
 #include <gtest/gtest.h>
 

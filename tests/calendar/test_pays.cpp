@@ -1,5 +1,6 @@
 #include "calendar/HeureLegale.h"
 #include "shared/Contexte.h"
+#include "shared/Lieux.h"
 #include "support/DossierEssai.h"
 
 #include <QDateTime>

@@ -1,6 +1,8 @@
 // Âges Souei et grégorien, décennie courante et son cycle.
 #include "chart/periodes/Ages.h"
 #include "chart/periodes/Decennies.h"
+#include "shared/Lieux.h"
+#include "shared/ResultatsPeriodes.h"
 #include "test_periodes_commun.h"
 
 #include <gtest/gtest.h>

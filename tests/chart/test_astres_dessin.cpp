@@ -3,6 +3,7 @@
 #include "drawing/Couleurs.h"
 #include "drawing/PagePourcent.h"
 #include "shared/Contexte.h"
+#include "shared/ResultatsTheme.h"
 #include "test_astres_commun.h"
 
 #include <QLineF>

@@ -5,6 +5,7 @@
 #include "drawing/PagePourcent.h"
 #include "platform/db/BaseDonnees.h"
 #include "shared/Contexte.h"
+#include "shared/ResultatsTheme.h"
 #include "support/DossierEssai.h"
 #include "test_astres_commun.h"
 

@@ -4,6 +4,9 @@
 #include "chart/test_astres_commun.h"
 #include "drawing/Emplacements.h"
 #include "drawing/PagePourcent.h"
+#include "shared/Contexte.h"
+#include "shared/ResultatsPeriodes.h"
+#include "shared/ResultatsTheme.h"
 
 #include <cmath>
 #include <gtest/gtest.h>

@@ -6,6 +6,11 @@
 #include "chart/periodes/PeriodesEtude.h"
 #include "chart/test_theme_essai.h"
 #include "drawing/PagePourcent.h"
+#include "shared/Lieux.h"
+#include "shared/Panneaux.h"
+#include "shared/Reglages.h"
+#include "shared/ResultatsPeriodes.h"
+#include "shared/ResultatsTheme.h"
 #include "shared/Texte.h"
 
 #include <QDir>

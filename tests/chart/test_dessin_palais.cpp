@@ -4,6 +4,10 @@
 #include "chart/palais/VarPalais.h"
 #include "drawing/PagePourcent.h"
 #include "platform/db/BaseDonnees.h"
+#include "shared/Contexte.h"
+#include "shared/Options.h"
+#include "shared/PersonneCourante.h"
+#include "shared/ResultatsTheme.h"
 #include "shared/Texte.h"
 #include "support/DossierEssai.h"
 

@@ -3,6 +3,7 @@
 #include "chart/lisibilite_essai.h"
 #include "chart/test_theme_essai.h"
 #include "platform/page/Peintre.h"
+#include "shared/Panneaux.h"
 
 #include <QDir>
 #include <algorithm>

@@ -3,6 +3,8 @@
 #include "chart/Maisons.h"
 #include "chart/palais/VarPalais.h"
 #include "drawing/PagePourcent.h"
+#include "shared/Contexte.h"
+#include "shared/PersonneCourante.h"
 
 #include <gtest/gtest.h>
 #include <set>

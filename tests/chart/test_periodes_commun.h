@@ -5,6 +5,8 @@
 #include "chart/periodes/ServicesPeriodes.h"
 #include "platform/dialogs/Dialogues.h"
 #include "shared/Contexte.h"
+#include "shared/Lieux.h"
+#include "shared/Panneaux.h"
 
 #include <QString>
 #include <vector>

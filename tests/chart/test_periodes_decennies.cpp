@@ -2,6 +2,8 @@
 #include "chart/Hexagramme.h"
 #include "chart/periodes/Decennies.h"
 #include "drawing/PagePourcent.h"
+#include "shared/ResultatsPeriodes.h"
+#include "shared/ResultatsTheme.h"
 #include "test_periodes_commun.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,7 @@
 // Date d'étude et quatre portails : le calcul.
 #include "chart/periodes/PeriodesEtude.h"
+#include "shared/Panneaux.h"
+#include "shared/ResultatsPeriodes.h"
 #include "test_periodes_commun.h"
 
 #include <gtest/gtest.h>

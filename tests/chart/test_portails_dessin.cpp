@@ -4,6 +4,9 @@
 #include "chart/periodes/Portails.h"
 #include "drawing/Couleurs.h"
 #include "drawing/PagePourcent.h"
+#include "shared/Panneaux.h"
+#include "shared/ResultatsPeriodes.h"
+#include "shared/ResultatsTheme.h"
 #include "test_periodes_commun.h"
 
 #include <cmath>

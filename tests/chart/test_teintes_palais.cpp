@@ -1,6 +1,10 @@
 #include "chart/DessinPalais.h"
 #include "chart/palais/VarPalais.h"
 #include "drawing/PagePourcent.h"
+#include "shared/Contexte.h"
+#include "shared/Options.h"
+#include "shared/PersonneCourante.h"
+#include "shared/ResultatsTheme.h"
 
 #include <gtest/gtest.h>
 #include <map>

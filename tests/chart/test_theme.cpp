@@ -2,6 +2,10 @@
 #include "chart/Maisons.h"
 #include "chart/test_theme_essai.h"
 #include "drawing/PagePourcent.h"
+#include "shared/Panneaux.h"
+#include "shared/PersonneCourante.h"
+#include "shared/ResultatsPeriodes.h"
+#include "shared/ResultatsTheme.h"
 
 #include <QFile>
 #include <QProcess>

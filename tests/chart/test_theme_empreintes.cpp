@@ -1,5 +1,6 @@
 #include "chart/calendrier/PagesCalendrier.h"
 #include "chart/test_theme_essai.h"
+#include "shared/Panneaux.h"
 
 #include <QCryptographicHash>
 #include <QFile>

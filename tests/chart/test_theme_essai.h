@@ -10,6 +10,10 @@
 #include "chart/test_astres_commun.h"
 #include "persons/Personne.h"
 #include "platform/db/ControlesDonnees.h"
+#include "shared/Contexte.h"
+#include "shared/Lieux.h"
+#include "shared/Panneaux.h"
+#include "shared/ResultatsTheme.h"
 #include "support/DossierEssai.h"
 
 #include <QDir>

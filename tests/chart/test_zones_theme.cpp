@@ -2,6 +2,8 @@
 // l'élément, et celles du thème précédent effacées.
 #include "chart/calendrier/PagesCalendrier.h"
 #include "chart/test_theme_essai.h"
+#include "shared/ResultatsPeriodes.h"
+#include "shared/ResultatsTheme.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>

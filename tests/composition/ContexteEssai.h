@@ -1,6 +1,9 @@
 #pragma once
 
 #include "shared/Contexte.h"
+#include "shared/Options.h"
+#include "shared/Palais.h"
+#include "shared/TablesAstres.h"
 
 #include <QString>
 #include <ostream>

@@ -1,6 +1,9 @@
 // Aspects d'un secteur et d'un astre : emprunt des primaires, secteurs 3 et 8, ancêtres, parcours.
 #include "ContexteEssai.h"
 #include "composition/AspectsSecteur.h"
+#include "shared/ResultatsCalendrier.h"
+#include "shared/TablesAstres.h"
+#include "shared/VueTheme.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,8 @@
 // Code des astres d'un palais et test d'exclusion des règles.
 #include "ContexteEssai.h"
 #include "composition/CodesPalais.h"
+#include "shared/TablesAstres.h"
+#include "shared/VueTheme.h"
 
 #include <gtest/gtest.h>
 

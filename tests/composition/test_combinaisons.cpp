@@ -1,6 +1,11 @@
 // Règles de combinaison d'une période : chaque classe de jetons, les crochets et les exclusions.
 #include "ContexteEssai.h"
 #include "composition/Combinaisons.h"
+#include "shared/Panneaux.h"
+#include "shared/ResultatsCalendrier.h"
+#include "shared/ResultatsPeriodes.h"
+#include "shared/ResultatsTheme.h"
+#include "shared/VueTheme.h"
 
 #include <gtest/gtest.h>
 

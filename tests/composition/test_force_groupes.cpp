@@ -1,6 +1,8 @@
 // Force des groupes d'astres dans un palais et profil dominant.
 #include "ContexteEssai.h"
 #include "composition/ForceGroupes.h"
+#include "shared/TablesAstres.h"
+#include "shared/VueTheme.h"
 
 #include <gtest/gtest.h>
 

@@ -7,6 +7,13 @@
 #include "composition/DecisionPalais.h"
 #include "composition/LectureAnnuelle.h"
 #include "composition/LecturePalais.h"
+#include "shared/Palais.h"
+#include "shared/Panneaux.h"
+#include "shared/ResultatsCalendrier.h"
+#include "shared/ResultatsPeriodes.h"
+#include "shared/ResultatsTheme.h"
+#include "shared/TablesAstres.h"
+#include "shared/VueTheme.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,9 @@
 // Tableau des assistants d'un astre : groupements en convergence sur un palais.
 #include "ContexteEssai.h"
 #include "composition/TableauAssistants.h"
+#include "shared/Options.h"
+#include "shared/TablesAstres.h"
+#include "shared/VueTheme.h"
 
 #include <gtest/gtest.h>
 

@@ -5,6 +5,7 @@
 #include "composition/AspectsSecteur.h"
 #include "composition/Combinaisons.h"
 #include "composition/ForceGroupes.h"
+#include "shared/VueTheme.h"
 
 #include <QFile>
 #include <QRegularExpression>

@@ -1,5 +1,9 @@
 #include "drawing/AidesTexte.h"
 #include "shared/Contexte.h"
+#include "shared/Options.h"
+#include "shared/Panneaux.h"
+#include "shared/TablesAstres.h"
+#include "shared/VueTheme.h"
 
 #include <QDateTime>
 #include <gtest/gtest.h>

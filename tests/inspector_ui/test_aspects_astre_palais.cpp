@@ -4,6 +4,7 @@
 #include "drawing/AidesTexte.h"
 #include "inspector/ui/FenetreCaracteristiques.h"
 #include "platform/page/ui/VuePage.h"
+#include "shared/VueTheme.h"
 #include "support/NaissanceEssai.h"
 
 #include <QCoreApplication>

@@ -6,6 +6,7 @@
 #include "composition/ReferenceComposition.h"
 #include "inspector/ui/FenetreCaracteristiques.h"
 #include "platform/page/ui/VuePage.h"
+#include "shared/ResultatsPeriodes.h"
 
 #include <QLabel>
 #include <QTextEdit>

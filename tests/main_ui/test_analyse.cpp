@@ -4,6 +4,7 @@
 #include "main_ui/ParametresEssai.h"
 #include "reports/ui/FenetreChapitres.h"
 #include "reports/ui/FenetreRapport.h"
+#include "shared/ResultatsPeriodes.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -8,6 +8,7 @@
 #include "reports/ui/FenetreChapitres.h"
 #include "reports/ui/FenetreDocuments.h"
 #include "reports/ui/FenetreRapport.h"
+#include "shared/ResultatsPeriodes.h"
 #include "shared/Texte.h"
 #include "studies/ui/FenetreRecherche.h"
 

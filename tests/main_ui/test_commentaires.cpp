@@ -2,6 +2,7 @@
 #include "main/ui/FenetrePrincipale.h"
 #include "main_ui/ParametresEssai.h"
 #include "platform/rtf/LecteurRtf.h"
+#include "shared/PersonneCourante.h"
 
 #include <QComboBox>
 #include <QCoreApplication>

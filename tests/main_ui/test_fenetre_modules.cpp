@@ -4,6 +4,7 @@
 #include "drawing/ui/LecteurPdf.h"
 #include "main/ui/FenetreModules.h"
 #include "reports/ui/FenetreDocuments.h"
+#include "shared/ResultatsPeriodes.h"
 #include "shared/Texte.h"
 #include "uranology/EphemeridesScriptees.h"
 

@@ -1,6 +1,7 @@
 #include "chart/astres/ChargementAstres.h"
 #include "main/ui/FenetrePrincipale.h"
 #include "main_ui/ParametresEssai.h"
+#include "shared/Reglages.h"
 
 #include <QApplication>
 #include <QTemporaryDir>

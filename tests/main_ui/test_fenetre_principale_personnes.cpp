@@ -4,6 +4,7 @@
 #include "main_ui/ParametresEssai.h"
 #include "platform/page/ui/VuePage.h"
 #include "platform/settings/MagasinReglages.h"
+#include "shared/PersonneCourante.h"
 #include "shared/Texte.h"
 
 #include <QComboBox>

@@ -5,6 +5,7 @@
 #include "ParametresEssai.h"
 #include "chart/PageMoisLue.h"
 #include "main/ui/PanneauDateEtude.h"
+#include "shared/ResultatsPeriodes.h"
 #include "studies/ui/FenetreRecherche.h"
 #include "support/OperationsPage.h"
 

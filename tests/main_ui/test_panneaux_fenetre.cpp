@@ -3,6 +3,7 @@
 #include "main/ui/PanneauCaracteristiques.h"
 #include "main/ui/PanneauDateEtude.h"
 #include "main_ui/ParametresEssai.h"
+#include "shared/ResultatsPeriodes.h"
 
 #include <QCalendarWidget>
 #include <QComboBox>

@@ -9,6 +9,8 @@
 #include "main/ui/ZoneDate.h"
 #include "main/ui/ZoneHeure.h"
 #include "main_ui/ParametresEssai.h"
+#include "shared/ResultatsPeriodes.h"
+#include "shared/ResultatsTheme.h"
 #include "shared/Texte.h"
 #include "support/Clavier.h"
 #include "support/OperationsPage.h"

@@ -3,6 +3,9 @@
 #include "main/ui/PanneauCaracteristiques.h"
 #include "main/ui/PanneauDateEtude.h"
 #include "main_ui/ParametresEssai.h"
+#include "shared/Options.h"
+#include "shared/ResultatsCalendrier.h"
+#include "shared/ResultatsTheme.h"
 #include "shared/Texte.h"
 
 #include <QLabel>

@@ -1,6 +1,8 @@
 #include "main/ui/FenetrePrincipale.h"
 #include "main_ui/ParametresEssai.h"
 #include "platform/page/ui/VuePage.h"
+#include "shared/PersonneCourante.h"
+#include "shared/ResultatsTheme.h"
 #include "studies/ui/FenetreAstres.h"
 #include "studies/ui/FenetrePalais.h"
 

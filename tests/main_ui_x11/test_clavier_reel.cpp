@@ -8,6 +8,7 @@
 #include "main_ui/ParametresEssai.h"
 #include "main_ui_x11/ServeurX.h"
 #include "platform/settings/MagasinReglages.h"
+#include "shared/ResultatsTheme.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -1,6 +1,9 @@
 #include "persons/Configuration.h"
 #include "shared/Contexte.h"
+#include "shared/Panneaux.h"
+#include "shared/Reglages.h"
 #include "shared/Texte.h"
+#include "shared/ValeurDate.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,8 @@
 #include "persons/DateEtude.h"
 #include "persons/VillesEssai.h"
 #include "shared/Contexte.h"
+#include "shared/Options.h"
+#include "shared/PersonneCourante.h"
 #include "support/DossierEssai.h"
 
 #include <gtest/gtest.h>

@@ -6,6 +6,7 @@
 #include "composition/ReferenceComposition.h"
 #include "reports/AnalyseFlash.h"
 #include "reports/rapports_essai.h"
+#include "shared/ResultatsPeriodes.h"
 #include "support/TypographieRelue.h"
 
 #include <QFile>

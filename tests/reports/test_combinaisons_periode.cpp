@@ -5,6 +5,7 @@
 #include "composition/Combinaisons.h"
 #include "reports/Interpretation.h"
 #include "reports/rapports_essai.h"
+#include "shared/VueTheme.h"
 #include "support/NaissanceEssai.h"
 
 #include <QSet>

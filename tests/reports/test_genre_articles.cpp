@@ -8,6 +8,7 @@
 #include "reports/Documents.h"
 #include "reports/Interpretation.h"
 #include "reports/rapports_essai.h"
+#include "shared/VueTheme.h"
 #include "support/NaissanceEssai.h"
 
 #include <QRegularExpression>

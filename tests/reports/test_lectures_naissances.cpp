@@ -11,7 +11,9 @@
 #include "reports/AnalyseFlash.h"
 #include "reports/Interpretation.h"
 #include "reports/rapports_essai.h"
+#include "shared/ResultatsPeriodes.h"
 #include "shared/Texte.h"
+#include "shared/VueTheme.h"
 #include "support/NaissanceEssai.h"
 
 #include <QHash>

@@ -3,6 +3,9 @@
 #include "reports/PageCouverture.h"
 #include "reports/test_document_rapport.h"
 #include "shared/Contexte.h"
+#include "shared/Lieux.h"
+#include "shared/ResultatsCalendrier.h"
+#include "shared/ResultatsPeriodes.h"
 #include "support/DossierEssai.h"
 
 #include <QRectF>

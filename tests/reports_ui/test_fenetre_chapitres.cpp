@@ -2,6 +2,7 @@
 #include "chart/test_theme_essai.h"
 #include "reports/ui/FenetreChapitres.h"
 #include "reports/ui/FenetreRapport.h"
+#include "shared/Reglages.h"
 
 #include <QApplication>
 #include <QCheckBox>

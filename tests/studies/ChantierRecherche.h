@@ -4,6 +4,10 @@
 #include "calendar/test_piliers_contexte.h"
 #include "chart/periodes/PeriodesEtude.h"
 #include "platform/dialogs/Dialogues.h"
+#include "shared/Panneaux.h"
+#include "shared/Reglages.h"
+#include "shared/ResultatsPeriodes.h"
+#include "shared/ResultatsTheme.h"
 #include "studies/RechercheConfiguration.h"
 
 #include <string>

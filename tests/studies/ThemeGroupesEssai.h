@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shared/Contexte.h"
+#include "shared/Palais.h"
 
 #include <QString>
 #include <ostream>

@@ -1,3 +1,4 @@
+#include "shared/PersonneCourante.h"
 #include "studies/EtudePalais.h"
 #include "studies/ThemeGroupesEssai.h"
 

@@ -1,3 +1,4 @@
+#include "shared/Options.h"
 #include "studies/ListeAstres.h"
 #include "studies/ThemeGroupesEssai.h"
 

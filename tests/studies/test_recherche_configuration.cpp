@@ -1,5 +1,6 @@
 #include "ChantierRecherche.h"
 #include "chart/periodes/Decennies.h"
+#include "shared/ResultatsPeriodes.h"
 #include "studies/RechercheConfiguration.h"
 
 #include <gtest/gtest.h>

@@ -2,6 +2,7 @@
 #include "chart/GrillePalais.h"
 #include "chart/test_theme_essai.h"
 #include "persons/PremiereActivation.h"
+#include "shared/ResultatsPeriodes.h"
 #include "shared/Texte.h"
 #include "studies/ListeAstres.h"
 #include "studies/ui/FenetreRecherche.h"

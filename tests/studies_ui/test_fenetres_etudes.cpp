@@ -1,6 +1,7 @@
 #include "chart/test_theme_essai.h"
 #include "persons/PremiereActivation.h"
 #include "platform/page/ui/VuePage.h"
+#include "shared/PersonneCourante.h"
 #include "studies/ui/FenetreAstres.h"
 #include "studies/ui/FenetrePalais.h"
 #include "studies/ui/PageEtude.h"

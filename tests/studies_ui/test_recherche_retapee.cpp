@@ -3,6 +3,10 @@
 #include "chart/calendrier/PagesCalendrier.h"
 #include "chart/periodes/PeriodesEtude.h"
 #include "chart/test_theme_essai.h"
+#include "shared/Lieux.h"
+#include "shared/Panneaux.h"
+#include "shared/Reglages.h"
+#include "shared/ResultatsPeriodes.h"
 #include "studies/RechercheConfiguration.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,7 @@
 #include "drawing/Couleurs.h"
 #include "drawing/PagePourcent.h"
 #include "shared/Contexte.h"
+#include "shared/ResultatsPeriodes.h"
 #include "support/OperationsPage.h"
 #include "uranology/Uranologie.h"
 

@@ -1,4 +1,5 @@
 #include "shared/Contexte.h"
+#include "shared/ResultatsPeriodes.h"
 #include "support/OperationsPage.h"
 #include "support/TypographieRelue.h"
 #include "uranology/EphemeridesScriptees.h"

@@ -5,6 +5,9 @@
 #include "drawing/Couleurs.h"
 #include "drawing/PagePourcent.h"
 #include "drawing/Textes.h"
+#include "shared/Contexte.h"
+#include "shared/Panneaux.h"
+#include "shared/ResultatsPeriodes.h"
 
 #include <QLocale>
 #include <cmath>

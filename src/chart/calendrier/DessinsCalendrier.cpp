@@ -10,8 +10,12 @@
 #include "drawing/PagePourcent.h"
 #include "drawing/Textes.h"
 #include "shared/Arithmetique.h"
+#include "shared/Contexte.h"
 #include "shared/Journal.h"
+#include "shared/ResultatsPeriodes.h"
+#include "shared/ResultatsTheme.h"
 #include "shared/Texte.h"
+#include "shared/ValeurDate.h"
 
 #include <algorithm>
 #include <array>

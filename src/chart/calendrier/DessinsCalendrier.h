@@ -2,10 +2,12 @@
 
 #include "chart/astres/PlacementAstres.h"
 #include "platform/page/ControlePage.h"
-#include "shared/Contexte.h"
+#include "shared/ValeurDate.h"
 
 #include <QString>
 #include <array>
+
+struct Contexte;
 
 // Les dessins propres aux pages de périodes et de calendrier : le palais copié dans un grand
 // cadre, la lune et sa règle, la case d'un jour du calendrier du mois.

@@ -8,6 +8,8 @@
 #include "drawing/Images.h"
 #include "drawing/PagePourcent.h"
 #include "drawing/Textes.h"
+#include "shared/Contexte.h"
+#include "shared/Panneaux.h"
 #include "shared/ResultatsPeriodes.h"
 
 #include <QDate>

@@ -5,10 +5,11 @@
 #include "chart/periodes/ServicesPeriodes.h"
 #include "platform/db/Recordset.h"
 #include "platform/page/ControlePage.h"
-#include "shared/Contexte.h"
 #include "shared/Resultat.h"
 
 #include <QString>
+
+struct Contexte;
 
 // Les pages que le thème ajoute à son document quand ModeCalendrier est mis : calendriers de la
 // semaine, du mois ou de l'année chinoise, ou analyse structurelle de la date d'étude.

@@ -8,6 +8,9 @@
 #include "drawing/Couleurs.h"
 #include "drawing/Emplacements.h"
 #include "drawing/Textes.h"
+#include "shared/Contexte.h"
+#include "shared/Panneaux.h"
+#include "shared/ResultatsPeriodes.h"
 
 #include <QLocale>
 #include <algorithm>

@@ -6,7 +6,9 @@
 #include "drawing/Emplacements.h"
 #include "drawing/PagePourcent.h"
 #include "drawing/Textes.h"
+#include "shared/Contexte.h"
 #include "shared/DrapeauPortee.h"
+#include "shared/Panneaux.h"
 #include "shared/ResultatsPeriodes.h"
 
 #include <cmath>

@@ -2,13 +2,14 @@
 
 #include "chart/periodes/ServicesPeriodes.h"
 #include "platform/page/ControlePage.h"
-#include "shared/Contexte.h"
 #include "shared/Resultat.h"
 
 #include <QString>
 #include <QStringList>
 #include <array>
 #include <vector>
+
+struct Contexte;
 
 // Les décennies : la période n commence à l'âge Souei NumCuc + 10 (n - 1) et siège dans un palais
 // compté depuis le palais du Destin, en avant pour une qualité cosmique cohérente, en arrière

@@ -6,6 +6,10 @@
 #include "calendar/TableArbres.h"
 #include "chart/Hexagramme.h"
 #include "chart/periodes/Portails.h"
+#include "shared/Contexte.h"
+#include "shared/Panneaux.h"
+#include "shared/ResultatsPeriodes.h"
+#include "shared/ResultatsTheme.h"
 #include "shared/Texte.h"
 
 #include <QLocale>

@@ -8,13 +8,14 @@
 #include "calendar/TextesHeures.h"
 #include "chart/periodes/ServicesPeriodes.h"
 #include "platform/page/ControlePage.h"
-#include "shared/Contexte.h"
 #include "shared/Resultat.h"
 
 #include <QString>
 #include <array>
 #include <optional>
 #include <vector>
+
+struct Contexte;
 
 // La date d'étude et les quatre portails : les palais de l'année (la petite période), du mois, du
 // jour et de l'heure de la date d'étude pour la personne du thème.

@@ -7,6 +7,9 @@
 #include "drawing/Images.h"
 #include "drawing/PagePourcent.h"
 #include "drawing/Textes.h"
+#include "shared/Contexte.h"
+#include "shared/Panneaux.h"
+#include "shared/ResultatsPeriodes.h"
 
 #include <QLocale>
 #include <QRectF>

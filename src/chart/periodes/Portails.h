@@ -3,7 +3,8 @@
 #include "chart/periodes/PeriodesEtude.h"
 #include "chart/periodes/ServicesPeriodes.h"
 #include "platform/page/ControlePage.h"
-#include "shared/Contexte.h"
+
+struct Contexte;
 
 // La couronne des portails au centre du thème : douze cases de 12,5 %, la case k à côté du
 // palais k.

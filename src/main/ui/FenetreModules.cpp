@@ -9,6 +9,8 @@
 #include "reports/PageCouverture.h"
 #include "reports/ui/FenetreDocuments.h"
 #include "shared/Contexte.h"
+#include "shared/Panneaux.h"
+#include "shared/ResultatsPeriodes.h"
 
 #include <QAction>
 #include <QCloseEvent>

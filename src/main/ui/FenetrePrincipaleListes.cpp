@@ -18,6 +18,7 @@
 #include "platform/page/ui/Impression.h"
 #include "reports/ui/FenetreDocuments.h"
 #include "reports/ui/FenetreRapport.h"
+#include "shared/PersonneCourante.h"
 #include "shared/Texte.h"
 #include "studies/ui/FenetreAstres.h"
 #include "studies/ui/FenetrePalais.h"

@@ -22,6 +22,8 @@
 #include "reports/ui/FenetreDocuments.h"
 #include "reports/ui/FenetreRapport.h"
 #include "shared/Journal.h"
+#include "shared/Lieux.h"
+#include "shared/PersonneCourante.h"
 #include "shared/Texte.h"
 #include "studies/ui/FenetreAstres.h"
 #include "studies/ui/FenetrePalais.h"

@@ -16,6 +16,7 @@
 #include "platform/page/ui/VuePage.h"
 #include "reports/FenetreRapportRegles.h"
 #include "shared/Journal.h"
+#include "shared/PersonneCourante.h"
 #include "studies/ui/FenetreAstres.h"
 #include "studies/ui/FenetrePalais.h"
 

@@ -7,6 +7,7 @@
 #include "platform/page/ui/VuePage.h"
 #include "reports/Documents.h"
 #include "shared/Contexte.h"
+#include "shared/Options.h"
 
 #include <QAction>
 #include <QLabel>

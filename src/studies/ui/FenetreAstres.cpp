@@ -4,6 +4,7 @@
 #include "platform/fenetres/ui/PlaceFenetre.h"
 #include "platform/page/ui/Impression.h"
 #include "platform/page/ui/VuePage.h"
+#include "shared/Contexte.h"
 #include "shared/Texte.h"
 #include "studies/ui/PageEtude.h"
 

@@ -2,13 +2,14 @@
 
 #include "platform/db/ControlesDonnees.h"
 #include "platform/page/ControlePage.h"
-#include "shared/Contexte.h"
 #include "studies/EtatEtudes.h"
 #include "studies/ListeAstres.h"
 
 #include <QTimer>
 #include <QWidget>
 #include <functional>
+
+struct Contexte;
 
 class QComboBox;
 class QLabel;

@@ -2,6 +2,9 @@
 
 #include "platform/fenetres/ui/PlaceFenetre.h"
 #include "platform/page/ui/VuePage.h"
+#include "shared/Contexte.h"
+#include "shared/Options.h"
+#include "shared/PersonneCourante.h"
 #include "studies/ui/PageEtude.h"
 
 #include <QApplication>

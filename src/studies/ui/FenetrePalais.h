@@ -1,13 +1,14 @@
 #pragma once
 
 #include "platform/page/ControlePage.h"
-#include "shared/Contexte.h"
 #include "studies/EtudePalais.h"
 
 #include <QTimer>
 #include <QWidget>
 #include <array>
 #include <functional>
+
+struct Contexte;
 
 class QFrame;
 class QToolButton;

@@ -4,6 +4,7 @@
 #include "drawing/Icones.h"
 #include "drawing/Images.h"
 #include "platform/rtf/LecteurRtf.h"
+#include "shared/Contexte.h"
 #include "shared/Texte.h"
 #include "studies/ListeAstres.h"
 

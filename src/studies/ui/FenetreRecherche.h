@@ -2,12 +2,13 @@
 
 #include "platform/db/ControlesDonnees.h"
 #include "platform/dialogs/Dialogues.h"
-#include "shared/Contexte.h"
 #include "studies/RechercheConfiguration.h"
 
 #include <QDialog>
 #include <array>
 #include <functional>
+
+struct Contexte;
 
 class QCheckBox;
 class QComboBox;
