@@ -7,7 +7,6 @@
 
 #include <QString>
 
-
 // L'année chinoise d'un instant et le pilier de l'année de naissance.
 namespace calendrier
 {
