@@ -664,9 +664,9 @@ QString TexteFaiblesses(const TableEnergies& table, const EnergiesMedicales& e)
 }
 
 EnergiesMedicales AffThemeMedical(page::ControlePage& planche, const EntreesThemeMedical& entrees,
-                                  const TableEnergies& table, bool ModeThemeMedical)
+                                  const TableEnergies& table, bool apresPageDeGarde)
 {
-    if (!ModeThemeMedical)
+    if (!apresPageDeGarde)
         planche.Action(page::ActionPage::NouvelleFeuille);
     const EnergiesMedicales e = CalculeEnergies(table, entrees.SECTEURPERSO, entrees.NumSigneMois,
                                                 entrees.HeureChinNaissance, entrees.TroncAnneeNatale);
@@ -684,7 +684,7 @@ EnergiesMedicales AffThemeMedical(page::ControlePage& planche, const Contexte& c
                                   plateforme::ControlesDonnees& donnees)
 {
     return AffThemeMedical(planche, LitEntreesThemeMedical(ctx, donnees),
-                           LitTableEnergies(ctx, donnees.ELEMENTS), ctx.modes.ModeThemeMedical);
+                           LitTableEnergies(ctx, donnees.ELEMENTS), false);
 }
 
 } // namespace medical

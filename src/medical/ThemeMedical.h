@@ -107,10 +107,13 @@ QString TexteQualiteCosmiqueEncadre(const EntreesThemeMedical& entrees);
 QString TexteEnergies(const TableEnergies& table, const EnergiesMedicales& e);
 QString TexteFaiblesses(const TableEnergies& table, const EnergiesMedicales& e);
 
-// Écrit le thème médical à la position courante de la page, dont l'appelant a commencé le
-// document ; hors du mode médical il commence une nouvelle feuille. Rend les sept nombres.
+// Écrit le thème médical dans la page, dont l'appelant a commencé le document, sur une nouvelle
+// feuille ; à la suite d'une page de garde, qui finit déjà par une feuille neuve, il part de la
+// position courante. Rend les sept nombres.
 EnergiesMedicales AffThemeMedical(page::ControlePage& planche, const EntreesThemeMedical& entrees,
-                                  const TableEnergies& table, bool ModeThemeMedical);
+                                  const TableEnergies& table, bool apresPageDeGarde);
+// Le chapitre médical de l'interprétation, lu sur le thème et la personne courante : sur une
+// nouvelle feuille.
 EnergiesMedicales AffThemeMedical(page::ControlePage& planche, const Contexte& ctx,
                                   plateforme::ControlesDonnees& donnees);
 

@@ -45,7 +45,7 @@ void EcritDescriptionSigne(page::ControlePage& planche, int signe, const QString
 }
 
 void EcritDescriptionSigne(page::ControlePage& planche, const Contexte& ctx,
-                           plateforme::ControlesDonnees& donnees, bool ImageCompagnon)
+                           plateforme::ControlesDonnees& donnees, bool compagnon)
 {
     const plateforme::Recordset& arbre = donnees.Arbre;
     // Le caractère du signe, texte de la base, résolu pour le natif avant d'être échappé.
@@ -56,7 +56,7 @@ void EcritDescriptionSigne(page::ControlePage& planche, const Contexte& ctx,
         arbre.estBOF() || arbre.estEOF()
             ? TexteDescriptionSigne({}, {}, {})
             : TexteDescriptionSigne(Texte(arbre, "Arbre"), Texte(arbre, "nomTronc"), caracsigne);
-    const char* champ = ImageCompagnon ? "HEURECHIN" : "SECTEURPERSO";
+    const char* champ = compagnon ? "HEURECHIN" : "SECTEURPERSO";
     const int signe = personnes::EntierChamp(donnees.PERSONNE.Fields(QString::fromLatin1(champ))).value_or(0);
     EcritDescriptionSigne(planche, signe, texte);
 }

@@ -18,6 +18,17 @@ namespace rapports
 
 inline const QString kTitreThemeMedical = QStringLiteral("Thème médical chinois");
 
+// Ce que la fenêtre des documents montre : la description du signe de l'année ou du compagnon
+// de route (l'image cliquée), le thème médical, ou l'uranologie que la fenêtre des modules écrit
+// elle-même sur la page.
+enum class GenreDocument
+{
+    Signe,
+    Compagnon,
+    ThemeMedical,
+    Uranologie
+};
+
 // Texte riche de la description d'un signe : animal et tronc en titre, puis le caractère du
 // couple, chaque saut de ligne devenant un paragraphe, puis le crédit et l'adresse. Les textes
 // de la table y entrent échappés.
@@ -29,7 +40,7 @@ void EcritDescriptionSigne(page::ControlePage& planche, int signe, const QString
 // La même chose lue sur la ligne courante de ARBRES et la personne courante : le signe de
 // l'heure (compagnon de route) ou celui de l'année.
 void EcritDescriptionSigne(page::ControlePage& planche, const Contexte& ctx,
-                           plateforme::ControlesDonnees& donnees, bool ImageCompagnon);
+                           plateforme::ControlesDonnees& donnees, bool compagnon);
 
 // Le thème médical complet : nouveau document, page de garde, thème, fin du document.
 void EcritThemeMedicalComplet(page::ControlePage& planche, const Contexte& ctx,

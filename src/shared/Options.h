@@ -37,13 +37,10 @@ struct Modes
     bool MethodeAstresMobiles = false;
     bool MethodePortails = false;
     bool DecennieFixee = false;
-    bool ModeUranologie = false;
-    bool ModeThemeMedical = false;
     bool ModeCalendrier = false;
     bool CalendrierMensuel = true;
     bool CalendrierAnnuel = false;
     bool AnalyseStructurelle = false;
-    bool ImageCompagnon = false;
     // Fermeture en cours : les longs traitements rendent la main aussitôt.
     bool FinProgramme = false;
     // Un thème se trace : ni second thème, ni autre personne, ni fermeture avant sa fin.

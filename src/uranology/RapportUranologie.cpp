@@ -121,7 +121,7 @@ QString TexteMouvement(int etat)
     }
 }
 
-Resultat<QString> LignesPassages(Contexte& ctx, DonneesUranologie& u, ServicesUranologie& services)
+Resultat<QString> LignesPassages(const Contexte& ctx, DonneesUranologie& u, ServicesUranologie& services)
 {
     const DatesSaisons& s = u.saisons;
     const double longitude = ctx.lieux.LongitudeLieu(Lieux::Etude);
@@ -210,7 +210,7 @@ QString RefusAnneeUranologie(int annee)
     return {};
 }
 
-Resultat<void> TraiteUranologie(page::ControlePage& planche, Contexte& ctx, DonneesUranologie& u,
+Resultat<void> TraiteUranologie(page::ControlePage& planche, const Contexte& ctx, DonneesUranologie& u,
                                 const DatesSaisons& saisons, ServicesUranologie& services)
 {
     u = DonneesUranologie{};
@@ -228,7 +228,7 @@ Resultat<void> TraiteUranologie(page::ControlePage& planche, Contexte& ctx, Donn
         return passages.erreur();
     texte += passages.valeur();
 
-    if (ctx.modes.ModeUranologie)
+    if (services.progression.barre == BarreUranologie::Modules)
     {
         if (services.progression.avance)
             services.progression.avance(1);

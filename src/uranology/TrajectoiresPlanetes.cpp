@@ -92,9 +92,9 @@ int EnregistrementDuJour(const DonneesUranologie& u, ValeurDate debut, ValeurDat
     return 0;
 }
 
-Resultat<void> DetermineTrajectoirePlanete(Contexte& ctx, DonneesUranologie& u, ServicesUranologie& services,
-                                           ValeurDate DateDebSaison, ValeurDate DateFinSaison, int Saison,
-                                           int EtoileRef)
+Resultat<void> DetermineTrajectoirePlanete(const Contexte& ctx, DonneesUranologie& u,
+                                           ServicesUranologie& services, ValeurDate DateDebSaison,
+                                           ValeurDate DateFinSaison, int Saison, int EtoileRef)
 {
     const double longitude = ctx.lieux.LongitudeLieu(Lieux::Etude);
     plateforme::BibliothequeEphemerides& eph = services.ephemerides;
@@ -136,7 +136,8 @@ Resultat<void> DetermineTrajectoirePlanete(Contexte& ctx, DonneesUranologie& u, 
     }
 
     // La fenêtre des modules avance sa barre moins souvent que celle des chapitres.
-    const int pasProgression = ctx.modes.ModeUranologie ? 20 : 9;
+    const bool barreModules = services.progression.barre == BarreUranologie::Modules;
+    const int pasProgression = barreModules ? 20 : 9;
     int pasFaits = 0;
     Tableau<SuiviPlanete, 10> suivi;
     const int debut = static_cast<int>(std::floor(DateDebSaison.serie()));
@@ -206,7 +207,7 @@ Resultat<void> DetermineTrajectoirePlanete(Contexte& ctx, DonneesUranologie& u, 
             if (++pasFaits > pasProgression)
             {
                 if (services.progression.avance)
-                    services.progression.avance(ctx.modes.ModeUranologie ? 1.0 : 0.1);
+                    services.progression.avance(barreModules ? 1.0 : 0.1);
                 if (services.progression.cedeEvenements)
                     services.progression.cedeEvenements();
                 pasFaits = 0;

@@ -71,15 +71,25 @@ struct DonneesUranologie
     double AngleMao = 0;
 };
 
-// La barre de progression que la fenêtre appelante relie : celle de la fenêtre des modules
-// quand ModeUranologie est posé, celle de la fenêtre des chapitres sinon. Chaque fonction peut
-// rester vide.
+// La fenêtre dont la barre suit l'uranologie : celle des modules, qui écrit l'uranologie seule
+// dans la fenêtre des documents, ou celle des chapitres, dont l'interprétation en fait un
+// chapitre.
+enum class BarreUranologie
+{
+    Chapitres,
+    Modules
+};
+
+// La barre de progression que la fenêtre appelante relie ; chaque fonction peut rester vide.
+// Son rythme dépend de la fenêtre : la barre des modules gagne 1 après les passages puis 1 tous
+// les 21 pas de planète ; celle des chapitres passe à 6 puis gagne 0,1 tous les 10 pas.
 struct ProgressionUranologie
 {
     std::function<void(double pas)> avance;
     std::function<void(double valeur)> fixe;
     // Laisse la fenêtre traiter ses événements en attente (repeindre).
     std::function<void()> cedeEvenements;
+    BarreUranologie barre = BarreUranologie::Chapitres;
 };
 
 // Ce que l'uranologie demande autour d'elle.
@@ -116,9 +126,9 @@ int EnregistrementDuJour(const DonneesUranologie& u, ValeurDate debut, ValeurDat
 // 0,0524°, Jupiter 0,0083°, Saturne 0,0033°) et le jour où elle fait demi-tour. Chaque saison
 // s'ouvre sur l'état de son premier pas, chaque changement d'état est daté, et chaque
 // demi-tour a sa ligne « Changement de sens », d'une saison à l'autre aussi.
-Resultat<void> DetermineTrajectoirePlanete(Contexte& ctx, DonneesUranologie& u, ServicesUranologie& services,
-                                           ValeurDate DateDebSaison, ValeurDate DateFinSaison, int Saison,
-                                           int EtoileRef);
+Resultat<void> DetermineTrajectoirePlanete(const Contexte& ctx, DonneesUranologie& u,
+                                           ServicesUranologie& services, ValeurDate DateDebSaison,
+                                           ValeurDate DateFinSaison, int Saison, int EtoileRef);
 
 // Dessine l'année sur une nouvelle page : L est la longueur de l'année en jours (au moins 3),
 // les enregistrements 1 à L de la table des jours sont lus, chacun à la ligne de son jour, les
@@ -128,7 +138,7 @@ void DessineUranologie(page::ControlePage& planche, const Contexte& ctx, const D
 // Écrit l'uranologie de l'année aux saisons données dans la page, dont le document est commencé
 // et reste ouvert. Lit ce que le dernier thème a laissé : date d'étude et son texte, longitude du
 // lieu d'étude.
-Resultat<void> TraiteUranologie(page::ControlePage& planche, Contexte& ctx, DonneesUranologie& u,
+Resultat<void> TraiteUranologie(page::ControlePage& planche, const Contexte& ctx, DonneesUranologie& u,
                                 const DatesSaisons& saisons, ServicesUranologie& services);
 
 // La même, telle que le programme l'appelle : éphémérides de Swiss Ephemeris, heures du pays

@@ -94,8 +94,7 @@ protected:
             EXPECT_TRUE(!fenetre->fenetreDocuments() || !fenetre->fenetreDocuments()->isVisible());
             EXPECT_EQ(fenetre->fenetreModules(), nullptr);
             EXPECT_EQ(fichiersPersonnes().join(", ").toStdString(), avant.join(", ").toStdString());
-            EXPECT_FALSE(m.MethodeAstresMobiles || m.MethodePortails || m.ModeUranologie ||
-                         m.ModeThemeMedical);
+            EXPECT_FALSE(m.MethodeAstresMobiles || m.MethodePortails);
             EXPECT_TRUE(fenetre->isEnabled());
             // Chaque commande jugée seule : ce qu'une autre aurait laissé s'en va.
             for (QWidget* reste : {static_cast<QWidget*>(trouve<rapports::FenetreRapport>()),

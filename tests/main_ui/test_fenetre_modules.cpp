@@ -55,9 +55,9 @@ struct ModulesEssai : ::testing::Test
     QPointer<principal::FenetreModules> fenetre;
     std::vector<int> progression;         // valeurs montrées par la barre pendant le thème
     bool modulesVisiblesAuService = true; // la fenêtre des modules l'était-elle au dernier service ?
-    // Drapeaux vus par le dernier thème redessiné, et l'uranologie.
+    // Drapeaux vus par le dernier thème redessiné ; la barre que l'uranologie a reçue.
     Modes modesAuTheme;
-    bool uranologieEnMode = false;
+    uranologie::BarreUranologie barreUranologie = uranologie::BarreUranologie::Chapitres;
     // L'uranologie que le service écrit, quand un essai la fournit.
     std::function<Resultat<void>(page::ControlePage&, uranologie::ProgressionUranologie)> uranologie;
 
@@ -111,7 +111,7 @@ struct ModulesEssai : ::testing::Test
         s.TraiteUranologie = [this](page::ControlePage& page, uranologie::ProgressionUranologie prog)
         {
             journal << QStringLiteral("uranologie");
-            uranologieEnMode = p.ctx.modes.ModeUranologie;
+            barreUranologie = prog.barre;
             if (uranologie)
                 return uranologie(page, prog);
             page.Text(QStringLiteral("Transits des saisons de l'essai"));
@@ -306,11 +306,10 @@ TEST_F(ModulesEssai, ThemeMedicalDansLaFenetreDesDocuments)
     EXPECT_FALSE(modesAuTheme.DecennieFixee);
     EXPECT_FALSE(modesAuTheme.AnalyseStructurelle);
     EXPECT_FALSE(modesAuTheme.ModeCalendrier);
-    // Les méthodes reviennent comme avant ; le mode médical ne dure que le temps du document.
+    // Les méthodes reviennent comme avant.
     EXPECT_FALSE(p.ctx.modes.MethodeAstresMobiles);
     EXPECT_FALSE(p.ctx.modes.MethodePortails);
     EXPECT_TRUE(p.ctx.modes.DecennieFixee);
-    EXPECT_FALSE(p.ctx.modes.ModeThemeMedical);
     EXPECT_EQ(p.dialogues.profondeurSablier, 0);
 
     ASSERT_TRUE(documents);
@@ -381,8 +380,7 @@ TEST_F(ModulesEssai, UranologieDeLAn3000DansLaFenetreDesDocuments)
                                     QStringLiteral("uranologie")}));
     EXPECT_TRUE(modesAuTheme.MethodeAstresMobiles && modesAuTheme.MethodePortails);
     EXPECT_FALSE(modesAuTheme.DecennieFixee);
-    EXPECT_TRUE(uranologieEnMode);
-    EXPECT_FALSE(p.ctx.modes.ModeUranologie);
+    EXPECT_EQ(barreUranologie, uranologie::BarreUranologie::Modules);
     EXPECT_FALSE(p.ctx.modes.MethodeAstresMobiles);
     EXPECT_TRUE(p.ctx.modes.MethodePortails);
     EXPECT_TRUE(p.ctx.modes.DecennieFixee);
@@ -445,7 +443,6 @@ TEST_F(ModulesEssai, UranologieInterrompueAnnonceeSansCopiePartielle)
     EXPECT_TRUE(message.texte.contains(QStringLiteral("Uranologie.pdf")));
     EXPECT_FALSE(QFile::exists(dossierPersonne() + QStringLiteral("Uranologie.pdf")));
     EXPECT_FALSE(documents && documents->isVisible());
-    EXPECT_FALSE(p.ctx.modes.ModeUranologie);
     EXPECT_EQ(p.dialogues.profondeurSablier, 0);
     EXPECT_TRUE(fermee());
 }

@@ -4,8 +4,10 @@
 #include "main_ui/ParametresEssai.h"
 #include "platform/page/ui/VuePage.h"
 #include "platform/settings/MagasinReglages.h"
+#include "reports/ui/FenetreDocuments.h"
 #include "shared/PersonneCourante.h"
 #include "shared/Texte.h"
+#include "support/OperationsPage.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -453,6 +455,40 @@ TEST_F(FenetrePersonnes, LeDoubleClicDresseLeThemeDeLaPersonne)
     EXPECT_TRUE(QFile::exists(dossier.fichier("Dossiers/Martin Claire/Theme.pdf")));
     EXPECT_TRUE(fenetre->panneauStatut()->text().startsWith("Destin\u00A0: "));
     EXPECT_FALSE(panneau().imageCompagnon->isHidden());
+}
+
+// Chaque image du panneau ouvre sa description : le signe de l'année (SECTEURPERSO) ou le
+// compagnon de route (HEURECHIN), la fenêtre des documents déjà ouverte comprise.
+TEST_F(FenetrePersonnes, LesImagesDuSigneEtDuCompagnonOuvrentChacuneSaDescription)
+{
+    // Jean Dupont, né un matin de 1975 : année du Chat, heure du Dragon.
+    fenetre->cliqueListe(0);
+    fenetre->doubleCliqueListe(0);
+    const QVariantMap fiche = ligne(base(), "Personnelle", 1);
+    ASSERT_NE(fiche["SECTEURPERSO"].toInt(), fiche["HEURECHIN"].toInt());
+    const struct
+    {
+        QLabel* image;
+        const char* champ;
+    } cas[] = {
+        {panneau().imageCompagnon, "HEURECHIN"},
+        {panneau().imageSigne, "SECTEURPERSO"},
+        {panneau().imageCompagnon, "HEURECHIN"},
+    };
+    for (const auto& c : cas)
+    {
+        QTest::mouseClick(c.image, Qt::LeftButton);
+        rapports::FenetreDocuments* documents = fenetre->fenetreDocuments();
+        ASSERT_NE(documents, nullptr) << c.champ;
+        EXPECT_TRUE(documents->isVisible());
+        EXPECT_EQ(documents->windowTitle(), QStringLiteral("Description du signe"));
+        const auto images =
+            OperationsDe<page::OpImage>(documents->pageDocument().document().feuilles.first());
+        ASSERT_EQ(images.size(), 1u) << c.champ;
+        EXPECT_EQ(images.front().source, QStringLiteral(":/images/S%1.svg").arg(fiche[c.champ].toInt()))
+            << c.champ;
+    }
+    EXPECT_TRUE(QFile::exists(dossier.fichier("Dossiers/Dupont Jean/Signes.pdf")));
 }
 
 TEST_F(FenetrePersonnes, UneFermeturePendantUnThemeAttendSaFin)

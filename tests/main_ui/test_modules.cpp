@@ -164,7 +164,6 @@ TEST_F(Modules, UranologieRefuseeEn3001PuisEcriteParLeRelais)
                 texte += t->texte + QLatin1Char(' ');
     EXPECT_TRUE(texte.contains(QStringLiteral("Bilan planétaire"))) << texte.left(400).toStdString();
     EXPECT_TRUE(QFile::exists(dossierPersonne() + QStringLiteral("Uranologie.pdf")));
-    EXPECT_FALSE(fenetre->contexte().modes.ModeUranologie);
 }
 
 // La fermeture du programme emporte toutes ses fenêtres, sans rien laisser derrière elle.

@@ -524,9 +524,9 @@ TEST(ThemeMedical, LaBoiteGrisePasseALaFeuilleSuivanteQuandElleDeborde)
     EXPECT_EQ(p.IndentLeft, 100);
 }
 
-TEST(ThemeMedical, HorsDuModeMedicalLeThemeCommenceUneFeuille)
+TEST(ThemeMedical, LeThemeCommenceUneFeuilleSaufApresLaPageDeGarde)
 {
-    for (const bool modeMedical : {false, true})
+    for (const bool apresPageDeGarde : {false, true})
     {
         ControlePage p;
         Commence(p);
@@ -536,10 +536,10 @@ TEST(ThemeMedical, HorsDuModeMedicalLeThemeCommenceUneFeuille)
         entrees.NumSigneMois = 8;
         entrees.HeureChinNaissance = 11;
         entrees.TroncAnneeNatale = QStringLiteral("NHAM");
-        medical::AffThemeMedical(p, entrees, TableEssai(), modeMedical);
+        medical::AffThemeMedical(p, entrees, TableEssai(), apresPageDeGarde);
         EXPECT_EQ(
             TexteDe(p.document().feuilles[0]).contains(QStringLiteral("Analyse du terrain énergétique")),
-            modeMedical);
+            apresPageDeGarde);
     }
 }
 

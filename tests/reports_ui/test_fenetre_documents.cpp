@@ -55,10 +55,9 @@ struct DocumentsEssai : ::testing::Test
 
 TEST_F(DocumentsEssai, ThemeMedicalAvecSaPageDeGardeEtSaCopiePdf)
 {
-    p.ctx.modes.ModeThemeMedical = true;
     QPointer<rapports::FenetreDocuments> fenetre;
-    rapports::FenetreDocuments::Montre(fenetre, p.ctx, p.donnees, p.dialogues);
-    p.ctx.modes.ModeThemeMedical = false;
+    rapports::FenetreDocuments::Montre(fenetre, rapports::GenreDocument::ThemeMedical, p.ctx, p.donnees,
+                                       p.dialogues);
     ASSERT_TRUE(fenetre);
     EXPECT_EQ(fenetre->windowTitle(), QStringLiteral("Thème médical"));
     EXPECT_EQ(fenetre->textePanneau(1), QStringLiteral("Calculs terminés"));
@@ -90,9 +89,9 @@ TEST_F(DocumentsEssai, DescriptionDuSigneEtDemandeSuivanteServie)
     // Le signe de l'année : le couple GIAP TÎ (Rat) de 1984.
     ASSERT_TRUE(p.donnees.Arbre.FindFirst(QStringLiteral("num"), 1));
     p.donnees.Arbre.MoveFirst();
-    p.ctx.modes.ImageCompagnon = false;
     QPointer<rapports::FenetreDocuments> fenetre;
-    rapports::FenetreDocuments::Montre(fenetre, p.ctx, p.donnees, p.dialogues);
+    rapports::FenetreDocuments::Montre(fenetre, rapports::GenreDocument::Signe, p.ctx, p.donnees,
+                                       p.dialogues);
     ASSERT_TRUE(fenetre);
     EXPECT_EQ(fenetre->windowTitle(), QStringLiteral("Description du signe"));
     EXPECT_TRUE(fenetre->textePanneau(1).isEmpty());
@@ -106,10 +105,9 @@ TEST_F(DocumentsEssai, DescriptionDuSigneEtDemandeSuivanteServie)
     EXPECT_TRUE(LisPdf(signes).contains(QStringLiteral("RAT")));
 
     // Le thème médical demandé fenêtre ouverte : la même fenêtre le montre et le garde.
-    p.ctx.modes.ModeThemeMedical = true;
     rapports::FenetreDocuments* avant = fenetre.data();
-    rapports::FenetreDocuments::Montre(fenetre, p.ctx, p.donnees, p.dialogues);
-    p.ctx.modes.ModeThemeMedical = false;
+    rapports::FenetreDocuments::Montre(fenetre, rapports::GenreDocument::ThemeMedical, p.ctx, p.donnees,
+                                       p.dialogues);
     EXPECT_EQ(fenetre.data(), avant);
     EXPECT_EQ(fenetre->windowTitle(), QStringLiteral("Thème médical"));
     EXPECT_TRUE(QFile::exists(Dossier() + QStringLiteral("ThemeMedical.pdf")));

@@ -66,29 +66,21 @@ TEST_F(FenetreRapportEssai, TitreEtBarreDOutils)
     delete instance;
 }
 
-TEST_F(FenetreRapportEssai, EtapeDeChargementSelonLeMode)
+TEST_F(FenetreRapportEssai, EtapeDeChargementSelonLeRapport)
 {
     const struct
     {
         const char* cas;
         bool flash;
-        bool uranologie;
-        bool medical;
         int flashs;
         int chapitres;
     } cas[] = {
-        {"interprétation", false, false, false, 0, 1},
-        {"Flash", true, false, false, 1, 0},
-        {"thème médical", false, false, true, 0, 0},
-        {"uranologie", false, true, false, 0, 0},
-        {"Flash demandé sous le thème médical", true, false, true, 0, 0},
-        {"Flash demandé sous l'uranologie", true, true, false, 0, 0},
+        {"interprétation", false, 0, 1},
+        {"Flash", true, 1, 0},
     };
     for (const auto& c : cas)
     {
         flash = chapitres = 0;
-        ctx.modes.ModeUranologie = c.uranologie;
-        ctx.modes.ModeThemeMedical = c.medical;
         FenetreRapport& f = c.flash ? *FenetreRapport::OuvreFlash(instance, ctx, dialogues, relais())
                                     : FenetreRapport::Touche(instance, ctx, dialogues, relais());
         EXPECT_EQ(flash, c.flashs) << c.cas;
@@ -145,7 +137,6 @@ TEST_F(FenetreRapportEssai, UneAnalyseFlashSansThemeNeLaissePasDeFenetre)
 
 TEST_F(FenetreRapportEssai, LeThemeMedicalSEcritSurLaPageQuOnLuiDonne)
 {
-    ctx.modes.ModeThemeMedical = true;
     FenetreRapport& f = FenetreRapport::Touche(instance, ctx, dialogues, relais());
     page::ControlePage pageDocument;
     f.AffThemeMedical(pageDocument);

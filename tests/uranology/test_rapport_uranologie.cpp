@@ -175,7 +175,7 @@ TEST(RapportUranologie, ProgressionSelonLaFenetre)
     for (bool modules : {false, true})
     {
         RapportEssai r;
-        r.ctx.modes.ModeUranologie = modules;
+        r.services.progression.barre = modules ? BarreUranologie::Modules : BarreUranologie::Chapitres;
         r.ecrit();
         ASSERT_FALSE(r.progression.empty());
         // Après les passages : +1 dans la fenêtre des modules, la barre des chapitres à 6.

@@ -195,7 +195,7 @@ TEST(Trajectoires, ProgressionSelonLaFenetre)
             ++s.avances;
             total += pas;
         };
-        s.ctx.modes.ModeUranologie = modules;
+        s.services.progression.barre = modules ? BarreUranologie::Modules : BarreUranologie::Chapitres;
         ASSERT_TRUE(s.suit(42).ok());
         // 42 jours × 5 planètes = 210 pas : la barre avance tous les 21 pas dans la fenêtre
         // des modules (de 1), tous les 10 sinon (de 0,1), et la fenêtre se repeint autant.

@@ -345,9 +345,7 @@ void FenetreModules::ThemeMedical()
     rapports::FenetreDocuments* documents = services_.ToucheDocuments();
     if (!documents)
         return;
-    ctx_.modes.ModeThemeMedical = true;
-    documents->charge();
-    ctx_.modes.ModeThemeMedical = false;
+    documents->charge(rapports::GenreDocument::ThemeMedical);
     documents->show();
     documents->raise();
     documents->activateWindow();
@@ -399,10 +397,8 @@ rapports::FenetreDocuments* FenetreModules::Uranologie()
     if (!documents)
         return nullptr;
 
-    Modes& m = ctx_.modes;
-    m.ModeUranologie = true;
     // La fenêtre des documents prend son titre d'uranologie ; la page reçoit le nouveau document.
-    documents->charge();
+    documents->charge(rapports::GenreDocument::Uranologie);
     page::ControlePage& page = documents->pageDocument();
     page.Action(page::ActionPage::NouveauDocument);
     rapports::AffichePageGarde(page, ctx_, donnees_, QStringLiteral("Uranologie Chinoise"));
@@ -410,13 +406,13 @@ rapports::FenetreDocuments* FenetreModules::Uranologie()
     if (services_.TraiteUranologie)
     {
         uranologie::ProgressionUranologie progression;
+        progression.barre = uranologie::BarreUranologie::Modules;
         progression.avance = [this](double pas)
         { barreProgression->setValue(std::min(100, barreProgression->value() + qRound(pas))); };
         progression.fixe = [this](double valeur) { barreProgression->setValue(qRound(valeur)); };
         progression.cedeEvenements = [this] { dialogues_.laissePasserEvenements(); };
         ecrite = services_.TraiteUranologie(page, std::move(progression));
     }
-    m.ModeUranologie = false;
     if (!ecrite)
     {
         // Une uranologie arrêtée en chemin ne se montre ni ne se garde : la page repart vide.

@@ -469,14 +469,15 @@ void FenetrePrincipale::montrePanneauNaissance()
 
 void FenetrePrincipale::cliqueSigne(bool compagnon)
 {
-    contexte_.modes.ImageCompagnon = compagnon;
     const QLabel* image =
         compagnon ? panneauCaracteristiques_->imageCompagnon : panneauCaracteristiques_->imageSigne;
     const auto num = personnes::EntierChamp(image->property("tag"));
     if (!num || !donnees_.Arbre.FindFirst(QStringLiteral("num"), *num))
         qCWarning(journal::principal, "Description du signe : aucun couple %s dans ARBRES",
                   qUtf8Printable(image->property("tag").toString()));
-    rapports::FenetreDocuments::Montre(fenetreDocuments_, contexte_, donnees_, *dialogues_, this);
+    rapports::FenetreDocuments::Montre(
+        fenetreDocuments_, compagnon ? rapports::GenreDocument::Compagnon : rapports::GenreDocument::Signe,
+        contexte_, donnees_, *dialogues_, this);
 }
 
 } // namespace principal

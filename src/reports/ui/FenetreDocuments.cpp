@@ -25,13 +25,13 @@ constexpr double kHauteurBarre = 570;
 
 } // namespace
 
-FenetreDocuments& FenetreDocuments::Montre(QPointer<FenetreDocuments>& instance, const Contexte& ctx,
-                                           plateforme::ControlesDonnees& donnees,
+FenetreDocuments& FenetreDocuments::Montre(QPointer<FenetreDocuments>& instance, GenreDocument genre,
+                                           const Contexte& ctx, plateforme::ControlesDonnees& donnees,
                                            plateforme::Dialogues& dialogues, QWidget* proprietaire)
 {
     if (!instance)
         instance = new FenetreDocuments(ctx, donnees, dialogues, proprietaire);
-    instance->charge();
+    instance->charge(genre);
     instance->show();
     instance->raise();
     instance->activateWindow();
@@ -72,26 +72,27 @@ QString FenetreDocuments::textePanneau(int n) const
     return n >= 1 && n <= 2 ? panneaux_[n - 1]->text() : QString();
 }
 
-void FenetreDocuments::charge()
+void FenetreDocuments::charge(GenreDocument genre)
 {
     plateforme::SablierPortee sablier(dialogues_);
-    const Modes& modes = ctx_.modes;
-    if (modes.ModeUranologie)
+    switch (genre)
+    {
+    case GenreDocument::Uranologie:
         // La fenêtre des modules écrit l'uranologie sur la page juste après.
         setWindowTitle(QStringLiteral("Éléments d’Uranologie"));
-    else if (modes.ModeThemeMedical)
-    {
+        break;
+    case GenreDocument::ThemeMedical:
         setWindowTitle(QStringLiteral("Thème médical"));
         EcritThemeMedicalComplet(page_, ctx_, donnees_);
         // Une copie manquée est notée au journal, sans plus : le document reste à l'écran.
         static_cast<void>(SauveCopiePdf(page_, ctx_, donnees_, QStringLiteral("ThemeMedical.pdf")));
-    }
-    else
-    {
+        break;
+    case GenreDocument::Signe:
+    case GenreDocument::Compagnon:
         setWindowTitle(QStringLiteral("Description du signe"));
         panneaux_[0]->clear();
         panneaux_[1]->clear();
-        EcritDescriptionSigne(page_, ctx_, donnees_, modes.ImageCompagnon);
+        EcritDescriptionSigne(page_, ctx_, donnees_, genre == GenreDocument::Compagnon);
         // Une copie manquée est notée au journal, sans plus : le document reste à l'écran.
         static_cast<void>(SauveCopiePdf(page_, ctx_, donnees_, QStringLiteral("Signes.pdf")));
         return;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/page/ControlePage.h"
+#include "reports/Documents.h"
 
 #include <QPointer>
 #include <QUrl>
@@ -27,8 +28,7 @@ namespace rapports
 
 // La fenêtre des documents : la description du signe de l'année ou du compagnon de route, le
 // thème médical avec sa page de garde, ou l'uranologie que la fenêtre des modules écrit sur sa
-// page. Le document se choisit par les drapeaux ModeUranologie, ModeThemeMedical et
-// ImageCompagnon posés avant l'appel ; chaque document est gardé en copie PDF.
+// page. L'appelant dit quel document il demande ; chaque document est gardé en copie PDF.
 class FenetreDocuments : public QWidget
 {
     Q_OBJECT
@@ -38,15 +38,16 @@ public:
                      plateforme::Dialogues& dialogues, QWidget* proprietaire = nullptr);
     ~FenetreDocuments() override;
 
-    // Montre le document demandé par les drapeaux : la fenêtre est créée au besoin ; déjà
-    // ouverte, elle refait son document pour ce qui est demandé (une fenêtre qui garderait
-    // l'ancien document laisserait croire que la demande a été servie).
-    static FenetreDocuments& Montre(QPointer<FenetreDocuments>& instance, const Contexte& ctx,
-                                    plateforme::ControlesDonnees& donnees, plateforme::Dialogues& dialogues,
-                                    QWidget* proprietaire = nullptr);
+    // Montre le document demandé : la fenêtre est créée au besoin ; déjà ouverte, elle refait son
+    // document pour ce qui est demandé (une fenêtre qui garderait l'ancien document laisserait
+    // croire que la demande a été servie).
+    static FenetreDocuments& Montre(QPointer<FenetreDocuments>& instance, GenreDocument genre,
+                                    const Contexte& ctx, plateforme::ControlesDonnees& donnees,
+                                    plateforme::Dialogues& dialogues, QWidget* proprietaire = nullptr);
 
-    // Construit le document selon les drapeaux et en garde la copie PDF.
-    void charge();
+    // Construit le document demandé et en garde la copie PDF ; pour l'uranologie, ne pose que le
+    // titre : la fenêtre des modules écrit la page et en garde la copie.
+    void charge(GenreDocument genre);
 
     page::ControlePage& pageDocument() { return page_; }
     page::VuePage& vue() { return *vue_; }

@@ -19,7 +19,7 @@
 namespace rapports
 {
 
-FenetreRapport& FenetreRapport::Touche(QPointer<FenetreRapport>& instance, Contexte& ctx,
+FenetreRapport& FenetreRapport::Touche(QPointer<FenetreRapport>& instance, const Contexte& ctx,
                                        plateforme::Dialogues& dialogues, const RelaisRapport& relais,
                                        QWidget* proprietaire)
 {
@@ -33,7 +33,7 @@ FenetreRapport& FenetreRapport::Touche(QPointer<FenetreRapport>& instance, Conte
     return *instance;
 }
 
-FenetreRapport* FenetreRapport::OuvreFlash(QPointer<FenetreRapport>& instance, Contexte& ctx,
+FenetreRapport* FenetreRapport::OuvreFlash(QPointer<FenetreRapport>& instance, const Contexte& ctx,
                                            plateforme::Dialogues& dialogues, const RelaisRapport& relais,
                                            QWidget* proprietaire)
 {
@@ -53,7 +53,7 @@ FenetreRapport* FenetreRapport::OuvreFlash(QPointer<FenetreRapport>& instance, C
     return instance.data();
 }
 
-FenetreRapport::FenetreRapport(Contexte& ctx, plateforme::Dialogues& dialogues, RelaisRapport relais,
+FenetreRapport::FenetreRapport(const Contexte& ctx, plateforme::Dialogues& dialogues, RelaisRapport relais,
                                QWidget* proprietaire)
     : QWidget(proprietaire, plateforme::kFenetrePossedee), ctx_(ctx), dialogues_(dialogues),
       relais_(std::move(relais))
@@ -78,19 +78,13 @@ FenetreRapport::~FenetreRapport() = default;
 
 bool FenetreRapport::charge(bool flash)
 {
-    const Modes& modes = ctx_.modes;
-    bool flashEcrite = true;
-    if (flash && (modes.ModeUranologie || modes.ModeThemeMedical))
-        qCWarning(journal::rapports, "Fenêtre des rapports : pas d'analyse Flash sous un autre rapport");
-    else if (flash)
+    if (flash)
     {
         if (relais_.Flash)
-            flashEcrite = relais_.Flash(*this);
-        else
-            qCWarning(journal::rapports, "Fenêtre des rapports : l'analyse Flash n'est pas encore branchée");
+            return relais_.Flash(*this);
+        qCWarning(journal::rapports, "Fenêtre des rapports : l'analyse Flash n'est pas encore branchée");
+        return true;
     }
-    if (flash || modes.ModeUranologie || modes.ModeThemeMedical)
-        return flashEcrite;
     if (relais_.MontreChapitres)
         relais_.MontreChapitres(*this);
     else

@@ -43,8 +43,8 @@ struct RelaisRapport
 
 // La fenêtre des rapports, « Interprétation du thème astral chinois » : sa page reçoit
 // l'interprétation et l'analyse Flash ; sa barre imprime, ouvre le site des personnes remerciées
-// et ferme. Elle porte aussi le thème médical et l'uranologie que d'autres fenêtres écrivent sur
-// leur propre page ; elle reste alors cachée.
+// et ferme. Elle porte aussi le thème médical et l'uranologie, que la fenêtre des chapitres
+// écrit comme chapitres de l'interprétation.
 class FenetreRapport : public QWidget
 {
     Q_OBJECT
@@ -52,7 +52,7 @@ class FenetreRapport : public QWidget
 public:
     // La fenêtre unique : créée et chargée au premier contact, la même tant qu'elle n'est pas
     // fermée. Montrer une fenêtre déjà là ne la recharge pas.
-    static FenetreRapport& Touche(QPointer<FenetreRapport>& instance, Contexte& ctx,
+    static FenetreRapport& Touche(QPointer<FenetreRapport>& instance, const Contexte& ctx,
                                   plateforme::Dialogues& dialogues, const RelaisRapport& relais,
                                   QWidget* proprietaire = nullptr);
 
@@ -60,17 +60,16 @@ public:
     // devant, sans nouvelle analyse ; sinon elle se crée, l'analyse s'écrit pendant son
     // chargement et la fenêtre paraît. Nul quand l'analyse n'a rien écrit : aucune fenêtre vide ne
     // reste.
-    static FenetreRapport* OuvreFlash(QPointer<FenetreRapport>& instance, Contexte& ctx,
+    static FenetreRapport* OuvreFlash(QPointer<FenetreRapport>& instance, const Contexte& ctx,
                                       plateforme::Dialogues& dialogues, const RelaisRapport& relais,
                                       QWidget* proprietaire = nullptr);
 
-    FenetreRapport(Contexte& ctx, plateforme::Dialogues& dialogues, RelaisRapport relais,
+    FenetreRapport(const Contexte& ctx, plateforme::Dialogues& dialogues, RelaisRapport relais,
                    QWidget* proprietaire = nullptr);
     ~FenetreRapport() override;
 
-    // Étape de chargement : l'analyse Flash quand elle est demandée (jamais quand le mode médical
-    // ou l'uranologie est posé) ; rien de plus pour l'analyse Flash, en mode médical ou en
-    // uranologie ; sinon la fenêtre des chapitres. Faux quand l'analyse Flash n'a rien écrit.
+    // Étape de chargement : l'analyse Flash quand elle est demandée, sinon la fenêtre des
+    // chapitres. Faux quand l'analyse Flash n'a rien écrit.
     bool charge(bool flash = false);
 
     page::ControlePage& pageDocument() { return page_; }
@@ -97,7 +96,7 @@ protected:
     void closeEvent(QCloseEvent* evenement) override;
 
 private:
-    Contexte& ctx_;
+    const Contexte& ctx_;
     plateforme::Dialogues& dialogues_;
     RelaisRapport relais_;
     page::ControlePage page_;
