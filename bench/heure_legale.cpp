@@ -2,6 +2,7 @@
 #include "calendar/HeureLegale.h"
 #include "shared/Contexte.h"
 #include "shared/Lieux.h"
+#include "shared/Panneaux.h"
 #include "support/DossierEssai.h"
 
 #include <QCoreApplication>
@@ -41,14 +42,12 @@ void CorrectionHeureLegaleFrance(benchmark::State& state)
         d = ValeurDate(serie(hasard));
 
     Contexte ctx;
-    plateforme::DialoguesScriptes dialogues;
-    calendrier::ServicesFenetre services{dialogues, {}};
     calendrier::UneActionUtilisateur action(ctx.lieux);
     std::size_t i = 0;
     for (auto _ : state)
     {
-        benchmark::DoNotOptimize(calendrier::CorrigeHeureLegale(ctx, periodes.valeur(), dates[i], paris,
-                                                                Lieux::Naissance, {}, services));
+        benchmark::DoNotOptimize(calendrier::AppliqueHeureLegaleNaissance(
+            ctx.lieux, ctx.panneauNaissance, periodes.valeur(), dates[i], paris, {}));
         i = (i + 1) % dates.size();
     }
     state.SetItemsProcessed(state.iterations());

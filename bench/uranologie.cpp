@@ -9,6 +9,9 @@
 #include "platform/ephemeris/Ephemerides.h"
 #include "platform/ephemeris/EphemeridesSuisses.h"
 #include "shared/Contexte.h"
+#include "shared/Lieux.h"
+#include "shared/Panneaux.h"
+#include "shared/Reglages.h"
 #include "shared/ResultatsPeriodes.h"
 
 #include <benchmark/benchmark.h>
@@ -30,8 +33,6 @@ void UranologieEntiere(benchmark::State& state)
     calendrier::CalculeDecalageLieu(ctx.lieux, Lieux::Etude, 0.09); // Paris
     ctx.periodes.DateEtudeJour = ValeurDate::depuis(2024, 3, 1, 12, 0);
     ctx.periodes.TexteDateEtude = QStringLiteral("01/03/2024 12:00");
-    plateforme::DialoguesScriptes dialogues;
-    calendrier::ServicesFenetre fenetre{dialogues, {}};
     const calendrier::PeriodesLegales periodes;
     for (auto _ : state)
     {
@@ -42,10 +43,12 @@ void UranologieEntiere(benchmark::State& state)
                                                 {
                                                     return calendrier::TexteHeureSolaireLegale(
                                                         tampon, ctx.lieux,
-                                                        [&](ValeurDate solaire) {
-                                                            return calendrier::CorrigeHeureLegale(
-                                                                ctx, periodes, solaire, {}, Lieux::Etude, {},
-                                                                fenetre);
+                                                        [&](ValeurDate solaire)
+                                                        {
+                                                            return calendrier::AppliqueHeureLegaleEtude(
+                                                                ctx.lieux, ctx.panneauEtude.zones,
+                                                                ctx.reglages.ZoneDateEtude, periodes, solaire,
+                                                                {});
                                                         });
                                                 },
                                                 QStringLiteral("Ouverture."),

@@ -1,6 +1,5 @@
 #include "calendar/DecalageLieu.h"
 
-#include "shared/Contexte.h"
 #include "shared/Lieux.h"
 #include "shared/Panneaux.h"
 #include "shared/Texte.h"
@@ -42,10 +41,10 @@ void CalculeDecalageLieu(Lieux& lieux, int lieu, double decalage)
     lieux.LongitudeLieu(lieu) = (lieux.DecalMinutes(lieu) / 60.0 + lieux.DecalHeures(lieu)) * 120.0 / 8.0;
 }
 
-bool CalculeDecalageNaissance(Contexte& ctx, const plateforme::Recordset& personne)
+bool CalculeDecalageNaissance(Lieux& lieux, const plateforme::Recordset& personne)
 {
     const std::optional<double> decalage = DecalageFiche(personne.Fields(QStringLiteral("DECALAGE")));
-    CalculeDecalageLieu(ctx.lieux, Lieux::Naissance, decalage.value_or(0.0));
+    CalculeDecalageLieu(lieux, Lieux::Naissance, decalage.value_or(0.0));
     return decalage.has_value();
 }
 
@@ -55,12 +54,11 @@ QString TexteDecalageLieu(const QVariant& DECALAGE)
     return decalage ? texte::FormatDecimal2(*decalage) : kDecalageInconnu;
 }
 
-Resultat<std::optional<Avertissement>> CorrigeDate(Contexte& ctx, int SiCorrige,
+Resultat<std::optional<Avertissement>> CorrigeDate(Lieux& lieux, PanneauNaissance& panneau, int SiCorrige,
                                                    const PeriodesLegales& periodesNaissance,
                                                    const VilleCourante& villeNaissance,
                                                    const QVariant& ZONELIBRE, const QVariant& DECALAGE)
 {
-    PanneauNaissance& panneau = ctx.panneauNaissance;
     if (!panneau.Date)
         return std::optional<Avertissement>();
     const ValeurDate jour = panneau.Date->dateSeule();
@@ -69,7 +67,7 @@ Resultat<std::optional<Avertissement>> CorrigeDate(Contexte& ctx, int SiCorrige,
                                          "été enregistré.")
                               .arg(kAnneeMinimale)
                               .arg(kAnneeMaximale));
-    ctx.lieux.RefusNaissance.clear();
+    lieux.RefusNaissance.clear();
     const ValeurDate::Parties heure = panneau.Heure.parties();
     const ValeurDate legale = jour.plusMinutes(heure.heure * 60 + heure.minute);
     ValeurDate date = legale;
@@ -78,7 +76,7 @@ Resultat<std::optional<Avertissement>> CorrigeDate(Contexte& ctx, int SiCorrige,
     if (SiCorrige == 1)
     {
         const CorrectionLegale c =
-            AppliqueHeureLegale(ctx, periodesNaissance, date, villeNaissance, Lieux::Naissance, ZONELIBRE);
+            AppliqueHeureLegaleNaissance(lieux, panneau, periodesNaissance, date, villeNaissance, ZONELIBRE);
         avertissement = c.avertissement;
         date = c.resultat;
         // Le décalage de la ville vient de la fiche et non du libellé, qu'une période sans
@@ -92,9 +90,9 @@ Resultat<std::optional<Avertissement>> CorrigeDate(Contexte& ctx, int SiCorrige,
         }
         // Ni période ni décalage devinés : la date se garde, mais aucun thème ne se dresse dessus.
         if (!c.periodeTrouvee)
-            ctx.lieux.RefusNaissance = TexteSansPeriode(legale);
+            lieux.RefusNaissance = TexteSansPeriode(legale);
         else if (!c.SansCorrectionLieu && !DecalageFiche(DECALAGE))
-            ctx.lieux.RefusNaissance = kSansDecalage;
+            lieux.RefusNaissance = kSansDecalage;
     }
     else
     {
@@ -103,9 +101,9 @@ Resultat<std::optional<Avertissement>> CorrigeDate(Contexte& ctx, int SiCorrige,
         panneau.TexteCorrectionSaison = QStringLiteral("Aucun");
     }
 
-    if (ctx.lieux.RefusNaissance.isEmpty())
+    if (lieux.RefusNaissance.isEmpty())
     {
-        ctx.lieux.DateNaissanceCorrigee = date;
+        lieux.DateNaissanceCorrigee = date;
         panneau.TexteDateCorrigee = date.formatJJMMAAAAHHmm();
     }
     else

@@ -8,8 +8,8 @@
 #include <QVariant>
 #include <optional>
 
-struct Contexte;
 struct Lieux;
+struct PanneauNaissance;
 
 namespace calendrier
 {
@@ -27,20 +27,21 @@ void CalculeDecalageLieu(Lieux& lieux, int lieu, double decalage);
 
 // Élément 1 des décalages de lieu, depuis le champ DECALAGE de la fiche courante. Un décalage
 // vide compte pour 0.00 ; rend faux dans ce cas.
-bool CalculeDecalageNaissance(Contexte& ctx, const plateforme::Recordset& personne);
+bool CalculeDecalageNaissance(Lieux& lieux, const plateforme::Recordset& personne);
 
 // Texte du libellé « Décalage lieu » pour le champ DECALAGE d'une fiche : « ##0.00 » avec un
 // point, ou la mention d'un décalage inconnu.
 QString TexteDecalageLieu(const QVariant& DECALAGE);
 
-// Date de naissance corrigée depuis le panneau de naissance : l'heure légale saisie devient
+// Date de naissance corrigée depuis le panneau de naissance (lieux : la date corrigée, le refus) :
+// l'heure légale saisie devient
 // l'heure solaire du lieu quand SiCorrige vaut 1 (sinon l'heure saisie est prise pour solaire).
 // ZONELIBRE et DECALAGE sont les champs de la fiche de la personne. Une zone de date vide ne change
 // rien. Quand aucune période ne couvre la date, ou que la ville n'a pas de décalage connu alors que
 // la période en veut un, la date corrigée n'est pas faite : Lieux::RefusNaissance dit pourquoi, et
 // le thème ne se dresse pas. Rend l'avertissement que la fenêtre montre avant d'enregistrer la
 // fiche ; une année hors des bornes est une erreur qui ne change rien.
-Resultat<std::optional<Avertissement>> CorrigeDate(Contexte& ctx, int SiCorrige,
+Resultat<std::optional<Avertissement>> CorrigeDate(Lieux& lieux, PanneauNaissance& panneau, int SiCorrige,
                                                    const PeriodesLegales& periodesNaissance,
                                                    const VilleCourante& villeNaissance,
                                                    const QVariant& ZONELIBRE, const QVariant& DECALAGE);

@@ -1,13 +1,12 @@
 #include "calendar/HeureLegale.h"
 
 #include "shared/Arithmetique.h"
-#include "shared/Contexte.h"
 #include "shared/Journal.h"
 #include "shared/Lieux.h"
 #include "shared/Panneaux.h"
-#include "shared/Reglages.h"
 #include "shared/Texte.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <optional>
@@ -397,16 +396,17 @@ std::optional<Avertissement> alertePeriode(Lieux& lieux, ValeurDate d)
 
 } // namespace
 
-CorrectionLegale AppliqueHeureLegale(Contexte& ctx, const PeriodesLegales& Periodes, ValeurDate DateHeure,
-                                     const VilleCourante& ville, int lieu, const QVariant& ZONELIBRE)
+namespace
 {
-    const bool naissance = lieu == Lieux::Naissance;
-    Lieux& lieux = ctx.lieux;
-    PanneauNaissance& panneau = ctx.panneauNaissance;
-    ListeZones& zones = naissance ? panneau.zones : ctx.panneauEtude.zones;
-    const QString memorisee = naissance ? texte::NettoieTexte(ZONELIBRE) : ctx.reglages.ZoneDateEtude;
 
-    CorrectionLegale c = CalculeCorrectionLegale(Periodes, DateHeure, ville, memorisee);
+// Ce que la correction d'un lieu écrit, quel qu'il soit : les avertissements du lieu et la liste
+// des zones de son panneau, remplie et choisie dans une période à zones, vidée et cachée hors
+// d'elle. zoneMemorisee : la zone retenue pour ce lieu quand sa ville n'en donne pas.
+CorrectionLegale appliqueAuLieu(Lieux& lieux, ListeZones& zones, bool naissance,
+                                const PeriodesLegales& Periodes, ValeurDate DateHeure,
+                                const VilleCourante& ville, const QString& zoneMemorisee)
+{
+    CorrectionLegale c = CalculeCorrectionLegale(Periodes, DateHeure, ville, zoneMemorisee);
     if (Periodes.empty())
         alerteSansFichier(lieux);
     else if (!c.periodeTrouvee)
@@ -422,12 +422,6 @@ CorrectionLegale AppliqueHeureLegale(Contexte& ctx, const PeriodesLegales& Perio
         for (const QString& legende : c.legendes)
             zones.ajoute(legende);
         zones.visible = true;
-        // Le cadre des zones est celui du panneau de naissance : seul ce lieu le commande.
-        if (naissance)
-        {
-            panneau.CadreZonesActif = true;
-            panneau.OptionsZoneActives = true;
-        }
         lieux.RemplissageZones = true;
         for (int i = 0; !c.cleZone.isEmpty() && i < zones.elements.size(); ++i)
             if (zones.elements.at(i).left(1) == c.cleZone)
@@ -444,35 +438,49 @@ CorrectionLegale AppliqueHeureLegale(Contexte& ctx, const PeriodesLegales& Perio
         // Une liste cachée ne garde aucune zone : la fiche n'en reçoit pas une d'une autre date.
         zones.vide();
         zones.visible = false;
-        if (naissance)
-            panneau.CadreZonesActif = false;
-        else if (!ctx.reglages.ZoneDateEtude.isEmpty())
-        {
-            ctx.reglages.ZoneDateEtude.clear();
-            c.reglagesChanges = true;
-        }
     }
-
-    if (naissance)
-        panneau.TexteCorrectionSaison = c.TexteCorrectionSaison;
     return c;
 }
 
-void SuitCorrection(const CorrectionLegale& c, ServicesFenetre& services)
+} // namespace
+
+CorrectionLegale AppliqueHeureLegaleNaissance(Lieux& lieux, PanneauNaissance& panneau,
+                                              const PeriodesLegales& Periodes, ValeurDate DateHeure,
+                                              const VilleCourante& ville, const QVariant& ZONELIBRE)
 {
-    if (c.avertissement)
-        services.dialogues.message(c.avertissement->message, plateforme::Boutons::Ok, c.avertissement->titre);
-    if (c.reglagesChanges && services.SauveConfig)
-        services.SauveConfig();
+    const CorrectionLegale c = appliqueAuLieu(lieux, panneau.zones, true, Periodes, DateHeure, ville,
+                                              texte::NettoieTexte(ZONELIBRE));
+    // Le cadre des zones est celui du panneau de naissance : seul ce lieu le commande.
+    if (c.avecZones)
+    {
+        panneau.CadreZonesActif = true;
+        panneau.OptionsZoneActives = true;
+    }
+    else if (c.periodeTrouvee)
+        panneau.CadreZonesActif = false;
+    panneau.TexteCorrectionSaison = c.TexteCorrectionSaison;
+    return c;
 }
 
-CorrectionLegale CorrigeHeureLegale(Contexte& ctx, const PeriodesLegales& Periodes, ValeurDate DateHeure,
-                                    const VilleCourante& ville, int lieu, const QVariant& ZONELIBRE,
-                                    ServicesFenetre& services)
+CorrectionLegale AppliqueHeureLegaleEtude(Lieux& lieux, ListeZones& zones, QString& ZoneDateEtude,
+                                          const PeriodesLegales& Periodes, ValeurDate DateHeure,
+                                          const VilleCourante& ville)
 {
-    const CorrectionLegale c = AppliqueHeureLegale(ctx, Periodes, DateHeure, ville, lieu, ZONELIBRE);
-    SuitCorrection(c, services);
+    CorrectionLegale c = appliqueAuLieu(lieux, zones, false, Periodes, DateHeure, ville, ZoneDateEtude);
+    if (!c.avecZones && c.periodeTrouvee && !ZoneDateEtude.isEmpty())
+    {
+        ZoneDateEtude.clear();
+        c.reglagesChanges = true;
+    }
     return c;
+}
+
+void SuitesCorrections::retiens(const CorrectionLegale& c)
+{
+    if (c.avertissement &&
+        std::find(avertissements.begin(), avertissements.end(), *c.avertissement) == avertissements.end())
+        avertissements.push_back(*c.avertissement);
+    reglagesChanges = reglagesChanges || c.reglagesChanges;
 }
 
 QString TexteSansPeriode(ValeurDate DateHeure)

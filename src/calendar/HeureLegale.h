@@ -1,19 +1,18 @@
 #pragma once
 
 #include "platform/db/Recordset.h"
-#include "platform/dialogs/Dialogues.h"
 #include "shared/Resultat.h"
 #include "shared/ValeurDate.h"
 
 #include <QString>
 #include <QStringList>
 #include <QVariant>
-#include <functional>
 #include <optional>
 #include <vector>
 
-struct Contexte;
 struct Lieux;
+struct ListeZones;
+struct PanneauNaissance;
 
 namespace calendrier
 {
@@ -79,6 +78,8 @@ struct Avertissement
 {
     QString titre;
     QString message;
+
+    bool operator==(const Avertissement&) const = default;
 };
 
 // Ce que la correction d'un lieu a trouvé, avant d'être montré sur les panneaux.
@@ -93,7 +94,7 @@ struct CorrectionLegale
     QStringList legendes;   // légendes de ses zones, dans l'ordre de la table
     QString cleZone;        // clé de zone du lieu, vide si inconnue
 
-    // Ce que la fenêtre doit faire ensuite (AppliqueHeureLegale) : l'avertissement à montrer (date
+    // Ce que la fenêtre doit faire ensuite (AppliqueHeureLegale…) : l'avertissement à montrer (date
     // sans période, zone inconnue ; un par action) et les réglages à enregistrer.
     std::optional<Avertissement> avertissement;
     bool reglagesChanges = false;
@@ -104,29 +105,33 @@ struct CorrectionLegale
 CorrectionLegale CalculeCorrectionLegale(const PeriodesLegales& Periodes, ValeurDate DateHeure,
                                          const VilleCourante& ville, const QString& zoneMemorisee);
 
-// Ce que la correction demande à la fenêtre principale.
-struct ServicesFenetre
-{
-    plateforme::Dialogues& dialogues;
-    std::function<void()> SauveConfig;
-};
+// La correction d'une heure légale au lieu de naissance ou d'étude. Rend la correction : resultat
+// est l'heure légale moins le décalage légal en vigueur, à quoi l'appelant ajoute le décalage de
+// la ville quand SansCorrectionLieu est faux (sans période qui couvre la date, periodeTrouvee est
+// faux et la date est rendue telle quelle). Met à jour les décalages et avertissements du lieu
+// (lieux) et la liste des zones de son panneau, sans rien montrer ni enregistrer : la correction
+// rendue dit quel avertissement montrer et si les réglages ont changé.
+// Au lieu de naissance : le cadre des zones et le libellé « Correction été/Hiver » du panneau ; la
+// zone retenue est celle de la fiche (ZONELIBRE).
+CorrectionLegale AppliqueHeureLegaleNaissance(Lieux& lieux, PanneauNaissance& panneau,
+                                              const PeriodesLegales& Periodes, ValeurDate DateHeure,
+                                              const VilleCourante& ville, const QVariant& ZONELIBRE);
+// Au lieu d'étude : la zone retenue est le réglage ZoneDateEtude, oublié hors des périodes à zones
+// (reglagesChanges).
+CorrectionLegale AppliqueHeureLegaleEtude(Lieux& lieux, ListeZones& zones, QString& ZoneDateEtude,
+                                          const PeriodesLegales& Periodes, ValeurDate DateHeure,
+                                          const VilleCourante& ville);
 
-// Le lieu corrigé : Lieux::Naissance (panneau de naissance, zone de la fiche ZONELIBRE) ou
-// Lieux::Etude (panneau d'étude, réglage ZoneDateEtude).
-// Rend la correction : resultat est l'heure légale moins le décalage légal en vigueur, à quoi
-// l'appelant ajoute le décalage de la ville quand SansCorrectionLieu est faux. Met à jour les
-// listes de zones des panneaux et les réglages, sans rien montrer ni enregistrer : la correction
-// rendue dit quel avertissement montrer (sans période qui couvre la date, periodeTrouvee est faux
-// et la date est rendue telle quelle) et si les réglages ont changé.
-CorrectionLegale AppliqueHeureLegale(Contexte& ctx, const PeriodesLegales& Periodes, ValeurDate DateHeure,
-                                     const VilleCourante& ville, int lieu, const QVariant& ZONELIBRE);
-// La même, suivie de ce qu'elle demande à la fenêtre : l'avertissement montré, les réglages
-// enregistrés.
-CorrectionLegale CorrigeHeureLegale(Contexte& ctx, const PeriodesLegales& Periodes, ValeurDate DateHeure,
-                                    const VilleCourante& ville, int lieu, const QVariant& ZONELIBRE,
-                                    ServicesFenetre& services);
-// Montre l'avertissement d'une correction et enregistre les réglages qu'elle a changés.
-void SuitCorrection(const CorrectionLegale& c, ServicesFenetre& services);
+// Ce qu'un calcul qui corrige des heures légales laisse à la fenêtre qui l'a demandé : les
+// avertissements à montrer, chacun une fois dans l'ordre où il est venu (un thème corrige sa date
+// d'étude plusieurs fois, ses pages chaque heure), et si les réglages sont à enregistrer.
+struct SuitesCorrections
+{
+    std::vector<Avertissement> avertissements;
+    bool reglagesChanges = false;
+
+    void retiens(const CorrectionLegale& c);
+};
 
 // Message d'une date qu'aucune période du pays ne couvre : elle est refusée, jamais corrigée
 // d'un décalage deviné.

@@ -114,24 +114,4 @@ Resultat<AnneeNatale> CalculArbreAnnee(Calendrier cal, ResultatsCalendrier& r, i
     return a;
 }
 
-Resultat<void> EcritAnneeNatale(plateforme::Recordset& PERSONNE, const AnneeNatale& annee)
-{
-    if (PERSONNE.position() < 0)
-        return faitErreur(
-            QStringLiteral("Aucune personne n'est choisie : son année chinoise n'est pas enregistrée."),
-            PERSONNE.table());
-    PERSONNE.Edit();
-    PoseAnneeNatale(PERSONNE, annee);
-    return PERSONNE.Update();
-}
-
-void PoseAnneeNatale(plateforme::Recordset& PERSONNE, const AnneeNatale& annee)
-{
-    PERSONNE.setField(QStringLiteral("SECTEURPERSO"), annee.SECTEURPERSO);
-    PERSONNE.setField(QStringLiteral("NUMMOISCHIN"), annee.NUMMOISCHIN);
-    PERSONNE.setField(QStringLiteral("ANNEECHIN"), annee.ANNEECHIN);
-    PERSONNE.setField(QStringLiteral("Destin"), annee.Destin);
-    PERSONNE.setField(QStringLiteral("qualitecosm"), annee.qualitecosm);
-}
-
 } // namespace calendrier

@@ -2,13 +2,10 @@
 
 #include "calendar/Calendrier.h"
 #include "calendar/TableArbres.h"
-#include "platform/db/Recordset.h"
 #include "shared/Resultat.h"
 #include "shared/ValeurDate.h"
 
 #include <QString>
-
-struct Contexte;
 
 // L'année chinoise d'un instant et le pilier de l'année de naissance.
 namespace calendrier
@@ -46,8 +43,8 @@ struct PersonneNaissance
     QString ville;        // ville de naissance
 };
 
-// Ce que le pilier de l'année de naissance fait écrire dans la fiche de la personne et montrer
-// par l'image du signe de la fenêtre principale.
+// Ce que le pilier de l'année de naissance donne à la fiche de la personne (la fenêtre l'y écrit)
+// et à l'image du signe de la fenêtre principale.
 struct AnneeNatale
 {
     int SECTEURPERSO = 0; // numéro du signe de l'année
@@ -65,15 +62,9 @@ QString TexteAnneeChinoise(const FicheArbre& ligne);
 
 // Pilier de l'année chinoise de naissance Annee : écrit les valeurs de l'année de naissance et
 // les textes du centre du thème (r) et rend ce que la fiche et l'image reçoivent.
-// Le thème écrit ensuite la fiche (EcritAnneeNatale) puis calcule le mois et le jour lunaires
-// de naissance (CalculMoisChinois), à qui il passe le tronc de l'année.
+// Le thème calcule ensuite le mois et le jour lunaires de naissance (CalculMoisChinois), à qui il
+// passe le tronc de l'année.
 Resultat<AnneeNatale> CalculArbreAnnee(Calendrier cal, ResultatsCalendrier& r, int Annee,
                                        const PersonneNaissance& personne);
-
-// Écrit l'année de naissance dans la fiche courante de la personne, en une seule modification.
-Resultat<void> EcritAnneeNatale(plateforme::Recordset& PERSONNE, const AnneeNatale& annee);
-// Pose les champs de l'année de naissance dans la modification en cours de la fiche (après
-// Edit, avant Update) : le thème écrit la fiche une seule fois, l'heure avec l'année.
-void PoseAnneeNatale(plateforme::Recordset& PERSONNE, const AnneeNatale& annee);
 
 } // namespace calendrier

@@ -10,7 +10,7 @@ namespace calendrier
 {
 
 // La correction d'une heure solaire du lieu d'étude par les périodes du pays d'étude
-// (CorrigeHeureLegale au lieu d'étude).
+// (AppliqueHeureLegaleEtude).
 using CorrigeHeureEtude = std::function<CorrectionLegale(ValeurDate)>;
 
 // Texte d'un instant donné par la bibliothèque astronomique en tampon AAAAMMJJHHMM, au lieu

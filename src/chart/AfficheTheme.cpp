@@ -26,6 +26,7 @@
 #include "shared/Journal.h"
 #include "shared/Panneaux.h"
 #include "shared/PersonneCourante.h"
+#include "shared/Reglages.h"
 #include "shared/ResultatsPeriodes.h"
 #include "shared/Texte.h"
 
@@ -160,9 +161,8 @@ void DessineCentre(const Contexte& ctx, page::ControlePage& planche)
     }
 }
 
-// Les piliers de la naissance, de l'année à l'heure ; la fiche reçoit l'année et l'heure en une
-// seule écriture.
-Resultat<void> CalculePiliers(Contexte& ctx, plateforme::ControlesDonnees& donnees, AffichageTheme& affichage)
+// Les piliers de la naissance, de l'année à l'heure, et ce que la fiche en reçoit.
+Resultat<PiliersNaissance> CalculePiliers(Contexte& ctx, const plateforme::ControlesDonnees& donnees)
 {
     const ValeurDate naissance = ctx.lieux.DateNaissanceCorrigee;
     const calendrier::AnneeChinoise annee =
@@ -172,7 +172,10 @@ Resultat<void> CalculePiliers(Contexte& ctx, plateforme::ControlesDonnees& donne
         calendrier::Calendrier(ctx), ctx.calendrier, annee.annee, PersonneDuTheme(ctx, donnees));
     if (!natale)
         return natale.erreur();
-    affichage.annee = natale.valeur();
+    PiliersNaissance piliers;
+    piliers.annee = natale.valeur();
+    // Le destin tel que la fiche le rend : le thème le lit ici, sans relire la fiche.
+    piliers.annee.Destin = texte::SansBlancs(piliers.annee.Destin);
     ResultatsCalendrier& cal = ctx.calendrier;
     const DecalageReference lieu = ctx.lieux.decalageReference(Lieux::Naissance);
     const Resultat<calendrier::MoisNaissance> mois =
@@ -203,23 +206,13 @@ Resultat<void> CalculePiliers(Contexte& ctx, plateforme::ControlesDonnees& donne
     calendrier::RempliTextesPilier(calendrier::Calendrier(ctx), cal.heureEtude, *heure->ligne);
     const FicheArbre& ligneHeure = *heure.valeur().ligne;
     theme.HeureChinNaissance = heure.valeur().heure;
-    const QString nomHeure = ligneHeure.Arbre + QLatin1Char(' ') + ligneHeure.nomTronc;
-    affichage.cleImageHeure = QStringLiteral("S%1").arg(theme.HeureChinNaissance);
-    affichage.infoBulleHeure = nomHeure;
-    affichage.etiquetteHeure = QString::number(ctx.calendrier.NumJourChin);
-
-    plateforme::Recordset& personne = donnees.PERSONNE;
-    personne.Edit();
-    calendrier::PoseAnneeNatale(personne, natale.valeur());
-    personne.setField(QStringLiteral("HEURECHIN"), theme.HeureChinNaissance);
-    personne.setField(QStringLiteral("NUMJOURCHIN"), ctx.calendrier.NumJourChin);
-    personne.setField(QStringLiteral("Remarque"), nomHeure);
-    if (Resultat<void> ecrit = personne.Update(); !ecrit)
-        return ecrit;
+    piliers.HEURECHIN = theme.HeureChinNaissance;
+    piliers.NUMJOURCHIN = ctx.calendrier.NumJourChin;
+    piliers.Remarque = ligneHeure.Arbre + QLatin1Char(' ') + ligneHeure.nomTronc;
 
     theme.TexteHeureChinoise = TextePilier(
         QStringLiteral("Heure chinoise : ") + QString::number(theme.HeureChinNaissance), ligneHeure);
-    return {};
+    return piliers;
 }
 
 NaissanceAstres NaissancePourAstres(const Contexte& ctx, const QString& qualitecosm)
@@ -239,15 +232,13 @@ NaissanceAstres NaissancePourAstres(const Contexte& ctx, const QString& qualitec
 }
 
 // Ce que les périodes d'étude demandent : la correction de l'heure d'étude par les périodes du
-// pays d'étude et sa ville, le tracé des hexagrammes des portails, et la fenêtre.
+// pays d'étude et sa ville, dont les avertissements vont à `corrections`, le tracé des
+// hexagrammes des portails, et la fenêtre.
 struct PeriodesDuTheme
 {
-    PeriodesDuTheme(Contexte& ctx, plateforme::ControlesDonnees& donnees, ServicesTheme& theme)
-        : fenetre{theme.dialogues, theme.SauveConfig}, services{theme.dialogues,
-                                                                {},
-                                                                theme.Cal322_Click,
-                                                                {},
-                                                                theme.MontreDecennie}
+    PeriodesDuTheme(Contexte& ctx, plateforme::ControlesDonnees& donnees, ServicesTheme& theme,
+                    calendrier::SuitesCorrections& corrections)
+        : services{theme.dialogues, {}, theme.Cal322_Click, {}, theme.MontreDecennie}
     {
         if (Resultat<calendrier::PeriodesLegales> lues = calendrier::LisPeriodes(donnees.CORRDATE2))
             periodesEtude = lues.valeur();
@@ -257,10 +248,13 @@ struct PeriodesDuTheme
         // La ville d'étude ne change pas pendant un thème : lue une fois, pour toutes les heures
         // que ses pages corrigent.
         villeEtude = calendrier::LisVilleCourante(donnees.VillesEtude);
-        services.CorrigeHeureLegaleEtude = [this, &ctx](ValeurDate legale)
+        services.CorrigeHeureLegaleEtude = [this, &ctx, &corrections](ValeurDate legale)
         {
-            return calendrier::CorrigeHeureLegale(ctx, periodesEtude, legale, villeEtude, Lieux::Etude,
-                                                  QVariant(), fenetre);
+            const calendrier::CorrectionLegale c = calendrier::AppliqueHeureLegaleEtude(
+                ctx.lieux, ctx.panneauEtude.zones, ctx.reglages.ZoneDateEtude, periodesEtude, legale,
+                villeEtude);
+            corrections.retiens(c);
+            return c;
         };
         services.DessineHexagramme = [&ctx, &donnees](page::ControlePage& page, ZonesDessinees& zones,
                                                       double x, double y, int palaisHaut, int palaisBas,
@@ -275,7 +269,6 @@ struct PeriodesDuTheme
 
     calendrier::PeriodesLegales periodesEtude;
     calendrier::VilleCourante villeEtude;
-    calendrier::ServicesFenetre fenetre;
     periodes::ServicesPeriodes services;
 };
 
@@ -307,7 +300,7 @@ periodes::NaissanceTheme NaissancePourPeriodes(const Contexte& ctx, const QStrin
 Resultat<void> PlaceAstresAnneeEtude(Contexte& ctx, page::ControlePage& planche, ChantierAstres& chantier,
                                      periodes::ServicesPeriodes& services, const Methodes& methodes)
 {
-    const Resultat<ValeurDate> etude = periodes::DateEtudeSolaire(ctx, services);
+    const Resultat<ValeurDate> etude = periodes::DateEtudeSolaire(ctx, services.CorrigeHeureLegaleEtude);
     if (!etude)
         return etude.erreur();
     const Resultat<calendrier::AnneeEtude> annee =
@@ -342,42 +335,44 @@ Resultat<void> PlaceAstresAnneeEtude(Contexte& ctx, page::ControlePage& planche,
 
 // Ce que l'en-tête des pages de calendrier montre de la personne et de ses deux signes.
 PersonneCalendrier PersonnePourCalendrier(const plateforme::Recordset& personne,
-                                          const AffichageTheme& affichage)
+                                          const PiliersNaissance& piliers)
 {
     PersonneCalendrier p;
     p.Nom = Champ(personne, "Nom");
     p.Prenom = Champ(personne, "Prenom");
-    p.Destin = Champ(personne, "Destin");
+    p.Destin = piliers.annee.Destin;
     p.homme = Champ(personne, "sexe") == QLatin1String("M");
-    p.cleImageAnnee = affichage.annee.cleImage;
-    p.infoBulleAnnee = affichage.annee.infoBulle;
-    p.cleImageHeure = affichage.cleImageHeure;
-    p.infoBulleHeure = affichage.infoBulleHeure;
+    p.cleImageAnnee = piliers.annee.cleImage;
+    p.infoBulleAnnee = piliers.annee.infoBulle;
+    p.cleImageHeure = QStringLiteral("S%1").arg(piliers.HEURECHIN);
+    p.infoBulleHeure = piliers.Remarque;
     return p;
 }
 
-Resultat<AffichageTheme> DessineTheme(Contexte& ctx, plateforme::ControlesDonnees& donnees,
-                                      page::ControlePage& planche, ServicesTheme& services,
-                                      TraceAstres& trace, const DemandeTheme& demande)
+// Le thème, dont `affichage` reçoit au fur et à mesure ce que la fenêtre en fera.
+Resultat<void> DessineTheme(Contexte& ctx, plateforme::ControlesDonnees& donnees, page::ControlePage& planche,
+                            ServicesTheme& services, TraceAstres& trace, const DemandeTheme& demande,
+                            AffichageTheme& affichage)
 {
     const Methodes& methodes = demande.methodes;
-    AffichageTheme affichage;
     EffaceThemePrecedent(ctx);
     CommenceDocument(planche);
-    PeriodesDuTheme periodesDuTheme(ctx, donnees, services);
+    PeriodesDuTheme periodesDuTheme(ctx, donnees, services, affichage.corrections);
     periodes::ServicesPeriodes& sp = periodesDuTheme.services;
 
-    if (Resultat<void> piliers = CalculePiliers(ctx, donnees, affichage); !piliers)
+    Resultat<PiliersNaissance> piliers = CalculePiliers(ctx, donnees);
+    if (!piliers)
         return piliers.erreur();
+    affichage.piliers = piliers.valeur();
 
     ResultatsTheme& theme = ctx.theme;
-    const QString qualitecosm = Champ(donnees.PERSONNE, "qualitecosm");
+    const QString qualitecosm = piliers->annee.qualitecosm;
     const bool sensDirect = qualitecosm == QStringLiteral("C");
     const int mois = ctx.calendrier.MoisChinNaissance;
     theme.NumPalaisDestin = PalaisDestin(mois, theme.HeureChinNaissance);
     CalculeNumCuc(theme, ctx.palais.TabPalais, ctx.calendrier.TroncAnnee, theme.NumPalaisDestin, sensDirect);
 
-    const QString destin = Champ(donnees.PERSONNE, "Destin");
+    const QString destin = piliers->annee.Destin;
     periodes::NaissanceTheme naissance = NaissancePourPeriodes(ctx, qualitecosm, destin);
     if (!methodes.decennieFixee)
     {
@@ -389,7 +384,7 @@ Resultat<AffichageTheme> DessineTheme(Contexte& ctx, plateforme::ControlesDonnee
             return decennie.erreur();
         // Le programme se ferme : le thème s'arrête là.
         if (!decennie.valeur())
-            return AffichageTheme{};
+            return {};
     }
 
     CreationVarPalais(planche, ctx, ctx.theme.zones);
@@ -452,15 +447,15 @@ Resultat<AffichageTheme> DessineTheme(Contexte& ctx, plateforme::ControlesDonnee
                                       trace,
                                       sp,
                                       naissance,
-                                      PersonnePourCalendrier(donnees.PERSONNE, affichage),
+                                      PersonnePourCalendrier(donnees.PERSONNE, piliers.valeur()),
                                       *demande.pagesCalendrier};
         if (Resultat<void> pages = AjoutePagesCalendrier(calendrier); !pages)
             return pages.erreur();
     }
 
-    // Une date d'étude qu'aucune période ne couvre a eu son message : pas de thème sur elle.
+    // Une date d'étude qu'aucune période ne couvre a son message : pas de thème sur elle.
     if (ctx.lieux.EtudeSansPeriode)
-        return AffichageTheme{};
+        return {};
     planche.Action(page::ActionPage::FinDocument);
     affichage.dossierPdf = DossierPersonne(donnees.PERSONNE);
     affichage.pagesCalendrier = demande.pagesCalendrier.has_value();
@@ -473,45 +468,60 @@ Resultat<AffichageTheme> DessineTheme(Contexte& ctx, plateforme::ControlesDonnee
 
     affichage.barreEtat = periodes::TexteStatutDestin(QString(), destin, ctx.periodes.AgeSouei);
     affichage.dessine = true;
-    return affichage;
+    return {};
 }
 } // namespace
 
-Resultat<AffichageTheme> AfficheTheme(Contexte& ctx, plateforme::ControlesDonnees& donnees,
-                                      page::ControlePage& planche, ServicesTheme& services,
-                                      TraceAstres& trace, const DemandeTheme& demande)
+std::optional<calendrier::Avertissement>
+AvertissementHeureSolaire(const Modes& modes, const PanneauNaissance& naissance, PersonneCourante& personne)
 {
+    if (modes.FinProgramme || modes.ThemeEnCours || naissance.Corrige || personne.AvertiHeureSolaire)
+        return std::nullopt;
+    personne.AvertiHeureSolaire = true;
+    return calendrier::Avertissement{QStringLiteral("Avertissement"),
+                                     QStringLiteral("Attention, l'heure de naissance saisie est l'heure "
+                                                    "solaire.") +
+                                         kRetour + QStringLiteral("Si ce n’est pas le cas, corrigez-la.")};
+}
+
+AffichageTheme AfficheTheme(Contexte& ctx, plateforme::ControlesDonnees& donnees, page::ControlePage& planche,
+                            ServicesTheme& services, TraceAstres& trace, const DemandeTheme& demande)
+{
+    AffichageTheme affichage;
     // Un seul thème à la fois : les événements laissés passer pendant le calcul pourraient en
     // relancer un autre sur les mêmes données.
     if (ctx.modes.FinProgramme || ctx.modes.ThemeEnCours)
-        return AffichageTheme{};
+        return affichage;
     DrapeauPortee enCours(ctx.modes.ThemeEnCours);
-    plateforme::Dialogues& dialogues = services.dialogues;
-
-    if (!ctx.panneauNaissance.Corrige && !ctx.personne.AvertiHeureSolaire)
-    {
-        ctx.personne.AvertiHeureSolaire = true;
-        dialogues.message(QStringLiteral("Attention, l'heure de naissance saisie est l'heure solaire.") +
-                              kRetour + QStringLiteral("Si ce n’est pas le cas, corrigez-la."),
-                          plateforme::Boutons::Ok, QStringLiteral("Avertissement"));
-    }
     if (donnees.PERSONNE.estBOF() || donnees.PERSONNE.estEOF())
-        return Erreur{QStringLiteral("Aucune personne n’est choisie."),
-                      QStringLiteral("PERSONNE sans ligne courante")};
+    {
+        affichage.erreur = Erreur{QStringLiteral("Aucune personne n’est choisie."),
+                                  QStringLiteral("PERSONNE sans ligne courante")};
+        return affichage;
+    }
     // L'heure de naissance n'a pu être corrigée (aucune période, ville sans décalage connu) : pas
     // de thème sur une heure devinée.
     if (!ctx.lieux.RefusNaissance.isEmpty())
-        return Erreur{ctx.lieux.RefusNaissance, QStringLiteral("heure de naissance non corrigée")};
+    {
+        affichage.erreur =
+            Erreur{ctx.lieux.RefusNaissance, QStringLiteral("heure de naissance non corrigée")};
+        return affichage;
+    }
 
-    plateforme::SablierPortee sablier(dialogues);
+    plateforme::SablierPortee sablier(services.dialogues);
     // Le thème corrige la date d'étude plusieurs fois (décennie, portails, astres annuels, et
     // chaque jour des pages de calendrier) : une zone inconnue n'est signalée qu'une fois.
     calendrier::UneActionUtilisateur uneAction(ctx.lieux);
-    Resultat<AffichageTheme> resultat = DessineTheme(ctx, donnees, planche, services, trace, demande);
+    if (Resultat<void> dessine = DessineTheme(ctx, donnees, planche, services, trace, demande, affichage);
+        !dessine)
+    {
+        affichage.dessine = false;
+        affichage.erreur = dessine.erreur();
+    }
     // Un thème interrompu laisse un document complet, même partiel, sur la page.
-    if ((!resultat || !resultat.valeur().dessine) && !planche.document().termine)
+    if (!affichage.dessine && !planche.document().termine)
         planche.Action(page::ActionPage::FinDocument);
-    return resultat;
+    return affichage;
 }
 
 } // namespace theme

@@ -3,7 +3,11 @@
 #include "calendar/DecalageLieu.h"
 #include "chart/periodes/PeriodesEtude.h"
 #include "shared/Contexte.h"
+#include "shared/Lieux.h"
+#include "shared/Options.h"
+#include "shared/Panneaux.h"
 #include "shared/PersonneCourante.h"
+#include "shared/Reglages.h"
 #include "shared/Texte.h"
 
 namespace personnes
@@ -50,8 +54,9 @@ QString VilleEtudeOuPremiere(plateforme::Recordset& villes, const QString& nom)
     return ville;
 }
 
-void CorrigeDateEtude(Contexte& ctx, const calendrier::PeriodesLegales& periodesEtude,
-                      const calendrier::VilleCourante& ville, calendrier::ServicesFenetre& services)
+std::optional<calendrier::Avertissement> CorrigeDateEtude(Contexte& ctx,
+                                                          const calendrier::PeriodesLegales& periodesEtude,
+                                                          const calendrier::VilleCourante& ville)
 {
     // Le prochain thème prend le palais du Destin et recalcule la décennie en cours.
     ctx.personne.NumPalaisSelectionne = 0;
@@ -61,18 +66,19 @@ void CorrigeDateEtude(Contexte& ctx, const calendrier::PeriodesLegales& periodes
     PanneauEtude& etude = ctx.panneauEtude;
     etude.Date = etude.DateCalendrier;
     // Le calcul du thème pour la date du panneau : périodes du pays d'étude, puis la ville.
-    periodes::ServicesPeriodes pourLeTheme{services.dialogues, {}, {}, {}, {}};
-    pourLeTheme.CorrigeHeureLegaleEtude = [&](ValeurDate legale)
+    std::optional<calendrier::Avertissement> avertissement;
+    const auto corrige = [&](ValeurDate legale)
     {
-        return calendrier::CorrigeHeureLegale(ctx, periodesEtude, legale, ville, Lieux::Etude, QVariant(),
-                                              services);
+        const calendrier::CorrectionLegale c = calendrier::AppliqueHeureLegaleEtude(
+            ctx.lieux, ctx.panneauEtude.zones, ctx.reglages.ZoneDateEtude, periodesEtude, legale, ville);
+        avertissement = c.avertissement;
+        return c;
     };
-    const Resultat<ValeurDate> solaire = periodes::DateEtudeSolaire(ctx, pourLeTheme);
+    const Resultat<ValeurDate> solaire = periodes::DateEtudeSolaire(ctx, corrige);
     // La zone vient d'être écrite depuis le calendrier : elle se lit toujours.
     const ValeurDate date = solaire ? solaire.valeur() : etude.DateEtudeCorrigee;
     etude.DateEtudeCorrigee = date;
-    if (services.SauveConfig)
-        services.SauveConfig();
+    return avertissement;
 }
 
 } // namespace personnes

@@ -6,6 +6,7 @@
 #include "shared/Panneaux.h"
 
 #include <QString>
+#include <optional>
 
 struct Contexte;
 
@@ -27,8 +28,10 @@ QString VilleEtudeOuPremiere(plateforme::Recordset& villes, const QString& nom);
 // Date d'étude corrigée : la date du calendrier d'étude et l'heure d'étude, heure légale du pays
 // d'étude, deviennent l'heure solaire du lieu d'étude (temps universel, puis décalage de la
 // ville). Met à jour la zone de date, le libellé de la date corrigée et les zones du lieu
-// d'étude ; l'étude de palais et la décennie fixée repartent de zéro ; les réglages sont écrits.
-void CorrigeDateEtude(Contexte& ctx, const calendrier::PeriodesLegales& periodesEtude,
-                      const calendrier::VilleCourante& ville, calendrier::ServicesFenetre& services);
+// d'étude ; l'étude de palais et la décennie fixée repartent de zéro. Rend l'avertissement de la
+// correction, que la fenêtre montre avant d'enregistrer les réglages.
+std::optional<calendrier::Avertissement> CorrigeDateEtude(Contexte& ctx,
+                                                          const calendrier::PeriodesLegales& periodesEtude,
+                                                          const calendrier::VilleCourante& ville);
 
 } // namespace personnes

@@ -266,4 +266,17 @@ Resultat<void> EcritNaissance(Recordset& personne, const PanneauNaissance& panne
                         {QStringLiteral("ZONELIBRE"), zone.isEmpty() ? QStringLiteral("A") : zone.left(1)}});
 }
 
+Resultat<void> EcritPiliersNaissance(Recordset& personne, const theme::PiliersNaissance& piliers)
+{
+    const calendrier::AnneeNatale& annee = piliers.annee;
+    return EcritChamps(personne, {{QStringLiteral("SECTEURPERSO"), annee.SECTEURPERSO},
+                                  {QStringLiteral("NUMMOISCHIN"), annee.NUMMOISCHIN},
+                                  {QStringLiteral("ANNEECHIN"), annee.ANNEECHIN},
+                                  {QStringLiteral("Destin"), annee.Destin},
+                                  {QStringLiteral("qualitecosm"), annee.qualitecosm},
+                                  {QStringLiteral("HEURECHIN"), piliers.HEURECHIN},
+                                  {QStringLiteral("NUMJOURCHIN"), piliers.NUMJOURCHIN},
+                                  {QStringLiteral("Remarque"), piliers.Remarque}});
+}
+
 } // namespace personnes

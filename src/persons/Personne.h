@@ -1,5 +1,6 @@
 #pragma once
 
+#include "chart/AfficheTheme.h"
 #include "platform/db/BaseDonnees.h"
 #include "platform/db/Recordset.h"
 #include "shared/Panneaux.h"
@@ -92,5 +93,10 @@ Resultat<void> EcritChamps(plateforme::Recordset& personne, const QList<QPair<QS
 // Écrit la naissance du panneau dans la ligne courante : date, heure, case « Corrige » et zone
 // (la clé, première lettre de l'élément choisi, « A » sans zone). Une zone de date vide n'écrit rien.
 Resultat<void> EcritNaissance(plateforme::Recordset& personne, const PanneauNaissance& panneau);
+
+// Écrit dans la ligne courante ce que le thème a calculé des piliers de naissance : l'année
+// (SECTEURPERSO, NUMMOISCHIN, ANNEECHIN, Destin, qualitecosm) et l'heure (HEURECHIN, NUMJOURCHIN,
+// Remarque), en une seule modification. Les rapports et la liste les relisent dans la fiche.
+Resultat<void> EcritPiliersNaissance(plateforme::Recordset& personne, const theme::PiliersNaissance& piliers);
 
 } // namespace personnes

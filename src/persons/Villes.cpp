@@ -101,7 +101,7 @@ Resultat<void> ValideVille(Contexte& ctx, const plateforme::Recordset& villes,
                                {QStringLiteral("Ville"), villes.Fields(QStringLiteral("Ville"))}});
     if (!fait)
         return fait;
-    calendrier::CalculeDecalageNaissance(ctx, personne);
+    calendrier::CalculeDecalageNaissance(ctx.lieux, personne);
     return {};
 }
 

@@ -9,6 +9,10 @@
 #include "shared/Contexte.h"
 #include "shared/Environnement.h"
 #include "shared/Journal.h"
+#include "shared/Lieux.h"
+#include "shared/Options.h"
+#include "shared/Panneaux.h"
+#include "shared/Reglages.h"
 #include "shared/ResultatsPeriodes.h"
 #include "shared/Texte.h"
 #include "shared/VueTheme.h"
@@ -274,8 +278,8 @@ Resultat<void> TraiteUranologie(page::ControlePage& planche, const Contexte& ctx
 }
 
 Resultat<void> TraiteUranologie(page::ControlePage& planche, Contexte& ctx, DonneesUranologie& u,
-                                plateforme::ControlesDonnees& donnees, calendrier::ServicesFenetre& fenetre,
-                                ProgressionUranologie progression)
+                                plateforme::ControlesDonnees& donnees,
+                                calendrier::SuitesCorrections& corrections, ProgressionUranologie progression)
 {
     // Les saisons de l'année d'étude. L'année d'uranologie va d'un début du printemps au suivant :
     // une date d'étude de janvier ou des premiers jours de février appartient à celle qui a
@@ -297,19 +301,22 @@ Resultat<void> TraiteUranologie(page::ControlePage& planche, Contexte& ctx, Donn
     plateforme::EphemeridesSuisses ephemerides;
     QString introduction = IntroductionUranologie(donnees.ASPECTS);
     dessin::MarqueNomsAstresRtf(ctx.vueTheme(), introduction);
-    ServicesUranologie services{ephemerides,
-                                [&](double tampon)
-                                {
-                                    return calendrier::TexteHeureSolaireLegale(
-                                        tampon, ctx.lieux,
-                                        [&](ValeurDate solaire)
-                                        {
-                                            return calendrier::CorrigeHeureLegale(ctx, periodes.valeur(),
-                                                                                  solaire, ville,
-                                                                                  Lieux::Etude, {}, fenetre);
-                                        });
-                                },
-                                introduction, std::move(progression)};
+    ServicesUranologie services{
+        ephemerides,
+        [&](double tampon)
+        {
+            return calendrier::TexteHeureSolaireLegale(
+                tampon, ctx.lieux,
+                [&](ValeurDate solaire)
+                {
+                    const calendrier::CorrectionLegale c = calendrier::AppliqueHeureLegaleEtude(
+                        ctx.lieux, ctx.panneauEtude.zones, ctx.reglages.ZoneDateEtude, periodes.valeur(),
+                        solaire, ville);
+                    corrections.retiens(c);
+                    return c;
+                });
+        },
+        introduction, std::move(progression)};
     return TraiteUranologie(planche, ctx, u, annee->saisons, services);
 }
 

@@ -19,7 +19,7 @@ class Recordset;
 } // namespace plateforme
 namespace calendrier
 {
-struct ServicesFenetre;
+struct SuitesCorrections;
 } // namespace calendrier
 
 // L'uranologie chinoise de l'année d'étude : passages des quatre étoiles de référence aux
@@ -142,9 +142,11 @@ Resultat<void> TraiteUranologie(page::ControlePage& planche, const Contexte& ctx
                                 const DatesSaisons& saisons, ServicesUranologie& services);
 
 // La même, telle que le programme l'appelle : éphémérides de Swiss Ephemeris, heures du pays
-// et de la ville d'étude (CORRDATE2, VillesEtude), ouverture lue dans ASPECTS.
+// et de la ville d'étude (CORRDATE2, VillesEtude), ouverture lue dans ASPECTS. Les avertissements
+// des heures corrigées vont à `corrections`, que la fenêtre montre ensuite.
 Resultat<void> TraiteUranologie(page::ControlePage& planche, Contexte& ctx, DonneesUranologie& u,
-                                plateforme::ControlesDonnees& donnees, calendrier::ServicesFenetre& fenetre,
+                                plateforme::ControlesDonnees& donnees,
+                                calendrier::SuitesCorrections& corrections,
                                 ProgressionUranologie progression);
 
 // Paragraphe d'ouverture : Description de la première ligne d'ASPECTS de TypeAspect -12, sans

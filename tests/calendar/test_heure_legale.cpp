@@ -36,19 +36,25 @@ PeriodesLegales unePeriode(double decalage, const QString& comment = {}, const Q
     return {periode(dt(1900, 1, 1), dt(2100, 1, 1), decalage, {}, comment, correction)};
 }
 
-// Le contexte, les dialogues scriptés et le compte des sauvegardes de réglages.
+// Le contexte, et ce que les corrections rendent à la fenêtre : les avertissements qu'elle
+// montrerait, les réglages qu'elle enregistrerait.
 struct Banc : ::testing::Test
 {
     Contexte ctx;
-    plateforme::DialoguesScriptes dialogues;
+    std::vector<Avertissement> avertissements;
     int sauvegardes = 0;
-    ServicesFenetre services{dialogues, [this] { ++sauvegardes; }};
     CorrectionLegale derniere; // la dernière correction rendue
 
     ValeurDate corrige(const PeriodesLegales& p, ValeurDate d, VilleCourante ville = {},
                        int lieu = Lieux::Naissance, const QVariant& zoneLibre = {})
     {
-        derniere = CorrigeHeureLegale(ctx, p, d, ville, lieu, zoneLibre, services);
+        derniere = lieu == Lieux::Naissance
+                       ? AppliqueHeureLegaleNaissance(ctx.lieux, ctx.panneauNaissance, p, d, ville, zoneLibre)
+                       : AppliqueHeureLegaleEtude(ctx.lieux, ctx.panneauEtude.zones,
+                                                  ctx.reglages.ZoneDateEtude, p, d, ville);
+        if (derniere.avertissement)
+            avertissements.push_back(*derniere.avertissement);
+        sauvegardes += derniere.reglagesChanges;
         return derniere.resultat;
     }
 };
@@ -156,16 +162,16 @@ TEST_F(Banc, BornesDesPeriodes)
     EXPECT_EQ(corrige(p, dt(2000, 1, 1)), dt(1999, 12, 31, 23)) << "le début est couvert";
     EXPECT_EQ(corrige(p, dt(2001, 1, 1)), dt(2000, 12, 31, 22)) << "la fin appartient à la période suivante";
     EXPECT_TRUE(derniere.periodeTrouvee);
-    EXPECT_TRUE(dialogues.messages.isEmpty());
+    EXPECT_TRUE(avertissements.empty());
     // Un trou ou l'après-dernière période : aucun décalage deviné, la date est dite non couverte.
     for (const ValeurDate d : {dt(2002, 6, 1), dt(2004, 1, 1)})
     {
-        dialogues.messages.clear();
+        avertissements.clear();
         EXPECT_EQ(corrige(p, d), d);
         EXPECT_FALSE(derniere.periodeTrouvee);
         EXPECT_EQ(ctx.panneauNaissance.TexteCorrectionSaison, QStringLiteral("Aucune période"));
-        ASSERT_EQ(dialogues.messages.size(), 1);
-        EXPECT_TRUE(dialogues.messages[0].texte.contains(d.formatJJMMAAAAHHmm()));
+        ASSERT_EQ(avertissements.size(), 1);
+        EXPECT_TRUE(avertissements[0].message.contains(d.formatJJMMAAAAHHmm()));
     }
 }
 
@@ -177,7 +183,7 @@ TEST_F(Banc, UneDateDEtudeSansPeriodeEstDiteUneFoisEtRetenuePourLAction)
             corrige(unePeriode(1), dt(2200, 1, jour, 12), {}, Lieux::Etude);
         EXPECT_TRUE(ctx.lieux.EtudeSansPeriode);
     }
-    EXPECT_EQ(dialogues.messages.size(), 1);
+    EXPECT_EQ(avertissements.size(), 1);
     UneActionUtilisateur suivante(ctx.lieux);
     EXPECT_FALSE(ctx.lieux.EtudeSansPeriode);
     corrige(unePeriode(1), dt(2000, 1, 1, 12), {}, Lieux::Etude);
@@ -185,7 +191,7 @@ TEST_F(Banc, UneDateDEtudeSansPeriodeEstDiteUneFoisEtRetenuePourLAction)
     // Sans aucun fichier de pays d'étude lu, l'ancienne heure de correction reste.
     EXPECT_EQ(corrige({}, dt(2000, 1, 1, 12), {}, Lieux::Etude), dt(2000, 1, 1, 11));
     EXPECT_FALSE(ctx.lieux.EtudeSansPeriode);
-    EXPECT_EQ(dialogues.messages.size(), 1);
+    EXPECT_EQ(avertissements.size(), 1);
 }
 
 TEST_F(Banc, DeuxPeriodesAuxMemesBornesPrennentLaDerniere)
@@ -241,7 +247,7 @@ TEST_F(Banc, LaZoneDeLaVilleChoisitLaLigneEtLElementDeLaListe)
     EXPECT_TRUE(zones.visible);
     EXPECT_TRUE(ctx.panneauNaissance.CadreZonesActif);
     EXPECT_FALSE(ctx.lieux.RemplissageZones);
-    EXPECT_TRUE(dialogues.messages.isEmpty());
+    EXPECT_TRUE(avertissements.empty());
 }
 
 TEST_F(Banc, SansZoneDeVilleLaZoneMemoriseeDuLieuCompte)
@@ -251,19 +257,19 @@ TEST_F(Banc, SansZoneDeVilleLaZoneMemoriseeDuLieuCompte)
     ctx.reglages.ZoneDateEtude = QStringLiteral("1");
     EXPECT_EQ(corrige(periodesAZones(), dt(1940, 6, 1, 12), {}, Lieux::Etude), dt(1940, 6, 1, 10));
     EXPECT_EQ(ctx.panneauEtude.zones.texte(), QStringLiteral("1 Zone occupée"));
-    EXPECT_TRUE(dialogues.messages.isEmpty());
+    EXPECT_TRUE(avertissements.empty());
 }
 
 TEST_F(Banc, ZoneInconnueAvertitEtPrendLaPremiereLigne)
 {
     for (const QString& cle : {QString(), QStringLiteral("A"), QStringLiteral("3")})
     {
-        dialogues.messages.clear();
+        avertissements.clear();
         EXPECT_EQ(corrige(periodesAZones(), dt(1940, 6, 1, 12), {}, Lieux::Naissance, cle),
                   dt(1940, 6, 1, 10))
             << qPrintable(cle);
-        ASSERT_EQ(dialogues.messages.size(), 1) << qPrintable(cle);
-        EXPECT_EQ(dialogues.messages.front().titre, QStringLiteral("Sélection zone spéciale"));
+        ASSERT_EQ(avertissements.size(), 1) << qPrintable(cle);
+        EXPECT_EQ(avertissements.front().titre, QStringLiteral("Sélection zone spéciale"));
         EXPECT_EQ(ctx.panneauNaissance.zones.selection, -1);
     }
 }
@@ -275,12 +281,12 @@ TEST_F(Banc, LAvertissementDeZoneNeVientQuUneFoisParAction)
         for (int jour = 1; jour <= 31; ++jour)
             corrige(periodesAZones(), dt(1940, 5, jour, 12), {}, Lieux::Etude);
     }
-    EXPECT_EQ(dialogues.messages.size(), 1);
+    EXPECT_EQ(avertissements.size(), 1);
     {
         UneActionUtilisateur action(ctx.lieux);
         corrige(periodesAZones(), dt(1940, 5, 1, 12), {}, Lieux::Etude);
     }
-    EXPECT_EQ(dialogues.messages.size(), 2) << "une nouvelle action avertit de nouveau";
+    EXPECT_EQ(avertissements.size(), 2) << "une nouvelle action avertit de nouveau";
 }
 
 TEST_F(Banc, SeuleLaCorrectionDuLieuDEtudeEffaceSaZone)
@@ -320,7 +326,7 @@ TEST_F(Banc, LaZoneNeSeCherchePasDansUnePeriodeSuivante)
     VilleCourante ville;
     ville.NumPays = 3;
     EXPECT_EQ(corrige(periodesAZones(), dt(1940, 6, 1, 12), ville), dt(1940, 6, 1, 10));
-    EXPECT_EQ(dialogues.messages.size(), 1);
+    EXPECT_EQ(avertissements.size(), 1);
 }
 
 TEST_F(Banc, RegleEteDUnePeriodeAZones)
@@ -374,7 +380,31 @@ TEST_F(Banc, RegleAuRangDUnePeriodeAZonesLueDansCorrection)
         EXPECT_EQ(corrige(p, c.legale, ville).formatJJMMAAAAHHmm(), c.universelle.formatJJMMAAAAHHmm())
             << c.zone << " " << qPrintable(c.legale.formatJJMMAAAAHHmm());
     }
-    EXPECT_TRUE(dialogues.messages.isEmpty());
+    EXPECT_TRUE(avertissements.empty());
+}
+
+// Un thème ou une uranologie corrige beaucoup d'heures : la fenêtre reçoit chaque avertissement
+// distinct une fois, dans l'ordre où il est venu, et enregistre les réglages si une correction les
+// a changés.
+TEST(SuitesCorrections, ChaqueAvertissementUneFoisDansLOrdre)
+{
+    const Avertissement zone{QStringLiteral("Sélection zone spéciale"), QStringLiteral("zone")};
+    const Avertissement periode{QStringLiteral("Heure légale"), QStringLiteral("période")};
+    CorrectionLegale avecZone;
+    avecZone.avertissement = zone;
+    CorrectionLegale avecPeriode;
+    avecPeriode.avertissement = periode;
+    CorrectionLegale reglages;
+    reglages.reglagesChanges = true;
+
+    SuitesCorrections suites;
+    for (const CorrectionLegale& c : {avecZone, CorrectionLegale{}, avecPeriode, avecZone, avecPeriode})
+        suites.retiens(c);
+    EXPECT_EQ(suites.avertissements, (std::vector<Avertissement>{zone, periode}));
+    EXPECT_FALSE(suites.reglagesChanges);
+    suites.retiens(reglages);
+    suites.retiens(CorrectionLegale{});
+    EXPECT_TRUE(suites.reglagesChanges) << "une correction qui ne change rien ne l'efface pas";
 }
 
 TEST(ValeursHMn, MinutesArrondiesAuPlusProche)

@@ -70,7 +70,7 @@ protected:
 
     Resultat<std::optional<Avertissement>> corrige(int siCorrige = 1)
     {
-        return CorrigeDate(ctx, siCorrige, periodes(), VilleCourante{},
+        return CorrigeDate(ctx.lieux, ctx.panneauNaissance, siCorrige, periodes(), VilleCourante{},
                            personne.Fields(QStringLiteral("ZONELIBRE")),
                            personne.Fields(QStringLiteral("DECALAGE")));
     }
@@ -213,11 +213,11 @@ TEST_F(Naissance, DecalageVideCompteZero)
 {
     ctx.lieux.DecalMinutes(1) = 12;
     fixeDecalage(QVariant());
-    EXPECT_FALSE(CalculeDecalageNaissance(ctx, personne));
+    EXPECT_FALSE(CalculeDecalageNaissance(ctx.lieux, personne));
     EXPECT_EQ(ctx.lieux.DecalMinutes(1), 0.0f);
     EXPECT_EQ(ctx.lieux.DecalMinutesRef(1), 45.0f);
     fixeDecalage(2.2);
-    EXPECT_TRUE(CalculeDecalageNaissance(ctx, personne));
+    EXPECT_TRUE(CalculeDecalageNaissance(ctx.lieux, personne));
     EXPECT_FLOAT_EQ(ctx.lieux.DecalHeuresRef(1), 5.0f);
 }
 

@@ -1,6 +1,9 @@
 #include "calendar/DecalageLieu.h"
 #include "calendar/TextesHeures.h"
 #include "shared/Contexte.h"
+#include "shared/Lieux.h"
+#include "shared/Panneaux.h"
+#include "shared/Reglages.h"
 
 #include <gtest/gtest.h>
 
@@ -20,12 +23,15 @@ PeriodesLegales unePeriode(double decalage)
 }
 
 // Le texte d'un instant au lieu d'étude, les heures corrigées par les périodes données.
-QString texte(Contexte& ctx, double tampon, const PeriodesLegales& periodes, ServicesFenetre& services)
+QString texte(Contexte& ctx, double tampon, const PeriodesLegales& periodes)
 {
-    return TexteHeureSolaireLegale(
-        tampon, ctx.lieux,
-        [&](ValeurDate solaire)
-        { return CorrigeHeureLegale(ctx, periodes, solaire, VilleCourante{}, Lieux::Etude, {}, services); });
+    return TexteHeureSolaireLegale(tampon, ctx.lieux,
+                                   [&](ValeurDate solaire)
+                                   {
+                                       return AppliqueHeureLegaleEtude(ctx.lieux, ctx.panneauEtude.zones,
+                                                                       ctx.reglages.ZoneDateEtude, periodes,
+                                                                       solaire, VilleCourante{});
+                                   });
 }
 
 struct Cas
@@ -58,19 +64,15 @@ TEST(TextesHeures, HeuresSolaireEtLegaleDuLieuDEtude)
     for (const Cas& c : cas)
     {
         Contexte ctx;
-        plateforme::DialoguesScriptes dialogues;
-        ServicesFenetre services{dialogues, {}};
         CalculeDecalageLieu(ctx.lieux, Lieux::Etude, c.decalageVille);
-        EXPECT_EQ(texte(ctx, 200912251430.0, c.periodes, services), QString::fromUtf8(c.attendu));
+        EXPECT_EQ(texte(ctx, 200912251430.0, c.periodes), QString::fromUtf8(c.attendu));
     }
 }
 
 TEST(TextesHeures, LeTamponDebordantSeReporte)
 {
     Contexte ctx;
-    plateforme::DialoguesScriptes dialogues;
-    ServicesFenetre services{dialogues, {}};
-    EXPECT_EQ(texte(ctx, 200902300000.0, unePeriode(0), services),
+    EXPECT_EQ(texte(ctx, 200902300000.0, unePeriode(0)),
               QStringLiteral("02 mars 2009 à 00:00 Heure solaire,  02 mars 2009 à 00:00 Heure légale."));
 }
 

@@ -4,6 +4,7 @@
 #include "calendar/JourChinois.h"
 #include "calendar/MoisLunaire.h"
 #include "calendar/NouvellesLunes.h"
+#include "shared/Contexte.h"
 #include "test_piliers_contexte.h"
 
 #include <gtest/gtest.h>

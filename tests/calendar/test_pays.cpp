@@ -110,12 +110,10 @@ TEST(FichiersPays, ChaquePaysListeASesPeriodesEtSesVilles)
 ValeurDate heureSolaire(Pays& pays, ValeurDate legale, const QString& ville)
 {
     Contexte ctx;
-    plateforme::DialoguesScriptes dialogues;
-    ServicesFenetre services{dialogues, {}};
     const VilleCourante v = pays.ville(ville);
     const CorrectionLegale c =
-        CorrigeHeureLegale(ctx, pays.periodes, legale, v, Lieux::Naissance, {}, services);
-    EXPECT_TRUE(dialogues.messages.isEmpty());
+        AppliqueHeureLegaleNaissance(ctx.lieux, ctx.panneauNaissance, pays.periodes, legale, v, {});
+    EXPECT_FALSE(c.avertissement);
     return c.SansCorrectionLieu ? c.resultat : c.resultat.plusMinutes(MinutesHMn(v.decalage));
 }
 

@@ -4,9 +4,6 @@
 #include "calendar/PilierAnneeEtude.h"
 #include "calendar/PilierHeure.h"
 #include "calendar/PilierJour.h"
-#include "platform/db/BaseDonnees.h"
-#include "platform/db/Recordset.h"
-#include "support/DossierEssai.h"
 #include "test_piliers_contexte.h"
 
 #include <gtest/gtest.h>
@@ -235,39 +232,6 @@ TEST(PilierAnnee, ValeursEtTextesDeLAnneeDeNaissance)
     p.corrige = false;
     ASSERT_TRUE(CalculArbreAnnee(calendrier::Calendrier(ctx), ctx.calendrier, 2000, p).ok());
     EXPECT_TRUE(r.TexteNaissance.endsWith(" (légale)\rLyon"));
-}
-
-TEST(PilierAnnee, FicheDeLaPersonne)
-{
-    DossierEssai dossier;
-    plateforme::BaseDonnees base;
-    ASSERT_TRUE(base.ouvre(dossier.fichier("Nebor.MDB")).ok());
-    Resultat<plateforme::Recordset> ouverte = plateforme::Recordset::ouvre(base, "Personnelle");
-    ASSERT_TRUE(ouverte.ok());
-    plateforme::Recordset& personnes = ouverte.valeur();
-
-    AnneeNatale annee;
-    annee.SECTEURPERSO = 5;
-    annee.NUMMOISCHIN = 17;
-    annee.ANNEECHIN = "DRAGON Canh";
-    annee.Destin = "Métal de l'étain";
-    annee.qualitecosm = "I";
-    // Sans personne choisie, rien n'est écrit.
-    EXPECT_FALSE(EcritAnneeNatale(personnes, annee).ok());
-    EXPECT_EQ(personnes.RecordCount(), 0);
-
-    personnes.AddNew();
-    personnes.setField("Nom", "Durand");
-    ASSERT_TRUE(personnes.Update().ok());
-    ASSERT_TRUE(EcritAnneeNatale(personnes, annee).ok());
-    Resultat<plateforme::Recordset> relue = plateforme::Recordset::ouvre(base, "Personnelle");
-    ASSERT_TRUE(relue.ok());
-    relue.valeur().MoveFirst();
-    EXPECT_EQ(relue.valeur()["SECTEURPERSO"].toInt(), 5);
-    EXPECT_EQ(relue.valeur()["NUMMOISCHIN"].toInt(), 17);
-    EXPECT_EQ(relue.valeur()["ANNEECHIN"].toString(), "DRAGON Canh");
-    EXPECT_EQ(relue.valeur()["Destin"].toString(), "Métal de l'étain");
-    EXPECT_EQ(relue.valeur()["qualitecosm"].toString(), "I");
 }
 
 TEST(PilierAnnee, TableAbsenteNeDonneRienAEcrire)

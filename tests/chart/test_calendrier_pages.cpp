@@ -6,7 +6,9 @@
 #include "chart/periodes/PeriodesEtude.h"
 #include "chart/test_theme_essai.h"
 #include "drawing/PagePourcent.h"
+#include "shared/Lieux.h"
 #include "shared/Panneaux.h"
+#include "shared/Reglages.h"
 #include "shared/ResultatsPeriodes.h"
 #include "shared/ResultatsTheme.h"
 #include "shared/Texte.h"
@@ -476,7 +478,7 @@ protected:
     ValeurDate Solaire(ValeurDate legale)
     {
         Tape(legale);
-        return periodes::DateEtudeSolaire(ctx, sp).valeur();
+        return periodes::DateEtudeSolaire(ctx, sp.CorrigeHeureLegaleEtude).valeur();
     }
     int HeureChinoise(ValeurDate legale)
     {
@@ -485,13 +487,12 @@ protected:
 
     calendrier::VilleCourante villeEtude;
     calendrier::PeriodesLegales periodesEtude;
-    calendrier::ServicesFenetre fenetre{dialogues, {}};
     periodes::ServicesPeriodes sp{dialogues,
                                   [this](ValeurDate l)
                                   {
-                                      return calendrier::CorrigeHeureLegale(ctx, periodesEtude, l, villeEtude,
-                                                                            Lieux::Etude, QVariant(),
-                                                                            fenetre);
+                                      return calendrier::AppliqueHeureLegaleEtude(
+                                          ctx.lieux, ctx.panneauEtude.zones, ctx.reglages.ZoneDateEtude,
+                                          periodesEtude, l, villeEtude);
                                   },
                                   {},
                                   {},

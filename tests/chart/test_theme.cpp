@@ -63,15 +63,15 @@ TEST_F(ProgrammeTheme, DessineToutLeThemeEtEcritLaFiche)
     EXPECT_EQ(t.HeureChinNaissance, 6);
     EXPECT_EQ(t.NumPalaisDestin, theme::PalaisDestin(ctx.calendrier.MoisChinNaissance, 6));
     EXPECT_EQ(t.NumPalaisMaturite, theme::PalaisMaturite(ctx.calendrier.MoisChinNaissance, 6));
-    EXPECT_EQ(affichage.cleImageHeure, "S6");
-    EXPECT_EQ(affichage.etiquetteHeure, QString::number(ctx.calendrier.NumJourChin));
+    ASSERT_TRUE(affichage.piliers);
+    EXPECT_EQ(affichage.piliers->HEURECHIN, 6);
 
     // La fiche : l'année (« C » pour un homme né en année GIAP, yang) puis l'heure.
     const plateforme::Recordset& p = donnees.PERSONNE;
     EXPECT_EQ(p["qualitecosm"].toString(), "C");
     EXPECT_EQ(p["HEURECHIN"].toInt(), 6);
     EXPECT_EQ(p["NUMJOURCHIN"].toInt(), ctx.calendrier.NumJourChin);
-    EXPECT_EQ(p["Remarque"].toString(), affichage.infoBulleHeure);
+    EXPECT_EQ(p["Remarque"].toString(), affichage.piliers->Remarque);
     EXPECT_TRUE(p["Remarque"].toString().startsWith("SERPENT ")) << p["Remarque"].toString().toStdString();
     // Né en 1984 (année GIAP TÎ), étudié le 1er mars 2024 : 41 ans Souei.
     EXPECT_EQ(ctx.periodes.AgeSouei, 41);

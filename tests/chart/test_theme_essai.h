@@ -9,6 +9,7 @@
 #include "chart/palais/VarPalais.h"
 #include "chart/test_astres_commun.h"
 #include "drawing/Documents.h"
+#include "persons/Personne.h"
 #include "platform/db/ControlesDonnees.h"
 #include "shared/Contexte.h"
 #include "shared/Environnement.h"
@@ -101,12 +102,12 @@ struct ProgrammeThemeEssai
         return LieuEtude(QStringLiteral("France"), QStringLiteral("Paris"));
     }
 
-    // Le thème seul avec les méthodes des modes, comme après un clic sur la liste, ou tel qu'une
+    // Le thème avec les méthodes des modes, comme après un clic sur la liste, ou tel qu'une
     // commande le demande.
     Resultat<theme::AffichageTheme> dresse() { return dresse({theme::MethodesChoisies(ctx.modes)}); }
     Resultat<theme::AffichageTheme> dresse(const theme::DemandeTheme& demande)
     {
-        return theme::AfficheTheme(ctx, donnees, page, services, trace, demande);
+        return dresseCommeLaFenetre(trace, demande);
     }
 
     // Le thème tel que la fenêtre le dresse : astres écrits sur la page.
@@ -117,7 +118,7 @@ struct ProgrammeThemeEssai
     Resultat<theme::AffichageTheme> dresseAvecAstres(const theme::DemandeTheme& demande)
     {
         theme::DessinAstres dessin(page, ctx, ctx.theme.zones);
-        return theme::AfficheTheme(ctx, donnees, page, services, dessin, demande);
+        return dresseCommeLaFenetre(dessin, demande);
     }
 
     // La copie « Calendrier.pdf » que la fenêtre principale écrit quand l'utilisateur la veut.
@@ -125,6 +126,32 @@ struct ProgrammeThemeEssai
     {
         return dessin::SauvePdfDossier(page, ctx.environnement.RepertoireAppli, affichage.dossierPdf,
                                        QStringLiteral("Calendrier.pdf"));
+    }
+
+    // Comme la fenêtre principale : l'avertissement de l'heure solaire avant le thème, puis ses
+    // avertissements montrés et ses piliers écrits dans la fiche, même quand il a échoué.
+    Resultat<theme::AffichageTheme> dresseCommeLaFenetre(theme::TraceAstres& traceAstres,
+                                                         const theme::DemandeTheme& demande)
+    {
+        const auto montre = [this](const calendrier::Avertissement& a)
+        { dialogues.message(a.message, plateforme::Boutons::Ok, a.titre); };
+        if (const auto avertissement =
+                theme::AvertissementHeureSolaire(ctx.modes, ctx.panneauNaissance, ctx.personne))
+            montre(*avertissement);
+        theme::AffichageTheme affichage =
+            theme::AfficheTheme(ctx, donnees, page, services, traceAstres, demande);
+        for (const calendrier::Avertissement& a : affichage.corrections.avertissements)
+            montre(a);
+        if (affichage.corrections.reglagesChanges)
+            ++sauvegardesReglages;
+        if (affichage.piliers)
+            if (Resultat<void> ecrite =
+                    personnes::EcritPiliersNaissance(donnees.PERSONNE, *affichage.piliers);
+                !ecrite)
+                return ecrite.erreur();
+        if (affichage.erreur)
+            return *affichage.erreur;
+        return affichage;
     }
 
     QString cheminTheme() const
@@ -137,6 +164,7 @@ struct ProgrammeThemeEssai
     Contexte ctx;
     page::ControlePage page;
     plateforme::DialoguesScriptes dialogues;
-    theme::ServicesTheme services{dialogues, {}, {}, {}};
+    theme::ServicesTheme services{dialogues, {}, {}};
     TraceEnregistree trace;
+    int sauvegardesReglages = 0; // thèmes qui ont demandé d'enregistrer les réglages
 };

@@ -1,6 +1,7 @@
-// Les couches de src/ : aucun fichier n'inclut l'en-tête d'une couche plus haute que la sienne, et
-// le calcul n'inclut aucune fenêtre (sous-dossiers ui/). L'ordre des couches est celui dans lequel
-// src/CMakeLists.txt déclare ses bibliothèques, chacune ne voyant que celles qui la précèdent.
+// Les couches de src/ : aucun fichier n'inclut l'en-tête d'une couche plus haute que la sienne,
+// le calcul n'inclut aucune fenêtre (sous-dossiers ui/) et le calendrier aucun message. L'ordre des
+// couches est celui dans lequel src/CMakeLists.txt déclare ses bibliothèques, chacune ne voyant que
+// celles qui la précèdent.
 // Chaque dossier a son espace de noms (table « Couches » de docs/architecture.md) : un fichier
 // n'ouvre que le sien, sauf pour y déclarer d'avance les classes d'un autre. Tout message au journal
 // passe par la catégorie de son sous-système (qCWarning(journal::…)), qu'on règle sans reconstruire.
@@ -38,6 +39,11 @@ QStringList InclusionsFautives(const QString& chemin, const QString& texte)
                           .arg(chemin, couche, inclus);
         else if (!fenetre && inclus.contains(QStringLiteral("/ui/")))
             fautes << QStringLiteral("%1 inclut la fenêtre « %2 » hors d’un dossier ui/").arg(chemin, inclus);
+        // Le calendrier ne montre rien : ses corrections rendent leurs avertissements à l'appelant.
+        else if (couche == QLatin1String("calendar") &&
+                 inclus.startsWith(QStringLiteral("platform/dialogs/")))
+            fautes << QStringLiteral("%1 inclut les messages « %2 » : le calendrier rend ses avertissements")
+                          .arg(chemin, inclus);
     }
     return fautes;
 }
@@ -208,6 +214,16 @@ QStringList JournalSansCategorie(const QString& chemin, const QString& texte)
                       .arg(m.captured(0).chopped(1).trimmed());
     }
     return fautes;
+}
+
+TEST(CouchesSources, LeCalendrierNInclutAucunMessage)
+{
+    const QString dialogues = QStringLiteral("#include \"platform/dialogs/Dialogues.h\"\n");
+    EXPECT_EQ(InclusionsFautives(QStringLiteral("calendar/HeureLegale.h"), dialogues).size(), 1);
+    EXPECT_EQ(InclusionsFautives(QStringLiteral("chart/AfficheTheme.h"), dialogues), QStringList{});
+    EXPECT_EQ(InclusionsFautives(QStringLiteral("calendar/HeureLegale.h"),
+                                 QStringLiteral("#include \"platform/db/Recordset.h\"\n")),
+              QStringList{});
 }
 
 TEST(CouchesSources, JournalSansCategorieReconnuSurUnExtrait)

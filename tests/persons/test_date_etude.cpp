@@ -33,7 +33,7 @@ protected:
     {
         const calendrier::VilleCourante ville =
             avecVille ? calendrier::LisVilleCourante(villes) : calendrier::VilleCourante{};
-        personnes::CorrigeDateEtude(ctx, periodes, ville, services);
+        avertissement = personnes::CorrigeDateEtude(ctx, periodes, ville);
         return ctx.panneauEtude.DateEtudeCorrigee;
     }
 
@@ -42,9 +42,7 @@ protected:
     plateforme::BaseDonnees base;
     plateforme::Recordset villes;
     Contexte ctx;
-    plateforme::DialoguesScriptes dialogues;
-    int sauvegardes = 0;
-    calendrier::ServicesFenetre services{dialogues, [this] { ++sauvegardes; }};
+    std::optional<calendrier::Avertissement> avertissement; // celui de la dernière correction
 };
 
 TEST_F(Etude, LaVilleDonneLeDecalageDuLieuDEtude)
@@ -59,7 +57,7 @@ TEST_F(Etude, LaVilleDonneLeDecalageDuLieuDEtude)
     EXPECT_EQ(corrige().formatJJMMAAAAHHmm(), "14/03/2021 18:31");
     EXPECT_EQ(ctx.panneauEtude.TexteDateEtudeCorrigee, "14/03/2021 18:31");
     EXPECT_EQ(ctx.panneauEtude.Date, ValeurDate::depuis(2021, 3, 14));
-    EXPECT_EQ(sauvegardes, 1);
+    EXPECT_FALSE(avertissement);
 
     ASSERT_TRUE(personnes::ChoisitVilleEtude(ctx.panneauEtude, ctx.lieux, villes, "Nantes"));
     EXPECT_NEAR(ctx.lieux.LongitudeLieu(Lieux::Etude), -7.5, 1e-4);

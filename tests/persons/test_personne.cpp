@@ -97,6 +97,40 @@ TEST_F(ListeEssai, SeulesLesTablesDuCatalogueSontDesListes)
     EXPECT_FALSE(base.tableCatalogue("Personnelle").isEmpty());
 }
 
+// Les piliers d'un thème vont à la ligne courante, relus de la base ; sans ligne courante, rien
+// n'est écrit.
+TEST_F(ListeEssai, LesPiliersDeNaissanceVontALaFiche)
+{
+    theme::PiliersNaissance piliers;
+    piliers.annee.SECTEURPERSO = 5;
+    piliers.annee.NUMMOISCHIN = 17;
+    piliers.annee.ANNEECHIN = QStringLiteral("DRAGON Canh");
+    piliers.annee.Destin = QStringLiteral("Métal de l'étain");
+    piliers.annee.qualitecosm = QStringLiteral("I");
+    piliers.HEURECHIN = 6;
+    piliers.NUMJOURCHIN = 42;
+    piliers.Remarque = QStringLiteral("SERPENT Ty");
+
+    personne.MoveLast();
+    personne.MoveNext();
+    EXPECT_FALSE(EcritPiliersNaissance(personne, piliers).ok());
+
+    personne.MoveFirst();
+    ASSERT_TRUE(EcritPiliersNaissance(personne, piliers).ok());
+    plateforme::Recordset relue;
+    ASSERT_TRUE(OuvreListe(relue, base, "Personnelle").ok());
+    relue.MoveFirst();
+    const std::pair<const char*, QVariant> attendus[] = {
+        {"SECTEURPERSO", 5},          {"NUMMOISCHIN", 17},
+        {"ANNEECHIN", "DRAGON Canh"}, {"Destin", QStringLiteral("Métal de l'étain")},
+        {"qualitecosm", "I"},         {"HEURECHIN", 6},
+        {"NUMJOURCHIN", 42},          {"Remarque", "SERPENT Ty"}};
+    for (const auto& [champ, valeur] : attendus)
+        EXPECT_EQ(relue[champ].toString(), valeur.toString()) << champ;
+    relue.MoveNext();
+    EXPECT_TRUE(relue["HEURECHIN"].isNull()) << "seule la ligne courante change";
+}
+
 TEST(ListePays, SuitLesFichiersDePaysPresents)
 {
     DossierEssai dossier;

@@ -3,6 +3,9 @@
 #include "chart/calendrier/PagesCalendrier.h"
 #include "chart/periodes/PeriodesEtude.h"
 #include "chart/test_theme_essai.h"
+#include "shared/Lieux.h"
+#include "shared/Panneaux.h"
+#include "shared/Reglages.h"
 #include "shared/ResultatsPeriodes.h"
 #include "studies/RechercheConfiguration.h"
 
@@ -100,13 +103,12 @@ protected:
         const plateforme::ControlesDonnees& d = programme.donnees;
         const calendrier::PeriodesLegales periodes =
             calendrier::LisPeriodes(programme.donnees.CORRDATE2).valeur();
-        calendrier::ServicesFenetre fenetre{programme.dialogues, {}};
         periodes::ServicesPeriodes services{programme.dialogues, {}, {}, {}, {}};
         services.CorrigeHeureLegaleEtude = [&](ValeurDate l)
         {
-            return calendrier::CorrigeHeureLegale(ctx, periodes, l,
-                                                  calendrier::LisVilleCourante(d.VillesEtude), Lieux::Etude,
-                                                  QVariant(), fenetre);
+            return calendrier::AppliqueHeureLegaleEtude(ctx.lieux, ctx.panneauEtude.zones,
+                                                        ctx.reglages.ZoneDateEtude, periodes, l,
+                                                        calendrier::LisVilleCourante(d.VillesEtude));
         };
         periodes::NaissanceTheme naissance;
         naissance.HeureChinNaissance = ctx.theme.HeureChinNaissance;

@@ -104,8 +104,8 @@ struct UranologieEcrite
         ASSERT_TRUE(p.dresse().ok());
 
         page.Action(page::ActionPage::NouveauDocument);
-        calendrier::ServicesFenetre fenetre{p.dialogues, {}};
-        const auto r = uranologie::TraiteUranologie(page, p.ctx, u, p.donnees, fenetre, {});
+        calendrier::SuitesCorrections corrections;
+        const auto r = uranologie::TraiteUranologie(page, p.ctx, u, p.donnees, corrections, {});
         ASSERT_TRUE(r.ok()) << qPrintable(r.erreur().message);
         page.Action(page::ActionPage::FinDocument);
         const Resultat<QString> ecrit =

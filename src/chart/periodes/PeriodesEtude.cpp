@@ -58,14 +58,14 @@ const QString& NomMois(int mois)
 
 } // namespace
 
-Resultat<ValeurDate> DateEtudeSolaire(Contexte& ctx, ServicesPeriodes& services)
+Resultat<ValeurDate> DateEtudeSolaire(Contexte& ctx, const calendrier::CorrigeHeureEtude& corrige)
 {
     const std::optional<ValeurDate> jour = ctx.panneauEtude.Date;
     if (!jour)
         return faitErreur(QStringLiteral("La date d'étude n'est pas saisie : tapez-la (jj/mm/aaaa)."));
     const ValeurDate::Parties heure = ctx.panneauEtude.Heure.parties();
     ctx.periodes.DateEtudeLegale = jour->plusMinutes(heure.heure * 60 + heure.minute);
-    const calendrier::CorrectionLegale c = services.CorrigeHeureLegaleEtude(ctx.periodes.DateEtudeLegale);
+    const calendrier::CorrectionLegale c = corrige(ctx.periodes.DateEtudeLegale);
     const ValeurDate solaire = HeureSolaireEtude(c, ctx.panneauEtude.TexteDecalageLieu);
     ctx.panneauEtude.TexteDecalageLieu = DecalageVilleMontre(c, ctx.panneauEtude.TexteDecalageLieu);
     ctx.panneauEtude.TexteDateEtudeCorrigee = solaire.formatJJMMAAAAHHmm();
@@ -300,7 +300,7 @@ ValeurDate HeuresLegalesEtude::Legale(ValeurDate solaire)
 
 Resultat<int> AnneeEtudeDuPanneau(Contexte& ctx, ServicesPeriodes& services)
 {
-    const Resultat<ValeurDate> etude = DateEtudeSolaire(ctx, services);
+    const Resultat<ValeurDate> etude = DateEtudeSolaire(ctx, services.CorrigeHeureLegaleEtude);
     if (!etude)
         return etude.erreur();
     ctx.periodes.DateEtudeJour = etude.valeur();
@@ -367,7 +367,7 @@ Resultat<CouronnePortails> CalculePortailsEtude(Contexte& ctx, const QString& Br
         return couronne;
 
     const QString decalageVille = ctx.panneauEtude.TexteDecalageLieu;
-    const Resultat<ValeurDate> etude = DateEtudeSolaire(ctx, services);
+    const Resultat<ValeurDate> etude = DateEtudeSolaire(ctx, services.CorrigeHeureLegaleEtude);
     if (!etude)
         return etude.erreur();
     const ValeurDate T = etude.valeur();

@@ -5,6 +5,7 @@
 #include "calendar/MoisLunaire.h"
 #include "calendar/PilierAnnee.h"
 #include "calendar/PilierHeure.h"
+#include "calendar/TextesHeures.h"
 #include "chart/DemandeTheme.h"
 #include "chart/periodes/ServicesPeriodes.h"
 #include "platform/page/ControlePage.h"
@@ -155,8 +156,9 @@ std::vector<HeureEtude> HeuresDuJourEtude(const Options& options, DecalageRefere
                                           HeuresLegalesEtude& legales, ValeurDate jour);
 
 // La date-heure du panneau d'étude ramenée à l'heure solaire du lieu d'étude (périodes du pays,
-// puis décalage de la ville) ; écrit la date légale et le libellé de la date corrigée.
-Resultat<ValeurDate> DateEtudeSolaire(Contexte& ctx, ServicesPeriodes& services);
+// puis décalage de la ville, par `corrige`) ; écrit la date légale et le libellé de la date
+// corrigée.
+Resultat<ValeurDate> DateEtudeSolaire(Contexte& ctx, const calendrier::CorrigeHeureEtude& corrige);
 
 // L'année chinoise de la date d'étude du panneau, seule : celle que les décennies comptent.
 Resultat<int> AnneeEtudeDuPanneau(Contexte& ctx, ServicesPeriodes& services);

@@ -531,6 +531,19 @@ void FenetrePrincipale::signaleEchec(const QString& quoi, const Erreur& erreur)
                         QStringLiteral("ATTENTION"));
 }
 
+void FenetrePrincipale::montre(const calendrier::Avertissement& avertissement)
+{
+    dialogues_->message(avertissement.message, plateforme::Boutons::Ok, avertissement.titre);
+}
+
+void FenetrePrincipale::suitCorrections(const calendrier::SuitesCorrections& corrections)
+{
+    for (const calendrier::Avertissement& avertissement : corrections.avertissements)
+        montre(avertissement);
+    if (corrections.reglagesChanges)
+        SauveConfig();
+}
+
 void FenetrePrincipale::litReferencesAuBesoin()
 {
     // Ni la liste ni la fiche montrées au démarrage ne s'en servent : elles se lisent au premier

@@ -333,6 +333,10 @@ private:
     void vaAuVoisin(int sens);
     void majLegendesMenu(const QString& nom);
     void signaleEchec(const QString& quoi, const Erreur& erreur);
+    // Ce qu'un calcul rend à la fenêtre : l'avertissement montré ; les avertissements des heures
+    // corrigées montrés, puis les réglages enregistrés s'ils ont changé.
+    void montre(const calendrier::Avertissement& avertissement);
+    void suitCorrections(const calendrier::SuitesCorrections& corrections);
     // Les astres et les textes de composition se lisent au premier usage.
     void litReferencesAuBesoin();
     // Le commentaire de la personne montrée va à sa fenêtre, ou l'attend.

@@ -118,11 +118,12 @@ void FenetrePrincipale::changeVilleEtude()
 void FenetrePrincipale::Cal322_Click()
 {
     lisPanneauEtude();
-    calendrier::ServicesFenetre services{*dialogues_, [this] { SauveConfig(); }};
     // Sans ville d'étude trouvée, aucune zone ni décalage ne vient d'une ville.
     const calendrier::VilleCourante ville =
         villeEtudeTrouvee_ ? calendrier::LisVilleCourante(donnees_.VillesEtude) : calendrier::VilleCourante{};
-    personnes::CorrigeDateEtude(contexte_, periodesEtude_, ville, services);
+    if (const auto avertissement = personnes::CorrigeDateEtude(contexte_, periodesEtude_, ville))
+        montre(*avertissement);
+    SauveConfig();
     montrePanneauEtude();
 }
 

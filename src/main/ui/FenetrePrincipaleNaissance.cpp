@@ -186,7 +186,7 @@ void FenetrePrincipale::villeTapee()
         signaleEchec(QStringLiteral("La ville de naissance n'a pas été enregistrée."), fait.erreur());
         return;
     }
-    calendrier::CalculeDecalageNaissance(contexte_, p);
+    calendrier::CalculeDecalageNaissance(contexte_.lieux, p);
     if (!tape.isEmpty())
         dialogues_->message(
             QStringLiteral("Ville inconnue de la liste : choisissez-la, ou ajoutez-la avec sa "
@@ -301,7 +301,7 @@ void FenetrePrincipale::montreDecalageNaissance()
     if (!decalage.isNull() && !decalage.toString().trimmed().isEmpty())
     {
         panneauCaracteristiques_->decalageLieu->setText(texte::FormatDecimal2(decalage.toDouble()));
-        calendrier::CalculeDecalageNaissance(contexte_, p);
+        calendrier::CalculeDecalageNaissance(contexte_.lieux, p);
     }
     else
         panneauCaracteristiques_->decalageLieu->setText(QStringLiteral("0.00"));
@@ -366,7 +366,7 @@ void FenetrePrincipale::afficheVilleNaissance()
             p, {{QStringLiteral("DECALAGE"), villes.Fields(QStringLiteral("decalage"))}});
         !fait)
         qCWarning(journal::principal, "Décalage de la ville : %s", qPrintable(fait.erreur().detail));
-    calendrier::CalculeDecalageNaissance(contexte_, p);
+    calendrier::CalculeDecalageNaissance(contexte_.lieux, p);
 }
 
 void FenetrePrincipale::changeSexe()
@@ -416,7 +416,8 @@ void FenetrePrincipale::PersonneDateClick()
     const calendrier::VilleCourante ville = villeNaissance();
     const plateforme::Recordset& fiche = donnees_.PERSONNE;
     const auto corrigee = calendrier::CorrigeDate(
-        contexte_, panneauCaracteristiques_->caseCorrige->isChecked() ? 1 : 0, periodesNaissance_, ville,
+        contexte_.lieux, contexte_.panneauNaissance,
+        panneauCaracteristiques_->caseCorrige->isChecked() ? 1 : 0, periodesNaissance_, ville,
         fiche.Fields(QStringLiteral("ZONELIBRE")), fiche.Fields(QStringLiteral("DECALAGE")));
     montrePanneauNaissance();
     if (!corrigee)
@@ -426,7 +427,7 @@ void FenetrePrincipale::PersonneDateClick()
         return;
     }
     if (const auto& avertissement = corrigee.valeur())
-        dialogues_->message(avertissement->message, plateforme::Boutons::Ok, avertissement->titre);
+        montre(*avertissement);
     if (const auto fait = personnes::EcritNaissance(donnees_.PERSONNE, contexte_.panneauNaissance); !fait)
         signaleEchec(QStringLiteral("La date de naissance n'a pas été enregistrée."), fait.erreur());
 }

@@ -110,9 +110,10 @@ rapports::RelaisRapport FenetrePrincipale::relaisRapport()
 Resultat<void> FenetrePrincipale::ecritUranologie(page::ControlePage& page,
                                                   uranologie::ProgressionUranologie progression)
 {
-    calendrier::ServicesFenetre fenetre{*dialogues_, [this] { SauveConfig(); }};
+    calendrier::SuitesCorrections corrections;
     uranologie::DonneesUranologie u;
-    auto r = uranologie::TraiteUranologie(page, contexte_, u, donnees_, fenetre, std::move(progression));
+    auto r = uranologie::TraiteUranologie(page, contexte_, u, donnees_, corrections, std::move(progression));
+    suitCorrections(corrections);
     if (!r)
         qCWarning(journal::principal, "Uranologie non écrite (%s)", qPrintable(r.erreur().detail));
     return r;

@@ -74,25 +74,35 @@ bool FenetrePrincipale::themePret(const theme::DemandeTheme& demande)
 
 bool FenetrePrincipale::dresseTheme(const theme::DemandeTheme& demande)
 {
+    if (const auto avertissement =
+            theme::AvertissementHeureSolaire(contexte_.modes, contexte_.panneauNaissance, contexte_.personne))
+        montre(*avertissement);
     theme::InitGrillePalais(contexte_.theme, 1);
     theme::DessinAstres trace(page_, contexte_, contexte_.theme.zones);
-    theme::ServicesTheme services{*dialogues_, [this] { SauveConfig(); },
+    theme::ServicesTheme services{*dialogues_,
                                   [this](ValeurDate jour)
                                   {
                                       panneauEtude_->dateEtude->setDate(jour);
                                       Cal322_Click();
                                   },
                                   [this] { montreDecennie(); }};
-    const Resultat<theme::AffichageTheme> affichage =
-        theme::AfficheTheme(contexte_, donnees_, page_, services, trace, demande);
-    if (!affichage)
+    const theme::AffichageTheme a = theme::AfficheTheme(contexte_, donnees_, page_, services, trace, demande);
+    suitCorrections(a.corrections);
+    // Les piliers vont à la fiche avant tout rapport qui les y relit, même d'un thème manqué.
+    std::optional<Erreur> erreur = a.erreur;
+    if (a.piliers)
     {
-        signaleEchec(QStringLiteral("Le thème n'a pas pu être dressé."), affichage.erreur());
+        if (Resultat<void> ecrite = personnes::EcritPiliersNaissance(donnees_.PERSONNE, *a.piliers);
+            !ecrite && !erreur)
+            erreur = ecrite.erreur();
+        // La liste montre l'année et le signe de la fiche : elle relit sa ligne.
+        modeleListe_->suit(donnees_.PERSONNE);
+    }
+    if (erreur)
+    {
+        signaleEchec(QStringLiteral("Le thème n'a pas pu être dressé."), *erreur);
         return false;
     }
-    // Le thème a écrit l'année et le signe dans la fiche : la liste relit sa ligne.
-    modeleListe_->suit(donnees_.PERSONNE);
-    const theme::AffichageTheme& a = affichage.valeur();
     if (!a.dessine)
         return false;
     if (a.pagesCalendrier &&
@@ -116,8 +126,9 @@ bool FenetrePrincipale::dresseTheme(const theme::DemandeTheme& demande)
         image->setToolTip(bulle);
         image->setProperty("tag", etiquette);
     };
-    montreSigne(c.imageSigne, a.annee.SECTEURPERSO, a.annee.infoBulle, a.annee.etiquette);
-    montreSigne(c.imageCompagnon, contexte_.theme.HeureChinNaissance, a.infoBulleHeure, a.etiquetteHeure);
+    const theme::PiliersNaissance& piliers = *a.piliers;
+    montreSigne(c.imageSigne, piliers.annee.SECTEURPERSO, piliers.annee.infoBulle, piliers.annee.etiquette);
+    montreSigne(c.imageCompagnon, piliers.HEURECHIN, piliers.Remarque, QString::number(piliers.NUMJOURCHIN));
     if (const auto entete =
             personnes::EnTetePersonne(personnes::NomAffiche(donnees_.PERSONNE), donnees_.PERSONNE))
         legendePersonne_->setText(texte::Typographie(*entete));
