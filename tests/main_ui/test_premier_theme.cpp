@@ -83,6 +83,15 @@ protected:
         QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, ou.isNull() ? w->rect().center() : ou);
     }
 
+    // La date d'étude tapée dans le panneau d'étude, le curseur au début de sa boîte.
+    void tapeDateEtude(const QString& chiffres)
+    {
+        fenetre->afficheDateEtude();
+        QLineEdit* dateEtude = fenetre->panneauEtude()->dateEtude->boite;
+        clique(dateEtude, QPoint(2, dateEtude->height() / 2));
+        tape(chiffres);
+    }
+
     // Les étapes 1 à 5 du guide, jusqu'à la ville tapée, l'heure tapée comme `heure` sur `clavier`.
     void saisitLaNaissance(const QString& ville, Clavier clavier = Clavier::Azerty,
                            const QString& heure = QStringLiteral("1435"))
@@ -208,11 +217,8 @@ private:
 // première.
 TEST_F(PremierTheme, UneSecondePersonneAjouteeApresUnThemeALesSiens)
 {
-    // La date d'étude du 1er juin 2025, tapée dans le panneau d'étude.
-    fenetre->afficheDateEtude();
-    QLineEdit* dateEtude = fenetre->panneauEtude()->dateEtude->boite;
-    clique(dateEtude, QPoint(2, dateEtude->height() / 2));
-    tape("01062025");
+    // La date d'étude du 1er juin 2025.
+    tapeDateEtude("01062025");
     saisitLaNaissance("Paris");
     clique(bouton("Calcule"));
     ASSERT_EQ(fenetre->contexte().periodes.AgeSouei, 42);
@@ -257,10 +263,7 @@ TEST_F(PremierTheme, UneSecondePersonneAjouteeApresUnThemeALesSiens)
 // 31 mai 2025, l'âge grégorien part de la date tapée : 34 ans, non 35.
 TEST_F(PremierTheme, LAgeGregorienPartDeLaDateTapeeNonDeLaDateCorrigee)
 {
-    fenetre->afficheDateEtude();
-    QLineEdit* dateEtude = fenetre->panneauEtude()->dateEtude->boite;
-    clique(dateEtude, QPoint(2, dateEtude->height() / 2));
-    tape("31052025");
+    tapeDateEtude("31052025");
     saisitLaNaissance("Paris");
     QLineEdit* date = panneau().saisieDateNaissance;
     clique(date, QPoint(2, date->height() / 2));
